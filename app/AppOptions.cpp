@@ -434,6 +434,12 @@ const AppOptions::Option kOptions[] = {
          o.Editor = true;
          return Result<void>::Ok();
      }},
+    {"--anim-demo", "", 0, "", "", "run the engine alone with the animation demo (frame time from --dt)",
+     [](AppOptions& o, Values)
+     {
+         o.AnimDemo = true;
+         return Result<void>::Ok();
+     }},
     {"--tween-demo", "", 0, "", "", "run the engine alone with the tween demo (frame time from --dt)",
      [](AppOptions& o, Values)
      {

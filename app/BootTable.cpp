@@ -1,5 +1,7 @@
 #include "app/BootTable.h"
 
+#include "animation/playback/AnimationComponentsFactory.h"
+#include "animation/playback/CharacterParamsLoader.h"
 #include "app/AnimatedActorModelsStandIn.h"
 #include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
@@ -17,6 +19,7 @@
 #include "app/NewsfeedManagerStandIn.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
+#include "app/RigTypeData.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TeamUpStandIn.h"
@@ -225,6 +228,9 @@ std::vector<Core::BootMethod> BootTable()
                    &UI::Screens::SharedScreenPartsFactory::Create},
         // Installed, not a system: the combat presentation's faction-base room fight and enemy card for the
         // faction-base screens of the map, before the UI manager makes them.
+        // Installed, not a system: the animation library's components for the map's avatars, before any is made.
+        BootMethod{"Ruvadi.Animation.Components", "Create", ExecOnBoot::First,
+                   &Animation::Playback::AnimationComponentsFactory::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
@@ -320,6 +326,11 @@ std::vector<Core::BootMethod> BootTable()
         // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
         BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
                    &Device::UnsupportedStrideLinkManager::Create},
+        // The rig data, which "character_params_loader" loads as content.
+        BootMethod{"Ruvadi.App.RigTypeData", "Register", BeforeDefault(1), &RegisterRigTypeDataOnBoot},
+        // The rig data's loader: "character_params_loader", after "addressables_manager".
+        BootMethod{"Ruvadi.Animation.CharacterParamsLoader", "Create", ExecOnBoot::Default,
+                   &Animation::Playback::CharacterParamsLoader::Create},
         // The map's tile builder template, which the map manager loads as content.
         BootMethod{"Ruvadi.App.MapTileBuilderTemplate", "Register", BeforeDefault(1),
                    &RegisterMapTileBuilderTemplateOnBoot},

@@ -1,7 +1,7 @@
 #include "app/TestSceneRoad.h"
 
 #include "animation/api/AnimatedNavigation.h"
-#include "animation/api/ClothControl.h"
+#include "animation/api/MagicaClothControl.h"
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
 #include "boot/devscenes/Avatar_BlendshapeTester.h"
@@ -422,8 +422,12 @@ std::shared_ptr<Engine::ObjectTemplate> ClothCharacter()
             cape.AddComponent<Engine::Cloth>();
             cape.AddComponent<Engine::Cloth>();
             const auto cloths = cape.GetComponents<Engine::Cloth>();
-            root.AddComponent<Animation::ClothControl>().ClothComponents.push_back(
-                {{Engine::MakeWeakRef(cloths[0]), Engine::MakeWeakRef(cloths[1])}, 0.75f, 0});
+            root.AddComponent<Animation::MagicaClothControl>().clothComponents.push_back(
+                {Animation::MagicaClothControl::ClothType::Cape,
+                 {Engine::MakeWeakRef(cloths[0]), Engine::MakeWeakRef(cloths[1])},
+                 0.75f,
+                 0,
+                 0.75f});
             return root;
         });
 }
@@ -459,7 +463,7 @@ std::vector<Beat> Cloth(Engine::Runtime& runtime)
              {
                  int simulating = 0;
                  for (const auto* control : bench.ClothControls())
-                     simulating += control->ClothComponents.front().CurrentLOD == 1 ? 1 : 0;
+                     simulating += control->clothComponents.front().ComponentLOD == 1 ? 1 : 0;
                  AppLog().Info("TestCloth: level of detail 1 on {0} of {1} cloth controls", simulating,
                                bench.ClothControls().size());
              }},

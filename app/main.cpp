@@ -1,5 +1,6 @@
 // The headless client: parses the command line and runs the client on the engine stand-in.
 
+#include "app/AnimDemo.h"
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
 #include "app/ClientApp.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
         Ruvadi::App::PoolRoad::PrintDraws(options->PoolDrawsAsked->Seed, options->PoolDrawsAsked->Count, std::cout);
         return 0;
     }
+    if (options->AnimDemo)
+        return Ruvadi::App::AnimDemo(options->FrameSeconds, options->Frames).Run();
     if (options->TweenDemo)
         return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run(*options);
     if (!options->ControlsSample.empty())

@@ -488,6 +488,38 @@ void Runtime::Destroy(GameObject& object)
     m_pendingDestroy.push_back(&object);
 }
 
+void Runtime::Destroy(Component& component)
+{
+    if (component.IsDestroyed())
+        return;
+    if (!m_inFrame)
+    {
+        DestroyNow(component);
+        return;
+    }
+    for (const auto& held : component.Owner().m_components)
+        if (held.get() == &component)
+            m_pendingComponentDestroy.push_back(held);
+}
+
+void Runtime::DestroyNow(Component& component)
+{
+    if (component.IsDestroyed())
+        return;
+    // Held while its callbacks run: leaving the object's list may drop the last owner.
+    std::shared_ptr<Component> keep;
+    auto& list = component.Owner().m_components;
+    for (const auto& held : list)
+        if (held.get() == &component)
+            keep = held;
+    DisableIfEnabled(component);
+    const bool awoken = component.m_awoken;
+    component.m_destroyed = true;
+    if (awoken)
+        Invoke(component, Callback::OnDestroy);
+    std::erase_if(list, [&component](const std::shared_ptr<Component>& held) { return held.get() == &component; });
+}
+
 GameObject* Runtime::Find(std::string_view name) const
 {
     for (const auto& object : m_objects)
@@ -640,6 +672,14 @@ void Runtime::DestroyNow(GameObject& object)
 
 void Runtime::FlushDestroyed()
 {
+    while (!m_pendingComponentDestroy.empty())
+    {
+        auto pending = std::move(m_pendingComponentDestroy);
+        m_pendingComponentDestroy.clear();
+        for (const auto& weak : pending)
+            if (const auto component = weak.lock(); component != nullptr && !component->IsDestroyed())
+                DestroyNow(*component);
+    }
     while (!m_pendingDestroy.empty())
     {
         auto pending = std::move(m_pendingDestroy);

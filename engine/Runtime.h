@@ -164,6 +164,9 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     // Destroys the object and its children at the end of the frame (at once outside a frame).
     void Destroy(GameObject& object);
+    // Destroys one component at the end of the frame (at once outside a frame): OnDisable, OnDestroy, then it
+    // leaves its object. Its object and the object's other components stay.
+    void Destroy(Component& component);
     [[nodiscard]] GameObject* Find(std::string_view name) const;
     // Whether the object is one of the runtime's live objects (compares addresses only).
     [[nodiscard]] bool Owns(const GameObject* object) const;
@@ -233,6 +236,7 @@ private:
     void EnableIfActive(Component& component);
     void DisableIfEnabled(Component& component);
     void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
     void UnloadSceneNow(Scene& scene);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     void FlushDestroyed();
@@ -270,6 +274,7 @@ private:
     std::unordered_map<std::uint64_t, GameObject*> m_byInstanceId;
     std::uint64_t m_nextInstanceId = 1;
     std::vector<GameObject*> m_pendingDestroy;
+    std::vector<std::weak_ptr<Component>> m_pendingComponentDestroy;
 
     ScreenInfo m_screen;
     std::vector<Stage> m_stages;

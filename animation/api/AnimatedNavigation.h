@@ -2,7 +2,8 @@
 // The navigation animation component on a character's root object: it turns the world velocity and heading that
 // navigation feeds it into the destination locomotion speed (the root's local x and z) and the destination
 // rotation that the character's locomotion animation blends towards. The animation library drives the animation
-// from these destinations; what is here is what the callers rely on. Main thread only.
+// from these destinations (its AnimatedNavigation derives from this one); what is here is what the callers rely on.
+// Main thread only.
 //
 //     auto& navigation = root.AddComponent<AnimatedNavigation>();
 //     navigation.TargetObject = &character;
@@ -28,10 +29,10 @@ public:
     // The animated character object; set before Init. Borrowed from the scene.
     Engine::GameObject* TargetObject = nullptr;
     // A local speed shorter than this (after the division) counts as standing still.
-    float _minimumSpeedThreshold = 0.01f;
+    float _minimumSpeedThreshold = 0.02f;
 
     // Initialises the locomotion animation when a target object is set; does nothing without one.
-    void Init()
+    virtual void Init()
     {
         if (TargetObject != nullptr)
             m_initialised = true;
@@ -41,7 +42,7 @@ public:
     // A world-space velocity: divided by kVelocityDivisor and turned into this object's local direction; below the
     // threshold it is zero. Its local x and z become the destination locomotion speed. A velocity that is not
     // finite counts as zero, so one bad frame cannot leave the animation at an infinite speed.
-    void OnMovementChanged(Engine::Vector3 speed)
+    virtual void OnMovementChanged(Engine::Vector3 speed)
     {
         const Engine::Vector3 scaled = speed / kVelocityDivisor;
         if (!std::isfinite(scaled.x) || !std::isfinite(scaled.y) || !std::isfinite(scaled.z))
@@ -54,7 +55,7 @@ public:
             local.Magnitude() < _minimumSpeedThreshold ? Engine::Vector2() : Engine::Vector2(local.x, local.z);
     }
     // The destination rotation in degrees.
-    void OnRotationChanged(float rotation) { m_destinationRotation = rotation; }
+    virtual void OnRotationChanged(float rotation) { m_destinationRotation = rotation; }
 
     [[nodiscard]] Engine::Vector2 DestinationLocomotionSpeed() const { return m_destinationSpeed; }
     [[nodiscard]] float DestinationRotation() const { return m_destinationRotation; }

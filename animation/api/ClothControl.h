@@ -1,18 +1,13 @@
 #pragma once
-// The cloth control component that switches a model's cloth simulation by level of detail: each of the model's
-// cloth components holds one cloth per level, and a level switch enables only that level's cloth (the last one for
-// levels beyond the list) and sets every cloth's blend weight to the component's simulation amount. Main thread
-// only.
+// The strength control of a model's engine cloth: how far the cloth may leave its skinned shape (the simulation
+// amount, 0 to 1, scales every vertex's maximum distance) and the external force on it. Declared here so that
+// scripts of earlier folders can hold and drive one; the animation library's component of the same name does the
+// work. Main thread only.
 //
-//     control.ClothComponents.push_back({{cape0, cape1}, 1.0f});
-//     control.SetCurrentLOD(1);   // cape1 simulates, cape0 is off
+//     if (auto* cloth = model.GetComponent<Animation::ClothControl>())
+//         cloth->SimAmount = 0.5f;   // applied on the next frame
 
-#include "engine/Cloth.h"
 #include "engine/Component.h"
-#include "engine/WeakRef.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace Ruvadi::Animation
 {
@@ -20,42 +15,17 @@ namespace Ruvadi::Animation
 class ClothControl : public Engine::Component
 {
 public:
-    struct ClothComponent
-    {
-        std::vector<Engine::WeakRef<Engine::Cloth>> Cloths; // one per level of detail, finest first
-        float SimulationAmount = 1.0f;                      // the blend weight every cloth gets
-        int CurrentLOD = 0;                                 // the index last enabled
-    };
+    // May change at run time; the cloth follows on the next frame.
+    float SimAmount = 1.0f;
 
-    std::vector<ClothComponent> ClothComponents;
-
-    [[nodiscard]] int CurrentLOD() const { return m_currentLOD; }
-
-    // Nothing when the level is the current one. A level below 0 counts as 0, so a bad level never reads before the
-    // list; a component without cloths is left alone.
-    void SetCurrentLOD(int newLOD)
-    {
-        if (newLOD == m_currentLOD)
-            return;
-        m_currentLOD = newLOD;
-        for (auto& component : ClothComponents)
-        {
-            const int count = static_cast<int>(component.Cloths.size());
-            if (count == 0)
-                continue;
-            const int index = std::clamp(newLOD, 0, count - 1);
-            for (int i = 0; i < count; ++i)
-                if (Engine::Cloth* cloth = component.Cloths[static_cast<std::size_t>(i)].Get())
-                {
-                    cloth->SetEnabled(i == index);
-                    cloth->SetBlendWeight(component.SimulationAmount);
-                }
-            component.CurrentLOD = index;
-        }
-    }
-
-private:
-    int m_currentLOD = 0;
+    // Writes the scaled maximum distances to the cloth now.
+    virtual void UpdateCloth() = 0;
+    // The cloth's external acceleration: zero, or the world up, down, left or right direction times the amount.
+    virtual void ResetForce() = 0;
+    virtual void ForceUp(float amount) = 0;
+    virtual void ForceDown(float amount) = 0;
+    virtual void ForceLeft(float amount) = 0;
+    virtual void ForceRight(float amount) = 0;
 };
 
 } // namespace Ruvadi::Animation

@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NavigationMovement,
                                          MovementCase{"Sideways", 0, {-2, 0, 0}, {-0.2f, 0}},
                                          MovementCase{"RootTurnedRight", 90, {0, 0, 5}, {-0.5f, 0}},
                                          MovementCase{"BelowTheThreshold", 0, {0.05f, 0, 0.05f}, {0, 0}},
+                                         MovementCase{"ATenthOfAUnitASecond", 0, {0.1f, 0, 0}, {0, 0}},
                                          MovementCase{"JustAboveTheThreshold", 0, {0.2f, 0, 0}, {0.02f, 0}},
                                          MovementCase{
                                              "NotFinite", 0, {std::numeric_limits<float>::infinity(), 0, 0}, {0, 0}}),

@@ -28,10 +28,11 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.Cameras.FallBackCamera:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the free keys' two managers, the combat presentation's parts, the news
-                         // service's stand-in, the device-side map entities, the popup sequence and the training
-                         // trees' stand-in, then the interruption queue just before the trigger bus.
+                         // Priority 10000: the free keys' two managers, the animation and combat presentation's parts,
+                         // the news service's stand-in, the device-side map entities, the popup sequence and the
+                         // training trees' stand-in, then the interruption queue just before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
+                         "Ruvadi.Animation.Components:Create",
                          "Ruvadi.Combat.PresentationParts:Create",
                          "Ruvadi.Device.RecordingPlexoWrapper:Create",
                          "Ruvadi.Device.UnsupportedStrideLinkManager:Create",
@@ -66,6 +67,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.NewsfeedManagerStandIn:Create",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupScreensStandIn:Create",
+                         "Ruvadi.App.RigTypeData:Register",
                          "Ruvadi.App.StandInScenes:Register",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.App.TeamUpStandIn:Create",
@@ -92,6 +94,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
+                         "Ruvadi.Animation.CharacterParamsLoader:Create",
                          "Ruvadi.Map.AR.ARBuiltInAssets:Register",
                          "Ruvadi.Map.AR.ARManager:Create",
                          "Ruvadi.Map.AR.MeshManager:Create",

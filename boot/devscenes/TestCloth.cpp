@@ -1,6 +1,6 @@
 #include "boot/devscenes/TestCloth.h"
 
-#include "animation/api/ClothControl.h"
+#include "animation/api/MagicaClothControl.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
@@ -71,7 +71,7 @@ void TestCloth::OnLOD1()
 
 void TestCloth::SetLOD(int level)
 {
-    for (Animation::ClothControl* control : _clothControls)
+    for (Animation::MagicaClothControl* control : _clothControls)
         control->SetCurrentLOD(level);
 }
 
@@ -100,7 +100,8 @@ void TestCloth::RebuildCharacters()
         if (auto* animator = instance.GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes))
             animator->SetRuntimeAnimatorController(_animator);
         _instances.push_back(&instance);
-        if (auto* control = instance.GetComponentInChildren<Animation::ClothControl>(Engine::IncludeInactive::Yes))
+        if (auto* control =
+                instance.GetComponentInChildren<Animation::MagicaClothControl>(Engine::IncludeInactive::Yes))
             _clothControls.push_back(control);
     }
 }

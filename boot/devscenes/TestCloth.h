@@ -12,7 +12,7 @@
 
 namespace Ruvadi::Animation
 {
-class ClothControl;
+class MagicaClothControl;
 }
 
 namespace Ruvadi::Engine
@@ -47,7 +47,7 @@ public:
     // The place of the character at a grid index.
     [[nodiscard]] static Engine::Vector3 GridPosition(int index);
     [[nodiscard]] const std::vector<Engine::GameObject*>& Instances() const { return _instances; }
-    [[nodiscard]] const std::vector<Animation::ClothControl*>& ClothControls() const { return _clothControls; }
+    [[nodiscard]] const std::vector<Animation::MagicaClothControl*>& ClothControls() const { return _clothControls; }
 
 protected:
     void Start() override;
@@ -57,7 +57,7 @@ private:
     void SetLOD(int level);
 
     std::vector<Engine::GameObject*> _instances;
-    std::vector<Animation::ClothControl*> _clothControls; // owned by the instances
+    std::vector<Animation::MagicaClothControl*> _clothControls; // owned by the instances
 };
 
 } // namespace Ruvadi::Boot::DevScenes

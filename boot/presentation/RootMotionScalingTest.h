@@ -23,7 +23,7 @@ public:
     Engine::GameObject* rootMotionOverride = nullptr;
     const Engine::AnimationClip* idleClip = nullptr;
     const Engine::AnimationClip* clipToPlay = nullptr;
-    Animation::ScaledRootMotAnimComponent* testComponent = nullptr;
+    Animation::Playback::ScaledRootMotAnimComponent* testComponent = nullptr;
     float timeScale = 1.0f;
     float blendTime = 0.25f; // seconds
 };

@@ -186,6 +186,31 @@ TEST_F(RuntimeTest, ObjectDestroyedInAFrameGoesAtItsEndAndGetsNoFurtherCalls)
     EXPECT_EQ(m_runtime->Find("doomed"), nullptr);
 }
 
+TEST_F(RuntimeTest, AComponentDestroyedInAFrameLeavesItsObjectAtTheFramesEnd)
+{
+    auto& object = m_runtime->CreateObject("kept");
+    auto& doomed = object.AddComponent<Recorder>(events, "B");
+    auto& killer = object.AddComponent<Recorder>(events, "A");
+    Frame(0.01);
+    events.clear();
+    killer.OnUpdate = [&]
+    {
+        m_runtime->Destroy(doomed);
+        m_runtime->Destroy(doomed);
+    };
+    Frame(0.01);
+    EXPECT_EQ(events, (Events{"B.Update", "A.Update", "B.LateUpdate", "A.LateUpdate", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(object.GetComponents<Recorder>().size(), 1u);
+    events.clear();
+    killer.OnUpdate = nullptr;
+    Frame(0.01);
+    EXPECT_EQ(events, (Events{"A.Update", "A.LateUpdate"}));
+    // Outside a frame it goes at once.
+    m_runtime->Destroy(*object.GetComponent<Recorder>());
+    EXPECT_EQ(events, (Events{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+}
+
 // A component that destroys its own children when it goes, as list views do with their rows.
 class ChildDestroyer final : public Component
 {

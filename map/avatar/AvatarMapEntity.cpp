@@ -1,9 +1,8 @@
 #include "map/avatar/AvatarMapEntity.h"
 
 #include "animation/api/AnimatedNavigation.h"
+#include "animation/api/AnimationComponents.h"
 #include "animation/api/CharacterTransformVisibility.h"
-#include "animation/api/ScaledRootMotAnimComponent.h"
-#include "animation/api/SimpleAnimationComponent.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
 #include "avatar/api/IAvatarManager.h"
@@ -257,8 +256,9 @@ private:
         const float s = AvatarMapScale();
         hero->GetTransform().LocalScale = Engine::Vector3(s, s, s);
         hero->GetTransform().LocalPosition = Engine::Vector3();
-        data.heroAnimator = &GetOrAdd<Animation::ScaledRootMotAnimComponent>(*hero);
-        data.heroAnimator->SetRootMotionActive(false);
+        // Absent in a boot without the animation library: the hero then does not walk.
+        if (const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get())
+            data.heroAnimator = &parts->AddScaledRootMotion(*hero);
         hero->SetActive(false);
     }
 
@@ -371,21 +371,24 @@ public:
         AvatarEntityData& data = AvatarData();
         if (data.heroAnimator == nullptr)
             return;
-        data.heroAnimator->SetRootMotionActive(true);
         Engine::Transform& transform = AvatarEntityTransform();
-        const Animation::ScaledRootMotAnimComponent::TargetPose target{data.transitionTargetPos, transform.Rotation(),
-                                                                       transform.LossyScale()};
+        const Core::Geometry::Xform target{data.transitionTargetPos, transform.Rotation(), transform.LossyScale().x};
         // Without its approach clip the hero stays here, as the sequence has nothing to play.
         if (!data.heroApproachEventClip || data.heroApproachEventClip->Result() == nullptr)
             return;
-        data.heroAnimator->objectToApplyRootMotionTo = &Entity().Owner();
+        const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get();
+        if (parts == nullptr)
+            return;
         const auto* clip = data.heroApproachEventClip->Result();
-        auto played = data.heroAnimator->PlayAnimationWithScalingRootMotion(
-            std::shared_ptr<const Engine::AnimationClip>(std::shared_ptr<const void>(), clip), 0.0f, target);
-        played->Events.OnAnimationEnd = [this]
-        {
-            Entity().SetState(AvatarStateId::Transition_End);
-        };
+        parts->PlayWithScalingRootMotion(
+            data.heroAnimator->Owner(),
+            std::shared_ptr<const Engine::AnimationClip>(std::shared_ptr<const void>(), clip), 0.0f, target,
+            &Entity().Owner().GetTransform(),
+            [this, life = Life()]
+            {
+                if (!life.expired())
+                    Entity().SetState(AvatarStateId::Transition_End);
+            });
     }
 };
 
@@ -540,10 +543,12 @@ void AvatarMapEntity::OnModelReady(Engine::Vector3 positionOffset)
     Engine::GameObject* animated = model;
     if (auto* animator = model->GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes))
         animated = &animator->Owner();
-    auto& animation = animated->AddComponent<Animation::SimpleAnimationComponent>();
-    animation.Init();
-    animation.SetRootMotionActive(false);
-    _currentData.avatarMeshAnimator = &animation;
+    // The avatar walks by its locomotor, never by its clips' root motion.
+    if (auto* animator = animated->GetComponent<Engine::Animator>())
+        animator->ApplyRootMotion = false;
+    // Absent in a boot without the animation library: the model then stands in its bind pose.
+    if (const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get())
+        _currentData.avatarMeshAnimator = &parts->AddSimpleAnimation(*animated);
     if (auto* navigation = Owner().GetComponent<Animation::AnimatedNavigation>(); navigation != nullptr)
     {
         navigation->TargetObject = model;

@@ -27,14 +27,9 @@
 namespace Ruvadi::Engine
 {
 class AnimationClip;
+class Component;
 class GameObject;
 } // namespace Ruvadi::Engine
-
-namespace Ruvadi::Animation
-{
-class ScaledRootMotAnimComponent;
-class SimpleAnimationComponent;
-} // namespace Ruvadi::Animation
 
 namespace Ruvadi::Avatar
 {
@@ -75,7 +70,8 @@ public:
     struct AvatarEntityData
     {
         std::shared_ptr<Ruvadi::Avatar::IAvatarInstance> avatarMesh;
-        Animation::SimpleAnimationComponent* avatarMeshAnimator = nullptr;
+        // The avatar model's animation component (the animation library's); null without that library.
+        Engine::Component* avatarMeshAnimator = nullptr;
         AvatarLocomotor* motor = nullptr;
         std::unique_ptr<Core::StateMachine<AvatarStateId>> stateMachine;
         // The transform sequence's.
@@ -83,7 +79,8 @@ public:
         std::string transformCharacterId;
         Engine::Vector3 transitionTargetPos;
         std::shared_ptr<Ruvadi::Avatar::IMeshInstance> heroMesh;
-        Animation::ScaledRootMotAnimComponent* heroAnimator = nullptr;
+        // The hero model's root-motion player (the animation library's); null without that library.
+        Engine::Component* heroAnimator = nullptr;
         std::optional<Engine::AsyncOperationHandle<Engine::AnimationClip>> heroTransformClip;
         std::optional<Engine::AsyncOperationHandle<Engine::AnimationClip>> heroApproachEventClip;
         std::optional<Engine::AsyncOperationHandle<Engine::GameObject>> heroAssembler;

@@ -1,5 +1,5 @@
 #include "animation/api/CharacterParams.h"
-#include "animation/api/ClothControl.h"
+#include "animation/api/MagicaClothControl.h"
 #include "boot/devscenes/Avatar_BlendshapeTester.h"
 #include "boot/devscenes/CameraTurntableControlls.h"
 #include "boot/devscenes/CharacterTurntable.h"
@@ -47,12 +47,15 @@ std::shared_ptr<Engine::ObjectTemplate> ClothCharacter(const std::string& name)
             root.AddComponent<Engine::Animator>();
             auto& cape = runtime.CreateObject("Cape");
             cape.GetTransform().SetParent(&root.GetTransform());
-            auto& control = root.AddComponent<Animation::ClothControl>();
+            auto& control = root.AddComponent<Animation::MagicaClothControl>();
             cape.AddComponent<Engine::Cloth>();
             cape.AddComponent<Engine::Cloth>();
             const auto cloths = cape.GetComponents<Engine::Cloth>();
-            control.ClothComponents.push_back(
-                {{Engine::MakeWeakRef(cloths[0]), Engine::MakeWeakRef(cloths[1])}, 0.4f, 0});
+            control.clothComponents.push_back({Animation::MagicaClothControl::ClothType::Cape,
+                                               {Engine::MakeWeakRef(cloths[0]), Engine::MakeWeakRef(cloths[1])},
+                                               0.4f,
+                                               0,
+                                               0.4f});
             return root;
         });
 }

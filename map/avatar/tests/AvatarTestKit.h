@@ -4,12 +4,14 @@
 // and a runtime on a manual clock with that map installed. Free of the test framework.
 
 #include "animation/api/AnimatedNavigation.h"
+#include "animation/api/AnimationComponents.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
 #include "cinematics/api/Cutscene.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
@@ -22,7 +24,9 @@
 #include "map/avatar/AvatarMapEntity.h"
 #include "state/api/IPlayerManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -259,6 +263,71 @@ public:
     }
 };
 
+// The animation library's components as the avatar tests see them: a walk carries the moved object evenly from
+// where it stands to the target over the clip's length (no clip root motion), then ends.
+class WalkingAnimationComponents final : public Animation::AnimationComponents
+{
+public:
+    class Posed final : public Engine::Component
+    {
+    };
+    class Walk final : public Engine::Component
+    {
+    public:
+        void Begin(float lengthSeconds, Engine::Transform& moved, const Core::Geometry::Xform& target,
+                   std::function<void()> onEnd)
+        {
+            m_length = lengthSeconds;
+            m_moved = &moved;
+            m_from = moved.Position();
+            m_target = target;
+            m_elapsed = 0.0f;
+            m_onEnd = std::move(onEnd);
+        }
+
+    protected:
+        void Update() override
+        {
+            if (m_moved == nullptr)
+                return;
+            m_elapsed += GetRuntime().DeltaTime();
+            const float t = m_length > 0.0f ? std::min(m_elapsed / m_length, 1.0f) : 1.0f;
+            m_moved->SetPositionAndRotation(m_from + (m_target.Position - m_from) * t, m_target.Rotation);
+            if (t < 1.0f)
+                return;
+            m_moved = nullptr;
+            if (auto end = std::move(m_onEnd))
+                end();
+        }
+
+    private:
+        float m_length = 0.0f;
+        Engine::Transform* m_moved = nullptr;
+        Engine::Vector3 m_from;
+        Core::Geometry::Xform m_target;
+        float m_elapsed = 0.0f;
+        std::function<void()> m_onEnd;
+    };
+
+    Engine::Component& AddSimpleAnimation(Engine::GameObject& object) const override { return Find<Posed>(object); }
+    Engine::Component& AddScaledRootMotion(Engine::GameObject& object) const override { return Find<Walk>(object); }
+    void PlayWithScalingRootMotion(Engine::GameObject& object, std::shared_ptr<const Engine::AnimationClip> clip,
+                                   float /*blendDuration*/, const Core::Geometry::Xform& target,
+                                   Engine::Transform* moved, std::function<void()> onEnd) const override
+    {
+        Find<Walk>(object).Begin(clip != nullptr ? clip->Length() : 0.0f,
+                                 moved != nullptr ? *moved : object.GetTransform(), target, std::move(onEnd));
+    }
+
+private:
+    template <typename C> static C& Find(Engine::GameObject& object)
+    {
+        if (C* found = object.GetComponent<C>())
+            return *found;
+        return object.AddComponent<C>();
+    }
+};
+
 // A runtime on a manual clock with the map installed and the origin published; one frame has run, so the next
 // one has a frame time.
 class AvatarWorld
@@ -351,6 +420,8 @@ public:
 
 private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime());
+    Core::Singleton<Animation::AnimationComponents>::Restore m_animationSwap =
+        Core::Singleton<Animation::AnimationComponents>::Temp(std::make_shared<WalkingAnimationComponents>());
     Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Temp(Avatars);
     Core::Singleton<State::IPlayerManager>::Restore m_playerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
