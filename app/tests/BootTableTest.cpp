@@ -93,7 +93,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
-                         "Ruvadi.Animation.CharacterParamsLoader:Create",
                          "Ruvadi.Map.Avatar.MapAvatarManager:Create",
                          "Ruvadi.Map.Avatar.TeamUpMapAvatarManager:Create",
                          "Ruvadi.Map.Cameras.CameraManager:Create",
@@ -126,6 +125,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.UI.CommunicationManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
                          "Ruvadi.UI.UIManager:Create",
+                         "Ruvadi.Animation.CharacterParamsLoader:Create",
                          "Ruvadi.App.LoadingScreenBar:Register",
                          "Ruvadi.App.TextStyles:Apply",
                      }));
