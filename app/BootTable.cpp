@@ -328,8 +328,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Device::UnsupportedStrideLinkManager::Create},
         // The rig data, which "character_params_loader" loads as content.
         BootMethod{"Ruvadi.App.RigTypeData", "Register", BeforeDefault(1), &RegisterRigTypeDataOnBoot},
-        // The rig data's loader: "character_params_loader", after "addressables_manager".
-        BootMethod{"Ruvadi.Animation.CharacterParamsLoader", "Create", ExecOnBoot::Default,
+        // The rig data's loader: "character_params_loader", after "addressables_manager". Registered after every
+        // other system, so that the others keep their start order.
+        BootMethod{"Ruvadi.Animation.CharacterParamsLoader", "Create", ExecOnBoot::Default + 1,
                    &Animation::Playback::CharacterParamsLoader::Create},
         // The map's tile builder template, which the map manager loads as content.
         BootMethod{"Ruvadi.App.MapTileBuilderTemplate", "Register", BeforeDefault(1),

@@ -742,6 +742,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--dump", {"roster"}},
         {"--editor", {}},
         {"--map-transition", {}},
+        {"--anim-demo", {}},
         {"--tween-demo", {}},
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},

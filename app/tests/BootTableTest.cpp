@@ -94,7 +94,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
-                         "Ruvadi.Animation.CharacterParamsLoader:Create",
                          "Ruvadi.Map.AR.ARBuiltInAssets:Register",
                          "Ruvadi.Map.AR.ARManager:Create",
                          "Ruvadi.Map.AR.MeshManager:Create",
@@ -130,6 +129,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.UI.CommunicationManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
                          "Ruvadi.UI.UIManager:Create",
+                         "Ruvadi.Animation.CharacterParamsLoader:Create",
                          "Ruvadi.App.LoadingScreenBar:Register",
                          "Ruvadi.App.TextStyles:Apply",
                      }));

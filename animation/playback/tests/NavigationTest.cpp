@@ -171,7 +171,8 @@ TEST_F(Navigation, StandingGivesTheNoTurnClipEverythingAndWalkingTheWalkClip)
 {
     Nav->TargetObject = Model;
     Nav->Init();
-    Frames(2);
+    // The set-up's silencing fades (of no length) end on the second tween step.
+    Frames(3);
     EXPECT_NEAR(Data().avatarRotationClipData[0]->Weight(), 1.0f, 1e-5f);
     EXPECT_NEAR(Data().avatarLocomotionClipData[1]->Weight(), 0.0f, 1e-5f);
 
