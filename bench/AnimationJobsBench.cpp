@@ -198,3 +198,5 @@ void GraphEvaluationOver60Joints(benchmark::State& state)
 BENCHMARK(GraphEvaluationOver60Joints)->Arg(0)->Arg(1);
 
 } // namespace
+
+BENCHMARK_MAIN();
