@@ -150,7 +150,10 @@ protected:
     {
         Framework::QRCodeScannerElementData::ProcessedAction callback;
         if (withCallback)
-            callback = [this](const std::string& text) { Texts.push_back(text); };
+            callback = [this](const std::string& text)
+            {
+                Texts.push_back(text);
+            };
         return m_scene.Make<Framework::QRCodeScannerElement>("QR_Controller", "scanner", std::move(callback));
     }
     QRCodeScannerUIControl& Bind()
@@ -380,17 +383,21 @@ TEST_F(QRCodeScanner, FramesAreCopiedWithTheirOwnSize)
     auto element = MakeElement();
     Bind();
     element->StartScanning();
-    ASSERT_TRUE(FramesUntil([&] { return m_gated->CallsNow().size() >= 4; }));
-    bool sawOther = false;
+    // The scan takes the newest frame when the decoder is free, so on a loaded machine several scans in a row can
+    // meet the same one of the two frames: wait until both sizes were scanned.
+    const auto scanned = [&](int width)
+    {
+        const auto calls = m_gated->CallsNow();
+        return std::any_of(calls.begin(), calls.end(),
+                           [width](const GatedQR::Call& call) { return call.width == width; });
+    };
+    EXPECT_TRUE(FramesUntil([&] { return scanned(40) && scanned(25); })) << "both frames' sizes are scanned";
     for (const GatedQR::Call& call : m_gated->CallsNow())
     {
         EXPECT_EQ(call.pixels, call.width * call.height);
         EXPECT_TRUE((call.width == 40 && call.height == 30) || (call.width == 25 && call.height == 60))
             << call.width << " x " << call.height;
-        sawOther = sawOther || call.width == 25;
     }
-    EXPECT_TRUE(sawOther) << "the frame of the other size is scanned too";
-
 }
 
 TEST_F(QRCodeScanner, ACameraWithoutAPictureStartsNoScan)
