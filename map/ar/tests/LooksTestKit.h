@@ -23,8 +23,8 @@
 #include "state/api/IClockManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/rules/GmtStore.h"
-#include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/tests/QuietUIManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -113,33 +113,14 @@ public:
     std::int64_t Local = 0;
 };
 
-class ScreenUi final : public UI::Framework::IUIManager
+class ScreenUi final : public UI::Framework::Testing::QuietUIManager
 {
 public:
-    void Pop(bool) override {}
-    void Push(std::shared_ptr<UI::Framework::UIScreenData>) override {}
-    [[nodiscard]] std::shared_ptr<UI::Framework::UIScreenData> CurrScreen() const override { return Current; }
-    Core::Result<void> RegisterUIControl(UI::Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
-    {
-        return Core::Result<void>::Ok();
-    }
-    void UnregisterUIControl(UI::Framework::IUIControl&) override {}
-    [[nodiscard]] const UI::Framework::ColorConfig* ColorConfig() const override { return nullptr; }
-    [[nodiscard]] UI::Framework::IController* GetController(std::string_view) const override { return nullptr; }
-    void SetCurrentFeature(State::FeatureState) override {}
-    [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return {}; }
-    void RegisterController(std::shared_ptr<UI::Framework::IController>) override {}
-    void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
-    void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
-    void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
-
     void Show(std::string screenId)
     {
         Current = std::make_shared<UI::Framework::UIScreenData>(
             std::move(screenId), UI::Framework::UIScreenData::ContextMap{}, true, std::nullopt, false, std::string());
     }
-
-    std::shared_ptr<UI::Framework::UIScreenData> Current;
 };
 
 // A renderer around the player that remembers what it was told.

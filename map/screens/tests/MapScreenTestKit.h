@@ -10,8 +10,8 @@
 #include "device/api/IStrideLinkManager.h"
 #include "map/api/IMapManager.h"
 #include "map/screens/IMapScreenRoadObserver.h"
-#include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/tests/QuietUIManager.h"
 #include "ui/screens/api/ICommunicationManager.h"
 #include "ui/screens/api/tests/QuietPopupManager.h"
 
@@ -26,11 +26,10 @@
 namespace Ruvadi::Map::Screens::Testing
 {
 
-class MapUi final : public UI::Framework::IUIManager
+class MapUi final : public UI::Framework::Testing::QuietUIManager
 {
 public:
     std::vector<std::shared_ptr<UI::Framework::UIScreenData>> Pushed;
-    std::shared_ptr<UI::Framework::UIScreenData> Current;
 
     void ShowScreen(const std::string& id, UI::Framework::UIScreenData::ContextMap context = {})
     {
@@ -44,25 +43,10 @@ public:
         return ids;
     }
 
-    void Pop(bool) override {}
     void Push(std::shared_ptr<UI::Framework::UIScreenData> screenData) override
     {
         Pushed.push_back(std::move(screenData));
     }
-    [[nodiscard]] std::shared_ptr<UI::Framework::UIScreenData> CurrScreen() const override { return Current; }
-    Core::Result<void> RegisterUIControl(UI::Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
-    {
-        return Core::Result<void>::Ok();
-    }
-    void UnregisterUIControl(UI::Framework::IUIControl&) override {}
-    [[nodiscard]] const UI::Framework::ColorConfig* ColorConfig() const override { return nullptr; }
-    [[nodiscard]] UI::Framework::IController* GetController(std::string_view) const override { return nullptr; }
-    void SetCurrentFeature(State::FeatureState) override {}
-    [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return {}; }
-    void RegisterController(std::shared_ptr<UI::Framework::IController>) override {}
-    void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
-    void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
-    void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
 };
 
 // Encounter templates by id; every challenge rating is 4.
