@@ -31,7 +31,8 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
             .Containing(
                 "systems registered: map_interaction_notice_manager, addressables_manager, AvatarManager2, "
                 "download_tracker, game_settings_manager, time_trigger_manager, input_manager, pooling_manager, "
-                "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, eventsystem_manager, "
+                "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, "
+                "eventsystem_manager, "
                 "inventorydata_manager, asset_loader, character_params_loader, scene_manager, text_manager, "
                 "MapAvatarManager, "
                 "team_up_map_avatar_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, "
