@@ -40,8 +40,8 @@ class Transform;
 namespace Ruvadi::Map::AR
 {
 
-// How a block update reaches the scene: every copy and scene mesh made afresh (the default), or only those of the
-// blocks the update names, the others kept as they are.
+// How a block update reaches the scene: every copy and scene mesh made afresh, or only those of the blocks the update
+// names, the others kept as they are (the default: the same meshes and names, at a small part of the cost).
 enum class MeshRebuild
 {
     AllBlocks,
@@ -64,7 +64,7 @@ struct MeshingSettings
     bool AddDebugMeshes = false;
     std::shared_ptr<const Engine::ObjectTemplate> DebugMeshTemplate;
     // Debug meshes are always rebuilt with all blocks.
-    MeshRebuild Rebuild = MeshRebuild::AllBlocks;
+    MeshRebuild Rebuild = MeshRebuild::ChangedBlocks;
 };
 
 class Meshing final : public Engine::Component

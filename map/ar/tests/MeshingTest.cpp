@@ -164,8 +164,9 @@ TEST_F(MeshingTest, FreshComponentShowsNothingCollidesAndHasNoMeshesYet)
     EXPECT_FALSE(m_kit->GenerateMeshes());
 }
 
-TEST_F(MeshingTest, ScanningSwitchesTheKitAndEveryBlockUpdateRebuildsEveryMesh)
+TEST_F(MeshingTest, ScanningSwitchesTheKitAndEveryBlockUpdateRebuildsEveryMeshWhenAskedTo)
 {
+    m_settings.Rebuild = MeshRebuild::AllBlocks;
     auto& meshing = NewMeshing();
     int updates = 0;
     const auto handler = m_manager.AddEventMeshesUpdated([&updates] { ++updates; });
