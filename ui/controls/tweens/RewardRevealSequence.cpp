@@ -1,0 +1,156 @@
+#include "ui/controls/tweens/RewardRevealSequence.h"
+
+#include "cinematics/api/PlayerAudioActionHandler.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/controls/tweens/RewardItemSequence.h"
+#include "ui/controls/tweens/SequenceTweens.h"
+
+namespace Ruvadi::UI::Controls::Tweens
+{
+
+RewardRevealSequence::~RewardRevealSequence() = default;
+
+void RewardRevealSequence::SpeedUpTween()
+{
+    if (_spedUp || !_seq.IsActive() || !_seq.IsPlaying())
+        return;
+    _spedUp = true;
+    const auto timeScale = static_cast<float>(_speedMultiplier);
+    _seq.SetTimeScale(timeScale);
+    ApplyTimeScale(timeScale);
+}
+
+void RewardRevealSequence::EnableSpeedUpButton(bool enable)
+{
+    if (_speedUpButton != nullptr && !_speedUpButton->IsDestroyed())
+        _speedUpButton->Owner().SetActive(enable);
+}
+
+void RewardRevealSequence::OnSequenceFinish()
+{
+    EnableSpeedUpButton(false);
+    if (_finishReported)
+        return;
+    _finishReported = true;
+    if (_onSequenceFinished)
+        _onSequenceFinished();
+}
+
+SequenceResult RewardRevealSequence::PlayReveal(SequenceFinished onSequenceFinished)
+{
+    _onSequenceFinished = std::move(onSequenceFinished);
+    _finishReported = false;
+    BindSpeedUpButton();
+    EnableSpeedUpButton(true);
+    if (_seq.IsActive())
+        _seq.Play();
+    return SequenceResult::Ok();
+}
+
+void RewardRevealSequence::CollectSubRewards(bool hide)
+{
+    _subRewardTweenList.clear();
+    if (_rewardGridViewContent == nullptr)
+        return;
+    int ordinal = 1;
+    for (const Engine::Transform* grid : _rewardGridViewContent->Children())
+    {
+        const auto* scroll = grid->Owner().GetComponent<Engine::ScrollRect>();
+        const Engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
+        if (content == nullptr)
+            continue;
+        for (const Engine::Transform* child : content->Owner().GetTransform().Children())
+        {
+            auto item = child->Owner().GetComponentShared<RewardItemSequence>();
+            if (item == nullptr)
+                continue;
+            item->Setup(_subRewardBaseDuration + _subRewardDurationOffset * static_cast<float>(ordinal));
+            ++ordinal;
+            if (hide)
+                item->ResetSequence();
+            _subRewardTweenList.push_back(item);
+        }
+    }
+}
+
+void RewardRevealSequence::PlaySubRewardTweens()
+{
+    // The last item still there reports the finish; with none left it is reported now.
+    std::shared_ptr<RewardItemSequence> last;
+    for (auto it = _subRewardTweenList.rbegin(); it != _subRewardTweenList.rend() && last == nullptr; ++it)
+    {
+        auto item = it->lock();
+        if (item != nullptr && !item->IsDestroyed())
+            last = std::move(item);
+    }
+    // Copied: a finish reported from an item may reset this reveal and its list.
+    const auto items = _subRewardTweenList;
+    for (const auto& weak : items)
+    {
+        auto item = weak.lock();
+        if (item == nullptr || item->IsDestroyed())
+        {
+            RewardItemSequence::LogRefusedPlay();
+            continue;
+        }
+        if (item == last)
+            item->Play([this] { OnSequenceFinish(); });
+        else
+            item->Play(nullptr);
+    }
+    if (last == nullptr)
+        OnSequenceFinish();
+}
+
+void RewardRevealSequence::ResetSubRewards()
+{
+    for (const auto& weak : _subRewardTweenList)
+        if (auto item = weak.lock(); item != nullptr && !item->IsDestroyed())
+            item->ResetSequence();
+    _subRewardTweenList.clear();
+}
+
+std::vector<RewardItemSequence*> RewardRevealSequence::SubRewards() const
+{
+    std::vector<RewardItemSequence*> items;
+    for (const auto& weak : _subRewardTweenList)
+        items.push_back(weak.lock().get());
+    return items;
+}
+
+void RewardRevealSequence::Execute(const Cinematics::AudioActionList& list)
+{
+    if (_audioPlayer != nullptr && !_audioPlayer->IsDestroyed())
+        _audioPlayer->Execute(list);
+}
+
+void RewardRevealSequence::BindSpeedUpButton()
+{
+    if (_boundButton == _speedUpButton)
+        return;
+    UnbindSpeedUpButton();
+    if (_speedUpButton == nullptr)
+        return;
+    _boundButton = _speedUpButton;
+    _clickListener = _boundButton->OnClick().AddListener([this] { SpeedUpTween(); });
+}
+
+void RewardRevealSequence::UnbindSpeedUpButton()
+{
+    if (_boundButton != nullptr && !_boundButton->IsDestroyed())
+        _boundButton->OnClick().RemoveListener(_clickListener);
+    _boundButton = nullptr;
+}
+
+void RewardRevealSequence::OnDestroy()
+{
+    UnbindSpeedUpButton();
+    _onSequenceFinished = nullptr;
+    KillSequence(_seq);
+}
+
+} // namespace Ruvadi::UI::Controls::Tweens
