@@ -17,7 +17,10 @@ public:
         Build();
         return SequenceResult::Ok();
     }
-    SequenceResult SetContextualData(const ContextualData& /*contextualData*/) override { return SequenceResult::Ok(); }
+    SequenceResult SetContextualData(const ContextualData& /*contextualData*/) override
+    {
+        return SequenceResult::Ok();
+    }
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
     SequenceResult Reset() override
     {

@@ -18,7 +18,10 @@ namespace Ruvadi::UI::Controls::Tweens
 class ImageFillTweenScaled final : public AbstractTweenSequence
 {
 public:
-    SequenceResult Setup() override { return SequenceResult::Ok(); }
+    SequenceResult Setup() override
+    {
+        return SequenceResult::Ok();
+    }
     SequenceResult SetContextualData(const ContextualData& contextualData) override;
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
     SequenceResult Stop() override;

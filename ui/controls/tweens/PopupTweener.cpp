@@ -108,8 +108,8 @@ SequenceResult PopupTweener::Setup()
         return SequenceResult::Fail(Core::ErrorCode::NotFound, std::move(message));
     }
     Engine::TweenLibrary& tweens = Tweens();
-    auto flight =
-        Engine::Move(tweens, popup->GetTransform(), target->GetTransform().Position(), Seconds(popupDurationPerHit));
+    auto flight = Engine::Move(tweens, popup->GetTransform(), target->GetTransform().Position(),
+                               Seconds(popupDurationPerHit));
     flight.SetEase(_easeMode);
     _popupEntrance = tweens.CreateSequence().SetHeld();
     _popupEntrance.Append(flight).AppendCallback([this] { FadeAndEnd(); });

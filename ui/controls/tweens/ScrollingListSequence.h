@@ -23,7 +23,10 @@ class ScrollingListSequence final : public AbstractTweenSequence
 public:
     static constexpr const char* kLogGroup = "ui.tween_sequences";
 
-    SequenceResult Setup() override { return SequenceResult::Ok(); }
+    SequenceResult Setup() override
+    {
+        return SequenceResult::Ok();
+    }
     SequenceResult SetContextualData(const ContextualData& contextualData) override;
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
     SequenceResult Stop() override

@@ -17,7 +17,10 @@ public:
     SequenceResult Setup() override;
     SequenceResult SetContextualData(const ContextualData& contextualData) override;
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
-    SequenceResult Stop() override { return SequenceResult::Ok(); }
+    SequenceResult Stop() override
+    {
+        return SequenceResult::Ok();
+    }
     SequenceResult Reset() override;
 
     bool fadeIn = true;
