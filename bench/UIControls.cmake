@@ -43,3 +43,9 @@ if(TARGET ruvadi_ui_controls)
     ruvadi_add_ui_controls_bench(ruvadi_ui_controls_tweens_bench UIControlsTweensBench.cpp)
     target_link_libraries(ruvadi_ui_controls_tweens_bench PRIVATE ruvadi_state)
 endif()
+
+# The reward reveal: a scaled reveal of 3 stars and 20 sub-rewards set up and played to its finish, frame by frame,
+# against the library's step over the same tweens made straight on it.
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_reveal_bench UIControlsRevealBench.cpp)
+endif()
