@@ -30,11 +30,12 @@ void IncidentCharacterScrollSequence::Awake()
 
 void IncidentCharacterScrollSequence::Cycle()
 {
+    // An index left outside the row (by a back scroll over an empty list) comes back in at the first turn.
     const int count = static_cast<int>(buttons.size());
     if (m_step < 0)
-        _currentIndex = _currentIndex == 0 ? count - 1 : _currentIndex - 1;
+        _currentIndex = _currentIndex <= 0 || _currentIndex > count ? count - 1 : _currentIndex - 1;
     else
-        _currentIndex = _currentIndex + 1 >= count ? 0 : _currentIndex + 1;
+        _currentIndex = _currentIndex < 0 || _currentIndex + 1 >= count ? 0 : _currentIndex + 1;
 }
 
 SequenceResult IncidentCharacterScrollSequence::Play(SequenceFinished onSequenceFinished)
