@@ -192,3 +192,4 @@ void ScaledRevealPaired(benchmark::State& state)
 BENCHMARK(ScaledRevealPaired)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
+BENCHMARK_MAIN();
