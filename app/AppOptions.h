@@ -48,8 +48,8 @@ struct AppOptions
     bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
-    static constexpr std::array<std::string_view, 5> kControlsSamples = {"buttons", "pictures", "lists", "pages",
-                                                                         "tweens"};
+    static constexpr std::array<std::string_view, 6> kControlsSamples = {"buttons", "pictures", "lists",
+                                                                         "pages",   "tweens",   "stagings"};
     // --popup-sample: empty, or one of kPopupSamples (once landed, that popup opened on its own for a picture); each
     // word has its row in PopupSampleRows() (app/PopupSampleRoad.h)
     std::string PopupSample;

@@ -6,6 +6,7 @@
 #include "app/ControlsSampleController.h"
 #include "app/ControlsSampleHost.h"
 #include "app/ControlsSampleScene.h"
+#include "app/ControlsStagingsSample.h"
 #include "app/ControlsTweensSample.h"
 #include "app/InputScriptFile.h"
 #include "core/ChList.h"
@@ -161,6 +162,8 @@ int ControlsSample::Run(const AppOptions& options)
         return ControlsPagesSample::Run(options);
     if (options.ControlsSample == "tweens")
         return ControlsTweensSample::Run(options);
+    if (options.ControlsSample == "stagings")
+        return ControlsStagingsSample::Run(options);
     auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
     if (!loaded)
         return 2;
