@@ -44,6 +44,12 @@ if(TARGET ruvadi_ui_controls)
     target_link_libraries(ruvadi_ui_controls_tweens_bench PRIVATE ruvadi_state)
 endif()
 
+# The staging sequences: one carousel step of 50 items built (the tweens of one Setup) against as many plain moves,
+# rotations and scales built on the tween library in one sequence.
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_stagings_bench UIControlsStagingsBench.cpp)
+endif()
+
 # The reward reveal: a scaled reveal of 3 stars and 20 sub-rewards set up and played to its finish, frame by frame,
 # against the library's step over the same tweens made straight on it.
 if(TARGET ruvadi_ui_controls)
