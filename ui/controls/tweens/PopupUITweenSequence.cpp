@@ -14,7 +14,7 @@ namespace
 
 struct Move
 {
-    Engine::Transform* Part;
+    Engine::Transform* Object;
     Engine::Vector3 To;
     float Duration;
 };
@@ -26,10 +26,10 @@ double InsertMoves(Engine::TweenLibrary& library, Engine::SequenceHandle& sequen
     double end = at;
     for (const Move& move : moves)
     {
-        if (move.Part == nullptr)
+        if (move.Object == nullptr)
             continue;
         const double duration = Seconds(move.Duration);
-        sequence.Insert(at, Engine::LocalMove(library, *move.Part, move.To, duration));
+        sequence.Insert(at, Engine::LocalMove(library, *move.Object, move.To, duration));
         end = std::max(end, at + duration);
     }
     return end;
