@@ -7,6 +7,7 @@
 
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
+#include "engine/Camera.h"
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -141,6 +142,27 @@ TEST_F(RosterFlight, TheDefaultFlightSwitchesOffSwapsBurstsPulsesTwiceAndFinishe
     EXPECT_FLOAT_EQ(slot.GetTransform().LocalScale.x, 1.0f);
     EXPECT_FLOAT_EQ(m_model.GetTransform().Position().x, 100.0f);
     EXPECT_TRUE(Warnings().empty());
+}
+
+// The slot as the roster camera shows it, at the same screen point and depth before the character camera: a camera
+// 1000 along x that sees twice as much puts the slot's point twice as far from its middle.
+TEST_F(RosterFlight, TheModelFliesToWhereTheCharacterCameraSeesTheSlotsScreenPoint)
+{
+    auto& rosterView = m_scene.Object("RosterCamera", &m_root).AddComponent<Engine::Camera>();
+    auto& characterView = m_scene.Object("CharacterCamera", &m_root).AddComponent<Engine::Camera>();
+    for (Engine::Camera* camera : {&rosterView, &characterView})
+        camera->Orthographic = true;
+    rosterView.OrthographicSize = 5.0f;
+    characterView.OrthographicSize = 10.0f;
+    characterView.Owner().GetTransform().LocalPosition = Engine::Vector3{1000.0f, 0.0f, 0.0f};
+    m_slots[1]->GetTransform().LocalPosition = Engine::Vector3{2.0f, 1.0f, 10.0f};
+    m_flight.rosterCamera = &rosterView;
+    m_flight.characterCamera = &characterView;
+
+    ASSERT_TRUE(m_flight.Play(m_scene.Counter()));
+    EXPECT_NEAR(m_flight.ModelTarget().x, 1004.0f, 1e-3f);
+    EXPECT_NEAR(m_flight.ModelTarget().y, 2.0f, 1e-3f);
+    EXPECT_NEAR(m_flight.ModelTarget().z, 10.0f, 1e-3f);
 }
 
 TEST_F(RosterFlight, TheBurstWaitsForTheInterruptTimeOrNeverComes)
