@@ -790,8 +790,20 @@ TABLE = [
         only=(r"I \[app\.controls_sample\] .*", CONTROLS_SAMPLE_TWEENS), pictures=[("tweens.png", 1080, 2340)],
         pixels=[("tweens.png", 970, 1835, Near((38, 50, 56)))], absent=[app(r"frame \d+: system ")],
         last=CONTROLS_SAMPLE_TWEENS_DONE)]),
+    # The stagings sample: the quick door, the carousel's step to Item1, and the reveal played twice (three stars,
+    # then none), each reveal showing its result line once.
+    Case("controls-sample-stagings", [Run(
+        ["--controls-sample", "stagings", "--screenshot", "{case}/stagings.png", "--screenshot-frame", "200"],
+        lines=[controls_sample_like(r"frame \d+ Sample_Controller\.Door finished t=0\.300"),
+               controls_sample_like(r"frame \d+ Sample_Controller\.Carousel front Item1"),
+               controls_sample_like(r"frame \d+ Sample_Controller\.Reveal stars 3 result line visible true"),
+               controls_sample_like(r"frame \d+ Sample_Controller\.Reveal stars 0 result line visible true")],
+        counts=[(controls_sample_like(r"frame \d+ Sample_Controller\.Reveal stars 3 .*"), 1),
+                (controls_sample_like(r"frame \d+ Sample_Controller\.Reveal stars 0 .*"), 1)],
+        pictures=[("stagings.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
+        last=controls_sample("stagings done, time-outs 0"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists, pages or tweens, not 'sliders'", USAGE],
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens or stagings, not 'sliders'", USAGE],
         absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
