@@ -96,8 +96,9 @@ private:
     void OnLoaded(const std::shared_ptr<Pending>& pending);
     void SpawnAttachable(const PropData& propData, Engine::GameObject* propTemplate, const std::string& id,
                          Avatar::AttachPoint defaultAttach);
-    [[nodiscard]] Avatar::IAttachable* CreateAttachable(const PropData& propData, Engine::GameObject* propTemplate,
-                                                        Engine::GameObject*& made);
+    // A new prop object (from the pool, or an instance of the template) and its attachable; null when neither
+    // gives one.
+    [[nodiscard]] Avatar::IAttachable* CreateAttachable(const PropData& propData, Engine::GameObject* propTemplate);
     void KeepContent(const std::string& id, std::shared_ptr<Boot::Content::IAssetList> list);
     void ReleaseContent(const std::string& id);
     [[nodiscard]] Avatar::IAttachPointProvider* HolderProvider() const;

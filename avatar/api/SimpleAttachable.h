@@ -49,13 +49,12 @@ public:
     // Detaches it from its provider (when attached) and destroys its object.
     void Dispose() override
     {
-        if (m_disposing)
+        if (m_disposing || IsDestroyed())
             return;
-        m_disposing = true;
+        m_disposing = true; // stays set: the object is on its way out
         DetachFromProvider();
-        if (!IsDestroyed() && !Owner().IsDestroyed())
-            GetRuntime().Destroy(Owner());
-        m_disposing = false;
+        if (!Owner().IsDestroyed())
+            GetRuntime().Destroy(Owner()); // outside a frame this frees the component: nothing may follow
     }
 
     // The provider it hangs on; null when detached or when that provider's object is gone.
