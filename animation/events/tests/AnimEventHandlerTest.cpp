@@ -1,6 +1,6 @@
 #include "animation/events/AnimEventQueue.h"
-#include "animation/playback/SimpleAnimationComponent.h"
 #include "animation/events/tests/EventTestKit.h"
+#include "animation/playback/SimpleAnimationComponent.h"
 #include "cinematics/api/AudioDebug.h"
 #include "core/Singleton.h"
 #include "core/tests/GroupLog.h"
@@ -42,11 +42,13 @@ protected:
         model->AddComponent<PreloadedLoader>().Loaded["hit"] = actions.GetComponent<IAnimEventAction>();
         dispatcher = &Dispatcher(dispatcherName, EntryHandlingModes::HandleFirstValidEntry, {{std::nullopt, "hit"}});
     }
-    // Moves game time to the given second, then sends the event.
-    void SendAt(double gameSeconds, const Engine::AnimationEvent& event)
+    // Moves game time to the given second, then sends the event: whether it was queued.
+    bool SendAt(double gameSeconds, const Engine::AnimationEvent& event)
     {
         Frame(gameSeconds - Runtime->GameTime());
+        const std::size_t before = HandlerOf(*model).QueuedCount();
         HandlerOf(*model).OnAnimationEvent(event);
+        return HandlerOf(*model).QueuedCount() > before;
     }
 
     Engine::GameObject* model = nullptr;
@@ -71,22 +73,21 @@ TEST_P(RepeatFilter, LetsASoundDispatcherThroughOncePerWindowMeasuredFromTheFirs
     SetUpModel(c.Dispatcher);
     std::vector<bool> queued;
     for (const double at : c.Times)
-    {
-        const std::size_t before = HandlerOf(*model).QueuedCount();
-        SendAt(at, GameEvent(*dispatcher));
-        queued.push_back(HandlerOf(*model).QueuedCount() > before);
-    }
+        queued.push_back(SendAt(at, GameEvent(*dispatcher)));
     EXPECT_EQ(queued, c.Queued);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RepeatFilter,
     testing::Values(
-        // 1.10 is 0.10 after the first: dropped; 1.16 is 0.16 after it: through, and a new window starts there.
-        RepeatCase{"SoundAtOneTenAndOneSixteen", "Dispatcher_C_SFX_Hit", {1.00, 1.10, 1.16, 1.30, 1.32},
-                   {true, false, true, true, false}},
+        // 1.10 is 0.10 after the first: dropped; 1.16 is 0.16 after it: through, and a new window starts there,
+        // so 1.30 is dropped and 1.32 passes.
+        RepeatCase{"SoundAtOneTenAndOneSixteen",
+                   "Dispatcher_C_SFX_Hit",
+                   {1.00, 1.10, 1.16, 1.30, 1.32},
+                   {true, false, true, false, true}},
         RepeatCase{"OtherLetterCase", "dispatcher_c_sfx_hit", {1.00, 1.10, 1.16}, {true, false, true}},
-        RepeatCase{"ExactlyTheWindowIsStillARepeat", "Dispatcher_C_SFX_Hit", {1.00, 1.25}, {true, true}},
+        RepeatCase{"ExactlyTheWindowIsStillARepeat", "Dispatcher_C_SFX_Hit", {1.00, 1.15}, {true, false}},
         RepeatCase{"NotASoundDispatcher", "Dispatcher_C_VFX_Hit", {1.00, 1.00, 1.05}, {true, true, true}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -130,7 +131,8 @@ TEST_F(AnimEventHandling, LogsAThrowingActionAndGoesOnWithTheRestOfTheTemplateAn
     SetUpModel("Dispatcher_Hit");
     auto& broken = ActionTemplate("broken-actions", {"first", "second"}, true);
     model->GetComponent<PreloadedLoader>()->Loaded["broken"] = broken.GetComponent<IAnimEventAction>();
-    auto& brokenDispatcher = Dispatcher("Dispatcher_Broken", EntryHandlingModes::HandleFirstValidEntry, {{{}, "broken"}});
+    auto& brokenDispatcher =
+        Dispatcher("Dispatcher_Broken", EntryHandlingModes::HandleFirstValidEntry, {{{}, "broken"}});
     HandlerOf(*model).OnAnimationEvent(GameEvent(brokenDispatcher));
     HandlerOf(*model).OnAnimationEvent(GameEvent(*dispatcher));
     Frame();
@@ -196,6 +198,7 @@ TEST_F(AnimEventHandling, AClipPlayedByTheGraphReachesTheActionsWithItsClip)
     probe.AddComponent<ClipProbe>(seen);
     model->GetComponent<PreloadedLoader>()->Loaded["hit"] = probe.GetComponent<IAnimEventAction>();
     (void)animation.PlayAnimationClip(clip, nullptr, 0.0f, Playback::SimpleAnimationComponentLayer::Default);
+    Frame(0.1);
     Frame(0.1);
     EXPECT_EQ(seen, clip);
 }

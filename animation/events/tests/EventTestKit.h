@@ -78,7 +78,8 @@ public:
     }
     void LoadAnimEvents(ReadyCallback) override {}
     [[nodiscard]] bool HasFinishedLoading() override { return true; }
-    [[nodiscard]] IAnimEventAction* GetAnimEventAction(const ComponentReferenceAnimEventAction& reference) const override
+    [[nodiscard]] IAnimEventAction*
+    GetAnimEventAction(const ComponentReferenceAnimEventAction& reference) const override
     {
         const auto found = Loaded.find(reference.AssetGUID());
         return found != Loaded.end() ? found->second : nullptr;
@@ -153,8 +154,13 @@ protected:
     // A clip's game event for the dispatcher template (content that outlives the event: the pointer does not own).
     static Engine::AnimationEvent GameEvent(const Engine::GameObject& dispatcher, float time = 0.0f)
     {
-        return Engine::AnimationEvent{"OnAnimationEvent", time, "", 0.0f, 0,
-                                      std::shared_ptr<const Engine::Object>(std::shared_ptr<const void>(), &dispatcher)};
+        return Engine::AnimationEvent{
+            "OnAnimationEvent",
+            time,
+            "",
+            0.0f,
+            0,
+            std::shared_ptr<const Engine::Object>(std::shared_ptr<const void>(), &dispatcher)};
     }
 
     std::shared_ptr<Engine::ManualClock> Clock;
