@@ -71,8 +71,9 @@ TEST_F(EventTest, ADerivedLookupFindsTheFirstSubtypeAndWarnsOfASecond)
     auto& defender = model.AddComponent<DefenderTargetContext>();
     contexts.AddUniqueContextObject(defender);
     EXPECT_EQ(contexts.GetContextObject<ProjectileTargetContext>(true), &attacker);
-    EXPECT_EQ(warnings.Containing("Found animation contexts with type AttackerTargetContext and "
-                                  "DefenderTargetContext for ProjectileTargetContext")
+    EXPECT_EQ(warnings
+                  .Containing("Found animation contexts with type AttackerTargetContext and "
+                              "DefenderTargetContext for ProjectileTargetContext")
                   .size(),
               1U);
 }
@@ -117,22 +118,29 @@ TEST_P(DispatchModes, RunTheFirstOrEveryWillingEntryInOrder)
     auto& dispatcher = Dispatcher("Dispatcher_Hit", GetParam().Mode, GetParam().Entries);
 
     dispatcher.GetComponent<AnimEventDispatcherPrefab>()->OnAnimEvent(&model.GetTransform(),
-                                                                     &HandlerOf(model).ContextList(), nullptr);
+                                                                      &HandlerOf(model).ContextList(), nullptr);
     EXPECT_EQ(*Log, GetParam().Ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DispatchModes,
-    testing::Values(ModeCase{"FirstValid", EntryHandlingModes::HandleFirstValidEntry,
-                             {{false, "a"}, {true, "b"}, {true, "c"}}, {"b@Hero!"}},
-                    ModeCase{"AllValid", EntryHandlingModes::HandleAllValidEntries,
-                             {{false, "a"}, {true, "b"}, {true, "c"}}, {"b@Hero!", "c@Hero!"}},
-                    // Willing without an action: still the first willing entry.
-                    ModeCase{"FirstValidWithoutAction", EntryHandlingModes::HandleFirstValidEntry,
-                             {{false, "a"}, {true, ""}, {true, "c"}}, {}},
-                    ModeCase{"NoConditionsIsWilling", EntryHandlingModes::HandleFirstValidEntry,
-                             {{std::nullopt, "a"}, {true, "b"}}, {"a@Hero!"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DispatchModes,
+                         testing::Values(ModeCase{"FirstValid",
+                                                  EntryHandlingModes::HandleFirstValidEntry,
+                                                  {{false, "a"}, {true, "b"}, {true, "c"}},
+                                                  {"b@Hero!"}},
+                                         ModeCase{"AllValid",
+                                                  EntryHandlingModes::HandleAllValidEntries,
+                                                  {{false, "a"}, {true, "b"}, {true, "c"}},
+                                                  {"b@Hero!", "c@Hero!"}},
+                                         // Willing without an action: still the first willing entry.
+                                         ModeCase{"FirstValidWithoutAction",
+                                                  EntryHandlingModes::HandleFirstValidEntry,
+                                                  {{false, "a"}, {true, ""}, {true, "c"}},
+                                                  {}},
+                                         ModeCase{"NoConditionsIsWilling",
+                                                  EntryHandlingModes::HandleFirstValidEntry,
+                                                  {{std::nullopt, "a"}, {true, "b"}},
+                                                  {"a@Hero!"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EventTest, AnEmptyConditionIsLoggedAndSkipped)
 {
@@ -149,7 +157,8 @@ TEST_F(EventTest, ATemplateTheLoaderLacksIsLoadedNowAndRunsWhenItArrivesThenIsRe
     Core::Testing::GroupLog warnings("anim_events.dispatcher");
     auto& model = Model();
     model.AddComponent<PreloadedLoader>(); // loaded nothing
-    Runtime->Content().Register("late-guid", [this](Engine::Runtime& runtime) -> Engine::GameObject&
+    Runtime->Content().Register("late-guid",
+                                [this](Engine::Runtime& runtime) -> Engine::GameObject&
                                 {
                                     auto& object = runtime.CreateObject("late-actions");
                                     object.AddComponent<RecordingAction>(Log, "late");
@@ -169,7 +178,8 @@ TEST_F(EventTest, ATemplateTheLoaderLacksIsLoadedNowAndRunsWhenItArrivesThenIsRe
 TEST_F(EventTest, ALateTemplateFindsNoModelThatWentMeanwhile)
 {
     auto& model = Model();
-    Runtime->Content().Register("late-guid", [this](Engine::Runtime& runtime) -> Engine::GameObject&
+    Runtime->Content().Register("late-guid",
+                                [this](Engine::Runtime& runtime) -> Engine::GameObject&
                                 {
                                     auto& object = runtime.CreateObject("late-actions");
                                     object.AddComponent<RecordingAction>(Log, "late");
@@ -250,13 +260,12 @@ TEST_P(FeatureCondition, HoldsWhenEveryCurrentFeatureBitIsAllowed)
     EXPECT_EQ(combatOnly.IsTrue(nullptr, nullptr), GetParam().Holds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FeatureCondition,
-    testing::Values(FeatureCase{"InCombat", State::FeatureState::Combat, true},
-                    FeatureCase{"NoFeature", State::FeatureState::None, true},
-                    FeatureCase{"OnTheMap", State::FeatureState::Map, false},
-                    FeatureCase{"CombatAndMore", static_cast<State::FeatureState>(8 | 64), false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FeatureCondition,
+                         testing::Values(FeatureCase{"InCombat", State::FeatureState::Combat, true},
+                                         FeatureCase{"NoFeature", State::FeatureState::None, true},
+                                         FeatureCase{"OnTheMap", State::FeatureState::Map, false},
+                                         FeatureCase{"CombatAndMore", static_cast<State::FeatureState>(8 | 64), false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FeatureConditionWithoutUIManager, Fails)
 {

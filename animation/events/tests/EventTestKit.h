@@ -93,6 +93,17 @@ public:
     std::vector<std::string> Requested;
 };
 
+// A clip's game event for the dispatcher template (content that outlives the event: the pointer does not own).
+inline Engine::AnimationEvent GameEventFor(const Engine::GameObject& dispatcher, float time = 0.0f)
+{
+    return Engine::AnimationEvent{"OnAnimationEvent",
+                                  time,
+                                  "",
+                                  0.0f,
+                                  0,
+                                  std::shared_ptr<const Engine::Object>(std::shared_ptr<const void>(), &dispatcher)};
+}
+
 class EventTest : public testing::Test
 {
 protected:
@@ -151,16 +162,9 @@ protected:
         return object;
     }
 
-    // A clip's game event for the dispatcher template (content that outlives the event: the pointer does not own).
     static Engine::AnimationEvent GameEvent(const Engine::GameObject& dispatcher, float time = 0.0f)
     {
-        return Engine::AnimationEvent{
-            "OnAnimationEvent",
-            time,
-            "",
-            0.0f,
-            0,
-            std::shared_ptr<const Engine::Object>(std::shared_ptr<const void>(), &dispatcher)};
+        return GameEventFor(dispatcher, time);
     }
 
     std::shared_ptr<Engine::ManualClock> Clock;
