@@ -17,6 +17,7 @@
 #include "avatar/api/IMeshAssemblerHelper.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
+#include "engine/WeakRef.h"
 #include "state/api/FeatureState.h"
 
 #include <functional>
@@ -90,7 +91,8 @@ public:
     void PreloadAnimations(State::FeatureState featureAnimsToLoad, ReadyCallback onReadyCallback);
     [[nodiscard]] bool HasLoadedAnimations() const;
     [[nodiscard]] bool IsReady() const;
-    // Releases the preloaded clips (also when the component goes).
+    // Releases the preloaded clips (also when the component goes): the clip map empties with them, so nothing
+    // keeps a released clip, and a later preload starts afresh.
     void ReleaseAnimations();
 
     // The loaded clip of a chosen entry for the rig, or null.
@@ -103,20 +105,27 @@ public:
     // Only an instance whose root carries an animator gets a list, holding the same sets as this one.
     void SetInstanceData(Avatar::IMeshInstance& instance) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     enum class SelectionForm
     {
         Status,
         Query,
     };
-    [[nodiscard]] Entry Choose(std::vector<Entry> candidates, SelectionForm form);
+    [[nodiscard]] Entry Choose(const std::vector<Entry>& candidates, SelectionForm form);
     void OnClipsLoaded();
+    [[nodiscard]] AnimationRigType RigType() const;
 
     std::vector<Entry> _recentlyPlayedAnimations;
+    std::vector<std::string> m_clipOrder; // the keys of LoadedGUIDClipMap in request order
     Core::LogGroup& _log = Core::LogGroup::Create("animation.priorityset", Core::LogLevel::Error);
-    ReadyCallback _onReadyCallback;
+    // Shared with a clip load in flight, which still calls it when the component has gone.
+    std::shared_ptr<ReadyCallback> _onReadyCallback = std::make_shared<ReadyCallback>();
     std::shared_ptr<Boot::Content::IAssetList> _animList;
-    IAnimEventLoader* _animEventLoader = nullptr; // borrowed: a component of the same object
+    Engine::WeakRef<IAnimEventLoader> _animEventLoader;           // a component of the same object
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // a clip load completing late finds it false
 };
 
 } // namespace Ruvadi::Animation::Events
