@@ -3,6 +3,7 @@
 #include "animation/events/FeatureAnimEventCondition.h"
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/tests/EventTestKit.h"
+#include "avatar/api/IMeshInstance.h"
 #include "core/Singleton.h"
 #include "core/tests/GroupLog.h"
 #include "ui/framework/tests/QuietUIManager.h"
@@ -93,6 +94,41 @@ TEST_F(EventTest, AContextListKeepsOnePerTypeAndForgetsOnesThatWentOrWereRemoved
     Runtime->Destroy(other);
     EXPECT_EQ(contexts.GetContextObject<AttackerTargetContext>(), nullptr);
     EXPECT_EQ(contexts.GetContextObject<ProjectileTargetContext>(true), nullptr);
+}
+
+class Instance final : public Avatar::IMeshInstance
+{
+public:
+    explicit Instance(Engine::GameObject& mesh) : m_mesh(&mesh) {}
+    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
+
+private:
+    Engine::GameObject* m_mesh;
+};
+
+TEST_F(EventTest, TemplatesSetUpInstancesWithAHandlerWhenAnimatedAndTheirCharacterWhenTheyHaveOne)
+{
+    auto& animated = Runtime->CreateObject("Animated");
+    animated.AddComponent<Engine::Animator>();
+    auto& still = Runtime->CreateObject("Still");
+    AnimEventHandler handlerTemplate;
+    Instance animatedInstance(animated);
+    Instance stillInstance(still);
+    handlerTemplate.SetInstanceData(animatedInstance);
+    handlerTemplate.SetInstanceData(animatedInstance); // got, not added twice
+    handlerTemplate.SetInstanceData(stillInstance);
+    EXPECT_EQ(animated.GetComponents<AnimEventHandler>().size(), 1U);
+    EXPECT_EQ(still.GetComponent<AnimEventHandler>(), nullptr);
+
+    CharacterAnimEventContext character("Hero_Vexa", std::vector<Core::TagCat>{{"Melee", "Style"}});
+    character.SetInstanceData(animatedInstance);
+    const auto* made = animated.GetComponent<CharacterAnimEventContext>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->CharacterId, "Hero_Vexa");
+    EXPECT_EQ(made->SharedTags(), character.SharedTags()); // the very list, shared
+    CharacterAnimEventContext empty;
+    empty.SetInstanceData(stillInstance);
+    EXPECT_EQ(still.GetComponent<CharacterAnimEventContext>(), nullptr);
 }
 
 // Dispatch.
