@@ -26,9 +26,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -92,7 +92,7 @@ public:
     {
         return Actions.contains(reference.AssetGUID());
     }
-    std::map<std::string, IAnimEventAction*, std::less<>> Actions;
+    std::unordered_map<std::string, IAnimEventAction*> Actions; // as the loader's map, by a hash of the GUID
 };
 
 struct Frame
@@ -108,7 +108,7 @@ struct Frame
     Frame()
     {
         Runtime.Tick();
-        std::map<std::string, IAnimEventAction*, std::less<>> templates;
+        std::unordered_map<std::string, IAnimEventAction*> templates;
         for (int i = 0; i < kDispatchers * 3; ++i)
         {
             auto& object = Runtime.CreateObject("actions" + std::to_string(i));

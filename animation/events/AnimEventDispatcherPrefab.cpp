@@ -58,13 +58,29 @@ const std::vector<IAnimEventDispatcher*>& AnimEventDispatcherPrefab::Dispatchers
 void AnimEventDispatcherPrefab::OnAnimEvent(Engine::Transform* src, IAnimEventContextList* ctx,
                                             const Engine::FiredAnimationEvent* e)
 {
+    Dispatch(src, ctx, e, false, nullptr);
+}
+
+void AnimEventDispatcherPrefab::OnAnimEvent(Engine::Transform* src, IAnimEventContextList* ctx,
+                                            const Engine::FiredAnimationEvent* e, IAnimEventLoader& loader)
+{
+    Dispatch(src, ctx, e, true, &loader);
+}
+
+void AnimEventDispatcherPrefab::Dispatch(Engine::Transform* src, IAnimEventContextList* ctx,
+                                         const Engine::FiredAnimationEvent* e, bool loaderKnown,
+                                         IAnimEventLoader* loader)
+{
+    // Looked up once per event, when a willing entry first needs it.
+    bool loaderFound = loaderKnown;
     for (IAnimEventDispatcher* entry : Dispatchers())
     {
         if (!entry->WillHandleEvent(src, ctx))
             continue;
         if (const ComponentReferenceAnimEventAction* reference = entry->EventAction())
         {
-            IAnimEventLoader* loader = LoaderOn(src);
+            if (!std::exchange(loaderFound, true))
+                loader = LoaderOn(src);
             if (IAnimEventAction* action = loader != nullptr ? loader->GetAnimEventAction(*reference) : nullptr)
                 PerformAllActionsOnPrefab(*action, src, ctx, e);
             else
@@ -100,7 +116,9 @@ void AnimEventDispatcherPrefab::PerformAllActionsOnPrefab(const IAnimEventAction
     // By index: the template's components do not change, but an action may make the model's ones change.
     for (std::size_t i = 0; i < holder.Components().size(); ++i)
     {
-        const auto* action = dynamic_cast<const IAnimEventAction*>(holder.Components()[i].get());
+        // The action the loader answered needs no cast; a template mostly carries that one alone.
+        const Engine::Component* component = holder.Components()[i].get();
+        const auto* action = component == &actions ? &actions : dynamic_cast<const IAnimEventAction*>(component);
         if (action == nullptr || action->IsDestroyed())
             continue;
         (void)Core::GuardCall(

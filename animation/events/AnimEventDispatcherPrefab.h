@@ -30,6 +30,7 @@ namespace Ruvadi::Animation::Events
 class IAnimEventAction;
 class IAnimEventContextList;
 class IAnimEventDispatcher;
+class IAnimEventLoader;
 
 enum class EntryHandlingModes : std::int32_t
 {
@@ -49,6 +50,9 @@ public:
 
     // Runs the actions of the willing entries for the model (src, ctx); e is none when a cinematic dispatches.
     void OnAnimEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e);
+    // The same with src's event loader already found (the handler keeps its model's).
+    void OnAnimEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
+                     IAnimEventLoader& loader);
     // The same walk, asking src's event loader to load each willing entry's template it has not seen yet.
     void PreloadAnimEventActions(Engine::Transform* src, IAnimEventContextList* ctx);
     // OnEvent of every action on the object that carries actions, in component order, with the default attach point.
@@ -66,6 +70,9 @@ protected:
 
 private:
     void Init();
+    // loaderKnown: loader is src's (possibly none); otherwise it is looked up when first needed.
+    void Dispatch(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
+                  bool loaderKnown, IAnimEventLoader* loader);
     // Loads the entry's template now and runs its actions when it has loaded, then lets it go.
     void LoadAndPerform(const IAnimEventDispatcher& entry, Engine::Transform* src,
                         const Engine::FiredAnimationEvent* e) const;

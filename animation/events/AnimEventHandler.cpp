@@ -2,6 +2,7 @@
 
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "animation/events/AnimEventQueue.h"
+#include "animation/events/IAnimEventLoader.h"
 #include "avatar/api/IMeshInstance.h"
 #include "cinematics/api/AudioDebug.h"
 #include "core/Format.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <typeinfo>
 #include <utility>
 
 namespace Ruvadi::Animation::Events
@@ -24,14 +26,19 @@ namespace
 
 const std::string kNoName;
 
-// Ordinal comparison of the prefix with letter case folded, as the invariant culture folds the ASCII names of
-// authored dispatchers.
+// ASCII letters folded, as the invariant culture folds the ASCII names of authored dispatchers (and without the
+// locale lookup of std::tolower, which every event would pay).
+constexpr char FoldCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
     if (text.size() < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+        if (FoldCase(text[i]) != FoldCase(prefix[i]))
             return false;
     return true;
 }
@@ -64,26 +71,30 @@ const std::string& DispatcherName(const Engine::AnimationEvent& event)
 // The repeat filter.
 
 AnimEventHandler::AnimEventsCache::AnimEventsCache(std::string eventPrefix, double timeToLive)
-    : _eventPrefix(std::move(eventPrefix)), _timeToLive(timeToLive)
+    : _eventPrefix(std::move(eventPrefix)), _timeToLive(timeToLive), m_filtersAll(IsBlank(_eventPrefix))
 {
 }
 
 bool AnimEventHandler::AnimEventsCache::FallsUnderFilter(std::string_view dispatcherName) const
 {
-    return IsBlank(_eventPrefix) || StartsWithIgnoringCase(dispatcherName, _eventPrefix);
+    return m_filtersAll || StartsWithIgnoringCase(dispatcherName, _eventPrefix);
 }
 
 bool AnimEventHandler::AnimEventsCache::HasBeenPlayed(std::string_view dispatcherName, double now) const
 {
-    const auto found = _playedEvents.find(std::string(dispatcherName));
+    const auto found = _playedEvents.find(dispatcherName);
     return found != _playedEvents.end() && now - found->second <= _timeToLive;
 }
 
 void AnimEventHandler::AnimEventsCache::MarkAsPlayed(std::string_view dispatcherName, double now)
 {
-    auto [entry, added] = _playedEvents.try_emplace(std::string(dispatcherName), now);
-    if (!added && now - entry->second > _timeToLive)
-        entry->second = now;
+    if (const auto found = _playedEvents.find(dispatcherName); found != _playedEvents.end())
+    {
+        if (now - found->second > _timeToLive)
+            found->second = now;
+        return;
+    }
+    _playedEvents.emplace(std::string(dispatcherName), now);
 }
 
 void AnimEventHandler::AnimEventsCache::CleanUp(double now)
@@ -207,7 +218,15 @@ void AnimEventHandler::Receive(const Engine::AnimationEvent& event,
         }
         _animEventsCache.MarkAsPlayed(dispatcherName, now);
     }
-    _animEventQueue.push_back(Engine::FiredAnimationEvent{event, clip});
+    // Slots are kept between runs and assigned in place: a warm queue copies an event without allocating.
+    if (m_queued < _animEventQueue.size())
+    {
+        _animEventQueue[m_queued].Event = event;
+        _animEventQueue[m_queued].Clip = clip;
+    }
+    else
+        _animEventQueue.push_back(Engine::FiredAnimationEvent{event, clip});
+    ++m_queued;
     if (!m_enlisted)
     {
         m_enlisted = true;
@@ -265,18 +284,28 @@ void AnimEventHandler::ProcessQueue()
     m_enlisted = false;
     // Swapped out first: what a dispatch queues belongs to the next run.
     std::swap(m_processing, _animEventQueue);
-    for (const Engine::FiredAnimationEvent& fired : m_processing)
+    const std::size_t count = std::exchange(m_queued, 0);
+    for (std::size_t i = 0; i < count; ++i)
     {
         if (IsDestroyed())
             break; // an action destroyed the model: its remaining events have no one to act on
-        Dispatch(fired);
+        Dispatch(m_processing[i]);
     }
-    m_processing.clear();
+    // The slots keep their text's room; what they point to is let go.
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        m_processing[i].Event.ObjectReferenceParameter.reset();
+        m_processing[i].Clip.reset();
+    }
 }
 
 void AnimEventHandler::Dispatch(const Engine::FiredAnimationEvent& fired)
 {
-    const auto* object = dynamic_cast<const Engine::GameObject*>(fired.Event.ObjectReferenceParameter.get());
+    // GameObject is final: its type is told without a cast's hierarchy search.
+    const Engine::Object* parameter = fired.Event.ObjectReferenceParameter.get();
+    const auto* object = parameter != nullptr && typeid(*parameter) == typeid(Engine::GameObject)
+                             ? static_cast<const Engine::GameObject*>(parameter)
+                             : nullptr;
     AnimEventDispatcherPrefab* dispatcher =
         object != nullptr ? object->GetComponent<AnimEventDispatcherPrefab>() : nullptr;
     if (dispatcher == nullptr)
@@ -285,8 +314,21 @@ void AnimEventHandler::Dispatch(const Engine::FiredAnimationEvent& fired)
                       DispatcherName(fired.Event));
         return;
     }
+    IAnimEventLoader* loader = m_loader.Get();
+    if (loader == nullptr)
+    {
+        loader = Owner().GetComponent<IAnimEventLoader>();
+        m_loader = Engine::MakeWeakRef(loader);
+    }
     (void)Core::GuardCall(
-        Log(), [&] { dispatcher->OnAnimEvent(&Owner().GetTransform(), &ContextList(), &fired); },
+        Log(),
+        [&]
+        {
+            if (loader != nullptr)
+                dispatcher->OnAnimEvent(&Owner().GetTransform(), &ContextList(), &fired, *loader);
+            else
+                dispatcher->OnAnimEvent(&Owner().GetTransform(), &ContextList(), &fired);
+        },
         [&]
         { return Core::Format("dispatching {0} of clip '{1}'", dispatcher->Owner().Name(), ClipName(fired.Clip)); });
 }

@@ -14,8 +14,10 @@
 #include "core/LogGroup.h"
 #include "engine/AnimationEvent.h"
 #include "engine/Component.h"
+#include "engine/WeakRef.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@
 
 namespace Ruvadi::Animation::Events
 {
+
+class IAnimEventLoader;
 
 class AnimEventHandler final : public Engine::Component,
                                public Engine::IAnimationEventReceiver,
@@ -53,9 +57,19 @@ public:
         [[nodiscard]] std::size_t Count() const { return _playedEvents.size(); }
 
     private:
-        std::unordered_map<std::string, double> _playedEvents;
+        // Found by a name's view: no text is made to look one up.
+        struct NameHash
+        {
+            using is_transparent = void;
+            [[nodiscard]] std::size_t operator()(std::string_view name) const
+            {
+                return std::hash<std::string_view>{}(name);
+            }
+        };
+        std::unordered_map<std::string, double, NameHash, std::equal_to<>> _playedEvents;
         std::string _eventPrefix;
         double _timeToLive;
+        bool m_filtersAll; // a blank prefix
     };
 
     // The model's contexts by concrete type, at most one per type, in registration order.
@@ -113,7 +127,7 @@ public:
     // Hands each queued event to its dispatcher in arrival order, then empties the queue. AnimEventQueue calls it
     // once the frame's graphs have been evaluated; events queued meanwhile wait for the next run.
     void ProcessQueue();
-    [[nodiscard]] std::size_t QueuedCount() const { return _animEventQueue.size(); }
+    [[nodiscard]] std::size_t QueuedCount() const { return m_queued; }
 
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
@@ -122,11 +136,15 @@ private:
     void Receive(const Engine::AnimationEvent& event, const std::shared_ptr<const Engine::AnimationClip>& clip);
     void Dispatch(const Engine::FiredAnimationEvent& fired);
 
+    // Slots past m_queued are kept for reuse; so are the run's.
     std::vector<Engine::FiredAnimationEvent> _animEventQueue;
-    std::vector<Engine::FiredAnimationEvent> m_processing; // the queue being run; keeps its room between runs
+    std::size_t m_queued = 0;
+    std::vector<Engine::FiredAnimationEvent> m_processing; // the queue being run
     std::unique_ptr<AnimEventContextList> _ctxList;
     AnimEventsCache _animEventsCache{std::string(kSoundDispatcherPrefix), kSoundRepeatSeconds};
     bool m_enlisted = false; // AnimEventQueue will run this handler
+    // The model's event loader once found, so that dispatch does not search the model's components per event.
+    Engine::WeakRef<IAnimEventLoader> m_loader;
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -32,8 +32,9 @@ public:
     // way. When a second such context exists, a warning names both types and the first stays the answer.
     template <typename T> [[nodiscard]] T* GetContextObject(bool allowDerived = false) const
     {
+        // A context registered under exactly T is a T: the downcast needs no run-time check.
         if (!allowDerived)
-            return dynamic_cast<T*>(FindExact(typeid(T)));
+            return static_cast<T*>(FindExact(typeid(T)));
         return dynamic_cast<T*>(FindDerived(typeid(T), &IsProperSubtype<T>));
     }
 
