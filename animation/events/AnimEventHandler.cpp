@@ -287,7 +287,7 @@ void AnimEventHandler::ProcessQueue()
     const std::size_t count = std::exchange(m_queued, 0);
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (IsDestroyed())
+        if (IsDestroyed() || Owner().IsDestroyed())
             break; // an action destroyed the model: its remaining events have no one to act on
         Dispatch(m_processing[i]);
     }

@@ -141,6 +141,28 @@ TEST_F(AnimEventHandling, LogsAThrowingActionAndGoesOnWithTheRestOfTheTemplateAn
     EXPECT_EQ(errors.Containing("second broke").size(), 1U);
 }
 
+TEST_F(AnimEventHandling, AnActionThatDestroysTheModelDropsTheRestOfItsQueue)
+{
+    SetUpModel("Dispatcher_Hit");
+    class Destroyer final : public IAnimEventAction
+    {
+    public:
+        void OnEvent(Engine::Transform* src, IAnimEventContextList*, const Engine::FiredAnimationEvent*,
+                     Avatar::AttachPoint) const override
+        {
+            src->Owner().GetRuntime().Destroy(src->Owner());
+        }
+    };
+    auto& end = Runtime->CreateObject("end-actions");
+    model->GetComponent<PreloadedLoader>()->Loaded["end"] = &end.AddComponent<Destroyer>();
+    auto& endDispatcher = Dispatcher("Dispatcher_End", EntryHandlingModes::HandleFirstValidEntry, {{{}, "end"}});
+    HandlerOf(*model).OnAnimationEvent(GameEvent(*dispatcher));
+    HandlerOf(*model).OnAnimationEvent(GameEvent(endDispatcher));
+    HandlerOf(*model).OnAnimationEvent(GameEvent(*dispatcher));
+    Frame();
+    EXPECT_EQ(*Log, (std::vector<std::string>{"hit@Hero"}));
+}
+
 TEST_F(AnimEventHandling, IgnoresOtherFunctionsMissingDispatchersAndADisabledHandler)
 {
     Core::Testing::GroupLog errors("vfx.anim_event_handler");
