@@ -13,6 +13,7 @@
 #include "animation/events/IAnimEventAction.h"
 #include "animation/events/PropHolder.h"
 #include "animation/events/PropInfo.h"
+#include "animation/events/SpawnAttachableAction.h"
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
@@ -81,24 +82,6 @@ public:
     {
         if (e != nullptr)
             Print("dispatch " + DispatcherName(e->Event) + " t=" + Seconds(e->Event.Time));
-    }
-};
-
-// The prop template's action: the sword to the dispatcher's default point of the model's prop holder.
-class DemoPropAction final : public Events::IAnimEventAction
-{
-public:
-    void OnEvent(Engine::Transform* src, Events::IAnimEventContextList*, const Engine::FiredAnimationEvent*,
-                 AttachPoint defaultAttach) const override
-    {
-        auto* holder = src != nullptr ? src->Owner().GetComponent<Events::PropHolder>() : nullptr;
-        if (holder == nullptr)
-            return;
-        Events::PropData sword;
-        sword.PropId = kSwordGuid;
-        sword.AttachPointToAttachTo = AttachPoint::_Use_Default;
-        sword.AttachPointRotationOverride = AttachPoint::None;
-        holder->AddProp(sword, defaultAttach);
     }
 };
 
@@ -186,7 +169,16 @@ void RegisterDispatcher(Engine::AssetTable& content, const char* name, const cha
 void RegisterContent(Engine::AssetTable& content)
 {
     RegisterActionTemplate<DemoSoundAction>(content, kSoundActionGuid);
-    RegisterActionTemplate<DemoPropAction>(content, kPropActionGuid);
+    // The prop action: the sword at the dispatcher's default point (the right hand).
+    content.Register(kPropActionGuid,
+                     [](Engine::Runtime& runtime) -> Engine::GameObject&
+                     {
+                         auto& object = runtime.CreateObject(kPropActionGuid, &runtime.PersistentScene());
+                         Events::SpawnAttachableAction::Fields sword;
+                         sword._attachable.AssetGUID = kSwordGuid;
+                         object.AddComponent<Events::SpawnAttachableAction>(sword);
+                         return object;
+                     });
     RegisterDispatcher(content, kSoundDispatcher, kSoundActionGuid);
     RegisterDispatcher(content, kPropDispatcher, kPropActionGuid);
     content.Register(kSwordGuid,
