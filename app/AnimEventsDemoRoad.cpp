@@ -58,7 +58,7 @@ constexpr int kFrameBudget = 600;
 
 void Print(const std::string& line)
 {
-    Engine::EngineLog::WriteConsole(Engine::LogType::Log, "anim-events: " + line);
+    Engine::EngineLog::WriteConsole(Engine::LogType::Log, std::string("anim-events: ") + line);
 }
 
 std::string Seconds(float time)
@@ -81,7 +81,7 @@ public:
                  AttachPoint) const override
     {
         if (e != nullptr)
-            Print("dispatch " + DispatcherName(e->Event) + " t=" + Seconds(e->Event.Time));
+            Print(std::string("dispatch ") + DispatcherName(e->Event) + " t=" + Seconds(e->Event.Time));
     }
 };
 
@@ -96,7 +96,7 @@ public:
         if (handler == nullptr || event.FunctionName != Events::AnimEventHandler::kGameEventFunction)
             return;
         if (handler->IsAudioAnimEvent(event) && handler->HasAudioEventBeenPlayed(event))
-            Print("filtered " + DispatcherName(event) + " t=" + Seconds(event.Time));
+            Print(std::string("filtered ") + DispatcherName(event) + " t=" + Seconds(event.Time));
     }
 };
 
@@ -262,7 +262,7 @@ void AnimEventsDemoRoad::Play(Engine::GameObject& soundDispatcher, Engine::GameO
     const auto first = sets.GetMostRelevantAnimation<DemoCriteria>(*criteria, Animation::AnimationRigType::Medium);
     const auto second = sets.GetMostRelevantAnimation<DemoCriteria>(*criteria, Animation::AnimationRigType::Medium);
     if (first != nullptr && second != nullptr)
-        m_choice = "chose " + first->AnimationSet->Name + " then " + second->AnimationSet->Name;
+        m_choice = std::string("chose ") + first->AnimationSet->Name + " then " + second->AnimationSet->Name;
 
     auto clip = std::make_shared<Engine::AnimationClip>("AnimEventsHit", kClipSeconds);
     clip->WrapMode = Engine::ClipWrapMode::Once;
@@ -328,7 +328,7 @@ void AnimEventsDemoRoad::LateUpdate()
             const Engine::Transform* point = held->AttachTransform().Parent();
             if (info == nullptr || info->TagCats().empty() || point == nullptr)
                 continue;
-            Print("prop " + info->TagCats().front().Tag + " on " + point->Owner().Name());
+            Print(std::string("prop ") + info->TagCats().front().Tag + " on " + point->Owner().Name());
             m_propPrinted = true;
             break;
         }
