@@ -13,6 +13,7 @@
 #include "animation/events/IAnimEventAction.h"
 #include "animation/events/PropHolder.h"
 #include "animation/events/PropInfo.h"
+#include "animation/events/SpawnAttachableAction.h"
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
@@ -57,7 +58,7 @@ constexpr int kFrameBudget = 600;
 
 void Print(const std::string& line)
 {
-    Engine::EngineLog::WriteConsole(Engine::LogType::Log, "anim-events: " + line);
+    Engine::EngineLog::WriteConsole(Engine::LogType::Log, std::string("anim-events: ") + line);
 }
 
 std::string Seconds(float time)
@@ -80,25 +81,7 @@ public:
                  AttachPoint) const override
     {
         if (e != nullptr)
-            Print("dispatch " + DispatcherName(e->Event) + " t=" + Seconds(e->Event.Time));
-    }
-};
-
-// The prop template's action: the sword to the dispatcher's default point of the model's prop holder.
-class DemoPropAction final : public Events::IAnimEventAction
-{
-public:
-    void OnEvent(Engine::Transform* src, Events::IAnimEventContextList*, const Engine::FiredAnimationEvent*,
-                 AttachPoint defaultAttach) const override
-    {
-        auto* holder = src != nullptr ? src->Owner().GetComponent<Events::PropHolder>() : nullptr;
-        if (holder == nullptr)
-            return;
-        Events::PropData sword;
-        sword.PropId = kSwordGuid;
-        sword.AttachPointToAttachTo = AttachPoint::_Use_Default;
-        sword.AttachPointRotationOverride = AttachPoint::None;
-        holder->AddProp(sword, defaultAttach);
+            Print(std::string("dispatch ") + DispatcherName(e->Event) + " t=" + Seconds(e->Event.Time));
     }
 };
 
@@ -113,7 +96,7 @@ public:
         if (handler == nullptr || event.FunctionName != Events::AnimEventHandler::kGameEventFunction)
             return;
         if (handler->IsAudioAnimEvent(event) && handler->HasAudioEventBeenPlayed(event))
-            Print("filtered " + DispatcherName(event) + " t=" + Seconds(event.Time));
+            Print(std::string("filtered ") + DispatcherName(event) + " t=" + Seconds(event.Time));
     }
 };
 
@@ -186,7 +169,16 @@ void RegisterDispatcher(Engine::AssetTable& content, const char* name, const cha
 void RegisterContent(Engine::AssetTable& content)
 {
     RegisterActionTemplate<DemoSoundAction>(content, kSoundActionGuid);
-    RegisterActionTemplate<DemoPropAction>(content, kPropActionGuid);
+    // The prop action: the sword at the dispatcher's default point (the right hand).
+    content.Register(kPropActionGuid,
+                     [](Engine::Runtime& runtime) -> Engine::GameObject&
+                     {
+                         auto& object = runtime.CreateObject(kPropActionGuid, &runtime.PersistentScene());
+                         Events::SpawnAttachableAction::Fields sword;
+                         sword._attachable.AssetGUID = kSwordGuid;
+                         object.AddComponent<Events::SpawnAttachableAction>(sword);
+                         return object;
+                     });
     RegisterDispatcher(content, kSoundDispatcher, kSoundActionGuid);
     RegisterDispatcher(content, kPropDispatcher, kPropActionGuid);
     content.Register(kSwordGuid,
@@ -270,7 +262,7 @@ void AnimEventsDemoRoad::Play(Engine::GameObject& soundDispatcher, Engine::GameO
     const auto first = sets.GetMostRelevantAnimation<DemoCriteria>(*criteria, Animation::AnimationRigType::Medium);
     const auto second = sets.GetMostRelevantAnimation<DemoCriteria>(*criteria, Animation::AnimationRigType::Medium);
     if (first != nullptr && second != nullptr)
-        m_choice = "chose " + first->AnimationSet->Name + " then " + second->AnimationSet->Name;
+        m_choice = std::string("chose ") + first->AnimationSet->Name + " then " + second->AnimationSet->Name;
 
     auto clip = std::make_shared<Engine::AnimationClip>("AnimEventsHit", kClipSeconds);
     clip->WrapMode = Engine::ClipWrapMode::Once;
@@ -336,7 +328,7 @@ void AnimEventsDemoRoad::LateUpdate()
             const Engine::Transform* point = held->AttachTransform().Parent();
             if (info == nullptr || info->TagCats().empty() || point == nullptr)
                 continue;
-            Print("prop " + info->TagCats().front().Tag + " on " + point->Owner().Name());
+            Print(std::string("prop ") + info->TagCats().front().Tag + " on " + point->Owner().Name());
             m_propPrinted = true;
             break;
         }

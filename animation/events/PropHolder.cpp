@@ -184,6 +184,12 @@ void PropHolder::AddProp(const PropData& propData, AttachPoint defaultAttach)
 
 void PropHolder::LoadAndSpawn(PropData propData, const std::string& id, AttachPoint defaultAttach)
 {
+    // Nothing could be spawned under an empty id: nothing is loaded for it either.
+    if (id.empty())
+    {
+        Log().Warning("attachable ID is null or empty");
+        return;
+    }
     auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get(); // Get: without pools, props load
     if (pools != nullptr)
         propData.IsPooled = pools->ContainsPoolType(propData.PropId);

@@ -446,6 +446,17 @@ TEST_F(PropHolderTest, PermanentFeaturesOfAnAddedOrRemovedPropChangeThePermanent
     EXPECT_EQ(Content.Held, 0);
 }
 
+TEST_F(PropHolderTest, AHolderWithoutItsModelOrAPropWithoutAnIdSpawnsNothing)
+{
+    auto& loose = Runtime().CreateObject("Loose").AddComponent<PropHolder>();
+    loose.AddProp(Prop("sword"), AttachPoint::Prop_R_Hand);
+    EXPECT_EQ(Log.Containing("cannot attach prop sword, invalid source").size(), 1u);
+    Holder.AddProp(Prop(""), AttachPoint::Prop_R_Hand);
+    EXPECT_EQ(Log.Containing("attachable ID is null or empty").size(), 1u);
+    EXPECT_EQ(Content.Lists, 1); // only the loose holder's sword was loaded
+    EXPECT_EQ(Provider.AttachedCount(), 0u);
+}
+
 TEST_F(PropHolderTest, ASecondSetUpLetsGoOfWhatTheFirstHeld)
 {
     PropData shield = Prop("shield");
