@@ -54,9 +54,9 @@ struct Model
         for (int i = 0; i < kEntries; ++i)
         {
             auto animationSet = std::make_shared<AnimationSet>();
-            animationSet->Name = "Set" + std::to_string(i);
+            animationSet->Name = std::string("Set") + std::to_string(i);
             animationSet->Entries.push_back(
-                {"clip_" + std::to_string(i), AnimationRigType::Medium, {AnimationRigType::Medium}});
+                {std::string("clip_") + std::to_string(i), AnimationRigType::Medium, {AnimationRigType::Medium}});
             auto entry = std::make_shared<AnimationPrioritySetEntry>();
             entry->AnimationSet = animationSet;
             entry->Priority = 1.0f;

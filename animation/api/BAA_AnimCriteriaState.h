@@ -76,7 +76,7 @@ public:
     }
     [[nodiscard]] std::string ToString() const override
     {
-        return "BAA_AnimCriteriaState " + std::to_string(static_cast<std::int32_t>(_animState));
+        return std::string("BAA_AnimCriteriaState ") + std::to_string(static_cast<std::int32_t>(_animState));
     }
 
 private:
