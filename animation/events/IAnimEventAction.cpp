@@ -4,12 +4,19 @@
 #include "boot/content/JsonHelper.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimationEvent.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
 #include <cmath>
 
 namespace Ruvadi::Animation::Events
 {
+
+const std::string& IAnimEventAction::ActionName() const
+{
+    static const std::string kNone;
+    return IsDestroyed() ? kNone : Owner().Name();
+}
 
 std::span<const std::string> IAnimEventAction::GetRelevantLabels(Engine::Runtime& runtime,
                                                                  const Engine::FiredAnimationEvent* e)

@@ -40,6 +40,9 @@ public:
     // The loader's ready test waits until every loaded action answers true.
     [[nodiscard]] virtual bool IsLoaded() const { return true; }
 
+    // The name of the template object that carries the action (empty while it is on none), for log lines.
+    [[nodiscard]] const std::string& ActionName() const;
+
     // The labels of the first record of the firing clip's "AnimEventLabels" whose frame (at the clip's frame rate)
     // lies within kLabelTimeTolerance of the event's time; empty without an event, a clip or such a record. Read
     // from the clip's cached labels (parsed once per clip); the view lives as long as the clip.

@@ -2,6 +2,7 @@
 
 #include "animation/events/PropAttackInfo.h"
 #include "animation/events/PropCategoryToAnimKitMap.h"
+#include "animation/events/PropCharacterInteractionContext.h"
 #include "animation/events/PropData.h"
 #include "animation/events/tests/PropTestKit.h"
 #include "avatar/api/AbstractMeshAssembler.h"
@@ -171,6 +172,44 @@ TEST_F(WeaponKits, APropsInstanceSharesItsTemplatesTagsAndHand)
     EXPECT_EQ(made->WhichHand(), CharacterHandedness::Left);
     ASSERT_EQ(made->TagCats().size(), 1u);
     EXPECT_EQ(made->TagCats()[0].Tag, "Sword");
+}
+
+TEST_F(WeaponKits, TheInteractionContextGivesTheOwnerPropsTagsAndForgetsWhatGoes)
+{
+    auto& attacker = Runtime().CreateObject("Attacker").AddComponent<PropCharacterInteractionContext>();
+    auto& target = Runtime().CreateObject("Target").AddComponent<PropCharacterInteractionContext>();
+    EXPECT_TRUE(attacker.GetOwnerPropTags().empty());
+    EXPECT_EQ(attacker.GetOpposingContext(), nullptr);
+
+    auto& sword = Runtime().CreateObject("Sword");
+    auto& info = sword.AddComponent<PropInfo>(std::vector<Core::TagCat>{{"Sword", "Weapon"}, {"Steel", "Material"}},
+                                              CharacterHandedness::Right);
+    attacker.SetOwnerPropInfo(&info);
+    attacker.SetOpposingContext(&target);
+    target.SetOpposingContext(&attacker);
+    ASSERT_EQ(attacker.GetOwnerPropTags().size(), 2u);
+    EXPECT_EQ(attacker.GetOwnerPropTags()[1].Tag, "Steel");
+    EXPECT_EQ(attacker.GetOpposingContext(), &target);
+    EXPECT_EQ(target.GetOpposingContext(), &attacker);
+
+    attacker.SetOwnerPropInfo(nullptr);
+    EXPECT_TRUE(attacker.GetOwnerPropTags().empty());
+    attacker.SetOwnerPropInfo(&info);
+    Runtime().Destroy(sword);
+    EXPECT_TRUE(attacker.GetOwnerPropTags().empty()); // the prop went with its object
+    Runtime().Destroy(target.Owner());
+    EXPECT_EQ(attacker.GetOpposingContext(), nullptr);
+}
+
+TEST_F(WeaponKits, AnInstanceGetsAnInteractionContextOfItsOwn)
+{
+    auto& templateContext = Runtime().CreateObject("HeroTemplate").AddComponent<PropCharacterInteractionContext>();
+    auto& hero = Runtime().CreateObject("Hero");
+    Instance instance(hero);
+    templateContext.SetInstanceData(instance);
+    auto* made = hero.GetComponent<PropCharacterInteractionContext>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, &templateContext);
 }
 
 } // namespace
