@@ -14,3 +14,7 @@ if(TARGET ruvadi_animation_events)
 endif()
 
 # Selection
+# Animation choice over 50 combined entries in the status and the query form, on a fresh and on a long history.
+if(TARGET ruvadi_animation_events)
+    ruvadi_add_animation_events_bench(ruvadi_animation_selection_bench AnimationSelectionBench.cpp)
+endif()

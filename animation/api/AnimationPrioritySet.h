@@ -35,7 +35,7 @@ enum class AnimationSetOperation : std::int32_t
 struct AnimationPrioritySetEntry
 {
     AnimationSetOperation Operation = AnimationSetOperation::Add;
-    std::shared_ptr<const AnimationSet> AnimationSet;
+    std::shared_ptr<const ::Ruvadi::Animation::AnimationSet> AnimationSet;
     float Priority = 0.0f; // higher wins
     // In combined entries: the features whose preloading takes this entry (the priority set's flags).
     State::FeatureState AnimFeatureSetFlags = State::FeatureState::None;

@@ -4,7 +4,7 @@
 // own states are shared by every model. Component on the model's root object; main thread only.
 //
 //     auto& status = model.AddComponent<AnimationCriteriaStatus>();
-//     status.SetState(std::make_unique<BAA_AnimCriteriaState>(AnimState::Idle));
+//     status.SetState(std::make_unique<BAA_AnimCriteriaState>(BAA_AnimCriteriaState::AnimState::Idle1));
 //     const auto entry = list.GetMostRelevantAnimation<BAA_AnimCriteria>(status, rigType);
 
 #include "animation/api/AbstractAnimationCriteria.h"

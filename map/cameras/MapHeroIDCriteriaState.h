@@ -36,7 +36,10 @@ public:
     {
         return std::make_unique<MapHeroIDCriteriaState>(*this);
     }
-    [[nodiscard]] std::string ToString() const override { return "MapHeroIDCriteriaState " + _characterID; }
+    [[nodiscard]] std::string ToString() const override
+    {
+        return std::string("MapHeroIDCriteriaState ") + _characterID;
+    }
 
     [[nodiscard]] const std::string& CharacterID() const { return _characterID; }
 

@@ -46,7 +46,7 @@ protected:
 
     CountingAction& ActionTemplate(const std::string& guid)
     {
-        auto& object = Runtime().CreateObject("Action_" + guid.substr(guid.size() - 1));
+        auto& object = Runtime().CreateObject(std::string("Action_") + guid.substr(guid.size() - 1));
         Content.Objects[guid] = &object;
         return object.AddComponent<CountingAction>();
     }

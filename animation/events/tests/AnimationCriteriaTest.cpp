@@ -1,3 +1,4 @@
+#include "animation/api/BAA_AnimCriteriaState.h"
 #include "animation/events/AnimationCriteriaStatus.h"
 #include "animation/events/tests/CriteriaTestKit.h"
 
@@ -126,6 +127,23 @@ TEST_F(AnimationCriteriaStatusTest, ClearsOneKindOrAllAndWritesItsStatesInTheTex
     EXPECT_EQ(status.ToString(), "Animation State : Number2=2 ,\n");
     status.ClearAllStates();
     EXPECT_EQ(status.ToString(), "Animation State : ");
+}
+
+TEST_F(AnimationCriteriaStatusTest, TheActorsStateMatchesTheSameAnimationStateOnly)
+{
+    using AnimState = BAA_AnimCriteriaState::AnimState;
+    auto& status = Status();
+    status.SetState(std::make_unique<BAA_AnimCriteriaState>(AnimState::Idle1));
+    BAA_AnimCriteriaState idle1(AnimState::Idle1);
+    BAA_AnimCriteriaState idle2(AnimState::Idle2);
+    idle1.StateEnabled = idle2.StateEnabled = true;
+    EXPECT_TRUE(status.IsCriteriaMet({&idle1}));
+    EXPECT_FALSE(status.IsCriteriaMet({&idle2}));
+    EXPECT_FALSE(idle1.IsStateValid(nullptr));
+    EXPECT_FALSE(idle1.IsStateValid(status.GetCriteriaState<MoveState>()));
+
+    status.SetState(idle2);
+    EXPECT_EQ(status.GetCriteriaState<BAA_AnimCriteriaState>()->State(), AnimState::Idle2);
 }
 
 TEST(AnimationSetTest, GivesTheFirstEntryTheRigMayPlayAndLogsWhenThereIsNone)

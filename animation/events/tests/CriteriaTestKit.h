@@ -46,7 +46,7 @@ public:
     }
     [[nodiscard]] std::string ToString() const override
     {
-        return "Number" + std::to_string(Tag) + "=" + std::to_string(Value);
+        return std::string("Number") + std::to_string(Tag) + "=" + std::to_string(Value);
     }
     int Value;
 };
@@ -230,7 +230,8 @@ protected:
     {
         auto set = std::make_shared<AnimationSet>();
         set->Name = name;
-        set->Entries.push_back({"clip_" + name, rigs.empty() ? AnimationRigType::Medium : rigs.front(), rigs});
+        set->Entries.push_back(
+            {std::string("clip_") + name, rigs.empty() ? AnimationRigType::Medium : rigs.front(), rigs});
         return set;
     }
     static std::shared_ptr<AnimationPrioritySetEntry> Prio(std::shared_ptr<const AnimationSet> set, float priority,
