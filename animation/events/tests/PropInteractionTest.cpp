@@ -27,8 +27,7 @@ class PropInteraction : public EventTest
 {
 protected:
     PropInteraction()
-        : Hero(Model("Hero")), Foe(Model("Foe")),
-          HeroContext(Hero.AddComponent<PropCharacterInteractionContext>()),
+        : Hero(Model("Hero")), Foe(Model("Foe")), HeroContext(Hero.AddComponent<PropCharacterInteractionContext>()),
           FoeContext(Foe.AddComponent<PropCharacterInteractionContext>()), Sword(Runtime->CreateObject("Sword"))
     {
         Hero.AddComponent<Avatar::ChildTransformAttachPoints>();
@@ -77,7 +76,7 @@ TEST_P(ClearInteraction, DropsTheOwnerPropOfTheChosenContextOnlyWhenAskedTo)
     HeroContext.SetOwnerPropInfo(SwordInfo);
     FoeContext.SetOwnerPropInfo(SwordInfo);
     Run(Runtime->CreateObject("actions").AddComponent<ClearPropCharacterInteractionAction>(GetParam().ResetOpposing,
-                                                                                          GetParam().ResetActiveProp),
+                                                                                           GetParam().ResetActiveProp),
         Hero);
     EXPECT_EQ(HeroContext.CurrentPropInteraction().OwnerPropTags.Get() != nullptr, GetParam().HeroKeeps);
     EXPECT_EQ(FoeContext.CurrentPropInteraction().OwnerPropTags.Get() != nullptr, GetParam().FoeKeeps);
@@ -108,14 +107,14 @@ TEST_P(PropCondition, MatchesTheInteractionsPropByTagTextAndHand)
     EXPECT_EQ(condition.IsTrue(&Hero.GetTransform(), &ContextsOf(Hero)), GetParam().Holds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PropCondition,
-    testing::Values(PropConditionCase{"TagAnyHand", {{"Blade", "Other"}}, Hand::None, true},
-                    PropConditionCase{"OtherTag", {{"Bow", "Weapon"}}, Hand::None, false},
-                    PropConditionCase{"TagAndItsHand", {{"Blade", ""}}, Hand::Right, true},
-                    PropConditionCase{"TagOtherHand", {{"Blade", ""}}, Hand::Left, false},
-                    PropConditionCase{"BothHandsAskedOneHeld", {{"Blade", ""}}, static_cast<Hand>(3), false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PropCondition,
+                         testing::Values(PropConditionCase{"TagAnyHand", {{"Blade", "Other"}}, Hand::None, true},
+                                         PropConditionCase{"OtherTag", {{"Bow", "Weapon"}}, Hand::None, false},
+                                         PropConditionCase{"TagAndItsHand", {{"Blade", ""}}, Hand::Right, true},
+                                         PropConditionCase{"TagOtherHand", {{"Blade", ""}}, Hand::Left, false},
+                                         PropConditionCase{
+                                             "BothHandsAskedOneHeld", {{"Blade", ""}}, static_cast<Hand>(3), false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PropInteraction, WithoutAnInteractionPropTheContextsOwnPropInfoIsUsedAndNoneFails)
 {
