@@ -440,6 +440,14 @@ const AppOptions::Option kOptions[] = {
          o.AnimDemo = true;
          return Result<void>::Ok();
      }},
+    {"--anim-events-demo", "", 0, "", "",
+     "play one model's animation events: the sound repeat filter, a prop on an attach point and the\n"
+     "priority-set list's two choices (no login needed)",
+     [](AppOptions& o, Values)
+     {
+         o.AnimEventsDemo = true;
+         return Result<void>::Ok();
+     }},
     {"--tween-demo", "", 0, "", "", "run the engine alone with the tween demo (frame time from --dt)",
      [](AppOptions& o, Values)
      {

@@ -3,9 +3,9 @@
 #include "animation/api/AnimatedNavigation.h"
 #include "app/MapTransitionRoad.h"
 #include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/api/AttachPointProviderBase.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
-#include "avatar/api/IAttachPointProvider.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/AssetTable.h"
@@ -33,7 +33,7 @@ namespace
 {
 
 // The capsule's head effect point, the one attach point the stand-in's models have.
-class CapsuleAttachPoints final : public Engine::Component, public Avatar::IAttachPointProvider
+class CapsuleAttachPoints final : public Engine::Component, public Avatar::AttachPointProviderBase
 {
 public:
     Engine::Transform* Head = nullptr;

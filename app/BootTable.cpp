@@ -3,7 +3,8 @@
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AnimatedActorModelsStandIn.h"
-#include "app/AudioAnimEventActionStandIn.h"
+#include "app/AudioActionListStandIn.h"
+#include "app/AudioDebugStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
@@ -13,6 +14,7 @@
 #include "app/EncounterHelperStandIn.h"
 #include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
+#include "app/HapticsManagerStandIn.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapTileBuilderTemplate.h"
@@ -286,9 +288,11 @@ std::vector<Core::BootMethod> BootTable()
                    &Login::Game::AccountDeletionManager::Create},
         // The audio manager's stand-in, until the sound engine is in.
         BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
-        // The audio animation-event actions' player, recording what it is asked, until the sound engine is in.
-        BootMethod{"Ruvadi.App.AudioAnimEventActionStandIn", "Create", BeforeDefault(1),
-                   &AudioAnimEventActionStandIn::Create},
+        // The audio lists' player and the audio debug log, recording what they are asked, until the sound engine is
+        // in; the vibration service, which vibrates nothing on this machine.
+        BootMethod{"Ruvadi.App.AudioActionListStandIn", "Create", BeforeDefault(1), &AudioActionListStandIn::Create},
+        BootMethod{"Ruvadi.App.AudioDebugStandIn", "Create", BeforeDefault(1), &AudioDebugStandIn::Create},
+        BootMethod{"Ruvadi.App.HapticsManagerStandIn", "Create", BeforeDefault(1), &HapticsManagerStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,

@@ -1,5 +1,6 @@
 #include "app/RoadTable.h"
 
+#include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
@@ -149,6 +150,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TestSceneRoad::Attach(runtime, options);
+         }},
+        {"AnimEventsDemoRoad", "--anim-events-demo", AnimEventsDemoRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             AnimEventsDemoRoad::Attach(runtime, options);
          }},
         {"DeleteAccountRoad", "--delete-account", DeleteAccountRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

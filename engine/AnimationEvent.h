@@ -9,6 +9,7 @@
 namespace Ruvadi::Engine
 {
 
+class AnimationClip;
 class Object;
 
 struct AnimationEvent
@@ -21,12 +22,26 @@ struct AnimationEvent
     std::shared_ptr<const Object> ObjectReferenceParameter;
 };
 
-// What a component of an animated object implements to hear its clips' events.
+// An event as a clip fired it: a copy of the clip's event and the clip (none for an event raised by hand), which
+// it keeps alive for as long as the event is held (queued handlers read the clip's labels later in the frame).
+struct FiredAnimationEvent
+{
+    AnimationEvent Event;
+    std::shared_ptr<const AnimationClip> Clip;
+};
+
+// What a component of an animated object implements to hear its clips' events. The graph calls
+// OnClipAnimationEvent, which a receiver that needs the firing clip overrides; the others implement OnAnimationEvent
+// alone.
 class IAnimationEventReceiver
 {
 public:
     virtual ~IAnimationEventReceiver() = default;
     virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+    virtual void OnClipAnimationEvent(const AnimationEvent& event, const std::shared_ptr<const AnimationClip>& /*clip*/)
+    {
+        OnAnimationEvent(event);
+    }
 };
 
 } // namespace Ruvadi::Engine

@@ -37,6 +37,14 @@ public:
     {
         return min + static_cast<float>(Value() * static_cast<double>(max - min));
     }
+    // In [minInclusive, maxExclusive); minInclusive when the range is empty.
+    [[nodiscard]] std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive)
+    {
+        if (maxExclusive <= minInclusive)
+            return minInclusive;
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+        return static_cast<std::int32_t>(minInclusive + static_cast<std::int64_t>(NextBits() % span));
+    }
 
 private:
     std::uint64_t m_state;

@@ -1,9 +1,12 @@
 #pragma once
-// One criterion of a model's animation criteria status: the status keeps one state per kind, and a graph's
-// condition asks whether the current state of its kind matches its own. Main thread only.
+// One state of one animation criterion kind (a combat move, an actor's idle or fidget, a map hero's id). A model's
+// criteria status keeps one state per kind; a criterion lists the states it requires. Main thread only.
 //
-//     if (condition.IsStateValid(status.Current(kind)))
+//     if (required.StateEnabled && !required.IsStateValid(status.GetCriteriaState(typeid(required))))
 //         ...
+
+#include <memory>
+#include <string>
 
 namespace Ruvadi::Animation
 {
@@ -13,12 +16,19 @@ class AnimationCriteriaState
 public:
     virtual ~AnimationCriteriaState() = default;
 
-    bool StateEnabled = true;
+    // Authored; a state built in code (what callers store in a status) is not enabled. A state that is not enabled
+    // places no requirement.
+    bool StateEnabled = false;
 
-    // Whether the model's current state (null: none of this kind) satisfies this one.
+    // Whether this state, taken as a requirement, is satisfied by currentState (null: none of this kind: false).
     [[nodiscard]] virtual bool IsStateValid(const AnimationCriteriaState* currentState) const = 0;
-    // Takes the values of a new state of the same kind; another kind or null leaves it.
+    // Takes the value of a new state of the same kind; another kind or null leaves it.
     virtual void SetState(const AnimationCriteriaState* newState) = 0;
+    // A new state of the same kind with the same value: what a status stores when it is given a state it must not
+    // keep (a criterion's authored state, shared by every model).
+    [[nodiscard]] virtual std::unique_ptr<AnimationCriteriaState> Clone() const = 0;
+    // The text form in error messages; kinds give their value.
+    [[nodiscard]] virtual std::string ToString() const { return "AnimationCriteriaState"; }
 };
 
 } // namespace Ruvadi::Animation

@@ -2,6 +2,7 @@
 // The animation rig types that characters are built on; the rig data holds one definition per value, in this order.
 
 #include <cstdint>
+#include <string_view>
 
 namespace Ruvadi::Animation
 {
@@ -16,5 +17,28 @@ enum class AnimationRigType : std::int32_t
     Tall = 5,
     Tiny = 6,
 };
+
+// The enumerator's name; "Unknown" for a value outside the enumeration.
+[[nodiscard]] constexpr std::string_view ToString(AnimationRigType rigType)
+{
+    switch (rigType)
+    {
+    case AnimationRigType::Child:
+        return "Child";
+    case AnimationRigType::Large:
+        return "Large";
+    case AnimationRigType::Medium:
+        return "Medium";
+    case AnimationRigType::Monster:
+        return "Monster";
+    case AnimationRigType::Small:
+        return "Small";
+    case AnimationRigType::Tall:
+        return "Tall";
+    case AnimationRigType::Tiny:
+        return "Tiny";
+    }
+    return "Unknown";
+}
 
 } // namespace Ruvadi::Animation

@@ -1,36 +1,60 @@
 #pragma once
-// A set of clips of one animation, one per rig type: GetMatchingAnimation gives the entry for a model's rig, whose
-// clip is a content address. RigTypeHelper, on a model, says which rig it is built on. Authored values; main thread
-// only.
+// A set of clips of one move, one entry per authored rig: GetMatchingAnimation gives the first entry a model's rig
+// may play, whose clip is a content address. RigTypeHelper, on a model, says which rig it is built on. Authored
+// values, shared; main thread only.
 //
 //     if (const auto* entry = set.GetMatchingAnimation(RigTypeHelper::Of(model)))
 //         content.LoadAsync<Engine::AnimationClip>(entry->AnimationClip);
 
 #include "animation/api/AnimationRigType.h"
+#include "core/LogGroup.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace Ruvadi::Animation
 {
 
+struct AnimationSetEntry
+{
+    std::string AnimationClip; // content address or GUID text
+    AnimationRigType AuthoredRigType = AnimationRigType::Medium;
+    std::vector<AnimationRigType> CompatibleRigTypes;
+
+    [[nodiscard]] bool IsCompatible(AnimationRigType rigType) const
+    {
+        return std::find(CompatibleRigTypes.begin(), CompatibleRigTypes.end(), rigType) != CompatibleRigTypes.end();
+    }
+};
+
 struct AnimationSet
 {
-    struct Entry
-    {
-        AnimationRigType RigType = AnimationRigType::Medium;
-        std::string AnimationClip; // content address
-    };
+    using Entry = AnimationSetEntry;
 
-    std::vector<Entry> Entries;
+    std::string Name;
+    std::vector<AnimationSetEntry> Entries;
 
-    // The entry for the rig type, or null when the set has none.
-    [[nodiscard]] const Entry* GetMatchingAnimation(AnimationRigType rigType) const
+    // The first entry the rig may play; logs "Animation Set {0} has no valid entry for {1}" and gives null when
+    // there is none.
+    [[nodiscard]] const AnimationSetEntry* GetMatchingAnimation(AnimationRigType rigType) const
     {
-        for (const Entry& entry : Entries)
-            if (entry.RigType == rigType)
+        if (const AnimationSetEntry* entry = Find(rigType))
+            return entry;
+        Log.Error("Animation Set {0} has no valid entry for {1}", Name, ToString(rigType));
+        return nullptr;
+    }
+    [[nodiscard]] bool HasMatchingAnimation(AnimationRigType rigType) const { return Find(rigType) != nullptr; }
+
+    static inline Core::LogGroup& Log = Core::LogGroup::Create("character.animation_set", Core::LogLevel::Error);
+
+private:
+    [[nodiscard]] const AnimationSetEntry* Find(AnimationRigType rigType) const
+    {
+        for (const AnimationSetEntry& entry : Entries)
+            if (entry.IsCompatible(rigType))
                 return &entry;
         return nullptr;
     }

@@ -743,6 +743,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--editor", {}},
         {"--map-transition", {}},
         {"--anim-demo", {}},
+        {"--anim-events-demo", {}},
         {"--tween-demo", {}},
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},

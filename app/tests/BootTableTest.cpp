@@ -54,7 +54,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.App.AnimatedActorModelsStandIn:Create",
-                         "Ruvadi.App.AudioAnimEventActionStandIn:Create",
+                         "Ruvadi.App.AudioActionListStandIn:Create",
+                         "Ruvadi.App.AudioDebugStandIn:Create",
                          "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.AvatarManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
@@ -62,6 +63,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.EncounterHelperStandIn:Create",
                          "Ruvadi.App.EncounterManagerStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
+                         "Ruvadi.App.HapticsManagerStandIn:Create",
                          "Ruvadi.App.IncidentManagerStandIn:Create",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.NewsfeedManagerStandIn:Create",

@@ -50,9 +50,10 @@ TEST(RoadTable, TheRoadsOfTheRoadOptionsAreRows)
 {
     const auto table = RoadTable();
     for (const std::string_view option :
-         {"--fight", "--quest", "--support-faq", "--download-all", "--shared-login", "--delete-account",
-          "--switch-reality", "--pool-fight", "--qr", "--dev-panels", "--test-scene", "--text", "--text-sample",
-          "--screens", "--element-demo", "--ui-binding-demo", "--collect-keys", "--deep-link", "--play-seconds"})
+         {"--fight",           "--quest",          "--support-faq", "--download-all", "--shared-login",
+          "--delete-account",  "--switch-reality", "--pool-fight",  "--qr",           "--dev-panels",
+          "--test-scene",      "--text",           "--text-sample", "--screens",      "--element-demo",
+          "--ui-binding-demo", "--collect-keys",   "--deep-link",   "--play-seconds", "--anim-events-demo"})
         EXPECT_TRUE(
             std::any_of(table.begin(), table.end(), [option](const RoadRow& row) { return row.Option == option; }))
             << option;

@@ -1,5 +1,5 @@
-#include "animation/api/AudioAnimEventAction.h"
-#include "app/AudioAnimEventActionStandIn.h"
+#include "app/AudioActionListStandIn.h"
+#include "app/AudioDebugStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
@@ -32,25 +32,44 @@ namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
 
-TEST(AudioAnimEventActionStandIn, RecordsEveryActionPlayedAtItsSourceAndNothingWithoutOne)
+TEST(AudioActionListStandIn, RecordsEveryListRunForASourceAndNothingWithoutListSourceOrPlayer)
 {
     Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), {}, {});
-    Engine::GameObject& spawn = runtime.CreateObject("spawn-30");
-    const Animation::AudioAnimEventAction enter("sfx_spawn_enter");
+    Engine::GameObject& hero = runtime.CreateObject("hero");
+    Engine::GameObject& spot = runtime.CreateObject("impact");
+    Cinematics::AudioActionList list;
+    list.Nodes.emplace_back(
+        std::make_shared<const Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Hit"));
+    list.Nodes.emplace_back(); // no action: skipped
     // No player installed: nothing to play on, nothing breaks.
-    enter.OnEvent(&spawn.GetTransform(), nullptr, nullptr, Animation::AudioAnimEventAction::kAttachFlagsMapEntity);
+    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
 
-    AudioAnimEventActionStandIn::Create();
+    AudioActionListStandIn::Create();
     auto* player =
-        dynamic_cast<AudioAnimEventActionStandIn*>(Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Get());
+        dynamic_cast<AudioActionListStandIn*>(Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Get());
     ASSERT_NE(player, nullptr);
-    enter.OnEvent(&spawn.GetTransform(), nullptr, nullptr, Animation::AudioAnimEventAction::kAttachFlagsMapEntity);
-    enter.OnEvent(nullptr, nullptr, nullptr, 0); // no source: nowhere to play
-    Animation::AudioAnimEventAction("sfx_spawn_exit").OnEvent(&spawn.GetTransform(), nullptr, nullptr, 0);
-    EXPECT_EQ(player->Plays(),
-              (std::vector<AudioAnimEventActionStandIn::Played>{{"sfx_spawn_enter", "spawn-30", 2048, false, false},
-                                                                {"sfx_spawn_exit", "spawn-30", 0, false, false}}));
-    Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Clear();
+    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
+    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform(), &spot);
+    Cinematics::AudioActionListExtension::Execute(nullptr, &hero.GetTransform());
+    Cinematics::AudioActionListExtension::Execute(&list, nullptr);
+    EXPECT_EQ(player->Plays(), (std::vector<AudioActionListStandIn::Played>{
+                                   {"hero", "", {"PostEvent Play_Hit"}}, {"hero", "impact", {"PostEvent Play_Hit"}}}));
+    Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Clear();
+}
+
+TEST(AudioDebugStandIn, KeepsTheNewestLinesUpToItsBound)
+{
+    EXPECT_FALSE(Cinematics::AudioDebug::IsListening());
+    Cinematics::AudioDebug::PostMessage("before any log"); // goes nowhere
+    AudioDebugStandIn::Create();
+    auto* log = dynamic_cast<AudioDebugStandIn*>(Core::Singleton<Cinematics::AudioDebug::ILog>::Get());
+    ASSERT_NE(log, nullptr);
+    for (std::size_t i = 0; i < AudioDebugStandIn::kMaxLines + 2; ++i)
+        Cinematics::AudioDebug::PostMessage("line " + std::to_string(i));
+    ASSERT_EQ(log->Lines().size(), AudioDebugStandIn::kMaxLines);
+    EXPECT_EQ(log->Lines().front(), "line 2");
+    EXPECT_EQ(log->Lines().back(), "line " + std::to_string(AudioDebugStandIn::kMaxLines + 1));
+    Core::Singleton<Cinematics::AudioDebug::ILog>::Clear();
 }
 
 TEST(TutorialStandIn, WhileResolvingAStepEveryGateDropsItsInteraction)

@@ -1,7 +1,19 @@
 #pragma once
-// A component of a model that knows the transforms of its attach points. Main thread only.
+// A component of a model that knows its attach points and what hangs on them: props, weapons and effects are
+// attached at a point (the node becomes the point's child at its origin), found again by id (ignoring letter case)
+// or by point, and detached. Implementers give the points' nodes; AttachPointProviderBase keeps the records.
+// Main thread only.
+//
+//     if (provider.Has(AttachPoint::Prop_R_Hand))
+//         provider.Attach(AttachPoint::Prop_R_Hand, sword);
+//     for (IAttachable* held : provider.GetAttachablesWithId("3f2a...Prop_R_Hand")) ...
 
 #include "avatar/api/AttachPoint.h"
+#include "core/geometry/Xform.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -11,12 +23,32 @@ class Transform;
 namespace Ruvadi::Avatar
 {
 
+class IAttachable;
+
 class IAttachPointProvider
 {
 public:
     virtual ~IAttachPointProvider() = default;
     // The transform of that attach point on the model; null when the model has none.
     [[nodiscard]] virtual Engine::Transform* QueryTransformComponent(AttachPoint attachPoint) = 0;
+    [[nodiscard]] virtual bool Has(AttachPoint attachPoint) = 0;
+    // The point's world placement; the model root's placement when the model lacks the point.
+    [[nodiscard]] virtual Core::Geometry::Xform Query(AttachPoint attachPoint) = 0;
+    // Nothing when it is already attached at that point; otherwise it leaves any other point, its node becomes the
+    // point's child with zero local position, identity local rotation and unit local scale, it is recorded and told
+    // AfterAttached. A point the model lacks attaches nothing.
+    virtual void Attach(AttachPoint attachPoint, IAttachable& attachable) = 0;
+    // Removes every record of it, tells it BeforeDetached and unparents its node keeping its world placement;
+    // whether it was attached.
+    virtual bool Detach(IAttachable& attachable) = 0;
+    // Detaches and gives the first attached object (in attach order) whose id equals id ignoring letter case; null
+    // when none does.
+    virtual IAttachable* DetachAndGetFirstAttachableWithId(std::string_view id) = 0;
+    // Every attached object with that id (ignoring letter case), in attach order.
+    [[nodiscard]] virtual std::vector<IAttachable*> GetAttachablesWithId(std::string_view id) = 0;
+    // Every object attached at any of the points, in attach order.
+    [[nodiscard]] virtual std::vector<IAttachable*>
+    GetAttachablesFromAttachPoints(std::span<const AttachPoint> points) = 0;
 };
 
 } // namespace Ruvadi::Avatar

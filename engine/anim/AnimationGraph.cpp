@@ -674,7 +674,7 @@ void AnimationGraphCore::Dispatch()
             if (component->IsDestroyed())
                 continue;
             if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component.get()))
-                receiver->OnAnimationEvent(event);
+                receiver->OnClipAnimationEvent(event, post.Clip);
             if (life.expired() || object.IsDestroyed())
                 break;
         }

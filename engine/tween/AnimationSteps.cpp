@@ -43,7 +43,7 @@ void AnimationSteps::Run()
     m_running = true;
     // By index over the steps there were when the run began: a step may add or remove steps.
     const std::size_t count = m_steps.size();
-    for (const Group group : {Group::Animators, Group::Graphs})
+    for (const Group group : {Group::Animators, Group::Graphs, Group::Events})
         for (std::size_t i = 0; i < count && i < m_steps.size(); ++i)
         {
             if (m_steps[i].Where != group || m_steps[i].Removed)

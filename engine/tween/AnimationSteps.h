@@ -1,7 +1,8 @@
 #pragma once
 // The runtime's animation step (Runtime::Extension<AnimationSteps>()): one step in the runtime's animation stage that
-// runs the animators' and particle systems' steps (AnimationDriver) first and then the animation graphs' steps
-// (engine/anim), each group in the order added, whatever the order in which drivers and graphs were made. A step
+// runs the animators' and particle systems' steps (AnimationDriver) first, then the animation graphs' steps
+// (engine/anim), then the steps that act on what the graphs posted (the queued animation events), each group in the
+// order added, whatever the order in which drivers and graphs were made. A step
 // added while the steps run first runs in the next frame; a step that throws is logged and the others go on. Main
 // thread only.
 
@@ -23,6 +24,7 @@ public:
     {
         Animators, // AnimationDriver: animators and particle systems
         Graphs,    // animation graphs on game time, after the animators have taken their transitions
+        Events,    // after every graph has been evaluated: the animation events queued during the frame
     };
 
     explicit AnimationSteps(Runtime& runtime);

@@ -171,6 +171,13 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
         if (!AddTransition(StringToHash(transition.From), StringToHash(transition.To), transition.Conditions))
             Error("controller " + m_controller->Name() + ": transition " + transition.From + " -> " + transition.To +
                   " names a state it lacks");
+    for (const auto& behaviour : m_controller->StateBehaviours)
+    {
+        std::shared_ptr<IStateBehaviour> made = behaviour.Make ? behaviour.Make() : nullptr;
+        if (made == nullptr || !AddBehaviour(StringToHash(behaviour.State), std::move(made)))
+            Error("controller " + m_controller->Name() + ": a behaviour of state " + behaviour.State +
+                  " could not be added");
+    }
 }
 
 int Animator::AddState(std::string_view name, float lengthSeconds, bool loop)

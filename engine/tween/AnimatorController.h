@@ -1,7 +1,8 @@
 #pragma once
-// An animation controller as content: the parameters, states and transitions an animator runs, shared by every
-// animator it is given to (Animator::SetRuntimeAnimatorController builds the animator's own copy of them). A data
-// asset; main thread only.
+// An animation controller as content: the parameters, states and transitions an animator runs, and the behaviours
+// its states carry, shared by every animator it is given to (Animator::SetRuntimeAnimatorController builds the
+// animator's own copy of them, with a new instance of each state behaviour, so a behaviour's state is per animator).
+// A data asset; main thread only.
 //
 //     auto walk = std::make_shared<AnimatorController>("Walk");
 //     walk->Parameters.push_back({"speed", AnimatorParameterType::Float});
@@ -11,6 +12,8 @@
 #include "engine/DataAsset.h"
 #include "engine/tween/Animator.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,11 +42,19 @@ public:
         std::vector<AnimatorCondition> Conditions;
     };
 
+    // Makes one animator's instance of a behaviour of the state named State.
+    struct StateBehaviourDef
+    {
+        std::string State;
+        std::function<std::shared_ptr<IStateBehaviour>()> Make;
+    };
+
     using DataAsset::DataAsset;
 
     std::vector<ParameterDef> Parameters;
     std::vector<StateDef> States; // the first is where an animator starts
     std::vector<TransitionDef> Transitions;
+    std::vector<StateBehaviourDef> StateBehaviours; // in the order their states call them
 };
 
 } // namespace Ruvadi::Engine

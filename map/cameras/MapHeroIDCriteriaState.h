@@ -7,6 +7,7 @@
 
 #include "animation/api/AnimationCriteriaState.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,15 @@ public:
     {
         if (const auto* state = dynamic_cast<const MapHeroIDCriteriaState*>(newState))
             _characterID = state->_characterID;
+    }
+
+    [[nodiscard]] std::unique_ptr<Animation::AnimationCriteriaState> Clone() const override
+    {
+        return std::make_unique<MapHeroIDCriteriaState>(*this);
+    }
+    [[nodiscard]] std::string ToString() const override
+    {
+        return std::string("MapHeroIDCriteriaState ") + _characterID;
     }
 
     [[nodiscard]] const std::string& CharacterID() const { return _characterID; }

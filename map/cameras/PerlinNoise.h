@@ -1,10 +1,11 @@
 #pragma once
-// Two-dimensional gradient noise with values in [0, 1]: smooth, 0.5 at every whole-number point, repeating every
-// 256 units. Our own permutation table, so the values are the same on every platform. Pure function.
+// The engine's two-dimensional gradient noise in [0, 1], which the camera blends' shakes travel through.
+
+#include "engine/PerlinNoise.h"
 
 namespace Ruvadi::Map::Cameras
 {
 
-[[nodiscard]] float PerlinNoise(float x, float y);
+using Engine::PerlinNoise;
 
 } // namespace Ruvadi::Map::Cameras

@@ -10,7 +10,7 @@
 //         .OnExitAudioAction = exit, .HandleEntitySpawning = false});
 //     audio.UpdateVisibility(MapEntityInteractionState::NEAR);
 
-#include "animation/api/AudioAnimEventAction.h"
+#include "animation/api/AnimEventActionBase.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
@@ -49,9 +49,9 @@ public:
         return (static_cast<std::uint32_t>(band) & ~static_cast<std::uint32_t>(set)) == 0;
     }
 
-    // An authored audio action, played at the entity's transform with no context and no animation event and the
-    // map entities' attach flags. None: silent.
-    using AudioAction = std::shared_ptr<const Animation::AudioAnimEventAction>;
+    // An authored audio action, played at the entity's transform with no context, no animation event and attach
+    // point None. None: silent.
+    using AudioAction = std::shared_ptr<const Animation::AnimEventActionBase>;
 
     // Authored.
     struct Settings

@@ -1,5 +1,5 @@
 #include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/api/SimpleAttachable.h"
 #include "boot/services/PoolObject.h"
 #include "boot/services/Pooler.h"
 #include "boot/services/PoolingManager.h"
@@ -28,7 +28,8 @@ namespace
 [[maybe_unused]] const Core::LogGroup& s_managerLog =
     Core::LogGroup::Create("manager.pooling_manager", Core::LogLevel::Trace);
 
-class Attachable final : public Engine::Component, public Avatar::IAttachable
+// Counts its disposals and keeps its object, so the tests see each one the pools cause.
+class Attachable final : public Avatar::SimpleAttachable
 {
 public:
     void Dispose() override { ++Disposed; }

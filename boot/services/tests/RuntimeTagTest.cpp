@@ -1,4 +1,4 @@
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/api/AttachPointProviderBase.h"
 #include "avatar/api/IMeshInstance.h"
 #include "boot/services/RuntimeTagAttachPointBinder.h"
 #include "boot/services/RuntimeTagAttachPoints.h"
@@ -114,7 +114,7 @@ TEST_F(RuntimeTagTest, AUniqueTagMovesToItsLastHolder)
     EXPECT_EQ(second.Tags(), std::vector<std::string>{"current_target"});
 }
 
-class Model final : public Engine::Component, public Avatar::IAttachPointProvider
+class Model final : public Engine::Component, public Avatar::AttachPointProviderBase
 {
 public:
     std::map<AttachPoint, Engine::Transform*> Points;

@@ -16,13 +16,14 @@ namespace Ruvadi::Engine
 namespace
 {
 
-TEST(AnimationSteps, RunsTheAnimatorsBeforeTheGraphsAndCopesWithStepsThatChangeTheList)
+TEST(AnimationSteps, RunsTheAnimatorsThenTheGraphsThenTheEventsAndCopesWithStepsThatChangeTheList)
 {
     Testing::LogLines log;
     Testing::HeadlessRuntime stage;
     auto& steps = stage.Engine.Extension<AnimationSteps>();
     std::vector<std::string> ran;
     using Group = AnimationSteps::Group;
+    steps.Add(Group::Events, "events", [&] { ran.emplace_back("events"); });
     steps.Add(Group::Graphs, "graphs", [&] { ran.emplace_back("graphs"); });
     FrameStageId late = 0;
     steps.Add(Group::Animators, "driver",
@@ -38,15 +39,15 @@ TEST(AnimationSteps, RunsTheAnimatorsBeforeTheGraphsAndCopesWithStepsThatChangeT
     removed = steps.Add(Group::Graphs, "removed", [&] { ran.emplace_back("removed"); });
 
     stage.Tick(0.1);
-    EXPECT_EQ(ran, (std::vector<std::string>{"driver", "graphs"})); // "late" waits for the next frame
+    EXPECT_EQ(ran, (std::vector<std::string>{"driver", "graphs", "events"})); // "late" waits for the next frame
     EXPECT_EQ(log.Count("animator broke"), 1);
     ran.clear();
     stage.Tick(0.1);
-    EXPECT_EQ(ran, (std::vector<std::string>{"driver", "late", "graphs"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"driver", "late", "graphs", "events"}));
     ran.clear();
     steps.Remove(late);
     stage.Tick(0.1);
-    EXPECT_EQ(ran, (std::vector<std::string>{"driver", "graphs"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"driver", "graphs", "events"}));
 }
 
 } // namespace

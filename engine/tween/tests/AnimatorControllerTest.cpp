@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -69,6 +70,53 @@ TEST(AnimatorController, NoControllerLeavesTheAnimatorEmpty)
     EXPECT_FALSE(animator.SetFloat("speed", 1.0f));
     animator.EnterDefaultState();
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().ShortNameHash, 0);
+}
+
+// Counts the entries of its state; one instance per animator.
+class EntryCounter final : public IStateBehaviour
+{
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { ++Entries; }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&) override {}
+    void OnStateExit(Animator&, const AnimatorStateInfo&) override {}
+    int Entries = 0;
+};
+
+TEST(AnimatorController, GivesEveryAnimatorItsOwnInstanceOfTheStatesBehaviours)
+{
+    LogLines log;
+    Testing::HeadlessRuntime stage;
+    AnimationDriver driver;
+    driver.AttachTo(stage.Engine);
+    auto controller = WalkController();
+    std::vector<std::shared_ptr<EntryCounter>> made;
+    controller->StateBehaviours.push_back({"Walk", [&made]
+                                           {
+                                               return made.emplace_back(std::make_shared<EntryCounter>());
+                                           }});
+    controller->StateBehaviours.push_back({"Swim", []
+                                           {
+                                               return std::make_shared<EntryCounter>();
+                                           }});
+    controller->StateBehaviours.push_back({"Idle", []
+                                           {
+                                               return std::shared_ptr<EntryCounter>();
+                                           }});
+    std::shared_ptr<Animator> animators[2];
+    for (auto& animator : animators)
+    {
+        animator = stage.Engine.CreateObject("walker").AddComponent<Animator>().Owner().GetComponentShared<Animator>();
+        animator->SetRuntimeAnimatorController(controller);
+        driver.Add(animator);
+    }
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(log.Count("a behaviour of state Swim could not be added"), 2);
+    EXPECT_EQ(log.Count("a behaviour of state Idle could not be added"), 2);
+    stage.Tick(0.0);
+    animators[1]->SetFloat("speed", 1.0f);
+    stage.Tick(0.1);
+    EXPECT_EQ(made[0]->Entries, 0);
+    EXPECT_EQ(made[1]->Entries, 1);
 }
 
 TEST(RuntimeTweens, StepsItsLibraryInTheRuntimesTweenStage)

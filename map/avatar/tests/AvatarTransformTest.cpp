@@ -26,8 +26,10 @@ protected:
     AvatarTransformTest()
     {
         AvatarSettings settings;
-        settings.transformAnimSet.Entries.push_back({Animation::AnimationRigType::Medium, "clip_transform"});
-        settings.approachEventAnimSet.Entries.push_back({Animation::AnimationRigType::Medium, "clip_approach"});
+        settings.transformAnimSet.Entries.push_back(
+            {"clip_transform", Animation::AnimationRigType::Medium, {Animation::AnimationRigType::Medium}});
+        settings.approachEventAnimSet.Entries.push_back(
+            {"clip_approach", Animation::AnimationRigType::Medium, {Animation::AnimationRigType::Medium}});
         settings.transformTime = 0.5f;
         m_object = &m_world.Runtime().CreateObject("MapAvatarEntity");
         m_motor = &m_object->AddComponent<AvatarLocomotor>();

@@ -2,8 +2,7 @@
 // a release while loading, a callback that throws), and the sounds of band changes with the entity in and out of
 // the map camera's view.
 
-#include "animation/api/AudioAnimEventAction.h"
-#include "animation/api/IAudioAnimEventActionPlayer.h"
+#include "animation/api/AnimEventActionBase.h"
 #include "boot/services/RuntimeTagHelper.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "core/Singleton.h"
@@ -266,7 +265,6 @@ protected:
     {
         TestRuntime::SetUp();
         m_tagsSlot.emplace(Core::Singleton<Boot::Services::IRuntimeTagManager>::Temp(m_tags));
-        m_playerSlot.emplace(Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Temp(m_player));
         CameraObject = &Runtime->CreateObject("map camera");
         CameraObject->GetTransform().SetPositionAndRotation({0.0f, 0.0f, -10.0f}, Engine::Quaternion::Identity());
         CameraObject->AddComponent<Engine::Camera>();
@@ -277,7 +275,6 @@ protected:
     void TearDown() override
     {
         Runtime.reset();
-        m_playerSlot.reset();
         m_tagsSlot.reset();
         TestRuntime::TearDown();
     }
@@ -290,9 +287,9 @@ protected:
         settings.HandleEntitySpawning = handleSpawning;
         return Entity->AddComponent<EntityVisibilityAudioHandler>(std::move(settings));
     }
-    static EntityVisibilityAudioHandler::AudioAction Play(std::string name)
+    EntityVisibilityAudioHandler::AudioAction Play(std::string name)
     {
-        return std::make_shared<const Animation::AudioAnimEventAction>(std::move(name));
+        return std::make_shared<const RecordingAction>(*this, std::move(name));
     }
     void OutOfView() { Entity->GetTransform().SetPositionAndRotation({0.0f, 0.0f, -50.0f}, {}); }
     void InView() { Entity->GetTransform().SetPositionAndRotation({0.0f, 0.0f, 0.0f}, {}); }
@@ -302,28 +299,26 @@ protected:
     std::vector<std::string> Played;
 
 private:
-    // Plays nothing: notes each action's id, checking where and how it is played.
-    class RecordingPlayer final : public Animation::IAudioAnimEventActionPlayer
+    // Plays nothing: notes each action's id, checking where and how it is run.
+    class RecordingAction final : public Animation::AnimEventActionBase
     {
     public:
-        explicit RecordingPlayer(VisibilityAudio& test) : m_test(test) {}
-        void Play(const Animation::AudioAnimEventAction& action, Engine::Transform& source,
-                  const Animation::AnimEventContext* context, const Animation::AnimationEvent* animationEvent,
-                  std::int32_t attachFlags) override
+        RecordingAction(VisibilityAudio& test, std::string id) : m_test(test), m_id(std::move(id)) {}
+        void OnEvent(Engine::Transform* src, Animation::Events::IAnimEventContextList* ctx,
+                     const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const override
         {
-            EXPECT_EQ(&source, &m_test.Entity->GetTransform());
-            EXPECT_EQ(context, nullptr);
-            EXPECT_EQ(animationEvent, nullptr);
-            EXPECT_EQ(attachFlags, 2048);
-            m_test.Played.push_back(action.Id);
+            EXPECT_EQ(src, &m_test.Entity->GetTransform());
+            EXPECT_EQ(ctx, nullptr);
+            EXPECT_EQ(e, nullptr);
+            EXPECT_EQ(defaultAttach, Avatar::AttachPoint::None);
+            m_test.Played.push_back(m_id);
         }
 
     private:
         VisibilityAudio& m_test;
+        std::string m_id;
     };
 
-    std::shared_ptr<RecordingPlayer> m_player = std::make_shared<RecordingPlayer>(*this);
-    std::optional<Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Restore> m_playerSlot;
     std::shared_ptr<Boot::Services::RuntimeTagManager> m_tags = std::make_shared<Boot::Services::RuntimeTagManager>();
     std::optional<Core::Singleton<Boot::Services::IRuntimeTagManager>::Restore> m_tagsSlot;
 };

@@ -1,4 +1,4 @@
-#include "map/cameras/PerlinNoise.h"
+#include "engine/PerlinNoise.h"
 
 #include "engine/RandomSource.h"
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <numeric>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -101,4 +101,4 @@ float PerlinNoise(float x, float y)
     return std::clamp(0.5f + 0.5f * Lerp(bottom, top, v), 0.0f, 1.0f);
 }
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Engine

@@ -1,0 +1,23 @@
+#pragma once
+// The default attachable of spawned props and effects that bring none of their own: a SimpleAttachable that gives a
+// pooled object back to its pool instead of destroying it. Main thread only.
+
+#include "avatar/api/SimpleAttachable.h"
+
+#include <memory>
+
+namespace Ruvadi::Animation::Events
+{
+
+class VFXAttachable final : public Avatar::SimpleAttachable
+{
+public:
+    // With a pooled-object component on its object: detached when attached, and the object goes back to its pool
+    // (when a pooling manager exists). Without one: detached and destroyed.
+    void Dispose() override;
+
+protected:
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+};
+
+} // namespace Ruvadi::Animation::Events

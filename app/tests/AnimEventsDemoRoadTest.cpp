@@ -1,0 +1,57 @@
+// The animation events' demo on the app's road, without a login.
+
+#include "app/ClientApp.h"
+#include "app/tests/FreshDataDir.h"
+#include "core/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+class AnimEventsDemoRoad : public Testing::RoadTest
+{
+protected:
+    AnimEventsDemoRoad() : RoadTest("ruvadi-anim-events-demo-") {}
+    // Runs the demo at that frame time and checks its five lines, in order, each once.
+    void ExpectTheFiveLines(double frameSeconds);
+};
+
+void AnimEventsDemoRoad::ExpectTheFiveLines(double frameSeconds)
+{
+    Core::Testing::LogCapture capture;
+    auto options = Options("none");
+    options.AnimEventsDemo = true;
+    options.FrameSeconds = frameSeconds;
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+    const std::vector<std::string> expected{
+        "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.00", "anim-events: filtered Dispatcher_C_SFX_Hit t=1.10",
+        "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand"};
+    std::vector<std::string> printed;
+    for (const std::string& line : capture.Texts())
+        if (line.starts_with("anim-events: "))
+            printed.push_back(line);
+    ASSERT_EQ(printed.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + 4), expected);
+    EXPECT_TRUE(printed[4] == "anim-events: chose A then B" || printed[4] == "anim-events: chose B then A")
+        << printed[4];
+}
+
+TEST_F(AnimEventsDemoRoad, PrintsTheDispatchedAndFilteredSoundsThePropAndTheTwoChoices)
+{
+    ExpectTheFiveLines(1.0 / 30);
+}
+
+// Whatever the run's frame time, the demo's frames are 0.02 s of game time: the same lines in the same order.
+TEST_F(AnimEventsDemoRoad, PrintsTheSameLinesAtAnotherFrameTime)
+{
+    ExpectTheFiveLines(0.05);
+}
+
+} // namespace
+} // namespace Ruvadi::App
