@@ -200,15 +200,18 @@ AnimationPrioritySetList::Entry AnimationPrioritySetList::Choose(const std::vect
     auto& random = GetRuntime().Extension<Engine::RandomSource>();
     Entry chosen = pool[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(pool.size())))];
     _recentlyPlayedAnimations.push_back(chosen);
-    if (form == SelectionForm::Query)
-    {
-        // The query form never forgets on its own: keeping twice the candidates leaves every choice it makes over
-        // a recent history as it was and stops the growth.
-        const std::size_t limit = 2 * n;
-        if (_recentlyPlayedAnimations.size() > limit)
-            _recentlyPlayedAnimations.erase(_recentlyPlayedAnimations.begin(),
-                                            _recentlyPlayedAnimations.end() - static_cast<std::ptrdiff_t>(limit));
-    }
+    // The query form never forgets on its own, and the status form forgets only when every candidate was played,
+    // so a model with one idle would remember every play for ever. Keeping twice the candidates (the query form)
+    // or twice the combined entries (the status form, whose candidates change with the model's state) leaves every
+    // choice over a recent history as it was and stops the growth.
+    std::size_t entries = 0;
+    if (CombinedEntries)
+        for (const AnimationCriteriaEntry& criteriaEntry : *CombinedEntries)
+            entries += criteriaEntry.Entries.size();
+    const std::size_t limit = 2 * (form == SelectionForm::Query ? n : std::max(n, entries));
+    if (_recentlyPlayedAnimations.size() > limit)
+        _recentlyPlayedAnimations.erase(_recentlyPlayedAnimations.begin(),
+                                        _recentlyPlayedAnimations.end() - static_cast<std::ptrdiff_t>(limit));
     return chosen;
 }
 

@@ -805,6 +805,14 @@ TABLE = [
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
         r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens or stagings, not 'sliders'", USAGE],
         absent=[controls_sample("buttons done")])]),
+    # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
+    # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.
+    Case("anim-events-demo", [Run(["--login", "none", "--anim-events-demo"], lines=[
+        re.escape(line) for line in [
+            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.00", "anim-events: filtered Dispatcher_C_SFX_Hit t=1.10",
+            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand"]]
+        + [r"anim-events: chose (A then B|B then A)"],
+        counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1)])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
         last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),

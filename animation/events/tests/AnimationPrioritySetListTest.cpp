@@ -276,6 +276,14 @@ TEST_F(PrioritySetListTest, QueryFormAfterACBNeverChoosesBAndKeepsItsHistoryBoun
     EXPECT_EQ(next, (std::set<std::string>{"A", "C"}));
 }
 
+TEST_F(PrioritySetListTest, AModelWithOneIdleRemembersABoundedHistoryInTheStatusForm)
+{
+    Candidates({{"Only", 2}});
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(ChooseByStatus(), "Only");
+    EXPECT_EQ(History(), (std::vector<std::string>{"Only", "Only"}));
+}
+
 TEST_F(PrioritySetListTest, ASingleCandidateIsChosenAndRemembered)
 {
     Candidates({{"Only", 2}});
