@@ -1,11 +1,10 @@
 #include "app/ControlsStagingsController.h"
 
+#include "app/ControlsSampleTweens.h"
 #include "ui/controls/tweens/ContextualData.h"
 #include "ui/controls/tweens/POITransitionSequence.h"
 #include "ui/framework/elements/DynamicTweenElement.h"
-#include "ui/framework/elements/TweenElement.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace Ruvadi::App
@@ -14,20 +13,7 @@ namespace Ruvadi::App
 namespace Framework = UI::Framework;
 namespace Tweens = UI::Controls::Tweens;
 
-namespace
-{
-
-using ContextualData = Framework::TweenElementData::ContextualData;
-
-std::shared_ptr<Framework::TweenElement> MakeTween(const char* name,
-                                                   std::shared_ptr<const ContextualData> contextualData = nullptr)
-{
-    return Framework::MakeElement<Framework::TweenElement>(std::string(name),
-                                                           std::string(ControlsStagingsController::kId),
-                                                           std::function<void()>{}, std::move(contextualData));
-}
-
-} // namespace
+using ContextualData = SampleTweenData;
 
 std::string ControlsStagingsController::FullId(const char* name)
 {
@@ -36,20 +22,19 @@ std::string ControlsStagingsController::FullId(const char* name)
 
 std::string ControlsStagingsController::ThreeDecimals(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
+    return SampleThreeDecimals(value);
 }
 
 ControlsStagingsController::ControlsStagingsController(Tell tell, Now now)
-    : BaseController(kId), m_tell(std::move(tell)), m_now(std::move(now)), m_reveal(MakeTween(kReveal)),
+    : BaseController(kId), m_tell(std::move(tell)), m_now(std::move(now)), m_reveal(MakeSampleTween(kId, kReveal)),
       m_carousel(Framework::MakeElement<Framework::DynamicTweenElement>(std::string(kCarousel), std::string(kId),
                                                                         std::function<void()>{})),
-      m_door(MakeTween(kDoor, std::make_shared<const ContextualData>(
-                                  ContextualData{{std::string(Tweens::ContextKeys::TYPE),
-                                                  static_cast<std::int32_t>(Tweens::POISequenceAction::Open)},
-                                                 {std::string(Tweens::ContextKeys::OPEN), true},
-                                                 {std::string(Tweens::ContextKeys::QUICK), true}})))
+      m_door(MakeSampleTween(
+          kId, kDoor,
+          std::make_shared<const ContextualData>(ContextualData{
+              {std::string(Tweens::ContextKeys::TYPE), static_cast<std::int32_t>(Tweens::POISequenceAction::Open)},
+              {std::string(Tweens::ContextKeys::OPEN), true},
+              {std::string(Tweens::ContextKeys::QUICK), true}})))
 {
 }
 

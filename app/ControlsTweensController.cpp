@@ -1,10 +1,9 @@
 #include "app/ControlsTweensController.h"
 
+#include "app/ControlsSampleTweens.h"
 #include "ui/controls/tweens/ContextualData.h"
-#include "ui/framework/elements/TweenElement.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 namespace Ruvadi::App
@@ -13,20 +12,7 @@ namespace Ruvadi::App
 namespace Framework = UI::Framework;
 namespace Tweens = UI::Controls::Tweens;
 
-namespace
-{
-
-using ContextualData = Framework::TweenElementData::ContextualData;
-
-std::shared_ptr<Framework::TweenElement> MakeTween(const char* name,
-                                                   std::shared_ptr<const ContextualData> contextualData = nullptr)
-{
-    return Framework::MakeElement<Framework::TweenElement>(std::string(name),
-                                                           std::string(ControlsTweensController::kId),
-                                                           std::function<void()>{}, std::move(contextualData));
-}
-
-} // namespace
+using ContextualData = SampleTweenData;
 
 std::string ControlsTweensController::FullId(const char* name)
 {
@@ -35,18 +21,18 @@ std::string ControlsTweensController::FullId(const char* name)
 
 std::string ControlsTweensController::ThreeDecimals(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
+    return SampleThreeDecimals(value);
 }
 
 ControlsTweensController::ControlsTweensController(Tell tell, Now now)
-    : BaseController(kId), m_tell(std::move(tell)), m_now(std::move(now)), m_toast(MakeTween(kToast)),
-      m_fades(MakeTween(kFades)), m_steps(MakeTween(kSteps)),
-      m_fill(MakeTween(kFill, std::make_shared<const ContextualData>(
-                                  ContextualData{{std::string(Tweens::ContextKeys::FILL_FROM_KEY), kFillFrom},
-                                                 {std::string(Tweens::ContextKeys::FILL_TO_KEY), kFillTo}}))),
-      m_hit(MakeTween(kHit, std::make_shared<const ContextualData>(
+    : BaseController(kId), m_tell(std::move(tell)), m_now(std::move(now)), m_toast(MakeSampleTween(kId, kToast)),
+      m_fades(MakeSampleTween(kId, kFades)), m_steps(MakeSampleTween(kId, kSteps)),
+      m_fill(MakeSampleTween(kId, kFill,
+                             std::make_shared<const ContextualData>(
+                                 ContextualData{{std::string(Tweens::ContextKeys::FILL_FROM_KEY), kFillFrom},
+                                                {std::string(Tweens::ContextKeys::FILL_TO_KEY), kFillTo}}))),
+      m_hit(MakeSampleTween(kId, kHit,
+                            std::make_shared<const ContextualData>(
                                 ContextualData{{std::string(Tweens::ContextKeys::HITS_KEY), std::int32_t{kHits}}})))
 {
 }
