@@ -3,9 +3,11 @@
 #include "cinematics/api/PlayerAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/controls/tweens/ImageFillTween.h"
 #include "ui/controls/tweens/RewardItemSequence.h"
 #include "ui/controls/tweens/SequenceTweens.h"
 
@@ -13,6 +15,29 @@ namespace Ruvadi::UI::Controls::Tweens
 {
 
 RewardRevealSequence::~RewardRevealSequence() = default;
+
+void RewardRevealSequence::AppendBarAndSubRewards(ImageFillTween* bar, float timeBetweenTweens)
+{
+    _seq.AppendCallback(
+        [this, bar]
+        {
+            if (bar != nullptr && !bar->IsDestroyed())
+                (void)bar->Play(nullptr);
+            Execute(_onProgressBarAudio);
+        });
+    _seq.AppendInterval(Seconds(timeBetweenTweens));
+    _seq.AppendCallback([this] { Execute(_onRewardsAudio); });
+    if (_subRewardTweenList.empty())
+    {
+        _seq.AppendCallback([this] { OnSequenceFinish(); });
+        return;
+    }
+    if (_moveGroup != nullptr)
+        _seq.Append(Engine::LocalMoveAxis(SequenceTweens(*this), *_moveGroup, Engine::Axis::Y, _moveGroupYPos,
+                                          Seconds(_moveGroupDuration))
+                        .SetEase(_moveGroupEase));
+    _seq.AppendCallback([this] { PlaySubRewardTweens(); });
+}
 
 void RewardRevealSequence::SpeedUpTween()
 {

@@ -27,6 +27,7 @@ class Transform;
 namespace Ruvadi::UI::Controls::Tweens
 {
 
+class ImageFillTween;
 class RewardItemSequence;
 
 class RewardRevealSequence : public AbstractTweenSequence
@@ -67,6 +68,9 @@ protected:
     // Plays every collected item; the last one still there reports the finish.
     void PlaySubRewardTweens();
     void ResetSubRewards();
+    // The ending of the reveals without stars: fill the bar with its sound, wait, play the rewards' sound, then lift
+    // the group and show the sub-rewards, or report the finish at once without any.
+    void AppendBarAndSubRewards(ImageFillTween* bar, float timeBetweenTweens);
     void Execute(const Cinematics::AudioActionList& list);
     // The tweens a speed-up reaches besides the main sequence.
     virtual void ApplyTimeScale(float /*timeScale*/) {}

@@ -17,12 +17,6 @@ namespace
 constexpr Engine::Vector3 kZero{0.0f, 0.0f, 0.0f};
 constexpr Engine::Vector3 kOne{1.0f, 1.0f, 1.0f};
 
-void PlayFill(ImageFillTween* fill)
-{
-    if (fill != nullptr && !fill->IsDestroyed())
-        (void)fill->Play(nullptr);
-}
-
 void ScaleFill(ImageFillTween* fill, float timeScale)
 {
     if (fill != nullptr && !fill->IsDestroyed())
@@ -33,22 +27,6 @@ void SetActive(Engine::GameObject* object, bool active)
 {
     if (object != nullptr)
         object->SetActive(active);
-}
-
-// The ending both reveals share: lift the group and show the sub-rewards, or finish at once without any.
-void AppendSubRewardEnding(RewardRevealSequence& reveal, Engine::SequenceHandle& seq, bool hasSubRewards,
-                           Engine::Transform* moveGroup, float y, float duration, Engine::Ease ease,
-                           std::function<void()> playItems)
-{
-    if (!hasSubRewards)
-    {
-        seq.AppendCallback([&reveal] { reveal.OnSequenceFinish(); });
-        return;
-    }
-    if (moveGroup != nullptr)
-        seq.Append(Engine::LocalMoveAxis(SequenceTweens(reveal), *moveGroup, Engine::Axis::Y, y, Seconds(duration))
-                       .SetEase(ease));
-    seq.AppendCallback(std::move(playItems));
 }
 
 } // namespace
@@ -72,16 +50,7 @@ SequenceResult SimpleRewardSequence::Setup()
     _seq.AppendInterval(Seconds(_timeBetweenTweens));
     if (_resultTextParent != nullptr)
         _seq.Append(Engine::Scale(library, *_resultTextParent, kOne, Seconds(_resultTextDuration)));
-    _seq.AppendCallback(
-        [this]
-        {
-            PlayFill(_progressBarFillTween);
-            Execute(_onProgressBarAudio);
-        });
-    _seq.AppendInterval(Seconds(_timeBetweenTweens));
-    _seq.AppendCallback([this] { Execute(_onRewardsAudio); });
-    AppendSubRewardEnding(*this, _seq, !_subRewardTweenList.empty(), _moveGroup, _moveGroupYPos, _moveGroupDuration,
-                          _moveGroupEase, [this] { PlaySubRewardTweens(); });
+    AppendBarAndSubRewards(_progressBarFillTween, _timeBetweenTweens);
     _seq.Pause();
     return SequenceResult::Ok();
 }
@@ -140,16 +109,7 @@ SequenceResult HeroicEncRewardSequence::Setup()
     else
         _seq.AppendInterval(Seconds(_heroicResolutionDelayDuration));
     _seq.AppendCallback([this] { ShowResolved(true); });
-    _seq.AppendCallback(
-        [this]
-        {
-            PlayFill(_progressBarFillTween);
-            Execute(_onProgressBarAudio);
-        });
-    _seq.AppendInterval(Seconds(_timeBetweenTweens));
-    _seq.AppendCallback([this] { Execute(_onRewardsAudio); });
-    AppendSubRewardEnding(*this, _seq, !_subRewardTweenList.empty(), _moveGroup, _moveGroupYPos, _moveGroupDuration,
-                          _moveGroupEase, [this] { PlaySubRewardTweens(); });
+    AppendBarAndSubRewards(_progressBarFillTween, _timeBetweenTweens);
     _seq.Pause();
     return SequenceResult::Ok();
 }
