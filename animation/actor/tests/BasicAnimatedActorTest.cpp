@@ -289,6 +289,23 @@ TEST_F(ActorTest, FidgetChanceOneAlwaysFidgetsAfterAnIdleAndZeroNeverDoes)
     }
 }
 
+TEST_F(ActorTest, AClipOfAnExitedStateNeverSwitchesTheStateThatFollowedIt)
+{
+    Config->_chanceOfFidgetAfterIdle = 1.0f; // the idle clip's end would switch to a fidget
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    for (const AnimState next : {AnimState::None, AnimState::QuestGiver_Intro})
+    {
+        actor->SetAnimState(AnimState::Idle1, End::None);
+        Run(1.5);
+        // None plays nothing, so the idle clip plays on past its end; the intro fades it out over 1 s.
+        actor->SetAnimState(next, End::Loop);
+        Run(1.0);
+        EXPECT_EQ(actor->CurrentStateId(), next) << BasicAnimatedActor::StateName(next);
+    }
+}
+
 TEST_F(ActorTest, EmptyIdleWeightingsSelectNoneAndLogThatNoAnimationWasFound)
 {
     Config->_idleWeightings.clear();
