@@ -486,7 +486,8 @@ void BasicAnimatedActor::Update()
     if (_actorInstanceData == nullptr || _actorInstanceData->_actorAnimLoadState != LoadState::LOADING)
         return;
     // Also ready when the preload's callback never comes.
-    if (auto* list = _actorInstanceData->actorAnimList.Get(); list != nullptr && list->IsReady())
+    if (auto* list = _actorInstanceData->actorAnimList.Get();
+        list != nullptr && list->HasLoadedAnimations() && list->IsReady())
         OnAnimsLoaded();
 }
 
@@ -508,8 +509,9 @@ bool BasicAnimatedActor::IsReady() const
 {
     if (_actorInstanceData == nullptr || _actorInstanceData->_actorModelLoadState != LoadState::LOADED)
         return false;
+    // A list that loads nothing is never ready; asking it would only log that it has no animations.
     const auto* list = _actorInstanceData->actorAnimList.Get();
-    return list != nullptr && list->IsReady();
+    return list != nullptr && list->HasLoadedAnimations() && list->IsReady();
 }
 
 void BasicAnimatedActor::SetAnimState(AnimState state, OnAnimationEndBehavior endBehavior)
