@@ -448,6 +448,14 @@ const AppOptions::Option kOptions[] = {
          o.AnimEventsDemo = true;
          return Result<void>::Ok();
      }},
+    {"--actor-demo", "", 0, "", "",
+     "idle and fidget one basic animated actor for 10 s of game time on a fixed seed, printing each state\n"
+     "entered (no login needed)",
+     [](AppOptions& o, Values)
+     {
+         o.ActorDemo = true;
+         return Result<void>::Ok();
+     }},
     {"--tween-demo", "", 0, "", "", "run the engine alone with the tween demo (frame time from --dt)",
      [](AppOptions& o, Values)
      {

@@ -46,6 +46,7 @@ struct AppOptions
     std::string UiDumpFile;                      // --ui-dump: what the screen shows, as JSON lines; empty: none
     bool AnimDemo = false;                       // the engine alone, playing the animation demo (app/AnimDemo.h)
     bool AnimEventsDemo = false;                 // one model's animation events, no login (app/AnimEventsDemoRoad.h)
+    bool ActorDemo = false;                      // one idling and fidgeting actor, no login (app/ActorDemoRoad.h)
     bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;

@@ -194,6 +194,25 @@ AvatarManagerStandIn::GetAvatarInstances(const std::string& playerId, State::Fea
     return found;
 }
 
+namespace
+{
+// Completes the operation in the posted tasks of the frame that many frames on (nothing without a runtime).
+void CompleteAfter(Engine::AsyncOperation operation, int frames)
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    if (runtime == nullptr)
+        return;
+    runtime->Post(
+        [operation, frames]
+        {
+            if (frames <= 1)
+                operation.Complete(nullptr);
+            else
+                CompleteAfter(operation, frames - 1);
+        });
+}
+} // namespace
+
 Engine::AsyncOperation AvatarManagerStandIn::InitInstanceAsync(const std::shared_ptr<Avatar::IAvatarInstance>& instance,
                                                                const Protos::Gmt::PlayerAvatar& /*playerData*/,
                                                                std::optional<int> /*layerOverride*/)
@@ -201,9 +220,24 @@ Engine::AsyncOperation AvatarManagerStandIn::InitInstanceAsync(const std::shared
     // The capsule is whole from the start; a model that is gone has nothing to assemble.
     Engine::AsyncOperation ready;
     if (instance == nullptr || instance->Mesh() == nullptr)
+    {
         ready.Complete(nullptr, "the avatar model is gone");
-    else
+        return ready;
+    }
+    switch (m_init.What)
+    {
+    case InitBehaviour::Kind::AtOnce:
         ready.Complete(nullptr);
+        break;
+    case InitBehaviour::Kind::Fail:
+        ready.Complete(nullptr, "the avatar's parts did not load");
+        break;
+    case InitBehaviour::Kind::Never:
+        break;
+    case InitBehaviour::Kind::AfterFrames:
+        CompleteAfter(ready, std::max(m_init.Frames, 1));
+        break;
+    }
     return ready;
 }
 

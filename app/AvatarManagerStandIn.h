@@ -31,6 +31,21 @@ public:
     static constexpr int kGreen = 40;
     static constexpr int kBlue = 40;
 
+    // How InitInstanceAsync completes, for roads and tests: at once (the default), that many frames on, with a
+    // failure, or never.
+    struct InitBehaviour
+    {
+        enum class Kind
+        {
+            AtOnce,
+            AfterFrames,
+            Fail,
+            Never,
+        };
+        Kind What = Kind::AtOnce;
+        int Frames = 1;
+    };
+
     AvatarManagerStandIn();
 
     // The boot method: installs the stand-in and the template loader, registers the content.
@@ -52,6 +67,8 @@ public:
     Engine::AsyncOperation UpdateAvatarInstance(const std::string& instanceId,
                                                 const Protos::Gmt::PlayerAvatar& data) override;
 
+    void SetInitBehaviour(InitBehaviour behaviour) { m_init = behaviour; }
+
     // Rebuilds asked for, per player id, for the road and tests.
     [[nodiscard]] int Updates(const std::string& playerId) const;
 
@@ -59,6 +76,7 @@ private:
     std::vector<std::weak_ptr<Avatar::IAvatarInstance>> m_instances;
     std::vector<std::string> m_updates;
     Protos::Gmt::PlayerAvatar m_playerAvatar;
+    InitBehaviour m_init;
     Core::ChList m_subscriptions;
 };
 

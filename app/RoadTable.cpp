@@ -1,5 +1,6 @@
 #include "app/RoadTable.h"
 
+#include "app/ActorDemoRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/DeepLinkRoad.h"
@@ -155,6 +156,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              AnimEventsDemoRoad::Attach(runtime, options);
+         }},
+        {"ActorDemoRoad", "--actor-demo", ActorDemoRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             ActorDemoRoad::Attach(runtime, options);
          }},
         {"DeleteAccountRoad", "--delete-account", DeleteAccountRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

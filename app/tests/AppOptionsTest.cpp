@@ -744,6 +744,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--map-transition", {}},
         {"--anim-demo", {}},
         {"--anim-events-demo", {}},
+        {"--actor-demo", {}},
         {"--tween-demo", {}},
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},

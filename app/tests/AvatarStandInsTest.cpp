@@ -88,6 +88,41 @@ TEST_F(AvatarStandInsTest, InstancesAreFoundByPlayerAndFeatureWhileTheyLive)
     EXPECT_EQ(m_avatars.InitInstanceAsync(map, {}, std::nullopt).Status(), Engine::AsyncOperationStatus::Failed);
 }
 
+TEST_F(AvatarStandInsTest, TheBuildCompletesAtOnceAfterSomeFramesWithAFailureOrNever)
+{
+    using Kind = AvatarManagerStandIn::InitBehaviour::Kind;
+    struct Case
+    {
+        Kind What;
+        int Frames;
+        int DoneAfter; // frames until done; -1: never
+        Engine::AsyncOperationStatus Status;
+    };
+    const std::vector<Case> cases = {
+        {Kind::AtOnce, 1, 0, Engine::AsyncOperationStatus::Succeeded},
+        {Kind::AfterFrames, 3, 3, Engine::AsyncOperationStatus::Succeeded},
+        {Kind::Fail, 1, 0, Engine::AsyncOperationStatus::Failed},
+        {Kind::Never, 1, -1, Engine::AsyncOperationStatus::None},
+    };
+    for (const Case& c : cases)
+    {
+        m_avatars.SetInitBehaviour({c.What, c.Frames});
+        const auto model = m_avatars.CreateInstance(nullptr, "p1", {true, nullptr, State::FeatureState::Map});
+        const auto build = m_avatars.InitInstanceAsync(model, {}, std::nullopt);
+        int frames = 0;
+        while (!build.IsDone() && frames < 10)
+        {
+            m_clock->Advance(0.1);
+            m_runtime.Tick();
+            ++frames;
+        }
+        EXPECT_EQ(build.IsDone() ? frames : -1, c.DoneAfter) << static_cast<int>(c.What);
+        if (build.IsDone())
+            EXPECT_EQ(build.Status(), c.Status) << static_cast<int>(c.What);
+        model->Dispose();
+    }
+}
+
 TEST_F(AvatarStandInsTest, TheFirstInventoryAnnouncesThePlayersAvatarData)
 {
     std::vector<std::string> announced;

@@ -813,6 +813,9 @@ TABLE = [
             "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand"]]
         + [r"anim-events: chose (A then B|B then A)"],
         counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1)])]),
+    # One basic animated actor without a login, on a fixed seed: it starts in idle and fidgets within its 10 s.
+    Case("actor-demo", [Run(["--login", "none", "--actor-demo"], lines=[
+        r"actor-demo: Hero1 Idle Idle[12]", r"actor-demo: Hero1 Fidget Fidget1"])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
         last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),

@@ -53,7 +53,8 @@ TEST(RoadTable, TheRoadsOfTheRoadOptionsAreRows)
          {"--fight",           "--quest",          "--support-faq", "--download-all", "--shared-login",
           "--delete-account",  "--switch-reality", "--pool-fight",  "--qr",           "--dev-panels",
           "--test-scene",      "--text",           "--text-sample", "--screens",      "--element-demo",
-          "--ui-binding-demo", "--collect-keys",   "--deep-link",   "--play-seconds", "--anim-events-demo"})
+          "--ui-binding-demo", "--collect-keys",   "--deep-link",   "--play-seconds", "--anim-events-demo",
+          "--actor-demo"})
         EXPECT_TRUE(
             std::any_of(table.begin(), table.end(), [option](const RoadRow& row) { return row.Option == option; }))
             << option;

@@ -1,0 +1,452 @@
+#include "animation/actor/BasicAnimatedActor.h"
+
+#include "animation/actor/BAA_AnimCriteria.h"
+#include "animation/events/AnimEventLoader.h"
+#include "animation/events/AnimationCriteriaStatus.h"
+#include "animation/events/AnimationPrioritySetList.h"
+#include "animation/events/tests/CriteriaTestKit.h"
+#include "animation/playback/AnimationClipData.h"
+#include "animation/playback/RigTypeHelper.h"
+#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/api/IAvatarManager.h"
+#include "engine/AnimationClip.h"
+#include "engine/AssetTable.h"
+#include "engine/ObjectRef.h"
+#include "engine/tween/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Animation::Actor
+{
+namespace
+{
+
+using AnimState = BasicAnimatedActor::AnimState;
+using LoadState = BasicAnimatedActor::LoadState;
+using End = OnAnimationEndBehavior;
+
+// Builds a model with an animator, an event loader, the priority sets it was given and a rig type.
+class ModelAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+{
+public:
+    struct Instance final : Avatar::IMeshInstance
+    {
+        Engine::ObjectRef Made;
+        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
+    };
+    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
+                                                          std::optional<int>) override
+    {
+        auto& model = GetRuntime().CreateObject(Name);
+        model.GetTransform().SetParent(data.Parent);
+        model.AddComponent<Engine::Animator>();
+        model.AddComponent<Events::AnimEventLoader>();
+        auto& list = model.AddComponent<Events::AnimationPrioritySetList>();
+        list.PrioritySets = Sets;
+        if (WithRig)
+            model.AddComponent<Playback::RigTypeHelper>();
+        auto instance = std::make_shared<Instance>();
+        instance->Made = &model;
+        ++(*Made);
+        return instance;
+    }
+    std::string Name;
+    std::vector<std::shared_ptr<const AnimationPrioritySet>> Sets;
+    bool WithRig = true;
+    std::shared_ptr<int> Made;
+};
+
+// An avatar system whose build completes when the test says, or fails.
+class FakeAvatars final : public Avatar::IAvatarManager
+{
+public:
+    struct Instance final : Avatar::IAvatarInstance
+    {
+        Engine::ObjectRef Made;
+        std::string Id;
+        Avatar::AvatarBuildInfo Build;
+        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
+        [[nodiscard]] const std::string& PlayerId() const override { return Id; }
+        [[nodiscard]] const Avatar::AvatarBuildInfo& BuildInfo() const override { return Build; }
+        void Dispose() override
+        {
+            if (auto* made = Made.Get())
+                made->GetRuntime().Destroy(*made);
+        }
+    };
+    std::shared_ptr<Avatar::IAvatarInstance> CreateInstance(Engine::Transform* parent, const std::string& playerId,
+                                                            Avatar::AvatarBuildInfo buildInfo) override
+    {
+        Created.push_back(playerId);
+        auto instance = std::make_shared<Instance>();
+        auto& model = parent->Owner().GetRuntime().CreateObject("avatar");
+        model.GetTransform().SetParent(parent);
+        instance->Made = &model;
+        instance->Id = playerId;
+        instance->Build = buildInfo;
+        return instance;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<Avatar::IAvatarInstance>>
+    GetAvatarInstances(const std::string&, State::FeatureState) const override
+    {
+        return {};
+    }
+    [[nodiscard]] Protos::Gmt::PlayerAvatar GetPlayerAvatar() const override { return {}; }
+    Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<Avatar::IAvatarInstance>&,
+                                             const Protos::Gmt::PlayerAvatar&, std::optional<int>) override
+    {
+        Pending.emplace_back();
+        return Pending.back();
+    }
+    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const Protos::Gmt::PlayerAvatar&) override
+    {
+        return {};
+    }
+    std::vector<std::string> Created;
+    std::vector<Engine::AsyncOperation> Pending;
+};
+
+class ActorTest : public Events::Testing::CriteriaTest
+{
+protected:
+    ActorTest() : Parent(Runtime().CreateObject("Parent"))
+    {
+        Seed(5);
+        Config->_idleWeightings = {{AnimState::Idle1, 1}, {AnimState::Idle2, 1}};
+        Config->_fidgetWeightings = {{AnimState::Fidget1, 1}};
+        Config->_chanceOfFidgetAfterIdle = 0.5f;
+        AddClip(AnimState::Idle1, "Idle1", 2.0f);
+        AddClip(AnimState::Idle2, "Idle2", 2.0f);
+        AddClip(AnimState::Fidget1, "Fidget1", 1.5f);
+        AddClip(AnimState::QuestGiver_Intro, "Intro", 1.0f);
+        RegisterModel("ent_Hero1", "Hero1");
+    }
+
+    // A clip and the priority entry that plays it in the state.
+    void AddClip(AnimState state, const std::string& name, float seconds)
+    {
+        m_clips.push_back(std::make_unique<Engine::AnimationClip>(name, seconds));
+        Content.Objects["clip_" + name] = m_clips.back().get();
+        AnimationCriteriaEntry entry{std::make_shared<BAA_AnimCriteria>(name, state), {Prio(Set(name), 1.0f)}};
+        m_set->Entries.push_back(std::move(entry));
+    }
+    void RegisterModel(const std::string& key, const std::string& modelName, bool withAssembler = true,
+                       bool withRig = true)
+    {
+        Runtime().Content().Register(
+            key,
+            [this, modelName, withAssembler, withRig](Engine::Runtime& runtime) -> Engine::GameObject&
+            {
+                auto& object = runtime.CreateObject(modelName + "_template");
+                if (withAssembler)
+                {
+                    auto& assembler = object.AddComponent<ModelAssembler>();
+                    assembler.Name = modelName;
+                    assembler.Sets = {m_set};
+                    assembler.WithRig = withRig;
+                    assembler.Made = Made;
+                }
+                return object;
+            });
+    }
+    BasicAnimatedActor* Spawn(const std::string& id = "Hero1", State::FeatureState features = State::FeatureState::Map)
+    {
+        auto* actor = BasicAnimatedActor::Instantiate(
+            Runtime(), id, &Parent.GetTransform(), {2.0f, 2.0f, 2.0f}, Config, [this] { ++Ready; }, std::nullopt,
+            features);
+        if (actor != nullptr)
+            Ref = &actor->Owner();
+        return actor;
+    }
+    // Frames of 0.1 s until the actor is ready (at most 20).
+    void UntilReady(BasicAnimatedActor& actor)
+    {
+        for (int i = 0; i < 20 && !actor.IsReady(); ++i)
+            Frame();
+        ASSERT_TRUE(actor.IsReady());
+    }
+    void Run(double seconds)
+    {
+        for (double t = 0.0; t < seconds - 1e-9; t += 0.1)
+            Frame(0.1);
+    }
+
+    std::shared_ptr<BAA_IdleFidgetConfig> Config = std::make_shared<BAA_IdleFidgetConfig>("HeroIdleFidget");
+    Engine::GameObject& Parent;
+    Engine::ObjectRef Ref;
+    std::shared_ptr<int> Made = std::make_shared<int>(0);
+    int Ready = 0;
+
+private:
+    std::shared_ptr<AnimationPrioritySet> m_set = []
+    {
+        auto set = std::make_shared<AnimationPrioritySet>("HeroPrio");
+        set->AnimFeatureSetFlags = State::FeatureState::Map;
+        return set;
+    }();
+    std::vector<std::unique_ptr<Engine::AnimationClip>> m_clips;
+};
+
+TEST_F(ActorTest, LoadsTheModelBelowItsObjectBecomesReadyOnceAndEntersNone)
+{
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->Owner().Name(), "BAA_Hero1");
+    EXPECT_EQ(actor->Owner().GetTransform().Parent(), &Parent.GetTransform());
+    EXPECT_EQ(actor->Owner().GetTransform().LocalScale, (Engine::Vector3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(actor->ActorModelLoadState(), LoadState::LOADING);
+    EXPECT_FALSE(actor->IsReady());
+    UntilReady(*actor);
+    Run(0.5);
+    EXPECT_EQ(Ready, 1);
+    EXPECT_EQ(actor->ActorAnimLoadState(), LoadState::LOADED);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::None);
+    ASSERT_NE(actor->GetMeshInstance(), nullptr);
+    Engine::GameObject* model = actor->GetMeshInstance()->Mesh();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Name(), "Hero1");
+    EXPECT_EQ(model->GetTransform().Parent(), &actor->Owner().GetTransform());
+    EXPECT_TRUE(model->ActiveSelf()) << "shown once a state is entered";
+    EXPECT_NE(model->GetComponent<Events::AnimationCriteriaStatus>(), nullptr);
+    EXPECT_EQ(Content.Requested.size(), 1u) << "one preload of the feature's clips";
+}
+
+TEST_F(ActorTest, IdleAndFidgetVariantsShareOneStateAndEveryOtherStateIsAOneOff)
+{
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    const std::vector<AnimState> states = actor->RegisteredStates();
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_EQ(states[0], AnimState::None);
+    EXPECT_EQ(states[1], AnimState::Idle);
+    EXPECT_EQ(states[2], AnimState::Fidget);
+    EXPECT_EQ(states[3], AnimState::Idle3) << "not in the weightings: its own one-off";
+    // 33 values, less Idle1, Idle2 (idle) and Fidget1 (fidget).
+    EXPECT_EQ(states.size(), 30u);
+    EXPECT_EQ(actor->StateConversion(AnimState::Idle2), AnimState::Idle);
+    EXPECT_EQ(actor->StateConversion(AnimState::Fidget1), AnimState::Fidget);
+    EXPECT_EQ(actor->StateConversion(AnimState::QuestGiver_Intro), AnimState::QuestGiver_Intro);
+}
+
+TEST_F(ActorTest, AnIdleVariantWithLoopEntersTheIdleCycleWithItsOwnEndBehaviour)
+{
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    actor->SetAnimState(AnimState::Idle2, End::Loop);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle);
+    const AnimState chosen = actor->CurrentCriteriaState();
+    EXPECT_TRUE(chosen == AnimState::Idle1 || chosen == AnimState::Idle2);
+    EXPECT_NE(actor->CurrentEndBehavior(), End::Loop) << "the idle state chooses its own end";
+    ASSERT_NE(actor->CurrentAnimation(), nullptr);
+    EXPECT_EQ(actor->CurrentAnimation()->Clip()->Name(), chosen == AnimState::Idle1 ? "Idle1" : "Idle2");
+}
+
+TEST_F(ActorTest, AOneOffPlaysOnceThenTheIdleCycleStartsAndALoopStaysInItsState)
+{
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    actor->SetAnimState(AnimState::QuestGiver_Intro, End::SwitchToIdle);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::QuestGiver_Intro);
+    EXPECT_EQ(actor->CurrentEndBehavior(), End::SwitchToIdle);
+    Run(1.3);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle);
+
+    actor->SetAnimState(AnimState::QuestGiver_Intro, End::Loop);
+    Run(3.5);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::QuestGiver_Intro) << "a loop restarts its clip";
+    ASSERT_NE(actor->CurrentAnimation(), nullptr);
+    EXPECT_EQ(actor->CurrentAnimation()->Clip()->Name(), "Intro");
+}
+
+TEST_F(ActorTest, FidgetChanceOneAlwaysFidgetsAfterAnIdleAndZeroNeverDoes)
+{
+    for (const float chance : {1.0f, 0.0f})
+    {
+        Config->_chanceOfFidgetAfterIdle = chance;
+        auto* actor = Spawn();
+        ASSERT_NE(actor, nullptr);
+        UntilReady(*actor);
+        std::vector<AnimState> entered;
+        actor->SetStateEnteredCallback([&entered](AnimState id, AnimState) { entered.push_back(id); });
+        actor->SetAnimState(AnimState::Idle1, End::None);
+        Run(2.2); // the idle clip ends
+        ASSERT_GE(entered.size(), 2u) << chance;
+        EXPECT_EQ(entered[1], chance > 0.5f ? AnimState::Fidget : AnimState::Idle) << chance;
+        if (chance > 0.5f)
+        {
+            EXPECT_EQ(actor->CurrentCriteriaState(), AnimState::Fidget1);
+            Run(1.6); // the fidget returns to idle
+            EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle);
+        }
+        actor->Dispose();
+        Frame();
+    }
+}
+
+TEST_F(ActorTest, AClipOfAnExitedStateNeverSwitchesTheStateThatFollowedIt)
+{
+    Config->_chanceOfFidgetAfterIdle = 1.0f; // the idle clip's end would switch to a fidget
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    for (const AnimState next : {AnimState::None, AnimState::QuestGiver_Intro})
+    {
+        actor->SetAnimState(AnimState::Idle1, End::None);
+        Run(1.5);
+        // None plays nothing, so the idle clip plays on past its end; the intro fades it out over 1 s.
+        actor->SetAnimState(next, End::Loop);
+        Run(1.0);
+        EXPECT_EQ(actor->CurrentStateId(), next) << BasicAnimatedActor::StateName(next);
+    }
+}
+
+TEST_F(ActorTest, EmptyIdleWeightingsSelectNoneAndLogThatNoAnimationWasFound)
+{
+    Config->_idleWeightings.clear();
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    actor->SetAnimState(AnimState::Idle, End::Loop);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle) << "the state stays current";
+    EXPECT_EQ(actor->CurrentCriteriaState(), AnimState::None);
+    EXPECT_EQ(actor->CurrentAnimation(), nullptr);
+    EXPECT_EQ(Log.Containing("No animation found for character Hero1 in state").size(), 1u);
+}
+
+TEST_F(ActorTest, AModelWithoutContentFallsBackToTheDefaultMapHero)
+{
+    RegisterModel("ent_DefaultMapHero", "DefaultHero");
+    auto* actor = Spawn("Nobody");
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    EXPECT_EQ(actor->GetMeshInstance()->Mesh()->Name(), "DefaultHero");
+    EXPECT_EQ(Log.Containing("Basic Animated Actor: Mesh Assembler does not exist for: Nobody").size(), 1u);
+}
+
+TEST_F(ActorTest, AMissingConfigLogsAndLeavesNothingBehind)
+{
+    Config = nullptr;
+    EXPECT_EQ(Spawn(), nullptr);
+    EXPECT_EQ(Log.Containing("BAA idle fidget config for BAA_Hero1 is null.Make sure entity's idle fidget config is "
+                             "set before Instantiating BAA.")
+                  .size(),
+              1u);
+    Frame();
+    EXPECT_EQ(Runtime().Find("BAA_Hero1"), nullptr);
+    EXPECT_EQ(*Made, 0);
+}
+
+TEST_F(ActorTest, ATemplateWithoutAssemblerOrAFailedLoadDisposesTheActor)
+{
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Arrange;
+        const char* Line;
+    };
+    const std::vector<Case> cases = {
+        {"no assembler", [this] { RegisterModel("ent_Hero1", "Hero1", false); },
+         "Mesh Assembler for Hero1 was null after load."},
+        {"failed load", [this] { Runtime().Content().SetLoadBehaviour("ent_Hero1", Engine::LoadBehaviour::Fail("x")); },
+         "Failed to load mesh assembler for Hero1"},
+    };
+    for (const Case& c : cases)
+    {
+        c.Arrange();
+        auto* actor = Spawn();
+        ASSERT_NE(actor, nullptr) << c.What;
+        Run(0.5);
+        EXPECT_EQ(Ref.Get(), nullptr) << c.What;
+        EXPECT_EQ(Log.Containing(c.Line).size(), 1u) << c.What;
+    }
+}
+
+TEST_F(ActorTest, WithoutARigTypeNothingPlays)
+{
+    RegisterModel("ent_Hero1", "Hero1", true, false);
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    actor->SetAnimState(AnimState::Idle1, End::None);
+    EXPECT_EQ(actor->CurrentAnimation(), nullptr);
+    EXPECT_EQ(Log.Containing("has no rig type").size(), 1u);
+}
+
+TEST_F(ActorTest, DisposedWhileTheModelLoadsTheLateCompletionTouchesNothing)
+{
+    Runtime().Content().SetLoadBehaviour("ent_Hero1", Engine::LoadBehaviour::AfterFrames(4));
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    Frame();
+    actor->Dispose();
+    Frame();
+    EXPECT_EQ(Ref.Get(), nullptr);
+    Run(1.0); // the listing and the template complete late
+    EXPECT_EQ(*Made, 0) << "no model made for a disposed actor";
+    EXPECT_EQ(Ready, 0);
+    EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 0) << "a late template load is given back";
+}
+
+TEST_F(ActorTest, DestroyedByItsParentTheInstanceDataGoesAndTheModelWithIt)
+{
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    Engine::ObjectRef model = actor->GetMeshInstance()->Mesh();
+    actor->SetAnimState(AnimState::Idle1, End::None);
+    Runtime().Destroy(Parent);
+    Run(3.0);
+    EXPECT_EQ(Ref.Get(), nullptr);
+    EXPECT_EQ(model.Get(), nullptr);
+    EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 0);
+}
+
+TEST_F(ActorTest, ThePlayersAvatarComesFromTheAvatarSystemNotTheCharactersTemplate)
+{
+    FakeAvatars avatars;
+    auto slot = Core::Singleton<Avatar::IAvatarManager>::Temp(avatars);
+    auto* actor = Spawn(BasicAnimatedActor::PLAYER_AVATAR_ID);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(avatars.Created, (std::vector<std::string>{"PlayerAvatar"}));
+    ASSERT_EQ(avatars.Pending.size(), 1u);
+    Run(0.3);
+    EXPECT_EQ(Runtime().Content().CountsOf("ent_PlayerAvatar").Completed, 0);
+    EXPECT_EQ(actor->ActorModelLoadState(), LoadState::LOADING);
+
+    avatars.Pending[0].Complete(nullptr, "no parts");
+    EXPECT_EQ(Ref.Get(), nullptr) << "a failed build disposes the actor";
+    EXPECT_EQ(Log.Containing("Failed to load mesh assembler for PlayerAvatar").size(), 1u);
+
+    // Disposed while its avatar builds: the late completion finds it dead.
+    auto* second = Spawn(BasicAnimatedActor::PLAYER_AVATAR_ID);
+    ASSERT_NE(second, nullptr);
+    second->Dispose();
+    Frame();
+    avatars.Pending.back().Complete(nullptr);
+    Run(0.3);
+    EXPECT_EQ(Ref.Get(), nullptr);
+    EXPECT_EQ(Ready, 0);
+}
+
+TEST_F(ActorTest, AnotherIdBuildsTheCharactersTemplate)
+{
+    FakeAvatars avatars;
+    auto slot = Core::Singleton<Avatar::IAvatarManager>::Temp(avatars);
+    auto* actor = Spawn("Hero1");
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    EXPECT_TRUE(avatars.Created.empty());
+    EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 1);
+    actor->Dispose();
+    Frame();
+    EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 0) << "the template is released on disposal";
+}
+
+} // namespace
+} // namespace Ruvadi::Animation::Actor
