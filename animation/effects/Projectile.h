@@ -86,25 +86,25 @@ public:
     static constexpr const char* LOG_GROUP = "vfx.projectile";
 
     // Authored fields.
-    bool _reverseDirection = false;    // fly from the target back to the source (set by the spawner)
-    bool _attachToTarget = true;       // on impact the projectile becomes a child of the target
-    float _travelTime = 0.0f;          // seconds: flight time of the last launch
-    float _arcHeight = 0.0f;           // amplitude of the vertical arc
-    float _arcHorizontal = 0.0f;       // amplitude of the horizontal (world X) arc
-    float _targetSpread = 0.0f;        // half-width of the random X and Z offset of the target position
-    float _sourceSpread = 0.0f;        // the same for the source position
+    bool _reverseDirection = false; // fly from the target back to the source (set by the spawner)
+    bool _attachToTarget = true;    // on impact the projectile becomes a child of the target
+    float _travelTime = 0.0f;       // seconds: flight time of the last launch
+    float _arcHeight = 0.0f;        // amplitude of the vertical arc
+    float _arcHorizontal = 0.0f;    // amplitude of the horizontal (world X) arc
+    float _targetSpread = 0.0f;     // half-width of the random X and Z offset of the target position
+    float _sourceSpread = 0.0f;     // the same for the source position
     float _arcHeightRandomRange = 0.0f;
     float _arcHorizontalRandomRange = 0.0f;
     float _sineFrequency = 1.0f; // half sine waves over the flight
     float _sineFrequencyRandomRange = 0.0f;
-    float _projectileLifeTime = 5.0f; // seconds: life of spawned effects and delay of the clean-up
-    bool _moveOnAwake = false;        // kept for content; nothing reads it
-    bool _motionFollowsStart = false; // start from the source's current position at every step
-    bool _motionFollowsEnd = true;    // end at the target's current position at every step
-    bool _lookAtTarget = true;        // turn towards the target once at launch, and the effects too
-    bool _isPooled = false;           // belongs to a pool: never destroyed here
-    bool _AttachProp = false;         // carries _propInstance
-    bool _isEndOfChain = false;       // at impact the carried prop goes back to its attach point
+    float _projectileLifeTime = 5.0f;    // seconds: life of spawned effects and delay of the clean-up
+    bool _moveOnAwake = false;           // kept for content; nothing reads it
+    bool _motionFollowsStart = false;    // start from the source's current position at every step
+    bool _motionFollowsEnd = true;       // end at the target's current position at every step
+    bool _lookAtTarget = true;           // turn towards the target once at launch, and the effects too
+    bool _isPooled = false;              // belongs to a pool: never destroyed here
+    bool _AttachProp = false;            // carries _propInstance
+    bool _isEndOfChain = false;          // at impact the carried prop goes back to its attach point
     bool _isLastTargetTheSource = false; // this shot returns to the source: no impact effect
 
     ProjectileEvent OnLaunch;
@@ -112,7 +112,7 @@ public:
     ProjectileEvent OnImpact;
 
     std::shared_ptr<Engine::ObjectTemplate> LaunchVfx; // instantiated when the pool has none
-    std::string OnLaunchVFX;                            // pool type id of the launch effect; empty: none
+    std::string OnLaunchVFX;                           // pool type id of the launch effect; empty: none
     std::shared_ptr<Engine::ObjectTemplate> ImpactVfx;
     std::string OnImpactVFX;
 
