@@ -3,6 +3,7 @@
 #include "animation/effects/CameraFacing.h"
 #include "animation/effects/ColorChangeHelpers.h"
 #include "animation/effects/MaterialAnimators.h"
+#include "animation/effects/TouchAndDragVFX.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -14,9 +15,12 @@
 #include "engine/Runtime.h"
 #include "engine/Shader.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/tween/AnimationDriver.h"
 #include "engine/tween/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +308,43 @@ TEST_F(SmallEffectsTest, ColourHelpersSetTheStartColourOfTheirSystems)
     EXPECT_TRUE(Engine::Color::Approximately(listed.Main.StartColor, blue));
     EXPECT_TRUE(Engine::Color::Approximately(unlisted.Main.StartColor, blue));
     EXPECT_TRUE(Engine::Color::Approximately(inactive.Main.StartColor, Engine::Color::White()));
+}
+
+TEST_F(SmallEffectsTest, TouchAndDragTracksOneFingerAtATime)
+{
+    auto& canvas = Runtime().CreateObject("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    auto& object = Runtime().CreateObject("Touch");
+    object.GetTransform().SetParent(&canvas.GetTransform());
+    auto& drag = Runtime().CreateObject("Drag");
+    drag.SetActive(false);
+    auto& trail = drag.AddComponent<Engine::TrailRenderer>();
+    auto& tap = Runtime().CreateObject("Tap").AddComponent<Engine::ParticleSystem>();
+    tap.Main.PlayOnAwake = false;
+    auto& touch = object.AddComponent<TouchAndDragVFX>();
+    touch._activateOnDrag = &drag;
+    touch._playOnTap = &tap;
+    Frame();
+    EXPECT_EQ(touch._canvas, canvas.GetComponent<Engine::Canvas>());
+
+    Engine::Finger first;
+    first.Index = 0;
+    Engine::Finger second;
+    second.Index = 1;
+    touch.OnFingerDown(first);
+    EXPECT_TRUE(drag.ActiveSelf());
+    EXPECT_TRUE(tap.IsPlaying());
+    EXPECT_EQ(trail.ClearCount(), 1);
+    touch.OnFingerDown(second); // ignored while the first is down
+    touch.OnFingerUp(second);
+    EXPECT_EQ(trail.ClearCount(), 1);
+    EXPECT_TRUE(drag.ActiveSelf());
+    ASSERT_TRUE(touch._trackedFinger.has_value());
+    EXPECT_EQ(touch._trackedFinger->Index, 0);
+    touch.OnFingerUp(first);
+    EXPECT_FALSE(drag.ActiveSelf());
+    EXPECT_FALSE(touch._trackedFinger.has_value());
 }
 
 } // namespace
