@@ -4,11 +4,14 @@
 #include "animation/effects/ColorChangeHelpers.h"
 #include "animation/effects/MaterialAnimators.h"
 #include "animation/effects/TouchAndDragVFX.h"
+#include "animation/effects/VertexStreams.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ParticleSystemRenderer.h"
@@ -345,6 +348,54 @@ TEST_F(SmallEffectsTest, TouchAndDragTracksOneFingerAtATime)
     touch.OnFingerUp(first);
     EXPECT_FALSE(drag.ActiveSelf());
     EXPECT_FALSE(touch._trackedFinger.has_value());
+}
+
+TEST_F(SmallEffectsTest, VertexStreamsBakeTheirPointIntoTheObjectsOwnMesh)
+{
+    auto shared = std::make_shared<Engine::Mesh>("Quad");
+    shared->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    auto& pivot = Runtime().CreateObject("Pivot");
+    pivot.GetTransform().LocalPosition = {0.5f, 2.0f, 0.0f};
+
+    const struct
+    {
+        const char* Name;
+        bool World;
+        bool Static;
+        Engine::Vector4 Expected;
+    } cases[] = {{"pivot's local position", false, false, {0.5f, 2.0f, 0.0f, 0.0f}},
+                 {"plus the static object's position", false, true, {3.5f, 2.0f, 1.0f, 0.0f}},
+                 {"the object's world position", true, false, {3.0f, 0.0f, 1.0f, 0.0f}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto& object = Runtime().CreateObject("Flag");
+        object.SetActive(false);
+        object.GetTransform().LocalPosition = {3.0f, 0.0f, 1.0f};
+        auto& filter = object.AddComponent<Engine::MeshFilter>();
+        filter.SharedMesh = shared;
+        auto& baker = object.AddComponent<SetShaderRotationPoint>();
+        baker.rotationPoint = &pivot.GetTransform();
+        baker.channel = 2;
+        baker.useWorldPosition = c.World;
+        baker.objectIsStatic = c.Static;
+        object.AddComponent<SetVertexStream>();
+        object.SetActive(true);
+
+        ASSERT_NE(filter.SharedMesh, shared); // its own copy
+        const auto& uv = filter.SharedMesh->GetUVs(2);
+        ASSERT_EQ(uv.size(), 3U);
+        EXPECT_EQ(uv[2].x, c.Expected.x);
+        EXPECT_EQ(uv[2].y, c.Expected.y);
+        EXPECT_EQ(uv[2].z, c.Expected.z);
+        EXPECT_EQ(uv[2].w, 0.0f);
+        const auto& tangents = filter.SharedMesh->Tangents();
+        ASSERT_EQ(tangents.size(), 3U);
+        EXPECT_EQ(tangents[0].x, 3.0f);
+        EXPECT_EQ(tangents[0].z, 1.0f);
+    }
+    EXPECT_TRUE(shared->GetUVs(2).empty()); // the content's mesh is left alone
+    EXPECT_TRUE(shared->Tangents().empty());
 }
 
 } // namespace
