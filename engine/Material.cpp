@@ -13,6 +13,7 @@ std::shared_ptr<Material> Material::Clone() const
     copy->m_textures = m_textures;
     copy->m_renderTextures = m_renderTextures;
     copy->m_textureScales = m_textureScales;
+    copy->m_textureOffsets = m_textureOffsets;
     copy->m_keywords = m_keywords;
     copy->m_mainTexture = m_mainTexture;
     copy->Transparent = Transparent;
@@ -73,6 +74,12 @@ Vector2 Material::GetTextureScale(std::string_view property) const
 {
     const auto found = m_textureScales.find(Shader::PropertyToID(property));
     return found != m_textureScales.end() ? found->second : Vector2{1.0f, 1.0f};
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const
+{
+    const auto found = m_textureOffsets.find(Shader::PropertyToID(property));
+    return found != m_textureOffsets.end() ? found->second : Vector2{0.0f, 0.0f};
 }
 
 } // namespace Ruvadi::Engine

@@ -1,8 +1,8 @@
 #pragma once
 // A material as data: the shader it renders with (its passes and declared properties), named colour, float,
-// integer, vector and texture properties ("_Color" is the main colour), texture tiling, keywords, a main texture,
-// and how a mesh renderer draws with it (transparent or opaque, back faces culled or not). Properties are kept by
-// the shader property id of their name, so name and id address the same slot. Tweens and presentation code set the
+// integer, vector and texture properties ("_Color" is the main colour), texture tiling and offset, keywords, a main
+// texture, and how a mesh renderer draws with it (transparent or opaque, back faces culled or not). Properties are kept
+// by the shader property id of their name, so name and id address the same slot. Tweens and presentation code set the
 // properties; the headless renderer draws meshes unlit with the main colour and texture. Main thread only.
 //
 //     auto material = std::make_shared<Material>(Shader::Find(runtime, "RUVADI/ImageProcess/Bloom"));
@@ -85,6 +85,13 @@ public:
     {
         m_textureScales.insert_or_assign(Shader::PropertyToID(property), scale);
     }
+    // Offset of a texture property's coordinates ((0, 0) when unset): where the tiling starts. Scrolling effects
+    // move it every frame.
+    [[nodiscard]] Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, Vector2 offset)
+    {
+        m_textureOffsets.insert_or_assign(Shader::PropertyToID(property), offset);
+    }
 
     void EnableKeyword(std::string_view keyword) { m_keywords.insert(std::string(keyword)); }
     void DisableKeyword(std::string_view keyword) { m_keywords.erase(std::string(keyword)); }
@@ -111,6 +118,7 @@ private:
     std::map<std::int32_t, std::shared_ptr<const Texture2D>> m_textures;
     std::map<std::int32_t, std::shared_ptr<RenderTexture>> m_renderTextures;
     std::map<std::int32_t, Vector2> m_textureScales;
+    std::map<std::int32_t, Vector2> m_textureOffsets;
     std::set<std::string> m_keywords;
     std::shared_ptr<Texture2D> m_mainTexture;
 };

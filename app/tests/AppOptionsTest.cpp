@@ -746,6 +746,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--anim-events-demo", {}},
         {"--actor-demo", {}},
         {"--tween-demo", {}},
+        {"--vfx-demo", {}},
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},
         {"--ui-sample", {}},

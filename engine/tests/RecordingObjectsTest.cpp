@@ -69,6 +69,24 @@ TEST(Material, NamesAndIdsReachTheSameSlotAndTheShaderDeclaresProperties)
     EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{1.0f, 1.0f}));
 }
 
+TEST(Material, TextureOffsetsAreKeptPerPropertyApartFromTheTilingAndCopiedByClone)
+{
+    Material material("Scroll");
+    EXPECT_EQ(material.GetTextureOffset("_MainTex"), (Vector2{0.0f, 0.0f}));
+    material.SetTextureScale("_MainTex", {4.0f, 1.0f});
+    material.SetTextureOffset("_MainTex", {2.5f, -0.25f});
+    material.SetTextureOffset("_NoiseTex", {0.0f, 1.0f});
+    EXPECT_EQ(material.GetTextureOffset("_MainTex"), (Vector2{2.5f, -0.25f}));
+    EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{4.0f, 1.0f}));
+    EXPECT_EQ(material.GetTextureOffset("_NoiseTex"), (Vector2{0.0f, 1.0f}));
+    EXPECT_EQ(material.GetTextureScale("_NoiseTex"), (Vector2{1.0f, 1.0f}));
+
+    const auto copy = material.Clone();
+    material.SetTextureOffset("_MainTex", {9.0f, 9.0f});
+    EXPECT_EQ(copy->GetTextureOffset("_MainTex"), (Vector2{2.5f, -0.25f}));
+    EXPECT_EQ(copy->GetTextureOffset("_NoiseTex"), (Vector2{0.0f, 1.0f}));
+}
+
 TEST(RendererComponent, MaterialInstancesAreCopiesOwnedByTheRendererWithTheSameNames)
 {
     auto clock = std::make_shared<ManualClock>();

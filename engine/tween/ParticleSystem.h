@@ -2,8 +2,8 @@
 // A particle system as timed data: it plays for its duration (a looping one until stopped), emits while it plays,
 // keeps its particles alive for their lifetime after emission stops, pauses, and can be simulated ahead by a time.
 // Its children are the particle systems on the objects below its own. Play on awake starts it when it is first
-// enabled. Start colour and speed are recorded; nothing is drawn. The animation step (AnimationDriver) advances it
-// on game time or, when asked, on real time. Main thread only.
+// enabled. Start colour, speed and the speed multiplier are recorded; nothing is drawn. The animation step
+// (AnimationDriver) advances it on game time or, when asked, on real time. Main thread only.
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -25,6 +25,11 @@ public:
         double StartLifetime = 5.0; // seconds a particle lives
         Color StartColor = Color::White();
         float StartSpeed = 5.0f;
+        // Scales the start speed of every particle emitted from now on; the speed a particle leaves with is
+        // StartSpeed × StartSpeedMultiplier.
+        float StartSpeedMultiplier = 1.0f;
+
+        [[nodiscard]] float EmissionSpeed() const { return StartSpeed * StartSpeedMultiplier; }
     };
     enum class StopBehavior
     {

@@ -138,5 +138,21 @@ TEST(ParticleSystem, WithoutPlayOnAwakeItWaitsAndRecordsItsStartValues)
     EXPECT_EQ(system.Main.StartSpeed, 2.0f);
 }
 
+TEST(ParticleSystem, TheStartSpeedMultiplierScalesTheEmissionSpeedWhileItPlays)
+{
+    Stage s;
+    auto& system = s.Make("flame", Once(10.0, 1.0));
+    system.Main.StartSpeed = 2.0f;
+    EXPECT_FLOAT_EQ(system.Main.EmissionSpeed(), 2.0f);
+    s.Tick(0.0);
+    s.Tick(0.5);
+    system.Main.StartSpeedMultiplier = 3.5f;
+    EXPECT_TRUE(system.IsPlaying());
+    EXPECT_FLOAT_EQ(system.Main.EmissionSpeed(), 7.0f);
+    system.Main.StartSpeedMultiplier = 0.0f;
+    EXPECT_FLOAT_EQ(system.Main.EmissionSpeed(), 0.0f);
+    EXPECT_EQ(system.Main.StartSpeed, 2.0f);
+}
+
 } // namespace
 } // namespace Ruvadi::Engine
