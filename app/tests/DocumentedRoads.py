@@ -816,6 +816,11 @@ TABLE = [
     # One basic animated actor without a login, on a fixed seed: it starts in idle and fidgets within its 10 s.
     Case("actor-demo", [Run(["--login", "none", "--actor-demo"], lines=[
         r"actor-demo: Hero1 Idle Idle[12]", r"actor-demo: Hero1 Fidget Fidget1"])]),
+    # The engine alone: one projectile's impact at its target, then a camera shake that leaves the camera where it was.
+    Case("vfx-demo", [Run(["--vfx-demo"], lines=[
+        re.escape("vfx-demo: impact at (10.000, 0.000, 0.000)"),
+        re.escape("vfx-demo: shake done camera (0.000, 0.000, -10.000)")],
+        counts=[(r"vfx-demo: impact .*", 1)])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
         last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),
