@@ -18,6 +18,8 @@
 namespace Ruvadi::Engine
 {
 
+class Transform;
+
 class SkinnedMeshRenderer final : public MeshDrawer
 {
 public:
@@ -34,6 +36,10 @@ public:
     [[nodiscard]] float GetBlendShapeWeight(int index) const;
     // The mesh's uploaded vertices with every shape's offsets mixed in by weight / 100.
     [[nodiscard]] std::vector<Vector3> BlendedVertices() const;
+
+    // The skeleton's joints in the mesh's bone order, as the model set them up (not owned; the skeleton lives
+    // under the same model).
+    std::vector<Transform*> Bones;
 
 private:
     std::vector<float> m_weights; // by shape index; shorter than the shapes until set
