@@ -354,7 +354,7 @@ void Tethervault::Start()
         if (auto* animator = Owner().GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::No))
         {
             animator->SetOverrideClip(std::string(defaultClipName), webClip);
-            animator->Play(kWebState, 0);
+            animator->Play(kWebState);
             m_webAnimator = Engine::MakeWeakRef(animator);
         }
     Projectile* head = Head.Get();

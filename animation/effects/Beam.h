@@ -133,7 +133,7 @@ class Tethervault final : public Beam
 {
 public:
     static constexpr std::string_view defaultClipName = "Take 001_ANIM";
-    static constexpr std::string_view kWebState = "Web_Anim";
+    static constexpr std::string_view kWebState = "Base Layer.Web_Anim";
 
     std::shared_ptr<const Engine::AnimationClip> webClip;
     bool targetAttachPoints = false; // carried for the content; no step reads it

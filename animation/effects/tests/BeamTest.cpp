@@ -8,6 +8,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
+#include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/ManualClock.h"
@@ -16,6 +17,7 @@
 #include "engine/Shader.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
+#include "engine/tween/AnimatorController.h"
 #include "engine/tween/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -429,6 +431,35 @@ TEST_F(BeamTest, ATetherWithoutCommonJointsPinsNothingButStillStretches)
         m_runtime->Destroy(foeRoot.Owner());
         Frame(0.0);
     }
+}
+
+TEST_F(BeamTest, TheTetherPlaysItsWebClipAndGivesTheJointsBackWhenDestroyed)
+{
+    auto& object = MakeBeam<Tethervault>("Tether", false);
+    auto& tether = *object.GetComponent<Tethervault>();
+    Engine::Transform& model = Point("Web", {}, &object.GetTransform());
+    auto controller = std::make_shared<Engine::AnimatorController>("WebController");
+    controller->States.push_back({"Idle", 1.0f, true});
+    controller->States.push_back({"Web_Anim", 1.0f, false});
+    auto& animator = model.Owner().AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    Engine::Transform& chain = Point("Chain", {}, &object.GetTransform());
+    tether.m_tetherVaulter = TransformRef(&chain);
+    tether.webClip = std::make_shared<Engine::AnimationClip>("Web", 1.0f);
+    object.SetActive(true);
+    tether.MoveBeamHead(*Hero, *Foe, 1.0f, nullptr);
+    Frame(0.0);
+    EXPECT_EQ(animator.OverrideClip("Take 001_ANIM"), tether.webClip);
+    Frame();
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().ShortNameHash, Engine::Animator::StringToHash("Web_Anim"));
+    EXPECT_EQ(Log.Containing("no state").size(), 0u);
+    Engine::Transform* tail = &tether.Tail.Get()->Owner().GetTransform();
+    EXPECT_EQ(tail->Parent(), Hero) << "the tail hangs at the source";
+    EXPECT_EQ(chain.Parent(), tail);
+    m_runtime->Destroy(tether);
+    EXPECT_EQ(chain.Parent(), &object.GetTransform());
+    ExpectNear(chain.LocalPosition, {});
+    EXPECT_EQ(animator.OverrideClip("Take 001_ANIM"), nullptr);
 }
 
 TEST_F(BeamTest, TheLineFollowsTheTransformsThatStillExistWithoutChangingItsPointCount)
