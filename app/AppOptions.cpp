@@ -454,6 +454,14 @@ const AppOptions::Option kOptions[] = {
          o.TweenDemo = true;
          return Result<void>::Ok();
      }},
+    {"--vfx-demo", "", 0, "", "",
+     "run the engine alone with the effects demo: one projectile's impact, then a camera shake (frame time from\n"
+     "--dt)",
+     [](AppOptions& o, Values)
+     {
+         o.VfxDemo = true;
+         return Result<void>::Ok();
+     }},
     {"--input", "", 1, "FILE", "", "play the scripted input of the file (grammar in docs/EngineUI.md)",
      [](AppOptions& o, Values v)
      {

@@ -47,6 +47,7 @@ struct AppOptions
     bool AnimDemo = false;                       // the engine alone, playing the animation demo (app/AnimDemo.h)
     bool AnimEventsDemo = false;                 // one model's animation events, no login (app/AnimEventsDemoRoad.h)
     bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
+    bool VfxDemo = false;                        // the engine alone, playing the effects demo (app/VfxDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
     static constexpr std::array<std::string_view, 6> kControlsSamples = {"buttons", "pictures", "lists",

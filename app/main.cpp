@@ -9,6 +9,7 @@
 #include "app/TileSample.h"
 #include "app/TweenDemo.h"
 #include "app/UiSample.h"
+#include "app/VfxDemo.h"
 #include "engine/EngineLog.h"
 
 #include <iostream>
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::AnimDemo(options->FrameSeconds, options->Frames).Run();
     if (options->TweenDemo)
         return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run(*options);
+    if (options->VfxDemo)
+        return Ruvadi::App::VfxDemo(options->FrameSeconds, options->Frames).Run();
     if (!options->ControlsSample.empty())
         return Ruvadi::App::ControlsSample::Run(*options);
     if (options->UiSample)

@@ -130,4 +130,26 @@ const std::vector<Vector3>& Mesh::BlendShapeDeltas(int index) const
     return index >= 0 && index < BlendShapeCount() ? m_blendShapes[static_cast<std::size_t>(index)].Deltas : kNone;
 }
 
+void Mesh::SetUVs(int channel, std::vector<Vector4> uv)
+{
+    if (channel < 1 || channel >= static_cast<int>(m_extraUvs.size()))
+    {
+        std::string message = "Mesh '";
+        message += m_name;
+        message += "': no UV channel ";
+        message += std::to_string(channel);
+        EngineLog::Write(LogType::Error, message);
+        return;
+    }
+    Write(m_extraUvs[static_cast<std::size_t>(channel)], std::move(uv), "uv channel");
+}
+
+const std::vector<Vector4>& Mesh::GetUVs(int channel) const
+{
+    static const std::vector<Vector4> s_none;
+    if (channel < 1 || channel >= static_cast<int>(m_extraUvs.size()))
+        return s_none;
+    return m_extraUvs[static_cast<std::size_t>(channel)];
+}
+
 } // namespace Ruvadi::Engine

@@ -7,7 +7,9 @@
 #include "engine/LiveCount.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "engine/Vector4.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -44,6 +46,13 @@ public:
     void SetNormals(std::vector<Vector3> normals) { Write(m_normals, std::move(normals), "normals"); }
     void SetUVs(std::vector<Vector2> uv) { Write(m_uv, std::move(uv), "uv"); }
     void SetColors(std::vector<Color> colors) { Write(m_colors, std::move(colors), "colors"); }
+    // The extra vertex streams that effect shaders read: UV channels 1 to 7 with four numbers a vertex, and the
+    // tangents. Recorded with the mesh (the headless renderer draws without them); a channel outside 1 to 7 is
+    // refused with an engine error.
+    void SetUVs(int channel, std::vector<Vector4> uv);
+    [[nodiscard]] const std::vector<Vector4>& GetUVs(int channel) const;
+    void SetTangents(std::vector<Vector4> tangents) { Write(m_tangents, std::move(tangents), "tangents"); }
+    [[nodiscard]] const std::vector<Vector4>& Tangents() const { return m_tangents; }
     // Indices are stored at the width of the index format, as the device would hold them: with 16-bit indices a
     // value above 65535 keeps only its low 16 bits.
     void SetTriangles(std::span<const std::int32_t> indices);
@@ -121,6 +130,8 @@ private:
     std::vector<Vector3> m_normals;
     std::vector<Vector2> m_uv;
     std::vector<Color> m_colors;
+    std::array<std::vector<Vector4>, 8> m_extraUvs; // channel 0 stays empty: its UVs are m_uv
+    std::vector<Vector4> m_tangents;
     std::vector<std::uint32_t> m_indices;
     std::vector<Vector3> m_deviceVertices;
     std::vector<Vector3> m_deviceNormals;

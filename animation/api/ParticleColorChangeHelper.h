@@ -1,59 +1,37 @@
 #pragma once
-// Recolours particle effects: a component on an effect's object that remembers the particle systems below it when
-// it wakes and sets their start colour on request, and the class-wide form for an effect without one, which sets it
-// on every particle system below a parent. Main thread only.
+// Recolours particle effects. An effect that knows its own systems carries a component of this interface (the
+// effects library's ParticleColorChangeHelper, which sets the start colour on its authored list of systems); for an
+// effect without one, the class-wide form sets the start colour on every active particle system below a parent,
+// the parent's own included. Main thread only.
 //
-//     if (auto* helper = effect.GetComponent<ParticleColorChangeHelper>())
+//     if (auto* helper = effect.GetComponent<IParticleColorChangeHelper>())
 //         helper->ChangeColor(tint);
 //     else
-//         ParticleColorChangeHelper::ChangeColor(effect.GetTransform(), tint);
+//         IParticleColorChangeHelper::ChangeColor(effect.GetTransform(), tint);
 
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/WeakRef.h"
 #include "engine/tween/ParticleSystem.h"
-
-#include <vector>
 
 namespace Ruvadi::Animation
 {
 
-class ParticleColorChangeHelper final : public Engine::Component
+class IParticleColorChangeHelper : public Engine::Component
 {
 public:
-    // The start colour of every remembered system that still exists.
-    void ChangeColor(Engine::Color color)
-    {
-        Remember();
-        for (auto& system : m_systems)
-            if (auto* live = system.Get())
-                live->Main.StartColor = color;
-    }
-    // The start colour of every particle system under the parent, inactive ones included.
+    // The start colour of the effect's own systems.
+    virtual void ChangeColor(Engine::Color color) = 0;
+
+    // The start colour of one system.
+    static void ChangeColor(Engine::ParticleSystem& system, Engine::Color color) { system.Main.StartColor = color; }
+    // The start colour of every active particle system under the parent, the parent's own included.
     static void ChangeColor(Engine::Transform& parent, Engine::Color color)
     {
-        for (auto* system :
-             parent.Owner().GetComponentsInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::Yes))
-            system->Main.StartColor = color;
+        for (auto* system : parent.Owner().GetComponentsInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::No))
+            ChangeColor(*system, color);
     }
-
-protected:
-    void Awake() override { Remember(); }
-
-private:
-    void Remember()
-    {
-        if (m_remembered)
-            return;
-        m_remembered = true;
-        for (auto* system : Owner().GetComponentsInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::Yes))
-            m_systems.push_back(Engine::MakeWeakRef(system));
-    }
-
-    std::vector<Engine::WeakRef<Engine::ParticleSystem>> m_systems;
-    bool m_remembered = false;
 };
 
 } // namespace Ruvadi::Animation

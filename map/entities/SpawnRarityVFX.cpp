@@ -47,10 +47,10 @@ void SpawnRarityVFX::Configure(const Protos::Gmt::RarityDataProto& data)
     }
     const Engine::Color color = RarityColor(data);
     auto& effect = _vfxInstance->Owner();
-    if (auto* helper = effect.GetComponent<Animation::ParticleColorChangeHelper>())
+    if (auto* helper = effect.GetComponent<Animation::IParticleColorChangeHelper>())
         helper->ChangeColor(color);
     else
-        Animation::ParticleColorChangeHelper::ChangeColor(effect.GetTransform(), color);
+        Animation::IParticleColorChangeHelper::ChangeColor(effect.GetTransform(), color);
 }
 
 } // namespace Ruvadi::Map::Entities

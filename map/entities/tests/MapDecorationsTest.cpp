@@ -235,6 +235,18 @@ TEST_F(Decorations, ARarityEffectIsMadeAboveTheEntityAndTinted)
         EXPECT_TRUE(Engine::Color::Approximately(system->Main.StartColor, {0.0f, 1.0f, 0.0f, 1.0f}));
 }
 
+// A recolouring helper of an effect over the systems it lists.
+class ListedSystemsColour final : public Animation::IParticleColorChangeHelper
+{
+public:
+    std::vector<Engine::ParticleSystem*> Systems;
+    void ChangeColor(Engine::Color color) override
+    {
+        for (Engine::ParticleSystem* system : Systems)
+            system->Main.StartColor = color;
+    }
+};
+
 TEST_F(Decorations, WithoutATemplateTheMarkedEffectBelowIsRaisedOnEachCall)
 {
     auto& root = Object("spawn");
@@ -242,8 +254,9 @@ TEST_F(Decorations, WithoutATemplateTheMarkedEffectBelowIsRaisedOnEachCall)
     marked.SetActive(false); // found among inactive children too
     marked.AddComponent<RarityVFXInstance>();
     auto& system = marked.AddComponent<Engine::ParticleSystem>();
-    auto& helper = marked.AddComponent<Animation::ParticleColorChangeHelper>();
-    (void)helper;
+    // The effect's own helper recolours what it lists (the effects library's helper lists its authored systems).
+    auto& helper = marked.AddComponent<ListedSystemsColour>();
+    helper.Systems.push_back(&system);
     auto& vfx = root.AddComponent<SpawnRarityVFX>();
     vfx.SetHeightOffset(2.0f);
 
