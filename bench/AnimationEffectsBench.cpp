@@ -120,8 +120,8 @@ void BM_ProjectilesAndPulses(benchmark::State& state)
         state.ResumeTiming();
     }
     // Seconds of a frame.
-    state.counters["frame"] = benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    state.counters["frame"] =
+        benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ProjectilesAndPulses)->Unit(benchmark::kMillisecond);
 
@@ -152,9 +152,11 @@ void BM_PlainLoop(benchmark::State& state)
         benchmark::DoNotOptimize(values.data());
     }
     // Seconds of a frame.
-    state.counters["frame"] = benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    state.counters["frame"] =
+        benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -745,6 +745,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--anim-demo", {}},
         {"--anim-events-demo", {}},
         {"--tween-demo", {}},
+        {"--vfx-demo", {}},
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},
         {"--ui-sample", {}},

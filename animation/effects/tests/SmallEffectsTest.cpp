@@ -5,6 +5,7 @@
 #include "animation/effects/MaterialAnimators.h"
 #include "animation/effects/TouchAndDragVFX.h"
 #include "animation/effects/VertexStreams.h"
+#include "avatar/api/IMeshInstance.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -396,6 +397,34 @@ TEST_F(SmallEffectsTest, VertexStreamsBakeTheirPointIntoTheObjectsOwnMesh)
     }
     EXPECT_TRUE(shared->GetUVs(2).empty()); // the content's mesh is left alone
     EXPECT_TRUE(shared->Tangents().empty());
+}
+
+TEST_F(SmallEffectsTest, AFactionTintMovesTheModelToTheEffectsLayerAndTintsItsRoot)
+{
+    class Instance final : public Avatar::IMeshInstance
+    {
+    public:
+        explicit Instance(Engine::GameObject& root) : m_root(root) {}
+        [[nodiscard]] Engine::GameObject* Mesh() const override { return &m_root; }
+
+    private:
+        Engine::GameObject& m_root;
+    };
+    auto& root = Runtime().CreateObject("Hero");
+    auto content = std::make_shared<Engine::Material>("Skin");
+    root.AddComponent<Engine::MeshRenderer>().SetSharedMaterials({content});
+    auto& hand = Runtime().CreateObject("Hand");
+    hand.GetTransform().SetParent(&root.GetTransform());
+    auto& ring = Runtime().CreateObject("Ring");
+    ring.GetTransform().SetParent(&hand.GetTransform());
+    Instance instance(root);
+    const Engine::Color gold{1.0f, 0.8f, 0.1f, 1.0f};
+    MapFactionColorChangeHelper::SetColor(instance, gold);
+    for (const Engine::GameObject* object : {&root, &hand, &ring})
+        EXPECT_EQ(object->Layer(), MapFactionColorChangeHelper::TRANSPARENTFX_LAYER) << object->Name();
+    const auto& own = *root.GetComponent<Engine::MeshRenderer>()->Materials()[0];
+    EXPECT_TRUE(Engine::Color::Approximately(own.GetColor(MapFactionColorChangeHelper::BaseTint()), gold));
+    EXPECT_EQ(MapFactionColorChangeHelper::BaseTint(), Engine::Shader::PropertyToID("_BaseTint"));
 }
 
 } // namespace
