@@ -20,6 +20,7 @@
 #include "engine/RandomSource.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/WeakRef.h"
 #include "engine/tween/RuntimeTweens.h"
 #include "engine/tween/TweenLibrary.h"
 
@@ -43,8 +44,7 @@ struct BeamEventCalls
     Events::IAnimEventContextList* Context = nullptr;
     std::weak_ptr<const void> ContextLife; // of the model that carries the list, when it is a component
     bool ContextTracked = false;
-    const Events::ProjectileTargetContext* TargetContext = nullptr;
-    std::weak_ptr<const void> TargetContextLife;
+    Engine::WeakRef<Events::ProjectileTargetContext> TargetContext;
     std::shared_ptr<const Engine::FiredAnimationEvent> Event;
     Avatar::AttachPoint DefaultAttach = Avatar::AttachPoint::_Use_Default;
 
@@ -57,7 +57,8 @@ struct BeamEventCalls
     // The target of the context as it is now; none once the context's model is gone.
     [[nodiscard]] Engine::Transform* LiveTarget() const
     {
-        return TargetContextLife.expired() ? nullptr : TargetContext->Target();
+        const Events::ProjectileTargetContext* context = TargetContext.Get();
+        return context != nullptr ? context->Target() : nullptr;
     }
 };
 
@@ -228,8 +229,7 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
         calls->ContextLife = component->Owner().LifeToken();
         calls->ContextTracked = true;
     }
-    calls->TargetContext = targetContext;
-    calls->TargetContextLife = targetContext->Owner().LifeToken();
+    calls->TargetContext = Engine::MakeWeakRef(targetContext);
     if (e != nullptr)
         calls->Event = std::make_shared<const Engine::FiredAnimationEvent>(*e);
     calls->DefaultAttach = defaultAttach;

@@ -351,6 +351,18 @@ TEST_F(BeamTest, ATailWaitThatEndsAfterTheBeamIsGoneLaunchesNothing)
     EXPECT_EQ(Action->LastBeam(), nullptr);
 }
 
+TEST_F(BeamTest, ImpactActionsNeedTheTargetContextStillThere)
+{
+    Action->_beamToSpawn = &MakeBeam<Beam>("Template", false);
+    Fire();
+    ASSERT_EQ(HeadLaunch->Calls, 1);
+    m_runtime->Destroy(*Foe->Owner().GetComponent<FixedTarget>());
+    Run(2.5);
+    EXPECT_EQ(HeadImpact->Calls, 0);
+    EXPECT_EQ(TailImpact->Calls, 0);
+    EXPECT_EQ(TailLaunch->Calls, 1) << "the launches need only the source";
+}
+
 TEST_F(BeamTest, MissingContextOrTargetIsAWarningAndNoFlight)
 {
     Action->_beamToSpawn = &MakeBeam<Beam>("Template", false);
