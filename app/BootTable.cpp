@@ -1,5 +1,6 @@
 #include "app/BootTable.h"
 
+#include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AnimatedActorModelsStandIn.h"
@@ -233,6 +234,9 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the animation library's components for the map's avatars, before any is made.
         BootMethod{"Ruvadi.Animation.Components", "Create", ExecOnBoot::First,
                    &Animation::Playback::AnimationComponentsFactory::Create},
+        // Installed, not a system: the effects library's character dissolve for the map's avatars, before any is made.
+        BootMethod{"Ruvadi.Animation.VisibilityTransforms", "Create", ExecOnBoot::First,
+                   &Animation::Effects::CharacterTransformVisibilityMaker::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that

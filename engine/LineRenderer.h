@@ -7,11 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
+
+class Material;
 
 class LineRenderer final : public Component
 {
@@ -39,6 +42,9 @@ public:
     // Extra vertices that round each corner (0: mitred corners) and each end (0: square ends at the end points).
     int NumCornerVertices = 0;
     int NumCapVertices = 0;
+    // The materials it draws with, first the main one: recorded for the effects that set their values (the
+    // headless renderer draws lines in their colours).
+    std::vector<std::shared_ptr<Material>> Materials;
 
     // The width at a place along the line, 0 (start) to 1 (end).
     [[nodiscard]] float WidthAt(float t) const;

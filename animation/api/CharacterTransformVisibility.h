@@ -1,22 +1,26 @@
 #pragma once
-// The dissolve component of a character model: DoTransform animates the model from visible to invisible
-// (BecomeInvisible) or back (BecomeVisible) over the settings' length with the matching curve, then runs its
-// callback; DoForceVisible and DoForceInvisible jump to an end. Declared here for the map's avatars; the animation
-// library gives it its shader. This stand-in keeps the dissolve as a value from 0 (gone) to 1 (fully shown),
-// stepped each frame on the game clock. Main thread only.
+// The dissolve component of a character model (animation/effects/CharacterTransformVisibility.h), as the folders
+// built before the effects library use it: DoTransform dissolves the model out (BecomeInvisible) or in
+// (BecomeVisible) over the settings' length with the matching curve, then runs its callback; DoForceVisible and
+// DoForceInvisible jump to an end. The effects library installs its maker at boot as
+// Singleton<CharacterTransformVisibilityFactory>; without it (a boot without that library) models do not dissolve.
+// Main thread only.
 //
-//     auto& dissolve = model.AddComponent<CharacterTransformVisibility>();
-//     dissolve.DoTransform([] { ... }, settings);
+//     if (const auto* factory = Core::Singleton<CharacterTransformVisibilityFactory>::Get())
+//         factory->GetOrAdd(model).DoTransform([] { ... }, settings);
 
 #include "engine/AnimationCurve.h"
 #include "engine/AsyncOperationHandle.h"
 #include "engine/Component.h"
-#include "engine/Runtime.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
+
+namespace Ruvadi::Engine
+{
+class GameObject;
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Animation
 {
@@ -24,7 +28,7 @@ namespace Ruvadi::Animation
 class CharacterTransformVisibility : public Engine::Component
 {
 public:
-    enum class VisibilityTransition
+    enum class VisibilityTransition : std::int32_t
     {
         BecomeVisible = 0,
         BecomeInvisible = 1,
@@ -32,73 +36,57 @@ public:
 
     struct CharacterTransformVisibilitySettings
     {
-        float materialScrollSpeed = 0.0f;
-        VisibilityTransition visibilityTransition = VisibilityTransition::BecomeVisible;
-        float transitionLength = 0.5f; // seconds
-        Engine::AnimationCurve transformBecomeVisibleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-        Engine::AnimationCurve transformBecomeInvisibleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+        float materialScrollSpeed = 0.5f;
+        VisibilityTransition visibilityTransition = VisibilityTransition::BecomeInvisible;
+        float transitionLength = 1.0f; // seconds
+        Engine::AnimationCurve transformBecomeVisibleCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+        Engine::AnimationCurve transformBecomeInvisibleCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+
+        // The dissolve amount a transition starts from and ends at (0: fully shown, 1: dissolved away).
+        [[nodiscard]] float BeginningVisibility() const
+        {
+            return visibilityTransition == VisibilityTransition::BecomeInvisible ? 0.0f : 1.0f;
+        }
+        [[nodiscard]] float EndVisibility() const
+        {
+            return visibilityTransition == VisibilityTransition::BecomeInvisible ? 1.0f : 0.0f;
+        }
     };
 
-    // The loads of the dissolve's textures; this stand-in has none to wait for.
-    [[nodiscard]] std::vector<Engine::AsyncOperation> InitializeLoadingTasks()
-    {
-        Engine::AsyncOperation ready;
-        ready.Complete(nullptr);
-        return {ready};
-    }
-
+    // The loads the dissolve needs (its texture); callers wait for them before transforming. Each task completes,
+    // failed or not.
+    [[nodiscard]] virtual std::vector<Engine::AsyncOperation> InitializeLoadingTasks() = 0;
+    // Starts a transition from the settings' beginning to their end; a running one is dropped without its callback.
     // The settings are copied, so a caller may change its own set for the next model.
     void DoTransform(std::function<void()> onDidFinishTransform, const CharacterTransformVisibilitySettings& settings)
     {
-        m_settings = settings;
-        m_onDone = std::move(onDidFinishTransform);
-        m_elapsed = 0.0f;
-        m_running = true;
-        Step(0.0f);
+        Transform(std::move(onDidFinishTransform), &settings);
     }
-    void DoForceVisible() { Stop(1.0f); }
-    void DoForceInvisible() { Stop(0.0f); }
+    // The same with the settings of the last transition.
+    void DoTransform(std::function<void()> onDidFinishTransform)
+    {
+        Transform(std::move(onDidFinishTransform), nullptr);
+    }
+    virtual void DoForceVisible() = 0;
+    virtual void DoForceInvisible() = 0;
 
-    // 0: dissolved away; 1: fully shown.
-    [[nodiscard]] float Visibility() const { return m_visibility; }
-    [[nodiscard]] bool IsTransforming() const { return m_running; }
+    // 0: fully shown; 1: dissolved away.
+    [[nodiscard]] virtual float TransformPct() const = 0;
+    [[nodiscard]] virtual bool IsTransforming() const = 0;
 
 protected:
-    void Update() override
-    {
-        if (m_running)
-            Step(GetRuntime().DeltaTime());
-    }
+    virtual void Transform(std::function<void()> onDidFinishTransform,
+                           const CharacterTransformVisibilitySettings* settings) = 0;
+};
 
-private:
-    void Step(float deltaTime)
-    {
-        m_elapsed += deltaTime;
-        const float length = m_settings.transitionLength;
-        const float t = length > 0.0f ? std::clamp(m_elapsed / length, 0.0f, 1.0f) : 1.0f;
-        const bool visible = m_settings.visibilityTransition == VisibilityTransition::BecomeVisible;
-        const float eased =
-            (visible ? m_settings.transformBecomeVisibleCurve : m_settings.transformBecomeInvisibleCurve).Evaluate(t);
-        m_visibility = visible ? eased : 1.0f - eased;
-        if (t >= 1.0f)
-        {
-            m_running = false;
-            if (auto done = std::move(m_onDone))
-                done();
-        }
-    }
-    void Stop(float visibility)
-    {
-        m_running = false;
-        m_onDone = nullptr;
-        m_visibility = visibility;
-    }
+// Adds the dissolve component to models for the folders that cannot name its class.
+class CharacterTransformVisibilityFactory
+{
+public:
+    virtual ~CharacterTransformVisibilityFactory() = default;
 
-    CharacterTransformVisibilitySettings m_settings;
-    std::function<void()> m_onDone;
-    float m_elapsed = 0.0f;
-    float m_visibility = 1.0f;
-    bool m_running = false;
+    // The object's dissolve component, added when it has none.
+    virtual CharacterTransformVisibility& GetOrAdd(Engine::GameObject& object) const = 0;
 };
 
 } // namespace Ruvadi::Animation

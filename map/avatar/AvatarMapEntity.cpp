@@ -64,11 +64,13 @@ std::shared_ptr<std::function<void()>> JoinOf(int count, std::function<void()> d
         });
 }
 
-template <typename C> C& GetOrAdd(Engine::GameObject& object)
+// The model's dissolve, added when missing; none without the effects library (the model then swaps at once).
+Animation::CharacterTransformVisibility* DissolveOf(Engine::GameObject& object)
 {
-    if (C* found = object.GetComponent<C>())
-        return *found;
-    return object.AddComponent<C>();
+    if (auto* found = object.GetComponent<Animation::CharacterTransformVisibility>())
+        return found;
+    const auto* factory = Core::Singleton<Animation::CharacterTransformVisibilityFactory>::Get();
+    return factory != nullptr ? &factory->GetOrAdd(object) : nullptr;
 }
 
 } // namespace
@@ -304,9 +306,9 @@ private:
         {
             if (model == nullptr)
                 continue;
-            auto& dissolve = GetOrAdd<Animation::CharacterTransformVisibility>(*model);
-            for (auto& task : dissolve.InitializeLoadingTasks())
-                tasks.push_back(task);
+            if (auto* dissolve = DissolveOf(*model))
+                for (auto& task : dissolve->InitializeLoadingTasks())
+                    tasks.push_back(task);
         }
         auto next = JoinOf(static_cast<int>(tasks.size()) + 1,
                            [this, life = Life()]
@@ -337,22 +339,20 @@ public:
         using Transition = Animation::CharacterTransformVisibility::VisibilityTransition;
         StateLog().Trace("Entered Transition Transform State");
         auto settings = DissolveSettings(AvatarsSettings(), Transition::BecomeInvisible);
-        if (Engine::GameObject* avatar = Entity().Mesh())
-        {
-            auto& dissolve = GetOrAdd<Animation::CharacterTransformVisibility>(*avatar);
-            dissolve.DoTransform([this] { Entity().SetState(AvatarStateId::Transition_MoveToMapEvent); }, settings);
-        }
+        Engine::GameObject* avatar = Entity().Mesh();
+        if (auto* dissolve = avatar != nullptr ? DissolveOf(*avatar) : nullptr)
+            dissolve->DoTransform([this] { Entity().SetState(AvatarStateId::Transition_MoveToMapEvent); }, settings);
         else
-        {
             Entity().SetState(AvatarStateId::Transition_MoveToMapEvent);
-        }
         if (Engine::GameObject* hero = HeroModel())
         {
             hero->SetActive(true);
             settings.visibilityTransition = Transition::BecomeVisible;
-            auto& dissolve = GetOrAdd<Animation::CharacterTransformVisibility>(*hero);
-            dissolve.DoForceInvisible();
-            dissolve.DoTransform(nullptr, settings);
+            if (auto* dissolve = DissolveOf(*hero))
+            {
+                dissolve->DoForceInvisible();
+                dissolve->DoTransform(nullptr, settings);
+            }
         }
     }
 };

@@ -5,6 +5,7 @@
 
 #include "animation/api/AnimatedNavigation.h"
 #include "animation/api/AnimationComponents.h"
+#include "animation/api/CharacterTransformVisibility.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
@@ -328,6 +329,82 @@ private:
     }
 };
 
+// The effects library's dissolve as the avatar tests see it: the dissolve amount runs evenly (with the settings'
+// curve) from the beginning to the end of the transition over its length on game time, then the callback runs.
+class FadingVisibility final : public Animation::CharacterTransformVisibility
+{
+public:
+    class Maker final : public Animation::CharacterTransformVisibilityFactory
+    {
+    public:
+        Animation::CharacterTransformVisibility& GetOrAdd(Engine::GameObject& object) const override
+        {
+            if (auto* found = object.GetComponent<Animation::CharacterTransformVisibility>())
+                return *found;
+            return object.AddComponent<FadingVisibility>();
+        }
+    };
+
+    [[nodiscard]] std::vector<Engine::AsyncOperation> InitializeLoadingTasks() override
+    {
+        Engine::AsyncOperation ready;
+        ready.Complete(nullptr);
+        return {ready};
+    }
+    void DoForceVisible() override { Stop(0.0f); }
+    void DoForceInvisible() override { Stop(1.0f); }
+    [[nodiscard]] float TransformPct() const override { return m_pct; }
+    [[nodiscard]] bool IsTransforming() const override { return m_running; }
+
+protected:
+    void Transform(std::function<void()> onDidFinishTransform,
+                   const CharacterTransformVisibilitySettings* settings) override
+    {
+        if (settings != nullptr)
+            m_settings = *settings;
+        m_onDone = std::move(onDidFinishTransform);
+        m_elapsed = 0.0f;
+        m_running = true;
+        Step(0.0f);
+    }
+    void Update() override
+    {
+        if (m_running)
+            Step(GetRuntime().DeltaTime());
+    }
+
+private:
+    void Step(float deltaTime)
+    {
+        m_elapsed += deltaTime;
+        const float length = m_settings.transitionLength;
+        const float t = length > 0.0f ? std::clamp(m_elapsed / length, 0.0f, 1.0f) : 1.0f;
+        const bool invisible = m_settings.visibilityTransition == VisibilityTransition::BecomeInvisible;
+        const float eased =
+            (invisible ? m_settings.transformBecomeInvisibleCurve : m_settings.transformBecomeVisibleCurve).Evaluate(t);
+        const float from = m_settings.BeginningVisibility();
+        m_pct = from + (m_settings.EndVisibility() - from) * eased;
+        if (t >= 1.0f)
+        {
+            m_running = false;
+            if (auto done = std::move(m_onDone))
+                done();
+        }
+    }
+    void Stop(float pct)
+    {
+        m_running = false;
+        m_onDone = nullptr;
+        m_pct = pct;
+    }
+
+    CharacterTransformVisibilitySettings m_settings;
+    std::function<void()> m_onDone;
+    float m_elapsed = 0.0f;
+    float m_pct = 0.0f;
+    bool m_running = false;
+};
+
 // A runtime on a manual clock with the map installed and the origin published; one frame has run, so the next
 // one has a frame time.
 class AvatarWorld
@@ -422,6 +499,9 @@ private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime());
     Core::Singleton<Animation::AnimationComponents>::Restore m_animationSwap =
         Core::Singleton<Animation::AnimationComponents>::Temp(std::make_shared<WalkingAnimationComponents>());
+    Core::Singleton<Animation::CharacterTransformVisibilityFactory>::Restore m_dissolveSwap =
+        Core::Singleton<Animation::CharacterTransformVisibilityFactory>::Temp(
+            std::make_shared<FadingVisibility::Maker>());
     Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Temp(Avatars);
     Core::Singleton<State::IPlayerManager>::Restore m_playerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);

@@ -89,13 +89,13 @@ TEST_F(AvatarTransformTest, TheHeroWalksToTheEventAndTheAvatarIsShownAgain)
     EXPECT_EQ(m_entity->CurrentState(), AvatarStateId::Transition_MoveToMapEvent);
     const auto* dissolve = m_entity->Mesh()->GetComponent<Animation::CharacterTransformVisibility>();
     ASSERT_NE(dissolve, nullptr);
-    EXPECT_FLOAT_EQ(dissolve->Visibility(), 0.0f);
+    EXPECT_FLOAT_EQ(dissolve->TransformPct(), 1.0f) << "dissolved away";
     m_world.Run(2.5);
     EXPECT_EQ(m_entity->CurrentState(), AvatarStateId::Idle);
     EXPECT_NEAR(m_object->GetTransform().Position().z, 40.0f, 1e-3f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(m_entity->Data().heroMesh, nullptr);
-    EXPECT_FLOAT_EQ(dissolve->Visibility(), 1.0f);
+    EXPECT_FLOAT_EQ(dissolve->TransformPct(), 0.0f) << "shown again";
     m_world.Run(0.1);
     EXPECT_TRUE(heroLife.expired());
     // It stays at the event until sent back to GPS following.

@@ -1,0 +1,344 @@
+#include "animation/effects/SpawnBeamAction.h"
+
+#include "animation/effects/Beam.h"
+#include "animation/events/IAnimEventContextList.h"
+#include "animation/events/ProjectileTargetContext.h"
+#include "animation/events/PropData.h"
+#include "animation/events/VFXAttachable.h"
+#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/api/IAttachable.h"
+#include "boot/services/IPoolingManager.h"
+#include "boot/services/PoolObject.h"
+#include "core/Guid.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "engine/AnimationEvent.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectCloner.h"
+#include "engine/Quaternion.h"
+#include "engine/RandomSource.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/WeakRef.h"
+#include "engine/tween/RuntimeTweens.h"
+#include "engine/tween/TweenLibrary.h"
+
+#include <random>
+
+namespace Ruvadi::Animation::Effects
+{
+namespace
+{
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create(SpawnBeamAction::LOG_GROUP, Core::LogLevel::Error);
+    return s_log;
+}
+
+// What the nested actions of one event need, shared by the four listeners of its beam.
+struct BeamEventCalls
+{
+    TransformRef Source;
+    Events::IAnimEventContextList* Context = nullptr;
+    std::weak_ptr<const void> ContextLife; // of the model that carries the list, when it is a component
+    bool ContextTracked = false;
+    Engine::WeakRef<Events::ProjectileTargetContext> TargetContext;
+    std::shared_ptr<const Engine::FiredAnimationEvent> Event;
+    Avatar::AttachPoint DefaultAttach = Avatar::AttachPoint::_Use_Default;
+
+    [[nodiscard]] Events::IAnimEventContextList* LiveContext() const
+    {
+        if (!ContextTracked)
+            return Context;
+        return ContextLife.expired() ? nullptr : Context;
+    }
+    // The target of the context as it is now; none once the context's model is gone.
+    [[nodiscard]] Engine::Transform* LiveTarget() const
+    {
+        const Events::ProjectileTargetContext* context = TargetContext.Get();
+        return context != nullptr ? context->Target() : nullptr;
+    }
+};
+
+} // namespace
+
+std::string SpawnBeamAction::PoolTypeId() const
+{
+    if (_beamToSpawn == nullptr || _beamToSpawn->IsDestroyed())
+        return {};
+    const auto* poolObject = _beamToSpawn->GetComponent<Boot::Services::PoolObject>();
+    return poolObject != nullptr ? poolObject->PoolTypeId() : std::string();
+}
+
+std::pair<Avatar::IAttachable*, Beam*> SpawnBeamAction::CreateBeam() const
+{
+    Engine::GameObject* made = nullptr;
+    Beam* beam = nullptr;
+    if (_isPooled)
+    {
+        auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get(); // Get: a run without pools
+        const std::string poolType = PoolTypeId();
+        if (pools != nullptr && !poolType.empty())
+            if (auto* poolObject = pools->GetPooledObject(poolType, -1.0f))
+            {
+                made = &poolObject->Owner();
+                beam = made->GetComponent<Beam>();
+                if (beam != nullptr)
+                    beam->LifeTime = _headTravelTime + _tailTravelTime + _delayBeforeTailTravel;
+                poolObject->Init();
+                made->SetActive(true);
+            }
+        if (made == nullptr)
+            Log().Warning("Beam {0} is not pooled", poolType);
+    }
+    if (made == nullptr && _beamToSpawn != nullptr && !_beamToSpawn->IsDestroyed())
+    {
+        if (auto* assembler = _beamToSpawn->GetComponent<Avatar::AbstractMeshAssembler>())
+        {
+            const auto instance = assembler->CreateInstance(
+                Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
+            made = instance != nullptr ? instance->Mesh() : nullptr;
+        }
+        else
+            made = &Engine::ObjectCloner::Clone(GetRuntime(), *_beamToSpawn, nullptr);
+        // A template held out of the scene is inactive; its beams fly.
+        if (made != nullptr)
+            made->SetActive(true);
+        beam = made != nullptr ? made->GetComponent<Beam>() : nullptr;
+    }
+    if (made == nullptr)
+        return {nullptr, nullptr};
+    if (beam == nullptr)
+    {
+        Log().Error("{0} has no beam component", made->Name());
+        return {nullptr, nullptr};
+    }
+    Avatar::IAttachable* attachable = made->GetComponent<Avatar::IAttachable>();
+    if (attachable == nullptr)
+        attachable = &made->AddComponent<Events::VFXAttachable>();
+    std::mt19937_64 random(GetRuntime().Extension<Engine::RandomSource>().NextBits());
+    attachable->SetId(Core::Guid::NewGuid(random).ToString());
+    return {attachable, beam};
+}
+
+void SpawnBeamAction::RunActions(const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions,
+                                 Engine::Transform* src, Events::IAnimEventContextList* ctx,
+                                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach)
+{
+    for (const auto& action : actions)
+        if (action != nullptr && !action->IsDestroyed())
+            action->OnEvent(src, ctx, e, defaultAttach);
+}
+
+Beam* SpawnBeamAction::LastBeam() const
+{
+    Engine::Transform* beam = m_lastBeam.Get();
+    return beam != nullptr ? beam->Owner().GetComponent<Beam>() : nullptr;
+}
+
+void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx,
+                              const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const
+{
+    if (src == nullptr)
+        return;
+    m_lastBeam = {};
+    auto* targetContext = ctx != nullptr ? ctx->GetContextObject<Events::ProjectileTargetContext>(true) : nullptr;
+    if (targetContext == nullptr)
+    {
+        Log().Warning("Skipping '{0}' since target context missing", src->Owner().Name());
+        return;
+    }
+
+    auto* provider = src->Owner().GetComponent<Avatar::IAttachPointProvider>();
+    if (const std::string heldId =
+            Events::GetAttachableId(_attachableToSpawnOn.AssetGUID, _attachableToSpawnOnAttachPoint);
+        provider != nullptr && !heldId.empty())
+        if (const auto held = provider->GetAttachablesWithId(heldId); !held.empty() && held.front() != nullptr)
+        {
+            src = &held.front()->AttachTransform();
+            provider = src->Owner().GetComponent<Avatar::IAttachPointProvider>();
+        }
+
+    const auto [attachable, beam] = CreateBeam();
+    if (beam == nullptr)
+    {
+        Log().Warning("'{0}' could not make a beam for '{1}'", ActionName(), src->Owner().Name());
+        return;
+    }
+    m_lastBeam = TransformRef(&beam->Owner().GetTransform());
+
+    Engine::Transform* start = src;
+    if (provider != nullptr)
+    {
+        Avatar::AttachPoint point = _attachPointToSpawnAt;
+        if (point == Avatar::AttachPoint::_Use_Default)
+            point = defaultAttach;
+        if (point == Avatar::AttachPoint::_Use_Default)
+            Log().Warning("'{0}' neither action '{1}' nor the event dispatcher define a valid attach point",
+                          src->Owner().Name(), ActionName());
+        provider->Attach(point, *attachable);
+        Engine::Transform& attachTransform = attachable->AttachTransform();
+        attachTransform.LocalPosition = _localPosition;
+        attachTransform.LocalRotation = Engine::Quaternion::Euler(_localRotation);
+        if (_attachPointRotationOverride != Avatar::AttachPoint::None && provider->Has(_attachPointRotationOverride))
+            attachTransform.SetRotation(provider->Query(_attachPointRotationOverride).Rotation);
+        if (attachTransform.Parent() != nullptr)
+            start = attachTransform.Parent();
+        provider->Detach(*attachable);
+    }
+    else
+    {
+        Engine::Transform& self = beam->Owner().GetTransform();
+        self.SetParent(src);
+        self.LocalPosition = _localPosition;
+        self.LocalRotation = Engine::Quaternion::Euler(_localRotation);
+    }
+
+    Engine::Transform* end = targetContext->Target();
+    if (end == nullptr)
+    {
+        Log().Warning("Skipping '{0}' since target transform is missing", src->Owner().Name());
+        return;
+    }
+    if (auto* aimProvider = end->Owner().GetComponent<Avatar::IAttachPointProvider>())
+        end = aimProvider->QueryTransformComponent(_attachPointToAimAt);
+    if (end == nullptr)
+    {
+        Log().Warning("Skipping '{0}' since target transform is missing", src->Owner().Name());
+        return;
+    }
+
+    // The world aim object is this event's own, held by its beam and destroyed with it.
+    Engine::GameObject* worldSpaceGO = nullptr;
+    if (_worldSpaceAim)
+    {
+        worldSpaceGO = &GetRuntime().CreateObject("BeamWorldSpaceAim");
+        worldSpaceGO->GetTransform().SetPositionAndRotation(start->Position(), Engine::Quaternion::Identity());
+        end = &worldSpaceGO->GetTransform();
+    }
+
+    Projectile* head = beam->Head.Get();
+    Projectile* tail = beam->Tail.Get();
+    auto calls = std::make_shared<BeamEventCalls>();
+    calls->Source = TransformRef(src);
+    calls->Context = ctx;
+    if (auto* component = dynamic_cast<Engine::Component*>(ctx))
+    {
+        calls->ContextLife = component->Owner().LifeToken();
+        calls->ContextTracked = true;
+    }
+    calls->TargetContext = Engine::MakeWeakRef(targetContext);
+    if (e != nullptr)
+        calls->Event = std::make_shared<const Engine::FiredAnimationEvent>(*e);
+    calls->DefaultAttach = defaultAttach;
+    const auto atSource = [calls](const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions)
+    {
+        return [calls, actions]
+        {
+            if (Engine::Transform* from = calls->Source.Get())
+                RunActions(actions, from, calls->LiveContext(), calls->Event.get(), calls->DefaultAttach);
+        };
+    };
+    const auto atTarget = [calls](const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions)
+    {
+        return [calls, actions]
+        {
+            if (Engine::Transform* hit = calls->LiveTarget())
+                RunActions(actions, hit, calls->LiveContext(), calls->Event.get(), calls->DefaultAttach);
+        };
+    };
+    if (head != nullptr)
+    {
+        beam->TrackListener(head->OnLaunch, head->OnLaunch.AddListener(atSource(ActionsToPerformOnHeadLaunch)));
+        beam->TrackListener(head->OnImpact, head->OnImpact.AddListener(atTarget(ActionsToPerformOnHeadImpact)));
+    }
+    if (tail != nullptr)
+    {
+        beam->TrackListener(tail->OnLaunch, tail->OnLaunch.AddListener(atSource(ActionsToPerformOnTailLaunch)));
+        beam->TrackListener(tail->OnImpact, tail->OnImpact.AddListener(atTarget(ActionsToPerformOnTailImpact)));
+    }
+
+    auto* flamethrower = dynamic_cast<Flamethrower*>(beam);
+    end->SetPositionAndRotation(end->Position() + _targetPositionOffset, end->Rotation());
+
+    Engine::Transform* flame = flamethrower != nullptr ? flamethrower->_flameThrower.Get() : nullptr;
+    if (_reverseDirection)
+    {
+        if (flame != nullptr)
+        {
+            flame->SetParent(end);
+            flame->LocalPosition = Engine::Vector3::Zero();
+        }
+        if (tail != nullptr)
+        {
+            Engine::Transform& tailTransform = tail->Owner().GetTransform();
+            tailTransform.SetPositionAndRotation(end->Position(), tailTransform.Rotation());
+        }
+        beam->MoveBeamHead(*end, *start, _headTravelTime, worldSpaceGO);
+    }
+    else
+    {
+        if (flame != nullptr)
+        {
+            flame->SetParent(start);
+            flame->LocalPosition = Engine::Vector3::Zero();
+        }
+        beam->MoveBeamHead(*start, *end, _headTravelTime, worldSpaceGO);
+    }
+
+    // The tail waits on the unscaled clock; the beam, its tail or an end may be gone when it is over.
+    const TransformRef beamRef(&beam->Owner().GetTransform());
+    const TransformRef startRef(start);
+    const TransformRef endRef(end);
+    const TransformRef worldRef(worldSpaceGO != nullptr ? &worldSpaceGO->GetTransform() : nullptr);
+    const bool reversed = _reverseDirection;
+    const float tailTravelTime = _tailTravelTime;
+    GetRuntime().Extension<Engine::RuntimeTweens>().Library().DelayedCall(
+        std::max(0.0f, _delayBeforeTailTravel),
+        [beamRef, startRef, endRef, worldRef, reversed, tailTravelTime]
+        {
+            Engine::Transform* beamTransform = beamRef.Get();
+            Beam* live = beamTransform != nullptr ? beamTransform->Owner().GetComponent<Beam>() : nullptr;
+            Engine::Transform* from = startRef.Get();
+            Engine::Transform* to = endRef.Get();
+            if (live == nullptr || live->IsDestroyed() || live->Tail.Get() == nullptr || from == nullptr ||
+                to == nullptr)
+                return;
+            Engine::Transform* world = worldRef.Get();
+            Engine::GameObject* worldObject = world != nullptr ? &world->Owner() : nullptr;
+            if (reversed)
+                live->MoveBeamTail(*to, *from, tailTravelTime, worldObject);
+            else
+                live->MoveBeamTail(*from, *to, tailTravelTime, worldObject);
+        },
+        Engine::TimeSource::Unscaled);
+}
+
+std::shared_ptr<Engine::Component> SpawnBeamAction::Clone() const
+{
+    auto copy = std::make_shared<SpawnBeamAction>();
+    copy->_isPooled = _isPooled;
+    copy->_reverseDirection = _reverseDirection;
+    copy->_beamToSpawn = _beamToSpawn;
+    copy->_attachPointToSpawnAt = _attachPointToSpawnAt;
+    copy->_attachPointToAimAt = _attachPointToAimAt;
+    copy->_attachPointRotationOverride = _attachPointRotationOverride;
+    copy->_localPosition = _localPosition;
+    copy->_localRotation = _localRotation;
+    copy->_targetPositionOffset = _targetPositionOffset;
+    copy->_worldSpaceAim = _worldSpaceAim;
+    copy->_headTravelTime = _headTravelTime;
+    copy->_tailTravelTime = _tailTravelTime;
+    copy->_delayBeforeTailTravel = _delayBeforeTailTravel;
+    copy->ActionsToPerformOnHeadImpact = ActionsToPerformOnHeadImpact;
+    copy->ActionsToPerformOnHeadLaunch = ActionsToPerformOnHeadLaunch;
+    copy->ActionsToPerformOnTailImpact = ActionsToPerformOnTailImpact;
+    copy->ActionsToPerformOnTailLaunch = ActionsToPerformOnTailLaunch;
+    copy->_attachableToSpawnOn = _attachableToSpawnOn;
+    copy->_attachableToSpawnOnAttachPoint = _attachableToSpawnOnAttachPoint;
+    return copy;
+}
+
+} // namespace Ruvadi::Animation::Effects
