@@ -115,21 +115,7 @@ std::pair<Avatar::IAttachable*, Beam*> SpawnBeamAction::CreateBeam() const
         Log().Error("{0} has no beam component", made->Name());
         return {nullptr, nullptr};
     }
-    Avatar::IAttachable* attachable = made->GetComponent<Avatar::IAttachable>();
-    if (attachable == nullptr)
-        attachable = &made->AddComponent<Events::VFXAttachable>();
-    std::mt19937_64 random(GetRuntime().Extension<Engine::RandomSource>().NextBits());
-    attachable->SetId(Core::Guid::NewGuid(random).ToString());
-    return {attachable, beam};
-}
-
-void SpawnBeamAction::RunActions(const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions,
-                                 Engine::Transform* src, Events::IAnimEventContextList* ctx,
-                                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach)
-{
-    for (const auto& action : actions)
-        if (action != nullptr && !action->IsDestroyed())
-            action->OnEvent(src, ctx, e, defaultAttach);
+    return {&Events::VFXAttachable::WithNewId(*made), beam};
 }
 
 Beam* SpawnBeamAction::LastBeam() const
@@ -238,7 +224,8 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
         return [calls, actions]
         {
             if (Engine::Transform* from = calls->Source.Get())
-                RunActions(actions, from, calls->LiveContext(), calls->Event.get(), calls->DefaultAttach);
+                Events::IAnimEventAction::RunEach(actions, from, calls->LiveContext(), calls->Event.get(),
+                                                  calls->DefaultAttach);
         };
     };
     const auto atTarget = [calls](const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions)
@@ -246,7 +233,8 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
         return [calls, actions]
         {
             if (Engine::Transform* hit = calls->LiveTarget())
-                RunActions(actions, hit, calls->LiveContext(), calls->Event.get(), calls->DefaultAttach);
+                Events::IAnimEventAction::RunEach(actions, hit, calls->LiveContext(), calls->Event.get(),
+                                                  calls->DefaultAttach);
         };
     };
     if (head != nullptr)

@@ -62,10 +62,6 @@ public:
     // A beam from its pool (pooled, with the lifetime of the three times) or from the template, and its attachable
     // (the object's own, or a new VFXAttachable) under a new id. Both null when nothing could be made.
     [[nodiscard]] std::pair<Avatar::IAttachable*, Beam*> CreateBeam() const;
-    // OnEvent of every action of the list, in list order.
-    static void RunActions(const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions,
-                           Engine::Transform* src, Events::IAnimEventContextList* ctx,
-                           const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach);
 
     // The beam the last event made (null when it made none or it is gone), for tools and tests; no event reads it.
     [[nodiscard]] Beam* LastBeam() const;

@@ -170,21 +170,7 @@ std::pair<Avatar::IAttachable*, Projectile*> SpawnProjectileAction::CreateProjec
     if (pooled)
         projectile->_isPooled = true;
 
-    Avatar::IAttachable* attachable = made->GetComponent<Avatar::IAttachable>();
-    if (attachable == nullptr)
-        attachable = &made->AddComponent<Events::VFXAttachable>();
-    std::mt19937_64 random(GetRuntime().Extension<Engine::RandomSource>().NextBits());
-    attachable->SetId(Core::Guid::NewGuid(random).ToString());
-    return {attachable, projectile};
-}
-
-void SpawnProjectileAction::RunActions(const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions,
-                                       Engine::Transform* src, Events::IAnimEventContextList* ctx,
-                                       const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach)
-{
-    for (const auto& action : actions)
-        if (action != nullptr && !action->IsDestroyed())
-            action->OnEvent(src, ctx, e, defaultAttach);
+    return {&Events::VFXAttachable::WithNewId(*made), projectile};
 }
 
 MultiFire* SpawnProjectileAction::LastVolley() const
@@ -314,8 +300,8 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         [callbacks, shot, projectileLife]
         {
             if (Engine::Transform* from = callbacks->Source.Get())
-                RunActions(callbacks->OnLaunch, from, callbacks->Context.Get(), callbacks->Event.get(),
-                           callbacks->DefaultAttach);
+                Events::IAnimEventAction::RunEach(callbacks->OnLaunch, from, callbacks->Context.Get(),
+                                                  callbacks->Event.get(), callbacks->DefaultAttach);
             if (!projectileLife.expired())
                 shot->OnLaunch.RemoveListener(callbacks->LaunchId);
         });
@@ -323,8 +309,8 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         [callbacks]
         {
             if (Engine::Transform* from = callbacks->Source.Get())
-                RunActions(callbacks->OnUpdate, from, callbacks->Context.Get(), callbacks->Event.get(),
-                           callbacks->DefaultAttach);
+                Events::IAnimEventAction::RunEach(callbacks->OnUpdate, from, callbacks->Context.Get(),
+                                                  callbacks->Event.get(), callbacks->DefaultAttach);
         });
     callbacks->ImpactId = projectile->OnImpact.AddListener(
         [callbacks, shot, projectileLife, targetContextObject, contextComponent]
@@ -332,8 +318,8 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
             // The target of the context as it is now; nothing when the context's model is gone.
             Engine::Transform* hit = targetContextObject ? contextComponent->Target() : nullptr;
             if (hit != nullptr)
-                RunActions(callbacks->OnImpact, hit, callbacks->Context.Get(), callbacks->Event.get(),
-                           callbacks->AimPoint);
+                Events::IAnimEventAction::RunEach(callbacks->OnImpact, hit, callbacks->Context.Get(),
+                                                  callbacks->Event.get(), callbacks->AimPoint);
             if (!projectileLife.expired())
             {
                 shot->OnImpact.RemoveListener(callbacks->ImpactId);

@@ -81,10 +81,6 @@ public:
     // A projectile from the pool (pooled) or the template, with this action's arc values, and its attachable (the
     // object's own, or a new VFXAttachable) under a new id. Both null when nothing could be made.
     [[nodiscard]] std::pair<Avatar::IAttachable*, Projectile*> CreateProjectile(bool pooled) const;
-    // OnEvent of every action of the list, in list order.
-    static void RunActions(const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions,
-                           Engine::Transform* src, Events::IAnimEventContextList* ctx,
-                           const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach);
 
     // The volley the last event made (null when it made none or it is gone), for tools and tests.
     [[nodiscard]] MultiFire* LastVolley() const;

@@ -42,4 +42,13 @@ std::vector<std::string> IAnimEventAction::GetImportLabels(const Engine::FiredAn
     return {};
 }
 
+void IAnimEventAction::RunEach(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
+                               IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
+                               Avatar::AttachPoint defaultAttach)
+{
+    for (const auto& action : actions)
+        if (action != nullptr && !action->IsDestroyed())
+            action->OnEvent(src, ctx, e, defaultAttach);
+}
+
 } // namespace Ruvadi::Animation::Events

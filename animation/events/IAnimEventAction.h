@@ -13,6 +13,7 @@
 #include "animation/api/AnimEventActionBase.h"
 #include "engine/Component.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ public:
     // The firing clip's "ImportedLabels" text as a JSON array of texts; empty when there is none or it is no such
     // array.
     [[nodiscard]] static std::vector<std::string> GetImportLabels(const Engine::FiredAnimationEvent* e);
+
+    // OnEvent of every action of the list that is still there, in list order.
+    static void RunEach(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
+                        IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
+                        Avatar::AttachPoint defaultAttach);
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -2,11 +2,26 @@
 
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
+#include "core/Guid.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
+#include "engine/RandomSource.h"
+#include "engine/Runtime.h"
+
+#include <random>
 
 namespace Ruvadi::Animation::Events
 {
+
+Avatar::IAttachable& VFXAttachable::WithNewId(Engine::GameObject& object)
+{
+    Avatar::IAttachable* attachable = object.GetComponent<Avatar::IAttachable>();
+    if (attachable == nullptr)
+        attachable = &object.AddComponent<VFXAttachable>();
+    std::mt19937_64 random(object.GetRuntime().Extension<Engine::RandomSource>().NextBits());
+    attachable->SetId(Core::Guid::NewGuid(random).ToString());
+    return *attachable;
+}
 
 void VFXAttachable::Dispose()
 {

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+namespace Ruvadi::Engine
+{
+class GameObject;
+}
+
 namespace Ruvadi::Animation::Events
 {
 
@@ -15,6 +20,10 @@ public:
     // With a pooled-object component on its object: detached when attached, and the object goes back to its pool
     // (when a pooling manager exists). Without one: detached and destroyed.
     void Dispose() override;
+
+    // The object's own attachable, or a new VFXAttachable on it, under a new id drawn from the runtime's random
+    // source: how spawned projectiles and beams get the id their holders find them by.
+    static Avatar::IAttachable& WithNewId(Engine::GameObject& object);
 
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
