@@ -1,6 +1,7 @@
 #include "animation/effects/SpawnBeamAction.h"
 
 #include "animation/effects/Beam.h"
+#include "animation/effects/SpawnPlacement.h"
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/PropData.h"
@@ -155,32 +156,12 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
     }
     m_lastBeam = TransformRef(&beam->Owner().GetTransform());
 
+    const SpawnPlacement placement{_attachPointToSpawnAt, _attachPointRotationOverride, _localPosition, _localRotation};
     Engine::Transform* start = src;
     if (provider != nullptr)
-    {
-        Avatar::AttachPoint point = _attachPointToSpawnAt;
-        if (point == Avatar::AttachPoint::_Use_Default)
-            point = defaultAttach;
-        if (point == Avatar::AttachPoint::_Use_Default)
-            Log().Warning("'{0}' neither action '{1}' nor the event dispatcher define a valid attach point",
-                          src->Owner().Name(), ActionName());
-        provider->Attach(point, *attachable);
-        Engine::Transform& attachTransform = attachable->AttachTransform();
-        attachTransform.LocalPosition = _localPosition;
-        attachTransform.LocalRotation = Engine::Quaternion::Euler(_localRotation);
-        if (_attachPointRotationOverride != Avatar::AttachPoint::None && provider->Has(_attachPointRotationOverride))
-            attachTransform.SetRotation(provider->Query(_attachPointRotationOverride).Rotation);
-        if (attachTransform.Parent() != nullptr)
-            start = attachTransform.Parent();
-        provider->Detach(*attachable);
-    }
+        start = &placement.AtAttachPoint(*provider, *attachable, *src, defaultAttach, ActionName(), Log());
     else
-    {
-        Engine::Transform& self = beam->Owner().GetTransform();
-        self.SetParent(src);
-        self.LocalPosition = _localPosition;
-        self.LocalRotation = Engine::Quaternion::Euler(_localRotation);
-    }
+        placement.UnderRoot(beam->Owner().GetTransform(), *src);
 
     Engine::Transform* end = targetContext->Target();
     if (end == nullptr)

@@ -1,6 +1,7 @@
 #include "animation/effects/SpawnProjectileAction.h"
 
 #include "animation/effects/MultiFire.h"
+#include "animation/effects/SpawnPlacement.h"
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/PropData.h"
@@ -220,36 +221,18 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
     Engine::GameObject& projectileObject = projectile->Owner();
     Engine::Transform* source = src;
     Engine::GameObject* placed = &projectileObject;
+    const SpawnPlacement placement{_attachPointToSpawnAt, _attachPointRotationOverride, _localPosition, _localRotation};
+    projectileObject.SetActive(false);
     if (provider != nullptr)
     {
-        projectileObject.SetActive(false);
-        Avatar::AttachPoint point = _attachPointToSpawnAt;
-        if (point == Avatar::AttachPoint::_Use_Default)
-            point = defaultAttach;
-        if (point == Avatar::AttachPoint::_Use_Default)
-            Log().Warning("'{0}' neither action '{1}' nor the event dispatcher define a valid attach point",
-                          src->Owner().Name(), ActionName());
-        provider->Attach(point, *attachable);
-        Engine::Transform& attachTransform = attachable->AttachTransform();
-        attachTransform.LocalPosition = _localPosition;
-        attachTransform.LocalRotation = Engine::Quaternion::Euler(_localRotation);
-        if (_attachPointRotationOverride != Avatar::AttachPoint::None && provider->Has(_attachPointRotationOverride))
-            attachTransform.SetRotation(provider->Query(_attachPointRotationOverride).Rotation);
-        if (attachTransform.Parent() != nullptr)
-            source = attachTransform.Parent();
-        provider->Detach(*attachable);
-        placed = &attachTransform.Owner();
-        projectileObject.SetActive(true);
+        source = &placement.AtAttachPoint(*provider, *attachable, *src, defaultAttach, ActionName(), Log());
+        placed = &attachable->AttachTransform().Owner();
     }
     else
     {
-        projectileObject.SetActive(false);
-        Engine::Transform& self = projectileObject.GetTransform();
-        self.SetParent(src);
-        self.LocalPosition = _localPosition;
-        self.LocalRotation = Engine::Quaternion::Euler(_localRotation);
-        projectileObject.SetActive(true);
+        placement.UnderRoot(projectileObject.GetTransform(), *src);
     }
+    projectileObject.SetActive(true);
     StartPoolObject(*placed);
 
     Events::PropInfo* propInstance = nullptr;
