@@ -1,7 +1,7 @@
 #pragma once
 // The one place an encounter starts: the map screen and the spawn screens hand it an encounter template's id with
 // its source, and it starts the encounter by kind and runs the completion action with the result. Installed under
-// Core::Singleton<IEncounterManager> (by app/ until the combat presentation exists); main thread only.
+// Core::Singleton<IEncounterManager> by the combat presentation's boot; main thread only.
 //
 //     encounters->HandleEncounter(spawn.RefEncEncounterId, wrapper,
 //                                 [](const EvtEncounterResolved& result) { ... }, false, {});
@@ -34,6 +34,10 @@ public:
                                  std::function<void()> onFinished) = 0;
     // Forgets the active encounter, its id and its source.
     virtual void ClearActiveEncounter() = 0;
+    // The active encounter's template; null when none is active (or the manager records none).
+    [[nodiscard]] virtual const Protos::Gmt::EncounterProto* ActiveEncounter() const { return nullptr; }
+    // Where the active encounter came from; null without an active encounter or without a source.
+    [[nodiscard]] virtual const Protos::Common::EncounterSource* EncounterSource() const { return nullptr; }
 };
 
 } // namespace Ruvadi::Combat::Presentation

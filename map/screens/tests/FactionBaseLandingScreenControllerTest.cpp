@@ -272,11 +272,87 @@ public:
     mutable std::vector<Made> MadeModes;
 };
 
+// A runner that only stands there: the landing screen asks whether one runs.
+class IdleRunner final : public Combat::Presentation::ICombatRunner
+{
+public:
+    void SetGameMode(std::shared_ptr<Combat::Presentation::IVisualsGameMode>) override {}
+    void Start(bool) override {}
+    [[nodiscard]] std::vector<Protos::Rpc::ConsumableToSpend> PrepConsumablesForConsumption() override { return {}; }
+    [[nodiscard]] std::int32_t PlayerHealthDamage() const override { return 0; }
+    [[nodiscard]] std::int32_t PlayerShieldDamage() const override { return 0; }
+    [[nodiscard]] const ConsumableList& ConsumablesAvailable() const override { return m_none; }
+    void SetSlowMo(bool) override {}
+    void SetCharacterAnimationSpeed(float) override {}
+    void Dispose() override {}
+
+private:
+    ConsumableList m_none;
+};
+
+// A combat visuals manager whose runner is there while Running is set; it prepares no fight.
 class RunningCombat final : public Combat::Presentation::ICombatVisualsManager
 {
 public:
-    [[nodiscard]] bool HasRunner() const override { return Running; }
+    [[nodiscard]] std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> ActiveCombatData() const override
+    {
+        return nullptr;
+    }
+    void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto>) override {}
+    [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return m_id; }
+    void SetActiveCombatProtoId(std::string) override {}
+    [[nodiscard]] const Protos::Gmt::Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] const CharacterList& ActiveCombatChosenCharacters() const override { return m_characters; }
+    [[nodiscard]] Combat::Presentation::ICombatRunner* Runner() const override { return Running ? &m_runner : nullptr; }
+    [[nodiscard]] Combat::Presentation::ICombatRunner::ConsumableList ConsumablesAvailable() const override
+    {
+        return {};
+    }
+    [[nodiscard]] std::shared_ptr<Combat::Presentation::IVisualsGameMode> GameMode() const override { return nullptr; }
+    [[nodiscard]] const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] const Combat::Presentation::CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return {}; }
+    void SetAvatarFightingStyle(FightingStyleType) override {}
+    [[nodiscard]] FightingStyleType AvatarSecondaryFightingStyle() const override { return {}; }
+    void SetAvatarSecondaryFightingStyle(FightingStyleType) override {}
+    [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override { return nullptr; }
+    [[nodiscard]] bool HasActiveCombat() const override { return Running; }
+    void SetActiveCombatData(const std::string&, std::shared_ptr<Combat::Presentation::IVisualsGameMode>,
+                             const Combat::Core::BotData*, const State::EncounterSourceWrapper*) override
+    {
+    }
+    void CustomDebugCombat(const std::vector<std::string>&, const std::string&) override {}
+    void SetSelectedCharacters(CharacterList) override {}
+    [[nodiscard]] bool IsReady() const override { return true; }
+    void StartCombat(std::optional<std::string>, std::shared_ptr<Combat::Presentation::ICombatRPCMetaData>,
+                     bool) override
+    {
+    }
+    void FinishCombat(bool) override {}
+    void ExitCharacterSelect() override {}
+    [[nodiscard]] Protos::Rpc::CombatInstanceProto GetActiveCombatInstance() const override { return {}; }
+    [[nodiscard]] std::optional<std::string> GetCrimeType() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> GetAbility01Selected() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> GetAbility02Selected() const override { return std::nullopt; }
+    void ToggleSlowMo(bool) override {}
+    void SetCharacterAnimationSpeed(float) override {}
+    [[nodiscard]] float CharacterAnimationSpeed() const override { return 1.0f; }
+
     bool Running = false;
+
+private:
+    mutable IdleRunner m_runner;
+    std::string m_id;
+    CharacterList m_characters;
 };
 
 // The screens pushed; the rest as the stage's UI manager.
