@@ -42,6 +42,8 @@ public:
     static constexpr const char* kSystemName = "combat_adapter";
     // How many of the simulation's log lines are kept (the oldest go first).
     static constexpr std::size_t kKeptLogLines = 256;
+    // Whether the developer switches reach the simulation: only in development builds.
+    [[nodiscard]] static bool DebugSwitchesForwarded();
 
     // Registers the system "combat_adapter" (no dependencies).
     struct RegisterAsSystem
@@ -106,6 +108,8 @@ public:
 private:
     void Subscribe();
     void AddLog(std::string line);
+    // Calls forward with the session, when there is one and this is a development build.
+    template <typename F> void Debug(F&& forward);
 
     bool m_combatStarted = false;
     bool m_eventProcessing = false;
