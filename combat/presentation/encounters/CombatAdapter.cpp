@@ -71,11 +71,9 @@ CombatAdapter::CombatAdapter(RegisterAsSystem)
 
 CombatAdapter::~CombatAdapter() = default;
 
-std::shared_ptr<CombatAdapter> CombatAdapter::Create()
+void CombatAdapter::Create()
 {
-    auto adapter = std::make_shared<CombatAdapter>(RegisterAsSystem{});
-    Ruvadi::Core::Singleton<ICombatAdapter>::Set(adapter);
-    return adapter;
+    Ruvadi::Core::Singleton<ICombatAdapter>::Set(std::make_shared<CombatAdapter>(RegisterAsSystem{}));
 }
 
 // --- The system

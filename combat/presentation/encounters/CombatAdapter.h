@@ -7,8 +7,8 @@
 // holds the pump until EvtOnAllInterruptionsResolved of a combat trigger. The simulation's last 256 log lines are
 // kept. The developer switches reach the session only in development builds. Main thread only.
 //
-//     auto adapter = CombatAdapter::Create();      // boot: installed under Core::Singleton<ICombatAdapter>
-//     adapter->StartCombat(record, constants);     // the runner, once its subscriptions are in place
+//     CombatAdapter::Create();                     // boot: installed under Core::Singleton<ICombatAdapter>
+//     Core::Singleton<ICombatAdapter>::Require().StartCombat(record, constants); // the runner, once subscribed
 
 #include "combat/presentation/api/ICombatAdapter.h"
 #include "core/ChList.h"
@@ -56,8 +56,8 @@ public:
     CombatAdapter(const CombatAdapter&) = delete;
     CombatAdapter& operator=(const CombatAdapter&) = delete;
 
-    // Makes the system and installs it under Core::Singleton<ICombatAdapter>.
-    static std::shared_ptr<CombatAdapter> Create();
+    // Makes the system and installs it under Core::Singleton<ICombatAdapter> (the boot's row).
+    static void Create();
 
     // ISystem
     Ruvadi::Core::RepeatCall Startup(float deltaTime) override;

@@ -538,10 +538,11 @@ TEST(CombatAdapterSystemTest, RegistersItselfWithoutDependenciesAndIsInstalledUn
     Ruvadi::Core::Testing::RecordingSystems systems;
     auto swap = Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Temp(systems);
     auto installed = Ruvadi::Core::Singleton<ICombatAdapter>::Temp(std::shared_ptr<ICombatAdapter>());
-    const auto adapter = CombatAdapter::Create();
-    EXPECT_EQ(Ruvadi::Core::Singleton<ICombatAdapter>::Get(), adapter.get());
+    CombatAdapter::Create();
+    auto* adapter = dynamic_cast<CombatAdapter*>(Ruvadi::Core::Singleton<ICombatAdapter>::Get());
+    ASSERT_NE(adapter, nullptr);
     ASSERT_EQ(systems.Systems.count("combat_adapter"), 1u);
-    EXPECT_EQ(systems.Systems.at("combat_adapter"), adapter.get());
+    EXPECT_EQ(systems.Systems.at("combat_adapter"), adapter);
     EXPECT_EQ(systems.Dependencies.count("combat_adapter"), 0u);
     EXPECT_TRUE(adapter->IsEventQueueEmpty());
     EXPECT_FALSE(adapter->IsCombatStarted());
