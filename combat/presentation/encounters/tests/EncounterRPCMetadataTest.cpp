@@ -175,7 +175,7 @@ ResolveCombatResponseProto Reply(Protos::StatusCode status, int boxes)
     for (int i = 0; i < boxes; ++i)
     {
         Protos::Rpc::RewardBoxResultsProto box;
-        box.RefRbRewardBox = "RB_" + std::to_string(i);
+        box.RefRbRewardBox = std::string("RB_") + std::to_string(i);
         reply.Rewards.push_back(box);
     }
     return reply;
