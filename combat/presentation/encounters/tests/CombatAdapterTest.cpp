@@ -5,6 +5,7 @@
 
 #include "combat/presentation/encounters/CombatAdapter.h"
 
+#include "combat/core/CoreConsumableInstance.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Session.h"
@@ -12,6 +13,8 @@
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
+#include "state/GmtManager.h"
+#include "state/api/IVaultManager.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
 #include "state/rules/EvtOnInterruptionBegin.h"
 
@@ -531,6 +534,73 @@ TEST_F(CombatAdapterTest, TheDeveloperSwitchesReachTheSimulationOnlyInADevelopme
         c.Toggle(false);
         EXPECT_FALSE(c.Flag());
     }
+}
+
+// The player's vault as the adapter asks it: owned records by consume tag, nothing else.
+class TaggedVault final : public State::IVaultManager
+{
+public:
+    using Items = std::vector<Protos::Inventory::PlayerVaultItem>;
+    Items InCombat;
+    mutable std::vector<Protos::Gmt::ConsumableEffectTag> Asked;
+
+    [[nodiscard]] Items GetAllConsumablesWithTag(Protos::Gmt::ConsumableEffectTag tag) const override
+    {
+        Asked.push_back(tag);
+        return tag == Protos::Gmt::ConsumableEffectTag::CONSUMABLE_IN_COMBAT ? InCombat : Items();
+    }
+    [[nodiscard]] Items GetAllInVaultType(std::string_view) const override { return {}; }
+    [[nodiscard]] Items GetAllOfVaultItemClass(std::string_view) const override { return {}; }
+    [[nodiscard]] Items GetAllConsumables() const override { return {}; }
+    [[nodiscard]] Items GetAllConsumablesWithEffectType(EffectKind, bool) const override { return {}; }
+    [[nodiscard]] Items GetAllItemsOfType(ItemKind, bool) const override { return {}; }
+    [[nodiscard]] int GetVaultTypeQuantity(std::string_view) const override { return 0; }
+    [[nodiscard]] int GetSoftCapacityOfVaultType(std::string_view) const override { return -1; }
+    [[nodiscard]] int GetHardCapacityOfVaultType(std::string_view) const override { return -1; }
+    [[nodiscard]] int GetNextVaultExpansionAmount(std::string_view) const override { return 0; }
+    [[nodiscard]] std::optional<Protos::Gmt::CostItem> GetNextVaultExpansionCost(std::string_view,
+                                                                                 bool& exists) const override
+    {
+        exists = false;
+        return std::nullopt;
+    }
+    [[nodiscard]] const Protos::Gmt::VaultCapIncreaseProto* GetNextVaultExpansionProto(std::string_view) const override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] bool CanPlayerAffordCost(const Protos::Gmt::CostBoxProto*) const override { return false; }
+    [[nodiscard]] bool CanAfford(const Protos::Gmt::CostItem*) const override { return false; }
+    [[nodiscard]] int GetRequiredItemAmountInCostBox(const Protos::Gmt::CostBoxProto*, std::string_view) const override
+    {
+        return 0;
+    }
+};
+
+TEST_F(CombatAdapterTest, TheFightStartsWithThePlayersInCombatConsumables)
+{
+    TaggedVault vault;
+    Protos::Inventory::PlayerVaultItem medkits;
+    medkits.RefViId = "Medkit";
+    medkits.Quantity = 2;
+    Protos::Inventory::PlayerVaultItem unknown; // no template: left out
+    unknown.RefViId = "Gone";
+    unknown.Quantity = 1;
+    vault.InCombat = {medkits, unknown};
+    auto templates = std::make_shared<State::GmtManager>(std::string());
+    Protos::Gmt::RuvadiGMTProto medkit;
+    medkit.TemplateId = "VI_Medkit";
+    medkit.MutableVaultItem();
+    templates->SetTemplates({medkit});
+    auto vaultSwap = Ruvadi::Core::Singleton<State::IVaultManager>::Temp(vault);
+    auto templatesSwap = Ruvadi::Core::Singleton<State::IGmtManager>::Temp(templates);
+
+    Adapter.StartCombat(Fixture.Record, Fixture.Constants);
+    ASSERT_NE(Adapter.CurrentSession(), nullptr);
+    EXPECT_EQ(vault.Asked,
+              std::vector<Protos::Gmt::ConsumableEffectTag>{Protos::Gmt::ConsumableEffectTag::CONSUMABLE_IN_COMBAT});
+    const auto& owned = Adapter.CurrentSession()->PlayerOwnedConsumables();
+    ASSERT_EQ(owned.size(), 2u);
+    EXPECT_EQ(owned[0]->ToString(), "Medkit");
 }
 
 TEST(CombatAdapterSystemTest, RegistersItselfWithoutDependenciesAndIsInstalledUnderItsInterface)
