@@ -15,6 +15,7 @@
 #include "core/ISystem.h"
 #include "core/RepeatCall.h"
 #include "core/ScopedUpdate.h"
+#include "engine/RoutineHost.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <cstddef>
@@ -125,9 +126,9 @@ private:
 };
 
 // The component of a test scene that boots a fight without an encounter: the fight, the line-up, the animation kit
-// and the abilities it names are read by the combat drafts. On start it waits, one frame at a time, until the
-// system manager is no longer busy, then ends; StartCombat does nothing.
-class CombatBootHelper
+// and the abilities it names are read by the combat drafts. When it starts, a routine resumes every frame until the
+// system manager in the locator is no longer busy, then ends; StartCombat does nothing.
+class CombatBootHelper final : public Engine::RoutineHost
 {
 public:
     std::string CombatCoreProtoId;
@@ -135,18 +136,13 @@ public:
     std::string SelectedAnimKit;
     std::vector<std::string> Abilities; // at most 2
 
-    // Begins the wait (the component's start).
-    void Start();
-    // One frame of the wait: Again while the system manager in the locator is busy.
-    Ruvadi::Core::RepeatCall WaitForSystems(float deltaTime);
-    // Whether the wait has ended.
+    void Start() override;
+    // Whether the systems were no longer busy at the routine's last step.
     [[nodiscard]] bool IsReady() const { return m_ready; }
     void StartCombat() {}
 
 private:
     bool m_ready = false;
-    Ruvadi::Core::ChList m_subscriptions;
-    Ruvadi::Core::ScopedUpdate m_wait;
 };
 
 // Defined for the boot helper; nothing sends it.

@@ -13,6 +13,8 @@
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 #include "state/GmtManager.h"
 #include "state/api/IVaultManager.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
@@ -634,21 +636,26 @@ public:
     void Dispose() override {}
 };
 
-TEST(CombatBootHelperTest, WaitsUntilTheSystemsAreNoLongerBusy)
+TEST(CombatBootHelperTest, WaitsFrameByFrameUntilTheSystemsAreNoLongerBusy)
 {
     BusySystems systems;
     auto swap = Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Temp(systems);
-    Ruvadi::Core::Testing::FakeFrameLoop loop;
-    CombatBootHelper helper;
-    helper.Start();
-    EXPECT_EQ(loop.Count(), 1u);
-    loop.Frame(0.03f);
-    loop.Frame(0.03f);
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    const auto frame = [&]
+    {
+        clock->Advance(1.0 / 30);
+        runtime.Tick();
+    };
+    auto& helper = runtime.CreateObject("boot helper").AddComponent<CombatBootHelper>();
+    frame();
+    frame();
     EXPECT_FALSE(helper.IsReady());
+    EXPECT_EQ(helper.RunningCount(), 1u);
     systems.Busy = false;
-    loop.Frame(0.03f);
+    frame();
     EXPECT_TRUE(helper.IsReady());
-    EXPECT_EQ(loop.Count(), 0u);
+    EXPECT_EQ(helper.RunningCount(), 0u);
 }
 
 } // namespace
