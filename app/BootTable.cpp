@@ -1,9 +1,9 @@
 #include "app/BootTable.h"
 
+#include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
-#include "app/AnimatedActorModelsStandIn.h"
 #include "app/AudioActionListStandIn.h"
 #include "app/AudioDebugStandIn.h"
 #include "app/AudioManagerStandIn.h"
@@ -19,6 +19,7 @@
 #include "app/HapticsManagerStandIn.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
+#include "app/MapActorModels.h"
 #include "app/MapTileBuilderTemplate.h"
 #include "app/NewsfeedManagerStandIn.h"
 #include "app/PlaceholderSystems.h"
@@ -307,9 +308,11 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
-        // The animated actors' models as coloured primitives, until the animation subsystem exists.
-        BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
-                   &AnimatedActorModelsStandIn::Create},
+        // The basic animated actors the map's entities hold, made by the animation library; and the map characters'
+        // templates they load, until the content delivers the characters' models.
+        BootMethod{"Ruvadi.Animation.Actor.BasicAnimatedActorFactory", "Create", BeforeDefault(1),
+                   &Animation::Actor::BasicAnimatedActorFactory::Create},
+        BootMethod{"Ruvadi.App.MapActorModels", "Register", BeforeDefault(1), &MapActorModels::Register},
         // The fights' difficulty meter, every fight even, until the combat presentation reads the fights.
         BootMethod{"Ruvadi.App.DifficultyMeterStandIn", "Create", BeforeDefault(1), &DifficultyMeterStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.

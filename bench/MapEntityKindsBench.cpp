@@ -30,24 +30,19 @@ using Map::Entities::MapEntityBuilder;
 constexpr int kEntities = 200;
 constexpr int kModelParts = 12;
 
-// Models of a dozen parts, two of them skinned, handed out at once.
-class PartModels final : public Animation::IBasicAnimatedActorModels
+// The models of a dozen parts, two of them skinned, that the fake actors are handed at once.
+void GiveParts(Engine::Runtime& runtime, FakeActorFactory& actors)
 {
-public:
-    void LoadModel(Engine::Runtime& runtime, const Animation::BasicAnimatedActorRequest& request,
-                   ReadyFn ready) override
-    {
-        auto& model = runtime.CreateObject("model " + request.ActorId);
-        for (int part = 0; part < kModelParts; ++part)
-        {
-            auto& child = runtime.CreateObject("part " + std::to_string(part));
-            child.GetTransform().SetParent(&model.GetTransform());
-            if (part % 6 == 0)
-                child.AddComponent<Engine::SkinnedMeshRenderer>();
-        }
-        ready(&model);
-    }
-};
+    for (const Engine::ObjectRef& made : actors.CompleteAll())
+        if (Engine::GameObject* model = made.Get())
+            for (int part = 0; part < kModelParts; ++part)
+            {
+                auto& child = runtime.CreateObject("part " + std::to_string(part));
+                child.GetTransform().SetParent(&model->GetTransform());
+                if (part % 6 == 0)
+                    child.AddComponent<Engine::SkinnedMeshRenderer>();
+            }
+}
 
 struct Stage
 {
@@ -79,7 +74,13 @@ struct Stage
             }
             Entities.push_back(entity);
         }
-        World.Step(2 * kEntities + 2);
+        // The actors are made as the builder's queue loads the visuals; each step hands out the models asked so far.
+        for (int step = 0; step < 2 * kEntities + 2; ++step)
+        {
+            World.Step();
+            GiveParts(World.Runtime(), Models);
+        }
+        World.Step();
         if (!MapEntityBuilder::IsQueueIdle())
             throw std::logic_error("the visuals did not load");
         for (auto* entity : Entities)
@@ -91,11 +92,11 @@ struct Stage
     Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(Store);
     EntityWorld World;
     FakeEncounters Encounters;
-    PartModels Models;
+    FakeActorFactory Models;
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore m_encountersSlot =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Encounters);
-    Core::Singleton<Animation::IBasicAnimatedActorModels>::Restore m_modelsSlot =
-        Core::Singleton<Animation::IBasicAnimatedActorModels>::Temp(Models);
+    Core::Singleton<Animation::IBasicAnimatedActorFactory>::Restore m_modelsSlot =
+        Core::Singleton<Animation::IBasicAnimatedActorFactory>::Temp(Models);
     MapEntityBuilder* Builder = nullptr;
     std::vector<CombatEncounterMapEntity*> Entities;
 };

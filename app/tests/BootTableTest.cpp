@@ -54,7 +54,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
-                         "Ruvadi.App.AnimatedActorModelsStandIn:Create",
+                         "Ruvadi.Animation.Actor.BasicAnimatedActorFactory:Create",
                          "Ruvadi.App.AudioActionListStandIn:Create",
                          "Ruvadi.App.AudioDebugStandIn:Create",
                          "Ruvadi.App.AudioManagerStandIn:Create",
@@ -67,6 +67,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.HapticsManagerStandIn:Create",
                          "Ruvadi.App.IncidentManagerStandIn:Create",
+                         "Ruvadi.App.MapActorModels:Register",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.NewsfeedManagerStandIn:Create",
                          "Ruvadi.App.PlaceholderSystems:Create",
