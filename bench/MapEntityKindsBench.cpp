@@ -30,24 +30,26 @@ using Map::Entities::MapEntityBuilder;
 constexpr int kEntities = 200;
 constexpr int kModelParts = 12;
 
-// The models of a dozen parts, two of them skinned, that the fake actors are handed at once.
-void GiveParts(Engine::Runtime& runtime, FakeActorFactory& actors)
+// A model of a dozen parts, two of them skinned.
+void AddParts(Engine::GameObject& model)
 {
-    for (const Engine::ObjectRef& made : actors.CompleteAll())
-        if (Engine::GameObject* model = made.Get())
-            for (int part = 0; part < kModelParts; ++part)
-            {
-                auto& child = runtime.CreateObject("part " + std::to_string(part));
-                child.GetTransform().SetParent(&model->GetTransform());
-                if (part % 6 == 0)
-                    child.AddComponent<Engine::SkinnedMeshRenderer>();
-            }
+    Engine::Runtime& runtime = model.GetRuntime();
+    for (int part = 0; part < kModelParts; ++part)
+    {
+        auto& child = runtime.CreateObject("part " + std::to_string(part));
+        child.GetTransform().SetParent(&model.GetTransform());
+        if (part % 6 == 0)
+            child.AddComponent<Engine::SkinnedMeshRenderer>();
+    }
 }
 
 struct Stage
 {
     Stage()
     {
+        // The actors' models, handed out at once.
+        Models.Immediate = true;
+        Models.OnModelMade = AddParts;
         Templates templates;
         templates.AddSpawnSettings("spawn_settings");
         templates.Add<Protos::Gmt::EncounterProto>("enc_combat").MutableEncounter().SetRefEncoCombat("enc_combat");
@@ -74,13 +76,7 @@ struct Stage
             }
             Entities.push_back(entity);
         }
-        // The actors are made as the builder's queue loads the visuals; each step hands out the models asked so far.
-        for (int step = 0; step < 2 * kEntities + 2; ++step)
-        {
-            World.Step();
-            GiveParts(World.Runtime(), Models);
-        }
-        World.Step();
+        World.Step(2 * kEntities + 2);
         if (!MapEntityBuilder::IsQueueIdle())
             throw std::logic_error("the visuals did not load");
         for (auto* entity : Entities)

@@ -16,6 +16,7 @@
 #include "engine/WeakRef.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -165,7 +166,7 @@ public:
         actor.OnReady = std::move(onActorReady);
         Requests.push_back(actor.Request);
         if (Immediate)
-            actor.Adopt(runtime.CreateObject("model " + actorId));
+            actor.Adopt(MakeModel(runtime, actorId));
         else
             m_pending.push_back({&runtime, actorId, Engine::MakeWeakRef(&actor)});
         return &actor;
@@ -178,7 +179,7 @@ public:
         m_pending.clear();
         for (auto& request : pending)
         {
-            auto& model = request.Runtime->CreateObject("model " + request.ActorId);
+            auto& model = MakeModel(*request.Runtime, request.ActorId);
             made.emplace_back(&model);
             FakeActor* actor = request.Actor.Get();
             if (actor == nullptr || actor->IsDestroyed() || actor->Owner().IsDestroyed())
@@ -192,8 +193,18 @@ public:
 
     bool Immediate = false;
     std::vector<ActorRequest> Requests;
+    // Dresses each model as it is made (a benchmark's parts), before its actor takes it.
+    std::function<void(Engine::GameObject& model)> OnModelMade;
 
 private:
+    Engine::GameObject& MakeModel(Engine::Runtime& runtime, const std::string& actorId)
+    {
+        auto& model = runtime.CreateObject("model " + actorId);
+        if (OnModelMade)
+            OnModelMade(model);
+        return model;
+    }
+
     struct Waiting
     {
         Engine::Runtime* Runtime;
