@@ -138,7 +138,7 @@ void ActorDemoRoad::Build()
     m_built = true;
     Engine::Runtime& runtime = GetRuntime();
     runtime.Extension<Engine::RandomSource>().Seed(kSeed);
-    auto config = std::make_shared<Animation::Actor::BAA_IdleFidgetConfig>("Hero1_IdleFidgetConfig");
+    auto config = std::make_shared<Animation::BAA_IdleFidgetConfig>("Hero1_IdleFidgetConfig");
     config->_idleWeightings = {{AnimState::Idle1, 1}, {AnimState::Idle2, 1}};
     config->_fidgetWeightings = {{AnimState::Fidget1, 1}};
     config->_chanceOfFidgetAfterIdle = 0.5f;
@@ -195,7 +195,7 @@ void ActorDemoRoad::LateUpdate()
         }
         m_cycling = true;
         m_startedAt = GetRuntime().GameTime();
-        actor->SetAnimState(AnimState::Idle1, Animation::Actor::OnAnimationEndBehavior::None);
+        actor->SetAnimState(AnimState::Idle1, Animation::OnAnimationEndBehavior::None);
         return;
     }
     if (GetRuntime().GameTime() - m_startedAt + 1e-6 < kGameSeconds)

@@ -1,6 +1,8 @@
 #include "app/AvatarManagerStandIn.h"
 
 #include "animation/api/AnimatedNavigation.h"
+#include "animation/api/IBasicAnimatedActor.h"
+#include "app/MapActorModels.h"
 #include "app/MapTransitionRoad.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AttachPointProviderBase.h"
@@ -80,6 +82,8 @@ public:
             AvatarManagerStandIn::MakeCapsule(GetRuntime(), m_name, m_colour[0], m_colour[1], m_colour[2]);
         hero.GetTransform().SetParent(data.Parent);
         hero.GetTransform().SetPositionAndRotation(data.Position, data.Rotation);
+        // The basic animated actors load these heroes: they come ready to idle.
+        MapActorModels::Equip(hero);
         return std::make_shared<CapsuleInstance>(hero, "", Avatar::AvatarBuildInfo{});
     }
 
@@ -173,6 +177,9 @@ std::shared_ptr<Avatar::IAvatarInstance> AvatarManagerStandIn::CreateInstance(En
     Engine::GameObject& model = MakeCapsule(runtime, "Avatar_" + playerId, kRed, kGreen, kBlue);
     model.GetTransform().SetParent(parent);
     model.GetTransform().LocalPosition = Engine::Vector3();
+    // The avatar a basic animated actor asks for (the abduction's civilian) idles as the map's characters do.
+    if (playerId == Animation::IBasicAnimatedActor::PLAYER_AVATAR_ID)
+        MapActorModels::Equip(model);
     auto instance = std::make_shared<CapsuleInstance>(model, playerId, std::move(buildInfo));
     std::erase_if(m_instances, [](const auto& weak) { return weak.expired(); });
     m_instances.push_back(instance);

@@ -1,9 +1,9 @@
 #include "app/BootTable.h"
 
+#include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
-#include "app/AnimatedActorModelsStandIn.h"
 #include "app/AudioActionListStandIn.h"
 #include "app/AudioDebugStandIn.h"
 #include "app/AudioManagerStandIn.h"
@@ -12,12 +12,14 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
+#include "app/DifficultyMeterStandIn.h"
 #include "app/EncounterHelperStandIn.h"
 #include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
+#include "app/MapActorModels.h"
 #include "app/MapTileBuilderTemplate.h"
 #include "app/NewsfeedManagerStandIn.h"
 #include "app/PlaceholderSystems.h"
@@ -310,10 +312,13 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
-        // The animated actors' models as coloured primitives and the fights' difficulty meter, until the animation
-        // and combat presentation subsystems exist.
-        BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
-                   &AnimatedActorModelsStandIn::Create},
+        // The basic animated actors the map's entities hold, made by the animation library; and the map characters'
+        // templates they load, until the content delivers the characters' models.
+        BootMethod{"Ruvadi.Animation.Actor.BasicAnimatedActorFactory", "Create", BeforeDefault(1),
+                   &Animation::Actor::BasicAnimatedActorFactory::Create},
+        BootMethod{"Ruvadi.App.MapActorModels", "Register", BeforeDefault(1), &MapActorModels::Register},
+        // The fights' difficulty meter, every fight even, until the combat presentation reads the fights.
+        BootMethod{"Ruvadi.App.DifficultyMeterStandIn", "Create", BeforeDefault(1), &DifficultyMeterStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
         BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
         // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second

@@ -138,7 +138,7 @@ void IdleActorFrame(benchmark::State& state)
                                               assembler.Clips = &scene.Clips;
                                               return object;
                                           });
-        auto config = std::make_shared<Animation::Actor::BAA_IdleFidgetConfig>("BenchIdleFidget");
+        auto config = std::make_shared<Animation::BAA_IdleFidgetConfig>("BenchIdleFidget");
         config->_idleWeightings = {{AnimState::Idle1, 1}, {AnimState::Idle2, 1}};
         config->_fidgetWeightings = {{AnimState::Fidget1, 1}};
         config->_chanceOfFidgetAfterIdle = 0.5f;
@@ -150,7 +150,7 @@ void IdleActorFrame(benchmark::State& state)
             scene.Frame();
         for (BasicAnimatedActor* actor : made)
             if (actor != nullptr)
-                actor->SetAnimState(AnimState::Idle1, Animation::Actor::OnAnimationEndBehavior::None);
+                actor->SetAnimState(AnimState::Idle1, Animation::OnAnimationEndBehavior::None);
     }
     else
     {

@@ -30,29 +30,26 @@ using Map::Entities::MapEntityBuilder;
 constexpr int kEntities = 200;
 constexpr int kModelParts = 12;
 
-// Models of a dozen parts, two of them skinned, handed out at once.
-class PartModels final : public Animation::IBasicAnimatedActorModels
+// A model of a dozen parts, two of them skinned.
+void AddParts(Engine::GameObject& model)
 {
-public:
-    void LoadModel(Engine::Runtime& runtime, const Animation::BasicAnimatedActorRequest& request,
-                   ReadyFn ready) override
+    Engine::Runtime& runtime = model.GetRuntime();
+    for (int part = 0; part < kModelParts; ++part)
     {
-        auto& model = runtime.CreateObject("model " + request.ActorId);
-        for (int part = 0; part < kModelParts; ++part)
-        {
-            auto& child = runtime.CreateObject("part " + std::to_string(part));
-            child.GetTransform().SetParent(&model.GetTransform());
-            if (part % 6 == 0)
-                child.AddComponent<Engine::SkinnedMeshRenderer>();
-        }
-        ready(&model);
+        auto& child = runtime.CreateObject("part " + std::to_string(part));
+        child.GetTransform().SetParent(&model.GetTransform());
+        if (part % 6 == 0)
+            child.AddComponent<Engine::SkinnedMeshRenderer>();
     }
-};
+}
 
 struct Stage
 {
     Stage()
     {
+        // The actors' models, handed out at once.
+        Models.Immediate = true;
+        Models.OnModelMade = AddParts;
         Templates templates;
         templates.AddSpawnSettings("spawn_settings");
         templates.Add<Protos::Gmt::EncounterProto>("enc_combat").MutableEncounter().SetRefEncoCombat("enc_combat");
@@ -91,11 +88,11 @@ struct Stage
     Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(Store);
     EntityWorld World;
     FakeEncounters Encounters;
-    PartModels Models;
+    FakeActorFactory Models;
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore m_encountersSlot =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Encounters);
-    Core::Singleton<Animation::IBasicAnimatedActorModels>::Restore m_modelsSlot =
-        Core::Singleton<Animation::IBasicAnimatedActorModels>::Temp(Models);
+    Core::Singleton<Animation::IBasicAnimatedActorFactory>::Restore m_modelsSlot =
+        Core::Singleton<Animation::IBasicAnimatedActorFactory>::Temp(Models);
     MapEntityBuilder* Builder = nullptr;
     std::vector<CombatEncounterMapEntity*> Entities;
 };

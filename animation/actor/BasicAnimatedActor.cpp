@@ -507,11 +507,10 @@ void BasicAnimatedActor::SetAnimLoadState(LoadState state)
 
 bool BasicAnimatedActor::IsReady() const
 {
-    if (_actorInstanceData == nullptr || _actorInstanceData->_actorModelLoadState != LoadState::LOADED)
-        return false;
-    // A list that loads nothing is never ready; asking it would only log that it has no animations.
-    const auto* list = _actorInstanceData->actorAnimList.Get();
-    return list != nullptr && list->HasLoadedAnimations() && list->IsReady();
+    // The load state turns LOADED from the preload's completion or from the frame check of the list; a model that
+    // came with its clips has nothing to preload, and its list, which loads nothing, would never answer ready.
+    return _actorInstanceData != nullptr && _actorInstanceData->_actorModelLoadState == LoadState::LOADED &&
+           _actorInstanceData->_actorAnimLoadState == LoadState::LOADED;
 }
 
 void BasicAnimatedActor::SetAnimState(AnimState state, OnAnimationEndBehavior endBehavior)

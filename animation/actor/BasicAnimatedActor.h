@@ -6,16 +6,18 @@
 // state plays weighted idle clips and now and then a fidget, the fidget state returns to idle, and every other
 // animation state is a one-off the caller asks for. Clips are chosen through the model's priority sets with the
 // BAA_AnimCriteria kind. Every load completion first checks whether the actor is dead, so nothing touches a
-// disposed actor. Component; main thread only.
+// disposed actor. The map and other folders before this library hold it as an IBasicAnimatedActor, made through the
+// factory (BasicAnimatedActorFactory). Component; main thread only.
 //
 //     auto* actor = BasicAnimatedActor::Instantiate(runtime, "Hero1", &parent, {1, 1, 1}, config, [&] { ready = true;
 //     },
 //                                                   std::nullopt, BasicAnimatedActor::DEFAULT_FEATURE_ANIMS);
 //     if (actor != nullptr && actor->IsReady()) actor->SetAnimState(AnimState::Idle1, OnAnimationEndBehavior::Loop);
 
-#include "animation/actor/BAA_IdleFidgetConfig.h"
 #include "animation/api/AnimationPrioritySet.h"
 #include "animation/api/BAA_AnimCriteriaState.h"
+#include "animation/api/BAA_IdleFidgetConfig.h"
+#include "animation/api/IBasicAnimatedActor.h"
 #include "core/LogGroup.h"
 #include "core/StateMachine.h"
 #include "engine/Component.h"
@@ -49,26 +51,19 @@ struct PlayAnimationData;
 namespace Ruvadi::Animation::Actor
 {
 
-class BasicAnimatedActor final : public Engine::Component
+class BasicAnimatedActor final : public IBasicAnimatedActor
 {
 public:
-    using AnimState = BAA_AnimCriteriaState::AnimState;
     enum class LoadState : std::int32_t
     {
         NOT_LOADED = 0,
         LOADING = 1,
         LOADED = 2,
     };
-    using ReadyCallback = std::function<void()>;
     // Told each time a state is entered, with the state's id and the animation state it chose (the demo's lines).
     using StateEnteredCallback = std::function<void(AnimState stateId, AnimState chosen)>;
 
     static constexpr float FADE_TIME = 1.0f;
-    static constexpr const char* ENTITY_PREFIX = "ent_";
-    static constexpr const char* DEFAULT_HERO_MODEL = "DefaultMapHero";
-    static constexpr const char* PLAYER_AVATAR_ID = "PlayerAvatar";
-    static constexpr State::FeatureState DEFAULT_FEATURE_ANIMS = static_cast<State::FeatureState>(
-        static_cast<std::int32_t>(State::FeatureState::Map) | static_cast<std::int32_t>(State::FeatureState::Roster));
 
     static inline Core::LogGroup& Log = Core::LogGroup::Create("BasicAnimatedActor", Core::LogLevel::Error);
     static inline Core::LogGroup& StateLog = Core::LogGroup::Create("BasicAnimatedActor.State", Core::LogLevel::Trace);
@@ -91,15 +86,17 @@ public:
 
     // Remembers the end behaviour and switches the state machine to the state's id (the idle and fidget states
     // choose their own end behaviour on entry). Nothing before the animations are loaded or after disposal.
-    void SetAnimState(AnimState state, OnAnimationEndBehavior endBehavior);
+    void SetAnimState(AnimState state, OnAnimationEndBehavior endBehavior) override;
     // Idle (1) for any of the config's idle states, Fidget (2) for any of its fidget states, else the state itself.
     [[nodiscard]] AnimState StateConversion(AnimState state) const;
-    [[nodiscard]] Avatar::IMeshInstance* GetMeshInstance() const;
-    [[nodiscard]] bool IsReady() const;
+    [[nodiscard]] Avatar::IMeshInstance* GetMeshInstance() const override;
+    // The model is made and the animations' preload completed (also when the model came with its clips and there
+    // was nothing left to load).
+    [[nodiscard]] bool IsReady() const override;
     // Disposes the instance data and destroys the actor's object (with the model below it).
-    void Dispose();
+    void Dispose() override;
 
-    [[nodiscard]] const std::string& ActorId() const;
+    [[nodiscard]] const std::string& ActorId() const override;
     [[nodiscard]] LoadState ActorModelLoadState() const;
     [[nodiscard]] LoadState ActorAnimLoadState() const;
     // The current state's id (None before the animations are loaded), the end behaviour in force, and the clip

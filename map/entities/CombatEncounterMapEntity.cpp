@@ -35,8 +35,7 @@ namespace Ruvadi::Map::Entities
 namespace
 {
 
-constexpr std::uint32_t kMapAndRosterAnims =
-    Animation::BasicAnimatedActor::kFeatureMap | Animation::BasicAnimatedActor::kFeatureRoster;
+constexpr State::FeatureState kMapAndRosterAnims = Animation::IBasicAnimatedActor::DEFAULT_FEATURE_ANIMS;
 
 using Framework = UI::Framework::ColorConfig;
 
@@ -133,8 +132,8 @@ float CombatEncounterMapEntity::GetCameraZoomLookAtHeight() const
 {
     // Until the model stands there is no head to look at; the authored height serves meanwhile.
     const auto* actor = _actor.Get();
-    const auto* model =
-        actor != nullptr ? const_cast<Animation::BasicAnimatedActor*>(actor)->GetMeshInstance()->Mesh() : nullptr;
+    const auto* instance = actor != nullptr ? actor->GetMeshInstance() : nullptr;
+    const auto* model = instance != nullptr ? instance->Mesh() : nullptr;
     if (model != nullptr)
         for (auto* provider : model->GetComponentsInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::No))
             if (const auto* head = provider->QueryTransformComponent(Avatar::AttachPoint::VFX_Head))
@@ -313,11 +312,10 @@ bool CombatEncounterMapEntity::StartActorLoad(const Protos::Gmt::SpawnVisualRefe
             [this, address, characterId](Boot::Content::IAssetList& list)
             {
                 _crimeTypeIdleFidgetConfig = list.GetAsset<Animation::BAA_IdleFidgetConfig>(address);
-                CreateEnemyModel(characterId, _crimeTypeIdleFidgetConfig != nullptr ? _crimeTypeIdleFidgetConfig
-                                                                                    : _idleFidgetConfig.get());
+                CreateEnemyModel(characterId, ConfigOf(_crimeTypeIdleFidgetAssetList, _crimeTypeIdleFidgetConfig));
             });
         if (!loading)
-            CreateEnemyModel(characterId, _idleFidgetConfig.get());
+            CreateEnemyModel(characterId, _idleFidgetConfig);
     }
 
     if (crimeType == Core::Constants::EncounterConstants::CrimeAbduction &&
@@ -329,11 +327,10 @@ bool CombatEncounterMapEntity::StartActorLoad(const Protos::Gmt::SpawnVisualRefe
             [this, address](Boot::Content::IAssetList& list)
             {
                 _supportingActorIdleFidgetConfig = list.GetAsset<Animation::BAA_IdleFidgetConfig>(address);
-                CreateCivilianModel(_supportingActorIdleFidgetConfig != nullptr ? _supportingActorIdleFidgetConfig
-                                                                                : _idleFidgetConfig.get());
+                CreateCivilianModel(ConfigOf(_supportingActorIdleFidgetAssetList, _supportingActorIdleFidgetConfig));
             });
         if (!loading)
-            CreateCivilianModel(_idleFidgetConfig.get());
+            CreateCivilianModel(_idleFidgetConfig);
     }
     return true;
 }
@@ -365,12 +362,21 @@ void CombatEncounterMapEntity::VisualObjectBasicPrefabLoadComplete(bool loaded)
         _finishedLoading = true;
 }
 
-void CombatEncounterMapEntity::CreateEnemyModel(const std::string& characterId,
-                                                const Animation::BAA_IdleFidgetConfig* config)
+std::shared_ptr<const Animation::BAA_IdleFidgetConfig>
+CombatEncounterMapEntity::ConfigOf(const std::shared_ptr<Boot::Content::IAssetList>& list,
+                                   const Animation::BAA_IdleFidgetConfig* held) const
 {
-    auto* actor = Animation::BasicAnimatedActor::Instantiate(GetRuntime(), characterId, _heroParent,
-                                                             Engine::Vector3{1.0f, 1.0f, 1.0f}, config, {}, {}, nullptr,
-                                                             std::nullopt, kMapAndRosterAnims);
+    if (held == nullptr || list == nullptr)
+        return _idleFidgetConfig;
+    return std::shared_ptr<const Animation::BAA_IdleFidgetConfig>(list, held);
+}
+
+void CombatEncounterMapEntity::CreateEnemyModel(const std::string& characterId,
+                                                std::shared_ptr<const Animation::BAA_IdleFidgetConfig> config)
+{
+    auto* actor = Animation::IBasicAnimatedActor::Instantiate(GetRuntime(), characterId, _heroParent,
+                                                              Engine::Vector3{1.0f, 1.0f, 1.0f}, std::move(config), {},
+                                                              {}, nullptr, std::nullopt, kMapAndRosterAnims);
     if (actor == nullptr)
     {
         GiveUpModels();
@@ -383,11 +389,12 @@ void CombatEncounterMapEntity::CreateEnemyModel(const std::string& characterId,
     LoadActor();
 }
 
-void CombatEncounterMapEntity::CreateCivilianModel(const Animation::BAA_IdleFidgetConfig* config)
+void CombatEncounterMapEntity::CreateCivilianModel(std::shared_ptr<const Animation::BAA_IdleFidgetConfig> config)
 {
-    auto* actor = Animation::BasicAnimatedActor::Instantiate(
-        GetRuntime(), "PlayerAvatar", _heroParent, Engine::Vector3{1.0f, 1.0f, 1.0f}, config, {},
-        std::string(CIVILIAN_PRESET_ID), _supportingActorAnimationPrioritySet.get(), std::nullopt, kMapAndRosterAnims);
+    auto* actor = Animation::IBasicAnimatedActor::Instantiate(
+        GetRuntime(), Animation::IBasicAnimatedActor::PLAYER_AVATAR_ID, _heroParent, Engine::Vector3{1.0f, 1.0f, 1.0f},
+        std::move(config), {}, std::string(CIVILIAN_PRESET_ID), _supportingActorAnimationPrioritySet, std::nullopt,
+        kMapAndRosterAnims);
     _supportingActor = Engine::MakeWeakRef(actor);
     m_renderSearch.Invalidate();
 }
@@ -404,7 +411,7 @@ void CombatEncounterMapEntity::LoadActor()
         return;
     }
     const double waited = GetRuntime().RealtimeSinceStartup() - _actorLoadStartTime;
-    if (actor == nullptr || actor->Failed() || waited * 1000.0 > MAX_LOAD_WAIT_TIME_MS)
+    if (actor == nullptr || waited * 1000.0 > MAX_LOAD_WAIT_TIME_MS)
     {
         Log().Error("Combat encounter load time ran out of time {0}", Owner().Name());
         GiveUpModels();
@@ -437,7 +444,7 @@ void CombatEncounterMapEntity::ActorLoadingFinished()
         UnloadVisuals();
         return;
     }
-    const auto idleOf = [this](const Animation::BAA_IdleFidgetConfig* chosen, Animation::BasicAnimatedActor& actor)
+    const auto idleOf = [this](const Animation::BAA_IdleFidgetConfig* chosen, Animation::IBasicAnimatedActor& actor)
     {
         const auto* config = chosen != nullptr ? chosen : _idleFidgetConfig.get();
         if (config == nullptr)
@@ -446,7 +453,7 @@ void CombatEncounterMapEntity::ActorLoadingFinished()
         if (idles.empty())
             Log().Error("No Idle AnimState found in {0}", config->Name());
         else
-            actor.SetAnimState(idles.front(), Animation::BasicAnimatedActor::EndBehaviour::Loop);
+            actor.SetAnimState(idles.front(), Animation::OnAnimationEndBehavior::Loop);
     };
     const auto keys = [this]
     {
@@ -539,8 +546,8 @@ std::vector<const Engine::GameObject*> CombatEncounterMapEntity::Models() const
     std::vector<const Engine::GameObject*> models;
     for (const auto& actor : {_actor, _supportingActor})
         if (auto* live = actor.Get())
-            if (const auto* model = live->GetMeshInstance()->Mesh())
-                models.push_back(model);
+            if (const auto* instance = live->GetMeshInstance(); instance != nullptr && instance->Mesh() != nullptr)
+                models.push_back(instance->Mesh());
     return models;
 }
 
@@ -604,9 +611,10 @@ namespace Ruvadi::Map::Entities
 
 std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
 {
-    auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>(
-        "DefaultMapIdleFidgetConfig", std::vector<Animation::BAA_IdleFidgetConfig::AnimState>{
-                                          Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle});
+    // The map's default idles: the roster idle over and over, no fidgets.
+    auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
+    idles->_idleWeightings = {{Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle, 1}};
+    idles->_chanceOfFidgetAfterIdle = 0.0f;
     return std::make_shared<Engine::ObjectTemplate>(
         "CombatEncounterMapEntity",
         [idles](Engine::Runtime& runtime) -> Engine::GameObject&

@@ -12,7 +12,7 @@
 
 #include "animation/api/AnimationPrioritySet.h"
 #include "animation/api/BAA_IdleFidgetConfig.h"
-#include "animation/api/BasicAnimatedActor.h"
+#include "animation/api/IBasicAnimatedActor.h"
 #include "core/LogGroup.h"
 #include "core/constants/GameConstants.h"
 #include "engine/ObjectRef.h"
@@ -88,8 +88,8 @@ public:
     void OnPlayerPositionUpdated(const Engine::Vector3& playerPos) override;
 
     // What the entity shows, for the road, the map's tools and tests.
-    [[nodiscard]] Animation::BasicAnimatedActor* Actor() const { return _actor.Get(); }
-    [[nodiscard]] Animation::BasicAnimatedActor* SupportingActor() const { return _supportingActor.Get(); }
+    [[nodiscard]] Animation::IBasicAnimatedActor* Actor() const { return _actor.Get(); }
+    [[nodiscard]] Animation::IBasicAnimatedActor* SupportingActor() const { return _supportingActor.Get(); }
     [[nodiscard]] std::optional<Difficulty> FightDifficulty() const { return m_difficulty; }
     [[nodiscard]] std::int32_t EnemyLevel() const { return m_level; }
     [[nodiscard]] bool FinishedLoading() const { return _finishedLoading; }
@@ -121,8 +121,8 @@ private:
     struct VisualEntry
     {
         VisualKind Kind = VisualKind::None;
-        Engine::WeakRef<Animation::BasicAnimatedActor> Actor; // actor entries
-        Engine::ObjectRef Instance;                           // basic entries, once instantiated
+        Engine::WeakRef<Animation::IBasicAnimatedActor> Actor; // actor entries
+        Engine::ObjectRef Instance;                            // basic entries, once instantiated
     };
 
     void SetupCrimeBadgingVisuals();
@@ -131,8 +131,13 @@ private:
     // False when the walk must stop and the entity count as loaded (a broken actor reference).
     bool StartActorLoad(const Protos::Gmt::SpawnVisualReferenceProto& reference);
     void StartBasicPrefabLoad(const Protos::Gmt::SpawnVisualReferenceProto& reference);
-    void CreateEnemyModel(const std::string& characterId, const Animation::BAA_IdleFidgetConfig* config);
-    void CreateCivilianModel(const Animation::BAA_IdleFidgetConfig* config);
+    void CreateEnemyModel(const std::string& characterId,
+                          std::shared_ptr<const Animation::BAA_IdleFidgetConfig> config);
+    void CreateCivilianModel(std::shared_ptr<const Animation::BAA_IdleFidgetConfig> config);
+    // A config the list holds, shared with the list so it lives while an actor plays from it; the default config
+    // when the list has none.
+    [[nodiscard]] std::shared_ptr<const Animation::BAA_IdleFidgetConfig>
+    ConfigOf(const std::shared_ptr<Boot::Content::IAssetList>& list, const Animation::BAA_IdleFidgetConfig* held) const;
     void LoadActor();
     void ActorLoadingFinished();
     void VisualObjectBasicPrefabLoadComplete(bool loaded);
@@ -160,13 +165,13 @@ private:
     std::map<std::string, VisualEntry> _visualInstances;
     std::shared_ptr<Boot::Content::IAssetList> _loadedObjectList;
     Engine::TweenHandle _heroRotTweener;
-    Engine::WeakRef<Animation::BasicAnimatedActor> _actor;
+    Engine::WeakRef<Animation::IBasicAnimatedActor> _actor;
     bool _finishedLoading = false;
     bool m_modelsGivenUp = false; // this load cycle shows no models
     double _actorLoadStartTime = 0.0;
     std::shared_ptr<Boot::Content::IAssetList> _crimeTypeIdleFidgetAssetList;
     const Animation::BAA_IdleFidgetConfig* _crimeTypeIdleFidgetConfig = nullptr;
-    Engine::WeakRef<Animation::BasicAnimatedActor> _supportingActor;
+    Engine::WeakRef<Animation::IBasicAnimatedActor> _supportingActor;
     std::shared_ptr<Boot::Content::IAssetList> _supportingActorIdleFidgetAssetList;
     const Animation::BAA_IdleFidgetConfig* _supportingActorIdleFidgetConfig = nullptr;
     MapBillboardSortingLayers* mapBillboardSortingLayers = nullptr;

@@ -26,8 +26,7 @@ namespace
 using VisualKind = Protos::Gmt::SpawnVisualReferenceProto::VisualObjectOneofCase;
 
 // Map and Roster: the feature animations a map model loads.
-constexpr std::uint32_t kFeatureAnims =
-    Animation::BasicAnimatedActor::kFeatureMap | Animation::BasicAnimatedActor::kFeatureRoster;
+constexpr State::FeatureState kFeatureAnims = Animation::IBasicAnimatedActor::DEFAULT_FEATURE_ANIMS;
 
 } // namespace
 
@@ -67,7 +66,8 @@ void QuestGiverMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& playerP
 Engine::Transform* QuestGiverMapEntity::HeadTransform() const
 {
     auto* actor = _actor.Get();
-    auto* model = actor != nullptr ? actor->GetMeshInstance()->Mesh() : nullptr;
+    auto* instance = actor != nullptr ? actor->GetMeshInstance() : nullptr;
+    auto* model = instance != nullptr ? instance->Mesh() : nullptr;
     if (model == nullptr)
         return nullptr;
     for (auto* provider : model->GetComponentsInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::No))
@@ -91,8 +91,9 @@ void QuestGiverMapEntity::UpdateVisibilityRendering(MapEntityInteractionState ol
     MapEntityCore::UpdateVisibilityRendering(oldState, currentState);
     std::vector<Engine::SkinnedMeshRenderer*> renderers;
     if (auto* actor = _actor.Get())
-        if (const auto* model = actor->GetMeshInstance()->Mesh())
-            renderers = model->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes);
+        if (const auto* instance = actor->GetMeshInstance(); instance != nullptr && instance->Mesh() != nullptr)
+            renderers =
+                instance->Mesh()->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes);
     characterMaterialUpdate.CheckDistance(renderers, DistanceFromPlayer());
     for (auto* machine : Owner().GetComponentsInChildren<VisibilityThresholdStateMachine>(Engine::IncludeInactive::No))
         machine->UpdateState(currentState);
@@ -157,8 +158,8 @@ bool QuestGiverMapEntity::LoadVisuals()
         }
         // The quest giver plays its default idles at once: no crime idles to wait for, no civilian.
         auto* actor =
-            Animation::BasicAnimatedActor::Instantiate(GetRuntime(), characterId, _heroParent, {1.0f, 1.0f, 1.0f},
-                                                       _idleFidgetConfig.get(), {}, std::nullopt, kFeatureAnims);
+            Animation::IBasicAnimatedActor::Instantiate(GetRuntime(), characterId, _heroParent, {1.0f, 1.0f, 1.0f},
+                                                        _idleFidgetConfig, {}, std::nullopt, kFeatureAnims);
         if (actor == nullptr)
         {
             _finishedLoading = true;
@@ -185,7 +186,7 @@ void QuestGiverMapEntity::LoadActor()
         return;
     }
     const double waited = GetRuntime().RealtimeSinceStartup() - _actorLoadStartTime;
-    if (actor == nullptr || actor->Failed() || waited * 1000.0 > MAX_LOAD_WAIT_TIME_MS)
+    if (actor == nullptr || waited * 1000.0 > MAX_LOAD_WAIT_TIME_MS)
     {
         Log().Trace("Combat encounter load time ran out of time {0}", Owner().Name());
         // The entity shows its band visual without the model for the rest of this cycle.
@@ -212,7 +213,7 @@ void QuestGiverMapEntity::ActorLoadingFinished()
     }
     if (auto* actor = _actor.Get())
     {
-        actor->SetAnimState(_defaultActorAnimState, Animation::BasicAnimatedActor::EndBehaviour::Loop);
+        actor->SetAnimState(_defaultActorAnimState, Animation::OnAnimationEndBehavior::Loop);
         PlaceExclamationPoint();
     }
 }
@@ -299,9 +300,10 @@ bool QuestGiverMapEntity::IsEntityDataValid(MapEntityKind entityType, const MapE
 std::shared_ptr<Engine::ObjectTemplate>
 MakeQuestGiverEntityTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap)
 {
-    auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>(
-        "DefaultMapIdleFidgetConfig", std::vector<Animation::BAA_IdleFidgetConfig::AnimState>{
-                                          Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle});
+    // The map's default idles: the roster idle over and over, no fidgets.
+    auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
+    idles->_idleWeightings = {{Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle, 1}};
+    idles->_chanceOfFidgetAfterIdle = 0.0f;
     // The mark: a small cube over the head.
     auto mark = std::make_shared<Engine::ObjectTemplate>("ExclamationPoint",
                                                          [](Engine::Runtime& runtime) -> Engine::GameObject&

@@ -12,7 +12,7 @@
 
 #include "animation/api/BAA_AnimCriteriaState.h"
 #include "animation/api/BAA_IdleFidgetConfig.h"
-#include "animation/api/BasicAnimatedActor.h"
+#include "animation/api/IBasicAnimatedActor.h"
 #include "avatar/api/AttachPoint.h"
 #include "engine/ObjectRef.h"
 #include "engine/WeakRef.h"
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] bool IsInteractionAvailable() override;
 
     // What the entity shows, for the road, the map's tools and tests.
-    [[nodiscard]] Animation::BasicAnimatedActor* Actor() const { return _actor.Get(); }
+    [[nodiscard]] Animation::IBasicAnimatedActor* Actor() const { return _actor.Get(); }
     [[nodiscard]] Engine::GameObject* ExclamationPoint() const { return _exclamationPointInstance.Get(); }
     [[nodiscard]] bool FinishedLoading() const { return _finishedLoading; }
     [[nodiscard]] const Engine::TweenHandle& FacingTween() const { return _heroRotTweener; }
@@ -111,7 +111,7 @@ private:
     Animation::BAA_AnimCriteriaState::AnimState _defaultActorAnimState =
         Animation::BAA_AnimCriteriaState::AnimState::Roster_Idle;
 
-    Engine::WeakRef<Animation::BasicAnimatedActor> _actor;
+    Engine::WeakRef<Animation::IBasicAnimatedActor> _actor;
     Engine::ObjectRef _exclamationPointInstance;
     CharacterMaterialUpdate characterMaterialUpdate;
     Engine::TweenHandle _heroRotTweener;

@@ -1,6 +1,7 @@
 #include "animation/actor/BasicAnimatedActor.h"
 
 #include "animation/actor/BAA_AnimCriteria.h"
+#include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationCriteriaStatus.h"
 #include "animation/events/AnimationPrioritySetList.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,8 @@ public:
         model.AddComponent<Events::AnimEventLoader>();
         auto& list = model.AddComponent<Events::AnimationPrioritySetList>();
         list.PrioritySets = Sets;
+        for (const auto& [key, clip] : InPlace)
+            list.LoadedGUIDClipMap[key] = clip;
         if (WithRig)
             model.AddComponent<Playback::RigTypeHelper>();
         auto instance = std::make_shared<Instance>();
@@ -58,6 +62,7 @@ public:
     std::vector<std::shared_ptr<const AnimationPrioritySet>> Sets;
     bool WithRig = true;
     std::shared_ptr<int> Made;
+    std::map<std::string, Engine::AnimationClip*> InPlace; // clips the model comes with
 };
 
 // An avatar system whose build completes when the test says, or fails.
@@ -131,15 +136,16 @@ protected:
     {
         m_clips.push_back(std::make_unique<Engine::AnimationClip>(name, seconds));
         Content.Objects["clip_" + name] = m_clips.back().get();
+        Clips["clip_" + name] = m_clips.back().get();
         AnimationCriteriaEntry entry{std::make_shared<BAA_AnimCriteria>(name, state), {Prio(Set(name), 1.0f)}};
         m_set->Entries.push_back(std::move(entry));
     }
     void RegisterModel(const std::string& key, const std::string& modelName, bool withAssembler = true,
-                       bool withRig = true)
+                       bool withRig = true, bool clipsInPlace = false)
     {
         Runtime().Content().Register(
             key,
-            [this, modelName, withAssembler, withRig](Engine::Runtime& runtime) -> Engine::GameObject&
+            [this, modelName, withAssembler, withRig, clipsInPlace](Engine::Runtime& runtime) -> Engine::GameObject&
             {
                 auto& object = runtime.CreateObject(modelName + "_template");
                 if (withAssembler)
@@ -149,6 +155,8 @@ protected:
                     assembler.Sets = {m_set};
                     assembler.WithRig = withRig;
                     assembler.Made = Made;
+                    if (clipsInPlace)
+                        assembler.InPlace = Clips;
                 }
                 return object;
             });
@@ -180,6 +188,7 @@ protected:
     Engine::ObjectRef Ref;
     std::shared_ptr<int> Made = std::make_shared<int>(0);
     int Ready = 0;
+    std::map<std::string, Engine::AnimationClip*> Clips; // every clip added, by its key
 
 private:
     std::shared_ptr<AnimationPrioritySet> m_set = []
@@ -446,6 +455,53 @@ TEST_F(ActorTest, AnotherIdBuildsTheCharactersTemplate)
     actor->Dispose();
     Frame();
     EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 0) << "the template is released on disposal";
+}
+
+TEST_F(ActorTest, AModelThatComesWithItsClipsIsReadyWithoutAPreload)
+{
+    RegisterModel("ent_Hero2", "Hero2", true, true, true);
+    auto* actor = Spawn("Hero2");
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    EXPECT_EQ(Ready, 1);
+    EXPECT_TRUE(Content.Requested.empty()) << "nothing left to load";
+    actor->SetAnimState(AnimState::Idle1, End::Loop);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle);
+    ASSERT_NE(actor->CurrentAnimation(), nullptr);
+    Run(5.0);
+    EXPECT_NE(actor->CurrentAnimation(), nullptr) << "the shared idle keeps playing clips it holds";
+    EXPECT_EQ(Ready, 1);
+}
+
+TEST_F(ActorTest, TheHoldersInstantiateGoesThroughTheInstalledFactory)
+{
+    {
+        const auto none =
+            Core::Singleton<IBasicAnimatedActorFactory>::Temp(std::shared_ptr<IBasicAnimatedActorFactory>());
+        EXPECT_EQ(IBasicAnimatedActor::Instantiate(Runtime(), "Hero1", &Parent.GetTransform(), {1.0f, 1.0f, 1.0f},
+                                                   Config, nullptr, std::nullopt, State::FeatureState::Map),
+                  nullptr)
+            << "no factory, no actor";
+        EXPECT_TRUE(Parent.GetTransform().Children().empty());
+    }
+    BasicAnimatedActorFactory factory;
+    const auto slot = Core::Singleton<IBasicAnimatedActorFactory>::Temp(factory);
+    IBasicAnimatedActor* actor = IBasicAnimatedActor::Instantiate(
+        Runtime(), "Hero1", &Parent.GetTransform(), {1.0f, 1.0f, 1.0f}, Config, [this] { ++Ready; }, std::nullopt,
+        State::FeatureState::Map);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_NE(dynamic_cast<BasicAnimatedActor*>(actor), nullptr);
+    EXPECT_EQ(actor->ActorId(), "Hero1");
+    for (int i = 0; i < 20 && !actor->IsReady(); ++i)
+        Frame();
+    EXPECT_TRUE(actor->IsReady());
+    EXPECT_EQ(Ready, 1);
+    ASSERT_NE(actor->GetMeshInstance(), nullptr);
+    EXPECT_NE(actor->GetMeshInstance()->Mesh(), nullptr);
+    const Engine::ObjectRef object = &actor->Owner();
+    actor->Dispose();
+    Frame();
+    EXPECT_EQ(object.Get(), nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "animation/actor/BAA_IdleFidgetConfig.h"
+#include "animation/api/BAA_IdleFidgetConfig.h"
 #include "engine/RandomSource.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +91,7 @@ TEST(IdleFidgetConfig, ChanceOfFidgetZeroAndOne)
     BAA_IdleFidgetConfig config("HeroIdleFidget");
     Engine::RandomSource random;
     random.Seed(11);
+    config._fidgetWeightings = {{AnimState::Fidget1, 1}};
     int fidgets = 0;
     config._chanceOfFidgetAfterIdle = 0.0f;
     for (int i = 0; i < 1000; ++i)
@@ -104,6 +105,17 @@ TEST(IdleFidgetConfig, ChanceOfFidgetZeroAndOne)
     for (int i = 0; i < 4000; ++i)
         fidgets += config.ChooseAnimEndBehavior(random) == OnAnimationEndBehavior::SwitchToFidget ? 1 : 0;
     EXPECT_NEAR(fidgets / 4000.0, 0.5, 0.03);
+}
+
+TEST(IdleFidgetConfig, WithoutFidgetsEveryIdleReturnsToIdle)
+{
+    BAA_IdleFidgetConfig config("IdleOnly");
+    config._idleWeightings = {{AnimState::Roster_Idle, 1}};
+    config._chanceOfFidgetAfterIdle = 1.0f;
+    Engine::RandomSource random;
+    random.Seed(5);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(config.ChooseAnimEndBehavior(random), OnAnimationEndBehavior::SwitchToIdle);
 }
 
 } // namespace

@@ -145,8 +145,8 @@ TEST_F(CombatEntities, TheEnemyModelStandsUnderTheHeroParentAndIdles)
     ASSERT_NE(actor, nullptr);
     EXPECT_EQ(actor->Owner().Name(), "BAA_CI_Villain");
     EXPECT_EQ(actor->Owner().GetTransform().Parent(), &Child(*entity, "HeroParent").GetTransform());
-    EXPECT_EQ(actor->CurrentAnimState(), Animation::BAA_AnimCriteriaState::AnimState::Roster_Idle);
-    EXPECT_EQ(actor->CurrentEndBehaviour(), Animation::BasicAnimatedActor::EndBehaviour::Loop);
+    EXPECT_EQ(AsFake(actor)->CurrentAnimState(), Animation::BAA_AnimCriteriaState::AnimState::Roster_Idle);
+    EXPECT_EQ(AsFake(actor)->CurrentEndBehaviour(), Animation::OnAnimationEndBehavior::Loop);
     EXPECT_EQ(entity->Owner().Name(), "Spawn : spawn-1");
     EXPECT_THAT(World.Road.Kinds, ElementsAre("spawn-1 CombatEncounterMapEntity difficulty NONE level 0"));
 }
@@ -263,8 +263,9 @@ TEST_F(CombatEntities, TheCrimeTypesIdleConfigurationIsTakenWhenTheContentHasIt)
     auto& content = Content;
     const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
     using AnimState = Animation::BAA_AnimCriteriaState::AnimState;
-    content.Assets["CrimeRobberyIdleFidgetConfig"] = std::make_shared<Animation::BAA_IdleFidgetConfig>(
-        "CrimeRobberyIdleFidgetConfig", std::vector<AnimState>{static_cast<AnimState>(31)});
+    auto robberyIdles = std::make_shared<Animation::BAA_IdleFidgetConfig>("CrimeRobberyIdleFidgetConfig");
+    robberyIdles->_idleWeightings = {{static_cast<AnimState>(31), 1}};
+    content.Assets["CrimeRobberyIdleFidgetConfig"] = robberyIdles;
     Services.Models.Immediate = true;
     auto robbery = Spawn("spawn-robbery", 30);
     robbery.RefCtpCrimeTypeId = "Robbery";
@@ -281,8 +282,13 @@ TEST_F(CombatEntities, TheCrimeTypesIdleConfigurationIsTakenWhenTheContentHasIt)
 
     ASSERT_NE(withConfig->Actor(), nullptr);
     ASSERT_NE(withDefault->Actor(), nullptr);
-    EXPECT_EQ(withConfig->Actor()->CurrentAnimState(), static_cast<AnimState>(31));
-    EXPECT_EQ(withDefault->Actor()->CurrentAnimState(), AnimState::Roster_Idle);
+    EXPECT_EQ(AsFake(withConfig->Actor())->CurrentAnimState(), static_cast<AnimState>(31));
+    EXPECT_EQ(AsFake(withConfig->Actor())->Request.Config.get(), robberyIdles.get()) << "the actor plays from it";
+    EXPECT_EQ(AsFake(withDefault->Actor())->CurrentAnimState(), AnimState::Roster_Idle);
+    const auto& defaults = AsFake(withDefault->Actor())->Request.Config;
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->GetAllIdleStates(), std::vector<AnimState>{AnimState::Roster_Idle});
+    EXPECT_TRUE(defaults->GetAllFidgetStates().empty()) << "the map's own idles never fidget";
 }
 
 TEST_F(CombatEntities, LeavingTheMapDuringTheConfigurationsLoadStartsTheNextCycleFromNothing)

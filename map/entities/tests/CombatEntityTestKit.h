@@ -1,8 +1,9 @@
 #pragma once
 // Doubles for the combat entity's tests and benchmark: the encounter lookups (quest badge, fight, level), the fight
-// difficulty meter, and a model source whose models the test hands out when it likes. Test-only.
+// difficulty meter, and a factory of actors whose models the test hands out when it likes. Test-only.
 
-#include "animation/api/IBasicAnimatedActorModels.h"
+#include "animation/api/IBasicAnimatedActor.h"
+#include "avatar/api/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "combat/presentation/api/IDifficultyMeter.h"
@@ -11,7 +12,11 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/WeakRef.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,22 +80,98 @@ public:
     }
 };
 
-// Models are handed out by the test (Complete) or at once (Immediate); each is an object named after the actor.
-class FakeModels final : public Animation::IBasicAnimatedActorModels
+// What an actor was made with.
+struct ActorRequest
+{
+    std::string ActorId;      // a character id, or "PlayerAvatar" for an avatar preset
+    std::string AvatarPreset; // empty for a character
+    std::uint32_t FeatureAnimations = 0;
+    std::shared_ptr<const Animation::BAA_IdleFidgetConfig> Config;
+};
+
+// An actor whose model the factory hands it: ready once the model is below it; it remembers the state it is told.
+class FakeActor final : public Animation::IBasicAnimatedActor
 {
 public:
-    void LoadModel(Engine::Runtime& runtime, const Animation::BasicAnimatedActorRequest& request,
-                   ReadyFn ready) override
+    [[nodiscard]] const std::string& ActorId() const override { return Request.ActorId; }
+    [[nodiscard]] bool IsReady() const override { return m_mesh.Model.Get() != nullptr; }
+    void SetAnimState(AnimState state, Animation::OnAnimationEndBehavior endBehavior) override
     {
-        Requests.push_back(request);
-        if (Immediate)
-        {
-            ready(&runtime.CreateObject("model " + request.ActorId));
-            return;
-        }
-        m_pending.push_back({&runtime, request.ActorId, std::move(ready)});
+        m_state = state;
+        m_end = endBehavior;
     }
-    // Hands out every pending model; returns handles of the objects made (gone once their actor destroyed them).
+    [[nodiscard]] Avatar::IMeshInstance* GetMeshInstance() const override
+    {
+        return m_mesh.Model.Get() != nullptr ? &m_mesh : nullptr;
+    }
+    void Dispose() override
+    {
+        if (!IsDestroyed() && !Owner().IsDestroyed())
+            GetRuntime().Destroy(Owner());
+    }
+
+    [[nodiscard]] AnimState CurrentAnimState() const { return m_state; }
+    [[nodiscard]] Animation::OnAnimationEndBehavior CurrentEndBehaviour() const { return m_end; }
+    // Takes the model below the actor's object and tells the ready callback.
+    void Adopt(Engine::GameObject& model)
+    {
+        model.GetTransform().SetParent(&Owner().GetTransform());
+        m_mesh.Model = &model;
+        if (auto ready = std::exchange(OnReady, nullptr))
+            ready();
+    }
+
+    ActorRequest Request;
+    ReadyCallback OnReady;
+
+private:
+    class Instance final : public Avatar::IMeshInstance
+    {
+    public:
+        [[nodiscard]] Engine::GameObject* Mesh() const override { return Model.Get(); }
+        Engine::ObjectRef Model;
+    };
+    mutable Instance m_mesh;
+    AnimState m_state = AnimState::None;
+    Animation::OnAnimationEndBehavior m_end = Animation::OnAnimationEndBehavior::None;
+};
+
+// The held actor as the fake it is (null for none).
+[[nodiscard]] inline FakeActor* AsFake(Animation::IBasicAnimatedActor* actor)
+{
+    return dynamic_cast<FakeActor*>(actor);
+}
+
+// Makes fake actors; their models are handed out by the test (CompleteAll) or at once (Immediate), each an object
+// named after the actor. As the real actor does, it makes nothing without a config, and a model that arrives after
+// its actor was disposed is destroyed, never attached to a gone object.
+class FakeActorFactory final : public Animation::IBasicAnimatedActorFactory
+{
+public:
+    Animation::IBasicAnimatedActor* Instantiate(Engine::Runtime& runtime, const std::string& actorId,
+                                                Engine::Transform* parent, Engine::Vector3 localScale,
+                                                std::shared_ptr<const Animation::BAA_IdleFidgetConfig> config,
+                                                ReadyCallback onActorReady, std::string avatarPreset,
+                                                std::shared_ptr<const Animation::AnimationPrioritySet>,
+                                                std::optional<int>, State::FeatureState featureAnimsToLoad) override
+    {
+        if (config == nullptr)
+            return nullptr;
+        auto& object = runtime.CreateObject("BAA_" + actorId, parent != nullptr ? parent->Owner().GetScene() : nullptr);
+        object.GetTransform().SetParent(parent);
+        object.GetTransform().LocalScale = localScale;
+        auto& actor = object.AddComponent<FakeActor>();
+        actor.Request = ActorRequest{actorId, std::move(avatarPreset), static_cast<std::uint32_t>(featureAnimsToLoad),
+                                     std::move(config)};
+        actor.OnReady = std::move(onActorReady);
+        Requests.push_back(actor.Request);
+        if (Immediate)
+            actor.Adopt(MakeModel(runtime, actorId));
+        else
+            m_pending.push_back({&runtime, actorId, Engine::MakeWeakRef(&actor)});
+        return &actor;
+    }
+    // Hands out every pending model; returns handles of the objects made (gone when their actor was).
     std::vector<Engine::ObjectRef> CompleteAll()
     {
         std::vector<Engine::ObjectRef> made;
@@ -98,23 +179,37 @@ public:
         m_pending.clear();
         for (auto& request : pending)
         {
-            auto& model = request.Runtime->CreateObject("model " + request.ActorId);
+            auto& model = MakeModel(*request.Runtime, request.ActorId);
             made.emplace_back(&model);
-            request.Ready(&model);
+            FakeActor* actor = request.Actor.Get();
+            if (actor == nullptr || actor->IsDestroyed() || actor->Owner().IsDestroyed())
+                request.Runtime->Destroy(model);
+            else
+                actor->Adopt(model);
         }
         return made;
     }
     [[nodiscard]] std::size_t Pending() const { return m_pending.size(); }
 
     bool Immediate = false;
-    std::vector<Animation::BasicAnimatedActorRequest> Requests;
+    std::vector<ActorRequest> Requests;
+    // Dresses each model as it is made (a benchmark's parts), before its actor takes it.
+    std::function<void(Engine::GameObject& model)> OnModelMade;
 
 private:
+    Engine::GameObject& MakeModel(Engine::Runtime& runtime, const std::string& actorId)
+    {
+        auto& model = runtime.CreateObject("model " + actorId);
+        if (OnModelMade)
+            OnModelMade(model);
+        return model;
+    }
+
     struct Waiting
     {
         Engine::Runtime* Runtime;
         std::string ActorId;
-        ReadyFn Ready;
+        Engine::WeakRef<FakeActor> Actor;
     };
     std::vector<Waiting> m_pending;
 };
@@ -231,15 +326,15 @@ class CombatServices
 public:
     FakeEncounters Encounters;
     FakeMeter Meter;
-    FakeModels Models;
+    FakeActorFactory Models;
 
 private:
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore m_encountersSlot =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Encounters);
     Core::Singleton<Combat::Presentation::IDifficultyMeter>::Restore m_meterSlot =
         Core::Singleton<Combat::Presentation::IDifficultyMeter>::Temp(Meter);
-    Core::Singleton<Animation::IBasicAnimatedActorModels>::Restore m_modelsSlot =
-        Core::Singleton<Animation::IBasicAnimatedActorModels>::Temp(Models);
+    Core::Singleton<Animation::IBasicAnimatedActorFactory>::Restore m_modelsSlot =
+        Core::Singleton<Animation::IBasicAnimatedActorFactory>::Temp(Models);
 };
 
 } // namespace Ruvadi::Map::Entities::Testing

@@ -196,8 +196,8 @@ TEST_F(QuestGivers, TheModelLoopsItsIdleAndTheMarkStandsOverItsHead)
     ModelsStand(1.8f);
     Frames(3);
     EXPECT_EQ(giver->CurVisualLoadState(), VisualLoadState::Loaded);
-    EXPECT_EQ(giver->Actor()->CurrentAnimState(), Animation::BAA_AnimCriteriaState::AnimState::Roster_Idle);
-    EXPECT_EQ(giver->Actor()->CurrentEndBehaviour(), Animation::BasicAnimatedActor::EndBehaviour::Loop);
+    EXPECT_EQ(AsFake(giver->Actor())->CurrentAnimState(), Animation::BAA_AnimCriteriaState::AnimState::Roster_Idle);
+    EXPECT_EQ(AsFake(giver->Actor())->CurrentEndBehaviour(), Animation::OnAnimationEndBehavior::Loop);
     ASSERT_NE(giver->ExclamationPoint(), nullptr);
     // Over the head, lifted by the template's offset.
     EXPECT_NEAR(giver->ExclamationPoint()->GetTransform().Position().y, 1.8f + 0.5f, 1e-4f);

@@ -1,0 +1,128 @@
+// The map characters' stand-in models as the real basic animated actor loads and plays them.
+
+#include "app/MapActorModels.h"
+
+#include "animation/actor/BasicAnimatedActor.h"
+#include "app/AvatarManagerStandIn.h"
+#include "avatar/api/IAvatarManager.h"
+#include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
+#include "engine/Bounds.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "map/entities/tests/CombatEntityTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+using Animation::Actor::BasicAnimatedActor;
+using AnimState = BasicAnimatedActor::AnimState;
+
+Engine::AppInfo NoFirstScene()
+{
+    Engine::AppInfo app;
+    app.FirstScene.clear();
+    return app;
+}
+
+struct ActorCase
+{
+    const char* Name;
+    const char* ActorId;
+    const char* ModelName; // the model's root below the actor
+};
+
+class MapActorModelsTest : public testing::TestWithParam<ActorCase>
+{
+protected:
+    MapActorModelsTest()
+    {
+        MapActorModels::RegisterContent(m_runtime);
+        AvatarManagerStandIn::RegisterContent(m_runtime);
+        m_config->_idleWeightings = {{AnimState::Roster_Idle, 1}};
+        m_config->_chanceOfFidgetAfterIdle = 0.0f;
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            m_clock->Advance(0.1);
+            m_runtime.Tick();
+        }
+    }
+    [[nodiscard]] std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const auto& line : m_log.Lines)
+            if (line.Type == Engine::LogType::Error || line.Type == Engine::LogType::Exception)
+                errors.push_back(line.Text);
+        return errors;
+    }
+
+    Core::Testing::LogCapture m_log;
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
+    Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
+    Map::Entities::Testing::FakeContent m_content;
+    Core::Singleton<Boot::Content::IAssetLoader>::Restore m_contentSwap =
+        Core::Singleton<Boot::Content::IAssetLoader>::Temp(m_content);
+    AvatarManagerStandIn m_avatars;
+    Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
+        Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
+    std::shared_ptr<Animation::BAA_IdleFidgetConfig> m_config =
+        std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
+};
+
+TEST_P(MapActorModelsTest, TheActorIsReadyAtOnceAndIdlesWithoutAnError)
+{
+    m_content.Immediate = true;
+    auto& parent = m_runtime.CreateObject("HeroParent");
+    int ready = 0;
+    auto* actor = BasicAnimatedActor::Instantiate(
+        m_runtime, GetParam().ActorId, &parent.GetTransform(), {1.0f, 1.0f, 1.0f}, m_config, [&ready] { ++ready; },
+        std::nullopt, BasicAnimatedActor::DEFAULT_FEATURE_ANIMS);
+    ASSERT_NE(actor, nullptr);
+    for (int i = 0; i < 5 && !actor->IsReady(); ++i)
+        Frames(1);
+    ASSERT_TRUE(actor->IsReady()) << "nothing to preload: no wait for a load that never comes";
+    EXPECT_EQ(ready, 1);
+    ASSERT_NE(actor->GetMeshInstance(), nullptr);
+    const Engine::GameObject* model = actor->GetMeshInstance()->Mesh();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Name(), GetParam().ModelName);
+    const auto* renderer = model->GetComponentInChildren<Engine::MeshRenderer>(Engine::IncludeInactive::Yes);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NEAR(renderer->WorldBounds().Size().y, 1.8f, 1e-3f) << "a body 1.8 m tall in the actor's frame";
+
+    actor->SetAnimState(AnimState::Roster_Idle, Animation::OnAnimationEndBehavior::Loop);
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle);
+    EXPECT_EQ(actor->CurrentCriteriaState(), AnimState::Roster_Idle);
+    ASSERT_NE(actor->CurrentAnimation(), nullptr);
+    Frames(50); // 5 s: the 2 s idle clip ends twice and starts again
+    EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle);
+    EXPECT_NE(actor->CurrentAnimation(), nullptr);
+    EXPECT_TRUE(model->ActiveSelf());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, MapActorModelsTest,
+                         testing::Values(ActorCase{"Enemy", "Gavrin", "Model Gavrin"},
+                                         ActorCase{"QuestHero", "Vexa", "Vexa"},
+                                         ActorCase{"Fallback", "DefaultMapHero", "DefaultMapHero"},
+                                         ActorCase{"Civilian", "PlayerAvatar", "Avatar_PlayerAvatar"}),
+                         [](const testing::TestParamInfo<ActorCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ruvadi::App
