@@ -12,6 +12,7 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
+#include "app/DifficultyMeterStandIn.h"
 #include "app/EncounterHelperStandIn.h"
 #include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
@@ -306,10 +307,11 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
-        // The animated actors' models as coloured primitives and the fights' difficulty meter, until the animation
-        // and combat presentation subsystems exist.
+        // The animated actors' models as coloured primitives, until the animation subsystem exists.
         BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
                    &AnimatedActorModelsStandIn::Create},
+        // The fights' difficulty meter, every fight even, until the combat presentation reads the fights.
+        BootMethod{"Ruvadi.App.DifficultyMeterStandIn", "Create", BeforeDefault(1), &DifficultyMeterStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
         BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
         // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second

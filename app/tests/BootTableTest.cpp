@@ -61,6 +61,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.AvatarManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
+                         "Ruvadi.App.DifficultyMeterStandIn:Create",
                          "Ruvadi.App.EncounterHelperStandIn:Create",
                          "Ruvadi.App.EncounterManagerStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
