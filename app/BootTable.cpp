@@ -13,7 +13,6 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/DifficultyMeterStandIn.h"
-#include "app/EncounterHelperStandIn.h"
 #include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
@@ -50,6 +49,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
+#include "combat/presentation/encounters/EncounterHelperService.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -312,8 +312,9 @@ std::vector<Core::BootMethod> BootTable()
                    &AnimatedActorModelsStandIn::Create},
         // The fights' difficulty meter, every fight even, until the combat presentation reads the fights.
         BootMethod{"Ruvadi.App.DifficultyMeterStandIn", "Create", BeforeDefault(1), &DifficultyMeterStandIn::Create},
-        // The encounter template lookups, answered from the templates, until the combat presentation exists.
-        BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
+        // The encounter template lookups that the map asks of the combat presentation.
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
+                   &Combat::Presentation::EncounterHelperService::Create},
         // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second
         // after it starts.
         BootMethod{"Ruvadi.App.EncounterManagerStandIn", "Create", BeforeDefault(1), &EncounterManagerStandIn::Create},

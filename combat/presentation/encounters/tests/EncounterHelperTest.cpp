@@ -6,6 +6,7 @@
 
 #include "combat/presentation/encounters/ChallengeRatingSelector.h"
 #include "combat/presentation/encounters/EncounterHelperService.h"
+#include "combat/presentation/tests/PresentationTestKit.h"
 #include "core/Singleton.h"
 #include "engine/RandomSource.h"
 #include "protocol/combat/Combatcore.msg.h"
@@ -24,6 +25,7 @@
 #include "state/rules/GmtStore.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/tests/ElementTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,231 @@ TEST_F(EncounterLookups, AMiniGameOfANegativeRatingIsSearchedAtRatingFive)
     EXPECT_EQ(EncounterHelper::GetMiniGameplayFromMap<Gmt::RingMatchDataProto>(8, Random), nullptr)
         << "no fallback rating here";
     EXPECT_EQ(EncounterHelper::GetMiniGameplayFromMap<Gmt::RingMatchDataProto>(3, Random) != nullptr, true);
+}
+
+// --- Main enemy levels and the fight of an encounter
+
+RuvadiGMTProto Character(const std::string& id)
+{
+    return Template<Combat::CharacterProto>(id,
+                                            [&](RuvadiGMTProto& e)
+                                            {
+                                                auto& version = e.MutableCombatCoreCharacter().Version.emplace_back();
+                                                version.Tag = Combat::CharacterVersionTags::CCO_NPC;
+                                                version.SetRefCcocvVersion(id + "_npc");
+                                            });
+}
+
+RuvadiGMTProto Version(const std::string& id, int level)
+{
+    return Template<Combat::CombatCoreCharacterVersion>(
+        id + "_npc", [&](RuvadiGMTProto& e)
+        { e.MutableCombatCoreCharVersion().MutableNpc().CharacterLevel.Mutable().SetCharacterLevel(level); });
+}
+
+Combat::CombatCoreDataProto_ActorInfo Enemy(const std::string& id)
+{
+    Combat::CombatCoreDataProto_ActorInfo actor;
+    auto& wrapper = actor.CharacterData.emplace_back();
+    wrapper.MutableCharacter().RefCcocCharacterId = id;
+    wrapper.MutableCharacter().VersionTag = Combat::CharacterVersionTags::CCO_NPC;
+    return actor;
+}
+
+// Team B: a spawning wave of Thug (level 9) and Boss (level 4), a wave that does not spawn with Giant (level 20).
+RuvadiGMTProto Fight(const std::string& id)
+{
+    return Template<Combat::CombatCoreDataProto>(id,
+                                                 [](RuvadiGMTProto& e)
+                                                 {
+                                                     auto& fight = e.MutableCombatCoreData();
+                                                     auto& first = fight.TeamB.emplace_back();
+                                                     auto& row = first.Rows.emplace_back();
+                                                     row.Actor.push_back(Enemy("Thug"));
+                                                     row.Actor.push_back(Enemy("Boss"));
+                                                     auto& hidden = fight.TeamB.emplace_back();
+                                                     hidden.ShouldSpawn.Mutable().SetShouldSpawn(false);
+                                                     hidden.Rows.emplace_back().Actor.push_back(Enemy("Giant"));
+                                                 });
+}
+
+std::vector<RuvadiGMTProto> Fights()
+{
+    return {Character("Thug"),
+            Version("Thug", 9),
+            Character("Boss"),
+            Version("Boss", 4),
+            Character("Giant"),
+            Version("Giant", 20),
+            Fight("Street"),
+            Template<Combat::CombatCoreDataProto>("Empty", [](RuvadiGMTProto& e) { (void)e.MutableCombatCoreData(); }),
+            Template<Gmt::EncounterCombatProto>(
+                "BossFight", [](RuvadiGMTProto& e)
+                { e.MutableEncounterCombat().EncounterDetails.Mutable().RefCcodCombatCoreData = "Street"; }),
+            Template<Gmt::EncounterCombatProto>("NoFight", [](RuvadiGMTProto& e) { (void)e.MutableEncounterCombat(); }),
+            Template<Gmt::EncounterProto>("Combat", [](RuvadiGMTProto& e)
+                                          { e.MutableEncounter().SetRefEncoCombat("BossFight"); }),
+            Template<Gmt::EncounterProto>("Instant", [](RuvadiGMTProto& e)
+                                          { e.MutableEncounter().SetRefCcodInstantCombat("Street"); }),
+            Template<Gmt::EncounterProto>("Bare",
+                                          [](RuvadiGMTProto& e) { e.MutableEncounter().SetRefEncoCombat("NoFight"); })};
+}
+
+TEST_F(EncounterLookups, TheMainEnemyIsTheOneItsReferenceNamesElseTheHighestThatSpawns)
+{
+    SetTemplates(Fights());
+    EXPECT_EQ(EncounterHelper::GetMainEnemyLevelFromCcodId("Street", "ENCO_BossFight"), 4) << "named by the reference";
+    EXPECT_EQ(EncounterHelper::GetMainEnemyLevelFromCcodId("Street", "Nobody"), 9) << "Giant does not spawn";
+    EXPECT_EQ(EncounterHelper::GetMainEnemyLevelFromCcodId("Street", ""), 9);
+    EXPECT_EQ(EncounterHelper::GetMainEnemyLevelFromCcodId("Empty", "Boss"), 0);
+    EXPECT_EQ(EncounterHelper::GetMainEnemyLevelFromCcodId("Missing", "Boss"), 0);
+    // A combat encounter passes its own id as the reference: "BossFight" contains "Boss".
+    EXPECT_EQ(EncounterHelper::GetEncoMainEnemyLevelFromEncId("Combat"), 4);
+    EXPECT_EQ(EncounterHelper::GetEncoMainEnemyLevelFromEncId("Instant"), 9);
+    EXPECT_EQ(EncounterHelper::GetEncoMainEnemyLevelFromEncId("Bare"), 0);
+    EXPECT_EQ(EncounterHelper::GetEncoMainEnemyLevelFromEncId("Unknown"), 0);
+}
+
+TEST_F(EncounterLookups, AnEncountersFightIsItsInstantCombatOrItsCombatsDetails)
+{
+    SetTemplates(Fights());
+    const auto* street = Store->TryGet<Combat::CombatCoreDataProto>("Street");
+    ASSERT_NE(street, nullptr);
+    EXPECT_EQ(EncounterHelper::GetCcodProtoFromEncId("Instant"), street);
+    EXPECT_EQ(EncounterHelper::GetCcodProtoFromEncId("Combat"), street);
+    for (const char* none : {"Bare", "Unknown", ""})
+        EXPECT_EQ(EncounterHelper::GetCcodProtoFromEncId(none), nullptr) << none;
+    // The service behind the map's interface hands out copies of the same.
+    const EncounterHelperService service;
+    ASSERT_TRUE(service.GetCcodProtoFromEncId("Combat").has_value());
+    EXPECT_EQ(service.GetCcodProtoFromEncId("Combat")->TeamB.size(), street->TeamB.size());
+    EXPECT_EQ(service.GetEncoMainEnemyLevelFromEncId("Combat"), 4);
+    EXPECT_FALSE(service.GetEncounterProtoById("").has_value());
+}
+
+TEST(EncounterLookupsWithoutTemplates, AnswerNothing)
+{
+    const auto swap = Ruvadi::Core::Singleton<IGmtManager>::Temp(nullptr);
+    EXPECT_EQ(EncounterHelper::GetEncounterProtoById("Combat"), nullptr);
+    EXPECT_EQ(EncounterHelper::GetEncounterCombatProtoById("BossFight"), nullptr);
+    EXPECT_EQ(EncounterHelper::GetEncoMainEnemyLevelFromEncId("Combat"), 0);
+    Engine::RandomSource random(1);
+    const auto difficulty = Fixed(CrType::Dynamic, 0);
+    EXPECT_EQ(EncounterHelper::GetCRFromEncounter(&difficulty, random), 0);
+}
+
+TEST(EncounterHelperServiceBoot, InstallsItselfUnderTheInterface)
+{
+    const auto swap = Ruvadi::Core::Singleton<IEncounterHelper>::Temp(nullptr);
+    EncounterHelperService::Create();
+    EXPECT_NE(dynamic_cast<EncounterHelperService*>(Ruvadi::Core::Singleton<IEncounterHelper>::Get()), nullptr);
+}
+
+// --- Where an encounter happens
+
+struct LocationScreen
+{
+    Testing::PresentationStage Stage;
+    UI::Framework::Testing::ListingRegistry Registry;
+    Ruvadi::Core::Singleton<UI::Framework::IElementRegistry>::Restore RegistrySwap =
+        Ruvadi::Core::Singleton<UI::Framework::IElementRegistry>::Temp(Registry);
+    std::shared_ptr<UI::Framework::ImageElement> Icon =
+        UI::Framework::MakeElement<UI::Framework::ImageElement>("icon", "screen", std::string(), 1.0f);
+    std::shared_ptr<UI::Framework::TextElement> Title =
+        UI::Framework::MakeElement<UI::Framework::TextElement>("title", "screen");
+    std::shared_ptr<UI::Framework::ImageElement> Photo =
+        UI::Framework::MakeElement<UI::Framework::ImageElement>("photo", "screen", std::string(), 1.0f);
+
+    void Populate(const Protos::LocationCategoryWrapperProto* data)
+    {
+        EncounterHelper::PopulateLocationInfo(data, *Icon, *Title, *Photo);
+    }
+};
+
+Protos::LocationCategoryWrapperProto Place(Protos::Common::RuvadiLocationCategory category, const std::string& url)
+{
+    Protos::LocationCategoryWrapperProto place;
+    place.LocationCategoryId = category;
+    Protos::PouLocationCategoryInfo info;
+    info.Title = "Harbour Bar";
+    info.ImgUrl = url;
+    place.SetPouInfo(info);
+    return place;
+}
+
+using Category = Protos::Common::RuvadiLocationCategory;
+
+TEST(LocationInfo, TheDefaultCategoryAndNoDataShowNothing)
+{
+    LocationScreen screen;
+    screen.Populate(nullptr);
+    EXPECT_FALSE(screen.Icon->Visible());
+    EXPECT_FALSE(screen.Title->GetData()._isActive);
+    EXPECT_FALSE(screen.Photo->Visible());
+    const auto place = Place(Category::Default, "https://photos.example/bar.png");
+    screen.Populate(&place);
+    EXPECT_FALSE(screen.Icon->Visible());
+    EXPECT_FALSE(screen.Title->GetData()._isActive);
+    EXPECT_FALSE(screen.Photo->Visible());
+    EXPECT_EQ(screen.Photo->GetData()._url, "");
+}
+
+struct PhotoCase
+{
+    const char* Name;
+    std::string Url;
+    bool Fetched; // the photo is asked for; otherwise the icon shows at once
+};
+
+class LocationPhotos : public testing::TestWithParam<PhotoCase>
+{
+};
+
+TEST_P(LocationPhotos, OnlyWebAddressesAreFetchedElseTheIconShows)
+{
+    const auto& c = GetParam();
+    LocationScreen screen;
+    const auto place = Place(Category::AthleticFields, c.Url);
+    screen.Populate(&place);
+    EXPECT_TRUE(screen.Title->GetData()._isActive);
+    EXPECT_EQ(screen.Title->GetData()._text, "Harbour Bar");
+    EXPECT_EQ(screen.Photo->Visible(), c.Fetched);
+    EXPECT_EQ(screen.Photo->GetData()._url, c.Fetched ? c.Url : std::string());
+    EXPECT_EQ(screen.Icon->Visible(), !c.Fetched);
+    if (!c.Fetched)
+        EXPECT_EQ(screen.Icon->GetData()._imagePath, "UI_Icon_POU_AthleticFields");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocationPhotos,
+                         testing::Values(PhotoCase{"Https", "https://photos.example/bar.png", true},
+                                         PhotoCase{"HttpAnyCase", "HTTP://photos.example/bar.png", true},
+                                         PhotoCase{"NoUrl", "", false},
+                                         PhotoCase{"LocalFile", "file:///etc/passwd", false},
+                                         PhotoCase{"ContentScheme", "content://media/1", false},
+                                         PhotoCase{"NoScheme", "photos.example/bar.png", false},
+                                         PhotoCase{"SchemeOnly", "https://", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LocationInfo, APhotoThatDoesNotLoadGivesWayToTheIcon)
+{
+    LocationScreen screen;
+    const auto place = Place(Category::AthleticFields, "https://photos.example/not-a-picture.txt");
+    screen.Populate(&place);
+    ASSERT_TRUE(screen.Photo->Visible());
+    const auto failed = screen.Photo->GetData()._loadFailedAction;
+    ASSERT_TRUE(failed);
+    failed("https://photos.example/not-a-picture.txt");
+    EXPECT_FALSE(screen.Photo->Visible());
+    EXPECT_TRUE(screen.Icon->Visible());
+    EXPECT_EQ(screen.Icon->GetData()._imagePath, "UI_Icon_POU_AthleticFields");
+
+    // The screen's icon is gone before the answer: only the photo is touched.
+    LocationScreen later;
+    later.Populate(&place);
+    const auto lateFailure = later.Photo->GetData()._loadFailedAction;
+    later.Icon.reset();
+    lateFailure("https://photos.example/not-a-picture.txt");
+    EXPECT_FALSE(later.Photo->Visible());
 }
 
 } // namespace
