@@ -12,7 +12,6 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
-#include "app/DifficultyMeterStandIn.h"
 #include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
@@ -49,6 +48,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
+#include "combat/presentation/encounters/CombatDifficultyMeter.h"
 #include "combat/presentation/encounters/EncounterHelperService.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
@@ -310,8 +310,9 @@ std::vector<Core::BootMethod> BootTable()
         // The animated actors' models as coloured primitives, until the animation subsystem exists.
         BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
                    &AnimatedActorModelsStandIn::Create},
-        // The fights' difficulty meter, every fight even, until the combat presentation reads the fights.
-        BootMethod{"Ruvadi.App.DifficultyMeterStandIn", "Create", BeforeDefault(1), &DifficultyMeterStandIn::Create},
+        // The fights' difficulty meter: the enemies' share of the strength against the player's line-up.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatDifficultyMeter", "Create", BeforeDefault(1),
+                   &Combat::Presentation::CombatDifficultyMeter::Create},
         // The encounter template lookups that the map asks of the combat presentation.
         BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
                    &Combat::Presentation::EncounterHelperService::Create},

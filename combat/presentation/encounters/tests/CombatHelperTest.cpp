@@ -3,6 +3,7 @@
 
 #include "combat/presentation/api/CombatHelper.h"
 
+#include "combat/presentation/encounters/tests/EncountersTestKit.h"
 #include "core/Singleton.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/api/IConditionalManager.h"
@@ -61,33 +62,9 @@ TEST(FightDifficultyWithoutAMeter, CountsAsVeryHard)
     EXPECT_EQ(CombatHelper::GetCombatDifficultyFromCcod(Combat::CombatCoreDataProto()), Difficulty::VERY_HARD);
 }
 
-// Holds for the condition "Yes", fails "No", cannot evaluate anything else.
-class NamedConditions final : public State::IConditionalManager
-{
-public:
-    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto&,
-                                                      const State::IExpressionVariableProvider*) const override
-    {
-        return Ruvadi::Core::Result<bool>::Fail(Ruvadi::Core::ErrorCode::InvalidInput, "inline");
-    }
-    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(std::string_view id,
-                                                      const State::IExpressionVariableProvider*) const override
-    {
-        if (id == "Yes" || id == "No")
-            return id == "Yes";
-        return Ruvadi::Core::Result<bool>::Fail(Ruvadi::Core::ErrorCode::NotFound, "no such condition");
-    }
-    [[nodiscard]] std::vector<std::string>
-    FilterCharacterSetByCondition(const std::vector<std::string>& set,
-                                  const Protos::Gmt::ConditionalProto&) const override
-    {
-        return set;
-    }
-};
-
 TEST(EnemySpawns, FollowTheirConditionalsCase)
 {
-    auto conditions = std::make_shared<NamedConditions>();
+    auto conditions = std::make_shared<Testing::NamedConditions>();
     const auto swap = Ruvadi::Core::Singleton<State::IConditionalManager>::Temp(conditions);
     struct Case
     {

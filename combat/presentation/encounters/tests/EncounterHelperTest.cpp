@@ -6,6 +6,7 @@
 
 #include "combat/presentation/encounters/ChallengeRatingSelector.h"
 #include "combat/presentation/encounters/EncounterHelperService.h"
+#include "combat/presentation/encounters/tests/EncountersTestKit.h"
 #include "combat/presentation/tests/PresentationTestKit.h"
 #include "core/Singleton.h"
 #include "engine/RandomSource.h"
@@ -93,39 +94,6 @@ Gmt::CRDifficulty Range(int min, int max)
     return difficulty;
 }
 
-// The player's entitlements, nothing else.
-class EntitlementInventory final : public State::IInventoryManager
-{
-public:
-    std::vector<Protos::Inventory::PlayerEntitlement> Entitlements;
-
-    [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t kind, std::string_view key) const override
-    {
-        if (kind != Protos::Inventory::Type2Enum<Protos::Inventory::PlayerEntitlement>())
-            return std::nullopt;
-        for (const auto& entitlement : Entitlements)
-            if (entitlement.Id == key)
-                return Protocol::RefTo(entitlement);
-        return std::nullopt;
-    }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Ruvadi::Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Ruvadi::Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(
-            Ruvadi::Core::ErrorCode::InvalidInput, "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
-
-    void SetPlayerLevelIndex(int value)
-    {
-        auto& entitlement = Entitlements.emplace_back();
-        entitlement.Id = ChallengeRatingSelector::PLAYER_LEVEL_ENT_ID;
-        entitlement.RefEnEntitlementId = entitlement.Id;
-        entitlement.Value = value;
-    }
-};
-
 class EncounterLookups : public testing::Test
 {
 protected:
@@ -133,7 +101,7 @@ protected:
 
     std::shared_ptr<State::Rules::GmtStore> Store = std::make_shared<State::Rules::GmtStore>();
     Ruvadi::Core::Singleton<IGmtManager>::Restore StoreSlot = Ruvadi::Core::Singleton<IGmtManager>::Temp(Store);
-    std::shared_ptr<EntitlementInventory> Inventory = std::make_shared<EntitlementInventory>();
+    std::shared_ptr<Testing::EntitlementInventory> Inventory = std::make_shared<Testing::EntitlementInventory>();
     Ruvadi::Core::Singleton<State::IInventoryManager>::Restore InventorySlot =
         Ruvadi::Core::Singleton<State::IInventoryManager>::Temp(Inventory);
     Engine::RandomSource Random{25};
