@@ -28,6 +28,8 @@
 #include "state/api/IInventoryManager.h"
 #include "state/api/IQuestGiverManager.h"
 #include "state/rules/GmtStore.h"
+#include "state/rules/ValueCurveManager.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
@@ -403,6 +405,41 @@ TEST(EncounterHelperServiceBoot, InstallsItselfUnderTheInterface)
     const auto swap = Ruvadi::Core::Singleton<IEncounterHelper>::Temp(nullptr);
     EncounterHelperService::Create();
     EXPECT_NE(dynamic_cast<EncounterHelperService*>(Ruvadi::Core::Singleton<IEncounterHelper>::Get()), nullptr);
+}
+
+RuvadiGMTProto CurveVersion(const std::string& id, const std::string& curve)
+{
+    return Template<Combat::CombatCoreCharacterVersion>(
+        id, [&](RuvadiGMTProto& e)
+        { e.MutableCombatCoreCharVersion().MutableNpc().CharacterLevel.Mutable().SetRefVcLevelCurve(curve); });
+}
+
+TEST_F(EncounterLookups, ALevelCurveIsReadAtThePlayersLevel)
+{
+    SetTemplates({CurveVersion("ByCurve", "Doubling"), CurveVersion("NoCurve", ""), CurveVersion("LostCurve", "Gone"),
+                  Template<Gmt::ValueCurveProto>("Doubling",
+                                                 [](RuvadiGMTProto& e)
+                                                 {
+                                                     auto& rows = e.MutableValueCurve().MutableTable().Rows;
+                                                     for (const auto& [in, out] : {std::pair{6, 12}, std::pair{7, 14}})
+                                                     {
+                                                         auto& row = rows.emplace_back();
+                                                         row.In = in;
+                                                         row.Out = out;
+                                                     }
+                                                 }),
+                  Template<Combat::CombatCoreCharacterVersion>(
+                      "NoLevel", [](RuvadiGMTProto& e) { (void)e.MutableCombatCoreCharVersion().MutableNpc(); })});
+    auto player = std::make_shared<State::Testing::FixedLevelPlayer>();
+    player->Level = 7;
+    const auto playerSlot = Ruvadi::Core::Singleton<State::IPlayerManager>::Temp(player);
+    auto curves = std::make_shared<State::Rules::ValueCurveManager>();
+    const auto curvesSlot = Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::Temp(curves);
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("ByCurve"), 14);
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("NoCurve"), 7) << "an empty curve id: the player's level";
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("LostCurve"), 7) << "a missing curve: the player's level";
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("NoLevel"), 0);
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("Unknown"), 0);
 }
 
 // --- The active combat encounter
