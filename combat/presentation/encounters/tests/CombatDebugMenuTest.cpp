@@ -56,7 +56,7 @@ public:
     void SetActiveCombatData(const std::string& id, std::shared_ptr<IVisualsGameMode> gameMode,
                              const Core::BotData* botData, const State::EncounterSourceWrapper* wrapper) override
     {
-        Calls.push_back("prepare " + id + (gameMode || botData || wrapper ? " with extras" : ""));
+        Calls.push_back(std::string("prepare ") + id + (gameMode || botData || wrapper ? " with extras" : ""));
         const auto* templates = Ruvadi::Core::Singleton<State::IGmtManager>::Get();
         if (const auto* fight = templates->TryGet<Combat::CombatCoreDataProto>(id))
             Data = std::make_shared<Combat::CombatCoreDataProto>(*fight);
@@ -67,16 +67,17 @@ public:
     {
         std::string names;
         for (const auto& character : chosen)
-            names += " " + character->Name() + "@" + std::to_string(character->Level()) + "/" +
+            names += std::string(" ") + character->Name() + "@" + std::to_string(character->Level()) + "/" +
                      std::to_string(character->PreCombatConsumablesEquipped().size());
-        Calls.push_back("line-up" + names + (Data ? " into " + ProtoId : std::string(" into nothing")));
+        Calls.push_back(std::string("line-up") + names +
+                        (Data ? std::string(" into ") + ProtoId : std::string(" into nothing")));
         Chosen = std::move(chosen);
     }
     [[nodiscard]] bool IsReady() const override { return Ready; }
     void StartCombat(std::optional<std::string> combatProtoId, std::shared_ptr<ICombatRPCMetaData> rpcMetaData,
                      bool isPlayerExperienceQueue) override
     {
-        Calls.push_back(std::string("start") + (combatProtoId ? " " + *combatProtoId : "") +
+        Calls.push_back(std::string("start") + (combatProtoId ? std::string(" ") + *combatProtoId : std::string()) +
                         (rpcMetaData ? " reported" : " unreported") + (isPlayerExperienceQueue ? " queued" : ""));
     }
     void FinishCombat(bool) override {}
