@@ -79,7 +79,9 @@ TEST_F(CombatSettingsDbgPanelTest, ShowsTheTitleTheHeaderAndOneRowPerCombatTypeA
         << "a type without a stored flag shows off";
     for (std::size_t i = 3; i < elements.size(); ++i)
         if (elements[i].What == Kind::Toggle)
+        {
             EXPECT_EQ(elements[i].Text, "ON/OFF");
+        }
     EXPECT_FALSE(Prefs.HasKey("CCO_VILLAIN_SPAWN")) << "drawing writes nothing";
 }
 

@@ -662,7 +662,9 @@ TEST_P(LocationPhotos, OnlyWebAddressesAreFetchedElseTheIconShows)
     EXPECT_EQ(screen.Photo->GetData()._url, c.Fetched ? c.Url : std::string());
     EXPECT_EQ(screen.Icon->Visible(), !c.Fetched);
     if (!c.Fetched)
+    {
         EXPECT_EQ(screen.Icon->GetData()._imagePath, "UI_Icon_POU_AthleticFields");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocationPhotos,
