@@ -34,9 +34,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <memory>
-#include <random>
 #include <type_traits>
 
 namespace Ruvadi::Combat::Presentation
@@ -179,9 +177,8 @@ const Ruvadi::Core::LogGroup& EncounterHelper::Log()
 
 Engine::RandomSource& EncounterHelper::SharedRandom()
 {
-    static Engine::RandomSource s_random(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-        std::random_device{}());
+    // Seeded as the engine's own source is, so a headless run draws the same levels and gameplays every time.
+    static Engine::RandomSource s_random(Engine::RandomSource::kDefaultSeed);
     return s_random;
 }
 

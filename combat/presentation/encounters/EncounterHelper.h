@@ -128,7 +128,7 @@ public:
     [[nodiscard]] static std::optional<Protos::Inventory::QuestGiverItemProto>
     GetAssociatedMission(const Protos::EncounterSpawnProto& entityData);
 
-    // The source the draws use when the caller gives none.
+    // The source the draws use when the caller gives none, seeded as the engine's own source.
     [[nodiscard]] static Engine::RandomSource& SharedRandom();
 
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
