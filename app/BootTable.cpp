@@ -12,8 +12,6 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
-#include "app/DifficultyMeterStandIn.h"
-#include "app/EncounterHelperStandIn.h"
 #include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
@@ -52,6 +50,8 @@
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
+#include "combat/presentation/encounters/CombatDifficultyMeter.h"
+#include "combat/presentation/encounters/EncounterHelperService.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -317,10 +317,12 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Animation.Actor.BasicAnimatedActorFactory", "Create", BeforeDefault(1),
                    &Animation::Actor::BasicAnimatedActorFactory::Create},
         BootMethod{"Ruvadi.App.MapActorModels", "Register", BeforeDefault(1), &MapActorModels::Register},
-        // The fights' difficulty meter, every fight even, until the combat presentation reads the fights.
-        BootMethod{"Ruvadi.App.DifficultyMeterStandIn", "Create", BeforeDefault(1), &DifficultyMeterStandIn::Create},
-        // The encounter template lookups, answered from the templates, until the combat presentation exists.
-        BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
+        // The fights' difficulty meter: the enemies' share of the strength against the player's line-up.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatDifficultyMeter", "Create", BeforeDefault(1),
+                   &Combat::Presentation::CombatDifficultyMeter::Create},
+        // The encounter template lookups that the map asks of the combat presentation.
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
+                   &Combat::Presentation::EncounterHelperService::Create},
         // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second
         // after it starts.
         BootMethod{"Ruvadi.App.EncounterManagerStandIn", "Create", BeforeDefault(1), &EncounterManagerStandIn::Create},

@@ -650,7 +650,7 @@ TABLE = [
     # The map's move into an incident once every entity's visuals have settled: each kind's line as it loads, then
     # the transition cinematic's preload, wait and finish, and the map cameras back.
     Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[
-        LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty NORMAL level 1"),
+        LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty HARD level 0"),
         exact("map entity base-50 kind PoiMapEntity"), exact("map entity giver-90 kind QuestGiverMapEntity"),
         exact("map entity rift-150 kind RiftRescueMapEntity"), exact("map entity choice-180 kind HeroicChoiceMapEntity"),
         exact("map entity debug-200 kind MapDebugSpawnPoint"),
@@ -691,7 +691,9 @@ TABLE = [
     Case("dev-panels", [Run(["--dev-panels"], lines=[
         LANDING, exact("gui [experiments] button: Download GMTs"),
         exact("gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer"),
-        exact("gui [hierarchy] button: DontDestroyOnLoad"), MAP_READY], last=MAP_READY)]),
+        exact("gui [hierarchy] button: DontDestroyOnLoad"),
+        exact("gui [Combat Settings] label: Max Character Energy On Start"),
+        exact("gui [Combat Settings] label: VILLAIN_SPAWN"), MAP_READY], last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),

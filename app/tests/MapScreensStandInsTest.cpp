@@ -1,10 +1,10 @@
 // The app's parts of the map screens: the encounter manager's and the newsfeed's stand-ins, and the map screens'
 // lines on the road.
 
-#include "app/EncounterHelperStandIn.h"
 #include "app/EncounterManagerStandIn.h"
 #include "app/MapScreenRoadLines.h"
 #include "app/NewsfeedManagerStandIn.h"
+#include "combat/presentation/encounters/EncounterHelperService.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -75,7 +75,7 @@ protected:
 
     State::Rules::GmtStore m_store;
     Core::Singleton<State::IGmtManager>::Restore m_templates = Core::Singleton<State::IGmtManager>::Temp(m_store);
-    EncounterHelperStandIn m_helper;
+    Combat::Presentation::EncounterHelperService m_helper;
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore m_helperSlot =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(m_helper);
     double m_now = 10.0;
