@@ -13,7 +13,6 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/EncounterHelperStandIn.h"
-#include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
 #include "app/IncidentManagerStandIn.h"
@@ -49,6 +48,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
+#include "combat/presentation/encounters/EncounterManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -239,6 +239,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Animation::Effects::CharacterTransformVisibilityMaker::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
+        // "encounter_manager", after "gmt_manager", "ui_manager" and "roster_manager".
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterManager", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::EncounterManager::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.
@@ -312,9 +315,6 @@ std::vector<Core::BootMethod> BootTable()
                    &AnimatedActorModelsStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
         BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
-        // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second
-        // after it starts.
-        BootMethod{"Ruvadi.App.EncounterManagerStandIn", "Create", BeforeDefault(1), &EncounterManagerStandIn::Create},
         // The in-app newsfeed's stand-in, until its client exists: no article.
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.

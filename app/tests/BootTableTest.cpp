@@ -62,7 +62,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
                          "Ruvadi.App.EncounterHelperStandIn:Create",
-                         "Ruvadi.App.EncounterManagerStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.HapticsManagerStandIn:Create",
                          "Ruvadi.App.IncidentManagerStandIn:Create",
@@ -97,6 +96,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
+                         "Ruvadi.Combat.Presentation.EncounterManager:Create",
                          "Ruvadi.Map.AR.ARBuiltInAssets:Register",
                          "Ruvadi.Map.AR.ARManager:Create",
                          "Ruvadi.Map.AR.MeshManager:Create",

@@ -126,8 +126,8 @@ protected:
     void Start(const std::string& id, const State::EncounterSourceWrapper& source = {}, bool queue = false)
     {
         Manager.HandleEncounter(
-            id, source, [this, id](const EvtEncounterResolved&) { Calls.push_back("complete " + id); }, queue,
-            [this, id] { Calls.push_back("finished " + id); });
+            id, source, [this, id](const EvtEncounterResolved&) { Calls.push_back(std::string("complete ") + id); },
+            queue, [this, id] { Calls.push_back(std::string("finished ") + id); });
     }
 
     // The character-select callback of the last combat started, confirmed with the line-up.
@@ -168,7 +168,7 @@ protected:
         [this](const EvtStartCombatCharacterSelect& evt)
         {
             Selects.push_back(evt);
-            Order.push_back("select event, pushed " + std::to_string(UI.Pushed.size()));
+            Order.push_back(std::string("select event, pushed ") + std::to_string(UI.Pushed.size()));
         })};
     EncounterManager Manager{EncounterManager::Options{.CurrentLineUp = []
                                                        {
@@ -594,7 +594,7 @@ TEST_F(EncounterManagerTest, AResolutionCallsTheStarterThenTheQueueThenForgetsTh
         "incident", {},
         [&](const EvtEncounterResolved& evt)
         {
-            Calls.push_back("complete " + Protocol::EnumNameOrNumber(evt.EncounterType));
+            Calls.push_back(std::string("complete ") + Protocol::EnumNameOrNumber(evt.EncounterType));
             activeDuringCallback = Manager.ActiveEncounter() != nullptr;
         },
         true, [&] { Calls.push_back("finished"); });

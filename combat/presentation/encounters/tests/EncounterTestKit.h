@@ -212,7 +212,8 @@ public:
     }
     void OnStartCombatReply(std::string_view id, std::string_view status, bool failed) override
     {
-        Lines.push_back("start " + std::string(id) + (failed ? " failed: " : " -> ") + std::string(status));
+        Lines.push_back(std::string("start ") + std::string(id) + (failed ? " failed: " : " -> ") +
+                        std::string(status));
     }
     void OnEncounterResolved(std::string_view id, const EvtEncounterResolved&) override
     {
