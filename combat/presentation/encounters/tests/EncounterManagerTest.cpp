@@ -245,7 +245,9 @@ TEST_P(EncounterManagerQueueGate, HoldsBackTheQueuesKindsUnlessTheQueueStartsThe
     Start(GetParam().Id, {}, false);
     ASSERT_EQ(Manager.ActiveEncounter() == nullptr, GetParam().HeldBack);
     if (GetParam().HeldBack)
+    {
         EXPECT_EQ(Road.Lines, std::vector<std::string>{std::string(GetParam().Id) + " refused: " + kQueueRunning});
+    }
 
     // The queue's own start goes ahead.
     Manager.ClearActiveEncounter();
