@@ -49,6 +49,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
+#include "combat/presentation/encounters/CombatVisualsManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -239,6 +240,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Animation::Effects::CharacterTransformVisibilityMaker::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
+        // The fight being prepared or played: "combat_visuals_manager", after "gmt_manager" and "asset_loader".
+        BootMethod{"Ruvadi.Combat.Presentation.CombatVisualsManager", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::CombatVisualsManager::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.

@@ -141,7 +141,7 @@ Ruvadi::Core::RepeatCall CombatVisualsManager::Shutdown(float /*deltaTime*/)
 void CombatVisualsManager::Dispose()
 {
     _ready = false;
-    _activeCombatData.reset();
+    DropRecord();
     DisposeRunner();
     _retiredRunner.reset();
     _chList.Dispose();
@@ -244,7 +244,7 @@ void CombatVisualsManager::SetActiveCombatData(const std::string& combatCoreProt
         _encounterSourceWrapper = *encounterSourceWrapper;
         _encounterSource = encounterSourceWrapper->EncounterSource;
     }
-    _activeCombatData.reset();
+    DropRecord();
     _activeCombatConstantsProto.reset();
     _activeCombatProtoId = combatCoreProtoId;
 
@@ -271,6 +271,7 @@ void CombatVisualsManager::SetActiveCombatData(const std::string& combatCoreProt
         Log().Error("Cannot prepare combat {0}: {1}", combatCoreProtoId, built.Error().Message);
         return;
     }
+    _preparedRecord = std::make_shared<const G::CombatCoreDataProto>(*record);
     _activeCombatData = std::move(record);
     _activeCombatConstantsProto = std::move(ownConstants);
     if (auto* road = EncounterRoad::Observer()) // none outside the app's road
@@ -342,7 +343,7 @@ void CombatVisualsManager::CustomDebugCombat(const std::vector<std::string>& ene
             : nullptr;
     const auto* constants = gmt != nullptr ? gmt->TryGet<G::CombatConstantsProto>(DEFAULT_CONSTANTS) : nullptr;
     _activeCombatProtoId = std::string(DEBUG_COMBAT);
-    _activeCombatData.reset();
+    DropRecord();
     _activeCombatConstantsProto.reset();
     if (combat == nullptr || constants == nullptr)
     {
@@ -383,6 +384,7 @@ void CombatVisualsManager::CustomDebugCombat(const std::vector<std::string>& ene
         Log().Error("Cannot prepare the debug combat {0}: {1}", DEBUG_COMBAT, built.Error().Message);
         return;
     }
+    _preparedRecord = std::make_shared<const G::CombatCoreDataProto>(*record);
     _activeCombatData = std::move(record);
     _activeCombatConstantsProto = std::move(ownConstants);
 #else
@@ -409,18 +411,33 @@ void CombatVisualsManager::SetSelectedCharacters(CharacterList chosenCharacters)
     for (const auto& character : _activeCombatChosenCharacters)
         inputs.push_back(character.get());
     _valueCurveData.ValueCurveManager = ValueCurves();
-    if (auto filled = Core::DataProtoBuilder::PopulatePlayerCharacterData(
-            *_activeCombatData, *_activeCombatConstantsProto, inputs, *gmt, _valueCurveData, damage.health_damage,
-            damage.shield_damage);
+    // A second line-up for the same fight starts again from the prepared record, not from the first one's side.
+    auto record = std::make_shared<G::CombatCoreDataProto>(_preparedRecord ? *_preparedRecord : *_activeCombatData);
+    if (auto filled = Core::DataProtoBuilder::PopulatePlayerCharacterData(*record, *_activeCombatConstantsProto, inputs,
+                                                                          *gmt, _valueCurveData, damage.health_damage,
+                                                                          damage.shield_damage);
         !filled)
     {
         // A fight whose side could not be filled is not offered: the start finds no record.
         Log().Error("Cannot fill the line-up of combat {0}: {1}", _activeCombatProtoId, filled.Error().Message);
-        _activeCombatData.reset();
+        DropRecord();
         return;
     }
+    // An empty slot, or a wrapper no chosen character fills, brings no character into the fight: the simulation
+    // refuses a character without its template.
+    auto& wrappers = record->TeamA.front().Rows.front().Actor.front().CharacterData;
+    for (std::size_t i = wrappers.size(); i-- > 0;)
+        if (i >= inputs.size() || inputs[i] == nullptr)
+            wrappers.erase(wrappers.begin() + static_cast<std::ptrdiff_t>(i));
+    _activeCombatData = std::move(record);
     if (_gameMode)
         _gameMode->OnCharacterSelect(*_activeCombatData);
+}
+
+void CombatVisualsManager::DropRecord()
+{
+    _activeCombatData.reset();
+    _preparedRecord.reset();
 }
 
 void CombatVisualsManager::StartCombat(std::optional<std::string> combatProtoId,
@@ -469,7 +486,7 @@ void CombatVisualsManager::FinishCombat(bool playerWin)
         _rpcMetaData->OnFinishCombat(playerWin, consumables, {}, healthDamage, shieldDamage,
                                      _activeCombatChosenCharacters);
     }
-    _activeCombatData.reset();
+    DropRecord();
     DisposeRunner();
     auto* ui = Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Get(); // none in a boot without screens
     if (ui == nullptr)
@@ -481,7 +498,7 @@ void CombatVisualsManager::FinishCombat(bool playerWin)
 
 void CombatVisualsManager::ExitCharacterSelect()
 {
-    _activeCombatData.reset();
+    DropRecord();
     DisposeRunner();
     Ruvadi::Core::StaticCh<EvtCombatCharacterSelectCanceled>::Send({});
 }

@@ -89,6 +89,7 @@ public:
     }
     void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> data) override
     {
+        _preparedRecord.reset();
         _activeCombatData = std::move(data);
     }
     [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return _activeCombatProtoId; }
@@ -164,10 +165,13 @@ private:
     // Disposes the running fight's runner and keeps it, disposed, until the next fight starts or the manager stops:
     // the runner calls FinishCombat from inside its own update.
     void DisposeRunner();
+    void DropRecord();
     void LoadSharedAssets();
 
     bool _ready = false;
     std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> _activeCombatData;
+    // The record as prepared, before a line-up filled the player's side.
+    std::shared_ptr<const Protos::Gmt::Combat::CombatCoreDataProto> _preparedRecord;
     std::string _activeCombatProtoId;
     Core::ValueCurveData _valueCurveData;
     std::shared_ptr<ICombatRPCMetaData> _rpcMetaData;
