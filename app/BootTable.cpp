@@ -48,6 +48,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
+#include "combat/presentation/encounters/CombatVisualsManager.h"
 #include "combat/presentation/encounters/EncounterManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
@@ -239,6 +240,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Animation::Effects::CharacterTransformVisibilityMaker::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
+        // The fight being prepared or played: "combat_visuals_manager", after "gmt_manager" and "asset_loader".
+        BootMethod{"Ruvadi.Combat.Presentation.CombatVisualsManager", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::CombatVisualsManager::Create},
         // "encounter_manager", after "gmt_manager", "ui_manager" and "roster_manager".
         BootMethod{"Ruvadi.Combat.Presentation.EncounterManager", "Create", ExecOnBoot::Default,
                    &Combat::Presentation::EncounterManager::Create},
