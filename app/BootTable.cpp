@@ -48,6 +48,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
+#include "combat/presentation/encounters/CombatAdapter.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
 #include "combat/presentation/encounters/EncounterManager.h"
 #include "core/LogGroup.h"
@@ -254,6 +255,9 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
+        // The bridge to the fight's simulation with its core-event pump: "combat_adapter", no dependencies.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatAdapter", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::CombatAdapter::Create},
         // The virtual cameras: "camera_manager", no dependencies.
         BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
                    &Map::Cameras::CameraManager::Create},

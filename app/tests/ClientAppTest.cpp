@@ -31,6 +31,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
             .Containing(
                 "systems registered: map_interaction_notice_manager, addressables_manager, AvatarManager2, "
                 "download_tracker, game_settings_manager, time_trigger_manager, input_manager, pooling_manager, "
+                "combat_adapter, "
                 "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, "
                 "eventsystem_manager, "
                 "inventorydata_manager, asset_loader, character_params_loader, scene_manager, text_manager, "
