@@ -12,7 +12,6 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
-#include "app/EncounterHelperStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
 #include "app/IncidentManagerStandIn.h"
@@ -49,7 +48,9 @@
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
+#include "combat/presentation/encounters/CombatDifficultyMeter.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
+#include "combat/presentation/encounters/EncounterHelperService.h"
 #include "combat/presentation/encounters/EncounterManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
@@ -317,12 +318,15 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
-        // The animated actors' models as coloured primitives and the fights' difficulty meter, until the animation
-        // and combat presentation subsystems exist.
+        // The animated actors' models as coloured primitives, until the animation subsystem exists.
         BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
                    &AnimatedActorModelsStandIn::Create},
-        // The encounter template lookups, answered from the templates, until the combat presentation exists.
-        BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
+        // The fights' difficulty meter: the enemies' share of the strength against the player's line-up.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatDifficultyMeter", "Create", BeforeDefault(1),
+                   &Combat::Presentation::CombatDifficultyMeter::Create},
+        // The encounter template lookups that the map asks of the combat presentation.
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
+                   &Combat::Presentation::EncounterHelperService::Create},
         // The in-app newsfeed's stand-in, until its client exists: no article.
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.
