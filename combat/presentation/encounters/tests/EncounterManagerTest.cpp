@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,11 @@ struct RefusalCase
     std::vector<std::string> ExpectedRoad;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class EncounterManagerRefusals : public EncounterManagerTest, public testing::WithParamInterface<RefusalCase>
 {
 };
@@ -233,6 +239,11 @@ struct QueueCase
     Kind ExpectedKind;
     bool HeldBack;
 };
+
+void PrintTo(const QueueCase& c, std::ostream* os)
+{
+    *os << c.Id;
+}
 
 class EncounterManagerQueueGate : public EncounterManagerTest, public testing::WithParamInterface<QueueCase>
 {
@@ -318,6 +329,11 @@ struct RiftCase
     int CampaignEvents;
     std::int32_t CrLevel;
 };
+
+void PrintTo(const RiftCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class EncounterManagerRiftRescue : public EncounterManagerTest, public testing::WithParamInterface<RiftCase>
 {
@@ -498,6 +514,11 @@ struct FailedStartCase
     const char* RoadLine;
     int Pops;
 };
+
+void PrintTo(const FailedStartCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class EncounterManagerFailedStart : public EncounterManagerTest, public testing::WithParamInterface<FailedStartCase>
 {
