@@ -479,7 +479,12 @@ const Protos::Gmt::EncounterProto* EncounterManager::ActiveEncounter() const
 
 const Protos::Common::EncounterSource* EncounterManager::EncounterSource() const
 {
-    return _activeEncounterSource != nullptr ? &_activeEncounterSource->EncounterSource : nullptr;
+    if (_activeEncounterSource == nullptr)
+        return nullptr;
+    // A wrapper made without a source (a developer's start) names none.
+    const auto& source = _activeEncounterSource->EncounterSource;
+    const bool none = source.SourceTypeCase() == SourceCase::None && source.RefCbpCostBoxEntry.empty();
+    return none ? nullptr : &source;
 }
 
 } // namespace Ruvadi::Combat::Presentation

@@ -296,6 +296,10 @@ TEST_F(EncounterManagerTest, IncidentsAwayMissionsAndFaceOffsAreRecordedAndStart
     EXPECT_TRUE(Visuals->PreparedFights.empty());
     EXPECT_TRUE(UI.Pushed.empty());
     EXPECT_TRUE(Rpc.Calls.empty());
+    // A wrapper without a source names none.
+    Start("incident", {});
+    ASSERT_NE(Manager.ActiveEncounter(), nullptr);
+    EXPECT_EQ(Manager.EncounterSource(), nullptr);
 }
 
 TEST_F(EncounterManagerTest, AQuestGiverAndAHeroicChoiceGoToTheirActivities)
