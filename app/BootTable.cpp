@@ -12,7 +12,6 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
-#include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
 #include "app/IncidentManagerStandIn.h"
@@ -51,7 +50,9 @@
 #include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
 #include "combat/presentation/encounters/CombatDifficultyMeter.h"
+#include "combat/presentation/encounters/CombatVisualsManager.h"
 #include "combat/presentation/encounters/EncounterHelperService.h"
+#include "combat/presentation/encounters/EncounterManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -242,6 +243,12 @@ std::vector<Core::BootMethod> BootTable()
                    &Animation::Effects::CharacterTransformVisibilityMaker::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
+        // The fight being prepared or played: "combat_visuals_manager", after "gmt_manager" and "asset_loader".
+        BootMethod{"Ruvadi.Combat.Presentation.CombatVisualsManager", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::CombatVisualsManager::Create},
+        // "encounter_manager", after "gmt_manager", "ui_manager" and "roster_manager".
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterManager", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::EncounterManager::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.
@@ -323,9 +330,6 @@ std::vector<Core::BootMethod> BootTable()
         // The encounter template lookups that the map asks of the combat presentation.
         BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
                    &Combat::Presentation::EncounterHelperService::Create},
-        // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second
-        // after it starts.
-        BootMethod{"Ruvadi.App.EncounterManagerStandIn", "Create", BeforeDefault(1), &EncounterManagerStandIn::Create},
         // The in-app newsfeed's stand-in, until its client exists: no article.
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.

@@ -61,7 +61,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.AvatarManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
-                         "Ruvadi.App.EncounterManagerStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.HapticsManagerStandIn:Create",
                          "Ruvadi.App.IncidentManagerStandIn:Create",
@@ -100,6 +99,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
                          "Ruvadi.Combat.Presentation.CombatAdapter:Create",
+                         "Ruvadi.Combat.Presentation.CombatVisualsManager:Create",
+                         "Ruvadi.Combat.Presentation.EncounterManager:Create",
                          "Ruvadi.Map.AR.ARBuiltInAssets:Register",
                          "Ruvadi.Map.AR.ARManager:Create",
                          "Ruvadi.Map.AR.MeshManager:Create",
