@@ -38,6 +38,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "team_up_map_avatar_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, "
                 "location_manager, account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, "
                 "auth_manager, player_manager, shared_login_token_provider_manager, telemetry_manager, gmt_manager, "
+                "combat_visuals_manager, "
                 "faction_manager, sas_update_listener, settings_manager, game_entity_listener, appsflyer_manager, "
                 "clock_manager, map_manager, inventory_manager, roster_manager, message_manager, allowance_manager, "
                 "ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, key_manager, "

@@ -180,7 +180,7 @@ void CombatVisualsManager::LoadSharedAssets()
             return;
         if (!loader->TryLookupGuid(address))
         {
-            Log().Error("The shared combat asset {0} is not in the content", address);
+            Log().Warning("The shared combat asset {0} is not in the content", address);
             return;
         }
         auto list = loader->CreateList();
