@@ -496,7 +496,10 @@ void CombatVisualsManager::FinishCombat(bool playerWin)
     }
     // The reporter keeps itself alive until its reply; the line-up stays set until the next fight.
     if (const auto reporter = _rpcMetaData)
-        reporter->OnFinishCombat(playerWin, consumables, {}, healthDamage, shieldDamage, _activeCombatChosenCharacters);
+    {
+        const CharacterList chosen = _activeCombatChosenCharacters; // a fight the report starts may replace them
+        reporter->OnFinishCombat(playerWin, consumables, {}, healthDamage, shieldDamage, chosen);
+    }
 }
 
 void CombatVisualsManager::ExitCharacterSelect()
