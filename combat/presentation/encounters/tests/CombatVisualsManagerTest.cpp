@@ -5,8 +5,11 @@
 #include "combat/core/RecordCheck.h"
 #include "combat/presentation/api/CombatEvents.h"
 #include "combat/presentation/api/EncounterEvents.h"
+#include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "combat/presentation/encounters/tests/VisualsTestKit.h"
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
+#include "core/tests/RecordingSystems.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IExpressionVariableProvider.h"
 #include "state/rules/GeneralCombatCharacterData.h"
@@ -17,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Combat::Presentation
@@ -199,6 +203,17 @@ TEST_F(CombatVisualsManagerTest, LetsTheFightVariantChangeTheCopyBeforeTheEnemie
     EXPECT_EQ(mode->CharacterSelects, 1);
 }
 
+TEST_F(CombatVisualsManagerTest, PreparesNothingWhenTheFightVariantCannotMakeItsFight)
+{
+    auto mode = std::make_shared<MarkingGameMode>();
+    mode->Failure = "no combat encounter ENCO_Room";
+    Ruvadi::Core::Testing::LogCapture capture;
+    Visuals.SetActiveCombatData("CCOD_Fixture", mode, nullptr, nullptr);
+    EXPECT_FALSE(Visuals.HasActiveCombat());
+    EXPECT_EQ(capture.Containing("no combat encounter ENCO_Room").size(), 1u);
+    EXPECT_TRUE(Road.Calls.empty());
+}
+
 TEST_F(CombatVisualsManagerTest, PreparesNothingForAFightThatCannotBeBuilt)
 {
     auto list = StreetTemplates();
@@ -343,6 +358,30 @@ TEST_F(CombatVisualsManagerTest, FinishesAFightFromInsideItsRunnerWithoutLosingT
     EXPECT_FALSE(Visuals.HasRunner());
 }
 
+TEST_F(CombatVisualsManagerTest, ANextFightStartedByTheReportLeavesTheFinishingRunnerAlive)
+{
+    auto reporter = std::make_shared<RecordingReporter>();
+    bool first = true;
+    Factory.OnStart = [&]
+    {
+        if (std::exchange(first, false))
+            Visuals.FinishCombat(true);
+    };
+    reporter->OnCall = [&]
+    {
+        reporter->OnCall = nullptr;
+        PrepareAndChoose({Hero("PlayerAvatar")});
+        Visuals.StartCombat(std::nullopt, nullptr, false);
+    };
+    PrepareAndChoose({Hero("PlayerAvatar")});
+    Visuals.StartCombat(std::nullopt, reporter, false);
+    ASSERT_EQ(Factory.Runners.size(), 2u);
+    EXPECT_EQ(Factory.Runners[0]->StartsReturned, 1);
+    EXPECT_EQ(Factory.Runners[0]->Disposes, 1);
+    EXPECT_EQ(Factory.Runners[1]->Disposes, 0);
+    EXPECT_TRUE(Visuals.HasRunner());
+}
+
 TEST_F(CombatVisualsManagerTest, AFightWithoutReporterOnlyClosesTheScreens)
 {
     Screens.Screens = {"map", "combatvisuals"};
@@ -454,6 +493,39 @@ TEST_F(CombatVisualsManagerTest, AStopDropsTheFightAndWhatWasKeptForIt)
     EXPECT_EQ(Visuals.ActiveCombatProtoId(), "");
     EXPECT_EQ(Visuals.ActiveCombatConstantsProto(), nullptr);
     EXPECT_TRUE(Visuals.ActiveCombatChosenCharacters().empty());
+}
+
+TEST_F(CombatVisualsManagerTest, KeepsTheLineUpWhileItRunsAndForgetsItAtTheStop)
+{
+    EXPECT_EQ(Visuals.Startup(0.0f), Ruvadi::Core::RepeatCall::Done);
+    CharacterDataHelper::UpdateCharacterData(UISlotType::Character, "Grunt", 1);
+    auto lineUp = CharacterDataHelper::GetAllCharacterData(false);
+    ASSERT_EQ(lineUp.size(), 3u);
+    ASSERT_NE(lineUp[2], nullptr);
+    EXPECT_EQ(lineUp[2]->Name(), "Grunt");
+
+    Visuals.BeforeShutdown();
+    (void)Visuals.Shutdown(0.0f);
+    EXPECT_EQ(Singleton<CharacterDataCache>::Get(), nullptr);
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[2], nullptr);
+    // A restart lends an empty cache again.
+    (void)Visuals.Startup(0.0f);
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[2], nullptr);
+    Visuals.Dispose();
+}
+
+TEST(CombatVisualsManagerBoot, InstallsTheManagerAsTheSystemThatStartsAfterTheTemplatesAndTheAssetLoader)
+{
+    Ruvadi::Core::Testing::RecordingSystems systems;
+    auto systemsSwap = Singleton<Ruvadi::Core::ISystemManager>::Temp(systems);
+    auto installed = Singleton<ICombatVisualsManager>::Temp(std::shared_ptr<ICombatVisualsManager>());
+    CombatVisualsManager::Create();
+    auto* visuals = Singleton<ICombatVisualsManager>::Get();
+    ASSERT_NE(visuals, nullptr);
+    ASSERT_TRUE(systems.Systems.contains("combat_visuals_manager"));
+    EXPECT_EQ(systems.Systems["combat_visuals_manager"], dynamic_cast<Ruvadi::Core::ISystem*>(visuals));
+    EXPECT_EQ(systems.Dependencies["combat_visuals_manager"],
+              (std::vector<std::string>{"gmt_manager", "asset_loader"}));
 }
 
 } // namespace
