@@ -7,6 +7,7 @@
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
 #include "combat/presentation/api/CombatPresentationParts.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/EvtPlayerLogout.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -291,68 +292,16 @@ private:
 };
 
 // A combat visuals manager whose runner is there while Running is set; it prepares no fight.
-class RunningCombat final : public Combat::Presentation::ICombatVisualsManager
+class RunningCombat final : public Combat::Presentation::Testing::QuietCombatVisualsManager
 {
 public:
-    [[nodiscard]] std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> ActiveCombatData() const override
-    {
-        return nullptr;
-    }
-    void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto>) override {}
-    [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return m_id; }
-    void SetActiveCombatProtoId(std::string) override {}
-    [[nodiscard]] const Protos::Gmt::Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] const CharacterList& ActiveCombatChosenCharacters() const override { return m_characters; }
     [[nodiscard]] Combat::Presentation::ICombatRunner* Runner() const override { return Running ? &m_runner : nullptr; }
-    [[nodiscard]] Combat::Presentation::ICombatRunner::ConsumableList ConsumablesAvailable() const override
-    {
-        return {};
-    }
-    [[nodiscard]] std::shared_ptr<Combat::Presentation::IVisualsGameMode> GameMode() const override { return nullptr; }
-    [[nodiscard]] const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] const Combat::Presentation::CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return {}; }
-    void SetAvatarFightingStyle(FightingStyleType) override {}
-    [[nodiscard]] FightingStyleType AvatarSecondaryFightingStyle() const override { return {}; }
-    void SetAvatarSecondaryFightingStyle(FightingStyleType) override {}
-    [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override { return nullptr; }
     [[nodiscard]] bool HasActiveCombat() const override { return Running; }
-    void SetActiveCombatData(const std::string&, std::shared_ptr<Combat::Presentation::IVisualsGameMode>,
-                             const Combat::Core::BotData*, const State::EncounterSourceWrapper*) override
-    {
-    }
-    void CustomDebugCombat(const std::vector<std::string>&, const std::string&) override {}
-    void SetSelectedCharacters(CharacterList) override {}
-    [[nodiscard]] bool IsReady() const override { return true; }
-    void StartCombat(std::optional<std::string>, std::shared_ptr<Combat::Presentation::ICombatRPCMetaData>,
-                     bool) override
-    {
-    }
-    void FinishCombat(bool) override {}
-    void ExitCharacterSelect() override {}
-    [[nodiscard]] Protos::Rpc::CombatInstanceProto GetActiveCombatInstance() const override { return {}; }
-    [[nodiscard]] std::optional<std::string> GetCrimeType() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> GetAbility01Selected() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> GetAbility02Selected() const override { return std::nullopt; }
-    void ToggleSlowMo(bool) override {}
-    void SetCharacterAnimationSpeed(float) override {}
-    [[nodiscard]] float CharacterAnimationSpeed() const override { return 1.0f; }
 
     bool Running = false;
 
 private:
     mutable IdleRunner m_runner;
-    std::string m_id;
-    CharacterList m_characters;
 };
 
 // The screens pushed; the rest as the stage's UI manager.

@@ -4,6 +4,7 @@
 #include "combat/presentation/ui/CombatDebugMenu.h"
 
 #include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -24,7 +25,7 @@ namespace
 namespace Combat = Protos::Gmt::Combat;
 
 // Records what a caller asks of the fight's owner, in order.
-class RecordingVisuals final : public ICombatVisualsManager
+class RecordingVisuals final : public Testing::QuietCombatVisualsManager
 {
 public:
     bool Ready = true;
@@ -37,21 +38,7 @@ public:
     void SetActiveCombatDataRecord(std::shared_ptr<Combat::CombatCoreDataProto> data) override { Data = data; }
     [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return ProtoId; }
     void SetActiveCombatProtoId(std::string id) override { ProtoId = std::move(id); }
-    [[nodiscard]] const Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override { return nullptr; }
     [[nodiscard]] const CharacterList& ActiveCombatChosenCharacters() const override { return Chosen; }
-    [[nodiscard]] ICombatRunner* Runner() const override { return nullptr; }
-    [[nodiscard]] ICombatRunner::ConsumableList ConsumablesAvailable() const override { return {}; }
-    [[nodiscard]] std::shared_ptr<IVisualsGameMode> GameMode() const override { return nullptr; }
-    [[nodiscard]] const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] const CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override { return nullptr; }
-    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return {}; }
-    void SetAvatarFightingStyle(FightingStyleType) override {}
-    [[nodiscard]] FightingStyleType AvatarSecondaryFightingStyle() const override { return {}; }
-    void SetAvatarSecondaryFightingStyle(FightingStyleType) override {}
-    [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override { return nullptr; }
     [[nodiscard]] bool HasActiveCombat() const override { return Data != nullptr; }
     void SetActiveCombatData(const std::string& id, std::shared_ptr<IVisualsGameMode> gameMode,
                              const Core::BotData* botData, const State::EncounterSourceWrapper* wrapper) override
@@ -62,7 +49,6 @@ public:
             Data = std::make_shared<Combat::CombatCoreDataProto>(*fight);
         ProtoId = id;
     }
-    void CustomDebugCombat(const std::vector<std::string>&, const std::string&) override {}
     void SetSelectedCharacters(CharacterList chosen) override
     {
         std::string names;
@@ -80,15 +66,6 @@ public:
         Calls.push_back(std::string("start") + (combatProtoId ? std::string(" ") + *combatProtoId : std::string()) +
                         (rpcMetaData ? " reported" : " unreported") + (isPlayerExperienceQueue ? " queued" : ""));
     }
-    void FinishCombat(bool) override {}
-    void ExitCharacterSelect() override {}
-    [[nodiscard]] Protos::Rpc::CombatInstanceProto GetActiveCombatInstance() const override { return {}; }
-    [[nodiscard]] std::optional<std::string> GetCrimeType() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> GetAbility01Selected() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> GetAbility02Selected() const override { return std::nullopt; }
-    void ToggleSlowMo(bool) override {}
-    void SetCharacterAnimationSpeed(float) override {}
-    [[nodiscard]] float CharacterAnimationSpeed() const override { return 1.0f; }
 };
 
 class CombatDebugMenuTest : public testing::Test

@@ -6,6 +6,7 @@
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterRoadObserver.h"
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/StaticCh.h"
 #include "platform/network/IGameRpc.h"
 #include "protocol/runtime/EnumNames.h"
@@ -22,7 +23,7 @@
 namespace Ruvadi::Combat::Presentation::Testing
 {
 
-class RecordingVisuals final : public ICombatVisualsManager
+class RecordingVisuals final : public QuietCombatVisualsManager
 {
 public:
     struct Prepared
@@ -47,8 +48,6 @@ public:
     std::optional<Protos::Gmt::Combat::CombatCoreDataProto> Record;
     std::optional<Protos::Gmt::Combat::CombatConstantsProto> Constants;
 
-    std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> ActiveCombatData() const override { return nullptr; }
-    void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto>) override {}
     const std::string& ActiveCombatProtoId() const override { return m_id; }
     void SetActiveCombatProtoId(std::string id) override { m_id = std::move(id); }
     const Protos::Gmt::Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override
@@ -56,16 +55,6 @@ public:
         return Constants ? &*Constants : nullptr;
     }
     const CharacterList& ActiveCombatChosenCharacters() const override { return m_chosen; }
-    ICombatRunner* Runner() const override { return nullptr; }
-    ICombatRunner::ConsumableList ConsumablesAvailable() const override { return {}; }
-    std::shared_ptr<IVisualsGameMode> GameMode() const override { return nullptr; }
-    const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override { return nullptr; }
-    const CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override { return nullptr; }
-    FightingStyleType AvatarFightingStyle() const override { return {}; }
-    void SetAvatarFightingStyle(FightingStyleType) override {}
-    FightingStyleType AvatarSecondaryFightingStyle() const override { return {}; }
-    void SetAvatarSecondaryFightingStyle(FightingStyleType) override {}
-    const Protos::Common::EncounterSource* EncounterSource() const override { return nullptr; }
     bool HasActiveCombat() const override { return m_prepared; }
 
     void SetActiveCombatData(const std::string& combatCoreProtoId, std::shared_ptr<IVisualsGameMode> gameMode,
@@ -76,19 +65,16 @@ public:
         m_id = combatCoreProtoId;
         m_prepared = true;
     }
-    void CustomDebugCombat(const std::vector<std::string>&, const std::string&) override {}
     void SetSelectedCharacters(CharacterList chosenCharacters) override
     {
         Selections.push_back(chosenCharacters);
         m_chosen = std::move(chosenCharacters);
     }
-    bool IsReady() const override { return true; }
     void StartCombat(std::optional<std::string> combatProtoId, std::shared_ptr<ICombatRPCMetaData> rpcMetaData,
                      bool isPlayerExperienceQueue) override
     {
         StartedFights.push_back({std::move(combatProtoId), std::move(rpcMetaData), isPlayerExperienceQueue});
     }
-    void FinishCombat(bool) override {}
     // As the real one: the fight is dropped and the cancel announced.
     void ExitCharacterSelect() override
     {
@@ -105,12 +91,6 @@ public:
             instance.SelectedCharacters.push_back(character != nullptr ? character->Name() : "");
         return instance;
     }
-    std::optional<std::string> GetCrimeType() const override { return std::nullopt; }
-    std::optional<std::string> GetAbility01Selected() const override { return std::nullopt; }
-    std::optional<std::string> GetAbility02Selected() const override { return std::nullopt; }
-    void ToggleSlowMo(bool) override {}
-    void SetCharacterAnimationSpeed(float) override {}
-    float CharacterAnimationSpeed() const override { return 1.0F; }
 
 private:
     std::string m_id;
