@@ -61,9 +61,10 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 12> kScenarios = {
-        "outage", "logout",   "ccs-offline",   "ccs-upgrade", "ccs-garbage", "no-prompt",
-        "toast",  "level-up", "settings-fail", "recentre",    "drive",       "base-clock-skew"};
+    static constexpr std::array<std::string_view, 15> kScenarios = {
+        "outage",          "logout",      "ccs-offline",          "ccs-upgrade",       "ccs-garbage",
+        "no-prompt",       "toast",       "level-up",             "settings-fail",     "recentre",
+        "drive",           "base-clock-skew", "start-combat-refused", "start-combat-down", "resolve-down"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;

@@ -38,6 +38,7 @@
 #include "plugin/fakegame/FakeBackend.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
+#include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
@@ -353,6 +354,13 @@ Core::Result<void> Services::InstallPlugin()
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());
     if (m_options.Scenario == "settings-fail")
         m_backend->Fake->Game().PlayerSettings().ScriptStatus(Protos::StatusCode::ERR);
+    using CombatFault = FakeGame::FakeCombatHandlers::Fault;
+    if (m_options.Scenario == "start-combat-refused")
+        m_backend->Fake->Game().Combat().SetStartFault(CombatFault::Refused);
+    if (m_options.Scenario == "start-combat-down")
+        m_backend->Fake->Game().Combat().SetStartFault(CombatFault::Down);
+    if (m_options.Scenario == "resolve-down")
+        m_backend->Fake->Game().Combat().SetResolveFault(CombatFault::Down);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
