@@ -1,0 +1,95 @@
+#include "combat/presentation/encounters/CharacterDataHelper.h"
+
+#include "core/Singleton.h"
+#include "state/api/IAbilityLoadoutManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/api/IRosterManager.h"
+#include "state/rules/GeneralCombatCharacterData.h"
+
+#include <optional>
+
+namespace Ruvadi::Combat::Presentation
+{
+namespace
+{
+int CurrentPlayerLevel()
+{
+    const auto* player = Ruvadi::Core::Singleton<State::IPlayerManager>::Get(); // none: a boot without a profile
+    return player != nullptr ? player->PlayerLevel() : 1;
+}
+
+std::string LoadoutEntry(const std::vector<std::optional<std::string>>& loadout, std::size_t index)
+{
+    return index < loadout.size() && loadout[index] ? *loadout[index] : std::string();
+}
+} // namespace
+
+CharacterDataHelper::CharacterList CharacterDataHelper::GetAllCharacterData(bool forceRefresh)
+{
+    auto* cache = Ruvadi::Core::Singleton<CharacterDataCache>::Get(); // none: built afresh, no allies placed
+    if (cache == nullptr)
+    {
+        CharacterList all{GeneratePlayerDataWrapper({})};
+        const auto allies = GenerateAllyDataWrapper({});
+        all.insert(all.end(), allies.begin(), allies.end());
+        return all;
+    }
+    if (forceRefresh || !cache->PlayerData)
+        cache->PlayerData = GeneratePlayerDataWrapper(cache->PlayerAbilityNames);
+    if (forceRefresh || !cache->AllyDataBuilt)
+    {
+        cache->AllyData = GenerateAllyDataWrapper(cache->AllyAbilityOwners);
+        cache->AllyDataBuilt = true;
+    }
+    CharacterList all{cache->PlayerData};
+    all.insert(all.end(), cache->AllyData.begin(), cache->AllyData.end());
+    return all;
+}
+
+void CharacterDataHelper::UpdateCharacterData(UISlotType type, const std::string& id, int slot)
+{
+    if (type != UISlotType::Character)
+        return;
+    auto* cache = Ruvadi::Core::Singleton<CharacterDataCache>::Get(); // none: no slots are kept
+    if (cache == nullptr)
+        return;
+    if (slot >= 0 && slot < ALLY_COUNT)
+        cache->AllyAbilityOwners[static_cast<std::size_t>(slot)] = id;
+    cache->AllyData = GenerateAllyDataWrapper(cache->AllyAbilityOwners);
+    cache->AllyDataBuilt = true;
+}
+
+std::shared_ptr<const State::Rules::ICharacterData>
+CharacterDataHelper::GeneratePlayerDataWrapper(const std::vector<std::string>& playerAbilityNames)
+{
+    return std::make_shared<State::Rules::GeneralCombatCharacterData>(
+        std::string(State::IRosterManager::AVATAR_NAME), CurrentPlayerLevel(), std::nullopt,
+        !playerAbilityNames.empty() ? playerAbilityNames[0] : std::string(),
+        playerAbilityNames.size() > 1 ? playerAbilityNames[1] : std::string());
+}
+
+CharacterDataHelper::CharacterList
+CharacterDataHelper::GenerateAllyDataWrapper(const std::array<std::string, 2>& allyAbilityOwners)
+{
+    const auto* roster = Ruvadi::Core::Singleton<State::IRosterManager>::Get();           // none: player's level
+    const auto* loadouts = Ruvadi::Core::Singleton<State::IAbilityLoadoutManager>::Get(); // none: no abilities
+    CharacterList allies;
+    for (const auto& id : allyAbilityOwners)
+    {
+        if (id.empty())
+        {
+            allies.push_back(nullptr);
+            continue;
+        }
+        std::vector<std::optional<std::string>> loadout;
+        if (loadouts != nullptr)
+            loadout = loadouts->GetAbilityLoadoutForCharacter(id);
+        const auto* record = roster != nullptr ? roster->GetPlayerCharacter(id) : nullptr;
+        const int level = record != nullptr ? record->Level : CurrentPlayerLevel();
+        allies.push_back(std::make_shared<State::Rules::GeneralCombatCharacterData>(
+            id, level, std::nullopt, LoadoutEntry(loadout, 0), LoadoutEntry(loadout, 1)));
+    }
+    return allies;
+}
+
+} // namespace Ruvadi::Combat::Presentation

@@ -1,0 +1,173 @@
+#pragma once
+// The system that owns the fight being prepared or played ("combat_visuals_manager", after "gmt_manager" and
+// "asset_loader"): it assembles a fight's record on a copy of the combat template with the fight builder's steps,
+// fills the player's side from the chosen line-up, runs the fight through a runner made by the
+// ICombatRunnerFactory in the service locator, and on the runner's finish reports the outcome and closes the combat
+// screens. It keeps what every fight shares: the prop-to-animation-kit map, the crime-type cinematics, the avatar's
+// fighting styles and the characters' animation speed, and lends the line-up cache of CharacterDataHelper to the
+// service locator while it runs. Installed under ICombatVisualsManager at boot; main thread only.
+//
+//     CombatVisualsManager::Create();   // the boot row
+//     visuals.SetActiveCombatData("CCOD_Street", nullptr, nullptr, &wrapper);
+//     visuals.SetSelectedCharacters(CharacterDataHelper::GetAllCharacterData(true));
+//     visuals.StartCombat(std::nullopt, reporter, false);
+
+#include "combat/core/ValueCurveData.h"
+#include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/encounters/CharacterDataHelper.h"
+#include "core/ChList.h"
+#include "core/ISystem.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Boot::Content
+{
+class IAssetList;
+}
+
+namespace Ruvadi::Protos::Common
+{
+class AbilityInfo;
+}
+
+namespace Ruvadi::Combat::Presentation
+{
+
+class CombatVisualsManager final : public Ruvadi::Core::ISystem, public ICombatVisualsManager
+{
+public:
+    static constexpr std::string_view kSystemName = "combat_visuals_manager";
+    static constexpr std::array<std::string_view, 2> kDependencies{"gmt_manager", "asset_loader"};
+    static constexpr std::string_view COMBAT_INTRO_MAP = "CrimeEntryMap";
+    static constexpr std::string_view COMBAT_ANIM_KIT_MAP = "CombatAnimKitMap";
+    static constexpr std::string_view DEFAULT_CONSTANTS = "Default";
+    static constexpr std::string_view DEBUG_COMBAT = "Debug_CC_SPECIAL";
+    static constexpr std::string_view CHARACTER_SELECT_SCREEN = "combatcharacterselect";
+
+    struct RegisterAsSystem
+    {
+    };
+
+    // A manager that registers no system (tools, tests).
+    CombatVisualsManager();
+    // The running game's manager: registers the system with its dependencies.
+    explicit CombatVisualsManager(RegisterAsSystem);
+    CombatVisualsManager(const CombatVisualsManager&) = delete;
+    CombatVisualsManager& operator=(const CombatVisualsManager&) = delete;
+    ~CombatVisualsManager() override;
+
+    // At boot: makes the running game's manager and installs it under ICombatVisualsManager.
+    static void Create();
+
+    // --- The system
+    // Starts loading the shared assets, lends the line-up cache and follows the characters' changes; done at once.
+    Ruvadi::Core::RepeatCall Startup(float deltaTime) override;
+    // Drops the fight, its runner and everything kept for it, and unloads the shared assets.
+    Ruvadi::Core::RepeatCall Shutdown(float deltaTime) override;
+    void AfterStartup() override { _ready = true; }
+    void BeforeShutdown() override;
+    void Dispose() override;
+
+    // --- ICombatVisualsManager
+    [[nodiscard]] std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> ActiveCombatData() const override
+    {
+        return _activeCombatData;
+    }
+    void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> data) override
+    {
+        _activeCombatData = std::move(data);
+    }
+    [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return _activeCombatProtoId; }
+    void SetActiveCombatProtoId(std::string id) override { _activeCombatProtoId = std::move(id); }
+    [[nodiscard]] const Protos::Gmt::Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override
+    {
+        return _activeCombatConstantsProto.get();
+    }
+    [[nodiscard]] const CharacterList& ActiveCombatChosenCharacters() const override
+    {
+        return _activeCombatChosenCharacters;
+    }
+    [[nodiscard]] ICombatRunner* Runner() const override { return _runner.get(); }
+    [[nodiscard]] ICombatRunner::ConsumableList ConsumablesAvailable() const override;
+    [[nodiscard]] std::shared_ptr<IVisualsGameMode> GameMode() const override { return _gameMode; }
+    [[nodiscard]] const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override;
+    [[nodiscard]] const CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override;
+    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return _avatarFightingStyle; }
+    void SetAvatarFightingStyle(FightingStyleType style) override { _avatarFightingStyle = style; }
+    [[nodiscard]] FightingStyleType AvatarSecondaryFightingStyle() const override
+    {
+        return _avatarSecondaryFightingStyle;
+    }
+    void SetAvatarSecondaryFightingStyle(FightingStyleType style) override { _avatarSecondaryFightingStyle = style; }
+    [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override
+    {
+        return _encounterSource ? &*_encounterSource : nullptr;
+    }
+    [[nodiscard]] bool HasActiveCombat() const override { return _activeCombatData != nullptr; }
+
+    void SetActiveCombatData(const std::string& combatCoreProtoId, std::shared_ptr<IVisualsGameMode> gameMode,
+                             const Core::BotData* botData,
+                             const State::EncounterSourceWrapper* encounterSourceWrapper) override;
+    void CustomDebugCombat(const std::vector<std::string>& enemies, const std::string& environmentName) override;
+    void SetSelectedCharacters(CharacterList chosenCharacters) override;
+    [[nodiscard]] bool IsReady() const override { return _ready; }
+    void StartCombat(std::optional<std::string> combatProtoId, std::shared_ptr<ICombatRPCMetaData> rpcMetaData,
+                     bool isPlayerExperienceQueue) override;
+    void FinishCombat(bool playerWin) override;
+    void ExitCharacterSelect() override;
+    [[nodiscard]] Protos::Rpc::CombatInstanceProto GetActiveCombatInstance() const override;
+    [[nodiscard]] std::optional<std::string> GetCrimeType() const override;
+    [[nodiscard]] std::optional<std::string> GetAbility01Selected() const override;
+    [[nodiscard]] std::optional<std::string> GetAbility02Selected() const override;
+    void ToggleSlowMo(bool enableSlowMo) override;
+    void SetCharacterAnimationSpeed(float speed) override;
+    [[nodiscard]] float CharacterAnimationSpeed() const override { return _characterAnimationSpeed; }
+
+    // A new AbilityInfo with those three values.
+    [[nodiscard]] static Protos::Common::AbilityInfo CreateAbilityInfo(std::string abilityID, bool isPlayer,
+                                                                       std::string characterId);
+
+    [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
+    // The group handed to every runner ("combat.visuals").
+    [[nodiscard]] const Ruvadi::Core::LogGroup& LogGroup() const;
+
+private:
+    // The builder's steps after the record is in place (steps 4, 5 and 7 to 11 of the preparation; the bot's
+    // values between 5 and 7 only for SetActiveCombatData).
+    void BuildRecord(const Core::BotData* botData);
+    void UpdateEnemyLevel();
+    void DisposeRunner();
+    void LoadSharedAssets();
+    void ReportPrepared() const;
+
+    bool _ready = false;
+    std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> _activeCombatData;
+    std::string _activeCombatProtoId;
+    Core::ValueCurveData _valueCurveData;
+    std::shared_ptr<ICombatRPCMetaData> _rpcMetaData;
+    float _characterAnimationSpeed = 1.0f;
+    std::shared_ptr<Boot::Content::IAssetList> _combatAnimAssetList;
+    std::shared_ptr<Boot::Content::IAssetList> _combatIntroAssetList;
+    const CrimeTypeToCinematicsMap* _crimeCinematicsMap = nullptr; // held by _combatIntroAssetList
+    std::unique_ptr<ICombatRunner> _runner;
+    std::shared_ptr<IVisualsGameMode> _gameMode;
+    std::optional<Protos::Common::EncounterSource> _encounterSource;
+    std::optional<State::EncounterSourceWrapper> _encounterSourceWrapper;
+    std::shared_ptr<const Protos::Gmt::Combat::CombatConstantsProto> _activeCombatConstantsProto;
+    CharacterList _activeCombatChosenCharacters;
+    const Animation::Events::PropCategoryToAnimKitMap* _combatAnimKitMap = nullptr; // held by _combatAnimAssetList
+    FightingStyleType _avatarFightingStyle{};
+    FightingStyleType _avatarSecondaryFightingStyle{};
+    CharacterDataCache _characterDataCache;
+    Ruvadi::Core::Singleton<CharacterDataCache>::Lease _characterDataCacheSlot;
+    Ruvadi::Core::ChList _chList;
+};
+
+} // namespace Ruvadi::Combat::Presentation
