@@ -601,6 +601,13 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
      }},
+    {"--encounter", "", 1, "ID", "",
+     "once the game has landed, start encounter ID with no source (as from nowhere on the\n"
+     "map) and go on until it has resolved",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.Encounter, v[0], "--encounter", "an encounter template's id");
+     }},
     {"--qr", "", 1, "TEXT", "",
      "once the QR service is up, write the text as a code and read it back from the\n"
      "code turned a quarter and inverted, on a scan thread (no login needed)",

@@ -61,10 +61,21 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 15> kScenarios = {
-        "outage",          "logout",      "ccs-offline",          "ccs-upgrade",       "ccs-garbage",
-        "no-prompt",       "toast",       "level-up",             "settings-fail",     "recentre",
-        "drive",           "base-clock-skew", "start-combat-refused", "start-combat-down", "resolve-down"};
+    static constexpr std::array<std::string_view, 15> kScenarios = {"outage",
+                                                                    "logout",
+                                                                    "ccs-offline",
+                                                                    "ccs-upgrade",
+                                                                    "ccs-garbage",
+                                                                    "no-prompt",
+                                                                    "toast",
+                                                                    "level-up",
+                                                                    "settings-fail",
+                                                                    "recentre",
+                                                                    "drive",
+                                                                    "base-clock-skew",
+                                                                    "start-combat-refused",
+                                                                    "start-combat-down",
+                                                                    "resolve-down"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;
@@ -90,6 +101,8 @@ struct AppOptions
     bool MapTransition = false;
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
+    // --encounter: the encounter to start once the game has landed, with no source; empty: none
+    std::string Encounter;
 
     // --pool-draws SEED N: print the first N draws of the pooled fights' generator and exit.
     struct PoolDraws

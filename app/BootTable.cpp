@@ -9,6 +9,7 @@
 #include "app/AudioManagerStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
+#include "app/CharacterSelectStandIn.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
@@ -16,6 +17,7 @@
 #include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
+#include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapTileBuilderTemplate.h"
@@ -315,6 +317,13 @@ std::vector<Core::BootMethod> BootTable()
         // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second
         // after it starts.
         BootMethod{"Ruvadi.App.EncounterManagerStandIn", "Create", BeforeDefault(1), &EncounterManagerStandIn::Create},
+        // The combat runner's stand-in, until the drawn runner exists: fights play headless as the fight driver
+        // plays them.
+        BootMethod{"Ruvadi.App.HeadlessCombatRunnerFactory", "Create", BeforeDefault(1),
+                   &HeadlessCombatRunnerFactory::Create},
+        // Character selection's stand-in, until the loadout screen exists: the whole line-up is confirmed the frame
+        // after the screen's scene has loaded.
+        BootMethod{"Ruvadi.App.CharacterSelectStandIn", "Create", BeforeDefault(1), &CharacterSelectStandIn::Create},
         // The in-app newsfeed's stand-in, until its client exists: no article.
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.

@@ -9,6 +9,8 @@
 #include "app/DownloadAllRoad.h"
 #include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
+#include "app/EncounterRoad.h"
+#include "app/EncounterRoadLines.h"
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
 #include "app/FightRoad.h"
@@ -116,6 +118,16 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              FightRoad::Attach(runtime, options);
+         }},
+        {"EncounterRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             EncounterRoadLines::Attach(runtime);
+         }},
+        {"EncounterRoad", "--encounter", EncounterRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             EncounterRoad::Attach(runtime, options);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
