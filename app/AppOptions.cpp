@@ -400,6 +400,14 @@ const AppOptions::Option kOptions[] = {
          o.SupplyDrop = true;
          return Result<void>::Ok();
      }},
+    {"--room-fight", "", 0, "", "",
+     "with --faction-rooms: once the room panel is shown, press the first room's start\n"
+     "and print each faction-base report of its fight and the server's answer",
+     [](AppOptions& o, Values)
+     {
+         o.RoomFight = true;
+         return Result<void>::Ok();
+     }},
     {"--contribute", "", 1, "N", "",
      "with --tap-map-entity on a construction site: once its panel is up, choose the\n"
      "first item of its list, set the amount to N and contribute, then go back to the\n"

@@ -97,6 +97,9 @@ struct AppOptions
     // shown, for its picture)
     std::string FactionRooms;
     static constexpr std::array<std::string_view, 2> kFactionRooms = {"attacking", "defending"};
+    // --room-fight: with --faction-rooms, once the room panel is shown, its first room's start is pressed and each
+    // faction-base report of the fight is printed with the server's answer.
+    bool RoomFight = false;
     // --map-transition: once every map entity's visuals are loaded, the map's move into an incident (hero "Vexa").
     bool MapTransition = false;
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)

@@ -68,41 +68,8 @@ void CharacterSelectStandIn::Step(std::int64_t frame)
         AppLog().Error("character select: no combat visuals manager, the line-up is not confirmed");
         return;
     }
-    PickAllies();
     visuals->SetSelectedCharacters(CharacterDataHelper::GetAllCharacterData(true));
     onSelected();
-}
-
-void CharacterSelectStandIn::PickAllies()
-{
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // none: the slots stay as they are
-    if (roster == nullptr)
-        return;
-    const auto lineUp = CharacterDataHelper::GetAllCharacterData(false);
-    std::vector<std::string> placed;
-    for (const auto& character : lineUp)
-        if (character != nullptr)
-            placed.push_back(character->ToString());
-    // The player's picks: the saved loadout's hero of each empty slot, else the next unlocked hero not yet placed.
-    const auto saved = roster->GetCharactersInLoadout();
-    auto unlocked = roster->GetUnlockedCharacterKeysSet(true);
-    for (int slot = 0; slot < CharacterDataHelper::ALLY_COUNT; ++slot)
-    {
-        const auto index = static_cast<std::size_t>(slot) + 1;
-        if (index < lineUp.size() && lineUp[index] != nullptr)
-            continue;
-        std::string pick;
-        if (const auto found = saved.find(slot);
-            found != saved.end() && std::find(placed.begin(), placed.end(), found->second) == placed.end())
-            pick = found->second;
-        for (std::size_t i = 0; pick.empty() && i < unlocked.size(); ++i)
-            if (std::find(placed.begin(), placed.end(), unlocked[i]) == placed.end())
-                pick = unlocked[i];
-        if (pick.empty())
-            continue;
-        placed.push_back(pick);
-        CharacterDataHelper::UpdateCharacterData(UISlotType::Character, pick, slot);
-    }
 }
 
 void CharacterSelectStandIn::OnDestroy()

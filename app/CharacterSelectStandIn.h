@@ -2,11 +2,8 @@
 // Character selection until the loadout screen exists: on EvtStartCombatCharacterSelect it keeps the callback, and
 // the frame after EvtCombatCharacterSelectSceneLoaded it confirms as the screen's go button will: the player's whole
 // line-up (CharacterDataHelper::GetAllCharacterData(true)) goes to ICombatVisualsManager::SetSelectedCharacters,
-// then the callback runs. Before that it picks for the player as the screen would let them: each empty ally slot
-// takes the hero of the saved character loadout for that slot, else the next unlocked hero not yet in the line-up
-// (a fight's team A holds a wrapper per slot, and an empty one is refused before the start request). A cancel
-// (EvtCombatCharacterSelectCanceled) drops the kept callback. Installed by a boot method as a component on a persistent
-// object. Main thread only.
+// then the callback runs. A cancel (EvtCombatCharacterSelectCanceled) drops the kept callback. Installed by a boot
+// method as a component on a persistent object. Main thread only.
 
 #include "core/ChList.h"
 #include "engine/Component.h"
@@ -38,8 +35,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PickAllies();
-
     std::function<void()> m_onSelected;
     std::optional<std::int64_t> m_loadedAtFrame; // the frame the scene reported loaded in
     Core::ChList m_subscriptions;

@@ -241,9 +241,9 @@ std::vector<RoadRow> RoadTable()
              FactionBasePushRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"FactionRoomsRoad", "--faction-rooms", FactionRoomsRoad::kStep,
-         [](Runtime& runtime, const AppOptions& options, Services&)
+         [](Runtime& runtime, const AppOptions& options, Services& services)
          {
-             FactionRoomsRoad::Attach(runtime, options);
+             FactionRoomsRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"MapTransitionRoad", "--map-transition", MapTransitionRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -48,6 +48,7 @@
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "protocol/runtime/EnumNames.h"
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
@@ -157,6 +158,16 @@ struct Services::Backend final : IScenarioServer
     {
         if (Fake)
             Fake->PoiInteractions().PushObjectUpdate(std::string(poiId));
+    }
+    std::vector<FactionBaseReport> FactionBaseReports() const override
+    {
+        std::vector<FactionBaseReport> reports;
+        if (!Fake)
+            return reports;
+        for (const auto& message : Fake->Game().Combat().FactionBaseLog())
+            reports.push_back({message.PoiId, message.Room, Protocol::EnumNameOrNumber(message.Operation),
+                               Protocol::EnumNameOrNumber(message.Response)});
+        return reports;
     }
 };
 
