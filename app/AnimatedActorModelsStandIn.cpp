@@ -14,9 +14,7 @@ namespace Ruvadi::App
 
 void AnimatedActorModelsStandIn::Create()
 {
-    auto standIn = std::make_shared<AnimatedActorModelsStandIn>();
-    Core::Singleton<Animation::IBasicAnimatedActorModels>::Set(standIn);
-    Core::Singleton<Combat::Presentation::IDifficultyMeter>::Set(standIn);
+    Core::Singleton<Animation::IBasicAnimatedActorModels>::Set(std::make_shared<AnimatedActorModelsStandIn>());
 }
 
 void AnimatedActorModelsStandIn::LoadModel(Engine::Runtime& runtime,
@@ -33,11 +31,6 @@ void AnimatedActorModelsStandIn::LoadModel(Engine::Runtime& runtime,
         renderer->SetMaterial(std::move(material));
     }
     ready(&model);
-}
-
-float AnimatedActorModelsStandIn::FillAmount(const Protos::Gmt::Combat::CombatCoreDataProto& /*fight*/) const
-{
-    return kEvenFill;
 }
 
 } // namespace Ruvadi::App

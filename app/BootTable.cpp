@@ -13,8 +13,6 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
-#include "app/EncounterHelperStandIn.h"
-#include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
 #include "app/HeadlessCombatRunner.h"
@@ -51,6 +49,11 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
+#include "combat/presentation/encounters/CombatAdapter.h"
+#include "combat/presentation/encounters/CombatDifficultyMeter.h"
+#include "combat/presentation/encounters/CombatVisualsManager.h"
+#include "combat/presentation/encounters/EncounterHelperService.h"
+#include "combat/presentation/encounters/EncounterManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -241,6 +244,12 @@ std::vector<Core::BootMethod> BootTable()
                    &Animation::Effects::CharacterTransformVisibilityMaker::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
+        // The fight being prepared or played: "combat_visuals_manager", after "gmt_manager" and "asset_loader".
+        BootMethod{"Ruvadi.Combat.Presentation.CombatVisualsManager", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::CombatVisualsManager::Create},
+        // "encounter_manager", after "gmt_manager", "ui_manager" and "roster_manager".
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterManager", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::EncounterManager::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.
@@ -249,6 +258,9 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
+        // The bridge to the fight's simulation with its core-event pump: "combat_adapter", no dependencies.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatAdapter", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::CombatAdapter::Create},
         // The virtual cameras: "camera_manager", no dependencies.
         BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
                    &Map::Cameras::CameraManager::Create},
@@ -308,15 +320,15 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
-        // The animated actors' models as coloured primitives and the fights' difficulty meter, until the animation
-        // and combat presentation subsystems exist.
+        // The animated actors' models as coloured primitives, until the animation subsystem exists.
         BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
                    &AnimatedActorModelsStandIn::Create},
-        // The encounter template lookups, answered from the templates, until the combat presentation exists.
-        BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
-        // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second
-        // after it starts.
-        BootMethod{"Ruvadi.App.EncounterManagerStandIn", "Create", BeforeDefault(1), &EncounterManagerStandIn::Create},
+        // The fights' difficulty meter: the enemies' share of the strength against the player's line-up.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatDifficultyMeter", "Create", BeforeDefault(1),
+                   &Combat::Presentation::CombatDifficultyMeter::Create},
+        // The encounter template lookups that the map asks of the combat presentation.
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
+                   &Combat::Presentation::EncounterHelperService::Create},
         // The combat runner's stand-in, until the drawn runner exists: fights play headless as the fight driver
         // plays them.
         BootMethod{"Ruvadi.App.HeadlessCombatRunnerFactory", "Create", BeforeDefault(1),

@@ -650,7 +650,7 @@ TABLE = [
     # The map's move into an incident once every entity's visuals have settled: each kind's line as it loads, then
     # the transition cinematic's preload, wait and finish, and the map cameras back.
     Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[
-        LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty NORMAL level 1"),
+        LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty HARD level 0"),
         exact("map entity base-50 kind PoiMapEntity"), exact("map entity giver-90 kind QuestGiverMapEntity"),
         exact("map entity rift-150 kind RiftRescueMapEntity"), exact("map entity choice-180 kind HeroicChoiceMapEntity"),
         exact("map entity debug-200 kind MapDebugSpawnPoint"),

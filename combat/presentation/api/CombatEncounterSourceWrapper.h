@@ -1,6 +1,7 @@
 #pragma once
 // An encounter's source with the fight variant a combat started through it uses. The encounter manager takes every
-// source as a State::EncounterSourceWrapper; one of this type carries its game mode along (null: a plain fight).
+// source as a State::EncounterSourceWrapper; one of this type carries its game mode along (null: a plain fight),
+// also through the copy the manager keeps (Clone).
 //
 //     CombatEncounterSourceWrapper wrapper(source, 0, gameMode);
 //     encounters.HandleEncounter(room.EncounterId, wrapper, onComplete, false, {});
@@ -23,6 +24,11 @@ struct CombatEncounterSourceWrapper : State::EncounterSourceWrapper
         : EncounterSourceWrapper(std::move(source), crLevel), GameMode(std::move(gameMode))
     {
     }
+    [[nodiscard]] std::shared_ptr<const State::EncounterSourceWrapper> Clone() const override
+    {
+        return std::make_shared<const CombatEncounterSourceWrapper>(*this);
+    }
+
     std::shared_ptr<IVisualsGameMode> GameMode;
 };
 

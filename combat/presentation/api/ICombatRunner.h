@@ -38,7 +38,8 @@ public:
 
     virtual ~ICombatRunner() = default;
 
-    // The fight's variant; null for an ordinary fight. Set before Start.
+    // The fight's variant; null for an ordinary fight. Set before Start. The runner calls its OnCombatRunnerStart
+    // once the simulation has placed the player's actor, whose id only the simulation knows.
     virtual void SetGameMode(std::shared_ptr<IVisualsGameMode> gameMode) = 0;
     virtual void Start(bool isPlayerExperienceQueue) = 0;
     // The consumables spent in the fight, one entry per use in the order of use, for the outcome report.

@@ -1,7 +1,7 @@
 #pragma once
-// The difficulty meter of a fight for the player's characters: how full the meter stands (0 to 1, full = the
-// player's team is far stronger). Installed under Core::Singleton<IDifficultyMeter> (by app/ until the combat
-// presentation exists); main thread only.
+// The difficulty meter of a fight for the player's characters: how full the meter stands, from 0 to 1: the
+// enemies' share of the strength, so full means the enemies are far stronger. Installed under
+// Core::Singleton<IDifficultyMeter> by the combat presentation's boot; main thread only.
 
 #include "protocol/combat/Combatcore.msg.h"
 

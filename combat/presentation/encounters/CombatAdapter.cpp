@@ -71,11 +71,9 @@ CombatAdapter::CombatAdapter(RegisterAsSystem)
 
 CombatAdapter::~CombatAdapter() = default;
 
-std::shared_ptr<CombatAdapter> CombatAdapter::Create()
+void CombatAdapter::Create()
 {
-    auto adapter = std::make_shared<CombatAdapter>(RegisterAsSystem{});
-    Ruvadi::Core::Singleton<ICombatAdapter>::Set(adapter);
-    return adapter;
+    Ruvadi::Core::Singleton<ICombatAdapter>::Set(std::make_shared<CombatAdapter>(RegisterAsSystem{}));
 }
 
 // --- The system
@@ -320,16 +318,15 @@ void CombatAdapter::DefeatCurrentEnemyWave()
 void CombatBootHelper::Start()
 {
     m_ready = false;
-    m_wait = Ruvadi::Core::ScopedUpdate(Ruvadi::Core::UpdateFunc::Of<&CombatBootHelper::WaitForSystems>(*this));
-}
-
-Ruvadi::Core::RepeatCall CombatBootHelper::WaitForSystems(float /*deltaTime*/)
-{
-    auto* systems = Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Get();
-    if (systems != nullptr && systems->IsBusy())
-        return Ruvadi::Core::RepeatCall::Again;
-    m_ready = true;
-    return Ruvadi::Core::RepeatCall::Done;
+    StartRoutine(
+        [this]
+        {
+            auto* systems = Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Get();
+            if (systems != nullptr && systems->IsBusy())
+                return Engine::RoutineWait::NextFrame();
+            m_ready = true;
+            return Engine::RoutineWait::Finish();
+        });
 }
 
 } // namespace Ruvadi::Combat::Presentation

@@ -7,14 +7,15 @@
 // holds the pump until EvtOnAllInterruptionsResolved of a combat trigger. The simulation's last 256 log lines are
 // kept. The developer switches reach the session only in development builds. Main thread only.
 //
-//     auto adapter = CombatAdapter::Create();      // boot: installed under Core::Singleton<ICombatAdapter>
-//     adapter->StartCombat(record, constants);     // the runner, once its subscriptions are in place
+//     CombatAdapter::Create();                     // boot: installed under Core::Singleton<ICombatAdapter>
+//     Core::Singleton<ICombatAdapter>::Require().StartCombat(record, constants); // the runner, once subscribed
 
 #include "combat/presentation/api/ICombatAdapter.h"
 #include "core/ChList.h"
 #include "core/ISystem.h"
 #include "core/RepeatCall.h"
 #include "core/ScopedUpdate.h"
+#include "engine/RoutineHost.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <cstddef>
@@ -56,8 +57,8 @@ public:
     CombatAdapter(const CombatAdapter&) = delete;
     CombatAdapter& operator=(const CombatAdapter&) = delete;
 
-    // Makes the system and installs it under Core::Singleton<ICombatAdapter>.
-    static std::shared_ptr<CombatAdapter> Create();
+    // Makes the system and installs it under Core::Singleton<ICombatAdapter> (the boot's row).
+    static void Create();
 
     // ISystem
     Ruvadi::Core::RepeatCall Startup(float deltaTime) override;
@@ -125,9 +126,9 @@ private:
 };
 
 // The component of a test scene that boots a fight without an encounter: the fight, the line-up, the animation kit
-// and the abilities it names are read by the combat drafts. On start it waits, one frame at a time, until the
-// system manager is no longer busy, then ends; StartCombat does nothing.
-class CombatBootHelper
+// and the abilities it names are read by the combat drafts. When it starts, a routine resumes every frame until the
+// system manager in the locator is no longer busy, then ends; StartCombat does nothing.
+class CombatBootHelper final : public Engine::RoutineHost
 {
 public:
     std::string CombatCoreProtoId;
@@ -135,18 +136,13 @@ public:
     std::string SelectedAnimKit;
     std::vector<std::string> Abilities; // at most 2
 
-    // Begins the wait (the component's start).
-    void Start();
-    // One frame of the wait: Again while the system manager in the locator is busy.
-    Ruvadi::Core::RepeatCall WaitForSystems(float deltaTime);
-    // Whether the wait has ended.
+    void Start() override;
+    // Whether the systems were no longer busy at the routine's last step.
     [[nodiscard]] bool IsReady() const { return m_ready; }
     void StartCombat() {}
 
 private:
     bool m_ready = false;
-    Ruvadi::Core::ChList m_subscriptions;
-    Ruvadi::Core::ScopedUpdate m_wait;
 };
 
 // Defined for the boot helper; nothing sends it.

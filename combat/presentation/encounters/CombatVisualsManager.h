@@ -18,6 +18,7 @@
 #include "core/ChList.h"
 #include "core/ISystem.h"
 #include "core/LogGroup.h"
+#include "core/Result.h"
 #include "core/Singleton.h"
 
 #include <array>
@@ -31,6 +32,12 @@ namespace Ruvadi::Boot::Content
 {
 class IAssetList;
 }
+
+namespace Ruvadi::State
+{
+class IConditionalManager;
+class IGmtManager;
+} // namespace Ruvadi::State
 
 namespace Ruvadi::Protos::Common
 {
@@ -82,6 +89,7 @@ public:
     }
     void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> data) override
     {
+        _preparedRecord.reset();
         _activeCombatData = std::move(data);
     }
     [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return _activeCombatProtoId; }
@@ -138,17 +146,32 @@ public:
     // The group handed to every runner ("combat.visuals").
     [[nodiscard]] const Ruvadi::Core::LogGroup& LogGroup() const;
 
+    // The enemy-level step of a fight's preparation, also usable as the fight builder's hook: with a source
+    // wrapper, team B becomes exactly the waves that spawn, every character's fixed level raised by the wrapper's
+    // challenge level and held at 1 at least; without one nothing changes. conditionalManager may be null: every
+    // wave and actor spawns.
+    static void UpdateEnemyLevel(Protos::Gmt::Combat::CombatCoreDataProto& record,
+                                 const State::EncounterSourceWrapper* encounterSourceWrapper,
+                                 const State::IConditionalManager* conditionalManager);
+
 private:
-    // The builder's steps after the record is in place (steps 4, 5 and 7 to 11 of the preparation; the bot's
-    // values between 5 and 7 only for SetActiveCombatData).
-    void BuildRecord(const Core::BotData* botData);
-    void UpdateEnemyLevel();
+    // The builder's steps on the record and its own constants, in the preparation's order: the game mode's
+    // injection, the bot's values (withBotData), the enemies, their levels, the status effects, the constants'
+    // targets, the procs and the in-combat consumables. On failure the record is not to be used.
+    [[nodiscard]] Ruvadi::Core::Result<void> BuildRecord(const State::IGmtManager& gmt,
+                                                         Protos::Gmt::Combat::CombatCoreDataProto& record,
+                                                         Protos::Gmt::Combat::CombatConstantsProto& constants,
+                                                         const Core::BotData* botData, bool withBotData);
+    // Disposes the running fight's runner and keeps it, disposed, until the next fight starts or the manager stops:
+    // the runner calls FinishCombat from inside its own update.
     void DisposeRunner();
+    void DropRecord();
     void LoadSharedAssets();
-    void ReportPrepared() const;
 
     bool _ready = false;
     std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> _activeCombatData;
+    // The record as prepared, before a line-up filled the player's side.
+    std::shared_ptr<const Protos::Gmt::Combat::CombatCoreDataProto> _preparedRecord;
     std::string _activeCombatProtoId;
     Core::ValueCurveData _valueCurveData;
     std::shared_ptr<ICombatRPCMetaData> _rpcMetaData;
@@ -157,6 +180,7 @@ private:
     std::shared_ptr<Boot::Content::IAssetList> _combatIntroAssetList;
     const CrimeTypeToCinematicsMap* _crimeCinematicsMap = nullptr; // held by _combatIntroAssetList
     std::unique_ptr<ICombatRunner> _runner;
+    std::unique_ptr<ICombatRunner> _retiredRunner; // disposed
     std::shared_ptr<IVisualsGameMode> _gameMode;
     std::optional<Protos::Common::EncounterSource> _encounterSource;
     std::optional<State::EncounterSourceWrapper> _encounterSourceWrapper;
@@ -168,6 +192,8 @@ private:
     CharacterDataCache _characterDataCache;
     Ruvadi::Core::Singleton<CharacterDataCache>::Lease _characterDataCacheSlot;
     Ruvadi::Core::ChList _chList;
+    // Tells a load that completes late whether the manager still exists.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 } // namespace Ruvadi::Combat::Presentation

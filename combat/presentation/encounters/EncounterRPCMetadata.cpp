@@ -228,7 +228,7 @@ void EncounterRPCMetadata::OnFinishCombat(bool didPlayerWin,
         m_resolve, [context](const ResolveCombatResponseProto& reply) { context->Replied(reply); },
         [context](const Network::RpcException& error) { context->Failed(error.what()); });
     if (!sent)
-        context->Failed("not sent: " + sent.Error().Message);
+        context->Failed(std::string("not sent: ") + sent.Error().Message);
 }
 
 DebugCombatRPCMetadata::DebugCombatRPCMetadata(const StartCombatRequestProto& start,

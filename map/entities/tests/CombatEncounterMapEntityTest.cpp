@@ -354,15 +354,15 @@ TEST_P(CombatDifficulties, TintTheFrameAndLevelByTheFightsDifficulty)
 using CC = UI::Framework::ColorConfig;
 INSTANTIATE_TEST_SUITE_P(
     Cases, CombatDifficulties,
-    testing::Values(DifficultyCase{"VeryHard", 0.05f, Difficulty::VERY_HARD, &CC::VillainSpawnDifficultyVeryHardFrame,
+    testing::Values(DifficultyCase{"VeryHard", 0.95f, Difficulty::VERY_HARD, &CC::VillainSpawnDifficultyVeryHardFrame,
                                    &CC::VillainSpawnDifficultyVeryHardText},
-                    DifficultyCase{"Hard", 0.2f, Difficulty::HARD, &CC::VillainSpawnDifficultyHardFrame,
+                    DifficultyCase{"Hard", 0.8f, Difficulty::HARD, &CC::VillainSpawnDifficultyHardFrame,
                                    &CC::VillainSpawnDifficultyHardText},
                     DifficultyCase{"Normal", 0.5f, Difficulty::NORMAL, &CC::VillainSpawnDifficultyMediumFrame,
                                    &CC::VillainSpawnDifficultyMediumText},
-                    DifficultyCase{"Easy", 0.7f, Difficulty::EASY, &CC::VillainSpawnDifficultyEasyFrame,
+                    DifficultyCase{"Easy", 0.3f, Difficulty::EASY, &CC::VillainSpawnDifficultyEasyFrame,
                                    &CC::VillainSpawnDifficultyEasyText},
-                    DifficultyCase{"VeryEasy", 0.9f, Difficulty::VERY_EASY, &CC::VillainSpawnDifficultyVeryEasyFrame,
+                    DifficultyCase{"VeryEasy", 0.1f, Difficulty::VERY_EASY, &CC::VillainSpawnDifficultyVeryEasyFrame,
                                    &CC::VillainSpawnDifficultyVeryEasyText}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -1,23 +1,23 @@
 #pragma once
-// The encounter template lookups until the combat presentation exists, answered from the game-master templates
-// the client holds: the fight set-up of a combat or instant combat, its main enemy level (the highest level given
-// to a lead character of the enemy team; 0 without one). No quest targets a spawn yet, so no spawn has an
-// associated mission. The challenge rating is the player's level moved by the difficulty's level delta (a range's
-// middle), at least 1. Installed by a boot method under IEncounterHelper. Main thread only.
+// The encounter lookups that earlier folders (the map and its screens) ask through IEncounterHelper, answered by
+// EncounterHelper. Installed by its boot method under IEncounterHelper; main thread only.
+//
+//     EncounterHelperService::Create();   // a boot row
+//     Core::Singleton<IEncounterHelper>::Require().GetEncoMainEnemyLevelFromEncId(spawn.RefEncEncounterId);
 
 #include "combat/presentation/api/IEncounterHelper.h"
 
-namespace Ruvadi::App
+namespace Ruvadi::Combat::Presentation
 {
 
-class EncounterHelperStandIn final : public Combat::Presentation::IEncounterHelper
+class EncounterHelperService final : public IEncounterHelper
 {
 public:
-    // The boot method: installs the stand-in.
+    // The boot method: installs the lookups.
     static void Create();
 
-    // Without the template manager (a tool that loads no templates) no encounter exists.
     [[nodiscard]] std::optional<Protos::Gmt::EncounterProto> GetEncounterProtoById(std::string_view id) const override;
+    // The id of the quest-giver quest the spawn advances.
     [[nodiscard]] std::optional<std::string>
     GetAssociatedMission(const Protos::EncounterSpawnProto& spawn) const override;
     [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
@@ -30,4 +30,4 @@ public:
                               UI::Framework::ITextElement& title, UI::Framework::IImageElement& photo) const override;
 };
 
-} // namespace Ruvadi::App
+} // namespace Ruvadi::Combat::Presentation
