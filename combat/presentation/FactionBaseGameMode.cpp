@@ -3,6 +3,7 @@
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Result.h"
 #include "combat/presentation/FactionBasePOIMessages.h"
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "protocol/world/Encounter.msg.h"
 #include "protocol/world/EncounterCombat.msg.h"
@@ -51,22 +52,22 @@ FactionBaseGameMode::FactionBaseGameMode(std::shared_ptr<const State::IGmtManage
 
 void FactionBaseGameMode::OnCcodInjection(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto)
 {
-    UpdateCharIdsFromPools(combatCoreDataProto);
+    _injectionFailure = UpdateCharIdsFromPools(combatCoreDataProto);
+    if (_injectionFailure)
+        Log().Error("[Faction Base] {0}", *_injectionFailure);
 }
 
-void FactionBaseGameMode::UpdateCharIdsFromPools(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) const
+std::optional<std::string>
+FactionBaseGameMode::UpdateCharIdsFromPools(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) const
 {
     if (_gmtManager == nullptr || _valueCurveManager == nullptr)
-    {
-        Log().Error("[Faction Base] No template store or value curves: the enemies of {0} are not drawn", _encounterId);
-        return;
-    }
+        return Ruvadi::Core::Format("No template store or value curves: the enemies of {0} cannot be drawn, the room "
+                                    "is not fought",
+                                    _encounterId);
     const auto* encounter = CombatEncounterOf(*_gmtManager, _encounterId);
     if (encounter == nullptr)
-    {
-        Log().Error("[Faction Base] No combat encounter {0}: the fight keeps its own enemies", _encounterId);
-        return;
-    }
+        return Ruvadi::Core::Format(
+            "No combat encounter {0}: the room's enemies cannot be drawn, the room is not fought", _encounterId);
     // Drawn into a copy: pools the server's templates leave broken must not leave the fight half drawn.
     auto drawn = combatCoreDataProto;
     try
@@ -77,18 +78,18 @@ void FactionBaseGameMode::UpdateCharIdsFromPools(Protos::Gmt::Combat::CombatCore
     }
     catch (const std::exception& e)
     {
-        Log().Error("[Faction Base] The pools of {0} cannot be drawn from, the fight keeps its own enemies: {1}",
-                    _encounterId, e.what());
-        return;
+        return Ruvadi::Core::Format("The pools of {0} cannot be drawn from, the room is not fought: {1}", _encounterId,
+                                    e.what());
     }
     combatCoreDataProto = std::move(drawn);
+    return std::nullopt;
 }
 
 void FactionBaseGameMode::OnCombatRunnerStart(std::int32_t friendlyActorId)
 {
     _friendlyActorId = friendlyActorId;
     _resolved = false;
-    if (_poiData)
+    if (Reporting())
         FactionBasePOIMessages::SendBeginAttackRoom(*_poiData, IsAttacking);
 }
 
@@ -96,13 +97,13 @@ void FactionBaseGameMode::OnCharacterSelect(const Protos::Gmt::Combat::CombatCor
 
 void FactionBaseGameMode::OnVisualEnemyInit(std::int32_t enemyID)
 {
-    if (_poiData)
+    if (Reporting())
         FactionBasePOIMessages::SendAttackResultUpdate(*_poiData, enemyID, 0, 0, IsAttacking);
 }
 
 void FactionBaseGameMode::OnResult(const Core::Result& result)
 {
-    if (!_poiData)
+    if (!Reporting())
         return;
     if (!_friendlyActorId)
     {
@@ -118,7 +119,7 @@ void FactionBaseGameMode::OnResult(const Core::Result& result)
 
 void FactionBaseGameMode::OnNewWave(const Core::EventNewWave& eventNewWave)
 {
-    if (!_poiData)
+    if (!Reporting())
         return;
     // A new enemy wave after the first means the one before it was defeated.
     if (eventNewWave.WhichTeam == Protos::Gmt::Combat::CombatTeam::CCO_T_ENEMIES_OR_TEAMB &&
@@ -128,7 +129,7 @@ void FactionBaseGameMode::OnNewWave(const Core::EventNewWave& eventNewWave)
 
 void FactionBaseGameMode::OnCombatResolution(bool didWin)
 {
-    if (!_poiData)
+    if (!Reporting())
         return;
     if (_resolved)
     {

@@ -5,6 +5,8 @@
 //
 //     auto copy = coreData;
 //     gameMode->OnCcodInjection(copy);   // the room's own enemies in the copy
+//     if (const auto why = gameMode->InjectionFailure())
+//         return;                        // this fight cannot be played: nothing is prepared or sent
 //     gameMode->OnCombatRunnerStart(friendlyActorId);
 //     gameMode->OnVisualEnemyInit(enemyId);   // each enemy as its visuals appear
 //     gameMode->OnResult(result);             // each simulation result
@@ -14,6 +16,8 @@
 #include "protocol/combat/Combatcore.msg.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace Ruvadi::State
 {
@@ -40,6 +44,9 @@ public:
     [[nodiscard]] virtual const State::IGmtManager* GmtManager() const { return nullptr; }
     // Adjusts a copy of the fight's set-up for this variant before the fight is built from it.
     virtual void OnCcodInjection(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) = 0;
+    // Why the last OnCcodInjection could not make the fight this variant needs (the copy is then left as it was);
+    // none when it could. A fight it could not make must not be prepared, started or reported.
+    [[nodiscard]] virtual std::optional<std::string> InjectionFailure() const { return std::nullopt; }
     // The runner has started the fight; friendlyActorId is the actor of the player's side, whose results are not
     // the enemies'.
     virtual void OnCombatRunnerStart(std::int32_t friendlyActorId) { (void)friendlyActorId; }

@@ -6,6 +6,7 @@
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Result.h"
 #include "combat/presentation/tests/PresentationTestKit.h"
+#include "core/tests/LogCapture.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
@@ -326,19 +327,193 @@ TEST_F(PooledRoomTest, ARoomNamingItsEncounterDrawsFromThatEncountersCombat)
     EXPECT_EQ(Drawn(77, "FB_Rescue"), Enemies(Fight())) << "an encounter of another kind has no pools";
 }
 
-TEST_F(PooledRoomTest, AMissingEncounterOrBrokenPoolsLeaveTheFightAsItWas)
+TEST_F(PooledRoomTest, ARoomWhoseEnemiesCannotBeDrawnIsNotFoughtAndNothingIsReported)
 {
+    struct Case
+    {
+        const char* Name;
+        std::string EncounterId;
+        bool WithTemplates;
+        const char* Reason; // in the failure and the error line
+    };
+    const Case cases[] = {
+        {"missing combat encounter", "NoSuchEncounter", true, "No combat encounter NoSuchEncounter"},
+        {"missing pool template", "FB_Broken", true, "The pools of FB_Broken cannot be drawn from"},
+        {"no template store", "FB_Room", false, "the enemies of FB_Room cannot be drawn"},
+    };
     const auto untouched = Enemies(Fight());
-    EXPECT_EQ(Drawn(77, "NoSuchEncounter"), untouched);
-    EXPECT_EQ(Drawn(77, "FB_Broken"), untouched)
-        << "a pool template that is missing throws inside; the fight stays whole";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Ruvadi::Core::Testing::LogCapture log;
+        auto room = Room(250, 77);
+        room.EncounterId = c.EncounterId;
+        FactionBaseGameMode mode(c.WithTemplates ? Stage.Gmt : nullptr, c.EncounterId, 77, 9, Curves,
+                                 FactionBasePOIData{0, "base-50"}, room, true);
+        auto fight = Fight();
+        EXPECT_NO_THROW(mode.OnCcodInjection(fight)) << "nothing escapes the fight's build";
+        EXPECT_EQ(Enemies(fight), untouched) << "the fight is left whole";
+        ASSERT_TRUE(mode.InjectionFailure().has_value());
+        EXPECT_NE(mode.InjectionFailure()->find(c.Reason), std::string::npos) << *mode.InjectionFailure();
+        bool logged = false;
+        for (const auto& line : log.Texts())
+            logged = logged || line.find(c.Reason) != std::string::npos;
+        EXPECT_TRUE(logged) << "the error names the encounter";
 
+        // A caller that plays it anyway reports nothing for the room: its enemies are not the room's.
+        PlayOneFight(mode, true);
+        EXPECT_TRUE(Stage.Rpc.Requests.empty());
+    }
+}
+
+TEST_F(PooledRoomTest, ADrawnRoomHasNoFailureAndABrokenOneHasItsOwn)
+{
+    auto room = Room(250, 77);
+    FactionBaseGameMode mode(Stage.Gmt, "FB_Room", 77, 9, Curves, FactionBasePOIData{0, "base-50"}, room, true);
     auto fight = Fight();
-    FactionBaseGameMode noTemplates(nullptr, "FB_Room", 77, 9, Curves, std::nullopt, Room(), true);
-    noTemplates.OnCcodInjection(fight);
-    EXPECT_EQ(Enemies(fight), untouched);
-    EXPECT_EQ(noTemplates.GmtManager(), nullptr);
-    EXPECT_EQ(noTemplates.PlayerLevel(), 9);
+    mode.OnCcodInjection(fight);
+    EXPECT_FALSE(mode.InjectionFailure().has_value());
+    EXPECT_NE(Enemies(fight), Enemies(Fight()));
+    FactionBaseGameMode broken(Stage.Gmt, "FB_Broken", 77, 9, Curves, std::nullopt, room, true);
+    auto other = Fight();
+    broken.OnCcodInjection(other);
+    ASSERT_TRUE(broken.InjectionFailure().has_value());
+    EXPECT_EQ(FactionBaseGameMode(nullptr, "FB_Room", 77, 9, Curves, std::nullopt, Room(), true).PlayerLevel(), 9);
+}
+
+// Plays a room fight through a game mode the way the combat runner drives its hooks: the data prepared (a fight
+// the game mode cannot make is never started), the runner started, each wave's enemies' visuals set up as the wave
+// comes in, the simulation's results, and the end: a loss at once when the enemies win, a win when the victory
+// sequence ends, and a loss when the runner goes before the fight was resolved.
+class ScriptedRoomRunner
+{
+public:
+    struct Step
+    {
+        enum class Kind
+        {
+            Wave,   // a wave of Team comes in; an enemy wave brings the visuals of Enemies
+            Result, // a simulation result
+            EnemiesWin,
+            VictoryShown,
+            Dispose,
+        };
+        Kind What;
+        Combat::CombatTeam Team = Combat::CombatTeam::CCO_T_ENEMIES_OR_TEAMB;
+        std::int32_t WaveNumber = 0;
+        std::vector<std::int32_t> Enemies = {};
+        std::int32_t Target = 0;
+        std::int32_t Damage = 0;
+        std::int32_t ShieldDamage = 0;
+    };
+
+    // False when the fight was not started: the game mode could not make its data.
+    static bool Play(IVisualsGameMode& mode, Combat::CombatCoreDataProto data, const std::vector<Step>& script)
+    {
+        mode.OnCcodInjection(data);
+        if (mode.InjectionFailure())
+            return false;
+        mode.OnCharacterSelect(data);
+        mode.OnCombatRunnerStart(kFriendlyActor);
+        bool resolved = false;
+        for (const auto& step : script)
+            switch (step.What)
+            {
+            case Step::Kind::Wave:
+                mode.OnNewWave(Wave(step.WaveNumber, step.Team));
+                for (const auto enemy : step.Enemies)
+                    mode.OnVisualEnemyInit(enemy);
+                break;
+            case Step::Kind::Result:
+                mode.OnResult(Hit(step.Target, step.Damage, step.ShieldDamage));
+                break;
+            case Step::Kind::EnemiesWin:
+                resolved = true;
+                mode.OnCombatResolution(false);
+                break;
+            case Step::Kind::VictoryShown:
+                resolved = true;
+                mode.OnCombatResolution(true);
+                break;
+            case Step::Kind::Dispose:
+                if (!resolved)
+                    mode.OnCombatResolution(false);
+                return true;
+            }
+        return true;
+    }
+};
+
+using Kind = ScriptedRoomRunner::Step::Kind;
+using ScriptStep = ScriptedRoomRunner::Step;
+
+ScriptStep EnemyWave(std::int32_t number, std::vector<std::int32_t> enemies)
+{
+    return {Kind::Wave, Combat::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, number, std::move(enemies)};
+}
+
+ScriptStep PlayerWave(std::int32_t number)
+{
+    return {Kind::Wave, Combat::CombatTeam::CCO_T_TEAMA, number, {}};
+}
+
+ScriptStep HitOn(std::int32_t target, std::int32_t damage, std::int32_t shieldDamage)
+{
+    return {Kind::Result, {}, 0, {}, target, damage, shieldDamage};
+}
+
+TEST_F(PooledRoomTest, ARoomFightDrivenByTheRunnerIsReportedInTheOrderItRuns)
+{
+    // Two enemy waves: enemies 1 and 2, then 3; the player's side is hit once and misses once.
+    const std::vector<ScriptStep> fight = {
+        PlayerWave(0),  EnemyWave(0, {1, 2}), HitOn(1, 30, 5), HitOn(kFriendlyActor, 12, 3),
+        HitOn(2, 0, 0), EnemyWave(1, {3}),    HitOn(3, 50, 0), PlayerWave(1),
+    };
+    const std::vector<Expected> opening = {{Op::POI_FB_JOIN},
+                                           {Op::POI_FB_ATTACK, 1, 0, 0},
+                                           {Op::POI_FB_ATTACK, 2, 0, 0},
+                                           {Op::POI_FB_ATTACK, 1, 30, 5},
+                                           {Op::POI_FB_ATTACK, 2, 0, 0},
+                                           {Op::POI_FB_ROOM_WAVE_DEFEATED},
+                                           {Op::POI_FB_ATTACK, 3, 0, 0},
+                                           {Op::POI_FB_ATTACK, 3, 50, 0}};
+    struct Case
+    {
+        const char* Name;
+        bool Attacking;
+        std::vector<ScriptStep> End;
+        Expected Last;
+    };
+    const Case cases[] = {
+        {"attacking, won", true, {{Kind::VictoryShown}, {Kind::Dispose}}, {Op::POI_FB_ROOM_DEFEATED, 0, 250, 0}},
+        {"attacking, lost", true, {{Kind::EnemiesWin}, {Kind::Dispose}}, {Op::POI_FB_DISCONNECT}},
+        {"attacking, quit", true, {{Kind::Dispose}}, {Op::POI_FB_DISCONNECT}},
+        {"defending, won", false, {{Kind::VictoryShown}, {Kind::Dispose}}, {Op::POI_FB_ROOM_DEFEATED, 0, 250, 0}},
+        {"defending, lost", false, {{Kind::EnemiesWin}, {Kind::Dispose}}, {Op::POI_FB_DISCONNECT}},
+        {"defending, quit", false, {{Kind::Dispose}}, {Op::POI_FB_DISCONNECT}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Stage.Rpc.Requests.clear();
+        FactionBaseGameMode mode(Stage.Gmt, "FB_Room", 77, 9, Curves, FactionBasePOIData{1, "base-50"}, Room(),
+                                 c.Attacking);
+        auto script = fight;
+        script.insert(script.end(), c.End.begin(), c.End.end());
+        ASSERT_TRUE(ScriptedRoomRunner::Play(mode, Fight(), script));
+        auto expected = opening;
+        expected.push_back(c.Last);
+        ExpectMessages(Sent(), expected, c.Attacking);
+    }
+}
+
+TEST_F(PooledRoomTest, ARoomWithoutItsCombatEncounterIsNeverStarted)
+{
+    auto room = Room();
+    room.EncounterId = "NoSuchEncounter";
+    FactionBaseGameMode mode(Stage.Gmt, room.EncounterId, 77, 9, Curves, FactionBasePOIData{1, "base-50"}, room, true);
+    EXPECT_FALSE(ScriptedRoomRunner::Play(mode, Fight(), {EnemyWave(0, {1}), {Kind::VictoryShown}}));
+    EXPECT_TRUE(Stage.Rpc.Requests.empty()) << "not even the join";
 }
 
 } // namespace
