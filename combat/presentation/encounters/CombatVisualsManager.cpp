@@ -178,6 +178,11 @@ void CombatVisualsManager::LoadSharedAssets()
     {
         if (slot)
             return;
+        if (!loader->TryLookupGuid(address))
+        {
+            Log().Error("The shared combat asset {0} is not in the content", address);
+            return;
+        }
         auto list = loader->CreateList();
         list->AddAsset(address);
         // Held before the load starts: a load that completes within the call finds its list in place.

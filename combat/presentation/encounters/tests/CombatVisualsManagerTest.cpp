@@ -5,6 +5,7 @@
 #include "combat/core/RecordCheck.h"
 #include "combat/presentation/api/CombatEvents.h"
 #include "combat/presentation/api/EncounterEvents.h"
+#include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "combat/presentation/encounters/tests/VisualsTestKit.h"
 #include "core/StaticCh.h"
 #include "state/api/IConditionalManager.h"
@@ -454,6 +455,25 @@ TEST_F(CombatVisualsManagerTest, AStopDropsTheFightAndWhatWasKeptForIt)
     EXPECT_EQ(Visuals.ActiveCombatProtoId(), "");
     EXPECT_EQ(Visuals.ActiveCombatConstantsProto(), nullptr);
     EXPECT_TRUE(Visuals.ActiveCombatChosenCharacters().empty());
+}
+
+TEST_F(CombatVisualsManagerTest, KeepsTheLineUpWhileItRunsAndForgetsItAtTheStop)
+{
+    EXPECT_EQ(Visuals.Startup(0.0f), Ruvadi::Core::RepeatCall::Done);
+    CharacterDataHelper::UpdateCharacterData(UISlotType::Character, "Grunt", 1);
+    auto lineUp = CharacterDataHelper::GetAllCharacterData(false);
+    ASSERT_EQ(lineUp.size(), 3u);
+    ASSERT_NE(lineUp[2], nullptr);
+    EXPECT_EQ(lineUp[2]->Name(), "Grunt");
+
+    Visuals.BeforeShutdown();
+    (void)Visuals.Shutdown(0.0f);
+    EXPECT_EQ(Singleton<CharacterDataCache>::Get(), nullptr);
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[2], nullptr);
+    // A restart lends an empty cache again.
+    (void)Visuals.Startup(0.0f);
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[2], nullptr);
+    Visuals.Dispose();
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The combat data of one character model, the content asset "CCD_" + the character's name: its animation kits and
+// set, the props it carries in a fight, whether it also appears in scenes outside combat, the effect pools it brings
+// and whether its materials glow. Plain data after loading; main thread only.
+//
+//     data.UpdateInstance(model);   // effect pools made ready while a fight is on screen
+//     ...
+//     data.ClearPools();
+
+#include "avatar/api/AttachPoint.h"
+#include "boot/content/AssetReference.h"
+#include "combat/presentation/encounters/CharacterPooledObjects.h"
+#include "core/ComponentReference.h"
+#include "engine/DataAsset.h"
+#include "engine/Vector3.h"
+
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class GameObject;
+}
+
+namespace Ruvadi::Animation::Events
+{
+class AnimationPrioritySetList;
+}
+
+namespace Ruvadi::Combat::Presentation
+{
+
+// A prop a character holds in a fight, on one of its attach points.
+struct CombatProp
+{
+    Boot::Content::AssetReference _prop; // a model template
+    Avatar::AttachPoint _attachPointToAttachTo{};
+    Engine::Vector3 _localPosition{};
+    Engine::Vector3 _localRotation{}; // Euler angles in degrees
+    std::string _id;
+};
+
+class CombatCharacterData final : public Engine::DataAsset
+{
+public:
+    using DataAsset::DataAsset;
+
+    std::vector<Ruvadi::Core::ComponentReference<Animation::Events::AnimationPrioritySetList>> AnimKits;
+    Boot::Content::AssetReference CharacterSet; // an animation priority set
+    std::vector<CombatProp> Props;
+    bool SpawnInNonCombatEditorScenes = false;
+    std::vector<CharacterPooledObjects> _characterPooledObjects;
+    bool HasEmission = false;
+
+    // While the current feature is combat, makes the character's effect pools ready; otherwise nothing.
+    void UpdateInstance(Engine::GameObject& instance) const;
+    void ClearPools() const;
+};
+
+} // namespace Ruvadi::Combat::Presentation
