@@ -10,6 +10,7 @@
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
+#include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
@@ -355,6 +356,9 @@ std::vector<Core::BootMethod> BootTable()
         // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
         BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
                    &Device::UnsupportedStrideLinkManager::Create},
+        // The fights' shared content, which "combat_visuals_manager" loads: the crime-type cinematics and the
+        // animation kits.
+        BootMethod{"Ruvadi.App.CombatContent", "Register", BeforeDefault(1), &RegisterCombatContentOnBoot},
         // The rig data, which "character_params_loader" loads as content.
         BootMethod{"Ruvadi.App.RigTypeData", "Register", BeforeDefault(1), &RegisterRigTypeDataOnBoot},
         // The rig data's loader: "character_params_loader", after "addressables_manager". Registered after every
