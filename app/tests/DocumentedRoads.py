@@ -656,6 +656,23 @@ TABLE = [
         MAP_READY],
         errors=SITE_FIXTURE_ERRORS,
         last=MAP_READY)]),
+    # A room fight of base-50: the attacking room panel's first room starts its fight with the faction-base game
+    # mode; the server answers each report of the fight (the join, the attacks, the end) with POI_ATTACK_SUCCESS, the
+    # fight is played from seed 25 and reported, and the encounter ends.
+    Case("faction-base-room-fight", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "base-50",
+                                          "--faction-rooms", "attacking", "--room-fight"], lines=[
+        LANDING, exact("faction rooms attacking shown"), exact("encounter base-50-defending: RefEncoCombat started"),
+        exact("combat CCOD_FactionBase: prepared, CR level 0, team B 3 waves"),
+        exact("start combat base-50-defending -> SUCCESS"),
+        exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"),
+        app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
+        app(r"faction base base-50 room 0: POI_FB_(ROOM_DEFEATED|DISCONNECT) -> POI_ATTACK_SUCCESS"),
+        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[\], damage \d+/\d+ -> SUCCESS, "
+            r"2 reward boxes"),
+        app(r"encounter base-50-defending resolved (win|loss)"), MAP_READY],
+        counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
+        absent=[app(r"faction base .* -> (?!POI_ATTACK_SUCCESS$).*")],
+        errors=BASE_FIXTURE_ERRORS)]),
     # The screens left open for their pictures: the landing screen of base-50 with its attacking room panel over it
     # (the rooms of the defending floor), and the construction panel of site-450 over its landing screen.
     Case("faction-base-pictures", [
