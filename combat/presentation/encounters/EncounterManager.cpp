@@ -272,7 +272,7 @@ void EncounterManager::StartCombat(const std::string& combatCoreProtoId, StartCo
     {
         // Without the owner of the fight nothing can be prepared; the encounter is not left waiting for it.
         Log().Error("Cannot start combat {0}: no combat visuals manager", combatCoreProtoId);
-        ForgetEncounter();
+        FailStart(isPlayerExperienceQueue);
         return;
     }
     std::shared_ptr<IVisualsGameMode> gameMode;
@@ -398,6 +398,17 @@ void EncounterManager::OnStartCombatReply(std::uint64_t generation, const StartC
 
 void EncounterManager::FailStart(bool isPlayerExperienceQueue)
 {
+    // The end the starter hears: the encounter's kind and source without a reward, as for a fight whose outcome
+    // could not be reported. Taken before the cancel below clears the encounter.
+    EvtEncounterResolved resolved;
+    resolved.EncounterType = _activeEncounter ? _activeEncounter->TypeCase() : Kind::None;
+    if (_activeEncounterSource != nullptr)
+        resolved.EncounterSource = _activeEncounterSource->EncounterSource;
+    const std::string encounterId = _activeEncounterId;
+    const EncounterComplete onComplete = std::move(_onEncounterComplete);
+    const std::function<void()> onFinished =
+        _isEncounterPlayerExperienceQueue ? std::move(_onEncounterFinishedCallback) : std::function<void()>();
+
     // The prepared fight goes (its cancel clears the encounter as the back button does) ...
     if (auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get())
         visuals->ExitCharacterSelect();
@@ -406,6 +417,16 @@ void EncounterManager::FailStart(bool isPlayerExperienceQueue)
         if (const auto current = ui->CurrScreen(); current != nullptr && current->ScreenId() == kCharacterSelectScreen)
             ui->Pop(isPlayerExperienceQueue);
     ForgetEncounter();
+
+    // Without an end the map would keep its spawns hidden and its interaction open, and a queue would wait for ever:
+    // the others hear it on the channel (this manager no longer listens), the starter through its callbacks.
+    if (auto* road = Road())
+        road->OnEncounterResolved(encounterId, resolved);
+    Ruvadi::Core::StaticCh<EvtEncounterResolved>::Send(resolved);
+    if (onComplete)
+        onComplete(resolved);
+    if (onFinished)
+        onFinished();
 }
 
 // --- The end of an encounter

@@ -7,7 +7,8 @@
 // rescue, quest giver or heroic choice goes to its activity by event; an incident, away mission or face-off is only
 // recorded. EvtEncounterResolved calls the starter back and forgets the encounter. A start that fails (the server
 // refuses it or cannot be reached, or the fight's record does not pass its check) drops the prepared fight, closes
-// the character select and clears the encounter, so the same encounter can be started again. Log group
+// the character select, clears the encounter and ends it for its starter with EvtEncounterResolved without a reward,
+// so the same encounter can be started again. Log group
 // "manager.encounter". Main thread only.
 //
 //     EncounterManager::Create();   // the boot row: installs IEncounterManager and registers the system
@@ -105,8 +106,8 @@ private:
     void OnStartCombatReply(std::uint64_t generation, const Protos::Rpc::StartCombatRequestProto& request,
                             const Protos::Rpc::StartCombatResponseProto& reply, Kind kind,
                             bool isPlayerExperienceQueue);
-    // A start that went wrong after the fight was prepared: the fight is dropped, the character select closed and
-    // the encounter forgotten.
+    // A start that went wrong: the prepared fight is dropped, the character select closed, the encounter forgotten
+    // and ended for its starter without a reward.
     void FailStart(bool isPlayerExperienceQueue);
     void OnEncounterComplete(const EvtEncounterResolved& evt);
     void ForgetEncounter();

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,11 @@ struct RefusalCase
     std::vector<std::string> ExpectedRoad;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class EncounterManagerRefusals : public EncounterManagerTest, public testing::WithParamInterface<RefusalCase>
 {
 };
@@ -233,6 +239,11 @@ struct QueueCase
     Kind ExpectedKind;
     bool HeldBack;
 };
+
+void PrintTo(const QueueCase& c, std::ostream* os)
+{
+    *os << c.Id;
+}
 
 class EncounterManagerQueueGate : public EncounterManagerTest, public testing::WithParamInterface<QueueCase>
 {
@@ -318,6 +329,11 @@ struct RiftCase
     int CampaignEvents;
     std::int32_t CrLevel;
 };
+
+void PrintTo(const RiftCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class EncounterManagerRiftRescue : public EncounterManagerTest, public testing::WithParamInterface<RiftCase>
 {
@@ -497,17 +513,26 @@ struct FailedStartCase
     const char* LogLine;
     const char* RoadLine;
     int Pops;
+    Kind ExpectedKind;
 };
+
+void PrintTo(const FailedStartCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class EncounterManagerFailedStart : public EncounterManagerTest, public testing::WithParamInterface<FailedStartCase>
 {
 };
 
-TEST_P(EncounterManagerFailedStart, DropsTheFightClosesTheSelectAndClearsTheEncounter)
+TEST_P(EncounterManagerFailedStart, DropsTheFightClosesTheSelectAndEndsTheEncounterWithoutReward)
 {
     const auto& c = GetParam();
     UI.Push(std::make_shared<UI::Framework::UIScreenData>("map", UI::Framework::UIScreenData::ContextMap{}, true,
                                                           std::nullopt, false, ""));
+    std::vector<EvtEncounterResolved> ends;
+    auto listening = Ruvadi::Core::StaticCh<EvtEncounterResolved>::Subscribe([&](const EvtEncounterResolved& evt)
+                                                                             { ends.push_back(evt); });
     c.Before(*this, Rpc, *Visuals);
     Start(c.EncounterId, State::EncounterSourceWrapper(SpawnSource(), 0));
     if (!Selects.empty())
@@ -516,7 +541,9 @@ TEST_P(EncounterManagerFailedStart, DropsTheFightClosesTheSelectAndClearsTheEnco
         c.Answer(Rpc);
 
     EXPECT_EQ(Log.Containing(c.LogLine).size(), 1U) << c.LogLine;
-    EXPECT_EQ(Road.Lines.back(), c.RoadLine);
+    ASSERT_GE(Road.Lines.size(), 2U);
+    EXPECT_EQ(Road.Lines[Road.Lines.size() - 2], c.RoadLine);
+    EXPECT_EQ(Road.Lines.back(), std::string(c.EncounterId) + " resolved");
     EXPECT_EQ(Visuals->Exits, 1);
     EXPECT_TRUE(Visuals->StartedFights.empty());
     EXPECT_EQ(UI.Pops, c.Pops);
@@ -524,9 +551,16 @@ TEST_P(EncounterManagerFailedStart, DropsTheFightClosesTheSelectAndClearsTheEnco
     EXPECT_EQ(UI.Stack.back()->ScreenId(), "map");
     EXPECT_EQ(Manager.ActiveEncounter(), nullptr);
     EXPECT_EQ(Manager.ActiveEncounterId(), "");
+    // The map and the starter hear the end once: the kind and the source, no reward.
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_EQ(ends[0].EncounterType, c.ExpectedKind);
+    EXPECT_EQ(ends[0].EncounterReward, nullptr);
+    ASSERT_TRUE(ends[0].EncounterSource.has_value());
+    EXPECT_EQ(*ends[0].EncounterSource, SpawnSource());
+    EXPECT_EQ(Calls, std::vector<std::string>{std::string("complete ") + c.EncounterId});
     // Its subscriptions went with it: a later resolution calls nobody back.
     Ruvadi::Core::StaticCh<EvtEncounterResolved>::Send({});
-    EXPECT_TRUE(Calls.empty());
+    EXPECT_EQ(Calls.size(), 1U);
 
     // The same encounter can be started again.
     Rpc.RefuseToSend = false;
@@ -539,18 +573,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailedStartCase{"RefusedStatus", "fight", [](auto&, auto&, auto&) {},
                                     [](HeldRpc& rpc) { rpc.Reply(StartReply(Protos::StatusCode::ERR)); },
                                     "Failed to start combat encounter due to unsuccessful response status: ERR",
-                                    "start fight -> ERR", 1},
+                                    "start fight -> ERR", 1, Kind::RefEncoCombat},
                     FailedStartCase{"TransportFailure", "fight", [](auto&, auto&, auto&) {},
                                     [](HeldRpc& rpc) { rpc.Fail("socket closed"); },
                                     "Failed to start combat encounter. socket closed",
-                                    "start fight failed: socket closed", 1},
+                                    "start fight failed: socket closed", 1, Kind::RefEncoCombat},
                     FailedStartCase{"NotSent",
                                     "fight",
                                     [](auto&, HeldRpc& rpc, auto&) { rpc.RefuseToSend = true; },
                                     {},
                                     "Failed to start combat encounter. no plug-in",
                                     "start fight failed: no plug-in",
-                                    1},
+                                    1,
+                                    Kind::RefEncoCombat},
                     FailedStartCase{"RefusedRecord",
                                     "fight",
                                     [](auto&, auto&, RecordingVisuals& visuals)
@@ -558,12 +593,20 @@ INSTANTIATE_TEST_SUITE_P(
                                     {},
                                     "Failed to start combat encounter. fight record refused: team A has no wave",
                                     "start fight failed: fight record refused: team A has no wave",
-                                    1},
+                                    1,
+                                    Kind::RefEncoCombat},
                     FailedStartCase{"InstantCombatRefused", "instant", [](auto&, auto&, auto&) {},
                                     [](HeldRpc& rpc) { rpc.Reply(StartReply(Protos::StatusCode::ERR)); },
                                     "Failed to start combat encounter due to unsuccessful response status: ERR",
-                                    "start instant -> ERR", 0}),
+                                    "start instant -> ERR", 0, Kind::RefCcodInstantCombat}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(EncounterManagerTest, AFailedStartOfTheQueueLetsTheQueueGoOn)
+{
+    Start("instant", {}, true);
+    Rpc.Reply(StartReply(Protos::StatusCode::ERR));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"complete instant", "finished instant"}));
+}
 
 TEST_F(EncounterManagerTest, ARefusedRecordIsNeverSent)
 {
