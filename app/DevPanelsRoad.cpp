@@ -4,6 +4,7 @@
 #include "app/RoadSteps.h"
 #include "boot/devpanels/DbgWindowHost.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
+#include "combat/presentation/ui/CombatSettingsDbgPanel.h"
 #include "core/BuildConstants.h"
 #include "core/Format.h"
 #include "core/ISystemManager.h"
@@ -159,7 +160,12 @@ void DevPanelsRoad::LateUpdate()
     if (m_panelsPending)
     {
         if (runtime.Find(Boot::DevPanels::DbgWindowHost::kObjectName) == nullptr)
-            Boot::DevPanels::DbgWindowHost::Create(runtime);
+        {
+            auto& host = Boot::DevPanels::DbgWindowHost::Create(runtime);
+            // The combat settings come from the combat presentation, which the host's folder builds before.
+            host.AddPanel(
+                std::make_unique<Combat::Presentation::CombatSettingsDbgPanel>(runtime.Gui(), runtime.Prefs()));
+        }
         for (const auto& line : PanelLines(runtime))
             AppLog().Info("{0}", line);
         m_panelsPending = false;

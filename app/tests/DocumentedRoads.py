@@ -731,7 +731,9 @@ TABLE = [
     Case("dev-panels", [Run(["--dev-panels"], lines=[
         LANDING, exact("gui [experiments] button: Download GMTs"),
         exact("gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer"),
-        exact("gui [hierarchy] button: DontDestroyOnLoad"), MAP_READY], last=MAP_READY)]),
+        exact("gui [hierarchy] button: DontDestroyOnLoad"),
+        exact("gui [Combat Settings] label: Max Character Energy On Start"),
+        exact("gui [Combat Settings] label: VILLAIN_SPAWN"), MAP_READY], last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),

@@ -4,6 +4,7 @@
 
 #include "combat/presentation/encounters/EncounterHelper.h"
 
+#include "combat/presentation/api/IEncounterManager.h"
 #include "combat/presentation/encounters/ChallengeRatingSelector.h"
 #include "combat/presentation/encounters/EncounterHelperService.h"
 #include "combat/presentation/encounters/tests/EncountersTestKit.h"
@@ -14,8 +15,10 @@
 #include "protocol/combat/CombatcoreBots.msg.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/gmt/Task.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/inventory/LocationCategoryWrapper.msg.h"
+#include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
 #include "protocol/world/Encounter.msg.h"
 #include "protocol/world/EncounterCombat.msg.h"
@@ -23,7 +26,10 @@
 #include "protocol/world/Ringmatch.msg.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/IQuestGiverManager.h"
 #include "state/rules/GmtStore.h"
+#include "state/rules/ValueCurveManager.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
@@ -401,6 +407,189 @@ TEST(EncounterHelperServiceBoot, InstallsItselfUnderTheInterface)
     EXPECT_NE(dynamic_cast<EncounterHelperService*>(Ruvadi::Core::Singleton<IEncounterHelper>::Get()), nullptr);
 }
 
+RuvadiGMTProto CurveVersion(const std::string& id, const std::string& curve)
+{
+    return Template<Combat::CombatCoreCharacterVersion>(
+        id, [&](RuvadiGMTProto& e)
+        { e.MutableCombatCoreCharVersion().MutableNpc().CharacterLevel.Mutable().SetRefVcLevelCurve(curve); });
+}
+
+TEST_F(EncounterLookups, ALevelCurveIsReadAtThePlayersLevel)
+{
+    SetTemplates({CurveVersion("ByCurve", "Doubling"), CurveVersion("NoCurve", ""), CurveVersion("LostCurve", "Gone"),
+                  Template<Gmt::ValueCurveProto>("Doubling",
+                                                 [](RuvadiGMTProto& e)
+                                                 {
+                                                     auto& rows = e.MutableValueCurve().MutableTable().Rows;
+                                                     for (const auto& [in, out] : {std::pair{6, 12}, std::pair{7, 14}})
+                                                     {
+                                                         auto& row = rows.emplace_back();
+                                                         row.In = in;
+                                                         row.Out = out;
+                                                     }
+                                                 }),
+                  Template<Combat::CombatCoreCharacterVersion>(
+                      "NoLevel", [](RuvadiGMTProto& e) { (void)e.MutableCombatCoreCharVersion().MutableNpc(); })});
+    auto player = std::make_shared<State::Testing::FixedLevelPlayer>();
+    player->Level = 7;
+    const auto playerSlot = Ruvadi::Core::Singleton<State::IPlayerManager>::Temp(player);
+    auto curves = std::make_shared<State::Rules::ValueCurveManager>();
+    const auto curvesSlot = Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::Temp(curves);
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("ByCurve"), 14);
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("NoCurve"), 7) << "an empty curve id: the player's level";
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("LostCurve"), 7) << "a missing curve: the player's level";
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("NoLevel"), 0);
+    EXPECT_EQ(EncounterHelper::GetLevelValueFromCcocvId("Unknown"), 0);
+}
+
+// --- The active combat encounter
+
+// An encounter manager that only holds an active encounter.
+class ActiveOnly final : public IEncounterManager
+{
+public:
+    std::optional<Gmt::EncounterProto> Active;
+    void HandleEncounter(const std::string&, const State::EncounterSourceWrapper&, EncounterComplete, bool,
+                         std::function<void()>) override
+    {
+    }
+    void ClearActiveEncounter() override { Active.reset(); }
+    [[nodiscard]] const Gmt::EncounterProto* ActiveEncounter() const override { return Active ? &*Active : nullptr; }
+};
+
+TEST_F(EncounterLookups, TheActiveCombatEncountersLimitsComeFromItsTemplate)
+{
+    auto templates = Fights();
+    templates.push_back(Template<Gmt::EncounterCombatProto>("Squad",
+                                                            [](RuvadiGMTProto& e)
+                                                            {
+                                                                auto& combat = e.MutableEncounterCombat();
+                                                                combat.MinCharacters = 2;
+                                                                combat.MaxCharacters = 3;
+                                                                combat.ConditionDisplayText = "Heroes only";
+                                                                combat.RefCondRosterCondition = "HeroesOnly";
+                                                            }));
+    SetTemplates(std::move(templates));
+    auto manager = std::make_shared<ActiveOnly>();
+    const auto slot = Ruvadi::Core::Singleton<IEncounterManager>::Temp(manager);
+    const auto expectNone = [](const char* why)
+    {
+        EXPECT_EQ(EncounterHelper::GetEncounterCombatMinChar(), 0) << why;
+        EXPECT_EQ(EncounterHelper::GetEncounterCombatMaxChar(), 0) << why;
+        EXPECT_EQ(EncounterHelper::GetEncounterCombatConditionalDisplayText(), std::nullopt) << why;
+        EXPECT_EQ(EncounterHelper::GetEncounterCombatConditional(), std::nullopt) << why;
+    };
+    expectNone("no active encounter");
+    manager->Active.emplace().SetRefEncoCombat("Squad");
+    EXPECT_EQ(EncounterHelper::GetEncounterCombatMinChar(), 2);
+    EXPECT_EQ(EncounterHelper::GetEncounterCombatMaxChar(), 3);
+    EXPECT_EQ(EncounterHelper::GetEncounterCombatConditionalDisplayText(), "Heroes only");
+    EXPECT_EQ(EncounterHelper::GetEncounterCombatConditional(), "HeroesOnly");
+    manager->Active.emplace().SetRefCcodInstantCombat("Street");
+    expectNone("an instant combat counts as none");
+    manager->Active.emplace().SetRefEncoCombat("Missing");
+    expectNone("a combat without its template");
+}
+
+// --- The quest a spawn advances
+
+// The player's quest-giver quests, nothing else.
+class HeldQuests final : public State::IQuestGiverManager
+{
+public:
+    std::vector<Protos::Inventory::QuestGiverItemProto> Quests;
+
+    [[nodiscard]] std::vector<Protos::Inventory::QuestGiverItemProto> GetAllQuestGiverItemProtos() const override
+    {
+        return Quests;
+    }
+    void AddQuestGiverToPlayer(std::string_view, const Protos::Common::EncounterSource&, AddSuccess, Failure) override
+    {
+    }
+    void RemoveQuestGiverFromPlayer(std::string_view, RemoveSuccess, Failure) override {}
+    void ClaimQuestReward(std::string_view, ClaimSuccess, Failure) override {}
+    [[nodiscard]] bool HasReachedMaxQuests(const Protos::Common::EncounterSource&) const override { return false; }
+    [[nodiscard]] bool HasReachedMaxQuests(SourceKind) const override { return false; }
+    [[nodiscard]] int GetMaxQuestsOfSource(SourceKind) const override { return -1; }
+    [[nodiscard]] bool IsQuestInProgress(std::string_view) const override { return true; }
+    [[nodiscard]] bool IsQuestComplete(std::string_view) const override { return false; }
+    [[nodiscard]] bool IsQuestIgnoredOnSlotCount(std::string_view) const override { return false; }
+
+    void Hold(const std::string& id, const std::string& task, int progress)
+    {
+        auto& quest = Quests.emplace_back();
+        quest.Id = id;
+        quest.RefTaTaskProto = task;
+        quest.Progress = progress;
+    }
+};
+
+RuvadiGMTProto Task(const std::string& name, const std::function<void(Gmt::TaskProto&)>& fill)
+{
+    return Template<Gmt::TaskProto>(name,
+                                    [&](RuvadiGMTProto& e)
+                                    {
+                                        auto& task = e.MutableTask();
+                                        task.Threshold = 3;
+                                        fill(task);
+                                    });
+}
+
+TEST_F(EncounterLookups, TheSpawnsQuestIsTheFirstUnfinishedOneItsPlaceOrCrimeAdvances)
+{
+    using Common = Protos::Common::LocationCategoryStatIdEnum;
+    SetTemplates(
+        {Task("Villains",
+              [](Gmt::TaskProto& t)
+              {
+                  t.MutableVillainSpawnTask().Task = Gmt::VillainSpawnTaskEnum::
+                      TASK_VILLAIN_SPAWN_COMBATS_RESOLVED_ENEMY_CHARACTER_AND_LOCATION_CATEGORY_AND_CRIME_TYPE;
+              }),
+         Task("OtherVillains",
+              [](Gmt::TaskProto& t)
+              {
+                  t.MutableVillainSpawnTask().Task =
+                      Gmt::VillainSpawnTaskEnum::TASK_VILLAIN_SPAWN_COMBATS_RESOLVED_ENEMY_CHARACTER_AND_CRIME_TYPE;
+              }),
+         Task("AtFields",
+              [](Gmt::TaskProto& t)
+              {
+                  auto& stat = t.MutableStatKey().MutableLocationCategoryStat();
+                  stat.Stat = Common::STAT_LOCATION_CATEGORY_VILLAIN_SPAWN_RESOLVED;
+                  stat.LocationCategory = Protos::Common::RuvadiLocationCategory::AthleticFields;
+              }),
+         Task("Robberies",
+              [](Gmt::TaskProto& t)
+              {
+                  auto& stat = t.MutableStatKey().MutableCrimeTypeStat();
+                  stat.Stat = Protos::Common::CrimeTypeStatIdEnum::STAT_CRIME_TYPE_VILLAIN_SPAWN_RESOLVED;
+                  stat.RefCtpCrimeType = "Robbery";
+              })});
+    auto quests = std::make_shared<HeldQuests>();
+    const auto slot = Ruvadi::Core::Singleton<State::IQuestGiverManager>::Temp(quests);
+    Protos::EncounterSpawnProto spawn;
+    spawn.RefCtpCrimeTypeId = "Robbery";
+    spawn.LocationCategoryWrapper.Mutable().LocationCategoryId = Protos::Common::RuvadiLocationCategory::AthleticFields;
+
+    EXPECT_EQ(EncounterHelper::GetAssociatedMission(spawn), std::nullopt) << "no quests";
+    quests->Hold("q-missing", "NoSuchTask", 0);
+    quests->Hold("q-done", "AtFields", 3);
+    quests->Hold("q-other", "OtherVillains", 0);
+    quests->Hold("q-robbery", "Robberies", 1);
+    quests->Hold("q-fields", "AtFields", 2);
+    const auto first = EncounterHelper::GetAssociatedMission(spawn);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->Id, "q-robbery") << "missing tasks, finished quests and other villain tasks are passed over";
+
+    spawn.RefCtpCrimeTypeId = "Arson";
+    EXPECT_EQ(EncounterHelper::GetAssociatedMission(spawn)->Id, "q-fields");
+    spawn.LocationCategoryWrapper.Mutable().LocationCategoryId = Protos::Common::RuvadiLocationCategory::Default;
+    EXPECT_EQ(EncounterHelper::GetAssociatedMission(spawn), std::nullopt);
+    quests->Hold("q-villains", "Villains", 0);
+    EXPECT_EQ(EncounterHelper::GetAssociatedMission(spawn)->Id, "q-villains") << "this villain task takes any spawn";
+    EXPECT_EQ(EncounterHelperService().GetAssociatedMission(spawn), "q-villains");
+}
+
 // --- Where an encounter happens
 
 struct LocationScreen
@@ -473,7 +662,9 @@ TEST_P(LocationPhotos, OnlyWebAddressesAreFetchedElseTheIconShows)
     EXPECT_EQ(screen.Photo->GetData()._url, c.Fetched ? c.Url : std::string());
     EXPECT_EQ(screen.Icon->Visible(), !c.Fetched);
     if (!c.Fetched)
+    {
         EXPECT_EQ(screen.Icon->GetData()._imagePath, "UI_Icon_POU_AthleticFields");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocationPhotos,
