@@ -8,6 +8,7 @@
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "combat/presentation/encounters/tests/VisualsTestKit.h"
 #include "core/StaticCh.h"
+#include "core/tests/RecordingSystems.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IExpressionVariableProvider.h"
 #include "state/rules/GeneralCombatCharacterData.h"
@@ -474,6 +475,20 @@ TEST_F(CombatVisualsManagerTest, KeepsTheLineUpWhileItRunsAndForgetsItAtTheStop)
     (void)Visuals.Startup(0.0f);
     EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[2], nullptr);
     Visuals.Dispose();
+}
+
+TEST(CombatVisualsManagerBoot, InstallsTheManagerAsTheSystemThatStartsAfterTheTemplatesAndTheAssetLoader)
+{
+    Ruvadi::Core::Testing::RecordingSystems systems;
+    auto systemsSwap = Singleton<Ruvadi::Core::ISystemManager>::Temp(systems);
+    auto installed = Singleton<ICombatVisualsManager>::Temp(std::shared_ptr<ICombatVisualsManager>());
+    CombatVisualsManager::Create();
+    auto* visuals = Singleton<ICombatVisualsManager>::Get();
+    ASSERT_NE(visuals, nullptr);
+    ASSERT_TRUE(systems.Systems.contains("combat_visuals_manager"));
+    EXPECT_EQ(systems.Systems["combat_visuals_manager"], dynamic_cast<Ruvadi::Core::ISystem*>(visuals));
+    EXPECT_EQ(systems.Dependencies["combat_visuals_manager"],
+              (std::vector<std::string>{"gmt_manager", "asset_loader"}));
 }
 
 } // namespace
