@@ -9,8 +9,8 @@
 #include "app/DownloadAllRoad.h"
 #include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
-#include "app/EncounterRoad.h"
 #include "app/EncounterRoadLines.h"
+#include "app/EncounterStartRoad.h"
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
 #include "app/FightRoad.h"
@@ -124,10 +124,10 @@ std::vector<RoadRow> RoadTable()
          {
              EncounterRoadLines::Attach(runtime);
          }},
-        {"EncounterRoad", "--encounter", EncounterRoad::kStep,
+        {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
-             EncounterRoad::Attach(runtime, options);
+             EncounterStartRoad::Attach(runtime, options);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -3,12 +3,15 @@
 
 #include "app/CharacterSelectStandIn.h"
 #include "app/EncounterRoadLines.h"
+#include "app/EncounterStartRoad.h"
 #include "app/HeadlessCombatRunner.h"
+#include "app/RoadSteps.h"
 #include "combat/core/Actor.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Session.h"
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/api/IEncounterManager.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -324,6 +328,81 @@ TEST_F(CharacterSelectStandInTest, ACancelledSelectionIsNeverConfirmed)
     EXPECT_EQ(m_confirmed, 0);
     EXPECT_FALSE(m_visuals->Selected);
     EXPECT_FALSE(m_select->Waiting());
+}
+
+// The encounter manager as the road reaches it: the starts asked for, and an encounter active until resolved (none
+// when it refuses).
+class FakeEncounters final : public IEncounterManager
+{
+public:
+    bool Refuse = false;
+    std::vector<std::string> Started;
+    EncounterComplete OnComplete;
+
+    void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
+                         EncounterComplete onComplete, bool isPlayerExperienceQueue, std::function<void()>) override
+    {
+        EXPECT_FALSE(isPlayerExperienceQueue);
+        EXPECT_EQ(source.EncounterSource.SourceTypeCase(), Protos::Common::EncounterSource::SourceTypeOneofCase::None)
+            << "started from nowhere";
+        Started.push_back(encounterId);
+        if (!Refuse)
+            OnComplete = std::move(onComplete);
+    }
+    void ClearActiveEncounter() override { OnComplete = nullptr; }
+    [[nodiscard]] const Protos::Gmt::EncounterProto* ActiveEncounter() const override
+    {
+        return OnComplete ? &m_active : nullptr;
+    }
+
+private:
+    Protos::Gmt::EncounterProto m_active;
+};
+
+class EncounterStartRoadTest : public testing::Test
+{
+protected:
+    EncounterStartRoadTest()
+    {
+        AppOptions options;
+        options.Encounter = "instant-street";
+        EncounterStartRoad::Attach(m_runtime, options);
+    }
+
+    Engine::Runtime m_runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
+    std::shared_ptr<FakeEncounters> m_encounters = std::make_shared<FakeEncounters>();
+    Core::Singleton<IEncounterManager>::Restore m_swap = Core::Singleton<IEncounterManager>::Temp(m_encounters);
+    RoadSteps& m_steps = m_runtime.Extension<RoadSteps>();
+};
+
+TEST_F(EncounterStartRoadTest, StartsTheEncounterOnceLandedAndWaitsForItsResolution)
+{
+    m_runtime.Tick();
+    EXPECT_TRUE(m_encounters->Started.empty()) << "waits for the landing";
+    m_steps.MarkLanded();
+    m_runtime.Tick();
+    m_runtime.Tick();
+    EXPECT_EQ(m_encounters->Started, std::vector<std::string>{"instant-street"});
+    EXPECT_TRUE(m_steps.AnyPending());
+    auto complete = m_encounters->OnComplete;
+    ASSERT_TRUE(complete);
+    complete(EvtEncounterResolved{});
+    m_runtime.Tick();
+    EXPECT_FALSE(m_steps.AnyPending());
+    EXPECT_TRUE(m_steps.Failures().empty());
+    EXPECT_EQ(m_encounters->Started.size(), 1u);
+}
+
+TEST_F(EncounterStartRoadTest, ARefusedEncounterFailsTheStep)
+{
+    m_encounters->Refuse = true;
+    m_steps.MarkLanded();
+    m_runtime.Tick();
+    m_runtime.Tick();
+    EXPECT_FALSE(m_steps.AnyPending());
+    ASSERT_EQ(m_steps.Failures().size(), 1u);
+    EXPECT_EQ(m_steps.Failures()[0].Name, EncounterStartRoad::kStep);
+    EXPECT_EQ(m_steps.Failures()[0].Reason, "encounter instant-street did not start");
 }
 
 } // namespace

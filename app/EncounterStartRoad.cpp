@@ -1,4 +1,4 @@
-#include "app/EncounterRoad.h"
+#include "app/EncounterStartRoad.h"
 
 #include "app/RoadSteps.h"
 #include "combat/presentation/api/IEncounterManager.h"
@@ -11,16 +11,16 @@
 namespace Ruvadi::App
 {
 
-void EncounterRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+void EncounterStartRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     if (options.Encounter.empty())
         return;
-    auto& road = runtime.CreateObject("[encounter]", &runtime.PersistentScene()).AddComponent<EncounterRoad>();
+    auto& road = runtime.CreateObject("[encounter]", &runtime.PersistentScene()).AddComponent<EncounterStartRoad>();
     road.m_encounterId = options.Encounter;
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
 }
 
-void EncounterRoad::LateUpdate()
+void EncounterStartRoad::LateUpdate()
 {
     if (m_done)
         return;
@@ -47,6 +47,13 @@ void EncounterRoad::LateUpdate()
     {
         m_done = true;
         return;
+    }
+    // A refused start leaves nothing active; one that started stays active until it resolves.
+    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // gone: shutdown
+    if (encounters == nullptr || encounters->ActiveEncounter() == nullptr)
+    {
+        m_done = true;
+        return steps.Fail(kStep, Core::Format("encounter {0} did not start", m_encounterId));
     }
     if (runtime.FrameCount() - m_startedAtFrame >= kGiveUpAfterFrames)
     {

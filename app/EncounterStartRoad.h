@@ -1,10 +1,11 @@
 #pragma once
 // One encounter on the app's road (--encounter ID): once the signed-in game has landed, starts encounter ID through
 // IEncounterManager with a source-less wrapper, as a developer's start from nowhere on the map. Its step keeps the
-// run going until the encounter has resolved; it fails when no encounter manager is installed or nothing resolved
-// kGiveUpAfterFrames after the start. A component on a persistent object; main thread only.
+// run going until the encounter has resolved; it fails when no encounter manager is installed, when the manager
+// refused the encounter (nothing active after the start), or when nothing resolved kGiveUpAfterFrames after the
+// start. A component on a persistent object; main thread only.
 //
-//     EncounterRoad::Attach(runtime, options);
+//     EncounterStartRoad::Attach(runtime, options);
 
 #include "app/AppOptions.h"
 #include "engine/Component.h"
@@ -22,7 +23,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class EncounterRoad final : public Engine::Component
+class EncounterStartRoad final : public Engine::Component
 {
 public:
     static constexpr std::string_view kStep = "encounter";
