@@ -673,6 +673,23 @@ TABLE = [
         counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
         absent=[app(r"faction base .* -> (?!POI_ATTACK_SUCCESS$).*")],
         errors=BASE_FIXTURE_ERRORS)]),
+    # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends a loss
+    # for its starter, so the map shows its spawns again.
+    Case("start-combat-refused", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                       "--scenario", "start-combat-refused"], lines=[
+        LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:2], exact("start combat spawn-30 -> ERR"),
+        exact("encounter spawn-30 resolved loss"), MAP_READY],
+        absent=[app(r"combat CCOD_Street: seed .*"), app(r"resolve combat .*")],
+        errors=[r"E \[manager\.encounter\] Failed to start combat encounter due to unsuccessful response status: ERR"],
+        last=MAP_READY)]),
+    # An instant combat started from nowhere once landed: no character select, the fight played and reported.
+    Case("encounter-instant", [Run(["--login", "guest", "--encounter", "instant-street"], lines=[
+        LANDING, exact("encounter instant-street: RefCcodInstantCombat started"),
+        exact("combat CCOD_Street: prepared, CR level 0, team B 2 waves"),
+        exact("start combat instant-street -> SUCCESS"),
+        app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
+        app(r"resolve combat instant-street: STANDARD, characters \[\], damage \d+/\d+ -> SUCCESS, 2 reward boxes"),
+        exact("encounter instant-street resolved win"), MAP_READY], last=MAP_READY)]),
     # The screens left open for their pictures: the landing screen of base-50 with its attacking room panel over it
     # (the rooms of the defending floor), and the construction panel of site-450 over its landing screen.
     Case("faction-base-pictures", [
