@@ -180,7 +180,7 @@ void CombatVisualsManager::LoadSharedAssets()
             return;
         if (!loader->TryLookupGuid(address))
         {
-            Log().Error("The shared combat asset {0} is not in the content", address);
+            Log().Warning("The shared combat asset {0} is not in the content", address);
             return;
         }
         auto list = loader->CreateList();
@@ -462,7 +462,6 @@ void CombatVisualsManager::StartCombat(std::optional<std::string> combatProtoId,
         return;
     }
     DisposeRunner();
-    _retiredRunner.reset();
     _runner = factory->MakeRunner(_activeCombatData, *_activeCombatConstantsProto, LogGroup());
     if (_runner == nullptr)
     {
@@ -476,29 +475,31 @@ void CombatVisualsManager::StartCombat(std::optional<std::string> combatProtoId,
 
 void CombatVisualsManager::FinishCombat(bool playerWin)
 {
-    if (_rpcMetaData)
+    std::vector<Protos::Rpc::ConsumableToSpend> consumables;
+    std::int32_t healthDamage = 0;
+    std::int32_t shieldDamage = 0;
+    if (_rpcMetaData && _runner)
     {
-        std::vector<Protos::Rpc::ConsumableToSpend> consumables;
-        std::int32_t healthDamage = 0;
-        std::int32_t shieldDamage = 0;
-        if (_runner)
-        {
-            consumables = _runner->PrepConsumablesForConsumption();
-            healthDamage = _runner->PlayerHealthDamage();
-            shieldDamage = _runner->PlayerShieldDamage();
-        }
-        // The reporter keeps itself alive until its reply; this fight's reference may go with the next one.
-        _rpcMetaData->OnFinishCombat(playerWin, consumables, {}, healthDamage, shieldDamage,
-                                     _activeCombatChosenCharacters);
+        consumables = _runner->PrepConsumablesForConsumption();
+        healthDamage = _runner->PlayerHealthDamage();
+        shieldDamage = _runner->PlayerShieldDamage();
     }
+    // The fight is dropped and its screens closed before the report goes out: what the report sets off (the
+    // encounter's end, a next encounter) must find this fight gone, not drop a fight it started.
     DropRecord();
     DisposeRunner();
-    auto* ui = Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Get(); // none in a boot without screens
-    if (ui == nullptr)
-        return;
-    ui->Pop(false);
-    if (const auto current = ui->CurrScreen(); current != nullptr && current->ScreenId() == CHARACTER_SELECT_SCREEN)
+    if (auto* ui = Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Get()) // none in a boot without screens
+    {
         ui->Pop(false);
+        if (const auto current = ui->CurrScreen(); current != nullptr && current->ScreenId() == CHARACTER_SELECT_SCREEN)
+            ui->Pop(false);
+    }
+    // The reporter keeps itself alive until its reply; the line-up stays set until the next fight.
+    if (const auto reporter = _rpcMetaData)
+    {
+        const CharacterList chosen = _activeCombatChosenCharacters; // a fight the report starts may replace them
+        reporter->OnFinishCombat(playerWin, consumables, {}, healthDamage, shieldDamage, chosen);
+    }
 }
 
 void CombatVisualsManager::ExitCharacterSelect()
@@ -512,7 +513,8 @@ void CombatVisualsManager::DisposeRunner()
 {
     if (_runner == nullptr)
         return;
-    // The runner is disposed now but kept until the next fight: FinishCombat is called from inside the runner.
+    // The runner is disposed now but kept until another one is retired or the manager stops: FinishCombat is called
+    // from inside the runner, and what its report sets off may start the next fight before that call returns.
     _retiredRunner = std::move(_runner);
     _retiredRunner->Dispose();
 }

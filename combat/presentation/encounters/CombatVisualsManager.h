@@ -162,8 +162,8 @@ private:
                                                          Protos::Gmt::Combat::CombatCoreDataProto& record,
                                                          Protos::Gmt::Combat::CombatConstantsProto& constants,
                                                          const Core::BotData* botData, bool withBotData);
-    // Disposes the running fight's runner and keeps it, disposed, until the next fight starts or the manager stops:
-    // the runner calls FinishCombat from inside its own update.
+    // Disposes the running fight's runner and keeps it, disposed, until another runner is retired or the manager
+    // stops: the runner calls FinishCombat from inside its own update.
     void DisposeRunner();
     void DropRecord();
     void LoadSharedAssets();

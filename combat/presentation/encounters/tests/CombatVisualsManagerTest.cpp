@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Combat::Presentation
@@ -343,6 +344,30 @@ TEST_F(CombatVisualsManagerTest, FinishesAFightFromInsideItsRunnerWithoutLosingT
     EXPECT_EQ(Factory.Runners[0]->StartsReturned, 1);
     EXPECT_EQ(Factory.Runners[0]->Disposes, 1);
     EXPECT_FALSE(Visuals.HasRunner());
+}
+
+TEST_F(CombatVisualsManagerTest, ANextFightStartedByTheReportLeavesTheFinishingRunnerAlive)
+{
+    auto reporter = std::make_shared<RecordingReporter>();
+    bool first = true;
+    Factory.OnStart = [&]
+    {
+        if (std::exchange(first, false))
+            Visuals.FinishCombat(true);
+    };
+    reporter->OnCall = [&]
+    {
+        reporter->OnCall = nullptr;
+        PrepareAndChoose({Hero("PlayerAvatar")});
+        Visuals.StartCombat(std::nullopt, nullptr, false);
+    };
+    PrepareAndChoose({Hero("PlayerAvatar")});
+    Visuals.StartCombat(std::nullopt, reporter, false);
+    ASSERT_EQ(Factory.Runners.size(), 2u);
+    EXPECT_EQ(Factory.Runners[0]->StartsReturned, 1);
+    EXPECT_EQ(Factory.Runners[0]->Disposes, 1);
+    EXPECT_EQ(Factory.Runners[1]->Disposes, 0);
+    EXPECT_TRUE(Visuals.HasRunner());
 }
 
 TEST_F(CombatVisualsManagerTest, AFightWithoutReporterOnlyClosesTheScreens)

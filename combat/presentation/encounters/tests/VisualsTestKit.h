@@ -127,6 +127,7 @@ public:
         std::vector<std::string> Characters; // "-" for an empty slot
     };
     std::vector<Call> Calls;
+    std::function<void()> OnCall; // what the report sets off, before it returns
 
     void OnFinishCombat(bool didPlayerWin, const std::vector<Protos::Rpc::ConsumableToSpend>& consumables,
                         const std::vector<std::string>& equipablesUsed, std::int32_t playerHealthDam,
@@ -136,6 +137,8 @@ public:
         for (const auto& character : charactersUsed)
             call.Characters.push_back(character != nullptr ? character->Name() : "-");
         Calls.push_back(std::move(call));
+        if (OnCall)
+            OnCall();
     }
 };
 
