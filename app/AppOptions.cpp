@@ -354,12 +354,16 @@ const AppOptions::Option kOptions[] = {
      "drive: 10 s after the landing the device drives 1,200 m north at 20 m/s while its\n"
      "compass turns from north to east over 10 s, and the run goes on until the drive\n"
      "has ended; base-clock-skew: the faction base's health update pushed once its\n"
-     "landing screen is up is dated 2 minutes ahead of the device's clock",
+     "landing screen is up is dated 2 minutes ahead of the device's clock;\n"
+     "start-combat-refused: every start-combat call answers ERR; start-combat-down:\n"
+     "every start-combat call fails in transport; resolve-down: every resolve-combat\n"
+     "call fails in transport",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                        "settings-fail, recentre, drive or base-clock-skew");
+                        "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
+                        "start-combat-down or resolve-down");
      }},
     {"--play-seconds", "", 1, "S", "",
      "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"
@@ -394,6 +398,14 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values)
      {
          o.SupplyDrop = true;
+         return Result<void>::Ok();
+     }},
+    {"--room-fight", "", 0, "", "",
+     "with --faction-rooms: once the room panel is shown, press the first room's start\n"
+     "and print each faction-base report of its fight and the server's answer",
+     [](AppOptions& o, Values)
+     {
+         o.RoomFight = true;
          return Result<void>::Ok();
      }},
     {"--contribute", "", 1, "N", "",
@@ -596,6 +608,13 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
+     }},
+    {"--encounter", "", 1, "ID", "",
+     "once the game has landed, start encounter ID with no source (as from nowhere on the\n"
+     "map) and go on until it has resolved",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.Encounter, v[0], "--encounter", "an encounter template's id");
      }},
     {"--qr", "", 1, "TEXT", "",
      "once the QR service is up, write the text as a code and read it back from the\n"

@@ -61,9 +61,21 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 12> kScenarios = {
-        "outage", "logout",   "ccs-offline",   "ccs-upgrade", "ccs-garbage", "no-prompt",
-        "toast",  "level-up", "settings-fail", "recentre",    "drive",       "base-clock-skew"};
+    static constexpr std::array<std::string_view, 15> kScenarios = {"outage",
+                                                                    "logout",
+                                                                    "ccs-offline",
+                                                                    "ccs-upgrade",
+                                                                    "ccs-garbage",
+                                                                    "no-prompt",
+                                                                    "toast",
+                                                                    "level-up",
+                                                                    "settings-fail",
+                                                                    "recentre",
+                                                                    "drive",
+                                                                    "base-clock-skew",
+                                                                    "start-combat-refused",
+                                                                    "start-combat-down",
+                                                                    "resolve-down"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;
@@ -85,10 +97,15 @@ struct AppOptions
     // shown, for its picture)
     std::string FactionRooms;
     static constexpr std::array<std::string_view, 2> kFactionRooms = {"attacking", "defending"};
+    // --room-fight: with --faction-rooms, once the room panel is shown, its first room's start is pressed and each
+    // faction-base report of the fight is printed with the server's answer.
+    bool RoomFight = false;
     // --map-transition: once every map entity's visuals are loaded, the map's move into an incident (hero "Vexa").
     bool MapTransition = false;
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
+    // --encounter: the encounter to start once the game has landed, with no source; empty: none
+    std::string Encounter;
 
     // --pool-draws SEED N: print the first N draws of the pooled fights' generator and exit.
     struct PoolDraws

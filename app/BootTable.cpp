@@ -9,11 +9,14 @@
 #include "app/AudioManagerStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
+#include "app/CharacterSelectStandIn.h"
+#include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HapticsManagerStandIn.h"
+#include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapActorModels.h"
@@ -330,6 +333,13 @@ std::vector<Core::BootMethod> BootTable()
         // The encounter template lookups that the map asks of the combat presentation.
         BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
                    &Combat::Presentation::EncounterHelperService::Create},
+        // The combat runner's stand-in, until the drawn runner exists: fights play headless as the fight driver
+        // plays them.
+        BootMethod{"Ruvadi.App.HeadlessCombatRunnerFactory", "Create", BeforeDefault(1),
+                   &HeadlessCombatRunnerFactory::Create},
+        // Character selection's stand-in, until the loadout screen exists: the whole line-up is confirmed the frame
+        // after the screen's scene has loaded.
+        BootMethod{"Ruvadi.App.CharacterSelectStandIn", "Create", BeforeDefault(1), &CharacterSelectStandIn::Create},
         // The in-app newsfeed's stand-in, until its client exists: no article.
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.
@@ -349,6 +359,9 @@ std::vector<Core::BootMethod> BootTable()
         // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
         BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
                    &Device::UnsupportedStrideLinkManager::Create},
+        // The fights' shared content, which "combat_visuals_manager" loads: the crime-type cinematics and the
+        // animation kits.
+        BootMethod{"Ruvadi.App.CombatContent", "Register", BeforeDefault(1), &RegisterCombatContentOnBoot},
         // The rig data, which "character_params_loader" loads as content.
         BootMethod{"Ruvadi.App.RigTypeData", "Register", BeforeDefault(1), &RegisterRigTypeDataOnBoot},
         // The rig data's loader: "character_params_loader", after "addressables_manager". Registered after every

@@ -1,6 +1,7 @@
 #include "app/FactionRoomsRoad.h"
 
 #include "app/AppLog.h"
+#include "app/IScenarioServer.h"
 #include "app/RoadSteps.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -14,12 +15,14 @@
 namespace Ruvadi::App
 {
 
-void FactionRoomsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+void FactionRoomsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario)
 {
     if (options.FactionRooms.empty())
         return;
     auto& road = runtime.CreateObject("[faction-rooms]", &runtime.PersistentScene()).AddComponent<FactionRoomsRoad>();
     road.m_floor = options.FactionRooms;
+    road.m_roomFight = options.RoomFight;
+    road.m_scenario = scenario;
     road.m_subscriptions = Core::StaticCh<Map::EvtCurrentPoiObject>::Subscribe(
         [&road](const Map::EvtCurrentPoiObject& object)
         {
@@ -44,6 +47,17 @@ void FactionRoomsRoad::LateUpdate()
         return;
     auto& runtime = GetRuntime();
     auto& steps = runtime.Extension<RoadSteps>();
+    if (m_pressedAtFrame >= 0)
+    {
+        PrintReports();
+        if (!m_done && runtime.FrameCount() - m_pressedAtFrame >= kGiveUpAfterFrames)
+        {
+            m_done = true;
+            steps.Fail(kStep, Core::Format("the room fight sent no last report {0} frames after its start",
+                                           kGiveUpAfterFrames));
+        }
+        return;
+    }
     if (!m_objectHeld)
     {
         if (steps.Landings() > 0 && runtime.FrameCount() - steps.LandedAtFrame() >= kGiveUpAfterFrames)
@@ -63,6 +77,37 @@ void FactionRoomsRoad::LateUpdate()
         return steps.Fail(kStep, Core::Format("no room panel {0}", ControllerId(m_floor)));
     AppLog().Info("faction rooms {0} shown", m_floor);
     panel->Show();
+    if (m_roomFight)
+        PressRoomFight(*panel);
+}
+
+void FactionRoomsRoad::PressRoomFight(Map::Screens::FactionBaseRoomController& panel)
+{
+    auto& steps = GetRuntime().Extension<RoadSteps>();
+    if (panel.Rows().empty() || panel.Rows().front() == nullptr)
+        return steps.Fail(kStep, Core::Format("room panel {0} lists no room", ControllerId(m_floor)));
+    // Pending again until the fight's last report.
+    m_done = false;
+    m_pressedAtFrame = GetRuntime().FrameCount();
+    if (m_scenario != nullptr)
+        m_reportsPrinted = m_scenario->FactionBaseReports().size();
+    panel.Rows().front()->OnStartPressed();
+}
+
+void FactionRoomsRoad::PrintReports()
+{
+    if (m_scenario == nullptr)
+        return;
+    const auto reports = m_scenario->FactionBaseReports();
+    for (; m_reportsPrinted < reports.size(); ++m_reportsPrinted)
+    {
+        const auto& report = reports[m_reportsPrinted];
+        AppLog().Info("faction base {0} room {1}: {2} -> {3}", report.PoiId, report.Room, report.Operation,
+                      report.Response);
+        // The room's end, won or left, is the fight's last report.
+        if (report.Operation == "POI_FB_ROOM_DEFEATED" || report.Operation == "POI_FB_DISCONNECT")
+            m_done = true;
+    }
 }
 
 void FactionRoomsRoad::OnDestroy()

@@ -1,7 +1,7 @@
 #pragma once
 // What the roads that script a scenario ask of the server's side: finish a quest's task, keep an address on file,
 // show what telemetry arrived, name the web side, serve the content store, accept a shared login, walk the
-// device's fix and push a faction base's news. The services
+// device's fix, push a faction base's news and tell the faction-base fight reports it answered. The services
 // owner answers it from the fake backend it runs; a road given none (a real server, a test of the road alone) leaves
 // the server's part to the server. Main thread only.
 //
@@ -77,6 +77,16 @@ public:
     virtual void PushRoomDefeated(std::string_view poiId, bool defendingFloor, std::int32_t room) = 0;
     virtual void PushHealth(std::string_view poiId, std::int32_t health, std::uint64_t healthUpdateTimeMs) = 0;
     virtual void PushPoiObjectUpdate(std::string_view poiId) = 0;
+    // One faction-base fight report as the server answered it: the operation's and the response's names.
+    struct FactionBaseReport
+    {
+        std::string PoiId;
+        std::int32_t Room = 0;
+        std::string Operation;
+        std::string Response;
+    };
+    // The faction-base fight reports the server answered, in order (none without a game server).
+    [[nodiscard]] virtual std::vector<FactionBaseReport> FactionBaseReports() const = 0;
 };
 
 } // namespace Ruvadi::App

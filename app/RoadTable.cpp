@@ -9,6 +9,8 @@
 #include "app/DownloadAllRoad.h"
 #include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
+#include "app/EncounterRoadLines.h"
+#include "app/EncounterStartRoad.h"
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
 #include "app/FightRoad.h"
@@ -116,6 +118,16 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              FightRoad::Attach(runtime, options);
+         }},
+        {"EncounterRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             EncounterRoadLines::Attach(runtime);
+         }},
+        {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             EncounterStartRoad::Attach(runtime, options);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
@@ -229,9 +241,9 @@ std::vector<RoadRow> RoadTable()
              FactionBasePushRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"FactionRoomsRoad", "--faction-rooms", FactionRoomsRoad::kStep,
-         [](Runtime& runtime, const AppOptions& options, Services&)
+         [](Runtime& runtime, const AppOptions& options, Services& services)
          {
-             FactionRoomsRoad::Attach(runtime, options);
+             FactionRoomsRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"MapTransitionRoad", "--map-transition", MapTransitionRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -37,6 +37,7 @@
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
+#include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
@@ -47,6 +48,7 @@
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "protocol/runtime/EnumNames.h"
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
@@ -156,6 +158,16 @@ struct Services::Backend final : IScenarioServer
     {
         if (Fake)
             Fake->PoiInteractions().PushObjectUpdate(std::string(poiId));
+    }
+    std::vector<FactionBaseReport> FactionBaseReports() const override
+    {
+        std::vector<FactionBaseReport> reports;
+        if (!Fake)
+            return reports;
+        for (const auto& message : Fake->Game().Combat().FactionBaseLog())
+            reports.push_back({message.PoiId, message.Room, Protocol::EnumNameOrNumber(message.Operation),
+                               Protocol::EnumNameOrNumber(message.Response)});
+        return reports;
     }
 };
 
@@ -353,6 +365,13 @@ Core::Result<void> Services::InstallPlugin()
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());
     if (m_options.Scenario == "settings-fail")
         m_backend->Fake->Game().PlayerSettings().ScriptStatus(Protos::StatusCode::ERR);
+    using CombatFault = FakeGame::FakeCombatHandlers::Fault;
+    if (m_options.Scenario == "start-combat-refused")
+        m_backend->Fake->Game().Combat().SetStartFault(CombatFault::Refused);
+    if (m_options.Scenario == "start-combat-down")
+        m_backend->Fake->Game().Combat().SetStartFault(CombatFault::Down);
+    if (m_options.Scenario == "resolve-down")
+        m_backend->Fake->Game().Combat().SetResolveFault(CombatFault::Down);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");

@@ -1,7 +1,8 @@
 #pragma once
 // The game's scenes and popup templates that no subsystem builds yet, so that the UI manager has something to show.
-// The scenes "Map", "Store", "Vault", "Roster" and the two screens without content yet, "MissionStatus" and
-// "StoryArchive" (PlaceholderScreensView): each a root object with a default scene root (authored inactive,
+// The scenes "Map", "Store", "Vault", "Roster", the two screens without content yet, "MissionStatus" and
+// "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's screens until they are drawn,
+// "CombatCharacterSelect" and "CombatVisuals": each a root object with a default scene root (authored inactive,
 // as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and
 // name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the
 // scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar and its panels
@@ -45,13 +46,15 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 6> kScenes = {{
+    static constexpr std::array<SceneRow, 8> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", nullptr},
         {"Roster", "ui/scenes/Roster.layout", &UI::Screens::RosterScreenView::Build},
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
+        {"CombatCharacterSelect", "ui/scenes/CombatCharacterSelect.layout", nullptr},
+        {"CombatVisuals", "ui/scenes/CombatVisuals.layout", nullptr},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

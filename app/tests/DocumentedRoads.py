@@ -67,6 +67,15 @@ SITE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 
 
+# The road of the nearest spawn's fight, from the encounter's start to its resolve reply.
+ENCOUNTER_ROAD = [
+    exact("encounter spawn-30: RefEncoCombat started"),
+    exact("combat CCOD_Street: prepared, CR level 0, team B 2 waves"),
+    exact("start combat spawn-30 -> SUCCESS"),
+    app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
+    app(r"resolve combat spawn-30: STANDARD, characters \[\], damage \d+/\d+ -> SUCCESS, 2 reward boxes")]
+
+
 def landed_road(login_line, before=(), after=()):
     """The lines of a run that signs in and lands: its own lines before the login, the login, then the landing."""
     return [*before, login_line, *SIGNED_IN_SYSTEMS, LANDING, *after, MAP_READY]
@@ -553,8 +562,10 @@ TABLE = [
          files={"tap.txt": "# the warning's one button, \"I am a passenger\"\n2000 tap 540 802\n"}),
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it.
-    # The map screen opens the spawn's overview; go, pressed near, starts the stand-in encounter, which resolves a
-    # second later, and the map comes back to the player (its red capsule in the picture's centre).
+    # The map screen opens the spawn's overview; go, pressed near, starts the spawn's encounter: the street fight is
+    # prepared, the line-up confirmed, the fake server starts the fight, the headless runner plays it from seed 25
+    # through the adapter's pump (team A wins), the outcome is reported with its two reward boxes, the encounter
+    # ends a win, and the map comes back to the player (its red capsule in the picture's centre).
     Case("tap-map-entity", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                  "--screenshot", "{case}/zoom.png"], lines=[
         up("camera_manager"), LANDING, exact("map entity spawn-30 band NEAR"),
@@ -563,10 +574,21 @@ TABLE = [
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
-        exact("encounter spawn-30 started"), exact("map tap: the overview of spawn-30 went to its encounter"),
-        MAP_READY],
-        counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
+        *ENCOUNTER_ROAD, exact("encounter spawn-30 resolved win"),
+        exact("map tap: the overview of spawn-30 went to its encounter"), MAP_READY],
+        counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((220, 40, 40)))])]),
+    # The same fight with the resolve call down in transport: the outcome report fails, and the encounter still ends
+    # (a win, without a reward) and the map comes back.
+    Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                               "--scenario", "resolve-down"], lines=[
+        LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:-1],
+        app(r"resolve combat spawn-30: STANDARD, characters \[\], damage \d+/\d+ -> failed: .+"),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        absent=[app(r"resolve combat spawn-30: .* -> SUCCESS.*")],
+        errors=[r"E \[combat\.encounter_rpc_metadata\] \[OnFinishCombat\] Resolve combat for encounter 'spawn-30' "
+                r"failed: .+"],
+        last=MAP_READY)]),
     # The same tap through the map's own camera, the location camera: the zoom camera frames the spawn from it, and
     # the encounter that go starts brings the map back to the player.
     Case("tap-map-entity-location-camera", [Run(["--login", "guest", "--tap-map-entity", "nearest",
@@ -575,7 +597,8 @@ TABLE = [
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
-        exact("encounter spawn-30 started"), exact("map tap: the overview of spawn-30 went to its encounter"),
+        exact("encounter spawn-30: RefEncoCombat started"), exact("encounter spawn-30 resolved win"),
+        exact("map tap: the overview of spawn-30 went to its encounter"),
         MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((220, 40, 40)))])]),
@@ -591,7 +614,7 @@ TABLE = [
         exact("map notice: MOVE_CLOSER"), app(r"map tap btn_close at \(\d+, \d+\) at frame \d+"),
         exact("villain overview spawn-300 closed"), MAP_READY],
         present=[exact("villain overview spawn-300: cost 25, affordable true, go disabled")],
-        absent=[app(r"villain overview spawn-300: .*(affordable false|go enabled)"), app(r"encounter .* started")],
+        absent=[app(r"villain overview spawn-300: .*(affordable false|go enabled)"), app(r"encounter .*started")],
         counts=[(exact("villain overview spawn-300 opened"), 1), (exact("villain overview spawn-300 closed"), 1)],
         last=MAP_READY, pictures=[("hub.png", 1080, 2340)],
         pixels=[("hub.png", 80, 336, Near((42, 53, 80))), ("hub.png", 150, 605, Near((42, 98, 212)))])]),
@@ -633,6 +656,40 @@ TABLE = [
         MAP_READY],
         errors=SITE_FIXTURE_ERRORS,
         last=MAP_READY)]),
+    # A room fight of base-50: the attacking room panel's first room starts its fight with the faction-base game
+    # mode; the server answers each report of the fight (the join, the attacks, the end) with POI_ATTACK_SUCCESS, the
+    # fight is played from seed 25 and reported, and the encounter ends.
+    Case("faction-base-room-fight", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "base-50",
+                                          "--faction-rooms", "attacking", "--room-fight"], lines=[
+        LANDING, exact("faction rooms attacking shown"), exact("encounter base-50-defending: RefEncoCombat started"),
+        exact("combat CCOD_FactionBase: prepared, CR level 0, team B 3 waves"),
+        exact("start combat base-50-defending -> SUCCESS"),
+        exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"),
+        app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
+        app(r"faction base base-50 room 0: POI_FB_(ROOM_DEFEATED|DISCONNECT) -> POI_ATTACK_SUCCESS"),
+        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[\], damage \d+/\d+ -> SUCCESS, "
+            r"2 reward boxes"),
+        app(r"encounter base-50-defending resolved (win|loss)"), MAP_READY],
+        counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
+        absent=[app(r"faction base .* -> (?!POI_ATTACK_SUCCESS$).*")],
+        errors=BASE_FIXTURE_ERRORS)]),
+    # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends a loss
+    # for its starter, so the map shows its spawns again.
+    Case("start-combat-refused", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                       "--scenario", "start-combat-refused"], lines=[
+        LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:2], exact("start combat spawn-30 -> ERR"),
+        exact("encounter spawn-30 resolved loss"), MAP_READY],
+        absent=[app(r"combat CCOD_Street: seed .*"), app(r"resolve combat .*")],
+        errors=[r"E \[manager\.encounter\] Failed to start combat encounter due to unsuccessful response status: ERR"],
+        last=MAP_READY)]),
+    # An instant combat started from nowhere once landed: no character select, the fight played and reported.
+    Case("encounter-instant", [Run(["--login", "guest", "--encounter", "instant-street"], lines=[
+        LANDING, exact("encounter instant-street: RefCcodInstantCombat started"),
+        exact("combat CCOD_Street: prepared, CR level 0, team B 2 waves"),
+        exact("start combat instant-street -> SUCCESS"),
+        app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
+        app(r"resolve combat instant-street: STANDARD, characters \[\], damage \d+/\d+ -> SUCCESS, 2 reward boxes"),
+        exact("encounter instant-street resolved win"), MAP_READY], last=MAP_READY)]),
     # The screens left open for their pictures: the landing screen of base-50 with its attacking room panel over it
     # (the rooms of the defending floor), and the construction panel of site-450 over its landing screen.
     Case("faction-base-pictures", [
@@ -650,7 +707,7 @@ TABLE = [
     # The map's move into an incident once every entity's visuals have settled: each kind's line as it loads, then
     # the transition cinematic's preload, wait and finish, and the map cameras back.
     Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[
-        LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty HARD level 0"),
+        LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty EASY level 1"),
         exact("map entity base-50 kind PoiMapEntity"), exact("map entity giver-90 kind QuestGiverMapEntity"),
         exact("map entity rift-150 kind RiftRescueMapEntity"), exact("map entity choice-180 kind HeroicChoiceMapEntity"),
         exact("map entity debug-200 kind MapDebugSpawnPoint"),

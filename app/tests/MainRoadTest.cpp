@@ -132,7 +132,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
     // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
-    options.Frames = 159;
+    options.Frames = 168;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
@@ -140,7 +140,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     EXPECT_EQ(report.Landings, 1);
     EXPECT_EQ(GameCalls(report.Received), ColdMethods())
         << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
-    EXPECT_EQ(report.Frames, 159);
+    EXPECT_EQ(report.Frames, 168);
     std::filesystem::remove_all(dataDir);
 }
 

@@ -176,6 +176,7 @@ public:
     void PushRoomDefeated(std::string_view, bool, std::int32_t) override {}
     void PushHealth(std::string_view, std::int32_t, std::uint64_t) override {}
     void PushPoiObjectUpdate(std::string_view) override {}
+    std::vector<FactionBaseReport> FactionBaseReports() const override { return {}; }
     void SetCompassHeading(double /*headingDeg*/, double /*timestampS*/) override {}
 
 private:

@@ -164,31 +164,15 @@ struct Play
         session.QuitSession(Gmt::CombatTeam::CCO_T_TEAMA);
     }
 
-    // Team A's policy: without an enemy in its lane, a target switch (right first) as a player would aim; else the
-    // first ready ability in character order, else the tap attack.
     bool PlayerMove()
     {
-        Actor* current = session.Current();
-        if (current == nullptr || current->Team() != Gmt::CombatTeam::CCO_T_TEAMA)
+        const auto move = FightDriver::ChooseTeamAMove(session);
+        if (!move)
             return false;
-        if (session.GetDefaultTarget(current) == nullptr)
-            for (Task t : {Task::CCO_TASK_SWITCH_TARGET_RIGHT, Task::CCO_TASK_SWITCH_TARGET_LEFT})
-                if (TaskPerformer::GetActionStatus(session, *current, t, false, -1))
-                {
-                    Perform(t, 1);
-                    return true;
-                }
-        for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
-            for (Task t : {Task::CCO_TASK_ABILITY_01, Task::CCO_TASK_ABILITY_02})
-                if (TaskPerformer::GetActionStatus(session, *current, t, false, i))
-                {
-                    if (i == 0)
-                        Perform(t, 1);
-                    else
-                        SwapCharacter(i, t);
-                    return true;
-                }
-        Perform(Task::CCO_TASK_ATTACK, 1);
+        if (move->CharacterIndex == 0)
+            Perform(move->Task, 1);
+        else
+            SwapCharacter(move->CharacterIndex, move->Task);
         return true;
     }
 
@@ -284,6 +268,24 @@ std::string FightOutcome::Summary() const
 {
     return "winner " + std::to_string(static_cast<int>(Winner)) + " events " + std::to_string(Events) + " results " +
            std::to_string(Results) + " draws " + std::to_string(Draws) + " hash " + FightDriver::Hex(Hash);
+}
+
+std::optional<TeamAMove> FightDriver::ChooseTeamAMove(Session& session)
+{
+    // Without an enemy in its lane, a target switch (right first) as a player would aim; else the first ready
+    // ability in character order, else the tap attack.
+    Actor* current = session.Current();
+    if (current == nullptr || current->Team() != Gmt::CombatTeam::CCO_T_TEAMA)
+        return std::nullopt;
+    if (session.GetDefaultTarget(current) == nullptr)
+        for (Task t : {Task::CCO_TASK_SWITCH_TARGET_RIGHT, Task::CCO_TASK_SWITCH_TARGET_LEFT})
+            if (TaskPerformer::GetActionStatus(session, *current, t, false, -1))
+                return TeamAMove{t, 0};
+    for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
+        for (Task t : {Task::CCO_TASK_ABILITY_01, Task::CCO_TASK_ABILITY_02})
+            if (TaskPerformer::GetActionStatus(session, *current, t, false, i))
+                return TeamAMove{t, i};
+    return TeamAMove{Task::CCO_TASK_ATTACK, 0};
 }
 
 std::string FightDriver::Hex(std::uint64_t value)

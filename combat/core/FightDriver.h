@@ -49,6 +49,14 @@ struct FightOutcome
     [[nodiscard]] std::string Summary() const;
 };
 
+// Team A's move in driver mode: the task, performed by the current character (CharacterIndex 0) or after a swap to
+// that character of the actor, combo 1.
+struct TeamAMove
+{
+    Gmt::CCOTaskType Task{};
+    int CharacterIndex = 0;
+};
+
 struct FightDriver
 {
     // name: a fixture name resolved in fixtureDir (NAME.record.bin, NAME.constants.bin), or a path prefix to such
@@ -64,6 +72,10 @@ struct FightDriver
     [[nodiscard]] static Ruvadi::Core::Result<FightOutcome> Replay(const std::vector<std::string>& trace,
                                                                    const std::string& fixtureDir);
     [[nodiscard]] static std::string Hex(std::uint64_t value);
+    // The driver's policy for team A, for a presentation that plays a fight as the driver does: without an enemy in
+    // its lane, a target switch (right first); else the first ready ability in character order; else the tap
+    // attack. None when the current actor is not team A's.
+    [[nodiscard]] static std::optional<TeamAMove> ChooseTeamAMove(Session& session);
 };
 
 // Plays fights one after another on one session that it keeps: every fight after the first resets that session

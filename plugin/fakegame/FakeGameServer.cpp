@@ -5,6 +5,7 @@
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
+#include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
@@ -239,6 +240,7 @@ void FakeGameServer::Install()
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
+    m_combat = FakeCombatHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)

@@ -33,6 +33,7 @@ namespace Ruvadi::FakeGame
 
 class FakeAllowanceHandlers;
 class FakeChoiceHandlers;
+class FakeCombatHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
@@ -112,6 +113,8 @@ public:
     [[nodiscard]] FakePlayerSettingsHandlers& PlayerSettings() { return *m_playerSettings; }
     // The answer to the device-side map entities' poll (set by Install).
     [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
+    // The answers to the fight calls and the faction-base reports (set by Install).
+    [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -181,6 +184,7 @@ private:
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
+    std::shared_ptr<FakeCombatHandlers> m_combat;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;

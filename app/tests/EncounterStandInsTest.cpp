@@ -1,0 +1,409 @@
+// The app's pieces of the encounter road: the lines it prints, the headless runner that plays a fight through the
+// combat adapter as the fight driver plays it, and the character select that confirms the frame after its scene.
+
+#include "app/CharacterSelectStandIn.h"
+#include "app/EncounterRoadLines.h"
+#include "app/EncounterStartRoad.h"
+#include "app/HeadlessCombatRunner.h"
+#include "app/RoadSteps.h"
+#include "combat/core/Actor.h"
+#include "combat/core/FightDriver.h"
+#include "combat/core/Session.h"
+#include "combat/presentation/api/EncounterEvents.h"
+#include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/api/IEncounterManager.h"
+#include "combat/presentation/encounters/CombatAdapter.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "ui/framework/api/EvtCacheScaledReward.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+using namespace Combat::Presentation;
+using Kind = Protos::Gmt::EncounterProto::TypeOneofCase;
+
+// The visuals manager as far as the runner and the character select reach it: the fight's id, the line-up given
+// and the finish asked for; the finish drops the runner as the real one does.
+class FakeVisuals final : public ICombatVisualsManager
+{
+public:
+    std::string ProtoId = "CCOD_Street";
+    std::unique_ptr<ICombatRunner> Running;
+    std::vector<bool> Finishes;
+    std::optional<CharacterList> Selected;
+
+    [[nodiscard]] std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> ActiveCombatData() const override
+    {
+        return nullptr;
+    }
+    void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto>) override {}
+    [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return ProtoId; }
+    void SetActiveCombatProtoId(std::string id) override { ProtoId = std::move(id); }
+    [[nodiscard]] const Protos::Gmt::Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] const CharacterList& ActiveCombatChosenCharacters() const override { return m_none; }
+    [[nodiscard]] ICombatRunner* Runner() const override { return Running.get(); }
+    [[nodiscard]] ICombatRunner::ConsumableList ConsumablesAvailable() const override { return {}; }
+    [[nodiscard]] std::shared_ptr<IVisualsGameMode> GameMode() const override { return nullptr; }
+    [[nodiscard]] const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] const CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override { return nullptr; }
+    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return {}; }
+    void SetAvatarFightingStyle(FightingStyleType) override {}
+    [[nodiscard]] FightingStyleType AvatarSecondaryFightingStyle() const override { return {}; }
+    void SetAvatarSecondaryFightingStyle(FightingStyleType) override {}
+    [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override { return nullptr; }
+    [[nodiscard]] bool HasActiveCombat() const override { return false; }
+    void SetActiveCombatData(const std::string&, std::shared_ptr<IVisualsGameMode>, const Combat::Core::BotData*,
+                             const State::EncounterSourceWrapper*) override
+    {
+    }
+    void CustomDebugCombat(const std::vector<std::string>&, const std::string&) override {}
+    void SetSelectedCharacters(CharacterList chosenCharacters) override { Selected = std::move(chosenCharacters); }
+    [[nodiscard]] bool IsReady() const override { return true; }
+    void StartCombat(std::optional<std::string>, std::shared_ptr<ICombatRPCMetaData>, bool) override {}
+    void FinishCombat(bool playerWin) override
+    {
+        Finishes.push_back(playerWin);
+        if (Running)
+            Running->Dispose();
+        Running.reset();
+    }
+    void ExitCharacterSelect() override {}
+    [[nodiscard]] Protos::Rpc::CombatInstanceProto GetActiveCombatInstance() const override { return {}; }
+    [[nodiscard]] std::optional<std::string> GetCrimeType() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> GetAbility01Selected() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> GetAbility02Selected() const override { return std::nullopt; }
+    void ToggleSlowMo(bool) override {}
+    void SetCharacterAnimationSpeed(float) override {}
+    [[nodiscard]] float CharacterAnimationSpeed() const override { return 1.0f; }
+
+private:
+    CharacterList m_none;
+};
+
+// What the road hears of a fight.
+class FightHeard final : public IEncounterRoadObserver
+{
+public:
+    struct Fight
+    {
+        std::string CombatCoreProtoId;
+        std::int32_t Seed = 0;
+        std::int32_t CoreEvents = 0;
+        std::int32_t Frames = 0;
+        bool TeamAWon = false;
+    };
+    std::vector<Fight> Fights;
+    void OnFightSimulated(std::string_view combatCoreProtoId, std::int32_t seed, std::int32_t coreEvents,
+                          std::int32_t frames, bool teamAWon) override
+    {
+        Fights.push_back({std::string(combatCoreProtoId), seed, coreEvents, frames, teamAWon});
+    }
+};
+
+class HeadlessCombatRunnerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto fixture = Combat::Core::FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
+        ASSERT_TRUE(fixture) << fixture.Error().Message;
+        m_fixture = std::move(*fixture);
+        (void)m_adapter->Startup(0.0f);
+        m_adapterSwap = Core::Singleton<ICombatAdapter>::Temp(m_adapter);
+        m_visualsSwap = Core::Singleton<ICombatVisualsManager>::Temp(m_visuals);
+        EncounterRoad::SetObserver(&m_heard);
+    }
+    void TearDown() override
+    {
+        EncounterRoad::SetObserver(nullptr);
+        m_visuals->Running.reset();
+        m_adapter->CleanupCombat();
+    }
+
+    // Frames of the pump and the runner, in the frame loop's order, until the visuals manager was asked to finish.
+    int PlayUntilFinished(int maxFrames)
+    {
+        int frames = 0;
+        while (m_visuals->Finishes.empty() && frames < maxFrames)
+        {
+            (void)m_adapter->Pump(0.02f);
+            if (auto* runner = dynamic_cast<HeadlessCombatRunner*>(m_visuals->Running.get()))
+                (void)runner->Step(0.02f);
+            ++frames;
+        }
+        return frames;
+    }
+
+    Combat::Core::FightFixture m_fixture;
+    std::shared_ptr<CombatAdapter> m_adapter = std::make_shared<CombatAdapter>();
+    std::shared_ptr<FakeVisuals> m_visuals = std::make_shared<FakeVisuals>();
+    FightHeard m_heard;
+    Core::Singleton<ICombatAdapter>::Restore m_adapterSwap;
+    Core::Singleton<ICombatVisualsManager>::Restore m_visualsSwap;
+};
+
+TEST_F(HeadlessCombatRunnerTest, PlaysTheFightAsTheDriverDoesAndFinishesWithItsWinner)
+{
+    const auto driven = Combat::Core::FightDriver::Run(m_fixture, 25, Combat::Core::FightMode::Driver, false);
+    HeadlessCombatRunnerFactory factory;
+    m_visuals->Running =
+        factory.MakeRunner(std::make_shared<Protos::Gmt::Combat::CombatCoreDataProto>(m_fixture.Record),
+                           m_fixture.Constants, CombatAdapter::Log());
+    m_visuals->Running->Start(false);
+    ASSERT_TRUE(m_adapter->IsCombatStarted());
+    PlayUntilFinished(5'000);
+
+    ASSERT_EQ(m_visuals->Finishes, std::vector<bool>{driven.Winner == Protos::Gmt::Combat::CombatTeam::CCO_T_TEAMA});
+    EXPECT_EQ(m_visuals->Running, nullptr) << "the finish disposes the runner";
+    EXPECT_FALSE(m_adapter->IsCombatStarted()) << "the runner's end cleans the adapter up";
+    ASSERT_EQ(m_heard.Fights.size(), 1u);
+    const auto& fight = m_heard.Fights[0];
+    EXPECT_EQ(fight.CombatCoreProtoId, "CCOD_Street");
+    EXPECT_EQ(fight.Seed, 25);
+    // The same fight from the same seed with the same answers: the driver's event count.
+    EXPECT_EQ(fight.CoreEvents, driven.Events);
+    EXPECT_GT(fight.Frames, 1) << "team A moves once a frame, after the pump has handed everything out";
+}
+
+TEST_F(HeadlessCombatRunnerTest, SumsTheDamageAimedAtThePlayersSide)
+{
+    HeadlessCombatRunner runner(std::make_shared<Protos::Gmt::Combat::CombatCoreDataProto>(m_fixture.Record),
+                                m_fixture.Constants);
+    runner.Start(false);
+    // Played by hand: the runner is not the visuals manager's, so nothing disposes it.
+    for (int frame = 0; frame < 5'000 && !runner.Resolved(); ++frame)
+    {
+        (void)m_adapter->Pump(0.02f);
+        (void)runner.Step(0.02f);
+    }
+    ASSERT_TRUE(runner.Resolved());
+    auto* session = m_adapter->CurrentSession();
+    ASSERT_NE(session, nullptr);
+    // The player's avatar took what its health and shield lost (the fixture has no heals).
+    int healthLost = 0;
+    int shieldLost = 0;
+    for (const auto* actor : session->PlayerActors())
+    {
+        healthLost += actor->MaxHealth() - actor->Health();
+        shieldLost += actor->MaxShield() - actor->Shield();
+    }
+    EXPECT_EQ(runner.PlayerHealthDamage() + runner.PlayerShieldDamage(), healthLost + shieldLost);
+    EXPECT_TRUE(runner.PrepConsumablesForConsumption().empty());
+    runner.Dispose();
+    EXPECT_FALSE(m_adapter->IsCombatStarted());
+}
+
+TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+    EncounterRoadLines::Attach(runtime);
+    auto* lines = runtime.Find("[encounter road]")->GetComponent<EncounterRoadLines>();
+    ASSERT_EQ(EncounterRoad::Observer(), lines);
+    std::vector<std::string> printed;
+    lines->SetPrint([&](const std::string& line) { printed.push_back(line); });
+
+    IEncounterRoadObserver::ResolveReport sent;
+    sent.EncounterId = "spawn-30";
+    sent.SuccessLevel = "STANDARD";
+    sent.Characters = {"Vexa", "Torrin"};
+    sent.HealthDamage = 12;
+    sent.ShieldDamage = 3;
+    sent.StatusOrMessage = "SUCCESS";
+    sent.RewardBoxes = 2;
+    auto down = sent;
+    down.Characters.clear();
+    down.Failed = true;
+    down.StatusOrMessage = "server error";
+    EvtEncounterResolved noReward;
+    EvtEncounterResolved lost;
+    auto reward = std::make_shared<UI::Framework::EncounterRewardResponseWrapper>();
+    reward->Success = Protos::Rpc::SuccessLevel::SUCCESSLEVEL_FAILURE;
+    lost.EncounterReward = reward;
+
+    lines->OnEncounterStarted("spawn-30", Kind::RefEncoCombat);
+    lines->OnCombatPrepared("Street", 1, 2);
+    lines->OnStartCombatReply("spawn-30", "SUCCESS", false);
+    lines->OnFightSimulated("CCOD_Street", 25, 96, 14, true);
+    lines->OnResolveCombatReply(sent);
+    lines->OnEncounterResolved("spawn-30", noReward);
+    lines->OnEncounterStarted("spawn-120", Kind::RefEncoCombat);
+    lines->OnStartCombatReply("spawn-120", "transport down", true);
+    lines->OnResolveCombatReply(down);
+    lines->OnEncounterResolved("spawn-120", lost);
+    lines->OnEncounterRefused("", "Cannot start encounter. Encounter Id is null");
+    EXPECT_EQ(printed, (std::vector<std::string>{
+                           "encounter spawn-30: RefEncoCombat started",
+                           "combat CCOD_Street: prepared, CR level 1, team B 2 waves",
+                           "start combat spawn-30 -> SUCCESS",
+                           "combat CCOD_Street: seed 25, 96 core events in 14 frames, winner team A",
+                           "resolve combat spawn-30: STANDARD, characters [Vexa, Torrin], damage 12/3 -> SUCCESS, "
+                           "2 reward boxes",
+                           // The fight's outcome, whatever the reward says (here: none).
+                           "encounter spawn-30 resolved win",
+                           "encounter spawn-120: RefEncoCombat started",
+                           "start combat spawn-120 -> failed: transport down",
+                           "resolve combat spawn-30: STANDARD, characters [], damage 12/3 -> failed: server error",
+                           // Without a fight, the reward's level.
+                           "encounter spawn-120 resolved loss",
+                           "encounter : refused: Cannot start encounter. Encounter Id is null",
+                       }));
+    runtime.Destroy(*runtime.Find("[encounter road]"));
+    EXPECT_EQ(EncounterRoad::Observer(), nullptr);
+}
+
+class CharacterSelectStandInTest : public testing::Test
+{
+protected:
+    CharacterSelectStandInTest()
+    {
+        CharacterSelectStandIn::Create();
+        m_select = m_runtime.Find("[character select]")->GetComponent<CharacterSelectStandIn>();
+        m_select->Listen();
+    }
+
+    void Open()
+    {
+        Core::StaticCh<EvtStartCombatCharacterSelect>::Send({[this]
+                                                             {
+                                                                 ++m_confirmed;
+                                                             }});
+    }
+
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap =
+        Core::Singleton<Engine::Runtime>::Temp(std::shared_ptr<Engine::Runtime>(std::shared_ptr<void>{}, &m_runtime));
+    std::shared_ptr<FakeVisuals> m_visuals = std::make_shared<FakeVisuals>();
+    Core::Singleton<ICombatVisualsManager>::Restore m_visualsSwap =
+        Core::Singleton<ICombatVisualsManager>::Temp(m_visuals);
+    CharacterSelectStandIn* m_select = nullptr;
+    int m_confirmed = 0;
+};
+
+TEST_F(CharacterSelectStandInTest, ConfirmsTheWholeLineUpTheFrameAfterTheSceneLoaded)
+{
+    Open();
+    m_runtime.Tick();
+    EXPECT_EQ(m_confirmed, 0) << "nothing before the scene has loaded";
+    Core::StaticCh<EvtCombatCharacterSelectSceneLoaded>::Send({});
+    m_select->Step(m_runtime.FrameCount());
+    EXPECT_EQ(m_confirmed, 0) << "not in the frame the scene loaded in";
+    m_runtime.Tick();
+    EXPECT_EQ(m_confirmed, 1);
+    ASSERT_TRUE(m_visuals->Selected);
+    ASSERT_FALSE(m_visuals->Selected->empty());
+    ASSERT_NE(m_visuals->Selected->front(), nullptr);
+    EXPECT_EQ(m_visuals->Selected->front()->ToString(), "PlayerAvatar") << "the avatar leads the line-up";
+    m_runtime.Tick();
+    EXPECT_EQ(m_confirmed, 1) << "once per selection";
+}
+
+TEST_F(CharacterSelectStandInTest, ACancelledSelectionIsNeverConfirmed)
+{
+    Open();
+    Core::StaticCh<EvtCombatCharacterSelectCanceled>::Send({});
+    Core::StaticCh<EvtCombatCharacterSelectSceneLoaded>::Send({});
+    m_runtime.Tick();
+    m_runtime.Tick();
+    EXPECT_EQ(m_confirmed, 0);
+    EXPECT_FALSE(m_visuals->Selected);
+    EXPECT_FALSE(m_select->Waiting());
+}
+
+// The encounter manager as the road reaches it: the starts asked for, and an encounter active until resolved (none
+// when it refuses).
+class FakeEncounters final : public IEncounterManager
+{
+public:
+    bool Refuse = false;
+    std::vector<std::string> Started;
+    EncounterComplete OnComplete;
+
+    void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
+                         EncounterComplete onComplete, bool isPlayerExperienceQueue, std::function<void()>) override
+    {
+        EXPECT_FALSE(isPlayerExperienceQueue);
+        EXPECT_EQ(source.EncounterSource.SourceTypeCase(), Protos::Common::EncounterSource::SourceTypeOneofCase::None)
+            << "started from nowhere";
+        Started.push_back(encounterId);
+        if (!Refuse)
+            OnComplete = std::move(onComplete);
+    }
+    void ClearActiveEncounter() override { OnComplete = nullptr; }
+    [[nodiscard]] const Protos::Gmt::EncounterProto* ActiveEncounter() const override
+    {
+        return OnComplete ? &m_active : nullptr;
+    }
+
+private:
+    Protos::Gmt::EncounterProto m_active;
+};
+
+class EncounterStartRoadTest : public testing::Test
+{
+protected:
+    EncounterStartRoadTest()
+    {
+        AppOptions options;
+        options.Encounter = "instant-street";
+        EncounterStartRoad::Attach(m_runtime, options);
+    }
+
+    Engine::Runtime m_runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
+    std::shared_ptr<FakeEncounters> m_encounters = std::make_shared<FakeEncounters>();
+    Core::Singleton<IEncounterManager>::Restore m_swap = Core::Singleton<IEncounterManager>::Temp(m_encounters);
+    RoadSteps& m_steps = m_runtime.Extension<RoadSteps>();
+};
+
+TEST_F(EncounterStartRoadTest, StartsTheEncounterOnceLandedAndWaitsForItsResolution)
+{
+    m_runtime.Tick();
+    EXPECT_TRUE(m_encounters->Started.empty()) << "waits for the landing";
+    m_steps.MarkLanded();
+    m_runtime.Tick();
+    m_runtime.Tick();
+    EXPECT_EQ(m_encounters->Started, std::vector<std::string>{"instant-street"});
+    EXPECT_TRUE(m_steps.AnyPending());
+    auto complete = m_encounters->OnComplete;
+    ASSERT_TRUE(complete);
+    complete(EvtEncounterResolved{});
+    m_runtime.Tick();
+    EXPECT_FALSE(m_steps.AnyPending());
+    EXPECT_TRUE(m_steps.Failures().empty());
+    EXPECT_EQ(m_encounters->Started.size(), 1u);
+}
+
+TEST_F(EncounterStartRoadTest, ARefusedEncounterFailsTheStep)
+{
+    m_encounters->Refuse = true;
+    m_steps.MarkLanded();
+    m_runtime.Tick();
+    m_runtime.Tick();
+    EXPECT_FALSE(m_steps.AnyPending());
+    ASSERT_EQ(m_steps.Failures().size(), 1u);
+    EXPECT_EQ(m_steps.Failures()[0].Name, EncounterStartRoad::kStep);
+    EXPECT_EQ(m_steps.Failures()[0].Reason, "encounter instant-street did not start");
+}
+
+} // namespace
+} // namespace Ruvadi::App
