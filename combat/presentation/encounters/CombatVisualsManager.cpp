@@ -423,6 +423,15 @@ void CombatVisualsManager::SetSelectedCharacters(CharacterList chosenCharacters)
     _valueCurveData.ValueCurveManager = ValueCurves();
     // A second line-up for the same fight starts again from the prepared record, not from the first one's side.
     auto record = std::make_shared<G::CombatCoreDataProto>(_preparedRecord ? *_preparedRecord : *_activeCombatData);
+    // Empty slots past the fight's own places for the player's characters ask for no place: a fight of the avatar
+    // alone takes a line-up whose ally slots are empty.
+    if (!record->TeamA.empty() && !record->TeamA.front().Rows.empty() &&
+        !record->TeamA.front().Rows.front().Actor.empty())
+    {
+        const auto places = record->TeamA.front().Rows.front().Actor.front().CharacterData.size();
+        while (inputs.size() > places && inputs.back() == nullptr)
+            inputs.pop_back();
+    }
     if (auto filled = Core::DataProtoBuilder::PopulatePlayerCharacterData(*record, *_activeCombatConstantsProto, inputs,
                                                                           *gmt, _valueCurveData, damage.health_damage,
                                                                           damage.shield_damage);

@@ -253,6 +253,18 @@ TEST_F(CombatVisualsManagerTest, FillsThePlayersSideWithTheStoredDamage)
     EXPECT_TRUE(actor.CharacterData[0].CharacterGmt.HasValue());
 }
 
+TEST_F(CombatVisualsManagerTest, AFightOfTheAvatarAloneTakesALineUpWithEmptyAllySlots)
+{
+    const auto list = Combat::Core::Testing::FixtureTemplates(); // team A: the avatar's one place
+    const auto store = StoreOf(list);
+    auto gmtSwap = Singleton<State::IGmtManager>::Temp(*store);
+    PrepareAndChoose({Hero("PlayerAvatar"), nullptr, nullptr});
+    EXPECT_EQ(Visuals.ActiveCombatData()->TeamA[0].Rows[0].Actor[0].CharacterData.size(), 1u);
+    // A hero for a place the fight does not have is still refused.
+    Visuals.SetSelectedCharacters({Hero("PlayerAvatar"), Hero("Grunt")});
+    EXPECT_FALSE(Visuals.HasActiveCombat());
+}
+
 TEST_F(CombatVisualsManagerTest, NamesTheChosenCharactersOfThePlayersActorForTheStartRequest)
 {
     PrepareAndChoose({Hero("PlayerAvatar"), Hero("Grunt"), nullptr});
