@@ -12,6 +12,7 @@
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -38,7 +39,7 @@ using Kind = Protos::Gmt::EncounterProto::TypeOneofCase;
 
 // The visuals manager as far as the runner and the character select reach it: the fight's id, the line-up given
 // and the finish asked for; the finish drops the runner as the real one does.
-class FakeVisuals final : public ICombatVisualsManager
+class FakeVisuals final : public Testing::QuietCombatVisualsManager
 {
 public:
     std::string ProtoId = "CCOD_Street";
@@ -46,40 +47,10 @@ public:
     std::vector<bool> Finishes;
     std::optional<CharacterList> Selected;
 
-    [[nodiscard]] std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> ActiveCombatData() const override
-    {
-        return nullptr;
-    }
-    void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto>) override {}
     [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return ProtoId; }
     void SetActiveCombatProtoId(std::string id) override { ProtoId = std::move(id); }
-    [[nodiscard]] const Protos::Gmt::Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] const CharacterList& ActiveCombatChosenCharacters() const override { return m_none; }
     [[nodiscard]] ICombatRunner* Runner() const override { return Running.get(); }
-    [[nodiscard]] ICombatRunner::ConsumableList ConsumablesAvailable() const override { return {}; }
-    [[nodiscard]] std::shared_ptr<IVisualsGameMode> GameMode() const override { return nullptr; }
-    [[nodiscard]] const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] const CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override { return nullptr; }
-    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return {}; }
-    void SetAvatarFightingStyle(FightingStyleType) override {}
-    [[nodiscard]] FightingStyleType AvatarSecondaryFightingStyle() const override { return {}; }
-    void SetAvatarSecondaryFightingStyle(FightingStyleType) override {}
-    [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override { return nullptr; }
-    [[nodiscard]] bool HasActiveCombat() const override { return false; }
-    void SetActiveCombatData(const std::string&, std::shared_ptr<IVisualsGameMode>, const Combat::Core::BotData*,
-                             const State::EncounterSourceWrapper*) override
-    {
-    }
-    void CustomDebugCombat(const std::vector<std::string>&, const std::string&) override {}
     void SetSelectedCharacters(CharacterList chosenCharacters) override { Selected = std::move(chosenCharacters); }
-    [[nodiscard]] bool IsReady() const override { return true; }
-    void StartCombat(std::optional<std::string>, std::shared_ptr<ICombatRPCMetaData>, bool) override {}
     void FinishCombat(bool playerWin) override
     {
         Finishes.push_back(playerWin);
@@ -87,17 +58,6 @@ public:
             Running->Dispose();
         Running.reset();
     }
-    void ExitCharacterSelect() override {}
-    [[nodiscard]] Protos::Rpc::CombatInstanceProto GetActiveCombatInstance() const override { return {}; }
-    [[nodiscard]] std::optional<std::string> GetCrimeType() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> GetAbility01Selected() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> GetAbility02Selected() const override { return std::nullopt; }
-    void ToggleSlowMo(bool) override {}
-    void SetCharacterAnimationSpeed(float) override {}
-    [[nodiscard]] float CharacterAnimationSpeed() const override { return 1.0f; }
-
-private:
-    CharacterList m_none;
 };
 
 // What the road hears of a fight.

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeVault.h"
 #include "protocol/core/PlayerProfile.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
 #include "protocol/gamerpc/ConsumableRpc.msg.h"
@@ -251,7 +252,7 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
             {
                 const auto& gained = reward->PlayerVaultItem();
                 m_vault[gained.RefViId] += gained.Quantity;
-                answer.ChangedItems.push_back(VaultRecord(gained.RefViId));
+                answer.ChangedItems.push_back(VaultItemRecord(m_vault, gained.RefViId));
             }
             Rpc::AwardedItemProto awarded;
             awarded.Item = *reward;
@@ -290,7 +291,7 @@ MutatingAnswer FakeChoiceHandlers::Consume(std::string_view request)
     for (const auto& spend : asked->Items)
     {
         m_vault[spend.RefViConsumableId] -= spend.Quantity;
-        changed.push_back(VaultRecord(spend.RefViConsumableId));
+        changed.push_back(VaultItemRecord(m_vault, spend.RefViConsumableId));
     }
     return Succeeding(&Rpc::ConsumeItemsResponseProto::Status, std::move(changed));
 }
@@ -319,16 +320,6 @@ MutatingAnswer FakeChoiceHandlers::AbilityLoadout(std::string_view request)
     abilities.SelectedAbilities.Set(asked->SlotIndex, asked->RefCcoaAbilityId);
     *held = item.ToByteArray();
     return Succeeding(&Rpc::UpdateAbilityLoadoutResponseProto::Status, {*held});
-}
-
-std::string FakeChoiceHandlers::VaultRecord(const std::string& itemId) const
-{
-    RuvadiInventoryItemProto item;
-    auto& vault = item.MutablePlayerVaultItem();
-    vault.RefViId = itemId;
-    const auto held = m_vault.find(itemId);
-    vault.Quantity = held != m_vault.end() ? held->second : 0;
-    return item.ToByteArray();
 }
 
 } // namespace Ruvadi::FakeGame

@@ -63,7 +63,6 @@ private:
     [[nodiscard]] MutatingAnswer SwitchReality(std::string_view request);
     [[nodiscard]] MutatingAnswer Consume(std::string_view request);
     [[nodiscard]] MutatingAnswer AbilityLoadout(std::string_view request);
-    [[nodiscard]] std::string VaultRecord(const std::string& itemId) const;
 
     FakeGameServer& m_server;
     std::mutex m_lock;

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeCombatHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeVault.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -209,7 +210,7 @@ MutatingAnswer FakeCombatHandlers::Resolve(std::string_view request)
         box.SuccessLevel = asked->SuccessLevel;
         box.RefRbRewardBox = reward.Box;
         box.Reward.emplace_back().Item = std::move(item);
-        answer.ChangedItems.push_back(VaultRecord(reward.Item));
+        answer.ChangedItems.push_back(VaultItemRecord(m_vault, reward.Item));
     }
     // The damage the fight reports stays with the player until healed.
     auto profile = RuvadiInventoryItemProto::ParseFrom(m_profile);
@@ -236,16 +237,6 @@ MutatingAnswer FakeCombatHandlers::FactionBase(std::string_view request)
     answer.Status = reply.ErrorStatus;
     answer.TypedReply = reply.ToByteArray();
     return answer;
-}
-
-std::string FakeCombatHandlers::VaultRecord(const std::string& itemId) const
-{
-    RuvadiInventoryItemProto item;
-    auto& vault = item.MutablePlayerVaultItem();
-    vault.RefViId = itemId;
-    const auto held = m_vault.find(itemId);
-    vault.Quantity = held != m_vault.end() ? held->second : 0;
-    return item.ToByteArray();
 }
 
 } // namespace Ruvadi::FakeGame

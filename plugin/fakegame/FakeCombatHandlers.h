@@ -78,7 +78,6 @@ private:
     [[nodiscard]] MutatingAnswer Start(std::string_view request);
     [[nodiscard]] MutatingAnswer Resolve(std::string_view request);
     [[nodiscard]] MutatingAnswer FactionBase(std::string_view request);
-    [[nodiscard]] std::string VaultRecord(const std::string& itemId) const;
 
     mutable std::mutex m_lock;
     std::set<std::string> m_encounters;          // the encounter names of its world ("ENC_" templates)

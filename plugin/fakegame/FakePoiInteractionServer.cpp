@@ -2,6 +2,7 @@
 
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
+#include "plugin/fakegame/FakeVault.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
@@ -304,7 +305,7 @@ MutatingAnswer FakePoiInteractionServer::Contribute(std::string_view body)
         if (!changed)
             return ContributionRefusal(refusal);
         held->second -= request->Amount;
-        answer.ChangedItems.push_back(VaultRecord(request->VaultItemId));
+        answer.ChangedItems.push_back(VaultItemRecord(m_vault, request->VaultItemId));
         Websocket::EnemyPOIAttackResponseProto reply;
         reply.Response = Websocket::EnemyPOIAttackResponse::POI_ATTACK_SUCCESS;
         reply.ErrorStatus = StatusCode::SUCCESS;
@@ -462,22 +463,12 @@ std::vector<Rpc::AwardedItemProto> FakePoiInteractionServer::Award(const std::st
             held = held > std::numeric_limits<std::int32_t>::max() - gained.Quantity
                        ? std::numeric_limits<std::int32_t>::max()
                        : held + gained.Quantity;
-            changedRecords.push_back(VaultRecord(gained.RefViId));
+            changedRecords.push_back(VaultItemRecord(m_vault, gained.RefViId));
         }
         auto& award = awards.emplace_back();
         award.Item = std::move(*item);
     }
     return awards;
-}
-
-std::string FakePoiInteractionServer::VaultRecord(const std::string& itemId) const
-{
-    RuvadiInventoryItemProto item;
-    auto& vault = item.MutablePlayerVaultItem();
-    vault.RefViId = itemId;
-    const auto held = m_vault.find(itemId);
-    vault.Quantity = held != m_vault.end() ? held->second : 0;
-    return item.ToByteArray();
 }
 
 } // namespace Ruvadi::FakeGame

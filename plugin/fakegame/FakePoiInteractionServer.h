@@ -109,7 +109,6 @@ private:
     // changedRecords. An unknown box gives nothing.
     [[nodiscard]] std::vector<Protos::Rpc::AwardedItemProto> Award(const std::string& box,
                                                                    std::vector<std::string>& changedRecords);
-    [[nodiscard]] std::string VaultRecord(const std::string& itemId) const;
     [[nodiscard]] std::uint64_t Now() const;
 
     FakeGameServer& m_game;
