@@ -414,6 +414,16 @@ TEST_F(SoundEngineTest, TellsTheAppOfEachEntryAsItIsWritten)
                                                  "sound 0.20s: end Play_Tap on player (UI 0.00)"}));
 }
 
+TEST(SoundJournal, KeepsTheLastEntriesAndCountsEveryOne)
+{
+    SoundJournal journal;
+    for (std::size_t i = 0; i <= SoundJournal::kMaxEntries; ++i)
+        journal.Write({SoundJournalKind::Start, static_cast<double>(i), "E", 1, 1, "o", "B", 1, 0});
+    EXPECT_EQ(journal.Written(), SoundJournal::kMaxEntries + 1);
+    ASSERT_EQ(journal.Entries().size(), SoundJournal::kMaxEntries);
+    EXPECT_EQ(journal.Entries().front().TimeSeconds, 1.0) << "the oldest went";
+}
+
 class SoundBankManagerTest : public SoundEngineTest
 {
 };
