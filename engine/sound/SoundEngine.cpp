@@ -406,6 +406,35 @@ SoundResult SoundEngine::SetRTPCValue(SoundId parameter, float value, GameObject
     return SoundResult::Success;
 }
 
+SoundId SoundEngine::Named(std::string_view name)
+{
+    const SoundId id = SoundIdFromName(name);
+    if (!name.empty())
+        m_names.try_emplace(id, std::string(name));
+    return id;
+}
+
+PlayingId SoundEngine::PostEvent(std::string_view eventName, GameObject* object)
+{
+    return PostEvent(Named(eventName), object);
+}
+
+SoundResult SoundEngine::SetState(std::string_view group, std::string_view state)
+{
+    return SetState(Named(group), Named(state));
+}
+
+SoundResult SoundEngine::SetSwitch(std::string_view group, std::string_view value, GameObject* object)
+{
+    return SetSwitch(Named(group), Named(value), object);
+}
+
+SoundResult SoundEngine::SetRTPCValue(std::string_view parameter, float value, GameObject* object,
+                                      std::int32_t transitionMs, TransitionCurve curve)
+{
+    return SetRTPCValue(Named(parameter), value, object, transitionMs, curve);
+}
+
 const SoundEngine::ParameterState* SoundEngine::FindParameter(SoundId parameter, std::uint64_t objectId) const
 {
     const auto found = m_parameters.find({parameter, objectId});

@@ -37,7 +37,7 @@ struct SoundJournalEntry
     SoundJournalKind Kind = SoundJournalKind::Start;
     double TimeSeconds = 0; // the engine's unscaled time
     // The event of a voice entry; the parameter of a parameter entry; "group/value" of a state or switch entry
-    // (names where a loaded bank or a post named them, else decimal ids); the bank of a bank entry.
+    // (names where a loaded bank or a call by name gave them, else decimal ids); the bank of a bank entry.
     std::string Event;
     SoundId EventId = kInvalidSoundId; // the event's, parameter's, state's or switch's (the value's) or bank's id
     PlayingId Playing = kInvalidPlayingId;
