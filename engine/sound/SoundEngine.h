@@ -184,6 +184,8 @@ private:
     [[nodiscard]] static TransitionCurve Resolve(TransitionCurve curve, TransitionCurve& last);
     [[nodiscard]] GameObject* LiveObject(std::uint64_t instanceId) const;
     SoundId Named(std::string_view name);
+    // The buses a parameter scales, "Music" or "UI,Combat"; "-" for none.
+    [[nodiscard]] std::string ScaledBuses(SoundId parameter) const;
     [[nodiscard]] bool IsLive(const GameObject* object) const;
 
     Runtime& m_runtime;

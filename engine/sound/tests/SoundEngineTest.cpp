@@ -320,7 +320,7 @@ TEST_F(SoundEngineTest, ScalesABusByItsGlobalParameter)
     EXPECT_NEAR(LevelOf(tap), 0.25, 1e-4);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 6U);
-    EXPECT_EQ(lines[2], "sound 0.00s: parameter Music_Volume on global ( 0.40)");
+    EXPECT_EQ(lines[2], "sound 0.00s: parameter Music_Volume on global (Music 0.40)");
     EXPECT_EQ(lines[3], "sound 0.00s: level Play_Loop on player (Music 0.40)");
     EXPECT_EQ(lines[5], "sound 0.00s: level Play_Tap on player (UI 0.25)");
     // An object's own value comes before the global one.
