@@ -85,7 +85,7 @@ public:
     // Empty when no such class is registered.
     [[nodiscard]] std::shared_ptr<IAndroidJavaObject> NewObject(std::string_view className,
                                                                 const AndroidArgs& constructorArgs = {}) const;
-    // The static side of a class (fields and static methods), registered apart from its object factory; a later
+    // The static side of a class (fields and static methods), registered beside its object factory; a later
     // registration replaces the earlier one. Empty when none is registered.
     void RegisterStaticClass(std::string className, std::shared_ptr<IAndroidJavaClass> staticSide);
     void UnregisterStaticClass(std::string_view className);

@@ -96,7 +96,7 @@ public:
 
     [[nodiscard]] std::optional<SoundId> State(SoundId group) const;
     [[nodiscard]] std::optional<SoundId> Switch(SoundId group, const GameObject& object) const;
-    // The parameter's value now (part way through a fade); empty when never set on that object (global: none).
+    // The parameter's value now (midway through a fade); empty when never set on that object (global: none).
     [[nodiscard]] std::optional<double> ParameterValue(SoundId parameter, const GameObject* object) const;
 
     [[nodiscard]] std::vector<VoiceInfo> Voices() const;

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Curves, SoundEngineFadeOut,
                                          FadeCase{"Constant", TransitionCurve::TransCurve_Constant, 1.0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(SoundEngineTest, CurvesTellTheSymmetricShapesApartAtAQuarter)
+TEST_F(SoundEngineTest, CurvesTellTheSymmetricShapesFromEachOtherAtAQuarter)
 {
     // At a quarter of the way the S-curve has travelled less than linear and its inverse more.
     EXPECT_NEAR(TransitionFraction(TransitionCurve::TransCurve_SCurve, 0.25), 0.14645, 1e-4);
