@@ -1,9 +1,9 @@
 #pragma once
 // The headless engine: owns the scenes and their objects and the content system, runs one frame per Tick on the main
-// thread in the fixed order of docs/EngineUI.md (clock, input, posted tasks, Start, UI events, Update, routines,
-// tween and animation, LateUpdate and the GUI pass, destruction, canvas update, rendering, end of frame, destruction),
-// and carries the application's pause, focus and quit, its facts, the screen and its player preferences. The thread
-// that constructs it is the main thread; Post is the only member other threads may call.
+// thread in the fixed order of docs/EngineUI.md (clock, input, posted tasks, Start, the fixed-step pass, UI events,
+// Update, routines, tween and animation, LateUpdate and the GUI pass, destruction, canvas update, rendering, end of
+// frame, destruction), and carries the application's pause, focus and quit, its facts, the screen and its player
+// preferences. The thread that constructs it is the main thread; Post is the only member other threads may call.
 //
 //     Runtime runtime(clock, app, DeviceInfo::FromHost());
 //     while (!runtime.HasQuit())
