@@ -101,6 +101,28 @@ TEST_F(MeshPartsTest, UploadCarriesSubMeshesBonesAndBoundsToTheDeviceCopy)
     EXPECT_EQ(LinesContaining("no longer readable"), 1);
 }
 
+TEST_F(MeshPartsTest, EditsOfAnUploadedReadableMeshReachItsDeviceCopyAndAReleasedOneStaysEmpty)
+{
+    auto mesh = TwoParts();
+    mesh->UploadMeshData(false);
+    mesh->SetTriangles(Indices{0, 1, 2}, 0);
+    EXPECT_EQ(mesh->DeviceIndices(), (Indices{0, 1, 2, 2, 3, 0}));
+    ASSERT_EQ(mesh->DeviceSubMeshes().size(), 2u);
+    EXPECT_EQ(mesh->DeviceSubMeshes()[1].IndexStart, 3);
+    mesh->SetVertices({{5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    EXPECT_EQ(mesh->DeviceVertices()[0], Vector3(5, 0, 0));
+    mesh->SetSubMeshCount(1);
+    EXPECT_EQ(mesh->DeviceSubMeshes().size(), 1u);
+
+    // Before its first upload a mesh has no device copy to follow; after its arrays are handed over it draws
+    // nothing, whatever is set.
+    auto fresh = TwoParts();
+    EXPECT_TRUE(fresh->DeviceIndices().empty());
+    mesh->ReleaseDeviceArrays().Vertices.clear();
+    mesh->SetTriangles(Indices{0, 1, 2});
+    EXPECT_TRUE(mesh->DeviceIndices().empty());
+}
+
 TEST_F(MeshPartsTest, ACopyIsIndependentAndCountedLive)
 {
     const int before = LiveCount<Mesh>::Live();
