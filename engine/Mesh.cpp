@@ -393,7 +393,7 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> inputs, bool mergeSubM
     struct Usable
     {
         const Mesh* Source;
-        SubMeshDescriptor Part;
+        SubMeshDescriptor Range;
         const Matrix4x4* Place;
     };
     std::vector<Usable> usable;
@@ -467,8 +467,8 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> inputs, bool mergeSubM
                 weights.push_back(source.m_boneWeights.size() == n ? source.m_boneWeights[v] : BoneWeight{});
         }
         const std::size_t start = indices.size();
-        for (int k = 0; k < input.Part.IndexCount; ++k)
-            indices.push_back(source.m_indices[static_cast<std::size_t>(input.Part.IndexStart + k)] +
+        for (int k = 0; k < input.Range.IndexCount; ++k)
+            indices.push_back(source.m_indices[static_cast<std::size_t>(input.Range.IndexStart + k)] +
                               static_cast<std::uint32_t>(base));
         ranges.emplace_back(start, indices.size() - start);
     }
