@@ -6,7 +6,6 @@
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AudioActionListStandIn.h"
 #include "app/AudioDebugStandIn.h"
-#include "app/AudioManagerStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
@@ -307,7 +306,6 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
         // The audio manager's stand-in, until the sound engine is in.
-        BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
         // The audio lists' player and the audio debug log, recording what they are asked, until the sound engine is
         // in; the vibration service, which vibrates nothing on this machine.
         BootMethod{"Ruvadi.App.AudioActionListStandIn", "Create", BeforeDefault(1), &AudioActionListStandIn::Create},

@@ -57,7 +57,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Animation.Actor.BasicAnimatedActorFactory:Create",
                          "Ruvadi.App.AudioActionListStandIn:Create",
                          "Ruvadi.App.AudioDebugStandIn:Create",
-                         "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.AvatarManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CharacterSelectStandIn:Create",

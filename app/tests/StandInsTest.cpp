@@ -1,6 +1,5 @@
 #include "app/AudioActionListStandIn.h"
 #include "app/AudioDebugStandIn.h"
-#include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/RoadSteps.h"
@@ -193,49 +192,6 @@ TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
         "btn", [&] { ran = true; }, Interaction::DEFAULT_INTERACTION, -1, false);
     EXPECT_TRUE(ran);
     EXPECT_EQ(tutorial->Calls().size(), 1u);
-}
-
-class NamedHandler final : public Cinematics::IAudioActionHandler
-{
-public:
-    [[nodiscard]] std::string HandlerName() const override { return "btn_close"; }
-};
-
-TEST(AudioManagerStandIn, RecordsTheActionsInOrderAndSkipsNodesWithoutOne)
-{
-    using Cinematics::AudioAction;
-    using Cinematics::AudioActionContext;
-    Engine::PlayerPrefs prefs;
-    AudioManagerStandIn audio(&prefs);
-    Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(std::make_shared<AudioActionContext>(AudioAction::LoadBank, "UI"));
-    list.Nodes.emplace_back(nullptr);
-    list.Nodes.emplace_back(std::make_shared<AudioActionContext>(AudioAction::PostEvent, "Play_Close"));
-
-    const NamedHandler handler;
-    audio.ExecuteActions(list, &handler);
-    audio.ExecuteActions(Cinematics::AudioActionList{{list.Nodes.back()}}, nullptr);
-
-    EXPECT_EQ(audio.Executed(), (std::vector<std::string>{"Executing LoadBank UI on btn_close",
-                                                          "Executing PostEvent Play_Close on btn_close",
-                                                          "Executing PostEvent Play_Close"}));
-}
-
-TEST(AudioManagerStandIn, KeepsTheVolumesInThePreferencesAndDrivesTheirParameters)
-{
-    Engine::PlayerPrefs prefs;
-    AudioManagerStandIn audio(&prefs);
-    EXPECT_EQ(audio.MusicVolume(), 1.0f);
-    EXPECT_EQ(audio.SfxsVolume(), 1.0f);
-
-    audio.SetMusicVolume(0.5f);
-    audio.SetSfxsVolume(-2.0f);
-
-    EXPECT_EQ(prefs.GetFloat("Music_Volume.setting"), 0.5f);
-    EXPECT_EQ(prefs.GetFloat("Sfxs_Volume.setting"), 0.0f);
-    EXPECT_EQ(AudioManagerStandIn(&prefs).MusicVolume(), 0.5f); // a later manager reads what was stored
-    EXPECT_EQ(audio.Parameters(),
-              (std::vector<std::pair<std::string, float>>{{"Music_Volume", 0.5f}, {"Sfxs_Volume", 0.0f}}));
 }
 
 TEST(BeaconOpenerStandIn, RecordsTheRequestAndReportsItFailedNeverOpened)
