@@ -5,7 +5,6 @@
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AudioActionListStandIn.h"
-#include "app/AudioDebugStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
@@ -309,7 +308,6 @@ std::vector<Core::BootMethod> BootTable()
         // The audio lists' player and the audio debug log, recording what they are asked, until the sound engine is
         // in; the vibration service, which vibrates nothing on this machine.
         BootMethod{"Ruvadi.App.AudioActionListStandIn", "Create", BeforeDefault(1), &AudioActionListStandIn::Create},
-        BootMethod{"Ruvadi.App.AudioDebugStandIn", "Create", BeforeDefault(1), &AudioDebugStandIn::Create},
         BootMethod{"Ruvadi.App.HapticsManagerStandIn", "Create", BeforeDefault(1), &HapticsManagerStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},

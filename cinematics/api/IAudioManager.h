@@ -46,7 +46,7 @@ enum class AudioContextFocus;
 class IAudioManager
 {
 public:
-    using ContextList = std::vector<std::shared_ptr<const AudioActionContext>>;
+    using ContextList = std::vector<std::shared_ptr<AudioActionContext>>;
     using FocusTags = std::vector<std::pair<AudioContextFocus, std::vector<Core::TagCat>>>;
     // Focus by focus, in the order of each focus's first match.
     using FocusContexts = std::vector<std::pair<AudioContextFocus, ContextList>>;
