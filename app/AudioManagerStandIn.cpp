@@ -31,12 +31,14 @@ AudioManagerStandIn::AudioManagerStandIn(Engine::PlayerPrefs* prefs)
 void AudioManagerStandIn::ExecuteActions(const Cinematics::AudioActionList& list,
                                          const Cinematics::IAudioActionHandler* handler)
 {
-    for (const auto& node : list.Nodes)
+    for (const auto& node : list.audioActions)
     {
-        if (node.Context == nullptr)
+        if (node.ActionContext() == nullptr)
             continue;
         std::string line("Executing ");
-        line += node.Context->ToString();
+        line += Cinematics::AudioActionName(node.ActionContext()->Action());
+        line += ' ';
+        line += node.ActionContext()->Name();
         if (handler != nullptr)
         {
             line += " on ";

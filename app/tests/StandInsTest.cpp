@@ -38,9 +38,8 @@ TEST(AudioActionListStandIn, RecordsEveryListRunForASourceAndNothingWithoutListS
     Engine::GameObject& hero = runtime.CreateObject("hero");
     Engine::GameObject& spot = runtime.CreateObject("impact");
     Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(
-        std::make_shared<const Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Hit"));
-    list.Nodes.emplace_back(); // no action: skipped
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Hit"));
+    list.audioActions.emplace_back(); // no action: skipped
     // No player installed: nothing to play on, nothing breaks.
     Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
 
@@ -198,23 +197,36 @@ TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
 class NamedHandler final : public Cinematics::IAudioActionHandler
 {
 public:
+    [[nodiscard]] Cinematics::AutomaticExecuteCondition ExecutionCondition() const override
+    {
+        return Cinematics::AutomaticExecuteCondition::None;
+    }
+    [[nodiscard]] const Cinematics::AudioActionList& AudioActions() const override { return m_none; }
+    void ExecuteActions() override {}
+    [[nodiscard]] Engine::GameObject* GetActionTarget(const Cinematics::IAudioManager&,
+                                                      const Cinematics::AudioActionNode&) const override
+    {
+        return nullptr;
+    }
     [[nodiscard]] std::string HandlerName() const override { return "btn_close"; }
+
+private:
+    Cinematics::AudioActionList m_none;
 };
 
 TEST(AudioManagerStandIn, RecordsTheActionsInOrderAndSkipsNodesWithoutOne)
 {
     using Cinematics::AudioAction;
-    using Cinematics::AudioActionContext;
     Engine::PlayerPrefs prefs;
     AudioManagerStandIn audio(&prefs);
     Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(std::make_shared<AudioActionContext>(AudioAction::LoadBank, "UI"));
-    list.Nodes.emplace_back(nullptr);
-    list.Nodes.emplace_back(std::make_shared<AudioActionContext>(AudioAction::PostEvent, "Play_Close"));
+    list.audioActions.emplace_back(Cinematics::AudioBankActionContext::Named(AudioAction::LoadBank, "UI"));
+    list.audioActions.emplace_back(nullptr);
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Close"));
 
     const NamedHandler handler;
     audio.ExecuteActions(list, &handler);
-    audio.ExecuteActions(Cinematics::AudioActionList{{list.Nodes.back()}}, nullptr);
+    audio.ExecuteActions(Cinematics::AudioActionList{{list.audioActions.back()}}, nullptr);
 
     EXPECT_EQ(audio.Executed(), (std::vector<std::string>{"Executing LoadBank UI on btn_close",
                                                           "Executing PostEvent Play_Close on btn_close",

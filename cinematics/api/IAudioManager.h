@@ -7,6 +7,7 @@
 //     Singleton<IAudioManager>::Require().SetMusicVolume(0.4f);   // stored, and saved at once
 
 #include "cinematics/api/AudioActionList.h"
+#include "cinematics/api/IAudioActionHandler.h"
 #include "engine/PlayerPrefs.h"
 
 #include <cmath>
@@ -15,14 +16,6 @@
 
 namespace Ruvadi::Cinematics
 {
-
-// The object that runs a list: its name is what the log lines and the Self targets refer to.
-class IAudioActionHandler
-{
-public:
-    virtual ~IAudioActionHandler() = default;
-    [[nodiscard]] virtual std::string HandlerName() const = 0;
-};
 
 class IAudioManager
 {
