@@ -18,9 +18,10 @@ void AudioActionListStandIn::Execute(const Cinematics::AudioActionList& list, En
                                      Engine::GameObject* location)
 {
     Played played{source.Owner().Name(), location != nullptr ? location->Name() : std::string(), {}};
-    for (const auto& node : list.Nodes)
-        if (node.Context != nullptr)
-            played.Actions.push_back(node.Context->ToString());
+    for (const auto& node : list.audioActions)
+        if (const auto* context = node.ActionContext())
+            played.Actions.push_back(std::string(Cinematics::AudioActionName(context->Action())) + " " +
+                                     context->Name());
     m_plays.push_back(std::move(played));
 }
 

@@ -36,9 +36,8 @@ TEST(AudioActionListStandIn, RecordsEveryListRunForASourceAndNothingWithoutListS
     Engine::GameObject& hero = runtime.CreateObject("hero");
     Engine::GameObject& spot = runtime.CreateObject("impact");
     Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(
-        std::make_shared<const Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Hit"));
-    list.Nodes.emplace_back(); // no action: skipped
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Hit"));
+    list.audioActions.emplace_back(); // no action: skipped
     // No player installed: nothing to play on, nothing breaks.
     Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
 

@@ -7,7 +7,9 @@
 //     Singleton<IAudioManager>::Require().SetMusicVolume(0.4f);   // stored, and saved at once
 
 #include "cinematics/api/AudioActionList.h"
+#include "cinematics/api/AudioContextDefinitionList.h"
 #include "cinematics/api/AudioUtils.h"
+#include "cinematics/api/IAudioActionHandler.h"
 #include "cinematics/api/IAudioReceiver.h"
 #include "core/TagCat.h"
 #include "engine/AsyncOperationHandle.h"
@@ -30,18 +32,6 @@ class GameObject;
 
 namespace Ruvadi::Cinematics
 {
-
-// The object that runs a list: its name is what the log lines and the Self targets refer to.
-class IAudioActionHandler
-{
-public:
-    virtual ~IAudioActionHandler() = default;
-    [[nodiscard]] virtual std::string HandlerName() const = 0;
-};
-
-// The focus a tag query by focus collects for (the character, its opponent, a prop, ...); defined with the context
-// definitions.
-enum class AudioContextFocus;
 
 class IAudioManager
 {

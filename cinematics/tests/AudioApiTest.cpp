@@ -14,7 +14,7 @@ namespace
 std::shared_ptr<const AudioActionList> ListPosting(const std::string& event)
 {
     auto list = std::make_shared<AudioActionList>();
-    list->Nodes.emplace_back(std::make_shared<AudioActionContext>(AudioAction::PostEvent, event));
+    list->audioActions.emplace_back(AudioEventActionContext::Named(event));
     return list;
 }
 
@@ -27,19 +27,20 @@ TEST(AudioEventList, PlaysTheFirstListBoundToExactlyTheKey)
 
     const auto* tap = AudioEventList::Find(events, "tap");
     ASSERT_NE(tap, nullptr);
-    EXPECT_EQ(tap->Nodes.front().Context->Name, "Play_Tap");
+    EXPECT_EQ(tap->audioActions.front().ActionContext()->Name(), "Play_Tap");
     EXPECT_EQ(AudioEventList::Find(events, "close"), nullptr); // case counts
     EXPECT_EQ(AudioEventList::Find(events, "silent"), nullptr);
     EXPECT_EQ(AudioEventList::Find(events, ""), nullptr);
     EXPECT_EQ(AudioEventList::Find({}, "tap"), nullptr);
 }
 
-TEST(AudioActionContext, TextFormNamesTheActionTheTargetNameAndAValue)
+TEST(AudioActionContext, TextFormNamesTheKindAndTheIdOfTheObjectItActsOn)
 {
-    EXPECT_EQ(AudioActionContext(AudioAction::PostEvent, "Play_Tap").ToString(), "PostEvent Play_Tap");
-    EXPECT_EQ(AudioActionContext(AudioAction::UpdateSwitch, "Surface", "Grass").ToString(),
-              "UpdateSwitch Surface = Grass");
-    EXPECT_EQ(AudioActionContext(static_cast<AudioAction>(42), "X").ToString(), "Unknown X");
+    EXPECT_EQ(AudioEventActionContext(AudioEventID(7)).ToString(), "PostEvent using AudioID: AudioEventID : 7");
+    EXPECT_EQ(AudioSwitchActionContext(AudioSwitchID(5, 9)).ToString(),
+              "UpdateSwitch using AudioID: Ruvadi::Cinematics::AudioSwitchID : 5; Value: 9");
+    EXPECT_EQ(AudioActionContext(AudioAction::PostEvent, AudioActionTargetObject::Self).ToString(), "");
+    EXPECT_EQ(AudioActionName(static_cast<AudioAction>(42)), "Unknown");
 }
 
 } // namespace

@@ -26,6 +26,18 @@ public:
     // The template's lists, set before the control registers.
     void SetAudioEvents(std::vector<Cinematics::AudioEvent> events) { m_events = std::move(events); }
     [[nodiscard]] std::string HandlerName() const override;
+    // A control runs no list by itself and acts on its own object.
+    [[nodiscard]] Cinematics::AutomaticExecuteCondition ExecutionCondition() const override
+    {
+        return Cinematics::AutomaticExecuteCondition::None;
+    }
+    [[nodiscard]] const Cinematics::AudioActionList& AudioActions() const override { return m_none; }
+    void ExecuteActions() override {}
+    [[nodiscard]] Engine::GameObject* GetActionTarget(const Cinematics::IAudioManager&,
+                                                      const Cinematics::AudioActionNode&) const override
+    {
+        return &Owner();
+    }
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
@@ -36,6 +48,7 @@ protected:
 
 private:
     std::vector<Cinematics::AudioEvent> m_events;
+    Cinematics::AudioActionList m_none;
 };
 
 } // namespace Ruvadi::UI::Controls

@@ -65,7 +65,7 @@ public:
     void Execute(const Cinematics::AudioActionList& list, Engine::Transform& source,
                  Engine::GameObject* location) override
     {
-        Played.push_back(source.Owner().Name() + ":" + list.Nodes.front().Context->Name +
+        Played.push_back(source.Owner().Name() + ":" + list.audioActions.front().ActionContext()->Name() +
                          (location != nullptr ? "@" + location->Name() : ""));
     }
     std::vector<std::string> Played;
@@ -337,8 +337,7 @@ TEST_F(ActionTest, TheAudioActionRunsItsListForTheSourceAndNothingWithoutOne)
     auto audio = std::make_shared<RecordingAudio>();
     const auto slot = Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Temp(audio);
     Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(
-        std::make_shared<const Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Hit"));
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Hit"));
     const auto& sound = Action<AudioAnimEventAction>(list);
     Run(sound, Hero);
     sound.OnEvent(nullptr, nullptr, nullptr, AttachPoint::None);

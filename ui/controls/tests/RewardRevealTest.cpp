@@ -42,9 +42,9 @@ class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
 public:
     void ExecuteActions(const Cinematics::AudioActionList& list, const Cinematics::IAudioActionHandler*) override
     {
-        for (const auto& node : list.Nodes)
-            if (node.Context != nullptr)
-                Played.push_back(node.Context->Name);
+        for (const auto& node : list.audioActions)
+            if (node.ActionContext() != nullptr)
+                Played.push_back(node.ActionContext()->Name());
     }
 
     std::vector<std::string> Played;
@@ -53,7 +53,7 @@ public:
 Cinematics::AudioActionList Sound(const std::string& name)
 {
     Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(std::make_shared<Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, name));
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(name));
     return list;
 }
 

@@ -69,8 +69,8 @@ public:
     void ExecuteActions(const Cinematics::AudioActionList& list,
                         const Cinematics::IAudioActionHandler* handler) override
     {
-        for (const auto& node : list.Nodes)
-            Played.push_back(node.Context->Name + "@" + (handler != nullptr ? handler->HandlerName() : ""));
+        for (const auto& node : list.audioActions)
+            Played.push_back(node.ActionContext()->Name() + "@" + (handler != nullptr ? handler->HandlerName() : ""));
     }
 
     std::vector<std::string> Played;
@@ -84,8 +84,7 @@ TEST(AudioControl, PlaysTheListOfEachKeyAgainAndNothingForAnUnknownKey)
     auto element = scene.Make<Framework::AudioElement>("Popup_Controller", "audio_controller");
     auto& control = scene.Object("popup audio").AddComponent<AudioUIControl>();
     auto list = std::make_shared<Cinematics::AudioActionList>();
-    list->Nodes.emplace_back(
-        std::make_shared<Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Unlock"));
+    list->audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Unlock"));
     control.SetAudioEvents({Cinematics::AudioEvent{.Id = "CharacterUnlock", .AudioActions = list}});
     control.SetId("Popup_Controller.audio_controller");
     ASSERT_TRUE(control.Register(false));

@@ -166,8 +166,7 @@ std::vector<Cinematics::AudioEvent> AudioEvents()
     for (const char* kind : {"PlayerLevelUp", "CharacterLevelUp", "CharacterUnlock", "CharacterRankUp"})
     {
         auto list = std::make_shared<Cinematics::AudioActionList>();
-        list->Nodes.emplace_back(std::make_shared<Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent,
-                                                                                  std::string("Play_Popup_") + kind));
+        list->audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(std::string("Play_Popup_") + kind));
         events.push_back(Cinematics::AudioEvent{.Id = kind, .AudioActions = std::move(list)});
     }
     return events;
