@@ -4,9 +4,7 @@
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
-#include "app/AudioActionListStandIn.h"
 #include "app/AudioDebugStandIn.h"
-#include "app/AudioManagerStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
@@ -307,10 +305,8 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
         // The audio manager's stand-in, until the sound engine is in.
-        BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
         // The audio lists' player and the audio debug log, recording what they are asked, until the sound engine is
         // in; the vibration service, which vibrates nothing on this machine.
-        BootMethod{"Ruvadi.App.AudioActionListStandIn", "Create", BeforeDefault(1), &AudioActionListStandIn::Create},
         BootMethod{"Ruvadi.App.AudioDebugStandIn", "Create", BeforeDefault(1), &AudioDebugStandIn::Create},
         BootMethod{"Ruvadi.App.HapticsManagerStandIn", "Create", BeforeDefault(1), &HapticsManagerStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.

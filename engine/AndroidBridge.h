@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,9 +24,13 @@ namespace Ruvadi::Engine
 {
 
 class AndroidJavaProxy;
+class IAndroidJavaObject;
 
+// A value passed to or returned by the Java side: nothing (void), boolean, int, long, text, an interface proxy of
+// ours, long[] and int[] arrays, and a Java object.
 using AndroidValue =
-    std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, std::shared_ptr<AndroidJavaProxy>>;
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, std::shared_ptr<AndroidJavaProxy>,
+                 std::vector<std::int64_t>, std::vector<std::int32_t>, std::shared_ptr<IAndroidJavaObject>>;
 using AndroidArgs = std::vector<AndroidValue>;
 
 // The system's implementation of a Java interface. The Java side calls Invoke on any of its threads.
@@ -47,11 +52,31 @@ class IAndroidJavaObject
 public:
     virtual ~IAndroidJavaObject() = default;
     virtual bool Call(std::string_view method, const AndroidArgs& args) = 0;
+    // A call of a method with a result: the result (monostate for a void method); empty when the class lacks the
+    // method. By default a fake's methods return nothing.
+    virtual std::optional<AndroidValue> CallForResult(std::string_view method, const AndroidArgs& args)
+    {
+        return Call(method, args) ? std::optional<AndroidValue>(std::monostate{}) : std::nullopt;
+    }
+};
+
+// The static side of a Java class: its static fields and methods.
+class IAndroidJavaClass
+{
+public:
+    virtual ~IAndroidJavaClass() = default;
+    // The field's value; empty when the class has no such static field.
+    virtual std::optional<AndroidValue> GetStatic(std::string_view field) = 0;
+    // The static method's result (monostate for a void one); empty when the class has no such method.
+    virtual std::optional<AndroidValue> CallStatic(std::string_view method, const AndroidArgs& args) = 0;
 };
 
 class AndroidBridge
 {
 public:
+    // The engine's player class, whose static "currentActivity" is the app's activity (a Java object).
+    static constexpr const char* kPlayerClass = "com.ruvadi.engine.EnginePlayer";
+
     using Factory = std::function<std::shared_ptr<IAndroidJavaObject>(const AndroidArgs& constructorArgs)>;
 
     // A later registration of the same class replaces the earlier one.
@@ -60,6 +85,13 @@ public:
     // Empty when no such class is registered.
     [[nodiscard]] std::shared_ptr<IAndroidJavaObject> NewObject(std::string_view className,
                                                                 const AndroidArgs& constructorArgs = {}) const;
+    // The static side of a class (fields and static methods), registered apart from its object factory; a later
+    // registration replaces the earlier one. Empty when none is registered.
+    void RegisterStaticClass(std::string className, std::shared_ptr<IAndroidJavaClass> staticSide);
+    void UnregisterStaticClass(std::string_view className);
+    [[nodiscard]] std::shared_ptr<IAndroidJavaClass> FindClass(std::string_view className) const;
+    // The static int field of a class; empty when the class, the field or an int of it is missing.
+    [[nodiscard]] std::optional<std::int32_t> GetStaticInt(std::string_view className, std::string_view field) const;
     // The app's current activity, which the platform's Android classes take in "start" and "initialize": one
     // object for the life of the bridge, made on first use.
     [[nodiscard]] std::shared_ptr<AndroidJavaProxy> CurrentActivity() const;
@@ -68,6 +100,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::shared_ptr<AndroidJavaProxy> m_currentActivity;
     std::map<std::string, Factory, std::less<>> m_classes;
+    std::map<std::string, std::shared_ptr<IAndroidJavaClass>, std::less<>> m_staticClasses;
 };
 
 // Reads one argument of a call; empty when it is missing or of another kind.

@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/EngineLog.h"
+#include "engine/FixedStepPass.h"
 #include "engine/TextAsset.h"
 
 #include <algorithm>
@@ -128,6 +129,9 @@ void Runtime::Tick()
             component->m_started = true;
             Invoke(*component, Callback::Start);
         }
+    // The fixed-step pass: its receivers exist only once the pass was asked for.
+    if (auto* fixedSteps = FindExtension<FixedStepPass>())
+        fixedSteps->Run(m_deltaSeconds);
     RunStage(FrameStage::UiEvents);
     // Event handlers may have destroyed objects: they are marked, and skipped by IsActiveAndEnabled.
     const auto components = LiveComponents();

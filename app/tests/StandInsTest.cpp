@@ -1,6 +1,4 @@
-#include "app/AudioActionListStandIn.h"
 #include "app/AudioDebugStandIn.h"
-#include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/RoadSteps.h"
@@ -31,30 +29,6 @@ namespace Ruvadi::App
 namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
-
-TEST(AudioActionListStandIn, RecordsEveryListRunForASourceAndNothingWithoutListSourceOrPlayer)
-{
-    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), {}, {});
-    Engine::GameObject& hero = runtime.CreateObject("hero");
-    Engine::GameObject& spot = runtime.CreateObject("impact");
-    Cinematics::AudioActionList list;
-    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Hit"));
-    list.audioActions.emplace_back(); // no action: skipped
-    // No player installed: nothing to play on, nothing breaks.
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
-
-    AudioActionListStandIn::Create();
-    auto* player =
-        dynamic_cast<AudioActionListStandIn*>(Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Get());
-    ASSERT_NE(player, nullptr);
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform(), &spot);
-    Cinematics::AudioActionListExtension::Execute(nullptr, &hero.GetTransform());
-    Cinematics::AudioActionListExtension::Execute(&list, nullptr);
-    EXPECT_EQ(player->Plays(), (std::vector<AudioActionListStandIn::Played>{
-                                   {"hero", "", {"PostEvent Play_Hit"}}, {"hero", "impact", {"PostEvent Play_Hit"}}}));
-    Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Clear();
-}
 
 TEST(AudioDebugStandIn, KeepsTheNewestLinesUpToItsBound)
 {
@@ -192,62 +166,6 @@ TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
         "btn", [&] { ran = true; }, Interaction::DEFAULT_INTERACTION, -1, false);
     EXPECT_TRUE(ran);
     EXPECT_EQ(tutorial->Calls().size(), 1u);
-}
-
-class NamedHandler final : public Cinematics::IAudioActionHandler
-{
-public:
-    [[nodiscard]] Cinematics::AutomaticExecuteCondition ExecutionCondition() const override
-    {
-        return Cinematics::AutomaticExecuteCondition::None;
-    }
-    [[nodiscard]] const Cinematics::AudioActionList& AudioActions() const override { return m_none; }
-    void ExecuteActions() override {}
-    [[nodiscard]] Engine::GameObject* GetActionTarget(const Cinematics::IAudioManager&,
-                                                      const Cinematics::AudioActionNode&) const override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] std::string HandlerName() const override { return "btn_close"; }
-
-private:
-    Cinematics::AudioActionList m_none;
-};
-
-TEST(AudioManagerStandIn, RecordsTheActionsInOrderAndSkipsNodesWithoutOne)
-{
-    using Cinematics::AudioAction;
-    Engine::PlayerPrefs prefs;
-    AudioManagerStandIn audio(&prefs);
-    Cinematics::AudioActionList list;
-    list.audioActions.emplace_back(Cinematics::AudioBankActionContext::Named(AudioAction::LoadBank, "UI"));
-    list.audioActions.emplace_back(nullptr);
-    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Close"));
-
-    const NamedHandler handler;
-    audio.ExecuteActions(list, &handler);
-    audio.ExecuteActions(Cinematics::AudioActionList{{list.audioActions.back()}}, nullptr);
-
-    EXPECT_EQ(audio.Executed(), (std::vector<std::string>{"Executing LoadBank UI on btn_close",
-                                                          "Executing PostEvent Play_Close on btn_close",
-                                                          "Executing PostEvent Play_Close"}));
-}
-
-TEST(AudioManagerStandIn, KeepsTheVolumesInThePreferencesAndDrivesTheirParameters)
-{
-    Engine::PlayerPrefs prefs;
-    AudioManagerStandIn audio(&prefs);
-    EXPECT_EQ(audio.MusicVolume(), 1.0f);
-    EXPECT_EQ(audio.SfxsVolume(), 1.0f);
-
-    audio.SetMusicVolume(0.5f);
-    audio.SetSfxsVolume(-2.0f);
-
-    EXPECT_EQ(prefs.GetFloat("Music_Volume.setting"), 0.5f);
-    EXPECT_EQ(prefs.GetFloat("Sfxs_Volume.setting"), 0.0f);
-    EXPECT_EQ(AudioManagerStandIn(&prefs).MusicVolume(), 0.5f); // a later manager reads what was stored
-    EXPECT_EQ(audio.Parameters(),
-              (std::vector<std::pair<std::string, float>>{{"Music_Volume", 0.5f}, {"Sfxs_Volume", 0.0f}}));
 }
 
 TEST(BeaconOpenerStandIn, RecordsTheRequestAndReportsItFailedNeverOpened)

@@ -11,10 +11,13 @@
 
 #include "cinematics/api/AudioContextDefinitionList.h"
 #include "cinematics/api/AudioID.h"
+#include "cinematics/api/AudioUtils.h"
 #include "core/LogGroup.h"
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/sound/SoundBankManager.h"
+#include "engine/sound/SoundIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,45 +62,12 @@ enum class AutomaticExecuteCondition : std::int32_t
     OnDestroy = 16,
 };
 
-// What an update-event action does to a playing event; the sound engine's own numbering.
-enum class AudioEventActionType : std::int32_t
-{
-    Stop = 0,
-    Pause = 1,
-    Resume = 2,
-    Break = 3,
-    Release_Envelope = 4,
-};
-
-// The shape of a fade; the sound engine's own numbering.
-enum class TransitionCurve : std::int32_t
-{
-    TransCurve_Log3 = 0,
-    TransCurve_Sine = 1,
-    TransCurve_Log1 = 2,
-    TransCurve_InvSCurve = 3,
-    TransCurve_Linear = 4,
-    TransCurve_SCurve = 5,
-    TransCurve_Exp1 = 6,
-    TransCurve_SineRecip = 7,
-    TransCurve_Exp3 = 8,
-    TransCurve_LastFadeCurve = 9,
-    TransCurve_Constant = 10,
-};
-
 [[nodiscard]] inline std::string_view AudioActionName(AudioAction action)
 {
     static constexpr std::string_view kNames[] = {
         "LoadBank",     "UnloadBank",  "PostEvent",           "UpdateEvent",
         "UpdateSwitch", "UpdateState", "UpdateGameParameter", "InjectContext"};
     const auto index = static_cast<std::size_t>(action);
-    return index < std::size(kNames) ? kNames[index] : std::string_view("Unknown");
-}
-
-[[nodiscard]] inline std::string_view AudioEventActionTypeName(AudioEventActionType type)
-{
-    static constexpr std::string_view kNames[] = {"Stop", "Pause", "Resume", "Break", "Release_Envelope"};
-    const auto index = static_cast<std::size_t>(type);
     return index < std::size(kNames) ? kNames[index] : std::string_view("Unknown");
 }
 
@@ -165,7 +135,7 @@ public:
     [[nodiscard]] static std::shared_ptr<AudioEventActionContext>
     Named(std::string eventName, bool onlyOnce = false, AudioActionTargetObject target = AudioActionTargetObject::Self)
     {
-        const AudioEventID id(AudioIdOfName(eventName));
+        const AudioEventID id(Engine::SoundIdFromName(eventName));
         return std::make_shared<AudioEventActionContext>(id, onlyOnce, target, std::move(eventName));
     }
     [[nodiscard]] bool OnlyOnce() const { return _onlyOnce; }
@@ -195,11 +165,11 @@ private:
     TransitionCurve _transitioncurve;
 };
 
-// Load (kind LoadBank) or unload (UnloadBank) a bank; the reference is the bank's name, passed to the bank manager.
+// Load (kind LoadBank) or unload (UnloadBank) a bank; the reference is what the sound engine's bank manager takes.
 class AudioBankActionContext final : public TemplateAudioActionContext<AudioBankID>
 {
 public:
-    AudioBankActionContext(AudioAction action, AudioBankID id, std::string bankRef,
+    AudioBankActionContext(AudioAction action, AudioBankID id, Engine::SoundBankReference bankRef,
                            AudioActionTargetObject target = AudioActionTargetObject::Global_No_Target,
                            std::string name = {})
         : TemplateAudioActionContext(action, id, target, std::move(name)), _bankRef(std::move(bankRef))
@@ -208,14 +178,15 @@ public:
     // Loads (or unloads) the named bank: its id the name's, the asset named after the bank.
     [[nodiscard]] static std::shared_ptr<AudioBankActionContext> Named(AudioAction action, std::string bankName)
     {
-        const AudioBankID id(AudioIdOfName(bankName));
-        return std::make_shared<AudioBankActionContext>(action, id, bankName, AudioActionTargetObject::Global_No_Target,
-                                                        bankName);
+        const AudioBankID id(Engine::SoundIdFromName(bankName));
+        Engine::SoundBankReference bank{bankName, {}};
+        return std::make_shared<AudioBankActionContext>(action, id, std::move(bank),
+                                                        AudioActionTargetObject::Global_No_Target, std::move(bankName));
     }
-    [[nodiscard]] const std::string& BankRef() const { return _bankRef; }
+    [[nodiscard]] const Engine::SoundBankReference& BankRef() const { return _bankRef; }
 
 private:
-    std::string _bankRef;
+    Engine::SoundBankReference _bankRef;
 };
 
 // Set the state group to the state (global: the target takes no part).
@@ -286,7 +257,7 @@ public:
     }
 
     // The contexts chosen for the object of parent, in order; none when nothing matches.
-    [[nodiscard]] virtual std::vector<std::shared_ptr<AudioActionContext>>
+    [[nodiscard]] virtual std::vector<std::shared_ptr<const AudioActionContext>>
     GetInjectedContexts(Engine::Transform& parent) const = 0;
 
 protected:
@@ -308,7 +279,7 @@ class AudioActionNode
 {
 public:
     AudioActionNode() = default;
-    explicit AudioActionNode(std::shared_ptr<AudioActionContext> context, Engine::GameObject* target = nullptr)
+    explicit AudioActionNode(std::shared_ptr<const AudioActionContext> context, Engine::GameObject* target = nullptr)
         : _actionContext(std::move(context))
     {
         SetActionTarget(target);
@@ -321,9 +292,9 @@ public:
         return s_log;
     }
 
-    [[nodiscard]] const std::shared_ptr<AudioActionContext>& actionContext() const { return _actionContext; }
-    void set_actionContext(std::shared_ptr<AudioActionContext> context) { _actionContext = std::move(context); }
-    [[nodiscard]] AudioActionContext* ActionContext() const { return _actionContext.get(); }
+    [[nodiscard]] const std::shared_ptr<const AudioActionContext>& actionContext() const { return _actionContext; }
+    void set_actionContext(std::shared_ptr<const AudioActionContext> context) { _actionContext = std::move(context); }
+    [[nodiscard]] const AudioActionContext* ActionContext() const { return _actionContext.get(); }
     [[nodiscard]] Engine::GameObject* ActionTarget() const
     {
         return _targetLife.expired() || _actionTarget == nullptr || _actionTarget->IsDestroyed() ? nullptr
@@ -333,6 +304,21 @@ public:
     {
         _actionTarget = target;
         _targetLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
+    }
+
+    // The object a Self entry of this run acts on instead of its handler's own, as a scene receiver's run carries
+    // it; it reads as none once the object is gone.
+    [[nodiscard]] bool HasSelfTargetOverride() const { return _hasSelfOverride; }
+    [[nodiscard]] Engine::GameObject* SelfTargetOverride() const
+    {
+        return _selfOverrideLife.expired() || _selfOverride == nullptr || _selfOverride->IsDestroyed() ? nullptr
+                                                                                                       : _selfOverride;
+    }
+    void SetSelfTargetOverride(Engine::GameObject* target)
+    {
+        _hasSelfOverride = target != nullptr;
+        _selfOverride = target;
+        _selfOverrideLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
     }
 
     // The nodes this node stands for when its list is processed for parent: none for a node without a context (an
@@ -362,9 +348,12 @@ public:
     }
 
 private:
-    std::shared_ptr<AudioActionContext> _actionContext;
+    std::shared_ptr<const AudioActionContext> _actionContext;
     Engine::GameObject* _actionTarget = nullptr;
     std::weak_ptr<const void> _targetLife;
+    bool _hasSelfOverride = false;
+    Engine::GameObject* _selfOverride = nullptr;
+    std::weak_ptr<const void> _selfOverrideLife;
 };
 
 class AudioActionList

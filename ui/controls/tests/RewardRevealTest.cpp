@@ -4,6 +4,7 @@
 
 #include "cinematics/api/IAudioManager.h"
 #include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/api/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tween/Animator.h"
@@ -36,7 +37,7 @@ namespace
 
 constexpr double kFrame = 0.05;
 
-class RecordingAudio final : public Cinematics::IAudioManager
+class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
 {
 public:
     void ExecuteActions(const Cinematics::AudioActionList& list, const Cinematics::IAudioActionHandler*) override
@@ -45,10 +46,6 @@ public:
             if (node.ActionContext() != nullptr)
                 Played.push_back(node.ActionContext()->Name());
     }
-    [[nodiscard]] float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    [[nodiscard]] float SfxsVolume() const override { return 1.0f; }
-    void SetSfxsVolume(float) override {}
 
     std::vector<std::string> Played;
 };

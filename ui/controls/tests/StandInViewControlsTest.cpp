@@ -2,6 +2,7 @@
 // audio control, which runs the list of each played key through the audio manager.
 
 #include "cinematics/api/IAudioManager.h"
+#include "cinematics/api/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "ui/controls/AudioUIControl.h"
 #include "ui/controls/ModelStandInUIControl.h"
@@ -62,7 +63,7 @@ TEST_F(ModelStandIn, ReportsTheAvatarAndAnUnloadCallsAPendingReportOff)
     EXPECT_EQ(m_loaded, 0);
 }
 
-class RecordingAudio final : public Cinematics::IAudioManager
+class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
 {
 public:
     void ExecuteActions(const Cinematics::AudioActionList& list,
@@ -71,10 +72,6 @@ public:
         for (const auto& node : list.audioActions)
             Played.push_back(node.ActionContext()->Name() + "@" + (handler != nullptr ? handler->HandlerName() : ""));
     }
-    [[nodiscard]] float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    [[nodiscard]] float SfxsVolume() const override { return 1.0f; }
-    void SetSfxsVolume(float) override {}
 
     std::vector<std::string> Played;
 };
