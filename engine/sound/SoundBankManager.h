@@ -81,6 +81,8 @@ public:
     [[nodiscard]] std::string LoadError(const SoundBankReference& bank) const;
     // The definition of a loaded bank; null otherwise.
     [[nodiscard]] const SoundBankDefinition* Loaded(SoundId bankId) const;
+    // The loaded banks, in the order they loaded.
+    [[nodiscard]] std::vector<const SoundBankDefinition*> LoadedBanks() const;
     // The names of the loaded banks, in the order they loaded.
     [[nodiscard]] std::vector<std::string> LoadedBankNames() const;
     // Requests made so far (LoadBank and UnloadBank calls), for tests that check a request was or was not made.
@@ -113,6 +115,8 @@ private:
     std::uint64_t m_nextLoadedOrder = 1;
     int m_loadRequests = 0;
     int m_unloadRequests = 0;
+    // Content loads complete on later frames; theirs find the manager gone through this.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 } // namespace Ruvadi::Engine

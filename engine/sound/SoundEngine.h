@@ -33,6 +33,7 @@ namespace Ruvadi::Engine
 
 class GameObject;
 class Runtime;
+class SoundListener;
 
 class SoundEngine
 {
@@ -86,6 +87,13 @@ public:
     SoundResult SetRTPCValue(SoundId parameter, float value, GameObject* object, std::int32_t transitionMs = 0,
                              TransitionCurve curve = TransitionCurve::TransCurve_Linear);
 
+    // The same by names: the ids are the names', and the journal shows the names from then on.
+    [[nodiscard]] PlayingId PostEvent(std::string_view eventName, GameObject* object);
+    SoundResult SetState(std::string_view group, std::string_view state);
+    SoundResult SetSwitch(std::string_view group, std::string_view value, GameObject* object);
+    SoundResult SetRTPCValue(std::string_view parameter, float value, GameObject* object, std::int32_t transitionMs = 0,
+                             TransitionCurve curve = TransitionCurve::TransCurve_Linear);
+
     [[nodiscard]] std::optional<SoundId> State(SoundId group) const;
     [[nodiscard]] std::optional<SoundId> Switch(SoundId group, const GameObject& object) const;
     // The parameter's value now (part way through a fade); empty when never set on that object (global: none).
@@ -108,7 +116,9 @@ public:
     void AdvanceTime(double unscaledSeconds);
     void RenderAudio();
 
-    // A listener changed (SoundListener tells): levels follow at the next mix.
+    // The listeners tell when they become enabled, disabled or change their mark: levels follow at the next mix.
+    void ListenerEnabled(const SoundListener& listener);
+    void ListenerDisabled(const SoundListener& listener);
     void ListenersChanged() { m_listenersChanged = true; }
 
 private:
@@ -133,12 +143,15 @@ private:
         SoundId EventId = kInvalidSoundId;
         std::uint64_t ObjectId = 0;
         std::string ObjectName;
-        const SoundEventDefinition* Event = nullptr; // owned by its bank, which outlives its voices
+        SoundEventDefinition Event;
+        SoundId BankId = kInvalidSoundId;
         double EventGain = 1;
         double PositionSeconds = 0;
         double LastMixSeconds = 0;
         bool Paused = false;
-        bool Broken = false; // a loop told to end at the end of its pass
+        bool Broken = false;       // a loop told to end at the end of its pass
+        double BreakAtSeconds = 0; // the position where a broken loop ends
+        bool Ended = false;
         double FadeFactor = 1;
         Fade FadeState;
         AfterFade ThenDo = AfterFade::Nothing;
@@ -154,14 +167,26 @@ private:
     using ParameterKey = std::pair<SoundId, std::uint64_t>; // (parameter, object instance id; 0 for global)
 
     void OnBankState(const SoundBankReference& bank, SoundBankLoadState state);
-    void EndVoice(std::size_t index);
+    void RebuildTables();
+    void EndVoice(VoiceState& voice);
+    void Compact();
+    void ActOn(VoiceState& voice, SoundEventAction action, std::int32_t transitionMs, TransitionCurve curve);
+    void FinishFade(VoiceState& voice);
+    [[nodiscard]] bool Affects(const VoiceState& voice, const ParameterKey& key) const;
+    [[nodiscard]] const ParameterState* FindParameter(SoundId parameter, std::uint64_t objectId) const;
     [[nodiscard]] double CurrentParameter(const ParameterState& parameter) const;
+    [[nodiscard]] double CurrentFade(const Fade& fade) const;
     [[nodiscard]] double BusFactor(const VoiceState& voice) const;
     [[nodiscard]] double LevelOf(const VoiceState& voice) const;
     [[nodiscard]] VoiceInfo InfoOf(const VoiceState& voice) const;
     void JournalVoice(SoundJournalKind kind, VoiceState& voice);
     void StartFade(VoiceState& voice, double to, std::int32_t transitionMs, TransitionCurve curve, AfterFade then);
+    [[nodiscard]] static TransitionCurve Resolve(TransitionCurve curve, TransitionCurve& last);
     [[nodiscard]] GameObject* LiveObject(std::uint64_t instanceId) const;
+    SoundId Named(std::string_view name);
+    // The buses a parameter scales, "Music" or "UI,Combat"; "-" for none.
+    [[nodiscard]] std::string ScaledBuses(SoundId parameter) const;
+    [[nodiscard]] bool IsLive(const GameObject* object) const;
 
     Runtime& m_runtime;
     SoundBankManager m_banks;
@@ -170,11 +195,12 @@ private:
     FrameStageId m_mixStage = 0;
     bool m_started = false;
     bool m_listenersChanged = false;
+    std::vector<const SoundListener*> m_listeners; // enabled ones
     double m_timeSeconds = 0;
     PlayingId m_nextPlaying = 1;
     std::uint64_t m_voicesPlayed = 0;
-    std::vector<VoiceState> m_voices; // in start order
-    std::unordered_map<SoundId, const SoundEventDefinition*> m_events;
+    std::vector<VoiceState> m_voices;                                                      // in start order
+    std::unordered_map<SoundId, std::pair<const SoundEventDefinition*, SoundId>> m_events; // with the bank's id
     std::unordered_map<SoundId, const SoundBusDefinition*> m_buses;
     std::unordered_map<SoundId, std::string> m_names;
     std::map<SoundId, SoundId> m_states;

@@ -1,0 +1,2 @@
+# Mixer
+ruvadi_add_bench(ruvadi_sound_mixer_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/SoundMixerBench.cpp LIBS ruvadi_engine_sound)
