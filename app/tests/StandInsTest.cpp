@@ -1,4 +1,3 @@
-#include "app/AudioActionListStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/RoadSteps.h"
@@ -29,30 +28,6 @@ namespace Ruvadi::App
 namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
-
-TEST(AudioActionListStandIn, RecordsEveryListRunForASourceAndNothingWithoutListSourceOrPlayer)
-{
-    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), {}, {});
-    Engine::GameObject& hero = runtime.CreateObject("hero");
-    Engine::GameObject& spot = runtime.CreateObject("impact");
-    Cinematics::AudioActionList list;
-    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Hit"));
-    list.audioActions.emplace_back(); // no action: skipped
-    // No player installed: nothing to play on, nothing breaks.
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
-
-    AudioActionListStandIn::Create();
-    auto* player =
-        dynamic_cast<AudioActionListStandIn*>(Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Get());
-    ASSERT_NE(player, nullptr);
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform(), &spot);
-    Cinematics::AudioActionListExtension::Execute(nullptr, &hero.GetTransform());
-    Cinematics::AudioActionListExtension::Execute(&list, nullptr);
-    EXPECT_EQ(player->Plays(), (std::vector<AudioActionListStandIn::Played>{
-                                   {"hero", "", {"PostEvent Play_Hit"}}, {"hero", "impact", {"PostEvent Play_Hit"}}}));
-    Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Clear();
-}
 
 TEST(TutorialStandIn, WhileResolvingAStepEveryGateDropsItsInteraction)
 {

@@ -16,6 +16,8 @@
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/sound/SoundBankManager.h"
+#include "engine/sound/SoundIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,13 +68,6 @@ enum class AutomaticExecuteCondition : std::int32_t
         "LoadBank",     "UnloadBank",  "PostEvent",           "UpdateEvent",
         "UpdateSwitch", "UpdateState", "UpdateGameParameter", "InjectContext"};
     const auto index = static_cast<std::size_t>(action);
-    return index < std::size(kNames) ? kNames[index] : std::string_view("Unknown");
-}
-
-[[nodiscard]] inline std::string_view AudioEventActionTypeName(AudioEventActionType type)
-{
-    static constexpr std::string_view kNames[] = {"Stop", "Pause", "Resume", "Break", "Release_Envelope"};
-    const auto index = static_cast<std::size_t>(type);
     return index < std::size(kNames) ? kNames[index] : std::string_view("Unknown");
 }
 
@@ -140,7 +135,7 @@ public:
     [[nodiscard]] static std::shared_ptr<AudioEventActionContext>
     Named(std::string eventName, bool onlyOnce = false, AudioActionTargetObject target = AudioActionTargetObject::Self)
     {
-        const AudioEventID id(AudioIdOfName(eventName));
+        const AudioEventID id(Engine::SoundIdFromName(eventName));
         return std::make_shared<AudioEventActionContext>(id, onlyOnce, target, std::move(eventName));
     }
     [[nodiscard]] bool OnlyOnce() const { return _onlyOnce; }
@@ -170,11 +165,11 @@ private:
     TransitionCurve _transitioncurve;
 };
 
-// Load (kind LoadBank) or unload (UnloadBank) a bank; the reference is the bank's name, passed to the bank manager.
+// Load (kind LoadBank) or unload (UnloadBank) a bank; the reference is what the sound engine's bank manager takes.
 class AudioBankActionContext final : public TemplateAudioActionContext<AudioBankID>
 {
 public:
-    AudioBankActionContext(AudioAction action, AudioBankID id, std::string bankRef,
+    AudioBankActionContext(AudioAction action, AudioBankID id, Engine::SoundBankReference bankRef,
                            AudioActionTargetObject target = AudioActionTargetObject::Global_No_Target,
                            std::string name = {})
         : TemplateAudioActionContext(action, id, target, std::move(name)), _bankRef(std::move(bankRef))
@@ -183,14 +178,15 @@ public:
     // Loads (or unloads) the named bank: its id the name's, the asset named after the bank.
     [[nodiscard]] static std::shared_ptr<AudioBankActionContext> Named(AudioAction action, std::string bankName)
     {
-        const AudioBankID id(AudioIdOfName(bankName));
-        return std::make_shared<AudioBankActionContext>(action, id, bankName, AudioActionTargetObject::Global_No_Target,
-                                                        bankName);
+        const AudioBankID id(Engine::SoundIdFromName(bankName));
+        Engine::SoundBankReference bank{bankName, {}};
+        return std::make_shared<AudioBankActionContext>(action, id, std::move(bank),
+                                                        AudioActionTargetObject::Global_No_Target, std::move(bankName));
     }
-    [[nodiscard]] const std::string& BankRef() const { return _bankRef; }
+    [[nodiscard]] const Engine::SoundBankReference& BankRef() const { return _bankRef; }
 
 private:
-    std::string _bankRef;
+    Engine::SoundBankReference _bankRef;
 };
 
 // Set the state group to the state (global: the target takes no part).
@@ -261,7 +257,7 @@ public:
     }
 
     // The contexts chosen for the object of parent, in order; none when nothing matches.
-    [[nodiscard]] virtual std::vector<std::shared_ptr<AudioActionContext>>
+    [[nodiscard]] virtual std::vector<std::shared_ptr<const AudioActionContext>>
     GetInjectedContexts(Engine::Transform& parent) const = 0;
 
 protected:
@@ -283,7 +279,7 @@ class AudioActionNode
 {
 public:
     AudioActionNode() = default;
-    explicit AudioActionNode(std::shared_ptr<AudioActionContext> context, Engine::GameObject* target = nullptr)
+    explicit AudioActionNode(std::shared_ptr<const AudioActionContext> context, Engine::GameObject* target = nullptr)
         : _actionContext(std::move(context))
     {
         SetActionTarget(target);
@@ -296,9 +292,9 @@ public:
         return s_log;
     }
 
-    [[nodiscard]] const std::shared_ptr<AudioActionContext>& actionContext() const { return _actionContext; }
-    void set_actionContext(std::shared_ptr<AudioActionContext> context) { _actionContext = std::move(context); }
-    [[nodiscard]] AudioActionContext* ActionContext() const { return _actionContext.get(); }
+    [[nodiscard]] const std::shared_ptr<const AudioActionContext>& actionContext() const { return _actionContext; }
+    void set_actionContext(std::shared_ptr<const AudioActionContext> context) { _actionContext = std::move(context); }
+    [[nodiscard]] const AudioActionContext* ActionContext() const { return _actionContext.get(); }
     [[nodiscard]] Engine::GameObject* ActionTarget() const
     {
         return _targetLife.expired() || _actionTarget == nullptr || _actionTarget->IsDestroyed() ? nullptr
@@ -308,6 +304,21 @@ public:
     {
         _actionTarget = target;
         _targetLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
+    }
+
+    // The object a Self entry of this run acts on instead of its handler's own, as a scene receiver's run carries
+    // it; it reads as none once the object is gone.
+    [[nodiscard]] bool HasSelfTargetOverride() const { return _hasSelfOverride; }
+    [[nodiscard]] Engine::GameObject* SelfTargetOverride() const
+    {
+        return _selfOverrideLife.expired() || _selfOverride == nullptr || _selfOverride->IsDestroyed() ? nullptr
+                                                                                                       : _selfOverride;
+    }
+    void SetSelfTargetOverride(Engine::GameObject* target)
+    {
+        _hasSelfOverride = target != nullptr;
+        _selfOverride = target;
+        _selfOverrideLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
     }
 
     // The nodes this node stands for when its list is processed for parent: none for a node without a context (an
@@ -337,9 +348,12 @@ public:
     }
 
 private:
-    std::shared_ptr<AudioActionContext> _actionContext;
+    std::shared_ptr<const AudioActionContext> _actionContext;
     Engine::GameObject* _actionTarget = nullptr;
     std::weak_ptr<const void> _targetLife;
+    bool _hasSelfOverride = false;
+    Engine::GameObject* _selfOverride = nullptr;
+    std::weak_ptr<const void> _selfOverrideLife;
 };
 
 class AudioActionList

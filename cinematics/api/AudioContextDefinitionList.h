@@ -20,7 +20,7 @@
 namespace Ruvadi::Cinematics
 {
 
-enum class AudioContextFocus : std::int32_t
+enum class AudioContextFocus
 {
     character = 0,
     environment = 1,

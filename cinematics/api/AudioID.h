@@ -3,9 +3,9 @@
 // class of its own so that an action context names exactly one kind of sound-engine object. Plain values set by the
 // content; compared, hashed and printed by the audio layer. Any thread (they hold no shared state).
 //
-//     const AudioEventID tap(0x1234u);
+//     const AudioEventID tap(Engine::SoundIdFromName("Play_UI_Tap"));
 //     if (AudioID::Same(&context.AudioIDTarget(), &tap)) ...   // ids compared, whatever their kind
-//     tap.ToString();                                          // "AudioEventID : 4660"
+//     tap.ToString();                                          // "AudioEventID : 1234..."
 
 #include <cstddef>
 #include <cstdint>
@@ -15,20 +15,6 @@
 
 namespace Ruvadi::Cinematics
 {
-
-// The sound engine's id of a named object: the FNV-1a 32-bit hash of the name in lower case (ASCII letters), never 0
-// (a hash of 0 counts as 1, since 0 means no object).
-[[nodiscard]] constexpr std::uint32_t AudioIdOfName(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name)
-    {
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        hash ^= static_cast<std::uint8_t>(lower);
-        hash *= 16777619u;
-    }
-    return hash == 0 ? 1u : hash;
-}
 
 class AudioID
 {

@@ -7,7 +7,6 @@
 //     Singleton<IAudioManager>::Require().SetMusicVolume(0.4f);   // stored, and saved at once
 
 #include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/AudioContextDefinitionList.h"
 #include "cinematics/api/AudioUtils.h"
 #include "cinematics/api/IAudioActionHandler.h"
 #include "cinematics/api/IAudioReceiver.h"
@@ -36,8 +35,8 @@ namespace Ruvadi::Cinematics
 class IAudioManager
 {
 public:
-    using ContextList = std::vector<std::shared_ptr<AudioActionContext>>;
-    using FocusTags = std::vector<std::pair<AudioContextFocus, std::vector<Core::TagCat>>>;
+    using ContextList = std::vector<std::shared_ptr<const AudioActionContext>>;
+    using FocusTags = std::vector<AudioContextFocusTags>;
     // Focus by focus, in the order of each focus's first match.
     using FocusContexts = std::vector<std::pair<AudioContextFocus, ContextList>>;
 

@@ -1,6 +1,7 @@
 #include "cinematics/audio/SoundEngineAudioManager.h"
 
 #include "cinematics/api/IAudioActionHandler.h"
+#include "cinematics/api/SceneReceiverAudioActionHandler.h"
 #include "cinematics/audio/AudioReceiver.h"
 #include "cinematics/audio/SoundEngineAudioSettings.h"
 #include "cinematics/audio/SoundEngineHelperComponent.h"
@@ -243,7 +244,7 @@ void SoundEngineAudioManager::FinishStartup()
 {
     Log().Info("SoundEngineAudioManager: initialised");
     ApplyAudioSettings();
-    // SceneReceiverAudioActionHandler joins the object here once the list handlers exist.
+    _soundEngineObject->AddComponent<SceneReceiverAudioActionHandler>();
     _globalAudioReceiver = &_soundEngineObject->AddComponent<AudioReceiver>();
     _globalAudioListener = _soundEngineObject->GetComponent<Engine::SoundListener>();
     if (_globalAudioListener == nullptr)

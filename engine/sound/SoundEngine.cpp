@@ -15,6 +15,7 @@ namespace
 {
 
 constexpr const char* kGlobal = "global";
+constexpr const char* kNoBus = "-";
 // Frame times are differences of clock readings; a microsecond of slack keeps their rounding from holding a voice
 // or a fade one frame longer than its length.
 constexpr double kSlackSeconds = 1e-6;
@@ -316,6 +317,7 @@ SoundResult SoundEngine::SetState(SoundId group, SoundId state)
     entry.Event = NameOf(group) + "/" + NameOf(state);
     entry.EventId = state;
     entry.Object = kGlobal;
+    entry.Bus = kNoBus;
     m_journal.Write(std::move(entry));
     return SoundResult::Success;
 }
@@ -341,6 +343,7 @@ SoundResult SoundEngine::SetSwitch(SoundId group, SoundId value, GameObject* obj
     entry.Event = NameOf(group) + "/" + NameOf(value);
     entry.EventId = value;
     entry.Object = object->Name();
+    entry.Bus = kNoBus;
     m_journal.Write(std::move(entry));
     return SoundResult::Success;
 }
@@ -396,6 +399,7 @@ SoundResult SoundEngine::SetRTPCValue(SoundId parameter, float value, GameObject
     entry.Event = NameOf(parameter);
     entry.EventId = parameter;
     entry.Object = object != nullptr ? object->Name() : kGlobal;
+    entry.Bus = ScaledBuses(parameter);
     entry.Level = std::clamp(static_cast<double>(value), 0.0, 1.0);
     entry.Value = value;
     m_journal.Write(std::move(entry));
@@ -404,6 +408,45 @@ SoundResult SoundEngine::SetRTPCValue(SoundId parameter, float value, GameObject
         if (Affects(voice, key) && (transitionMs > 0 || LevelOf(voice) != voice.LastLevel))
             JournalVoice(SoundJournalKind::Level, voice);
     return SoundResult::Success;
+}
+
+std::string SoundEngine::ScaledBuses(SoundId parameter) const
+{
+    std::string names;
+    for (const auto* bank : m_banks.LoadedBanks())
+        for (const auto& bus : bank->Buses)
+            if (bus.ScaledById == parameter && m_buses.contains(bus.Id) && m_buses.at(bus.Id) == &bus)
+                names += (names.empty() ? "" : ",") + bus.Name;
+    return names.empty() ? kNoBus : names;
+}
+
+SoundId SoundEngine::Named(std::string_view name)
+{
+    const SoundId id = SoundIdFromName(name);
+    if (!name.empty())
+        m_names.try_emplace(id, std::string(name));
+    return id;
+}
+
+PlayingId SoundEngine::PostEvent(std::string_view eventName, GameObject* object)
+{
+    return PostEvent(Named(eventName), object);
+}
+
+SoundResult SoundEngine::SetState(std::string_view group, std::string_view state)
+{
+    return SetState(Named(group), Named(state));
+}
+
+SoundResult SoundEngine::SetSwitch(std::string_view group, std::string_view value, GameObject* object)
+{
+    return SetSwitch(Named(group), Named(value), object);
+}
+
+SoundResult SoundEngine::SetRTPCValue(std::string_view parameter, float value, GameObject* object,
+                                      std::int32_t transitionMs, TransitionCurve curve)
+{
+    return SetRTPCValue(Named(parameter), value, object, transitionMs, curve);
 }
 
 const SoundEngine::ParameterState* SoundEngine::FindParameter(SoundId parameter, std::uint64_t objectId) const

@@ -87,6 +87,13 @@ public:
     SoundResult SetRTPCValue(SoundId parameter, float value, GameObject* object, std::int32_t transitionMs = 0,
                              TransitionCurve curve = TransitionCurve::TransCurve_Linear);
 
+    // The same by names: the ids are the names', and the journal shows the names from then on.
+    [[nodiscard]] PlayingId PostEvent(std::string_view eventName, GameObject* object);
+    SoundResult SetState(std::string_view group, std::string_view state);
+    SoundResult SetSwitch(std::string_view group, std::string_view value, GameObject* object);
+    SoundResult SetRTPCValue(std::string_view parameter, float value, GameObject* object, std::int32_t transitionMs = 0,
+                             TransitionCurve curve = TransitionCurve::TransCurve_Linear);
+
     [[nodiscard]] std::optional<SoundId> State(SoundId group) const;
     [[nodiscard]] std::optional<SoundId> Switch(SoundId group, const GameObject& object) const;
     // The parameter's value now (part way through a fade); empty when never set on that object (global: none).
@@ -176,6 +183,9 @@ private:
     void StartFade(VoiceState& voice, double to, std::int32_t transitionMs, TransitionCurve curve, AfterFade then);
     [[nodiscard]] static TransitionCurve Resolve(TransitionCurve curve, TransitionCurve& last);
     [[nodiscard]] GameObject* LiveObject(std::uint64_t instanceId) const;
+    SoundId Named(std::string_view name);
+    // The buses a parameter scales, "Music" or "UI,Combat"; "-" for none.
+    [[nodiscard]] std::string ScaledBuses(SoundId parameter) const;
     [[nodiscard]] bool IsLive(const GameObject* object) const;
 
     Runtime& m_runtime;

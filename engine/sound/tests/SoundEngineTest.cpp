@@ -320,7 +320,7 @@ TEST_F(SoundEngineTest, ScalesABusByItsGlobalParameter)
     EXPECT_NEAR(LevelOf(tap), 0.25, 1e-4);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 6U);
-    EXPECT_EQ(lines[2], "sound 0.00s: parameter Music_Volume on global ( 0.40)");
+    EXPECT_EQ(lines[2], "sound 0.00s: parameter Music_Volume on global (Music 0.40)");
     EXPECT_EQ(lines[3], "sound 0.00s: level Play_Loop on player (Music 0.40)");
     EXPECT_EQ(lines[5], "sound 0.00s: level Play_Tap on player (UI 0.25)");
     // An object's own value comes before the global one.
@@ -399,8 +399,24 @@ TEST_F(SoundEngineTest, KeepsStatesGlobalAndSwitchesPerObject)
     const auto& entries = m_engine.Journal().Entries();
     ASSERT_EQ(entries.size(), 2U);
     EXPECT_EQ(entries[0].Kind, SoundJournalKind::State);
+    EXPECT_EQ(entries[0].Event, std::to_string(Id("Mood")) + "/" + std::to_string(Id("Calm"))) << "ids not named";
     EXPECT_EQ(entries[1].Kind, SoundJournalKind::Switch);
     EXPECT_EQ(entries[1].Object, "player");
+    EXPECT_EQ(m_engine.SetState("Mood", "Storm"), SoundResult::Success);
+    EXPECT_EQ(m_engine.State(Id("Mood")), Id("Storm"));
+    EXPECT_EQ(entries.back().Event, "Mood/Storm");
+}
+
+TEST_F(SoundEngineTest, GoesDownWithItsInitializer)
+{
+    BringUp();
+    const PlayingId playing = m_engine.PostEvent("Play_Loop", &m_player);
+    ASSERT_NE(playing, kInvalidPlayingId);
+    m_runtime.Destroy(*m_holder.GetComponent<SoundInitializer>());
+    EXPECT_FALSE(m_engine.IsInitialized());
+    EXPECT_EQ(m_engine.PlayingCount(), 0U);
+    EXPECT_EQ(m_engine.Banks().State(kTest), SoundBankLoadState::Unloaded);
+    EXPECT_EQ(m_engine.PostEvent("Play_Loop", &m_player), kInvalidPlayingId);
 }
 
 TEST_F(SoundEngineTest, TellsTheAppOfEachEntryAsItIsWritten)
@@ -443,6 +459,22 @@ TEST_F(SoundBankManagerTest, WaitsForTheInitBankThenLoadsOverFrames)
     Frame();
     EXPECT_EQ(banks.State(kTest), SoundBankLoadState::Loaded);
     EXPECT_EQ(banks.LoadedBankNames(), (std::vector<std::string>{"Init", "Test"}));
+}
+
+TEST_F(SoundBankManagerTest, KeepsBanksWaitingWhileTheInitBankFailsAndLoadsThemOnItsRetry)
+{
+    m_runtime.Content().SetLoadBehaviour("Init", LoadBehaviour::Fail("offline"));
+    auto& banks = m_engine.Banks();
+    banks.LoadInitBank();
+    banks.LoadBank(kTest);
+    Frame();
+    EXPECT_EQ(banks.State(SoundBankManager::InitBank()), SoundBankLoadState::LoadFailed);
+    EXPECT_EQ(banks.State(kTest), SoundBankLoadState::WaitingForInitBank);
+    m_runtime.Content().SetLoadBehaviour("Init", LoadBehaviour::Normal());
+    banks.LoadInitBank();
+    Frame();
+    Frame();
+    EXPECT_EQ(banks.State(kTest), SoundBankLoadState::Loaded);
 }
 
 TEST_F(SoundBankManagerTest, UnloadsAtTheLastHolder)
