@@ -63,4 +63,12 @@ void UIAudioActionHandler::OnDestroy()
     Engine::RoutineHost::OnDestroy();
 }
 
+std::shared_ptr<Engine::Component> UIAudioActionHandler::Clone() const
+{
+    auto copy = std::make_shared<UIAudioActionHandler>();
+    CopyAuthoredTo(*copy);
+    copy->_ignoreEventsBeforeUIIsInitialized = _ignoreEventsBeforeUIIsInitialized;
+    return copy;
+}
+
 } // namespace Ruvadi::Cinematics::Audio

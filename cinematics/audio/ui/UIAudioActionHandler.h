@@ -8,6 +8,8 @@
 
 #include "cinematics/api/BasicAudioActionHandler.h"
 
+#include <memory>
+
 namespace Ruvadi::Engine
 {
 class Component;
@@ -39,6 +41,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The authored condition, list and waiting flag; the control is the copy's own, set after copying (none until
+    // then: a waiting copy plays nothing).
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 private:
     Engine::Component* _UIController = nullptr;

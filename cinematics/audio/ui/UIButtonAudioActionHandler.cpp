@@ -24,8 +24,7 @@ void UIButtonAudioActionHandler::OnDestroy()
 std::shared_ptr<Engine::Component> UIButtonAudioActionHandler::Clone() const
 {
     auto copy = std::make_shared<UIButtonAudioActionHandler>();
-    copy->SetExecutionCondition(ExecutionCondition());
-    copy->SetAudioActions(AudioActions());
+    CopyAuthoredTo(*copy);
     return copy;
 }
 
