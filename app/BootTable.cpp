@@ -4,7 +4,6 @@
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
-#include "app/AudioDebugStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
@@ -310,7 +309,6 @@ std::vector<Core::BootMethod> BootTable()
         // The audio manager's stand-in, until the sound engine is in.
         // The audio lists' player and the audio debug log, recording what they are asked, until the sound engine is
         // in; the vibration service, which vibrates nothing on this machine.
-        BootMethod{"Ruvadi.App.AudioDebugStandIn", "Create", BeforeDefault(1), &AudioDebugStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,

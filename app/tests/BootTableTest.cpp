@@ -56,7 +56,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.Animation.Actor.BasicAnimatedActorFactory:Create",
-                         "Ruvadi.App.AudioDebugStandIn:Create",
                          "Ruvadi.App.AvatarManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CharacterSelectStandIn:Create",

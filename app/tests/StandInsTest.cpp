@@ -1,4 +1,3 @@
-#include "app/AudioDebugStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/RoadSteps.h"
@@ -29,21 +28,6 @@ namespace Ruvadi::App
 namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
-
-TEST(AudioDebugStandIn, KeepsTheNewestLinesUpToItsBound)
-{
-    EXPECT_FALSE(Cinematics::AudioDebug::IsListening());
-    Cinematics::AudioDebug::PostMessage("before any log"); // goes nowhere
-    AudioDebugStandIn::Create();
-    auto* log = dynamic_cast<AudioDebugStandIn*>(Core::Singleton<Cinematics::AudioDebug::ILog>::Get());
-    ASSERT_NE(log, nullptr);
-    for (std::size_t i = 0; i < AudioDebugStandIn::kMaxLines + 2; ++i)
-        Cinematics::AudioDebug::PostMessage("line " + std::to_string(i));
-    ASSERT_EQ(log->Lines().size(), AudioDebugStandIn::kMaxLines);
-    EXPECT_EQ(log->Lines().front(), "line 2");
-    EXPECT_EQ(log->Lines().back(), "line " + std::to_string(AudioDebugStandIn::kMaxLines + 1));
-    Core::Singleton<Cinematics::AudioDebug::ILog>::Clear();
-}
 
 TEST(TutorialStandIn, WhileResolvingAStepEveryGateDropsItsInteraction)
 {

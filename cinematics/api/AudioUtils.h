@@ -30,7 +30,7 @@ struct ActionResultInfo
     std::string resultMsg;
 };
 
-enum class AudioEventActionType
+enum class AudioEventActionType : std::int32_t
 {
     Stop = 0,
     Pause = 1,
@@ -39,7 +39,7 @@ enum class AudioEventActionType
     Release_Envelope = 4,
 };
 
-enum class TransitionCurve
+enum class TransitionCurve : std::int32_t
 {
     TransCurve_Log3 = 0,
     TransCurve_Sine = 1,
