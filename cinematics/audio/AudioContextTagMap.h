@@ -13,8 +13,11 @@
 #include "engine/Component.h"
 #include "engine/DataAsset.h"
 
+#include <compare>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,10 +63,8 @@ struct AudioContextReference
 class AudioContextTagMap final : public Engine::Component
 {
 public:
-    void SetAudioContextMappings(std::vector<std::shared_ptr<const EntityAudioContextMapping>> mappings)
-    {
-        _audioContextMappings = std::move(mappings);
-    }
+    // Also indexes the nodes by tag, so a query touches only the nodes it returns.
+    void SetAudioContextMappings(std::vector<std::shared_ptr<const EntityAudioContextMapping>> mappings);
     [[nodiscard]] const std::vector<std::shared_ptr<const EntityAudioContextMapping>>& AudioContextMappings() const
     {
         return _audioContextMappings;
@@ -80,7 +81,19 @@ protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 private:
+    // A node by its place: mapping, then node, so that sorting places gives the authored order.
+    struct Place
+    {
+        std::uint32_t Mapping = 0;
+        std::uint32_t Node = 0;
+        friend auto operator<=>(const Place&, const Place&) = default;
+    };
+    struct Match; // a node matched for a pair of a focus query
+    [[nodiscard]] const DynamicAudioEventMapNode& NodeAt(Place place) const;
+    [[nodiscard]] const std::vector<Place>* PlacesOf(const std::string& tag) const;
+
     std::vector<std::shared_ptr<const EntityAudioContextMapping>> _audioContextMappings;
+    std::unordered_map<std::string, std::vector<Place>> m_places; // each tag's nodes, in authored order
 };
 
 } // namespace Ruvadi::Cinematics::Audio
