@@ -1,5 +1,7 @@
 #include "animation/events/AnimEventHandler.h"
 #include "animation/events/CharacterAnimEventContext.h"
+#include "animation/events/PropCharacterInteractionContext.h"
+#include "animation/events/PropInfo.h"
 #include "cinematics/api/AudioActionList.h"
 #include "cinematics/api/tests/QuietAudioManager.h"
 #include "cinematics/audio/ui/DynamicAudioContextInjector.h"
@@ -316,6 +318,45 @@ TEST_F(UiAudioTest, AnInjectorAsksForTheActingObjectsTagsAndKeepsTheContextsOfIt
     EXPECT_EQ(m_audio.Asked[1].second, (std::vector<Core::TagCat>{{"sword", "weapon"}, {"char_vexa", "character_id"}}));
     EXPECT_EQ(injected, (std::vector<std::shared_ptr<const AudioActionContext>>{rift, self}));
     EXPECT_EQ(injector.ToString(), "InjectContext: dynamic action context");
+}
+
+TEST_F(UiAudioTest, AnInjectorGathersAPropsTagsItsOpponentsPropAndItsOpponentCharacter)
+{
+    using Animation::Events::CharacterHandedness;
+    using Animation::Events::PropCharacterInteractionContext;
+    using Animation::Events::PropInfo;
+    Engine::GameObject& hero = m_runtime.CreateObject("hero");
+    auto& heroProp = hero.AddComponent<PropCharacterInteractionContext>();
+    auto& sword = m_runtime.CreateObject("sword").AddComponent<PropInfo>(
+        std::vector<Core::TagCat>{{"sword", "weapon"}, {"steel", "material"}}, CharacterHandedness::Right);
+    heroProp.SetOwnerPropInfo(&sword);
+    Engine::GameObject& foe = m_runtime.CreateObject("foe");
+    auto& foeProp = foe.AddComponent<PropCharacterInteractionContext>();
+    auto& shield = m_runtime.CreateObject("shield").AddComponent<PropInfo>(
+        std::vector<Core::TagCat>{{"shield", "weapon"}, {"wood", "material"}}, CharacterHandedness::Left);
+    foeProp.SetOwnerPropInfo(&shield);
+    foe.AddComponent<Animation::Events::CharacterAnimEventContext>(
+        "char_gavrin", std::vector<Core::TagCat>{{"big", "size"}, {"orc", "kind"}});
+    heroProp.SetOpposingContext(&foeProp);
+    const auto hit = AudioEventActionContext::Named("Play_C_SFX_Hit");
+    m_audio.Answer = {{AudioContextFocus::prop_other, {hit}}};
+    const DynamicAudioContextInjector injector(
+        AudioActionTargetObject::Self,
+        AudioContextDefinitionList({AudioContextDefinition(AudioContextFocus::prop, {"weapon"}),
+                                    AudioContextDefinition(AudioContextFocus::prop_other, {"material"}),
+                                    AudioContextDefinition(AudioContextFocus::character_other, {"kind"})}));
+
+    EXPECT_EQ(injector.GetInjectedContexts(hero.GetTransform()),
+              (std::vector<std::shared_ptr<const AudioActionContext>>{hit}));
+
+    ASSERT_EQ(m_audio.Asked.size(), 3u);
+    EXPECT_EQ(m_audio.Asked[0].first, AudioContextFocus::prop);
+    EXPECT_EQ(m_audio.Asked[0].second, (std::vector<Core::TagCat>{{"sword", "weapon"}, {"steel", "material"}}))
+        << "the prop's own tags go unfiltered";
+    EXPECT_EQ(m_audio.Asked[1].first, AudioContextFocus::prop_other);
+    EXPECT_EQ(m_audio.Asked[1].second, (std::vector<Core::TagCat>{{"wood", "material"}}));
+    EXPECT_EQ(m_audio.Asked[2].first, AudioContextFocus::character_other);
+    EXPECT_EQ(m_audio.Asked[2].second, (std::vector<Core::TagCat>{{"orc", "kind"}, {"char_gavrin", "character_id"}}));
 }
 
 TEST_F(UiAudioTest, AnInjectorOnAnObjectWithoutContextsWarnsAndInjectsNothing)
