@@ -12,7 +12,6 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/FirstExperienceStandIn.h"
-#include "app/HapticsManagerStandIn.h"
 #include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
@@ -49,6 +48,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "cinematics/audio/SoundEngineAudioManager.h"
+#include "cinematics/haptics/HapticsManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
 #include "combat/presentation/encounters/CombatDifficultyMeter.h"
@@ -176,6 +176,9 @@ std::vector<Core::BootMethod> BootTable()
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
+        // The vibration service, before the default-priority managers whose animation events pulse it.
+        BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
+                   &Cinematics::Haptics::HapticsManager::Create},
         BootMethod{"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::First,
                    &Economy::AllowanceManager::Create},
         // After the managers: nothing draws a text during the boot.
@@ -310,8 +313,6 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
                    &Cinematics::Audio::SoundEngineAudioManager::Create},
         BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
-        // The vibration service, which vibrates nothing on this machine.
-        BootMethod{"Ruvadi.App.HapticsManagerStandIn", "Create", BeforeDefault(1), &HapticsManagerStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,

@@ -1,6 +1,7 @@
 #include "app/SoundContent.h"
 
 #include "cinematics/api/BasicAudioActionHandler.h"
+#include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/SoundEngineAudioManager.h"
 #include "cinematics/audio/SoundEngineHelperComponent.h"
 #include "core/Singleton.h"
@@ -125,6 +126,8 @@ void RegisterSoundContent(Engine::Runtime& runtime)
                   {
                       auto& object = at.CreateObject(name);
                       object.AddComponent<Engine::SoundInitializer>();
+                      // No entity mappings yet: the tag queries of the animation events find nothing.
+                      object.AddComponent<Cinematics::Audio::AudioContextTagMap>();
                       object.AddComponent<Cinematics::Audio::SoundEngineHelperComponent>(
                           std::vector<Engine::SoundBankReference>{{"UI", {}}, {"Music", {}}, {"Combat", {}}});
                       return object;

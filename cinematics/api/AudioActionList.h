@@ -396,24 +396,4 @@ struct AudioActionContextReference
     std::string AssetId;
 };
 
-// An audio control's list bound to a key.
-struct AudioEvent
-{
-    std::string Id;
-    std::shared_ptr<const AudioActionList> AudioActions;
-};
-
-struct AudioEventList
-{
-    // The list of the first event whose id equals key exactly (case counts); null when none matches or the match
-    // has no list, so playing an unknown key plays nothing.
-    [[nodiscard]] static const AudioActionList* Find(const std::vector<AudioEvent>& events, std::string_view key)
-    {
-        for (const auto& event : events)
-            if (event.Id == key)
-                return event.AudioActions.get();
-        return nullptr;
-    }
-};
-
 } // namespace Ruvadi::Cinematics

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/RoutineHost.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -87,6 +88,19 @@ protected:
     {
         RunAt(AutomaticExecuteCondition::OnDestroy);
         Engine::RoutineHost::OnDestroy();
+    }
+
+    // A copy for a copy of its object: the authored condition and list.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
+    {
+        auto copy = std::make_shared<BasicAudioActionHandler>();
+        CopyAuthoredTo(*copy);
+        return copy;
+    }
+    void CopyAuthoredTo(BasicAudioActionHandler& copy) const
+    {
+        copy._automaticExecuteCondition = _automaticExecuteCondition;
+        copy._audioActions = _audioActions;
     }
 
     // The whole condition is compared: a combined value names no moment.

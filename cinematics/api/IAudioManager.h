@@ -7,6 +7,7 @@
 //     Singleton<IAudioManager>::Require().SetMusicVolume(0.4f);   // stored, and saved at once
 
 #include "cinematics/api/AudioActionList.h"
+#include "cinematics/api/AudioContextDefinitionList.h"
 #include "cinematics/api/AudioUtils.h"
 #include "cinematics/api/IAudioActionHandler.h"
 #include "cinematics/api/IAudioReceiver.h"

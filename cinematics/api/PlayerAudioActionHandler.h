@@ -8,6 +8,8 @@
 
 #include "cinematics/api/BasicAudioActionHandler.h"
 
+#include <memory>
+
 namespace Ruvadi::Cinematics
 {
 
@@ -22,6 +24,14 @@ public:
     }
     using BasicAudioActionHandler::Execute;
     [[nodiscard]] const AudioActionList& Current() const { return _audioActions; }
+
+protected:
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
+    {
+        auto copy = std::make_shared<PlayerAudioActionHandler>();
+        CopyAuthoredTo(*copy);
+        return copy;
+    }
 };
 
 } // namespace Ruvadi::Cinematics

@@ -35,6 +35,13 @@ public:
     }
     using PlayerAudioActionHandler::Execute;
 
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
+    {
+        auto copy = std::make_shared<SceneReceiverAudioActionHandler>();
+        CopyAuthoredTo(*copy);
+        return copy;
+    }
+
     // After frames frames, when this handler and the source still exist: processes a copy of actions for the
     // source and runs it with the play-at object (the source's own object when none) as the Self object.
     Engine::RoutineId DelayAudio(Engine::Transform& source, const AudioActionList& actions, Engine::GameObject* playAt,

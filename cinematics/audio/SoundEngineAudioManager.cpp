@@ -2,6 +2,7 @@
 
 #include "cinematics/api/IAudioActionHandler.h"
 #include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/AudioReceiver.h"
 #include "cinematics/audio/SoundEngineAudioSettings.h"
 #include "cinematics/audio/SoundEngineHelperComponent.h"
@@ -244,7 +245,8 @@ void SoundEngineAudioManager::FinishStartup()
 {
     Log().Info("SoundEngineAudioManager: initialised");
     ApplyAudioSettings();
-    _soundEngineObject->AddComponent<SceneReceiverAudioActionHandler>();
+    if (_soundEngineObject->GetComponent<SceneReceiverAudioActionHandler>() == nullptr)
+        _soundEngineObject->AddComponent<SceneReceiverAudioActionHandler>();
     _globalAudioReceiver = &_soundEngineObject->AddComponent<AudioReceiver>();
     _globalAudioListener = _soundEngineObject->GetComponent<Engine::SoundListener>();
     if (_globalAudioListener == nullptr)
@@ -383,15 +385,18 @@ void SoundEngineAudioManager::HandleAudioReceiverDeactivation(AudioReceiver& rec
 // --- Tag queries
 
 IAudioManager::ContextList
-SoundEngineAudioManager::GetAllAudioActionContextsByTags(const std::vector<std::string>& /*tags*/) const
+SoundEngineAudioManager::GetAllAudioActionContextsByTags(const std::vector<std::string>& tags) const
 {
-    return {};
+    const auto* object = SoundEngineObject(); // none before start-up: no tag map yet
+    const auto* map = object != nullptr ? object->GetComponent<AudioContextTagMap>() : nullptr;
+    return map != nullptr ? map->GetAllAudioActionContextsByTags(tags) : ContextList{};
 }
 
-IAudioManager::FocusContexts
-SoundEngineAudioManager::GetAllAudioActionContextsByTags(const FocusTags& /*focusTags*/) const
+IAudioManager::FocusContexts SoundEngineAudioManager::GetAllAudioActionContextsByTags(const FocusTags& focusTags) const
 {
-    return {};
+    const auto* object = SoundEngineObject(); // none before start-up: no tag map yet
+    const auto* map = object != nullptr ? object->GetComponent<AudioContextTagMap>() : nullptr;
+    return map != nullptr ? map->GetAllAudioActionContextsByTags(focusTags) : FocusContexts{};
 }
 
 // --- Play-once tracking

@@ -26,7 +26,7 @@ from TreeCheck import StripCode  # noqa: E402  (comments, literals and directive
 # namespace) pair that the check lets pass, and the rows whose folders do not exist yet. Empty when the tree matches
 # the table; the check fails on an entry that no longer matches anything, so none is left behind.
 PENDING = []
-PENDING_FOLDERS = ["cinematics/audio/ui/", "cinematics/haptics/"]
+PENDING_FOLDERS = []
 
 # Namespaces that may nest in any allowed one.
 NESTED = ("Detail", "Testing")
