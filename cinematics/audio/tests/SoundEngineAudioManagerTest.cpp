@@ -120,6 +120,66 @@ TEST_F(AudioManager, ABankWhoseLoadFailsIsReportedAndTheListGoesOn)
     EXPECT_EQ(Journal({"start"}), (std::vector<std::string>{"start Play_Music_Map on hero"}));
 }
 
+TEST_F(AudioManager, EachKindOfEntryReachesTheSoundEngine)
+{
+    ASSERT_TRUE(StartUp());
+    const auto id = [](const char* name)
+    {
+        return Engine::SoundIdFromName(name);
+    };
+    AudioActionList list;
+    list.audioActions.emplace_back(AudioEventActionContext::Named("Play_Music_Map"));
+    list.audioActions.emplace_back(std::make_shared<AudioStateActionContext>(AudioStateID(id("Area"), id("Map"))));
+    list.audioActions.emplace_back(
+        std::make_shared<AudioSwitchActionContext>(AudioSwitchID(id("Surface"), id("Stone"))));
+    list.audioActions.emplace_back(std::make_shared<AudioGameParameterActionContext>(
+        AudioGameParameterID(id("Music_Volume")), 0.5f, 0, TransitionCurve::TransCurve_Linear,
+        AudioActionTargetObject::Global_No_Target));
+    list.audioActions.emplace_back(std::make_shared<AudioUpdateEventActionContext>(
+        AudioEventID(id("Play_Music_Map")), AudioEventActionType::Stop, 500, TransitionCurve::TransCurve_Linear));
+
+    Manager.ExecuteActions(list, &OnHero);
+    Seconds(1.0);
+
+    EXPECT_EQ(Sound.State(id("Area")), id("Map"));
+    EXPECT_EQ(Sound.Switch(id("Surface"), Hero), id("Stone"));
+    EXPECT_EQ(Sound.ParameterValue(id("Music_Volume"), &Hero), 0.5); // this handler puts every entry on its object
+    EXPECT_EQ(Journal({"start", "stop", "end"}),
+              (std::vector<std::string>{"start Play_Music_Map on hero", "stop Play_Music_Map on hero",
+                                        "end Play_Music_Map on hero"})); // the loop ends after its 500 ms fade
+    EXPECT_EQ(Sound.PlayingCount(), 0u);
+}
+
+TEST_F(AudioManager, AnEntryThatCannotRunStopsItsListAndNoOther)
+{
+    ASSERT_TRUE(StartUp());
+    struct Case
+    {
+        const char* Name;
+        std::shared_ptr<AudioActionContext> Broken;
+    };
+    const std::vector<Case> cases{
+        // A post whose context is not a post's: the processor fails.
+        {"a context of the wrong class",
+         std::make_shared<AudioActionContext>(AudioAction::PostEvent, AudioActionTargetObject::Self)},
+        // Lists are processed before they run: an injector left in one has no processor.
+        {"an injector left in the list",
+         std::make_shared<AudioActionContext>(AudioAction::InjectContext, AudioActionTargetObject::Self)},
+    };
+    for (const auto& c : cases)
+    {
+        Sound.Journal().Clear();
+        AudioActionList broken;
+        broken.audioActions.emplace_back(c.Broken);
+        broken.audioActions.emplace_back(AudioEventActionContext::Named("Play_Music_Map"));
+
+        Manager.ExecuteActions(broken, &OnHero);
+        Manager.ExecuteActions(Posting("Play_Music_Map"), &OnFoe);
+
+        EXPECT_EQ(Journal({"start"}), (std::vector<std::string>{"start Play_Music_Map on foe"})) << c.Name;
+    }
+}
+
 TEST_F(AudioManager, APostWithoutATargetPostsNothingAndMarksNothing)
 {
     ASSERT_TRUE(StartUp());
