@@ -12,6 +12,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 

@@ -18,7 +18,7 @@ namespace
 
 // The audio group opened at Info before any test runs (a group keeps the level of its first creation), so the
 // warnings and the processors' lines reach the captured log.
-const Core::LogGroup& s_audioLog = Core::LogGroup::Create("audio", Core::LogLevel::Info);
+[[maybe_unused]] const Core::LogGroup& s_audioLog = Core::LogGroup::Create("audio", Core::LogLevel::Info);
 
 // A handler whose every entry acts on one object (none for none).
 class OnObject final : public IAudioActionHandler
