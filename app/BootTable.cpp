@@ -21,6 +21,7 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
 #include "app/RigTypeData.h"
+#include "app/SoundContent.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TeamUpStandIn.h"
@@ -46,6 +47,7 @@
 #include "boot/services/PoolingManager.h"
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
+#include "cinematics/audio/SoundEngineAudioManager.h"
 #include "cinematics/haptics/HapticsManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
@@ -306,9 +308,11 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::AppsFlyerManager::Create},
         BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
-        // The audio manager's stand-in, until the sound engine is in.
-        // The audio lists' player and the audio debug log, recording what they are asked, until the sound engine is
-        // in; the vibration service, which vibrates nothing on this machine.
+        // The audio system over the sound engine's stand-in, and the app's banks and initializer template it starts
+        // from.
+        BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
+                   &Cinematics::Audio::SoundEngineAudioManager::Create},
+        BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,
