@@ -148,7 +148,7 @@ Engine::RoutineWait StepUnload(Wait& wait)
 Handle Start(Engine::Runtime& runtime, Engine::RoutineHost& host, Engine::SoundBankReference bank,
              Engine::RoutineWait (*step)(Wait&))
 {
-    auto wait = std::make_shared<Wait>(Wait{runtime, std::move(bank), Handle{}});
+    auto wait = std::make_shared<Wait>(Wait{runtime, std::move(bank), Handle{}, 0, 0.0});
     Handle done = wait->Done;
     const auto id = host.StartRoutine([wait, step] { return step(*wait); },
                                       [done] { done.Complete(nullptr, "SoundBankLoader: the wait's host went"); });

@@ -93,8 +93,8 @@ TEST_F(SoundbankLoading, LoadsEndAsTheirBanksStatesSay)
     for (const auto& c : cases)
     {
         const std::string name = std::string("Case") + std::to_string(&c - cases.data());
-        Runtime.Content().Register(
-            name, std::make_shared<Engine::TextAsset>(name, R"({"bank": ")" + name + R"(", "events": []})"));
+        Runtime.Content().Register(name, std::make_shared<Engine::TextAsset>(name, std::string(R"({"bank": ")") + name +
+                                                                                       R"(", "events": []})"));
         Runtime.Content().SetLoadBehaviour(name, c.Behaviour);
 
         const auto load = Loader.Load_Async(1, SoundBankReference{name, {}});
