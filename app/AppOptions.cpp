@@ -709,6 +709,27 @@ const AppOptions::Option kOptions[] = {
          o.ToggleEmail = true;
          return Result<void>::Ok();
      }},
+    {"--sound-log", "", 0, "", "",
+     "print every entry of the sound engine's journal as it is written, and a summary of\n"
+     "the voices played and the banks loaded before the run's last line",
+     [](AppOptions& o, Values)
+     {
+         o.SoundLog = true;
+         return Result<void>::Ok();
+     }},
+    {"--music-volume", "", 1, "V", "",
+     "once landed, open the settings screen (as the hub's settings button does), drag its\n"
+     "music slider to V (0 to 1) of its maximum and release it",
+     [](AppOptions& o, Values v)
+     {
+         const double value = PlainDecimal(v[0]);
+         if (!std::isfinite(value) || value < 0 || value > 1)
+             return Bad(Core::Format("--music-volume needs a fraction from 0 to 1, not '{0}'", Echo(v[0])));
+         o.MusicVolume = static_cast<float>(value);
+         if (o.Screens.empty())
+             o.Screens.push_back({AppOptions::ScreenStep::Action::Push, "settings"});
+         return Result<void>::Ok();
+     }},
     {"--open-keys", "", 0, "", "", "once landed, open the key panel and leave it open (with --screenshot, its picture)",
      [](AppOptions& o, Values)
      {

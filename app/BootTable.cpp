@@ -4,9 +4,6 @@
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
-#include "app/AudioActionListStandIn.h"
-#include "app/AudioDebugStandIn.h"
-#include "app/AudioManagerStandIn.h"
 #include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
@@ -15,7 +12,6 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/FirstExperienceStandIn.h"
-#include "app/HapticsManagerStandIn.h"
 #include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
@@ -25,6 +21,7 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
 #include "app/RigTypeData.h"
+#include "app/SoundContent.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TeamUpStandIn.h"
@@ -50,6 +47,8 @@
 #include "boot/services/PoolingManager.h"
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
+#include "cinematics/audio/SoundEngineAudioManager.h"
+#include "cinematics/haptics/HapticsManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
 #include "combat/presentation/encounters/CombatDifficultyMeter.h"
@@ -177,6 +176,9 @@ std::vector<Core::BootMethod> BootTable()
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
+        // The vibration service, before the default-priority managers whose animation events pulse it.
+        BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
+                   &Cinematics::Haptics::HapticsManager::Create},
         BootMethod{"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::First,
                    &Economy::AllowanceManager::Create},
         // After the managers: nothing draws a text during the boot.
@@ -306,13 +308,11 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::AppsFlyerManager::Create},
         BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
-        // The audio manager's stand-in, until the sound engine is in.
-        BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
-        // The audio lists' player and the audio debug log, recording what they are asked, until the sound engine is
-        // in; the vibration service, which vibrates nothing on this machine.
-        BootMethod{"Ruvadi.App.AudioActionListStandIn", "Create", BeforeDefault(1), &AudioActionListStandIn::Create},
-        BootMethod{"Ruvadi.App.AudioDebugStandIn", "Create", BeforeDefault(1), &AudioDebugStandIn::Create},
-        BootMethod{"Ruvadi.App.HapticsManagerStandIn", "Create", BeforeDefault(1), &HapticsManagerStandIn::Create},
+        // The audio system over the sound engine's stand-in, and the app's banks and initializer template it starts
+        // from.
+        BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
+                   &Cinematics::Audio::SoundEngineAudioManager::Create},
+        BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,

@@ -24,6 +24,7 @@
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
 #include "app/SessionSystems.h"
+#include "app/SoundRoad.h"
 #include "boot/ClientConfigManager.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
@@ -138,8 +139,9 @@ struct ClientApp::Road
     // The map's closing counts, read once the frames are through (the shutdown takes the tiles and entities).
     std::optional<std::string> MapCounts;
     std::optional<std::string> PoiCounts;
-    bool Done = false;    // the run's verdict
-    bool Stopped = false; // every system stopped in the shutdown
+    std::optional<std::string> SoundSummary; // with --sound-log
+    bool Done = false;                       // the run's verdict
+    bool Stopped = false;                    // every system stopped in the shutdown
 };
 
 std::int64_t ClientApp::FrameBudget(const AppOptions& options)
@@ -196,6 +198,8 @@ RunReport ClientApp::RunWithReport()
     RunFrames(services, road);
     road.MapCounts = MapRoadLines::SummaryNow();
     road.PoiCounts = MapRoadLines::PoiSummaryNow();
+    if (m_options.SoundLog)
+        road.SoundSummary = SoundRoad::SummaryNow();
     report.Frames = services.Runtime().FrameCount();
     if (!screenshot->Finish())
         road.Steps.Fail("screenshot", screenshot->Error());
@@ -457,10 +461,16 @@ void ClientApp::ReportEnd(const Road& road, const RunReport& report) const
             MapRoadLines::Print(*road.MapCounts);
         if (road.PoiCounts)
             MapRoadLines::Print(*road.PoiCounts);
+        if (road.SoundSummary)
+            AppLog().Info("{0}", *road.SoundSummary);
         AppLog().Info("map ready at frame {0} ({1} s)", road.Steps.LandedAtFrame(), seconds);
     }
     else if (road.Done)
+    {
+        if (road.SoundSummary)
+            AppLog().Info("{0}", *road.SoundSummary);
         AppLog().Info("login choice at frame {0}", report.Frames);
+    }
     // A step asked for that did not do its work fails the run even when the landing ran: its lines come last.
     for (const auto& failure : road.Steps.Failures())
         AppLog().Error("step {0} failed: {1}", failure.Name, failure.Reason);

@@ -33,6 +33,7 @@
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
+#include "app/SoundRoad.h"
 #include "app/SpeedRoadLines.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
@@ -294,6 +295,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RosterRoad::Attach(runtime, options);
+         }},
+        // The vibration line at boot on every run; the journal's lines with --sound-log; the music slider's drag.
+        {"SoundRoad", "--music-volume", SoundRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             SoundRoad::Attach(runtime, options);
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

@@ -229,6 +229,43 @@ TEST(ParseOptions, TheContributionIsAnAmountAboveZero)
     EXPECT_TRUE(flag->SupplyDrop);
 }
 
+TEST(ParseOptions, TheMusicVolumeIsAFractionThatOpensTheSettingsScreenUnlessScreensAreGiven)
+{
+    using Step = AppOptions::ScreenStep;
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::optional<float> Volume;
+        std::vector<Step> Screens;
+    };
+    const std::vector<Step> settings{{Step::Action::Push, "settings"}};
+    for (const auto& c : std::vector<Case>{
+             {{}, true, std::nullopt, {}},
+             {{"--music-volume", "0.4"}, true, 0.4f, settings},
+             {{"--music-volume", "0"}, true, 0.0f, settings},
+             {{"--music-volume", "1"}, true, 1.0f, settings},
+             {{"--music-volume", "0.4", "--screens", "roster"}, true, 0.4f, {{Step::Action::Push, "roster"}}},
+             {{"--music-volume", "1.5"}, false, {}, {}},
+             {{"--music-volume", "-0.1"}, false, {}, {}},
+             {{"--music-volume", "nan"}, false, {}, {}},
+             {{"--music-volume", "inf"}, false, {}, {}},
+             {{"--music-volume", ""}, false, {}, {}},
+             {{"--music-volume"}, false, {}, {}}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
+        if (!c.Ok)
+            continue;
+        EXPECT_EQ(options->MusicVolume, c.Volume);
+        EXPECT_EQ(options->Screens, c.Screens);
+    }
+    const auto flag =
+        AppOptions::Parse(std::vector<std::string_view>{"--sound-log"}, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(flag.HasValue());
+    EXPECT_TRUE(flag->SoundLog);
+}
+
 TEST(ParseOptions, TheHourIsAWholeHourOfTheDay)
 {
     struct Case
@@ -787,6 +824,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--popup-sample", {"message"}},
         {"--collect-keys", {}},
         {"--toggle-email", {}},
+        {"--sound-log", {}},
+        {"--music-volume", {"0.4"}},
         {"--open-keys", {}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},

@@ -31,21 +31,17 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
             .Containing(
                 "systems registered: map_interaction_notice_manager, addressables_manager, AvatarManager2, "
                 "download_tracker, game_settings_manager, time_trigger_manager, input_manager, pooling_manager, "
-                "combat_adapter, "
-                "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, "
-                "eventsystem_manager, "
-                "inventorydata_manager, asset_loader, character_params_loader, scene_manager, text_manager, "
-                "MapAvatarManager, "
+                "combat_adapter, mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, "
+                "helpshift_manager, eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, "
+                "character_params_loader, asset_loader, text_manager, scene_manager, MapAvatarManager, "
                 "team_up_map_avatar_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, "
                 "location_manager, account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, "
-                "auth_manager, player_manager, shared_login_token_provider_manager, telemetry_manager, gmt_manager, "
-                "faction_manager, combat_visuals_manager, settings_manager, sas_update_listener, clock_manager, "
-                "game_entity_listener, appsflyer_manager, map_manager, inventory_manager, roster_manager, "
-                "message_manager, "
-                "allowance_manager, local_map_entity_manager, ui_manager, tooltip_manager, toast_manager, "
-                "deeplink_manager, badge_display_manager, key_manager, popup_manager, encounter_manager, "
-                "quest_giver_manager; "
-                "starting them")
+                "auth_manager, telemetry_manager, player_manager, gmt_manager, faction_manager, "
+                "combat_visuals_manager, clock_manager, appsflyer_manager, shared_login_token_provider_manager, "
+                "sas_update_listener, inventory_manager, message_manager, roster_manager, allowance_manager, "
+                "popup_manager, key_manager, game_entity_listener, settings_manager, ui_manager, tooltip_manager, "
+                "toast_manager, deeplink_manager, badge_display_manager, map_manager, encounter_manager, "
+                "local_map_entity_manager, quest_giver_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

@@ -385,6 +385,20 @@ TABLE = [
         LANDING, exact("screen opened settings [map > settings]"), exact("settings: e-mail subscription tapped"),
         exact("settings: email off")], absent=[exact("settings: email on")],
         errors=[r"E \[ui\.settings\] Failed to unsubscribe to Email"])]),
+    # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the settings
+    # slider brings it to 0.40, and a second start on the same folder starts the music at the stored volume.
+    Case("sound", [
+        Run(["--login", "guest", "--music-volume", "0.4", "--sound-log"], lines=[
+            exact("haptics: HasVibrations false"), up("SoundEngineAudioManager"),
+            app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)"),
+            exact("screen opened settings [map > settings]"),
+            app(r"sound \d+\.\d\ds: level Play_Music_Map on MapScreen \(Music 0\.40\)"),
+            exact("settings: music slider at 0.40"),
+            app(r"sound: 1 voices played, 1 playing, banks \[Init, .*\]"), MAP_READY], last=MAP_READY),
+        Run(["--login", "guest", "--sound-log"], lines=[
+            up("SoundEngineAudioManager"),
+            app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 0\.40\)"), MAP_READY],
+            absent=[app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)")])]),
     # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the
     # two heroes found, closed up at the grid's top (a locked portrait's veil), and the grid's empty surface below.
     Case("roster", [Run(["--login", "guest", "--screens", "roster", "--roster-search", "ga",

@@ -70,9 +70,9 @@ std::vector<std::int32_t> ColdMethods()
 {
     std::vector<std::int32_t> methods = {2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the device-side map entities' first poll and the free keys' tracker update of the key panel's
-    // countdown, each in a batch that carries the settings action.
-    methods.insert(methods.end(), {10, 10, 380000, 10, 95, 10, 851});
+    // Then the free keys' tracker update of the key panel's countdown, in a batch of its own, and the device-side
+    // map entities' first poll, in batches that carry the settings action.
+    methods.insert(methods.end(), {380000, 10, 10, 95, 10, 851});
     return methods;
 }
 
@@ -161,14 +161,14 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, the template pages, settings, inventory with the settings action again, the device-side
-    // map entities' poll and the free keys' tracker update with it each, the three POI subscriptions and the report
-    // of the device's fix with it too, and up to two POI unsubscriptions of the map going down, after the settings
-    // manager has stopped.
+    // Player, code name, the template pages, the free keys' tracker update, settings, inventory with the settings
+    // action again, the device-side map entities' poll with it, the three POI subscriptions and the report of the
+    // device's fix with it too, and up to two POI unsubscriptions of the map going down, after the settings manager
+    // has stopped.
     const auto batches = capture.Containing(" with the settings action");
     ASSERT_EQ(batches.size(), 1u);
     std::smatch sent;
-    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 8 with the settings action)")))
+    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 7 with the settings action)")))
         << batches[0];
     EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 9);
     EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 11);

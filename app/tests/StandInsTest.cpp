@@ -1,6 +1,3 @@
-#include "app/AudioActionListStandIn.h"
-#include "app/AudioDebugStandIn.h"
-#include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/RoadSteps.h"
@@ -31,46 +28,6 @@ namespace Ruvadi::App
 namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
-
-TEST(AudioActionListStandIn, RecordsEveryListRunForASourceAndNothingWithoutListSourceOrPlayer)
-{
-    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), {}, {});
-    Engine::GameObject& hero = runtime.CreateObject("hero");
-    Engine::GameObject& spot = runtime.CreateObject("impact");
-    Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(
-        std::make_shared<const Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Hit"));
-    list.Nodes.emplace_back(); // no action: skipped
-    // No player installed: nothing to play on, nothing breaks.
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
-
-    AudioActionListStandIn::Create();
-    auto* player =
-        dynamic_cast<AudioActionListStandIn*>(Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Get());
-    ASSERT_NE(player, nullptr);
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform());
-    Cinematics::AudioActionListExtension::Execute(&list, &hero.GetTransform(), &spot);
-    Cinematics::AudioActionListExtension::Execute(nullptr, &hero.GetTransform());
-    Cinematics::AudioActionListExtension::Execute(&list, nullptr);
-    EXPECT_EQ(player->Plays(), (std::vector<AudioActionListStandIn::Played>{
-                                   {"hero", "", {"PostEvent Play_Hit"}}, {"hero", "impact", {"PostEvent Play_Hit"}}}));
-    Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Clear();
-}
-
-TEST(AudioDebugStandIn, KeepsTheNewestLinesUpToItsBound)
-{
-    EXPECT_FALSE(Cinematics::AudioDebug::IsListening());
-    Cinematics::AudioDebug::PostMessage("before any log"); // goes nowhere
-    AudioDebugStandIn::Create();
-    auto* log = dynamic_cast<AudioDebugStandIn*>(Core::Singleton<Cinematics::AudioDebug::ILog>::Get());
-    ASSERT_NE(log, nullptr);
-    for (std::size_t i = 0; i < AudioDebugStandIn::kMaxLines + 2; ++i)
-        Cinematics::AudioDebug::PostMessage("line " + std::to_string(i));
-    ASSERT_EQ(log->Lines().size(), AudioDebugStandIn::kMaxLines);
-    EXPECT_EQ(log->Lines().front(), "line 2");
-    EXPECT_EQ(log->Lines().back(), "line " + std::to_string(AudioDebugStandIn::kMaxLines + 1));
-    Core::Singleton<Cinematics::AudioDebug::ILog>::Clear();
-}
 
 TEST(TutorialStandIn, WhileResolvingAStepEveryGateDropsItsInteraction)
 {
@@ -193,49 +150,6 @@ TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
         "btn", [&] { ran = true; }, Interaction::DEFAULT_INTERACTION, -1, false);
     EXPECT_TRUE(ran);
     EXPECT_EQ(tutorial->Calls().size(), 1u);
-}
-
-class NamedHandler final : public Cinematics::IAudioActionHandler
-{
-public:
-    [[nodiscard]] std::string HandlerName() const override { return "btn_close"; }
-};
-
-TEST(AudioManagerStandIn, RecordsTheActionsInOrderAndSkipsNodesWithoutOne)
-{
-    using Cinematics::AudioAction;
-    using Cinematics::AudioActionContext;
-    Engine::PlayerPrefs prefs;
-    AudioManagerStandIn audio(&prefs);
-    Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(std::make_shared<AudioActionContext>(AudioAction::LoadBank, "UI"));
-    list.Nodes.emplace_back(nullptr);
-    list.Nodes.emplace_back(std::make_shared<AudioActionContext>(AudioAction::PostEvent, "Play_Close"));
-
-    const NamedHandler handler;
-    audio.ExecuteActions(list, &handler);
-    audio.ExecuteActions(Cinematics::AudioActionList{{list.Nodes.back()}}, nullptr);
-
-    EXPECT_EQ(audio.Executed(), (std::vector<std::string>{"Executing LoadBank UI on btn_close",
-                                                          "Executing PostEvent Play_Close on btn_close",
-                                                          "Executing PostEvent Play_Close"}));
-}
-
-TEST(AudioManagerStandIn, KeepsTheVolumesInThePreferencesAndDrivesTheirParameters)
-{
-    Engine::PlayerPrefs prefs;
-    AudioManagerStandIn audio(&prefs);
-    EXPECT_EQ(audio.MusicVolume(), 1.0f);
-    EXPECT_EQ(audio.SfxsVolume(), 1.0f);
-
-    audio.SetMusicVolume(0.5f);
-    audio.SetSfxsVolume(-2.0f);
-
-    EXPECT_EQ(prefs.GetFloat("Music_Volume.setting"), 0.5f);
-    EXPECT_EQ(prefs.GetFloat("Sfxs_Volume.setting"), 0.0f);
-    EXPECT_EQ(AudioManagerStandIn(&prefs).MusicVolume(), 0.5f); // a later manager reads what was stored
-    EXPECT_EQ(audio.Parameters(),
-              (std::vector<std::pair<std::string, float>>{{"Music_Volume", 0.5f}, {"Sfxs_Volume", 0.0f}}));
 }
 
 TEST(BeaconOpenerStandIn, RecordsTheRequestAndReportsItFailedNeverOpened)

@@ -1,18 +1,20 @@
 #pragma once
-// Runs an authored audio action list for a source transform, through the sound handler of the most recently active
-// audio receiver: the player installed under AudioActionListExtension::IPlayer (the sound engine once it is in; the
-// app installs a recording stand-in until then). A missing list, source or player plays nothing. Main thread only.
+// Animation-event audio: runs an authored list for a source through the scene receiver handler on the object of the
+// audio manager's most recent active receiver, one frame after the call, processed for the source and with the
+// play-at object (or the source's own) as the Self object. A missing list, source or manager plays nothing; so does
+// a receiver that is not listening or whose object has no scene receiver handler (logged). Main thread only.
 //
 //     AudioActionListExtension::Execute(&action.Actions(), src, nullptr);
 
 #include "cinematics/api/AudioActionList.h"
+#include "cinematics/api/IAudioManager.h"
+#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
-namespace Ruvadi::Engine
-{
-class GameObject;
-class Transform;
-} // namespace Ruvadi::Engine
+#include <string>
 
 namespace Ruvadi::Cinematics
 {
@@ -20,21 +22,36 @@ namespace Ruvadi::Cinematics
 class AudioActionListExtension
 {
 public:
-    // What plays a list for a source: the sound handler of the most recently active audio receiver.
-    class IPlayer
+    static void Execute(const AudioActionList* actions, Engine::Transform* source, Engine::GameObject* playAt = nullptr)
     {
-    public:
-        virtual ~IPlayer() = default;
-        // location: the object the sounds are placed at, none to place them at the source.
-        virtual void Execute(const AudioActionList& list, Engine::Transform& source, Engine::GameObject* location) = 0;
-    };
-
-    static void Execute(const AudioActionList* list, Engine::Transform* source, Engine::GameObject* location = nullptr)
-    {
-        if (list == nullptr || source == nullptr)
+        if (actions == nullptr || source == nullptr)
             return;
-        if (auto* player = Core::Singleton<IPlayer>::Get()) // none: a build without sound
-            player->Execute(*list, *source, location);
+        auto* manager = Core::Singleton<IAudioManager>::Get(); // none: a run without sound
+        if (manager == nullptr)
+            return;
+        const Core::LogGroup& log = manager->Logger();
+        log.Info("Execute anim audio event {0}", source->Owner().Name());
+        const IAudioReceiver* receiver = manager->MostRecentActiveReceiver();
+        if (receiver == nullptr || !receiver->IsActivelyListening())
+        {
+            log.Warning("Most Recent Active Audio Receiver is invalid or not actively listening");
+            return;
+        }
+        Engine::GameObject* owner = receiver->Owner();
+        if (owner == nullptr)
+        {
+            log.Warning("Unable to retrieve the SceneReceiverAudioActionHandler: the most recent active audio "
+                        "receiver has no scene object");
+            return;
+        }
+        auto* handler = owner->GetComponent<SceneReceiverAudioActionHandler>();
+        if (handler == nullptr)
+        {
+            log.Error("Unable to execute audio actions on {0}. Missing SceneReceiverAudioActionHandler component",
+                      owner->Name());
+            return;
+        }
+        handler->DelayAudio(*source, *actions, playAt, 1);
     }
 };
 

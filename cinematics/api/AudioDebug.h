@@ -1,7 +1,7 @@
 #pragma once
 // The audio debug log: lines about what the sound side was asked to do (which clip fired which sound dispatcher,
-// which repeats were skipped). In this build nothing reads it unless a log is installed under AudioDebug::ILog
-// (the app installs a recording one; the sound tools would show it). Main thread only.
+// which repeats were skipped). The game's sink does nothing with them: a line goes somewhere only while a log is
+// installed under AudioDebug::ILog (a sound tool, or a test that reads the lines). Main thread only.
 //
 //     AudioDebug::PostMessage("AnimEventHandler: Attack_01 | Dispatcher_C_SFX_Hit");
 

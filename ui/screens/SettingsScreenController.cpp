@@ -58,7 +58,7 @@ constexpr Engine::Color kGrey{0.3F, 0.3F, 0.3F, 1.0F};
 float Volume(float volume)
 {
     if (std::isnan(volume))
-        return Cinematics::AudioVolumeSettings::kDefaultVolume;
+        return Cinematics::IAudioManager::kDefaultVolume;
     return std::clamp(volume, 0.0F, 1.0F);
 }
 

@@ -18,6 +18,7 @@
 #include "boot/services/PoolObject.h"
 #include "cinematics/api/AudioActionListExtension.h"
 #include "cinematics/api/IHapticsManager.h"
+#include "cinematics/api/tests/QuietAudioManager.h"
 #include "core/tests/GroupLog.h"
 #include "engine/tween/ParticleSystem.h"
 
@@ -59,15 +60,37 @@ public:
     std::vector<std::string> Pulses;
 };
 
-class RecordingAudio final : public Cinematics::AudioActionListExtension::IPlayer
+// The audio manager's side of animation-event audio: its most recent active receiver sits on an object with the
+// scene receiver handler, and every list run is recorded with the object its Self entries act on.
+class ReceiverOnObject final : public Cinematics::IAudioReceiver
 {
 public:
-    void Execute(const Cinematics::AudioActionList& list, Engine::Transform& source,
-                 Engine::GameObject* location) override
+    explicit ReceiverOnObject(Engine::GameObject& owner) : m_owner(owner) {}
+    [[nodiscard]] Engine::GameObject* Owner() const override { return &m_owner; }
+    [[nodiscard]] bool IsActivelyListening() const override { return Listening; }
+    void Register() override {}
+    void Deregister() override {}
+    [[nodiscard]] std::uint64_t InstanceID() const override { return 1; }
+    bool Listening = true;
+
+private:
+    Engine::GameObject& m_owner;
+};
+
+class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
+{
+public:
+    [[nodiscard]] Cinematics::IAudioReceiver* MostRecentActiveReceiver() const override { return Receiver; }
+    void ExecuteActions(const Cinematics::AudioActionList& list,
+                        const Cinematics::IAudioActionHandler* handler) override
     {
-        Played.push_back(source.Owner().Name() + ":" + list.Nodes.front().Context->Name +
-                         (location != nullptr ? "@" + location->Name() : ""));
+        for (const auto& node : list.audioActions)
+        {
+            const Engine::GameObject* self = handler->GetActionTarget(*this, node);
+            Played.push_back(node.ActionContext()->Name() + "@" + (self != nullptr ? self->Name() : "none"));
+        }
     }
+    Cinematics::IAudioReceiver* Receiver = nullptr;
     std::vector<std::string> Played;
 };
 
@@ -332,17 +355,28 @@ TEST_F(ActionTest, VibrationsMapToTheFourPulsesInOrder)
     EXPECT_EQ(haptics->Pulses, (std::vector<std::string>{"light", "medium", "hard", "series"}));
 }
 
-TEST_F(ActionTest, TheAudioActionRunsItsListForTheSourceAndNothingWithoutOne)
+TEST_F(ActionTest, TheAudioActionRunsItsListForTheSourceAFrameLaterAndNothingWithoutOne)
 {
-    auto audio = std::make_shared<RecordingAudio>();
-    const auto slot = Core::Singleton<Cinematics::AudioActionListExtension::IPlayer>::Temp(audio);
+    RecordingAudio audio;
+    const auto slot = Core::Singleton<Cinematics::IAudioManager>::Temp(audio);
+    Engine::GameObject& soundEngine = Runtime().CreateObject("SoundEngineInitializer");
+    soundEngine.AddComponent<Cinematics::SceneReceiverAudioActionHandler>();
+    ReceiverOnObject receiver(soundEngine);
+    audio.Receiver = &receiver;
     Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(
-        std::make_shared<const Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Hit"));
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Hit"));
     const auto& sound = Action<AudioAnimEventAction>(list);
+
     Run(sound, Hero);
     sound.OnEvent(nullptr, nullptr, nullptr, AttachPoint::None);
-    EXPECT_EQ(audio->Played, (std::vector<std::string>{"Hero:Play_Hit"}));
+    EXPECT_TRUE(audio.Played.empty()); // a frame later
+    Frame();
+    EXPECT_EQ(audio.Played, (std::vector<std::string>{"Play_Hit@Hero"}));
+
+    receiver.Listening = false; // no listening receiver: nothing plays
+    Run(sound, Hero);
+    Frame();
+    EXPECT_EQ(audio.Played.size(), 1u);
 }
 
 // Labels.

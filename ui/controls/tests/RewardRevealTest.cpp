@@ -4,6 +4,7 @@
 
 #include "cinematics/api/IAudioManager.h"
 #include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/api/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tween/Animator.h"
@@ -36,19 +37,15 @@ namespace
 
 constexpr double kFrame = 0.05;
 
-class RecordingAudio final : public Cinematics::IAudioManager
+class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
 {
 public:
     void ExecuteActions(const Cinematics::AudioActionList& list, const Cinematics::IAudioActionHandler*) override
     {
-        for (const auto& node : list.Nodes)
-            if (node.Context != nullptr)
-                Played.push_back(node.Context->Name);
+        for (const auto& node : list.audioActions)
+            if (node.ActionContext() != nullptr)
+                Played.push_back(node.ActionContext()->Name());
     }
-    [[nodiscard]] float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    [[nodiscard]] float SfxsVolume() const override { return 1.0f; }
-    void SetSfxsVolume(float) override {}
 
     std::vector<std::string> Played;
 };
@@ -56,7 +53,7 @@ public:
 Cinematics::AudioActionList Sound(const std::string& name)
 {
     Cinematics::AudioActionList list;
-    list.Nodes.emplace_back(std::make_shared<Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, name));
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(name));
     return list;
 }
 

@@ -1,12 +1,9 @@
 // The model view's stand-in, which reports a requested load on the next frame (and an unload calls it off), and the
 // audio control, which runs the list of each played key through the audio manager.
 
-#include "cinematics/api/IAudioManager.h"
 #include "core/Singleton.h"
-#include "ui/controls/AudioUIControl.h"
 #include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/tests/EffectTestScene.h"
-#include "ui/framework/elements/AudioElement.h"
 #include "ui/framework/elements/ModelElement.h"
 
 #include <gtest/gtest.h>
@@ -60,43 +57,6 @@ TEST_F(ModelStandIn, ReportsTheAvatarAndAnUnloadCallsAPendingReportOff)
     EXPECT_FALSE(m_control->ReportPending());
     m_scene.Frames(3);
     EXPECT_EQ(m_loaded, 0);
-}
-
-class RecordingAudio final : public Cinematics::IAudioManager
-{
-public:
-    void ExecuteActions(const Cinematics::AudioActionList& list,
-                        const Cinematics::IAudioActionHandler* handler) override
-    {
-        for (const auto& node : list.Nodes)
-            Played.push_back(node.Context->Name + "@" + (handler != nullptr ? handler->HandlerName() : ""));
-    }
-    [[nodiscard]] float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    [[nodiscard]] float SfxsVolume() const override { return 1.0f; }
-    void SetSfxsVolume(float) override {}
-
-    std::vector<std::string> Played;
-};
-
-TEST(AudioControl, PlaysTheListOfEachKeyAgainAndNothingForAnUnknownKey)
-{
-    RecordingAudio audio;
-    const auto swap = Core::Singleton<Cinematics::IAudioManager>::Temp(audio);
-    Testing::EffectScene scene;
-    auto element = scene.Make<Framework::AudioElement>("Popup_Controller", "audio_controller");
-    auto& control = scene.Object("popup audio").AddComponent<AudioUIControl>();
-    auto list = std::make_shared<Cinematics::AudioActionList>();
-    list->Nodes.emplace_back(
-        std::make_shared<Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent, "Play_Unlock"));
-    control.SetAudioEvents({Cinematics::AudioEvent{.Id = "CharacterUnlock", .AudioActions = list}});
-    control.SetId("Popup_Controller.audio_controller");
-    ASSERT_TRUE(control.Register(false));
-
-    element->Play("CharacterUnlock");
-    element->Play("CharacterUnlock");
-    element->Play("PlayerLevelUp");
-    EXPECT_EQ(audio.Played, (std::vector<std::string>{"Play_Unlock@popup audio", "Play_Unlock@popup audio"}));
 }
 
 } // namespace

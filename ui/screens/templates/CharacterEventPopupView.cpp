@@ -1,13 +1,13 @@
 #include "ui/screens/templates/CharacterEventPopupView.h"
 
 #include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/ui/AudioUIControl.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/IStateBehaviour.h"
 #include "ui/controls/AnimatorUIControl.h"
-#include "ui/controls/AudioUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
@@ -160,15 +160,14 @@ void AddText(const PopupDocument& popup, std::string_view path, const char* elem
 }
 
 // Each popup type plays its own sound event.
-std::vector<Cinematics::AudioEvent> AudioEvents()
+std::vector<Cinematics::Audio::AudioUIControl::AudioEvent> AudioEvents()
 {
-    std::vector<Cinematics::AudioEvent> events;
+    std::vector<Cinematics::Audio::AudioUIControl::AudioEvent> events;
     for (const char* kind : {"PlayerLevelUp", "CharacterLevelUp", "CharacterUnlock", "CharacterRankUp"})
     {
         auto list = std::make_shared<Cinematics::AudioActionList>();
-        list->Nodes.emplace_back(std::make_shared<Cinematics::AudioActionContext>(Cinematics::AudioAction::PostEvent,
-                                                                                  std::string("Play_Popup_") + kind));
-        events.push_back(Cinematics::AudioEvent{.Id = kind, .AudioActions = std::move(list)});
+        list->audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(std::string("Play_Popup_") + kind));
+        events.emplace_back(kind, std::move(list));
     }
     return events;
 }
@@ -220,7 +219,7 @@ void CharacterEventPopupView::Bind(PopupDocument& popup)
 
     AddText(popup, panel + "/debug_text", "debug_text");
     popup.AddButton(panel + "/" + kCharacterEventCloseObject, id, "close");
-    if (auto* audio = popup.Add<Controls::AudioUIControl>("root/audio_controller", id, "audio_controller"))
+    if (auto* audio = popup.Add<Cinematics::Audio::AudioUIControl>("root/audio_controller", id, "audio_controller"))
         audio->SetAudioEvents(AudioEvents());
 }
 

@@ -7,6 +7,7 @@
 #include "boot/login/tests/LoginFakes.h"
 #include "boot/services/EvtSystemBackPressed.h"
 #include "cinematics/api/IAudioManager.h"
+#include "cinematics/api/tests/QuietAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -132,12 +133,11 @@ private:
     Engine::UiEvent<const Corvane::Platform::DeleteAccount::DeleteAccountResult&> m_results;
 };
 
-class RecordingAudio final : public Cinematics::IAudioManager
+class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
 {
 public:
     float Music = 0.25F;
     float Sfxs = 0.75F;
-    void ExecuteActions(const Cinematics::AudioActionList&, const Cinematics::IAudioActionHandler*) override {}
     [[nodiscard]] float MusicVolume() const override { return Music; }
     void SetMusicVolume(float volume) override { Music = volume; }
     [[nodiscard]] float SfxsVolume() const override { return Sfxs; }
