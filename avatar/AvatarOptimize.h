@@ -1,0 +1,157 @@
+#pragma once
+// Bakes an assembled avatar into one skinned mesh and one material per texture atlas: every part material is
+// rendered, tints applied, into 1024 x 1024 atlases (with matching MROH and emission atlases), every part mesh is
+// baked in the bind pose into one mesh per atlas whose texture coordinates point into it, bound to the avatar's
+// skeleton, and the baked objects are handed to the avatar instance. Everything runs on the main thread within one
+// call; the avatar manager starts at most one bake a frame.
+//
+//     AvatarOptimize::OptimizeAvatar(conversion, generation, characterShader, avatar);
+
+#include "avatar/TransformPose.h"
+#include "core/LogGroup.h"
+#include "engine/Vector2.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class GameObject;
+class Material;
+class Mesh;
+class Shader;
+class SkinnedMeshRenderer;
+class Texture2D;
+class Transform;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Avatar
+{
+
+class AvatarInstance;
+
+class AvatarOptimize
+{
+public:
+    static inline Core::LogGroup& s_log = Core::LogGroup::Create("avatar2.optimize", Core::LogLevel::Error);
+    static constexpr int kAtlasTextureSize = 1024;
+    // The side of the slot of a material without any of the three textures.
+    static constexpr int kEmptySlotSize = 16;
+
+    enum class TextureType : std::int32_t
+    {
+        Albeido = 0,
+        Mroh = 1,
+        Emissive = 2,
+    };
+
+    // The material texture property of each texture type.
+    [[nodiscard]] static std::string_view MapName(TextureType type);
+
+    struct RectInt
+    {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+        friend bool operator==(const RectInt&, const RectInt&) = default;
+    };
+
+    // One material's place in an atlas.
+    struct AtlasTexture
+    {
+        int MaterialIndex = 0;
+        RectInt Bound;
+    };
+    // What one atlas holds, in placement order.
+    struct AtlasDef
+    {
+        std::vector<AtlasTexture> AtlasTextures;
+    };
+
+    struct MaterialBakeResult
+    {
+        std::vector<std::shared_ptr<Engine::Material>> CreatedMaterials; // one per atlas
+        // Material index -> atlas index, in insertion order.
+        std::vector<std::pair<int, int>> MaterialRemap;
+        std::vector<AtlasDef> AtlasDefs;
+        // The atlas textures the created materials hold, kept alive with them.
+        std::vector<std::shared_ptr<Engine::Texture2D>> AtlasTextures;
+    };
+
+    struct MeshBakeResult
+    {
+        // Per atlas, the renderers its baked object replaces.
+        std::vector<std::vector<Engine::SkinnedMeshRenderer*>> ReplaceObjects;
+        // One baked object per atlas (owned by the scene until the avatar discards them).
+        std::vector<Engine::GameObject*> FinalObjects;
+        // The baked meshes, one per atlas, held by their renderers.
+        std::vector<std::shared_ptr<Engine::Mesh>> BakedMeshes;
+    };
+
+    struct OptimizationJob
+    {
+        AvatarInstance* Target = nullptr;
+        Engine::Transform* Root = nullptr;
+        // The recorded bind pose of every joint.
+        std::map<Engine::Transform*, TransformPose> TPoseValues;
+        std::vector<Engine::SkinnedMeshRenderer*> Renderers;
+        // Entry k is renderer k's material copy.
+        std::vector<std::shared_ptr<Engine::Material>> RendererMaterials;
+        std::shared_ptr<Engine::Material> ConvMaterial;
+        std::shared_ptr<Engine::Material> GenTextureMtrl;
+        std::shared_ptr<const Engine::Shader> CharacterShader;
+        MaterialBakeResult MaterialResult;
+        MeshBakeResult MeshResult;
+        TransformRestoreData RestoreData;
+        // The scene object whose transform the mesh step detaches and resets (the avatar's own); may be null.
+        Engine::Transform* AvatarTransform = nullptr;
+        std::function<void()> enableAnim;
+        std::function<void()> disableAnim;
+    };
+
+    AvatarOptimize() = delete;
+
+    // The whole bake of the avatar: its job (AvatarInstance::CreateOptimizationJob), the material and mesh steps,
+    // and the hand-off of the baked objects (AvatarInstance::SetToOptimized).
+    static void OptimizeAvatar(std::shared_ptr<Engine::Material> convMtrl,
+                               std::shared_ptr<Engine::Material> genTextureMtrl,
+                               std::shared_ptr<const Engine::Shader> characterShader, AvatarInstance& target);
+
+    static void ExecuteMaterialJob(OptimizationJob& job);
+    static void ExecuteMeshJob(OptimizationJob& job);
+    static void PrepareMeshJob(OptimizationJob& job);
+    static void PerformMeshBake(OptimizationJob& job);
+    static void RestoreAfterMeshJob(OptimizationJob& job);
+
+    // A type is required when at least one material has a texture at its property.
+    [[nodiscard]] static std::set<TextureType>
+    GetRequiredTextureTypes(const std::vector<std::shared_ptr<Engine::Material>>& materials);
+    // The material whose size places it: its "_MainTex", else "_MROMap", else "_EmissionMap"; none without them.
+    [[nodiscard]] static std::shared_ptr<const Engine::Texture2D> GetMtrlTexture(const Engine::Material& material);
+    // One entry per material, at (0, 0) with its texture's size (16 x 16 without one), sorted widest first, equal
+    // widths in material order.
+    [[nodiscard]] static std::vector<AtlasTexture>
+    GetAtlasTextures(const std::vector<std::shared_ptr<Engine::Material>>& materials);
+    // The greedy placement of the sorted entries into as few atlases as it allows.
+    [[nodiscard]] static std::vector<AtlasDef>
+    GetAtlasLayouts(const std::vector<std::shared_ptr<Engine::Material>>& materials);
+    // Places the rectangle in the atlas (an empty atlas takes it at (0, 0)); false, the rectangle unchanged, when
+    // no candidate above or to the right of a placed texture fits.
+    [[nodiscard]] static bool FindAtlasSpace(const std::vector<AtlasTexture>& atlas, RectInt& rect);
+    [[nodiscard]] static bool IsFreeSpace(const std::vector<AtlasTexture>& atlas, const RectInt& rect);
+
+    // ((a mod m) + m) mod m with the remainder taking the dividend's sign: always in [0, m).
+    [[nodiscard]] static float mod(float a, float m);
+    [[nodiscard]] static Engine::Vector2 mod(Engine::Vector2 a, float m);
+    // A texture coordinate of a part mesh moved into its slot of the atlas.
+    [[nodiscard]] static Engine::Vector2 RemapUV(Engine::Vector2 uv, const RectInt& slot);
+};
+
+} // namespace Ruvadi::Avatar
