@@ -112,6 +112,8 @@ public:
         MaterialBakeResult MaterialResult;
         MeshBakeResult MeshResult;
         AvatarInstance::TransformRestoreData RestoreData;
+        // The avatar's own object's transform, which the mesh step detaches and resets; may be null.
+        Engine::Transform* AvatarTransform = nullptr;
         std::function<void()> enableAnim;
         std::function<void()> disableAnim;
     };
