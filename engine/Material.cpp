@@ -1,5 +1,7 @@
 #include "engine/Material.h"
 
+#include "engine/Texture2D.h"
+
 namespace Ruvadi::Engine
 {
 
@@ -19,6 +21,26 @@ std::shared_ptr<Material> Material::Clone() const
     copy->Transparent = Transparent;
     copy->CullBackFaces = CullBackFaces;
     return copy;
+}
+
+std::shared_ptr<Material> Material::Instantiate() const
+{
+    auto copy = Clone();
+    copy->m_name = m_name + " (Instance)";
+    return copy;
+}
+
+const std::string& Material::ShaderName() const
+{
+    static const std::string kNone;
+    return m_shader != nullptr ? m_shader->Name() : kNone;
+}
+
+const Texture2D* Material::DrawnTexture() const
+{
+    if (m_mainTexture != nullptr)
+        return m_mainTexture.get();
+    return GetTexture(Shader::PropertyToID(kMainTexture)).get();
 }
 
 bool Material::HasProperty(std::int32_t id) const

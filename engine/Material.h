@@ -44,11 +44,17 @@ public:
     [[nodiscard]] const std::string& Name() const override { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     [[nodiscard]] const Shader* GetShader() const { return m_shader.get(); }
+    // The shader's name; empty without a shader.
+    [[nodiscard]] const std::string& ShaderName() const;
+    void SetShader(std::shared_ptr<const Shader> shader) { m_shader = std::move(shader); }
     // The shader's pass count; 1 without a shader.
     [[nodiscard]] int PassCount() const { return m_shader != nullptr ? m_shader->PassCount() : 1; }
 
     // A copy with the same name, shader and values: a renderer's own instance of a shared material.
     [[nodiscard]] std::shared_ptr<Material> Clone() const;
+    // A copy like Clone's named after this material followed by " (Instance)": what a model makes of each shared
+    // material it is about to change.
+    [[nodiscard]] std::shared_ptr<Material> Instantiate() const;
 
     // Declared by the shader, or set on this material.
     [[nodiscard]] bool HasProperty(std::int32_t id) const;
@@ -70,6 +76,10 @@ public:
     [[nodiscard]] Vector4 GetVector(std::int32_t id) const;
     void SetVector(std::int32_t id, Vector4 value) { m_vectors.insert_or_assign(id, value); }
     [[nodiscard]] std::shared_ptr<const Texture2D> GetTexture(std::int32_t id) const;
+    [[nodiscard]] std::shared_ptr<const Texture2D> GetTexture(std::string_view property) const
+    {
+        return GetTexture(Shader::PropertyToID(property));
+    }
     void SetTexture(std::int32_t id, std::shared_ptr<const Texture2D> texture);
     void SetTexture(std::string_view property, std::shared_ptr<const Texture2D> texture)
     {
@@ -102,6 +112,8 @@ public:
 
     // The main texture (none: plain white), shared with whoever loaded it.
     [[nodiscard]] Texture2D* MainTexture() const { return m_mainTexture.get(); }
+    // What a mesh renderer draws with: the main texture, else the texture set at "_MainTex"; null for none.
+    [[nodiscard]] const Texture2D* DrawnTexture() const;
     void SetMainTexture(std::shared_ptr<Texture2D> texture) { m_mainTexture = std::move(texture); }
 
     // Transparent: blended over what is drawn, after every opaque mesh, farthest first, without writing depth.

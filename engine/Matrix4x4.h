@@ -26,6 +26,14 @@ struct Matrix4x4
     // The rotation of the upper 3x3 part once each column's scale is divided out.
     [[nodiscard]] Quaternion Rotation() const;
     [[nodiscard]] Vector3 MultiplyPoint(Vector3 p) const;
+    // The upper 3x3 part only: a direction, without the translation.
+    [[nodiscard]] Vector3 MultiplyVector(Vector3 v) const;
+    // The inverse; a matrix that has none (determinant 0 or not finite) gives the zero matrix.
+    [[nodiscard]] Matrix4x4 Inverse() const;
+    // The upper 3x3 part's inverse transposed, which turns normals as the matrix turns surfaces.
+    [[nodiscard]] Matrix4x4 NormalMatrix() const;
+
+    friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 
     friend bool operator==(const Matrix4x4& a, const Matrix4x4& b) = default;
 };

@@ -3,6 +3,8 @@
 #include "engine/EngineLog.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -23,6 +25,7 @@ void Mesh::SetTriangles(std::span<const std::int32_t> indices)
         const auto value = static_cast<std::uint32_t>(index);
         m_indices.push_back(m_indexFormat == IndexFormat::UInt16 ? (value & 0xFFFFu) : value);
     }
+    m_subMeshes.assign(1, DescribeRange(0, m_indices.size()));
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> indices)
@@ -36,6 +39,7 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices)
         for (std::uint32_t& index : indices)
             index &= 0xFFFFu;
     m_indices = std::move(indices);
+    m_subMeshes.assign(1, DescribeRange(0, m_indices.size()));
 }
 
 void Mesh::UploadMeshData(bool markNoLongerReadable)
@@ -55,10 +59,20 @@ void Mesh::UploadMeshData(bool markNoLongerReadable)
         m_deviceUv = m_uv;
         m_deviceColors = m_colors;
         m_deviceIndices = m_indices;
+        m_deviceSubMeshes = m_subMeshes;
+        m_deviceTangents = m_tangents;
+        m_deviceBindPoses = m_bindPoses;
+        m_deviceBoneWeights = m_boneWeights;
+        RecalculateBounds();
         return;
     }
     // The CPU copy goes now, so it becomes the device copy: one copy of the data is made, by whoever filled it.
+    RecalculateBounds();
     m_readable = false;
+    m_deviceSubMeshes = m_subMeshes;
+    m_deviceTangents = std::exchange(m_tangents, {});
+    m_deviceBindPoses = std::exchange(m_bindPoses, {});
+    m_deviceBoneWeights = std::exchange(m_boneWeights, {});
     m_deviceVertices = std::exchange(m_vertices, {});
     m_deviceNormals = std::exchange(m_normals, {});
     m_deviceUv = std::exchange(m_uv, {});
@@ -76,6 +90,10 @@ Mesh::Arrays Mesh::ReleaseDeviceArrays()
         .Indices = std::exchange(m_deviceIndices, {}),
     };
     m_vertexCount = 0;
+    m_deviceSubMeshes.clear();
+    m_deviceTangents.clear();
+    m_deviceBindPoses.clear();
+    m_deviceBoneWeights.clear();
     arrays.Vertices.clear();
     arrays.Normals.clear();
     arrays.UVs.clear();
@@ -150,6 +168,305 @@ const std::vector<Vector4>& Mesh::GetUVs(int channel) const
     if (channel < 1 || channel >= static_cast<int>(m_extraUvs.size()))
         return s_none;
     return m_extraUvs[static_cast<std::size_t>(channel)];
+}
+
+SubMeshDescriptor Mesh::DescribeRange(std::size_t start, std::size_t count) const
+{
+    SubMeshDescriptor descriptor{.IndexStart = static_cast<int>(start),
+                                 .IndexCount = static_cast<int>(count),
+                                 .FirstVertex = 0,
+                                 .VertexCount = 0};
+    if (count == 0)
+        return descriptor;
+    std::uint32_t low = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t high = 0;
+    for (std::size_t i = start; i < start + count; ++i)
+    {
+        low = std::min(low, m_indices[i]);
+        high = std::max(high, m_indices[i]);
+    }
+    descriptor.FirstVertex = static_cast<int>(low);
+    descriptor.VertexCount = static_cast<int>(high - low + 1);
+    return descriptor;
+}
+
+void Mesh::SetSubMeshCount(int count)
+{
+    if (!m_readable)
+    {
+        ReportNotReadable("submeshes");
+        return;
+    }
+    if (count < 1)
+    {
+        EngineLog::Write(LogType::Error,
+                         "mesh '" + m_name + "': sub-mesh count " + std::to_string(count) + " refused (at least 1)");
+        return;
+    }
+    const auto wanted = static_cast<std::size_t>(count);
+    if (wanted < m_subMeshes.size())
+    {
+        // The dropped sub-meshes take their indices with them; the list keeps those of the ones that stay.
+        std::vector<std::uint32_t> kept;
+        std::vector<SubMeshDescriptor> descriptors;
+        for (std::size_t i = 0; i < wanted; ++i)
+        {
+            const auto start = static_cast<std::size_t>(m_subMeshes[i].IndexStart);
+            const auto length = static_cast<std::size_t>(m_subMeshes[i].IndexCount);
+            SubMeshDescriptor moved = m_subMeshes[i];
+            moved.IndexStart = static_cast<int>(kept.size());
+            kept.insert(kept.end(), m_indices.begin() + static_cast<std::ptrdiff_t>(start),
+                        m_indices.begin() + static_cast<std::ptrdiff_t>(start + length));
+            descriptors.push_back(moved);
+        }
+        m_indices = std::move(kept);
+        m_subMeshes = std::move(descriptors);
+        return;
+    }
+    while (m_subMeshes.size() < wanted)
+        m_subMeshes.push_back(
+            {.IndexStart = static_cast<int>(m_indices.size()), .IndexCount = 0, .FirstVertex = 0, .VertexCount = 0});
+}
+
+SubMeshDescriptor Mesh::GetSubMesh(int index) const
+{
+    if (index < 0 || index >= SubMeshCount())
+        return {};
+    return m_subMeshes[static_cast<std::size_t>(index)];
+}
+
+void Mesh::SetSubMesh(int index, SubMeshDescriptor descriptor)
+{
+    if (!m_readable)
+    {
+        ReportNotReadable("submeshes");
+        return;
+    }
+    const bool inList =
+        descriptor.IndexStart >= 0 && descriptor.IndexCount >= 0 &&
+        static_cast<std::size_t>(descriptor.IndexStart) + static_cast<std::size_t>(descriptor.IndexCount) <=
+            m_indices.size();
+    if (index < 0 || index >= SubMeshCount() || !inList)
+    {
+        EngineLog::Write(LogType::Error, "mesh '" + m_name + "': sub-mesh " + std::to_string(index) + " (start " +
+                                             std::to_string(descriptor.IndexStart) + ", count " +
+                                             std::to_string(descriptor.IndexCount) +
+                                             ") refused: " + std::to_string(SubMeshCount()) + " sub-meshes, " +
+                                             std::to_string(m_indices.size()) + " indices");
+        return;
+    }
+    m_subMeshes[static_cast<std::size_t>(index)] =
+        DescribeRange(static_cast<std::size_t>(descriptor.IndexStart), static_cast<std::size_t>(descriptor.IndexCount));
+}
+
+std::vector<std::uint32_t> Mesh::GetTriangles(int subMesh) const
+{
+    if (!m_readable)
+    {
+        ReportNotReadable("triangles");
+        return {};
+    }
+    if (subMesh < 0 || subMesh >= SubMeshCount())
+        return {};
+    const SubMeshDescriptor& d = m_subMeshes[static_cast<std::size_t>(subMesh)];
+    return {m_indices.begin() + d.IndexStart, m_indices.begin() + d.IndexStart + d.IndexCount};
+}
+
+void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
+{
+    if (!m_readable)
+    {
+        ReportNotReadable("triangles");
+        return;
+    }
+    if (subMesh < 0 || subMesh >= SubMeshCount())
+    {
+        EngineLog::Write(LogType::Error, "mesh '" + m_name + "': no sub-mesh " + std::to_string(subMesh) + " (" +
+                                             std::to_string(SubMeshCount()) + " sub-meshes)");
+        return;
+    }
+    if (m_indexFormat == IndexFormat::UInt16)
+        for (std::uint32_t& index : indices)
+            index &= 0xFFFFu;
+    // The list is rebuilt in sub-mesh order, each sub-mesh's indices in one run.
+    std::vector<std::uint32_t> list;
+    std::vector<SubMeshDescriptor> descriptors(m_subMeshes.size());
+    std::vector<std::pair<std::size_t, std::size_t>> ranges(m_subMeshes.size());
+    for (std::size_t i = 0; i < m_subMeshes.size(); ++i)
+    {
+        const std::size_t start = list.size();
+        if (static_cast<int>(i) == subMesh)
+            list.insert(list.end(), indices.begin(), indices.end());
+        else
+            list.insert(list.end(), m_indices.begin() + m_subMeshes[i].IndexStart,
+                        m_indices.begin() + m_subMeshes[i].IndexStart + m_subMeshes[i].IndexCount);
+        ranges[i] = {start, list.size() - start};
+    }
+    m_indices = std::move(list);
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        descriptors[i] = DescribeRange(ranges[i].first, ranges[i].second);
+    m_subMeshes = std::move(descriptors);
+}
+
+void Mesh::RecalculateBounds()
+{
+    const std::vector<Vector3>& points = m_readable ? m_vertices : m_deviceVertices;
+    bool any = false;
+    Vector3 low;
+    Vector3 high;
+    for (const Vector3& p : points)
+    {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            continue;
+        if (!any)
+        {
+            low = high = p;
+            any = true;
+            continue;
+        }
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    m_bounds = Bounds();
+    if (any)
+        m_bounds.SetMinMax(low, high);
+}
+
+void Mesh::Clear()
+{
+    if (!m_readable)
+    {
+        ReportNotReadable("vertices");
+        return;
+    }
+    m_vertices.clear();
+    m_normals.clear();
+    m_uv.clear();
+    m_colors.clear();
+    for (auto& channel : m_extraUvs)
+        channel.clear();
+    m_tangents.clear();
+    m_indices.clear();
+    m_subMeshes.assign(1, SubMeshDescriptor{});
+    m_bindPoses.clear();
+    m_boneWeights.clear();
+    m_blendShapes.clear();
+    m_bounds = Bounds();
+}
+
+void Mesh::CombineMeshes(std::span<const CombineInstance> inputs, bool mergeSubMeshes)
+{
+    if (!m_readable)
+    {
+        ReportNotReadable("vertices");
+        return;
+    }
+    // The inputs that can be read, with the sub-mesh each gives.
+    struct Usable
+    {
+        const Mesh* Source;
+        SubMeshDescriptor Part;
+        const Matrix4x4* Place;
+    };
+    std::vector<Usable> usable;
+    bool anyColours = false;
+    bool anyUvs = false;
+    bool anyTangents = false;
+    bool anyWeights = false;
+    bool anyNormals = false;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+    {
+        const CombineInstance& input = inputs[i];
+        const std::string which = "mesh '" + m_name + "': combine input " + std::to_string(i);
+        if (input.Source == nullptr)
+        {
+            EngineLog::Write(LogType::Error, which + " has no mesh; left out");
+            continue;
+        }
+        const Mesh& source = *input.Source;
+        if (!source.m_readable)
+        {
+            EngineLog::Write(LogType::Error, which + " ('" + source.m_name + "') is no longer readable; left out");
+            continue;
+        }
+        if (input.SubMeshIndex < 0 || input.SubMeshIndex >= source.SubMeshCount())
+        {
+            EngineLog::Write(LogType::Error, which + " ('" + source.m_name + "') has no sub-mesh " +
+                                                 std::to_string(input.SubMeshIndex) + "; left out");
+            continue;
+        }
+        usable.push_back({&source, source.m_subMeshes[static_cast<std::size_t>(input.SubMeshIndex)], &input.Transform});
+        const std::size_t n = source.m_vertices.size();
+        anyColours = anyColours || (n > 0 && source.m_colors.size() == n);
+        anyUvs = anyUvs || (n > 0 && source.m_uv.size() == n);
+        anyTangents = anyTangents || (n > 0 && source.m_tangents.size() == n);
+        anyWeights = anyWeights || (n > 0 && source.m_boneWeights.size() == n);
+        anyNormals = anyNormals || (n > 0 && source.m_normals.size() == n);
+    }
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colours;
+    std::vector<Vector4> tangents;
+    std::vector<BoneWeight> weights;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    for (const Usable& input : usable)
+    {
+        const Mesh& source = *input.Source;
+        const Matrix4x4& place = *input.Place;
+        const Matrix4x4 turnNormals = place.NormalMatrix();
+        const std::size_t base = vertices.size();
+        const std::size_t n = source.m_vertices.size();
+        for (std::size_t v = 0; v < n; ++v)
+        {
+            vertices.push_back(place.MultiplyPoint(source.m_vertices[v]));
+            if (anyNormals)
+                normals.push_back(source.m_normals.size() == n
+                                      ? turnNormals.MultiplyVector(source.m_normals[v]).Normalized()
+                                      : Vector3());
+            if (anyUvs)
+                uvs.push_back(source.m_uv.size() == n ? source.m_uv[v] : Vector2());
+            if (anyColours)
+                colours.push_back(source.m_colors.size() == n ? source.m_colors[v] : Color::White());
+            if (anyTangents)
+            {
+                Vector4 t = source.m_tangents.size() == n ? source.m_tangents[v] : Vector4();
+                const Vector3 turned = place.MultiplyVector({t.x, t.y, t.z}).Normalized();
+                tangents.push_back({turned.x, turned.y, turned.z, t.w});
+            }
+            if (anyWeights)
+                weights.push_back(source.m_boneWeights.size() == n ? source.m_boneWeights[v] : BoneWeight{});
+        }
+        const std::size_t start = indices.size();
+        for (int k = 0; k < input.Part.IndexCount; ++k)
+            indices.push_back(source.m_indices[static_cast<std::size_t>(input.Part.IndexStart + k)] +
+                              static_cast<std::uint32_t>(base));
+        ranges.emplace_back(start, indices.size() - start);
+    }
+    const std::string name = m_name;
+    Clear();
+    if (vertices.size() > 65535)
+        m_indexFormat = IndexFormat::UInt32;
+    m_vertices = std::move(vertices);
+    m_normals = std::move(normals);
+    m_uv = std::move(uvs);
+    m_colors = std::move(colours);
+    m_tangents = std::move(tangents);
+    m_boneWeights = std::move(weights);
+    if (m_indexFormat == IndexFormat::UInt16)
+        for (std::uint32_t& index : indices)
+            index &= 0xFFFFu;
+    m_indices = std::move(indices);
+    if (mergeSubMeshes || ranges.empty())
+        m_subMeshes.assign(1, DescribeRange(0, m_indices.size()));
+    else
+    {
+        m_subMeshes.clear();
+        for (const auto& [start, count] : ranges)
+            m_subMeshes.push_back(DescribeRange(start, count));
+    }
+    RecalculateBounds();
 }
 
 } // namespace Ruvadi::Engine

@@ -1,10 +1,15 @@
 #pragma once
 // A triangle mesh as the engine keeps it: per-vertex positions, normals, first texture channel and colours, and a
-// triangle index list in the mesh's index format. Owned by whoever built it; main thread only.
+// triangle index list in the mesh's index format, cut into sub-meshes (each a start and a count in that one list,
+// drawn with the renderer's material of the same slot). A mesh made to be skinned also holds a bind pose per bone
+// and up to four bone influences a vertex. Owned by whoever built it; copies (the copy constructor) are whole and
+// independent. Main thread only.
 
+#include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/IndexFormat.h"
 #include "engine/LiveCount.h"
+#include "engine/Matrix4x4.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
@@ -18,6 +23,38 @@
 
 namespace Ruvadi::Engine
 {
+
+// The four strongest bone influences on one vertex: indices into the renderer's bones (and the mesh's bind poses)
+// and their weights. Weights of 0 add nothing; the skinning divides by the sum of the weights it uses.
+struct BoneWeight
+{
+    std::array<int, 4> BoneIndex{0, 0, 0, 0};
+    std::array<float, 4> Weight{0.0f, 0.0f, 0.0f, 0.0f};
+
+    friend bool operator==(const BoneWeight&, const BoneWeight&) = default;
+};
+
+// One sub-mesh: its triangles are the IndexCount indices from IndexStart of the mesh's triangle list. FirstVertex
+// and VertexCount are the range of vertices those indices reach (0 and 0 when it has none).
+struct SubMeshDescriptor
+{
+    int IndexStart = 0;
+    int IndexCount = 0;
+    int FirstVertex = 0;
+    int VertexCount = 0;
+
+    friend bool operator==(const SubMeshDescriptor&, const SubMeshDescriptor&) = default;
+};
+
+class Mesh;
+
+// One input of Mesh::CombineMeshes: a sub-mesh of a mesh placed by a matrix. The mesh is read, not held.
+struct CombineInstance
+{
+    const Mesh* Source = nullptr;
+    int SubMeshIndex = 0;
+    Matrix4x4 Transform;
+};
 
 class Mesh : public LiveCount<Mesh>
 {
@@ -58,6 +95,48 @@ public:
     void SetTriangles(std::span<const std::int32_t> indices);
     // The same from a list the mesh takes over, so a large mesh's indices are not copied.
     void SetTriangles(std::vector<std::uint32_t> indices);
+    // Setting the whole list makes it one sub-mesh. SetSubMeshCount keeps the sub-meshes there are (a new one is
+    // empty, at the end of the list; dropping sub-meshes drops their indices); a count below 1 is refused.
+    [[nodiscard]] int SubMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
+    void SetSubMeshCount(int count);
+    // Empty (all zero) outside the sub-meshes.
+    [[nodiscard]] SubMeshDescriptor GetSubMesh(int index) const;
+    // Places a sub-mesh over a part of the list as it stands; a range outside the list is refused with an error.
+    void SetSubMesh(int index, SubMeshDescriptor descriptor);
+    // The indices of one sub-mesh (empty outside the sub-meshes or on a mesh that is no longer readable).
+    [[nodiscard]] std::vector<std::uint32_t> GetTriangles(int subMesh) const;
+    // Replaces one sub-mesh's indices; the other sub-meshes keep theirs, and the list stays in sub-mesh order (a
+    // sub-mesh's start moves by what the earlier ones grew or shrank). A sub-mesh outside the count is refused.
+    void SetTriangles(std::vector<std::uint32_t> indices, int subMesh);
+    [[nodiscard]] int GetIndexStart(int subMesh) const { return GetSubMesh(subMesh).IndexStart; }
+    [[nodiscard]] int GetIndexCount(int subMesh) const { return GetSubMesh(subMesh).IndexCount; }
+
+    // One matrix per bone: from the mesh's space into the bone's space in the pose the mesh was modelled in (the
+    // inverse of the bone's local-to-world matrix then, relative to the renderer).
+    void SetBindPoses(std::vector<Matrix4x4> bindPoses) { Write(m_bindPoses, std::move(bindPoses), "bindposes"); }
+    [[nodiscard]] const std::vector<Matrix4x4>& BindPoses() const { return Readable(m_bindPoses, "bindposes"); }
+    // One entry a vertex, or none: a mesh without weights is drawn unskinned.
+    void SetBoneWeights(std::vector<BoneWeight> weights) { Write(m_boneWeights, std::move(weights), "boneWeights"); }
+    [[nodiscard]] const std::vector<BoneWeight>& BoneWeights() const { return Readable(m_boneWeights, "boneWeights"); }
+
+    // The box around the vertices (left out: those that are not finite); kept until recalculated or set, as on a
+    // device. Uploading recalculates it.
+    [[nodiscard]] const Bounds& GetBounds() const { return m_bounds; }
+    void SetBounds(Bounds bounds) { m_bounds = bounds; }
+    void RecalculateBounds();
+
+    // Replaces this mesh's arrays with the inputs one after the other: each input's vertices placed by its matrix
+    // (normals and tangents turned by it, renormalised), the indices of its chosen sub-mesh moved past the vertices
+    // before it. Merged, the result is one sub-mesh; otherwise one sub-mesh per input in order. Colours, texture
+    // coordinates, tangents and bone weights are kept where any input has them (white, zero, zero and no influence
+    // for inputs without). Blend shapes and bind poses are not combined. Above 65,535 vertices the indices become
+    // 32-bit. An input without a mesh, or with a sub-mesh it does not have, is left out with an error; an input
+    // that is no longer readable is left out the same way.
+    void CombineMeshes(std::span<const CombineInstance> inputs, bool mergeSubMeshes = true);
+
+    // Empties every array, the sub-meshes (one, empty), the blend shapes, bind poses and weights; the device copy
+    // stays until the next upload.
+    void Clear();
 
     // Sends the data to the graphics device; with markNoLongerReadable the CPU copy is released (it becomes the
     // device copy rather than being copied and freed). A mesh that is no longer readable has nothing left to send:
@@ -79,6 +158,10 @@ public:
     [[nodiscard]] const std::vector<Vector2>& DeviceUVs() const { return m_deviceUv; }
     [[nodiscard]] const std::vector<Color>& DeviceColors() const { return m_deviceColors; }
     [[nodiscard]] const std::vector<std::uint32_t>& DeviceIndices() const { return m_deviceIndices; }
+    [[nodiscard]] const std::vector<SubMeshDescriptor>& DeviceSubMeshes() const { return m_deviceSubMeshes; }
+    [[nodiscard]] const std::vector<Vector4>& DeviceTangents() const { return m_deviceTangents; }
+    [[nodiscard]] const std::vector<Matrix4x4>& DeviceBindPoses() const { return m_deviceBindPoses; }
+    [[nodiscard]] const std::vector<BoneWeight>& DeviceBoneWeights() const { return m_deviceBoneWeights; }
 
     // Blend shapes: named offsets of every vertex that a skinned mesh renderer mixes in by weight (0 to 100 each).
     // A name already used or a list of offsets of another length than the vertices is refused with an error (-1);
@@ -116,6 +199,8 @@ private:
             array = std::move(values);
     }
     void ReportNotReadable(std::string_view what) const;
+    // A sub-mesh over indices [start, start + count) of the CPU list, with the vertex range they reach.
+    [[nodiscard]] SubMeshDescriptor DescribeRange(std::size_t start, std::size_t count) const;
 
     struct BlendShape
     {
@@ -133,11 +218,19 @@ private:
     std::array<std::vector<Vector4>, 8> m_extraUvs; // channel 0 stays empty: its UVs are m_uv
     std::vector<Vector4> m_tangents;
     std::vector<std::uint32_t> m_indices;
+    std::vector<SubMeshDescriptor> m_subMeshes{SubMeshDescriptor{}};
+    std::vector<Matrix4x4> m_bindPoses;
+    std::vector<BoneWeight> m_boneWeights;
+    Bounds m_bounds;
     std::vector<Vector3> m_deviceVertices;
     std::vector<Vector3> m_deviceNormals;
     std::vector<Vector2> m_deviceUv;
     std::vector<Color> m_deviceColors;
     std::vector<std::uint32_t> m_deviceIndices;
+    std::vector<SubMeshDescriptor> m_deviceSubMeshes;
+    std::vector<Vector4> m_deviceTangents;
+    std::vector<Matrix4x4> m_deviceBindPoses;
+    std::vector<BoneWeight> m_deviceBoneWeights;
     std::size_t m_vertexCount = 0;
     bool m_readable = true;
     bool m_uploaded = false;

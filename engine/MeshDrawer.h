@@ -35,6 +35,7 @@ public:
 protected:
     MeshDrawer() = default;
     void SetDrawnMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
+    [[nodiscard]] const std::shared_ptr<Mesh>& DrawnMeshShare() const { return m_mesh; }
     [[nodiscard]] std::shared_ptr<Mesh> ReleaseDrawnMesh() { return std::exchange(m_mesh, nullptr); }
 
 private:

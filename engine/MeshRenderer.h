@@ -21,6 +21,8 @@ public:
     // Lets go of the mesh and hands the renderer's share of it to the caller (null without one), as SetMesh(nullptr)
     // would but for a caller that wants to know whether it now holds the last share.
     [[nodiscard]] std::shared_ptr<Mesh> TakeMesh() { return ReleaseDrawnMesh(); }
+    // A copy for a copied object: the same mesh and shared materials.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 } // namespace Ruvadi::Engine

@@ -2,9 +2,14 @@
 // Copies of a live object tree (a template object that a feature holds): every object of the tree with its name,
 // active flag, layer and local pose, and every component that can copy itself (Component::Clone), under a parent.
 // The copy's components get Awake (and OnEnable when active) as they are attached, children before the next
-// sibling. Main thread only.
+// sibling. Skinned mesh renderers of the copy are bound to the copied skeleton: a bone or root bone inside the
+// original tree becomes its copy, one outside it stays as it is. Main thread only.
 //
 //     GameObject& copy = ObjectCloner::Clone(runtime, templateObject, &pooler.GetTransform());
+//     GameObject& placed = ObjectCloner::Clone(runtime, templateObject, {3, 0, 0}, Quaternion(), &parent);
+
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
 
 namespace Ruvadi::Engine
 {
@@ -21,10 +26,16 @@ public:
     // A copy of original and its descendants under parent (a root of the active scene when null); the copy's root
     // keeps the original's name.
     static GameObject& Clone(Runtime& runtime, const GameObject& original, Transform* parent);
+    // The same, the copy's root placed at a world position and rotation (its scale kept) before its components
+    // wake.
+    static GameObject& Clone(Runtime& runtime, const GameObject& original, Vector3 position, Quaternion rotation,
+                             Transform* parent);
 
 private:
     // One object without its children, created inactive so its components wake only once the copy is whole.
     static GameObject& CopyOne(Runtime& runtime, const GameObject& original, Transform* parent);
+    // The rest of the tree below a copied root, then every object switched on as its original is.
+    static GameObject& CopyBelow(Runtime& runtime, const GameObject& original, GameObject& root);
 };
 
 } // namespace Ruvadi::Engine

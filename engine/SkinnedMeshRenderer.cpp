@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
+#include "engine/Transform.h"
 
 #include <cmath>
 #include <string>
@@ -60,6 +61,110 @@ std::vector<Vector3> SkinnedMeshRenderer::BlendedVertices() const
             vertices[v] += deltas[v] * share;
     }
     return vertices;
+}
+
+SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() const
+{
+    Pose pose;
+    const Mesh* mesh = SharedMesh();
+    if (mesh == nullptr)
+        return pose;
+    pose.Vertices = BlendedVertices();
+    pose.Normals = mesh->DeviceNormals();
+    pose.Tangents = mesh->DeviceTangents();
+    const std::vector<BoneWeight>& weights = mesh->DeviceBoneWeights();
+    const std::vector<Matrix4x4>& bindPoses = mesh->DeviceBindPoses();
+    const std::size_t count = pose.Vertices.size();
+    if (Bones.empty() || weights.size() != count || bindPoses.empty())
+        return pose;
+    // One matrix a bone, from the mesh's bind space to the renderer's space now; a bone without one adds nothing.
+    const Matrix4x4 toRenderer = Owner().GetTransform().WorldToLocalMatrix();
+    const std::size_t usable = std::min(Bones.size(), bindPoses.size());
+    std::vector<Matrix4x4> skin(usable);
+    std::vector<bool> present(usable, false);
+    for (std::size_t b = 0; b < usable; ++b)
+        if (Bones[b] != nullptr)
+        {
+            skin[b] = toRenderer * Bones[b]->LocalToWorldMatrix() * bindPoses[b];
+            present[b] = true;
+        }
+    const bool hasNormals = pose.Normals.size() == count;
+    const bool hasTangents = pose.Tangents.size() == count;
+    for (std::size_t v = 0; v < count; ++v)
+    {
+        const BoneWeight& influence = weights[v];
+        Vector3 position;
+        Vector3 normal;
+        Vector3 tangent;
+        float total = 0.0f;
+        for (std::size_t k = 0; k < 4; ++k)
+        {
+            const int bone = influence.BoneIndex[k];
+            const float weight = influence.Weight[k];
+            if (!(weight > 0.0f) || !std::isfinite(weight) || bone < 0 || static_cast<std::size_t>(bone) >= usable ||
+                !present[static_cast<std::size_t>(bone)])
+                continue;
+            const Matrix4x4& m = skin[static_cast<std::size_t>(bone)];
+            position += m.MultiplyPoint(pose.Vertices[v]) * weight;
+            if (hasNormals)
+                normal += m.MultiplyVector(pose.Normals[v]) * weight;
+            if (hasTangents)
+                tangent += m.MultiplyVector({pose.Tangents[v].x, pose.Tangents[v].y, pose.Tangents[v].z}) * weight;
+            total += weight;
+        }
+        if (!(total > 0.0f))
+            continue;
+        pose.Vertices[v] = position * (1.0f / total);
+        if (hasNormals)
+            pose.Normals[v] = normal.Normalized();
+        if (hasTangents)
+        {
+            const Vector3 t = tangent.Normalized();
+            pose.Tangents[v] = {t.x, t.y, t.z, pose.Tangents[v].w};
+        }
+    }
+    return pose;
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& target) const
+{
+    const Mesh* mesh = SharedMesh();
+    if (mesh == nullptr)
+        return;
+    Pose pose = CurrentPose();
+    target.Clear();
+    target.SetIndexFormat(mesh->GetIndexFormat());
+    target.SetVertices(std::move(pose.Vertices));
+    target.SetNormals(std::move(pose.Normals));
+    target.SetTangents(std::move(pose.Tangents));
+    target.SetUVs(mesh->DeviceUVs());
+    target.SetColors(mesh->DeviceColors());
+    const std::vector<std::uint32_t>& indices = mesh->DeviceIndices();
+    const std::vector<SubMeshDescriptor>& parts = mesh->DeviceSubMeshes();
+    target.SetTriangles(std::vector<std::uint32_t>(indices));
+    if (parts.size() > 1)
+    {
+        target.SetSubMeshCount(static_cast<int>(parts.size()));
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            target.SetSubMesh(static_cast<int>(i), parts[i]);
+    }
+    target.RecalculateBounds();
+}
+
+std::shared_ptr<Component> SkinnedMeshRenderer::Clone() const
+{
+    auto copy = std::make_shared<SkinnedMeshRenderer>();
+    copy->SetDrawnMesh(DrawnMeshShare());
+    copy->SetSharedMaterials(SharedMaterials());
+    copy->ShadowCasting = ShadowCasting;
+    copy->SortingLayerID = SortingLayerID;
+    copy->SortingOrder = SortingOrder;
+    copy->m_weights = m_weights;
+    copy->Bones = Bones;
+    copy->RootBone = RootBone;
+    copy->UpdateWhenOffscreen = UpdateWhenOffscreen;
+    copy->SetEnabled(Enabled());
+    return copy;
 }
 
 } // namespace Ruvadi::Engine

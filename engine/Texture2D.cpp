@@ -95,8 +95,8 @@ bool DecodeJpeg(const std::uint8_t* data, unsigned long size, unsigned char** ou
 }
 } // namespace
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
-    : m_format(format), m_mipChain(mipChain)
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear)
+    : m_format(format), m_mipChain(mipChain), m_linear(linear)
 {
     if (!AcceptSize(width, height, "texture"))
         return;

@@ -34,8 +34,10 @@ public:
     static constexpr int kMaxSide = 8192;
 
     Texture2D() = default;
-    // A side of 0 or less, or above kMaxSide, is refused with one error and gives an empty texture.
-    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+    // A side of 0 or less, or above kMaxSide, is refused with one error and gives an empty texture. A linear
+    // texture holds data rather than colours (no colour-space conversion on a device).
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
+              bool linear = false);
 
     // True for a size a texture made by code may have; otherwise logs one error naming what was refused.
     [[nodiscard]] static bool AcceptSize(int width, int height, std::string_view what);
@@ -44,6 +46,7 @@ public:
     [[nodiscard]] int Height() const { return m_height; }
     [[nodiscard]] TextureFormat Format() const { return m_format; }
     [[nodiscard]] bool MipChain() const { return m_mipChain; }
+    [[nodiscard]] bool Linear() const { return m_linear; }
     [[nodiscard]] const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
 
@@ -53,6 +56,17 @@ public:
     bool ReadPixels(const RenderTexture& source, Rect sourceRect, int destX, int destY);
     // Marks the pixels as uploaded; counts the uploads (the renderer re-reads a texture whose count moved).
     void Apply() { ++m_applyCount; }
+    // The same; on a device the mip levels would be rebuilt from the pixels.
+    void Apply(bool /*updateMipmaps*/) { ++m_applyCount; }
+    // Marks the texture compressed on the device, at normal or high quality. The pixels here stay as they are (the
+    // stand-in keeps RGBA bytes), so what is drawn does not change; tools and tests read the flag.
+    void Compress(bool highQuality)
+    {
+        m_compressed = true;
+        m_highQualityCompression = highQuality;
+    }
+    [[nodiscard]] bool IsCompressed() const { return m_compressed; }
+    [[nodiscard]] bool HighQualityCompression() const { return m_highQualityCompression; }
     [[nodiscard]] int ApplyCount() const { return m_applyCount; }
     // Replaces size and pixels (rows from the top); refused like the constructor's size, or when the pixel count
     // does not match.
@@ -76,6 +90,9 @@ private:
     int m_height = 0;
     TextureFormat m_format = TextureFormat::RGBA32;
     bool m_mipChain = false;
+    bool m_linear = false;
+    bool m_compressed = false;
+    bool m_highQualityCompression = false;
     int m_applyCount = 0;
     std::string m_name;
     std::vector<Color32> m_pixels;

@@ -49,6 +49,8 @@ public:
     // The product of the scales up the chain (exact without rotated non-uniform scales).
     [[nodiscard]] Vector3 LossyScale() const;
     [[nodiscard]] Matrix4x4 LocalToWorldMatrix() const;
+    // Its inverse: from world space into this transform's space.
+    [[nodiscard]] Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     // Sets the world position and rotation in one call (the local values are derived from the parent's).
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     void SetRotation(Quaternion rotation);
