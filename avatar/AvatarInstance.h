@@ -196,15 +196,22 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Update; // one run of the update loop
+    struct Update;          // one run of the update loop
+    struct PartUpdateState; // one look's part update while its loads run
 
     void Prepare();
     void SetLayer(const std::string& layerOverride);
     void StartUpdateLoop();
     void RunNextLook(const std::shared_ptr<Update>& run);
     void EndUpdateLoop(const std::shared_ptr<Update>& run, const std::string& error);
-    void PrepareUpdate(const std::vector<PartSet*>& dropped);
-    void FinishPartUpdate(const PlayerAvatar& look, std::vector<std::unique_ptr<PartSet>> dropped);
+    // One look: then gets the failure's text, or nothing when the look was applied.
+    void PartUpdate(const std::shared_ptr<PlayerAvatar>& look, std::function<void(const std::string&)> then);
+    void ContinuePartUpdate(const std::shared_ptr<PartUpdateState>& state);
+    void PrepareUpdate();
+    // A part set loaded for a collectable id; null when it failed (released), with an error's text.
+    void LoadPartSet(const std::string& id, std::function<void(std::unique_ptr<PartSet>, std::string)> then);
+    void UpdateWeapon(std::unique_ptr<PartSet>& current, const std::string& id,
+                      std::function<void(std::unique_ptr<PartSet>, std::string)> then);
     void UpdateWeaponVisibility(const PlayerAvatar* look);
     void UpdateOptionalAccessories();
     void HideBaseRegions();

@@ -107,11 +107,11 @@ void Part::Instantiate()
     {
         RendererData data;
         data.MeshRenderer = Engine::MakeWeakRef(renderer);
-        renderer->updateWhenOffscreen = true;
+        renderer->UpdateWhenOffscreen = true;
         Engine::Mesh* shared = renderer->SharedMesh();
         if (shared != nullptr && shared->IsReadable())
         {
-            data.meshInstance = shared->Copy();
+            data.meshInstance = std::make_shared<Engine::Mesh>(*shared);
             data.triangles = data.meshInstance->Triangles();
             for (int subMesh = 0; subMesh < data.meshInstance->SubMeshCount(); ++subMesh)
                 data.submeshIndices.push_back(static_cast<std::int32_t>(data.meshInstance->GetSubMesh(subMesh).IndexStart));
