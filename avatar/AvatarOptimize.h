@@ -7,7 +7,7 @@
 //
 //     AvatarOptimize::OptimizeAvatar(conversion, generation, characterShader, avatar);
 
-#include "avatar/TransformPose.h"
+#include "avatar/AvatarInstance.h"
 #include "core/LogGroup.h"
 #include "engine/Vector2.h"
 
@@ -33,8 +33,6 @@ class Transform;
 
 namespace Ruvadi::Avatar
 {
-
-class AvatarInstance;
 
 class AvatarOptimize
 {
@@ -100,7 +98,7 @@ public:
         AvatarInstance* Target = nullptr;
         Engine::Transform* Root = nullptr;
         // The recorded bind pose of every joint.
-        std::map<Engine::Transform*, TransformPose> TPoseValues;
+        AvatarInstance::JointPoses TPoseValues;
         std::vector<Engine::SkinnedMeshRenderer*> Renderers;
         // Entry k is renderer k's material copy.
         std::vector<std::shared_ptr<Engine::Material>> RendererMaterials;
@@ -109,9 +107,7 @@ public:
         std::shared_ptr<const Engine::Shader> CharacterShader;
         MaterialBakeResult MaterialResult;
         MeshBakeResult MeshResult;
-        TransformRestoreData RestoreData;
-        // The scene object whose transform the mesh step detaches and resets (the avatar's own); may be null.
-        Engine::Transform* AvatarTransform = nullptr;
+        AvatarInstance::TransformRestoreData RestoreData;
         std::function<void()> enableAnim;
         std::function<void()> disableAnim;
     };
