@@ -42,6 +42,8 @@ struct AvatarColliderList
 {
     AvatarCollider ColliderType = AvatarCollider::Hip_Bind;
     Engine::WeakRef<Engine::CapsuleCollider> Collider;
+    // Where the collider sits below the info's object; a copy of the body finds its own collider there.
+    std::string ColliderPath;
 };
 
 class AvatarColliderInfo final : public Engine::Component
@@ -50,12 +52,12 @@ public:
     static constexpr const char* kTypeName = "Ruvadi.Avatar2.AvatarColliderInfo";
     static constexpr const char* kModuleName = "ruvadi_avatar";
 
-    // The collider of the first entry of that type; null when none (or when it is gone).
+    // The collider of the first entry of that type (on a copy, the one at the entry's path); null when none.
     [[nodiscard]] Engine::CapsuleCollider* GetMatchingCollider(AvatarCollider type) const;
 
     std::vector<AvatarColliderList> AvatarColliders;
 
-    // Copies keep the types and drop the colliders (they belong to the original's body).
+    // Copies keep the types and paths; the original's colliders belong to the original's body.
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 

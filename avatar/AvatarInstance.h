@@ -11,9 +11,12 @@
 //     AvatarInstance* avatar = AvatarInstance::NewInstance(&parent, playerId, {true, nullptr, FeatureState::Map});
 //     avatar->InitAsync(look, "").OnCompleted([](const auto& done) { ... });
 
+#include "avatar/AvatarOptimize.h"
+#include "avatar/TransformPose.h"
 #include "avatar/api/AvatarBuildInfo.h"
 #include "avatar/api/IAvatarInstance.h"
 #include "core/EnumSize.h"
+#include "core/LogGroup.h"
 #include "engine/AsyncOperationHandle.h"
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
@@ -36,6 +39,8 @@ namespace Ruvadi::Engine
 {
 class Animator;
 class GameObject;
+class Material;
+class Shader;
 class SkinnedMeshRenderer;
 class Transform;
 } // namespace Ruvadi::Engine
@@ -84,23 +89,17 @@ public:
     static constexpr const char* kModuleName = "ruvadi_avatar";
     static constexpr const char* kDefaultLayer = "Character";
 
+    // "avatar2.instance": the instance's, its part sets' and its parts' lines.
+    static Core::LogGroup& Log();
+
     using PlayerAvatar = Protos::Gmt::PlayerAvatar;
     using WeaponDisplayPreference = Protos::Gmt::PlayerAvatar_WeaponDisplayPreference;
     using GameObjectList = std::vector<Engine::GameObject*>;
 
-    // A local pose.
-    struct TransformContainer
-    {
-        Engine::Vector3 Position;
-        Engine::Quaternion Rotation = Engine::Quaternion::Identity();
-        Engine::Vector3 Scale{1.0f, 1.0f, 1.0f};
-    };
-    struct TransformRestoreData
-    {
-        Engine::Transform* Parent = nullptr;
-        TransformContainer RestoreTransform;
-    };
-    using JointPoses = std::vector<std::pair<Engine::Transform*, TransformContainer>>;
+    // A local pose, and an object's parent and local pose while something else takes it over.
+    using TransformContainer = TransformPose;
+    using TransformRestoreData = Avatar::TransformRestoreData;
+    using JointPoses = std::map<Engine::Transform*, TransformPose>;
 
     // A copy of the settings' base body under parent, named "[playerId - avatar instance]", with a prop holder and
     // this component; nothing is loaded yet. Null when the settings or their base body are missing.
@@ -131,7 +130,10 @@ public:
     // Appends the ids of worn part sets that clash with a candidate part, from the last set to the first.
     void GetConflictingPartsNonAlloc(const BodyPart& bodyPart, std::vector<std::string>& returnList) const;
 
-    // The bake's hand-off.
+    // The bake's hand-off: a job over the worn parts that can be baked (not the base body, not the weapons).
+    [[nodiscard]] AvatarOptimize::OptimizationJob
+    CreateOptimizationJob(std::shared_ptr<Engine::Material> convMtrl, std::shared_ptr<Engine::Material> genTextureMtrl,
+                          std::shared_ptr<const Engine::Shader> characterShader);
     void SetToOptimized(const std::vector<Engine::GameObject*>& optimizedGOs,
                         const std::vector<std::vector<Engine::SkinnedMeshRenderer*>>& replacedObjects);
     static void SetToTpose(const JointPoses& poses);
@@ -194,15 +196,22 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Update; // one run of the update loop
+    struct Update;          // one run of the update loop
+    struct PartUpdateState; // one look's part update while its loads run
 
     void Prepare();
     void SetLayer(const std::string& layerOverride);
     void StartUpdateLoop();
     void RunNextLook(const std::shared_ptr<Update>& run);
     void EndUpdateLoop(const std::shared_ptr<Update>& run, const std::string& error);
-    void PrepareUpdate(const std::vector<PartSet*>& dropped);
-    void FinishPartUpdate(const PlayerAvatar& look, std::vector<std::unique_ptr<PartSet>> dropped);
+    // One look: then gets the failure's text, or nothing when the look was applied.
+    void PartUpdate(const std::shared_ptr<PlayerAvatar>& look, std::function<void(const std::string&)> then);
+    void ContinuePartUpdate(const std::shared_ptr<PartUpdateState>& state);
+    void PrepareUpdate();
+    // A part set loaded for a collectable id; null when it failed (released), with an error's text.
+    void LoadPartSet(const std::string& id, std::function<void(std::unique_ptr<PartSet>, std::string)> then);
+    void UpdateWeapon(std::unique_ptr<PartSet>& current, const std::string& id,
+                      std::function<void(std::unique_ptr<PartSet>, std::string)> then);
     void UpdateWeaponVisibility(const PlayerAvatar* look);
     void UpdateOptionalAccessories();
     void HideBaseRegions();

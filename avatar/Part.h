@@ -9,6 +9,7 @@
 //     part.ApplyColors();
 //     part.Release();
 
+#include "avatar/MaskData.h"
 #include "avatar/RendererData.h"
 #include "protocol/heroes/AvatarPart.msg.h"
 
@@ -63,6 +64,13 @@ public:
     [[nodiscard]] bool Overlaps(const RegionData& region) const;
     [[nodiscard]] bool Overlaps(std::span<const RegionData> regions) const;
 
+    // Mesh hiding of this part's own meshes: forget the gathered masks and show every triangle again; gather one
+    // (the same handle once); hide the union of the gathered masks, entry r on renderer r.
+    void ResetMeshMasks();
+    void AddMeshMask(MaskDataHandle data);
+    void ApplyMeshMasks();
+    [[nodiscard]] const std::vector<MaskDataHandle>& MeshMasksToApply() const { return m_meshMasksToApply; }
+
     [[nodiscard]] const std::vector<RendererData>& Renderers() const { return _renderers; }
     [[nodiscard]] std::vector<RendererData>& Renderers() { return _renderers; }
     [[nodiscard]] const BodyPart* GetBodyPart() const { return _part; }
@@ -89,6 +97,7 @@ private:
     Protos::Gmt::AvPartProto_Type _type;
     const BodyPart* _part = nullptr;
     std::optional<std::vector<OptionalAccessory*>> _optionalAccessories;
+    std::vector<MaskDataHandle> m_meshMasksToApply;
     std::vector<RendererData> _renderers;
     std::shared_ptr<IMeshInstance> _meshInstance;
     bool _released = false;

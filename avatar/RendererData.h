@@ -7,6 +7,7 @@
 //     for (const RendererData& renderer : part.Renderers())
 //         if (renderer.SupportsMeshMasks()) ...
 
+#include "avatar/BitArray.h"
 #include "engine/WeakRef.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
     // The part's copy of the renderer's mesh; null when the source mesh was not readable.
     std::shared_ptr<Engine::Mesh> meshInstance;
     // The copy's whole triangle list as loaded (sub-meshes one after the other); none when not readable.
-    std::optional<std::vector<std::int32_t>> triangles;
+    std::optional<std::vector<std::uint32_t>> triangles;
     // For each sub-mesh, where it starts in triangles; empty when not readable.
     std::vector<std::int32_t> submeshIndices;
 
@@ -44,6 +45,12 @@ public:
     {
         return meshInstance != nullptr && triangles.has_value() && !submeshIndices.empty();
     }
+    // Gives every sub-mesh of the copy its own triangles back (nothing without mask support).
+    void RemoveMeshMasks();
+    // Rebuilds the copy's sub-meshes from the loaded list without the triangles whose bit is set (nothing without
+    // mask support).
+    void ApplyMeshMaskData(const BitArray& bits);
+
     // Whether the bake may take this renderer: it still exists, is enabled and its mesh can be read.
     [[nodiscard]] bool CanOptimize() const;
 };
