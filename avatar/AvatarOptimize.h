@@ -7,7 +7,7 @@
 //
 //     AvatarOptimize::OptimizeAvatar(conversion, generation, characterShader, avatar);
 
-#include "avatar/AvatarInstance.h"
+#include "avatar/TransformPose.h"
 #include "core/LogGroup.h"
 #include "engine/Color.h"
 #include "engine/Vector2.h"
@@ -35,6 +35,8 @@ class Transform;
 
 namespace Ruvadi::Avatar
 {
+
+class AvatarInstance;
 
 class AvatarOptimize
 {
@@ -102,7 +104,7 @@ public:
         AvatarInstance* Target = nullptr;
         Engine::Transform* Root = nullptr;
         // The recorded bind pose of every joint.
-        AvatarInstance::JointPoses TPoseValues;
+        std::map<Engine::Transform*, TransformPose> TPoseValues;
         std::vector<Engine::SkinnedMeshRenderer*> Renderers;
         // Entry k is renderer k's material copy.
         std::vector<std::shared_ptr<Engine::Material>> RendererMaterials;
@@ -111,7 +113,7 @@ public:
         std::shared_ptr<const Engine::Shader> CharacterShader;
         MaterialBakeResult MaterialResult;
         MeshBakeResult MeshResult;
-        AvatarInstance::TransformRestoreData RestoreData;
+        TransformRestoreData RestoreData;
         // The avatar's own object's transform, which the mesh step detaches and resets; may be null.
         Engine::Transform* AvatarTransform = nullptr;
         std::function<void()> enableAnim;
