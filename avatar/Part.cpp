@@ -10,7 +10,7 @@
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
-#include "avatar/api/SimpleAttachable.h"
+#include "avatar/mesh/SimpleAttachable.h"
 #include "core/Singleton.h"
 #include "engine/Cloth.h"
 #include "engine/GameObject.h"
@@ -179,9 +179,9 @@ void Part::Instantiate()
                 cloth->SetEnabled(true); // headless there is nothing more to start
             }
         }
-        auto* attachable = model->GetComponent<SimpleAttachable>();
+        auto* attachable = model->GetComponent<Mesh::SimpleAttachable>();
         if (attachable == nullptr)
-            attachable = &model->AddComponent<SimpleAttachable>();
+            attachable = &model->AddComponent<Mesh::SimpleAttachable>();
         attachable->SetId(_part->AssetGUID());
         provider->Attach(_part->AttachAt(), *attachable);
     }
