@@ -171,8 +171,8 @@ void AvatarInstance::Prepare()
         _baseMeshPartSet = std::make_unique<PartSet>(*this);
         if (!_baseMeshPartSet->LoadAndInstantiateSync(baseParts))
         {
-            Log().Error("{0} - {1}: the base body could not be loaded; the avatar shows no parts",
-                        InstanceText(*this), _playerId);
+            Log().Error("{0} - {1}: the base body could not be loaded; the avatar shows no parts", InstanceText(*this),
+                        _playerId);
             _baseMeshPartSet->Release();
             m_failed = true;
         }
@@ -509,8 +509,8 @@ void AvatarInstance::UpdateWeapon(std::unique_ptr<PartSet>& current, const std::
     }
     // A new weapon loads first; the current one goes once the new one is there.
     LoadPartSet(id,
-                [this, life = std::weak_ptr<int>(m_life), &current, then = std::move(then)](
-                    std::unique_ptr<PartSet> loaded, std::string error)
+                [this, life = std::weak_ptr<int>(m_life), &current,
+                 then = std::move(then)](std::unique_ptr<PartSet> loaded, std::string error)
                 {
                     if (!life.expired() && current != nullptr)
                     {
@@ -731,9 +731,10 @@ void AvatarInstance::ApplyBlendWeights(const std::vector<Protos::Gmt::PlayerAvat
 
 // ---- the bake's hand-off ----
 
-AvatarOptimize::OptimizationJob AvatarInstance::CreateOptimizationJob(std::shared_ptr<Engine::Material> convMtrl,
-                                                                      std::shared_ptr<Engine::Material> genTextureMtrl,
-                                                                      std::shared_ptr<const Engine::Shader> characterShader)
+AvatarOptimize::OptimizationJob
+AvatarInstance::CreateOptimizationJob(std::shared_ptr<Engine::Material> convMtrl,
+                                      std::shared_ptr<Engine::Material> genTextureMtrl,
+                                      std::shared_ptr<const Engine::Shader> characterShader)
 {
     AvatarOptimize::OptimizationJob job;
     job.Target = this;

@@ -7,8 +7,9 @@
 //
 //     AvatarOptimize::OptimizeAvatar(conversion, generation, characterShader, avatar);
 
-#include "avatar/AvatarInstance.h"
+#include "avatar/TransformPose.h"
 #include "core/LogGroup.h"
+#include "engine/Color.h"
 #include "engine/Vector2.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ namespace Ruvadi::Engine
 class GameObject;
 class Material;
 class Mesh;
+class Runtime;
 class Shader;
 class SkinnedMeshRenderer;
 class Texture2D;
@@ -33,6 +35,8 @@ class Transform;
 
 namespace Ruvadi::Avatar
 {
+
+class AvatarInstance;
 
 class AvatarOptimize
 {
@@ -95,10 +99,12 @@ public:
 
     struct OptimizationJob
     {
+        // The runtime the bake draws and creates its objects in (the target's).
+        Engine::Runtime* Runtime = nullptr;
         AvatarInstance* Target = nullptr;
         Engine::Transform* Root = nullptr;
         // The recorded bind pose of every joint.
-        AvatarInstance::JointPoses TPoseValues;
+        std::map<Engine::Transform*, TransformPose> TPoseValues;
         std::vector<Engine::SkinnedMeshRenderer*> Renderers;
         // Entry k is renderer k's material copy.
         std::vector<std::shared_ptr<Engine::Material>> RendererMaterials;
@@ -107,7 +113,9 @@ public:
         std::shared_ptr<const Engine::Shader> CharacterShader;
         MaterialBakeResult MaterialResult;
         MeshBakeResult MeshResult;
-        AvatarInstance::TransformRestoreData RestoreData;
+        TransformRestoreData RestoreData;
+        // The avatar's own object's transform, which the mesh step detaches and resets; may be null.
+        Engine::Transform* AvatarTransform = nullptr;
         std::function<void()> enableAnim;
         std::function<void()> disableAnim;
     };
@@ -142,6 +150,36 @@ public:
     // no candidate above or to the right of a placed texture fits.
     [[nodiscard]] static bool FindAtlasSpace(const std::vector<AtlasTexture>& atlas, RectInt& rect);
     [[nodiscard]] static bool IsFreeSpace(const std::vector<AtlasTexture>& atlas, const RectInt& rect);
+
+    // The eligibility of one part renderer for the bake (RendererData::CanOptimize): a renderer with exactly one
+    // material, of the character shader, and a loaded triangle list that is not empty. Each refusal but the cosmic
+    // shader's is logged with the renderer's name.
+    [[nodiscard]] static bool CanOptimizeRenderer(const Engine::SkinnedMeshRenderer* renderer,
+                                                  const std::vector<std::int32_t>* loadedTriangles);
+
+    // One character material per atlas with its atlas textures (the base colour, MROH and emission atlases of the
+    // required types), every material's textures baked into its slot; remap gets material index -> atlas index.
+    [[nodiscard]] static std::vector<std::shared_ptr<Engine::Material>> CreateCharacterMtrl(
+        Engine::Runtime& runtime, const std::vector<std::shared_ptr<Engine::Material>>& materials,
+        std::vector<std::pair<int, int>>& remap, std::vector<AtlasDef>& atlasList, const Engine::Material& convMtrl,
+        const Engine::Material& genTextureMtrl, std::shared_ptr<const Engine::Shader> characterShader,
+        const std::set<TextureType>& requiredTypes, std::vector<std::shared_ptr<Engine::Texture2D>>& atlasTextures);
+    // Renders the material's tinted base colour through the conversion material into its slot of the atlas, at
+    // the slot's width and height.
+    static void BakeToMainTexture(Engine::Runtime& runtime, const Engine::Material& material, Engine::Texture2D& atlas,
+                                  const RectInt& rect, Engine::Material& convMtrl);
+    // Copies src through the generation material into dst's slot, scaled to the slot's size (its own size when it
+    // fits, as every texture of 1024 or less does).
+    static void CreateAtlasTexture(Engine::Runtime& runtime, std::shared_ptr<const Engine::Texture2D> src,
+                                   Engine::Texture2D& dst, const RectInt& slot, Engine::Material& genTextureMtrl);
+    // Every pixel set to the colour, then uploaded with its mip levels.
+    static void ColorizeTexture(Engine::Texture2D& texture, Engine::Color color);
+    // The renderers, posed as they are (the bind pose during the mesh step), in one mesh with texture coordinates
+    // moved into their slots and bone weights against the combined bone list (root first when no renderer lists
+    // it), which bones and bindPoses receive.
+    [[nodiscard]] static std::shared_ptr<Engine::Mesh>
+    BakeMeshes(const std::vector<Engine::SkinnedMeshRenderer*>& renderers, std::vector<Engine::Transform*>& bones,
+               const std::vector<RectInt>& rects, Engine::Transform* root);
 
     // ((a mod m) + m) mod m with the remainder taking the dividend's sign: always in [0, m).
     [[nodiscard]] static float mod(float a, float m);

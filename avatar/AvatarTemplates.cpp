@@ -8,7 +8,7 @@ namespace Ruvadi::Avatar
 {
 
 const Protos::Gmt::AvatarCollectableProto* AvatarTemplates::FindCollectable(const State::IGmtManager& gmt,
-                                                                           std::string_view id)
+                                                                            std::string_view id)
 {
     if (id.empty())
         return nullptr;

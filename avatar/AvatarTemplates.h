@@ -24,13 +24,12 @@ public:
 
     // The collectable of that template id; null when none (or when the template holds another kind).
     [[nodiscard]] static const Protos::Gmt::AvatarCollectableProto* FindCollectable(const State::IGmtManager& gmt,
-                                                                                   std::string_view id);
+                                                                                    std::string_view id);
     // The collectable's part when it has one with at least one non-empty address and a type; null otherwise,
     // with the reason logged as an error.
     [[nodiscard]] static const Protos::Gmt::AvPartProto* GetPart(const State::IGmtManager& gmt, std::string_view id);
     // The collectable's colour; null when the collectable is missing or holds no colour.
-    [[nodiscard]] static const Protos::Gmt::AvColorProto* GetColor(const State::IGmtManager& gmt,
-                                                                  std::string_view id);
+    [[nodiscard]] static const Protos::Gmt::AvColorProto* GetColor(const State::IGmtManager& gmt, std::string_view id);
 };
 
 } // namespace Ruvadi::Avatar

@@ -13,6 +13,7 @@ namespace Ruvadi::Engine
 {
 class GameObject;
 class Mesh;
+class ObjectTemplate;
 } // namespace Ruvadi::Engine
 
 namespace Ruvadi::Avatar
@@ -25,15 +26,15 @@ public:
     static constexpr const char* kModuleName = "ruvadi_avatar";
     static inline Core::LogGroup& s_log = Core::LogGroup::Create("avatar2.MeshMaskTester", Core::LogLevel::Error);
 
-    // Replaces the previous copy with a new one of Template and applies the masks to it.
+    // Replaces the previous copy with a new one of Template and applies the masks to it: every active skinned
+    // renderer on the tester's object and below gets its own mesh copy without the hidden triangles. A union that
+    // cannot be made, or a mask of another renderer or triangle count than the model, is logged and applies nothing
+    // further.
     void ApplyMeshMasks();
 
-    Engine::GameObject* Template = nullptr;
+    std::shared_ptr<const Engine::ObjectTemplate> Template;
     std::vector<std::shared_ptr<MeshMask>> Masks;
     Engine::GameObject* Instance = nullptr;
-
-private:
-    std::vector<std::shared_ptr<Engine::Mesh>> m_meshCopies;
 };
 
 } // namespace Ruvadi::Avatar

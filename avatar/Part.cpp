@@ -1,5 +1,6 @@
 #include "avatar/Part.h"
 
+#include "animation/api/MagicaClothControl.h"
 #include "avatar/AvatarColliders.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarTemplates.h"
@@ -10,7 +11,6 @@
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
 #include "avatar/api/SimpleAttachable.h"
-#include "animation/api/MagicaClothControl.h"
 #include "core/Singleton.h"
 #include "engine/Cloth.h"
 #include "engine/GameObject.h"
@@ -50,11 +50,8 @@ Engine::Color ColorOfRgb(std::int32_t rgb)
 
 Part::Part(AvatarInstance& owner, Engine::GameObject* objectTemplate, Protos::Gmt::AvPartProto_Type type,
            std::string partSetId)
-    : _owner(&owner),
-      _name(objectTemplate != nullptr ? objectTemplate->Name() : std::string()),
-      _id(std::move(partSetId)),
-      _template(objectTemplate),
-      _type(type)
+    : _owner(&owner), _name(objectTemplate != nullptr ? objectTemplate->Name() : std::string()),
+      _id(std::move(partSetId)), _template(objectTemplate), _type(type)
 {
     AvatarInstance::Log().Debug("{0} - {1}: creating part {2}", OwnerText(owner), owner.PlayerId(), _name);
     Instantiate();
@@ -114,7 +111,8 @@ void Part::Instantiate()
             data.meshInstance = std::make_shared<Engine::Mesh>(*shared);
             data.triangles = data.meshInstance->Triangles();
             for (int subMesh = 0; subMesh < data.meshInstance->SubMeshCount(); ++subMesh)
-                data.submeshIndices.push_back(static_cast<std::int32_t>(data.meshInstance->GetSubMesh(subMesh).IndexStart));
+                data.submeshIndices.push_back(
+                    static_cast<std::int32_t>(data.meshInstance->GetSubMesh(subMesh).IndexStart));
             renderer->SetSharedMesh(data.meshInstance);
         }
         else
@@ -242,8 +240,7 @@ void Part::ApplyWeights()
         const Engine::Mesh* mesh = renderer->SharedMesh();
         if (mesh == nullptr)
         {
-            AvatarInstance::Log().Warning("Part {0}, Renderer {1} has no shared mesh", _name,
-                                          renderer->Owner().Name());
+            AvatarInstance::Log().Warning("Part {0}, Renderer {1} has no shared mesh", _name, renderer->Owner().Name());
             continue;
         }
         for (const BodyPart::BlendShapeEntry& entry : _part->BlendShapes())
@@ -275,8 +272,7 @@ void Part::ApplyColors()
                 Engine::Material* material = data.MaterialInstances[index].get();
                 if (material == nullptr)
                 {
-                    AvatarInstance::Log().Warning("Material instance with index {0} in part {1} is null", index,
-                                                  _name);
+                    AvatarInstance::Log().Warning("Material instance with index {0} in part {1} is null", index, _name);
                     continue;
                 }
                 if (material->Name() != wantedName)

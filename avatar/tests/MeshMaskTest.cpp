@@ -5,11 +5,14 @@
 #include "avatar/MaskData.h"
 #include "avatar/MaskDataUtils.h"
 #include "avatar/MeshHidingSettings.h"
+#include "avatar/MeshMaskTester.h"
 #include "avatar/TriangleFilter.h"
+#include "core/tests/LogCapture.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Mesh.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
 
@@ -300,6 +303,67 @@ TEST_F(MaskCompatibility, ModelsShareMasksWhenTheirRenderersPairUp)
     EXPECT_FALSE(MaskDataUtils::CanShareMaskDataWith(&a, &Model("D", {4})));
     EXPECT_FALSE(MaskDataUtils::CanShareMaskDataWith(&a, nullptr));
     EXPECT_FALSE(MaskDataUtils::CanShareMaskDataWith(nullptr, &a));
+}
+
+TEST_F(MaskCompatibility, TesterShowsATemplateCopyWithTheUnionOfItsMasksHidden)
+{
+    // The model: one skinned renderer of three triangles, sub-meshes starting at 0 and 6.
+    auto shared = std::make_shared<Engine::Mesh>("Body");
+    shared->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}});
+    shared->SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3, 4, 5, 6});
+    shared->SetSubMeshCount(2);
+    shared->SetSubMesh(0, {0, 6, 0, 4});
+    shared->SetSubMesh(1, {6, 3, 4, 3});
+    shared->UploadMeshData(false);
+    auto model = std::make_shared<Engine::ObjectTemplate>(
+        "Model",
+        [shared](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            Engine::GameObject& root = runtime.CreateObject("Model");
+            root.AddComponent<Engine::SkinnedMeshRenderer>().SetSharedMesh(shared);
+            return root;
+        });
+    auto& tester = m_runtime.CreateObject("Tester").AddComponent<MeshMaskTester>();
+    tester.Template = model;
+    auto first = std::make_shared<MeshMask>("First");
+    first->SetMaskData(Data({Bits(3, {0})}));
+    auto second = std::make_shared<MeshMask>("Second");
+    second->SetMaskData(Data({Bits(3, {2})}));
+    tester.Masks = {first, second};
+
+    tester.ApplyMeshMasks();
+    ASSERT_NE(tester.Instance, nullptr);
+    const auto* renderer = tester.Instance->GetComponent<Engine::SkinnedMeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const Engine::Mesh* shown = renderer->SharedMesh();
+    ASSERT_NE(shown, shared.get());
+    EXPECT_EQ(shown->GetTriangles(0), (std::vector<std::uint32_t>{2, 1, 3}));
+    EXPECT_TRUE(shown->GetTriangles(1).empty());
+    EXPECT_EQ(shared->Triangles().size(), 9U);
+
+    // Again: the previous copy goes, one copy is shown.
+    Engine::GameObject* previous = tester.Instance;
+    tester.ApplyMeshMasks();
+    EXPECT_NE(tester.Instance, previous);
+    EXPECT_EQ(tester.Owner().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes).size(),
+              1U);
+
+    // A mask of another triangle count applies nothing.
+    auto wrong = std::make_shared<MeshMask>("Wrong");
+    wrong->SetMaskData(Data({Bits(4, {0})}));
+    tester.Masks = {wrong};
+    Core::Testing::LogCapture capture;
+    tester.ApplyMeshMasks();
+    EXPECT_EQ(tester.Instance->GetComponent<Engine::SkinnedMeshRenderer>()->SharedMesh(), shared.get());
+    ASSERT_EQ(capture.Lines.size(), 1U);
+    EXPECT_NE(capture.Lines[0].Text.find("Mask data triangle count does not match submesh triangle count! (12 / 9)"),
+              std::string::npos);
+    // A mask for two renderers on a model of one.
+    wrong->SetMaskData(Data({Bits(3, {}), Bits(3, {})}));
+    tester.ApplyMeshMasks();
+    ASSERT_EQ(capture.Lines.size(), 2U);
+    EXPECT_NE(capture.Lines[1].Text.find("Gameobject mesh count does not match mask data mesh count! (1  /  2)"),
+              std::string::npos);
 }
 
 } // namespace
