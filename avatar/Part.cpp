@@ -305,7 +305,8 @@ void Part::ApplyColors()
                 material->SetColor(entry.PropertyName(), ColorOfRgb(rgb));
                 AvatarInstance::Log().Trace(
                     "Set color - Part: {0}, Property: {1}, Color Proto Name: {2}, Material instance: {3}/{4}", _name,
-                    entry.PropertyName(), colorId, material->InstanceId(), material->Name());
+                    entry.PropertyName(), colorId, std::to_string(reinterpret_cast<std::uintptr_t>(material)),
+                    material->Name());
             }
     }
 }

@@ -43,6 +43,10 @@
 namespace Ruvadi::Avatar::Testing
 {
 
+// Every line of the instance's group, for the tests that read warnings and debug lines (made before the group's
+// first use, so it keeps this level).
+inline const Core::LogGroup& s_instanceLog = Core::LogGroup::Create("avatar2.instance", Core::LogLevel::Trace);
+
 // Content of named objects. Loads complete at once (Immediate) or when the test says; an address in Failing makes
 // its list's load fail. Held counts the lists loaded and not yet disposed.
 class FakeContent final : public Boot::Content::IAssetLoader
@@ -262,7 +266,6 @@ public:
     FakeContent Content;
     State::Rules::GmtStore Templates;
     std::shared_ptr<AvatarSettings> Settings = std::make_shared<AvatarSettings>();
-    std::vector<std::shared_ptr<Engine::Material>> SharedMaterials;
     Core::Testing::LogCapture Log;
 
 protected:
@@ -309,7 +312,6 @@ protected:
         {
             auto material = std::make_shared<Engine::Material>(materialName);
             materials.push_back(material);
-            SharedMaterials.push_back(material);
         }
         renderer.SetSharedMaterials(materials);
         for (const std::string& bone : bones)
@@ -325,7 +327,7 @@ protected:
     // model (skinned to the bones, or for an attach point).
     BodyPart& PartTemplate(const std::string& address, Protos::Gmt::AvPartProto_Type type,
                            AttachPoint attachAt = AttachPoint::None, int triangles = 4,
-                           std::vector<std::string> bones = {"Hips", "Spine"})
+                           std::vector<std::string> bones = {"Hips", "Spine"}, TestAssembler::Builder builder = {})
     {
         auto& object = Runtime().CreateObject(address);
         object.SetActive(false);
@@ -333,9 +335,12 @@ protected:
         part._type = type;
         part._attachAt = attachAt;
         part._objectGUID = "guid-" + address;
-        object.AddComponent<TestAssembler>(
-            [this, address, triangles, bones](Engine::Runtime& runtime) -> Engine::GameObject&
-            { return BuildModel(runtime, address + " model", triangles, {0}, bones, "Cloth"); });
+        if (!builder)
+            builder = [this, address, triangles, bones](Engine::Runtime& runtime) -> Engine::GameObject&
+            {
+                return BuildModel(runtime, address + " model", triangles, {0}, bones, "Cloth");
+            };
+        object.AddComponent<TestAssembler>(std::move(builder));
         Content.Objects[address] = &object;
         return part;
     }
@@ -396,8 +401,9 @@ protected:
         part._materials = {{Protos::Gmt::AvColorProto_Category::SKIN, "Skin", "_Color", 0}};
         part.BodyPartRegionSet = RegionSet();
         basePart.AddComponent<TestAssembler>(
-            [this](Engine::Runtime& runtime) -> Engine::GameObject&
-            { return BuildModel(runtime, "Body", 6, {0, 3}, {"Hips", "Spine"}, "Skin"); });
+            [this](Engine::Runtime& runtime) -> Engine::GameObject& {
+                return BuildModel(runtime, "Body", 6, {0, 3}, {"Hips", "Spine"}, "Skin");
+            });
         Settings->_defaultBaseMesh = &body;
         return body;
     }
