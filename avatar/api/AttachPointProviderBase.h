@@ -49,6 +49,39 @@ public:
         return {};
     }
 
+    [[nodiscard]] Core::Geometry::Xform QueryOriginalJoint(AttachPoint attachPoint) override
+    {
+        return Query(attachPoint);
+    }
+
+    [[nodiscard]] bool HasAttached(AttachPoint attachPoint, const IAttachable& attachable) override
+    {
+        Prune();
+        return std::any_of(m_records.begin(), m_records.end(),
+                           [&](const Record& r) { return r.Attachable == &attachable && r.Point == attachPoint; });
+    }
+
+    [[nodiscard]] std::vector<IAttachable*> GetAttachablesFromAttachPoint(AttachPoint attachPoint) override
+    {
+        const AttachPoint points[] = {attachPoint};
+        return GetAttachablesFromAttachPoints(points);
+    }
+
+    // Disposes every attachable still recorded, the last attached first.
+    void Dispose() override
+    {
+        Prune();
+        while (!m_records.empty())
+        {
+            IAttachable* last = m_records.back().Attachable;
+            const std::size_t before = m_records.size();
+            last->Dispose(); // normally detaches it, which drops its record
+            Prune();
+            if (m_records.size() == before && m_records.back().Attachable == last)
+                m_records.pop_back();
+        }
+    }
+
     void Attach(AttachPoint attachPoint, IAttachable& attachable) override
     {
         Prune();
