@@ -10,7 +10,9 @@
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
-#include "avatar/api/SimpleAttachable.h"
+#include "avatar/api/IDisposable.h"
+#include "avatar/mesh/SimpleAttachable.h"
+#include "avatar/mesh/SimpleMeshAssembler.h"
 #include "core/Singleton.h"
 #include "engine/Cloth.h"
 #include "engine/GameObject.h"
@@ -179,10 +181,11 @@ void Part::Instantiate()
                 cloth->SetEnabled(true); // headless there is nothing more to start
             }
         }
-        auto* attachable = model->GetComponent<SimpleAttachable>();
+        auto* attachable = model->GetComponent<Mesh::SimpleAttachable>();
         if (attachable == nullptr)
-            attachable = &model->AddComponent<SimpleAttachable>();
-        attachable->SetId(_part->AssetGUID());
+            attachable = &model->AddComponent<Mesh::SimpleAttachable>();
+        if (model->GetComponent<Mesh::SimpleMeshInstance>() != nullptr)
+            attachable->SetId(_part->AssetGUID());
         provider->Attach(_part->AttachAt(), *attachable);
     }
 
@@ -336,7 +339,7 @@ void Part::Release()
     _renderers.clear();
     if (_meshInstance != nullptr)
     {
-        if (auto* disposable = dynamic_cast<IAvatarInstance*>(_meshInstance.get()))
+        if (auto* disposable = dynamic_cast<IDisposable*>(_meshInstance.get()))
             disposable->Dispose();
         else if (Engine::GameObject* model = _meshInstance->Mesh(); model != nullptr && !model->IsDestroyed())
             model->GetRuntime().Destroy(*model);

@@ -6,6 +6,7 @@
 #include "avatar/Part.h"
 #include "avatar/RegionData.h"
 #include "avatar/api/IAttachable.h"
+#include "avatar/mesh/SimpleMeshAssembler.h"
 #include "avatar/tests/AvatarTestKit.h"
 #include "engine/Cloth.h"
 #include "engine/LiveCount.h"
@@ -230,22 +231,34 @@ TEST_F(PartSetTest, ColourIndexPicksTheValueAndItsBytesGiveTheColour)
     }
 }
 
-TEST_F(PartSetTest, AttachedPartHangsOnItsPointWithTheAssetId)
+TEST_F(PartSetTest, AttachedPartHangsOnItsPointWithTheAssetIdOfASimpleModel)
 {
     AvatarInstance& avatar = Avatar();
     Collectable("AVCO_Sword", Type::MELEE_WEAPON, {"Sword"});
-    PartTemplate("Sword", Type::MELEE_WEAPON, AttachPoint::Prop_R_Hand);
+    PartTemplate("Sword", Type::MELEE_WEAPON, AttachPoint::Prop_R_Hand, 4, {},
+                 [this](Engine::Runtime& runtime) -> Engine::GameObject&
+                 {
+                     auto& model = BuildModel(runtime, "SwordModel", 2, {0}, {}, "Steel");
+                     model.AddComponent<Mesh::SimpleMeshInstance>();
+                     return model;
+                 });
+    PartTemplate("Cap", Type::HEAD, AttachPoint::Prop_R_Hand);
     bool loaded = false;
     auto set = Load(avatar, "AVCO_Sword", &loaded);
     ASSERT_TRUE(loaded);
     const Part& part = *(*set->Parts())[0];
     ASSERT_NE(part.Model(), nullptr);
     EXPECT_EQ(part.Model()->GetTransform().Parent(), avatar.Root()->Find("Hips/Spine/Prop_R_Hand"));
-    const auto held = avatar.AttachProvider()->GetAttachablesWithId("GUID-SWORD");
-    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(avatar.AttachProvider()->GetAttachablesWithId("GUID-SWORD").size(), 1U); // ids ignore letter case
     EXPECT_FALSE(part.CanOptimize());
-    // the owner's pose is put back after the build
-    EXPECT_EQ(avatar.Owner().GetTransform().Parent(), nullptr);
+    EXPECT_EQ(avatar.Owner().GetTransform().Parent(), nullptr); // the owner's pose is put back after the build
+
+    PartSet caps(avatar); // a model of another factory hangs there without an id
+    ASSERT_TRUE(caps.LoadAndInstantiateSync({Content.Objects["Cap"].Get()}));
+    EXPECT_EQ(avatar.AttachProvider()->GetAttachablesWithId("").size(), 1U);
+    caps.Release();
+    set->Release();
+    EXPECT_TRUE(avatar.AttachProvider()->GetAttachablesWithId("guid-Sword").empty());
 }
 
 TEST_F(PartSetTest, ClothAndWeaponPartsAreNeverBaked)
