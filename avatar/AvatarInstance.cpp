@@ -79,9 +79,9 @@ AvatarInstance* AvatarInstance::NewInstance(Engine::Transform* parent, const std
     copy.GetTransform().LocalRotation = baseMesh->GetTransform().LocalRotation;
     copy.SetName("[" + playerId + " - avatar instance]");
     copy.SetActive(true);
-    auto* holder = copy.GetComponent<Animation::PropHolder>();
+    auto* holder = copy.GetComponent<Animation::Events::PropHolder>();
     if (holder == nullptr)
-        holder = &copy.AddComponent<Animation::PropHolder>();
+        holder = &copy.AddComponent<Animation::Events::PropHolder>();
     holder->SetInstanceData(copy.GetTransform());
     auto& instance = copy.AddComponent<AvatarInstance>();
     instance._baseMeshInstanceObject = &copy;
@@ -509,8 +509,8 @@ void AvatarInstance::UpdateWeapon(std::unique_ptr<PartSet>& current, const std::
     }
     // A new weapon loads first; the current one goes once the new one is there.
     LoadPartSet(id,
-                [this, life = std::weak_ptr<int>(m_life), &current,
-                 then = std::move(then)](std::unique_ptr<PartSet> loaded, std::string error)
+                [life = std::weak_ptr<int>(m_life), &current, then = std::move(then)](std::unique_ptr<PartSet> loaded,
+                                                                                      std::string error)
                 {
                     if (!life.expired() && current != nullptr)
                     {
@@ -530,7 +530,7 @@ void AvatarInstance::UpdateWeaponVisibility(const PlayerAvatar* look)
     if (config != nullptr && _buildInfo.Feature != State::FeatureState::None)
         for (const auto& entry : config->ScreenWeaponDisplaySettings)
         {
-            if (State::FeatureStateHelper::GetFeatureStateBasedOnScreen(entry.ScreenName) != _buildInfo.Feature)
+            if (State::Rules::FeatureStateHelper::GetFeatureStateBasedOnScreen(entry.ScreenName) != _buildInfo.Feature)
                 continue;
             using Setting = Protos::Gmt::ScreenWeaponDisplaySettings_DisplaySetting;
             if (entry.DisplaySetting == Setting::MANUAL)
@@ -882,8 +882,12 @@ void AvatarInstance::ClearOptimized()
             continue;
         if (auto* renderer = baked->GetComponent<Engine::SkinnedMeshRenderer>())
         {
-            // The material, its atlas textures and the mesh belong to this bake alone: dropping the renderer's
-            // hold frees them.
+            // The material, its atlas textures and the mesh belong to this bake alone: dropping the holds frees
+            // them, also while something else still holds the material.
+            for (const auto& material : renderer->SharedMaterials())
+                if (material != nullptr)
+                    for (std::string_view property : kBakedTextures)
+                        material->SetTexture(property, nullptr);
             renderer->SetSharedMaterials({});
             renderer->SetSharedMesh(nullptr);
         }

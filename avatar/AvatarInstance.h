@@ -45,7 +45,7 @@ class SkinnedMeshRenderer;
 class Transform;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Animation
+namespace Ruvadi::Animation::Events
 {
 class PropHolder;
 }
@@ -150,7 +150,7 @@ public:
     [[nodiscard]] bool IsReadyToBeOptimized() const { return _isReadyToBeOptimized; }
     [[nodiscard]] const AvatarBuildInfo& BuildInfo() const override { return _buildInfo; }
     [[nodiscard]] const std::string& PlayerId() const override { return _playerId; }
-    [[nodiscard]] Animation::PropHolder* PropHolder() const { return _propHolder; }
+    [[nodiscard]] Animation::Events::PropHolder* PropHolder() const { return _propHolder; }
     [[nodiscard]] const std::unordered_map<std::string, std::string>& ColorCollectableRefs() const
     {
         return _colorCollectableRefs;
@@ -224,7 +224,7 @@ private:
     bool _isReadyToBeOptimized = false;
     AvatarBuildInfo _buildInfo;
     std::string _playerId;
-    Animation::PropHolder* _propHolder = nullptr;
+    Animation::Events::PropHolder* _propHolder = nullptr;
     std::unordered_map<std::string, std::string> _colorCollectableRefs;
     IAttachPointProvider* _attachProvider = nullptr;
     std::array<std::string, Core::EnumSize<Protos::Gmt::AvColorProto_Category>::Size()> _colorCategoryRef;

@@ -19,7 +19,7 @@ const Protos::Gmt::AvatarCollectableProto* AvatarTemplates::FindCollectable(cons
     return payload ? payload->template As<Protos::Gmt::AvatarCollectableProto>() : nullptr;
 }
 
-const Protos::Gmt::AvPartProto* AvatarTemplates::GetPart(const State::IGmtManager& gmt, std::string_view id)
+const Protos::Gmt::AvPartProto* AvatarTemplates::FindPart(const State::IGmtManager& gmt, std::string_view id)
 {
     const auto* collectable = FindCollectable(gmt, id);
     if (collectable == nullptr ||
@@ -28,24 +28,7 @@ const Protos::Gmt::AvPartProto* AvatarTemplates::GetPart(const State::IGmtManage
         AvatarInstance::Log().Error("Invalid part proto - {0} is null.", id);
         return nullptr;
     }
-    const Protos::Gmt::AvPartProto& part = collectable->Part();
-    if (part.U3DBodyParts.empty())
-    {
-        AvatarInstance::Log().Error("Invalid part proto {0} - a U3DBodyPart has not been set.", id);
-        return nullptr;
-    }
-    for (const std::string& address : part.U3DBodyParts)
-        if (address.empty())
-        {
-            AvatarInstance::Log().Error("Invalid part proto {0} - empty body part in the part list.", id);
-            return nullptr;
-        }
-    if (part.Type == Protos::Gmt::AvPartProto_Type::UNSET)
-    {
-        AvatarInstance::Log().Error("Invalid part proto {0} - its Type is unset.", id);
-        return nullptr;
-    }
-    return &part;
+    return &collectable->Part();
 }
 
 const Protos::Gmt::AvColorProto* AvatarTemplates::GetColor(const State::IGmtManager& gmt, std::string_view id)

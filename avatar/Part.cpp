@@ -10,7 +10,9 @@
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
+#include "avatar/api/IDisposable.h"
 #include "avatar/mesh/SimpleAttachable.h"
+#include "avatar/mesh/SimpleMeshAssembler.h"
 #include "core/Singleton.h"
 #include "engine/Cloth.h"
 #include "engine/GameObject.h"
@@ -182,7 +184,8 @@ void Part::Instantiate()
         auto* attachable = model->GetComponent<Mesh::SimpleAttachable>();
         if (attachable == nullptr)
             attachable = &model->AddComponent<Mesh::SimpleAttachable>();
-        attachable->SetId(_part->AssetGUID());
+        if (model->GetComponent<Mesh::SimpleMeshInstance>() != nullptr)
+            attachable->SetId(_part->AssetGUID());
         provider->Attach(_part->AttachAt(), *attachable);
     }
 
@@ -305,7 +308,8 @@ void Part::ApplyColors()
                 material->SetColor(entry.PropertyName(), ColorOfRgb(rgb));
                 AvatarInstance::Log().Trace(
                     "Set color - Part: {0}, Property: {1}, Color Proto Name: {2}, Material instance: {3}/{4}", _name,
-                    entry.PropertyName(), colorId, material->InstanceId(), material->Name());
+                    entry.PropertyName(), colorId, std::to_string(reinterpret_cast<std::uintptr_t>(material)),
+                    material->Name());
             }
     }
 }
@@ -335,7 +339,7 @@ void Part::Release()
     _renderers.clear();
     if (_meshInstance != nullptr)
     {
-        if (auto* disposable = dynamic_cast<IAvatarInstance*>(_meshInstance.get()))
+        if (auto* disposable = dynamic_cast<IDisposable*>(_meshInstance.get()))
             disposable->Dispose();
         else if (Engine::GameObject* model = _meshInstance->Mesh(); model != nullptr && !model->IsDestroyed())
             model->GetRuntime().Destroy(*model);

@@ -76,7 +76,7 @@ PartSet::Load PartSet::LoadAndInstantiateAsync(std::string id)
     auto* gmt = Core::Singleton<State::IGmtManager>::Get();
     if (gmt == nullptr || m_ownerLife.expired())
         return Finish(false);
-    const Protos::Gmt::AvPartProto* proto = AvatarTemplates::GetPart(*gmt, m_id);
+    const Protos::Gmt::AvPartProto* proto = AvatarTemplates::FindPart(*gmt, m_id);
     if (proto == nullptr)
         return Finish(false);
     _proto = *proto;

@@ -26,6 +26,7 @@ void Mesh::SetTriangles(std::span<const std::int32_t> indices)
         m_indices.push_back(m_indexFormat == IndexFormat::UInt16 ? (value & 0xFFFFu) : value);
     }
     m_subMeshes.assign(1, DescribeRange(0, m_indices.size()));
+    FollowIndices();
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> indices)
@@ -40,6 +41,7 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices)
             index &= 0xFFFFu;
     m_indices = std::move(indices);
     m_subMeshes.assign(1, DescribeRange(0, m_indices.size()));
+    FollowIndices();
 }
 
 void Mesh::UploadMeshData(bool markNoLongerReadable)
@@ -63,12 +65,14 @@ void Mesh::UploadMeshData(bool markNoLongerReadable)
         m_deviceTangents = m_tangents;
         m_deviceBindPoses = m_bindPoses;
         m_deviceBoneWeights = m_boneWeights;
+        m_deviceFollows = true;
         RecalculateBounds();
         return;
     }
     // The CPU copy goes now, so it becomes the device copy: one copy of the data is made, by whoever filled it.
     RecalculateBounds();
     m_readable = false;
+    m_deviceFollows = false;
     m_deviceSubMeshes = m_subMeshes;
     m_deviceTangents = std::exchange(m_tangents, {});
     m_deviceBindPoses = std::exchange(m_bindPoses, {});
@@ -90,6 +94,7 @@ Mesh::Arrays Mesh::ReleaseDeviceArrays()
         .Indices = std::exchange(m_deviceIndices, {}),
     };
     m_vertexCount = 0;
+    m_deviceFollows = false;
     m_deviceSubMeshes.clear();
     m_deviceTangents.clear();
     m_deviceBindPoses.clear();
@@ -221,11 +226,13 @@ void Mesh::SetSubMeshCount(int count)
         }
         m_indices = std::move(kept);
         m_subMeshes = std::move(descriptors);
+        FollowIndices();
         return;
     }
     while (m_subMeshes.size() < wanted)
         m_subMeshes.push_back(
             {.IndexStart = static_cast<int>(m_indices.size()), .IndexCount = 0, .FirstVertex = 0, .VertexCount = 0});
+    FollowIndices();
 }
 
 SubMeshDescriptor Mesh::GetSubMesh(int index) const
@@ -257,6 +264,7 @@ void Mesh::SetSubMesh(int index, SubMeshDescriptor descriptor)
     }
     m_subMeshes[static_cast<std::size_t>(index)] =
         DescribeRange(static_cast<std::size_t>(descriptor.IndexStart), static_cast<std::size_t>(descriptor.IndexCount));
+    FollowIndices();
 }
 
 std::vector<std::uint32_t> Mesh::GetTriangles(int subMesh) const
@@ -306,6 +314,15 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
     for (std::size_t i = 0; i < ranges.size(); ++i)
         descriptors[i] = DescribeRange(ranges[i].first, ranges[i].second);
     m_subMeshes = std::move(descriptors);
+    FollowIndices();
+}
+
+void Mesh::FollowIndices()
+{
+    if (!m_deviceFollows)
+        return;
+    m_deviceIndices = m_indices;
+    m_deviceSubMeshes = m_subMeshes;
 }
 
 void Mesh::RecalculateBounds()
@@ -352,6 +369,8 @@ void Mesh::Clear()
     m_boneWeights.clear();
     m_blendShapes.clear();
     m_bounds = Bounds();
+    if (m_deviceFollows)
+        UploadMeshData(false);
 }
 
 void Mesh::CombineMeshes(std::span<const CombineInstance> inputs, bool mergeSubMeshes)
@@ -467,6 +486,8 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> inputs, bool mergeSubM
             m_subMeshes.push_back(DescribeRange(start, count));
     }
     RecalculateBounds();
+    if (m_deviceFollows)
+        UploadMeshData(false);
 }
 
 } // namespace Ruvadi::Engine

@@ -79,16 +79,22 @@ public:
 
     // The setters, like the readers below, are refused with an engine error once the mesh is no longer readable:
     // such a mesh can never be uploaded again, so new data would only be lost.
-    void SetVertices(std::vector<Vector3> vertices) { Write(m_vertices, std::move(vertices), "vertices"); }
-    void SetNormals(std::vector<Vector3> normals) { Write(m_normals, std::move(normals), "normals"); }
-    void SetUVs(std::vector<Vector2> uv) { Write(m_uv, std::move(uv), "uv"); }
-    void SetColors(std::vector<Color> colors) { Write(m_colors, std::move(colors), "colors"); }
+    void SetVertices(std::vector<Vector3> vertices)
+    {
+        Write(m_vertices, std::move(vertices), "vertices", &m_deviceVertices);
+    }
+    void SetNormals(std::vector<Vector3> normals) { Write(m_normals, std::move(normals), "normals", &m_deviceNormals); }
+    void SetUVs(std::vector<Vector2> uv) { Write(m_uv, std::move(uv), "uv", &m_deviceUv); }
+    void SetColors(std::vector<Color> colors) { Write(m_colors, std::move(colors), "colors", &m_deviceColors); }
     // The extra vertex streams that effect shaders read: UV channels 1 to 7 with four numbers a vertex, and the
     // tangents. Recorded with the mesh (the headless renderer draws without them); a channel outside 1 to 7 is
     // refused with an engine error.
     void SetUVs(int channel, std::vector<Vector4> uv);
     [[nodiscard]] const std::vector<Vector4>& GetUVs(int channel) const;
-    void SetTangents(std::vector<Vector4> tangents) { Write(m_tangents, std::move(tangents), "tangents"); }
+    void SetTangents(std::vector<Vector4> tangents)
+    {
+        Write(m_tangents, std::move(tangents), "tangents", &m_deviceTangents);
+    }
     [[nodiscard]] const std::vector<Vector4>& Tangents() const { return m_tangents; }
     // Indices are stored at the width of the index format, as the device would hold them: with 16-bit indices a
     // value above 65535 keeps only its low 16 bits.
@@ -113,10 +119,16 @@ public:
 
     // One matrix per bone: from the mesh's space into the bone's space in the pose the mesh was modelled in (the
     // inverse of the bone's local-to-world matrix then, relative to the renderer).
-    void SetBindPoses(std::vector<Matrix4x4> bindPoses) { Write(m_bindPoses, std::move(bindPoses), "bindposes"); }
+    void SetBindPoses(std::vector<Matrix4x4> bindPoses)
+    {
+        Write(m_bindPoses, std::move(bindPoses), "bindposes", &m_deviceBindPoses);
+    }
     [[nodiscard]] const std::vector<Matrix4x4>& BindPoses() const { return Readable(m_bindPoses, "bindposes"); }
     // One entry a vertex, or none: a mesh without weights is drawn unskinned.
-    void SetBoneWeights(std::vector<BoneWeight> weights) { Write(m_boneWeights, std::move(weights), "boneWeights"); }
+    void SetBoneWeights(std::vector<BoneWeight> weights)
+    {
+        Write(m_boneWeights, std::move(weights), "boneWeights", &m_deviceBoneWeights);
+    }
     [[nodiscard]] const std::vector<BoneWeight>& BoneWeights() const { return Readable(m_boneWeights, "boneWeights"); }
 
     // The box around the vertices (left out: those that are not finite); kept until recalculated or set, as on a
@@ -139,8 +151,9 @@ public:
     void Clear();
 
     // Sends the data to the graphics device; with markNoLongerReadable the CPU copy is released (it becomes the
-    // device copy rather than being copied and freed). A mesh that is no longer readable has nothing left to send:
-    // the call is refused with an error and the device copy stays.
+    // device copy rather than being copied and freed). Without it the mesh stays readable, and from then on each
+    // edit (an array set, the triangles or sub-meshes changed, a combine) reaches the device copy at once. A mesh that
+    // is no longer readable has nothing left to send: the call is refused with an error and the device copy stays.
     void UploadMeshData(bool markNoLongerReadable);
 
     // Frees the device copy as destroying the mesh would, but hands its arrays (emptied, their memory kept) to the
@@ -191,13 +204,26 @@ private:
             ReportNotReadable(what);
         return array;
     }
-    template <typename T> void Write(std::vector<T>& array, std::vector<T> values, std::string_view what)
+    // A mesh uploaded and still readable keeps its device copy in step with each array written, as a device's
+    // mesh does.
+    template <typename T>
+    void Write(std::vector<T>& array, std::vector<T> values, std::string_view what, std::vector<T>* device = nullptr)
     {
         if (!m_readable)
+        {
             ReportNotReadable(what);
-        else
-            array = std::move(values);
+            return;
+        }
+        array = std::move(values);
+        if (m_deviceFollows && device != nullptr)
+        {
+            *device = array;
+            if (device == static_cast<const void*>(&m_deviceVertices))
+                m_vertexCount = m_vertices.size();
+        }
     }
+    // The same for the index list and the sub-meshes.
+    void FollowIndices();
     void ReportNotReadable(std::string_view what) const;
     // A sub-mesh over indices [start, start + count) of the CPU list, with the vertex range they reach.
     [[nodiscard]] SubMeshDescriptor DescribeRange(std::size_t start, std::size_t count) const;
@@ -234,6 +260,7 @@ private:
     std::size_t m_vertexCount = 0;
     bool m_readable = true;
     bool m_uploaded = false;
+    bool m_deviceFollows = false; // uploaded with the arrays kept: edits reach the device copy at once
 };
 
 } // namespace Ruvadi::Engine

@@ -1,6 +1,6 @@
 #pragma once
-// What the components that draw a mesh with a material share (mesh renderers, and skinned mesh renderers in their
-// bind pose): the mesh, shared with whoever built it, the first material slot of the renderer's materials, and
+// What the components that draw a mesh with materials share (mesh renderers, and skinned mesh renderers in their
+// current pose): the mesh, shared with whoever built it, the first material slot of the renderer's materials, and
 // where the mesh's bounds lie. The
 // object's transform places the mesh and its layer decides which cameras see it. Main thread only.
 

@@ -111,7 +111,8 @@ Color32 ToBytes(Color c, bool opaque)
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), opaque ? std::uint8_t{255} : ToByte(c.a)};
 }
 
-// A mesh to draw with its material: a mesh renderer's, or a skinned mesh renderer's in its bind pose.
+// One draw of a mesh with a material: a mesh renderer's, or a skinned mesh renderer's in its current pose; one per
+// sub-mesh that has a material slot (all of a mesh of one sub-mesh, or of a renderer without materials).
 struct MeshDraw
 {
     const GameObject* Owner = nullptr;
@@ -119,13 +120,42 @@ struct MeshDraw
     const Material* Look = nullptr;
     // Where transparent meshes sort: the centre of their bounds in world space (unused for opaque ones).
     Vector3 Centre;
+    // The skinned pose, shared by the draws of one renderer's sub-meshes; null for a mesh drawn as uploaded.
+    std::shared_ptr<const SkinnedMeshRenderer::Pose> Posed;
+    // The sub-mesh's indices; empty with WholeMesh for every index of the mesh.
+    std::span<const std::uint32_t> Indices;
+    bool WholeMesh = true;
 };
 
-MeshDraw DrawOf(const MeshDrawer& drawer)
+void AddDraws(const MeshDrawer& drawer, std::shared_ptr<const SkinnedMeshRenderer::Pose> posed,
+              std::vector<MeshDraw>& out)
 {
-    const Material* material = drawer.GetMaterial();
-    const bool transparent = material != nullptr && material->Transparent;
-    return {&drawer.Owner(), drawer.DrawnMesh(), material, transparent ? drawer.WorldBoundsCentre() : Vector3()};
+    const Mesh* mesh = drawer.DrawnMesh();
+    const auto& materials = drawer.SharedMaterials();
+    const auto centreFor = [&drawer](const Material* material)
+    {
+        return material != nullptr && material->Transparent ? drawer.WorldBoundsCentre() : Vector3();
+    };
+    const std::size_t parts = mesh != nullptr ? mesh->DeviceSubMeshes().size() : 0;
+    if (parts <= 1 || materials.empty())
+    {
+        const Material* material = drawer.GetMaterial();
+        out.push_back({&drawer.Owner(), mesh, material, centreFor(material), std::move(posed), {}, true});
+        return;
+    }
+    const std::vector<std::uint32_t>& indices = mesh->DeviceIndices();
+    for (std::size_t i = 0; i < parts && i < materials.size(); ++i)
+    {
+        const SubMeshDescriptor& part = mesh->DeviceSubMeshes()[i];
+        const auto start = static_cast<std::size_t>(std::max(part.IndexStart, 0));
+        const std::size_t count = std::min(static_cast<std::size_t>(std::max(part.IndexCount, 0)),
+                                           indices.size() > start ? indices.size() - start : 0);
+        const Material* material = materials[i].get();
+        out.push_back({&drawer.Owner(), mesh, material, centreFor(material), posed,
+                       std::span<const std::uint32_t>(indices).subspan(start < indices.size() ? start : 0,
+                                                                       start < indices.size() ? count : 0),
+                       false});
+    }
 }
 
 struct SceneContents
@@ -159,9 +189,9 @@ void Collect(const GameObject& object, SceneContents& out)
     if (const auto* line = object.GetComponent<LineRenderer>(); line != nullptr && line->Enabled())
         out.Lines.push_back(line);
     if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh != nullptr && mesh->Enabled())
-        out.Meshes.push_back(DrawOf(*mesh));
+        AddDraws(*mesh, nullptr, out.Meshes);
     if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>(); skinned != nullptr && skinned->Enabled())
-        out.Meshes.push_back(DrawOf(*skinned));
+        AddDraws(*skinned, std::make_shared<const SkinnedMeshRenderer::Pose>(skinned->CurrentPose()), out.Meshes);
     if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite != nullptr && sprite->Enabled())
         out.Sprites.push_back(sprite);
     for (const Transform* child : object.GetTransform().Children())
@@ -290,10 +320,10 @@ ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float distance)
 // The triangles of indices with the parts nearer than the plane cut away: whole triangles behind it go, the ones
 // that cross it become one or two (their new corners appended to vertices, projected like the rest). Indices that
 // name no vertex are kept as they are, for the rasteriser to count.
-std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
-                                           const std::vector<std::uint32_t>& indices, const NearPlane& plane,
-                                           const WorldToTarget& project, std::vector<RasterVertex>& vertices,
-                                           std::vector<float>& fog, std::vector<float>& fogDepth)
+std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world, std::span<const std::uint32_t> indices,
+                                           const NearPlane& plane, const WorldToTarget& project,
+                                           std::vector<RasterVertex>& vertices, std::vector<float>& fog,
+                                           std::vector<float>& fogDepth)
 {
     std::vector<std::uint32_t> kept;
     kept.reserve(indices.size());
@@ -488,10 +518,21 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     }
     std::stable_sort(transparentMeshes.begin(), transparentMeshes.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    const auto geometryOf = [](const MeshDraw& draw)
+    {
+        MeshGeometry geometry;
+        geometry.Shape = draw.Shape;
+        if (draw.Shape == nullptr)
+            return geometry;
+        geometry.Positions = draw.Posed != nullptr ? &draw.Posed->Vertices : nullptr;
+        geometry.Normals = draw.Posed != nullptr ? &draw.Posed->Normals : nullptr;
+        geometry.Indices = draw.WholeMesh ? std::span<const std::uint32_t>(draw.Shape->DeviceIndices()) : draw.Indices;
+        return geometry;
+    };
     for (const MeshDraw* draw : opaqueMeshes)
-        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, lighting, target, state);
+        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, project, near, lighting, target, state);
     for (const auto& [depth, draw] : transparentMeshes)
-        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, lighting, target, state);
+        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, project, near, lighting, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -562,14 +603,17 @@ void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
     }
 }
 
-void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material,
+void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
                         const WorldToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
                         RenderSurface& target, const DrawState& base)
 {
+    const Mesh* mesh = geometry.Shape;
     if (mesh == nullptr)
         return;
-    // What the device holds: the uploaded copy. Missing colours read as white, missing texture coordinates as 0.
-    const std::vector<Vector3>& positions = mesh->DeviceVertices();
+    // What the device holds: the uploaded copy (or its skinned pose). Missing colours read as white, missing
+    // texture coordinates as 0.
+    const std::vector<Vector3>& positions =
+        geometry.Positions != nullptr ? *geometry.Positions : mesh->DeviceVertices();
     const std::vector<Color>& colours = mesh->DeviceColors();
     const std::vector<Vector2>& uvs = mesh->DeviceUVs();
     const Matrix4x4 toWorld = owner.GetTransform().LocalToWorldMatrix();
@@ -583,7 +627,7 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
         world.reserve(positions.size());
     // The scene's light and fog, only where they change something: under a white sun of intensity 1 without fog
     // the vertices keep their colours to the bit.
-    const std::vector<Vector3>& normals = mesh->DeviceNormals();
+    const std::vector<Vector3>& normals = geometry.Normals != nullptr ? *geometry.Normals : mesh->DeviceNormals();
     const bool hasNormals = normals.size() == positions.size();
     const Quaternion turn = owner.GetTransform().Rotation();
     std::vector<float> fog;
@@ -629,8 +673,8 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     const bool transparent = material != nullptr && material->Transparent;
     DrawState state = base;
     state.Tint = material != nullptr && !palette ? material->GetColor(Material::kMainColor) : Color::White();
-    if (material != nullptr && !palette && material->MainTexture() != nullptr)
-        state.Texture = TextureView::Of(*material->MainTexture());
+    if (material != nullptr && !palette && material->DrawnTexture() != nullptr)
+        state.Texture = TextureView::Of(*material->DrawnTexture());
     state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
     state.DepthTest = true;
     state.DepthWrite = !transparent;
@@ -639,11 +683,11 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     {
         state.Fog = fog;
         state.FogDepth = fogDepth;
-        Count(owner, Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
+        Count(owner, Rasterizer::Draw(target, vertices, geometry.Indices, state));
         return;
     }
     const std::vector<std::uint32_t> indices =
-        ClipAtNearPlane(world, mesh->DeviceIndices(), *nearPlane, project, vertices, fog, fogDepth);
+        ClipAtNearPlane(world, geometry.Indices, *nearPlane, project, vertices, fog, fogDepth);
     state.Fog = fog;
     state.FogDepth = fogDepth;
     Count(owner, Rasterizer::Draw(target, vertices, indices, state));

@@ -86,9 +86,18 @@ private:
     void DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing,
                     UiDump* dump = nullptr);
     // Perspective views pass their near plane: the parts of triangles nearer than it are cut away.
-    void DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material, const WorldToTarget& project,
-                  const NearPlane* nearPlane, const MeshLighting& lighting, RenderSurface& target,
-                  const DrawState& base);
+    // What one draw of a mesh covers: the mesh's device copy, or a skinned pose of it (the positions and normals
+    // given), and the indices of one sub-mesh or all of them.
+    struct MeshGeometry
+    {
+        const Mesh* Shape = nullptr;
+        const std::vector<Vector3>* Positions = nullptr; // null: the mesh's own
+        const std::vector<Vector3>* Normals = nullptr;   // null: the mesh's own
+        std::span<const std::uint32_t> Indices;
+    };
+    void DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
+                  const WorldToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
+                  RenderSurface& target, const DrawState& base);
     // The camera's image effects, each over what the one before left, on the camera's area of the target.
     void ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
     void DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,

@@ -433,6 +433,82 @@ TEST_P(SkinnedMeshes, DrawInTheirBindPoseAsAMeshRendererDrawsTheSameMesh)
     EXPECT_EQ(skinned.WorldBoundsCentre(), plain.WorldBoundsCentre());
 }
 
+TEST_F(MeshRendererTest, ASkinnedMeshIsDrawnWhereItsBonesHaveMovedIt)
+{
+    // A quad of 2 x 2 around the origin, its right half on a bone that then moves 3 units up: the right corners
+    // follow, so the quad's right edge stands at y 2 to 4 while its left edge stays at -1 to 1.
+    auto look = std::make_shared<Material>("Skin");
+    look->SetColor(Material::kMainColor, Rgb(200, 60, 40));
+    auto mesh = std::make_shared<Mesh>("Skin");
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetTriangles(std::vector<std::int32_t>{0, 1, 2, 2, 3, 0});
+    BoneWeight left;
+    left.Weight = {1, 0, 0, 0};
+    BoneWeight right;
+    right.BoneIndex = {1, 0, 0, 0};
+    right.Weight = {1, 0, 0, 0};
+    mesh->SetBoneWeights({left, left, right, right});
+    mesh->SetBindPoses({Matrix4x4(), Matrix4x4()});
+    mesh->UploadMeshData(true);
+    GameObject& figure = Runtime->CreateObject("Figure");
+    GameObject& still = Runtime->CreateObject("Still");
+    GameObject& lifted = Runtime->CreateObject("Lifted");
+    still.GetTransform().SetParent(&figure.GetTransform());
+    lifted.GetTransform().SetParent(&figure.GetTransform());
+    auto& skinned = figure.AddComponent<SkinnedMeshRenderer>();
+    skinned.SetSharedMesh(mesh);
+    skinned.SetMaterial(look);
+    skinned.Bones = {&still.GetTransform(), &lifted.GetTransform()};
+
+    const RenderSurface bind = Render();
+    ExpectNear(At(bind, 0.8f, 0.5f), Color32{200, 60, 40, 255});
+    ExpectNear(At(bind, 0.8f, 3.0f), Color32{0, 0, 0, 255});
+    lifted.GetTransform().LocalPosition = {0, 3, 0};
+    const RenderSurface posed = Render();
+    ExpectNear(At(posed, 0.8f, 3.5f), Color32{200, 60, 40, 255});
+    ExpectNear(At(posed, 0.8f, 0.5f), Color32{0, 0, 0, 255});
+    ExpectNear(At(posed, -0.8f, 0.0f), Color32{200, 60, 40, 255});
+}
+
+TEST_F(MeshRendererTest, EachSubMeshDrawsWithTheMaterialOfItsSlot)
+{
+    // Two quads side by side in one mesh, one sub-mesh each; a third sub-mesh has no material slot and is not drawn.
+    auto mesh = std::make_shared<Mesh>("Parts");
+    mesh->SetVertices({{-3, -1, 0},
+                       {-3, 1, 0},
+                       {-1, 1, 0},
+                       {-1, -1, 0},
+                       {1, -1, 0},
+                       {1, 1, 0},
+                       {3, 1, 0},
+                       {3, -1, 0},
+                       {-1, 2, 0},
+                       {-1, 4, 0},
+                       {1, 4, 0},
+                       {1, 2, 0}});
+    mesh->SetTriangles(std::vector<std::int32_t>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4, 8, 9, 10, 10, 11, 8});
+    mesh->SetSubMeshCount(3);
+    mesh->SetSubMesh(0, {.IndexStart = 0, .IndexCount = 6, .FirstVertex = 0, .VertexCount = 0});
+    mesh->SetSubMesh(1, {.IndexStart = 6, .IndexCount = 6, .FirstVertex = 0, .VertexCount = 0});
+    mesh->SetSubMesh(2, {.IndexStart = 12, .IndexCount = 6, .FirstVertex = 0, .VertexCount = 0});
+    mesh->UploadMeshData(false);
+    auto red = std::make_shared<Material>("Red");
+    red->SetColor(Material::kMainColor, Rgb(220, 30, 30));
+    auto blue = std::make_shared<Material>("Blue");
+    blue->SetColor(Material::kMainColor, Rgb(30, 30, 220));
+    auto& renderer = Runtime->CreateObject("Parts").AddComponent<MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetSharedMaterials({red, blue});
+    const RenderSurface drawn = Render();
+    ExpectNear(At(drawn, -2.0f, 0.0f), Color32{220, 30, 30, 255});
+    ExpectNear(At(drawn, 2.0f, 0.0f), Color32{30, 30, 220, 255});
+    ExpectNear(At(drawn, 0.0f, 3.0f), Color32{0, 0, 0, 255});
+
+    // Without materials every sub-mesh is drawn white.
+    renderer.SetSharedMaterials({});
+    ExpectNear(At(Render(), 0.0f, 3.0f), Color32{255, 255, 255, 255});
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SkinnedMeshes,
                          testing::Values(SkinnedCase{"Opaque", false}, SkinnedCase{"Transparent", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
