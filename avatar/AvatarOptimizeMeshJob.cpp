@@ -2,6 +2,8 @@
 // whole bake with its hand-off to the avatar instance.
 
 #include "avatar/AvatarOptimize.h"
+
+#include "avatar/AvatarInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
