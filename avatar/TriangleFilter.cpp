@@ -1,5 +1,7 @@
 #include "avatar/TriangleFilter.h"
 
+#include <algorithm>
+
 namespace Ruvadi::Avatar
 {
 
@@ -8,20 +10,32 @@ std::vector<std::vector<std::uint32_t>> FilterTrianglesBySubMesh(std::span<const
                                                                  const BitArray* hidden)
 {
     std::vector<std::vector<std::uint32_t>> kept(subMeshStarts.size());
-    if (kept.empty())
-        return kept;
-    std::size_t subMesh = 0;
     const std::size_t triangles = indices.size() / 3;
-    for (std::size_t t = 0; t < triangles; ++t)
+    const std::span<const BitArray::Word> words =
+        hidden != nullptr ? hidden->Words() : std::span<const BitArray::Word>();
+    const std::size_t masked = hidden != nullptr ? hidden->Length() : 0;
+    for (std::size_t k = 0; k < subMeshStarts.size(); ++k)
     {
-        const std::size_t position = t * 3;
-        while (subMesh + 1 < subMeshStarts.size() && subMeshStarts[subMesh + 1] <= position)
-            ++subMesh;
-        if (position < subMeshStarts.front() || (hidden != nullptr && hidden->Get(t)))
+        // Triangle t belongs to sub-mesh k when start k <= 3t < start k+1.
+        const std::size_t first = std::min((subMeshStarts[k] + 2) / 3, triangles);
+        const std::size_t end =
+            k + 1 < subMeshStarts.size() ? std::min((subMeshStarts[k + 1] + 2) / 3, triangles) : triangles;
+        if (end <= first)
             continue;
-        auto& list = kept[subMesh];
-        list.insert(list.end(), indices.begin() + static_cast<std::ptrdiff_t>(position),
-                    indices.begin() + static_cast<std::ptrdiff_t>(position + 3));
+        std::vector<std::uint32_t>& list = kept[k];
+        list.resize((end - first) * 3);
+        std::uint32_t* out = list.data();
+        const std::uint32_t* in = indices.data() + first * 3;
+        for (std::size_t t = first; t < end; ++t, in += 3)
+        {
+            if (t < masked && ((words[t / BitArray::kWordBits] >> (t % BitArray::kWordBits)) & 1U) != 0)
+                continue;
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            out += 3;
+        }
+        list.resize(static_cast<std::size_t>(out - list.data()));
     }
     return kept;
 }

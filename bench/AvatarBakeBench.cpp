@@ -164,7 +164,8 @@ void BM_BakeMeshes(benchmark::State& state)
 {
     Avatar& avatar = TheAvatar();
     std::vector<AvatarOptimize::RectInt> rects;
-    for (const auto& slot : AvatarOptimize::GetAtlasLayouts(avatar.Materials).front().AtlasTextures)
+    const auto layouts = AvatarOptimize::GetAtlasLayouts(avatar.Materials);
+    for (const auto& slot : layouts.front().AtlasTextures)
         rects.push_back(slot.Bound);
     const auto baseline = Engine::LiveCounts::Now();
     std::size_t vertices = 0;

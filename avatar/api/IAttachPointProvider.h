@@ -1,7 +1,7 @@
 #pragma once
 // A component of a model that knows its attach points and what hangs on them: props, weapons and effects are
 // attached at a point (the node becomes the point's child at its origin), found again by id (ignoring letter case)
-// or by point, and detached. Implementers give the points' nodes; AttachPointProviderBase keeps the records.
+// or by point, and detached. Implementers give the points' nodes; Mesh::AttachPointProvider keeps the records.
 // Main thread only.
 //
 //     if (provider.Has(AttachPoint::Prop_R_Hand))

@@ -32,6 +32,20 @@ bool AttachPointProvider::Matches(const IAttachable& attachable, std::string_vie
     return AttachIdEquals(attachable.Id(), id);
 }
 
+Core::Geometry::Xform AttachPointProvider::Query(AttachPoint attachPoint)
+{
+    if (Engine::Transform* point = QueryTransformComponent(attachPoint))
+        return Core::Geometry::Xform::FromWorldTransform(*point);
+    if (Engine::Transform* root = RootTransform())
+        return Core::Geometry::Xform::FromWorldTransform(*root);
+    return {};
+}
+
+Engine::Transform* AttachPointProvider::RootTransform()
+{
+    return IsDestroyed() ? nullptr : &Owner().GetTransform();
+}
+
 bool AttachPointProvider::HasAttached(AttachPoint attachPoint, const IAttachable& attachable)
 {
     Prune();

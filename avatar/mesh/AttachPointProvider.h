@@ -1,13 +1,20 @@
 #pragma once
-// What the two attach point providers share: the pairs of point and attachable in the order of attaching, and the
-// attach, detach, look-up and disposal rules over them. A derived provider says where its points are. Ids match
-// ignoring letter case. Attachables whose objects are gone drop out of the pairs before every use, so a freed one
-// is never called. Main thread only.
+// What every attach point provider component shares: the pairs of point and attachable in the order of attaching,
+// and the attach, detach, look-up and disposal rules over them. A derived provider says where its points are: by
+// default a point is the node QueryTransformComponent gives (null for a point the model lacks), its pose that node's
+// and the root's for a missing point. Ids match ignoring letter case. Attachables whose objects are gone drop out of
+// the pairs before every use, so a freed one is never called. Main thread only.
+//
+//     class HeroPoints final : public Mesh::AttachPointProvider
+//     {
+//         Engine::Transform* QueryTransformComponent(AttachPoint point) override { return m_points[point]; }
+//     };
 
 #include "avatar/api/AttachPoint.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
 #include "core/LogGroup.h"
+#include "core/geometry/Xform.h"
 #include "engine/Component.h"
 
 #include <memory>
@@ -25,6 +32,14 @@ namespace Ruvadi::Avatar::Mesh
 class AttachPointProvider : public Engine::Component, public IAttachPointProvider
 {
 public:
+    static inline Core::LogGroup& s_log = Core::LogGroup::Create("mesh.attach_point_provider", Core::LogLevel::Error);
+
+    [[nodiscard]] bool Has(AttachPoint attachPoint) override { return QueryTransformComponent(attachPoint) != nullptr; }
+    [[nodiscard]] Core::Geometry::Xform Query(AttachPoint attachPoint) override;
+    [[nodiscard]] Core::Geometry::Xform QueryOriginalJoint(AttachPoint attachPoint) override
+    {
+        return Query(attachPoint);
+    }
     [[nodiscard]] bool HasAttached(AttachPoint attachPoint, const IAttachable& attachable) override;
     // Nothing when it already hangs there. Otherwise it is first taken off this provider wherever it hangs; then,
     // when the model has the point, its node goes under the point at zero local position, identity rotation and
@@ -45,8 +60,13 @@ public:
 protected:
     // The node an attachable at the point goes under (an offset point's node is made here); null when the model
     // lacks the point.
-    [[nodiscard]] virtual Engine::Transform* AttachNode(AttachPoint attachPoint) = 0;
-    [[nodiscard]] virtual const Core::LogGroup& Log() const = 0;
+    [[nodiscard]] virtual Engine::Transform* AttachNode(AttachPoint attachPoint)
+    {
+        return QueryTransformComponent(attachPoint);
+    }
+    [[nodiscard]] virtual const Core::LogGroup& Log() const { return s_log; }
+    // The model's root, whose pose a missing point has: the component's own node.
+    [[nodiscard]] virtual Engine::Transform* RootTransform();
     // Whether an attachable without an id can match an id look-up.
     [[nodiscard]] virtual bool MatchesEmptyIds() const { return true; }
     // Called once the attachables are disposed.
