@@ -6,8 +6,8 @@
 #include "avatar/BodyPart.h"
 #include "avatar/BodyPartRegionSet.h"
 #include "avatar/BodyRegion.h"
-#include "avatar/api/ChildTransformAttachPoints.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "engine/AssetTable.h"
 #include "engine/Blit.h"
@@ -123,6 +123,9 @@ const std::vector<Segment>& BodySegments()
     return s_segments;
 }
 
+// Whether a face's corners run counter-clockwise seen from outside (the right-hand rule gives the outward normal).
+constexpr bool kOutwardRightHanded = true;
+
 // Boxes gathered into one skinned mesh: every vertex on one joint, texture coordinates at the middle of the
 // texture (the parts are plain coloured), triangles per sub-mesh.
 class MeshBuilder
@@ -166,7 +169,11 @@ public:
                 {
                     const std::uint32_t a = base + static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(k);
                     const std::uint32_t b = a + row;
-                    triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+                    // Wound the same way round as seen from outside on every face.
+                    if ((sign > 0.0f) == kOutwardRightHanded)
+                        triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+                    else
+                        triangles.insert(triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
                 }
         }
         return static_cast<int>(triangles.size() / 3) - before;
@@ -195,7 +202,7 @@ public:
             bindPoses.push_back(Engine::Matrix4x4::TRS(Vector3{} - JointWorld(static_cast<int>(j)),
                                                        Engine::Quaternion::Identity(), {1.0f, 1.0f, 1.0f}));
         mesh->SetBindPoses(std::move(bindPoses));
-        mesh->RecalculateBounds();
+        mesh->UploadMeshData(false); // drawn from its device copy, and kept readable for the part's own copies
         return mesh;
     }
 
@@ -353,6 +360,7 @@ Engine::GameObject& BuildVestModel(Engine::Runtime& runtime)
     for (const Vector3& vertex : mesh->Vertices())
         chest.push_back(Vector3{vertex.x * 0.05f, 0.0f, vertex.z * 0.1f});
     mesh->AddBlendShape("Vest.Chest", std::move(chest));
+    mesh->UploadMeshData(false);
     renderer.SetSharedMesh(std::move(mesh));
     renderer.Bones = joints;
     renderer.RootBone = joints.front();
@@ -371,6 +379,7 @@ Engine::GameObject& BuildProp(Engine::Runtime& runtime, const std::string& name,
     auto mesh = builder.Build(name);
     mesh->SetBoneWeights({});
     mesh->SetBindPoses({});
+    mesh->UploadMeshData(false);
     renderer.SetMesh(std::move(mesh));
     auto material = std::make_shared<Engine::Material>(name);
     material->SetColor(Engine::Material::kMainColor, color);
@@ -414,7 +423,7 @@ Engine::GameObject& BuildBaseBody(Engine::Runtime& runtime)
     auto& body = runtime.CreateObject("AvatarBaseBody");
     runtime.DontDestroyOnLoad(body);
     body.SetActive(false);
-    body.AddComponent<Avatar::ChildTransformAttachPoints>();
+    body.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
     body.AddComponent<Engine::Animator>();
     const auto joints = Skeleton(runtime, body.GetTransform());
     for (const Point& point : kPoints)
@@ -457,7 +466,7 @@ void AvatarContent::Register(Engine::Runtime& runtime)
     RegisterPart(runtime, kCapAddress, Type::HEAD, Avatar::AttachPoint::Prop_Head,
                  [](Engine::Runtime& r) -> Engine::GameObject&
                  {
-                     return BuildProp(r, "FieldCapModel", {0.0f, -0.02f, 0.0f}, {0.12f, 0.04f, 0.12f},
+                     return BuildProp(r, "FieldCapModel", {0.0f, 0.0f, 0.0f}, {0.125f, 0.045f, 0.125f},
                                       Engine::Color{0.25f, 0.3f, 0.2f, 1.0f});
                  });
     RegisterPart(runtime, kSwordAddress, Type::MELEE_WEAPON, Avatar::AttachPoint::Prop_R_Hand,

@@ -11,7 +11,7 @@
 #include "avatar/BodyPartRegionSet.h"
 #include "avatar/BodyRegion.h"
 #include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/ChildTransformAttachPoints.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -383,7 +383,7 @@ protected:
     {
         auto& body = Runtime().CreateObject("BaseBody");
         body.SetActive(false);
-        body.AddComponent<ChildTransformAttachPoints>();
+        body.AddComponent<Mesh::ChildTransformAttachPoints>();
         auto& root = Runtime().CreateObject("Root");
         root.GetTransform().SetParent(&body.GetTransform());
         auto& hips = Runtime().CreateObject("Hips");
