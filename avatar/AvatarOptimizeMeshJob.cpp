@@ -1,6 +1,7 @@
 // The steps of the bake that take the avatar over: its transform reset and bind pose for the mesh step, and the
 // whole bake with its hand-off to the avatar instance.
 
+#include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 
 #include "avatar/AvatarInstance.h"
