@@ -17,7 +17,7 @@
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
-#include "avatar/api/ChildTransformAttachPoints.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimationEvent.h"
 #include "engine/AssetTable.h"
@@ -249,7 +249,7 @@ void AnimEventsDemoRoad::Play(Engine::GameObject& soundDispatcher, Engine::GameO
     hand.GetTransform().SetParent(&model.GetTransform());
     hand.GetTransform().LocalPosition = {0.4f, 1.2f, 0.0f};
     model.AddComponent<Engine::Animator>();
-    model.AddComponent<Avatar::ChildTransformAttachPoints>();
+    model.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
     model.AddComponent<Events::CharacterAnimEventContext>("AnimEventsHero", std::vector<Core::TagCat>{});
     // Before the handler, so it sees each event as the handler's filter will.
     model.AddComponent<FilterWatch>();
@@ -320,7 +320,7 @@ void AnimEventsDemoRoad::LateUpdate()
     Engine::GameObject* model = m_modelLife.expired() ? nullptr : m_model;
     if (model != nullptr && !m_propPrinted)
     {
-        auto* points = model->GetComponent<Avatar::ChildTransformAttachPoints>();
+        auto* points = model->GetComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         const std::array<AttachPoint, 1> hand{AttachPoint::Prop_R_Hand};
         for (Avatar::IAttachable* held : points->GetAttachablesFromAttachPoints(hand))
         {

@@ -503,6 +503,14 @@ const AppOptions::Option kOptions[] = {
          o.UiSample = true;
          return Result<void>::Ok();
      }},
+    {"--avatar-sample", "", 0, "", "",
+     "run the engine alone with the avatar content: build an avatar from the fake's templates and a\n"
+     "fixture look, bake it and show it (8 frames unless --frames; --screenshot after the bake)",
+     [](AppOptions& o, Values)
+     {
+         o.AvatarSample = true;
+         return Result<void>::Ok();
+     }},
     {"--tile-sample", "", 0, "", "",
      "run the engine and the maps kit alone: build the tiles within 886 m of the kit's fix, print\n"
      "their meshes' sizes and show them from above, one pixel a metre (2 frames unless --frames)",

@@ -5,9 +5,9 @@
 #include "app/MapActorModels.h"
 #include "app/MapTransitionRoad.h"
 #include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AttachPointProviderBase.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
+#include "avatar/mesh/AttachPointProvider.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/AssetTable.h"
@@ -35,7 +35,7 @@ namespace
 {
 
 // The capsule's head effect point, the one attach point the stand-in's models have.
-class CapsuleAttachPoints final : public Engine::Component, public Avatar::AttachPointProviderBase
+class CapsuleAttachPoints final : public Avatar::Mesh::AttachPointProvider
 {
 public:
     Engine::Transform* Head = nullptr;

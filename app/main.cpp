@@ -3,6 +3,7 @@
 #include "app/AnimDemo.h"
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
+#include "app/AvatarSample.h"
 #include "app/ClientApp.h"
 #include "app/ControlsSample.h"
 #include "app/PoolRoad.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::ControlsSample::Run(*options);
     if (options->UiSample)
         return Ruvadi::App::UiSample::Run(*options);
+    if (options->AvatarSample)
+        return Ruvadi::App::AvatarSample::Run(*options);
     if (options->TileSample)
         return Ruvadi::App::TileSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();

@@ -2,10 +2,10 @@
 
 #include "animation/events/VFXAttachable.h"
 #include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AttachPointProviderBase.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
 #include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AttachPointProvider.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/services/IPoolingManager.h"
@@ -176,7 +176,7 @@ void PropHolder::AddProp(const PropData& propData, AttachPoint defaultAttach)
     const std::string id = propData.GetAttachableIdFromPropId();
     if (propData.PermanentFeatures != State::FeatureState::None)
         for (PropData& permanent : *_permanentPropList)
-            if (Avatar::AttachableIdEquals(permanent.GetAttachableIdFromPropId(), id))
+            if (Avatar::Mesh::AttachIdEquals(permanent.GetAttachableIdFromPropId(), id))
                 permanent.PermanentFeatures = static_cast<State::FeatureState>(Bits(permanent.PermanentFeatures) |
                                                                                Bits(propData.PermanentFeatures));
     LoadAndSpawn(propData, id, defaultAttach);
@@ -430,7 +430,7 @@ void PropHolder::RemoveProp(const PropData& propData)
     const State::FeatureState feature = CurrentFeature();
     for (PropData& permanent : *_permanentPropList)
     {
-        if (!Avatar::AttachableIdEquals(permanent.GetAttachableIdFromPropId(), id))
+        if (!Avatar::Mesh::AttachIdEquals(permanent.GetAttachableIdFromPropId(), id))
             continue;
         if (!HasBitOutside(feature, permanent.PermanentFeatures))
             ReleaseContent(id);

@@ -30,7 +30,7 @@ void VFXAttachable::Dispose()
     auto* poolObject = Owner().GetComponent<Boot::Services::PoolObject>();
     if (poolObject == nullptr)
     {
-        SimpleAttachable::Dispose();
+        Avatar::Mesh::SimpleAttachable::Dispose();
         return;
     }
     DetachFromProvider();

@@ -2,7 +2,7 @@
 // The default attachable of spawned props and effects that bring none of their own: a SimpleAttachable that gives a
 // pooled object back to its pool instead of destroying it. Main thread only.
 
-#include "avatar/api/SimpleAttachable.h"
+#include "avatar/mesh/SimpleAttachable.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class GameObject;
 namespace Ruvadi::Animation::Events
 {
 
-class VFXAttachable final : public Avatar::SimpleAttachable
+class VFXAttachable final : public Avatar::Mesh::SimpleAttachable
 {
 public:
     // With a pooled-object component on its object: detached when attached, and the object goes back to its pool

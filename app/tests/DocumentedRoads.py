@@ -791,6 +791,21 @@ TABLE = [
                 ("tiles.png", 460, 1220, (214, 208, 198)),
                 ("tiles.png", 590, 1220, (156, 204, 124)),
                 ("tiles.png", 590, 920, (120, 172, 222))])]),
+    # The avatar sample: the fake's field vest, cap and training sword on the code-built body, the hair remove asset
+    # placing nothing, the torso hidden under the vest, the worn part baked into one atlas; the picture after the
+    # bake shows the vest's red at the printed chest point (the renderer is unlit).
+    Case("avatar-sample", [Run(
+        ["--avatar-sample", "--screenshot", "{case}/avatar.png"],
+        lines=[r"I \[app\.avatar_sample\] avatar-sample: part sets AVCO_FieldVest, AVCO_FieldCap, AVCO_TrainingSword "
+               r"loaded, 0 fallback, 0 failed",
+               r"I \[app\.avatar_sample\] avatar-sample: base body shows 1572 of 1872 triangles",
+               r"I \[app\.avatar_sample\] avatar-sample: torso at screen \(540, 1471\)",
+               r"I \[app\.avatar_sample\] avatar-sample: baked 1 renderers into 1 atlases, 1 drawn",
+               r"screenshot .*/avatar\.png 1080x2340 frame 8"],
+        absent=[app(r"frame \d+: system "), r"avatar-sample: the avatar was not built"],
+        pictures=[("avatar.png", 1080, 2340)],
+        pixels=[("avatar.png", 540, 1471, Near((200, 60, 40), 3)),
+                ("avatar.png", 540, 1800, Near((219, 173, 140), 3))])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

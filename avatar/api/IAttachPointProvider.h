@@ -1,7 +1,7 @@
 #pragma once
 // A component of a model that knows its attach points and what hangs on them: props, weapons and effects are
 // attached at a point (the node becomes the point's child at its origin), found again by id (ignoring letter case)
-// or by point, and detached. Implementers give the points' nodes; AttachPointProviderBase keeps the records.
+// or by point, and detached. Implementers give the points' nodes; Mesh::AttachPointProvider keeps the records.
 // Main thread only.
 //
 //     if (provider.Has(AttachPoint::Prop_R_Hand))
@@ -9,6 +9,7 @@
 //     for (IAttachable* held : provider.GetAttachablesWithId("3f2a...Prop_R_Hand")) ...
 
 #include "avatar/api/AttachPoint.h"
+#include "avatar/api/IDisposable.h"
 #include "core/geometry/Xform.h"
 
 #include <span>
@@ -25,15 +26,20 @@ namespace Ruvadi::Avatar
 
 class IAttachable;
 
-class IAttachPointProvider
+class IAttachPointProvider : public IDisposable
 {
 public:
-    virtual ~IAttachPointProvider() = default;
-    // The transform of that attach point on the model; null when the model has none.
+    // The transform of that attach point on the model. When the model lacks the point some providers give null,
+    // others the model root: ask Has first.
     [[nodiscard]] virtual Engine::Transform* QueryTransformComponent(AttachPoint attachPoint) = 0;
     [[nodiscard]] virtual bool Has(AttachPoint attachPoint) = 0;
     // The point's world placement; the model root's placement when the model lacks the point.
     [[nodiscard]] virtual Core::Geometry::Xform Query(AttachPoint attachPoint) = 0;
+    // The world placement of the point's node, without an offset that has not been made a node yet; the model
+    // root's placement when the model lacks the point.
+    [[nodiscard]] virtual Core::Geometry::Xform QueryOriginalJoint(AttachPoint attachPoint) = 0;
+    // Whether it hangs on that point here.
+    [[nodiscard]] virtual bool HasAttached(AttachPoint attachPoint, const IAttachable& attachable) = 0;
     // Nothing when it is already attached at that point; otherwise it leaves any other point, its node becomes the
     // point's child with zero local position, identity local rotation and unit local scale, it is recorded and told
     // AfterAttached. A point the model lacks attaches nothing.
@@ -46,9 +52,13 @@ public:
     virtual IAttachable* DetachAndGetFirstAttachableWithId(std::string_view id) = 0;
     // Every attached object with that id (ignoring letter case), in attach order.
     [[nodiscard]] virtual std::vector<IAttachable*> GetAttachablesWithId(std::string_view id) = 0;
+    // Every object attached at the point, in attach order.
+    [[nodiscard]] virtual std::vector<IAttachable*> GetAttachablesFromAttachPoint(AttachPoint attachPoint) = 0;
     // Every object attached at any of the points, in attach order.
     [[nodiscard]] virtual std::vector<IAttachable*>
     GetAttachablesFromAttachPoints(std::span<const AttachPoint> points) = 0;
+    // Disposes what hangs on it, the last attached first.
+    void Dispose() override = 0;
 };
 
 } // namespace Ruvadi::Avatar

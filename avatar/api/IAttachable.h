@@ -7,6 +7,8 @@
 //     sword.SetId("3f2a...Prop_R_Hand");
 //     sword.DestroyAfterLifetime(&provider, 2.0f);
 
+#include "avatar/api/IDisposable.h"
+
 #include <string>
 
 namespace Ruvadi::Engine
@@ -19,11 +21,9 @@ namespace Ruvadi::Avatar
 
 class IAttachPointProvider;
 
-class IAttachable
+class IAttachable : public IDisposable
 {
 public:
-    virtual ~IAttachable() = default;
-
     // The node that becomes the attach point's child.
     [[nodiscard]] virtual Engine::Transform& AttachTransform() = 0;
     // The id the holder registered it under; empty for one that no holder names. Providers compare ids ignoring
@@ -36,7 +36,7 @@ public:
     // Told by the provider once the node sits under the point, and before it is taken off.
     virtual void AfterAttached(IAttachPointProvider& provider) = 0;
     virtual void BeforeDetached(IAttachPointProvider& provider) = 0;
-    virtual void Dispose() = 0;
+    void Dispose() override = 0;
 };
 
 } // namespace Ruvadi::Avatar

@@ -10,6 +10,7 @@
 #include "avatar/api/AvatarBuildInfo.h"
 #include "avatar/api/IAvatarInstance.h"
 #include "engine/AsyncOperationHandle.h"
+#include "protocol/heroes/AvatarConfigValues.msg.h"
 #include "protocol/heroes/PlayerAvatar.msg.h"
 
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // at once.
     virtual Engine::AsyncOperation UpdateAvatarInstance(const std::string& instanceId,
                                                         const Protos::Gmt::PlayerAvatar& data) = 0;
+    // The avatar configuration template (weapon display per screen); null while the templates are not there.
+    [[nodiscard]] virtual const Protos::Gmt::AvatarConfigValuesProto* ConfigTemplate() const { return nullptr; }
 };
 
 } // namespace Ruvadi::Avatar

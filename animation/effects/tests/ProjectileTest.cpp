@@ -7,7 +7,7 @@
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/PropInfo.h"
-#include "avatar/api/ChildTransformAttachPoints.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "core/LogGroup.h"
@@ -193,13 +193,13 @@ protected:
     {
         Scene scene;
         scene.Hero = &Runtime().CreateObject("Hero");
-        scene.Hero->AddComponent<Avatar::ChildTransformAttachPoints>();
+        scene.Hero->AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         Engine::Transform& hand = Point("Prop_R_Hand", {0.5f, 1.0f, 0.0f});
         hand.SetParent(&scene.Hero->GetTransform());
         scene.Hand = &hand;
         scene.Foe = &Runtime().CreateObject("Foe");
         scene.Foe->GetTransform().LocalPosition = {10.0f, 0.0f, 0.0f};
-        scene.Foe->AddComponent<Avatar::ChildTransformAttachPoints>();
+        scene.Foe->AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         Engine::Transform& spine = Point("Prop_Spine3", {0.0f, 1.0f, 0.0f});
         spine.SetParent(&scene.Foe->GetTransform());
         scene.FoeSpine = &spine;

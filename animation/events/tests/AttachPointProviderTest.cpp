@@ -1,6 +1,6 @@
 #include "animation/events/tests/PropTestKit.h"
-#include "avatar/api/ChildTransformAttachPoints.h"
-#include "avatar/api/SimpleAttachable.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "avatar/mesh/SimpleAttachable.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +20,21 @@ class AttachPointProviderTest : public PropTest
 protected:
     AttachPointProviderTest()
         : m_model(Model("Hero", {AttachPoint::Prop_R_Hand, AttachPoint::Prop_L_Hand})),
-          Points(*m_model.GetComponent<Avatar::ChildTransformAttachPoints>())
+          Points(*m_model.GetComponent<Avatar::Mesh::ChildTransformAttachPoints>())
     {
     }
 
-    Avatar::SimpleAttachable& Prop(const std::string& name, const std::string& id = {})
+    Avatar::Mesh::SimpleAttachable& Prop(const std::string& name, const std::string& id = {})
     {
         auto& object = Runtime().CreateObject(name);
-        auto& attachable = object.AddComponent<Avatar::SimpleAttachable>();
+        auto& attachable = object.AddComponent<Avatar::Mesh::SimpleAttachable>();
         attachable.SetId(id);
         return attachable;
     }
     Engine::Transform& PointNode(AttachPoint point) { return *Points.QueryTransformComponent(point); }
 
     Engine::GameObject& m_model;
-    Avatar::ChildTransformAttachPoints& Points;
+    Avatar::Mesh::ChildTransformAttachPoints& Points;
 };
 
 TEST_F(AttachPointProviderTest, FindsThePointsByTheirEnumeratorNamesBelowTheModel)

@@ -3,7 +3,7 @@
 #include "animation/events/VFXAttachable.h"
 #include "animation/events/tests/PropTestKit.h"
 #include "avatar/api/IMeshInstance.h"
-#include "avatar/api/SimpleAttachable.h"
+#include "avatar/mesh/SimpleAttachable.h"
 #include "boot/services/PoolObject.h"
 #include "boot/services/PoolingManager.h"
 #include "engine/tween/ParticleSystem.h"
@@ -63,7 +63,8 @@ class PropHolderTest : public PropTest
 protected:
     PropHolderTest()
         : Hero(Model("Hero", {AttachPoint::Prop_R_Hand, AttachPoint::Prop_L_Hand, AttachPoint::Prop_Spine3})),
-          Provider(*Hero.GetComponent<Avatar::ChildTransformAttachPoints>()), Holder(Hero.AddComponent<PropHolder>())
+          Provider(*Hero.GetComponent<Avatar::Mesh::ChildTransformAttachPoints>()),
+          Holder(Hero.AddComponent<PropHolder>())
     {
         Holder.SetInstanceData(Hero.GetTransform());
         PropTemplate("sword");
@@ -87,7 +88,7 @@ protected:
     }
 
     Engine::GameObject& Hero;
-    Avatar::ChildTransformAttachPoints& Provider;
+    Avatar::Mesh::ChildTransformAttachPoints& Provider;
     PropHolder& Holder;
 };
 
@@ -231,7 +232,7 @@ TEST_F(PropHolderTest, HideAllPropsLeavesPropsWithoutAnIdAndRaisesItsEventOnce)
 {
     Holder.AddProp(Prop("sword", AttachPoint::Prop_R_Hand), AttachPoint::Prop_R_Hand);
     Holder.AddProp(Prop("shield", AttachPoint::Prop_Spine3), AttachPoint::Prop_R_Hand);
-    auto& unnamed = Runtime().CreateObject("Badge").AddComponent<Avatar::SimpleAttachable>();
+    auto& unnamed = Runtime().CreateObject("Badge").AddComponent<Avatar::Mesh::SimpleAttachable>();
     Provider.Attach(AttachPoint::Prop_L_Hand, unnamed);
     int hidden = 0;
     const auto id = Holder.AddOnPropsHidden([&hidden] { ++hidden; });
@@ -323,7 +324,7 @@ TEST_F(PropHolderTest, ReparentingTakesThePropAndItsContentFromTheOtherHolder)
     ASSERT_EQ(Held("sword").size(), 1u);
     EXPECT_EQ(ParentOf(Held("sword")[0]), Point(AttachPoint::Prop_L_Hand));
     EXPECT_EQ(Held("sword")[0]->Id(), "sword");
-    EXPECT_EQ(other.GetComponent<Avatar::ChildTransformAttachPoints>()->AttachedCount(), 0u);
+    EXPECT_EQ(other.GetComponent<Avatar::Mesh::ChildTransformAttachPoints>()->AttachedCount(), 0u);
     EXPECT_FALSE(otherHolder.HoldsContent("sword"));
     EXPECT_TRUE(Holder.HoldsContent("sword"));
     EXPECT_EQ(Content.Held, 1);
@@ -405,7 +406,7 @@ TEST_P(PermanentProps, AMapPropShowsOnTheMapAndWithoutAFeatureOnly)
     auto* holder = hero.GetComponent<PropHolder>();
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(&holder->PermanentProps(), &templateHolder.PermanentProps()); // shared, not copied
-    auto& points = *hero.GetComponent<Avatar::ChildTransformAttachPoints>();
+    auto& points = *hero.GetComponent<Avatar::Mesh::ChildTransformAttachPoints>();
     EXPECT_EQ(points.GetAttachablesWithId("badge").size(), GetParam().Spawned ? 1u : 0u);
 }
 

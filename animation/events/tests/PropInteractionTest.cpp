@@ -4,7 +4,7 @@
 #include "animation/events/PropInfo.h"
 #include "animation/events/SetAnimInteractionContextAction.h"
 #include "animation/events/tests/EventTestKit.h"
-#include "avatar/api/ChildTransformAttachPoints.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "core/tests/GroupLog.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
         : Hero(Model("Hero")), Foe(Model("Foe")), HeroContext(Hero.AddComponent<PropCharacterInteractionContext>()),
           FoeContext(Foe.AddComponent<PropCharacterInteractionContext>()), Sword(Runtime->CreateObject("Sword"))
     {
-        Hero.AddComponent<Avatar::ChildTransformAttachPoints>();
+        Hero.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         Sword.GetTransform().SetParent(&Hero.GetTransform());
         SwordInfo = &Sword.AddComponent<PropInfo>(std::vector<Core::TagCat>{{"Blade", "Weapon"}}, Hand::Right);
         HeroContext.SetOpposingContext(&FoeContext);

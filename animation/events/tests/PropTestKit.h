@@ -3,7 +3,7 @@
 // named attach point children, and the holder's log lines at every level. Test-only.
 
 #include "animation/events/tests/FakeContent.h"
-#include "avatar/api/ChildTransformAttachPoints.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/LogGroup.h"
@@ -64,7 +64,7 @@ protected:
             node.GetTransform().LocalPosition = {x, 0.0f, 0.0f};
             x += 0.5f;
         }
-        root.AddComponent<Avatar::ChildTransformAttachPoints>();
+        root.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         return root;
     }
     void Frame(double seconds = 0.1)

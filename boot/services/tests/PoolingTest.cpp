@@ -1,5 +1,5 @@
 #include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/SimpleAttachable.h"
+#include "avatar/mesh/SimpleAttachable.h"
 #include "boot/services/PoolObject.h"
 #include "boot/services/Pooler.h"
 #include "boot/services/PoolingManager.h"
@@ -29,7 +29,7 @@ namespace
     Core::LogGroup::Create("manager.pooling_manager", Core::LogLevel::Trace);
 
 // Counts its disposals and keeps its object, so the tests see each one the pools cause.
-class Attachable final : public Avatar::SimpleAttachable
+class Attachable final : public Avatar::Mesh::SimpleAttachable
 {
 public:
     void Dispose() override { ++Disposed; }

@@ -1,5 +1,5 @@
-#include "avatar/api/AttachPointProviderBase.h"
 #include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AttachPointProvider.h"
 #include "boot/services/RuntimeTagAttachPointBinder.h"
 #include "boot/services/RuntimeTagAttachPoints.h"
 #include "boot/services/RuntimeTagHelper.h"
@@ -114,7 +114,7 @@ TEST_F(RuntimeTagTest, AUniqueTagMovesToItsLastHolder)
     EXPECT_EQ(second.Tags(), std::vector<std::string>{"current_target"});
 }
 
-class Model final : public Engine::Component, public Avatar::AttachPointProviderBase
+class Model final : public Avatar::Mesh::AttachPointProvider
 {
 public:
     std::map<AttachPoint, Engine::Transform*> Points;

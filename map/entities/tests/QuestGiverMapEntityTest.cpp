@@ -4,7 +4,7 @@
 
 #include "map/entities/QuestGiverMapEntity.h"
 
-#include "avatar/api/AttachPointProviderBase.h"
+#include "avatar/mesh/AttachPointProvider.h"
 #include "core/StaticCh.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -73,7 +73,7 @@ public:
 };
 
 // A model's head at a height of the test's choosing.
-class HeadOnly final : public Engine::Component, public Avatar::AttachPointProviderBase
+class HeadOnly final : public Avatar::Mesh::AttachPointProvider
 {
 public:
     [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::AttachPoint attachPoint) override

@@ -1,0 +1,60 @@
+#pragma once
+// The avatar's built-in settings: the base body's template (an attach-point provider on its root, the skeleton under
+// a child "Root", an animator, the collider info and the body's own BodyPart objects), the mesh hiding settings and
+// the default models of each part type that a part set loads when a collectable's own models cannot be loaded.
+// Loaded once by name ("AvatarSettings") from the content the build carries and kept from then on; the app installs
+// the one it built. Main thread only.
+//
+//     const AvatarSettings* settings = AvatarSettings::Get();
+//     if (auto found = settings->FallbackDict().find(type); found != settings->FallbackDict().end()) ...
+
+#include "boot/content/AssetReference.h"
+#include "engine/DataAsset.h"
+#include "engine/ObjectRef.h"
+#include "protocol/heroes/AvatarPart.msg.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Ruvadi::Avatar
+{
+
+class MeshHidingSettings;
+
+class AvatarSettings final : public Engine::DataAsset
+{
+public:
+    static constexpr const char* kAddress = "AvatarSettings";
+
+    struct PartFallback
+    {
+        Protos::Gmt::AvPartProto_Type ForType = Protos::Gmt::AvPartProto_Type::UNSET;
+        std::vector<Boot::Content::AssetReference> DefaultParts;
+    };
+
+    AvatarSettings() : Engine::DataAsset(kAddress) {}
+
+    // The installed settings; null before Install.
+    [[nodiscard]] static AvatarSettings* Get();
+    // Keeps the settings for every later Get; null forgets them.
+    static void Install(std::shared_ptr<AvatarSettings> settings);
+
+    [[nodiscard]] Engine::GameObject* DefaultBaseMesh() const { return _defaultBaseMesh.Get(); }
+    // Built from the fallback array on first use, in array order (a type listed twice keeps its first entry and
+    // the second is logged as a content error).
+    [[nodiscard]] const std::map<Protos::Gmt::AvPartProto_Type, std::vector<Boot::Content::AssetReference>>&
+    FallbackDict() const;
+
+    // Content.
+    Engine::ObjectRef _defaultBaseMesh;
+    std::shared_ptr<Avatar::MeshHidingSettings> MeshHidingSettings;
+    std::vector<PartFallback> _fallbacks;
+
+private:
+    mutable std::optional<std::map<Protos::Gmt::AvPartProto_Type, std::vector<Boot::Content::AssetReference>>>
+        _fallbackDict;
+};
+
+} // namespace Ruvadi::Avatar

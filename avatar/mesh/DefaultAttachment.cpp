@@ -1,0 +1,28 @@
+#include "avatar/mesh/DefaultAttachment.h"
+
+#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/SimpleAttachable.h"
+#include "engine/GameObject.h"
+
+namespace Ruvadi::Avatar::Mesh
+{
+
+void DefaultAttachment::SetInstanceData(IMeshInstance& instance)
+{
+    Engine::GameObject* root = instance.Mesh();
+    if (root == nullptr || MeshAssembler == nullptr)
+        return;
+    auto* provider = root->GetComponent<IAttachPointProvider>();
+    if (provider == nullptr)
+        return;
+    const AbstractMeshData placement({}, Engine::Quaternion::Identity(), nullptr);
+    const std::shared_ptr<IMeshInstance> prop = MeshAssembler->CreateInstance(placement, std::nullopt);
+    if (prop == nullptr || prop->Mesh() == nullptr)
+        return;
+    auto& attachable = prop->Mesh()->AddComponent<SimpleAttachable>();
+    provider->Attach(Type, attachable);
+}
+
+} // namespace Ruvadi::Avatar::Mesh
