@@ -311,8 +311,17 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
         ranges[i] = {start, list.size() - start};
     }
     m_indices = std::move(list);
+    // The others keep their vertex ranges; only their starts move.
     for (std::size_t i = 0; i < ranges.size(); ++i)
-        descriptors[i] = DescribeRange(ranges[i].first, ranges[i].second);
+    {
+        if (static_cast<int>(i) == subMesh)
+        {
+            descriptors[i] = DescribeRange(ranges[i].first, ranges[i].second);
+            continue;
+        }
+        descriptors[i] = m_subMeshes[i];
+        descriptors[i].IndexStart = static_cast<int>(ranges[i].first);
+    }
     m_subMeshes = std::move(descriptors);
     FollowIndices();
 }

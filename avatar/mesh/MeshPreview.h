@@ -21,6 +21,8 @@ class IMeshInstance;
 namespace Ruvadi::Avatar::Mesh
 {
 
+class AttachPointList;
+
 class MeshPreview final : public Engine::Component
 {
 public:
@@ -30,10 +32,11 @@ public:
     MeshPreview();
 
     AbstractMeshAssembler* MeshAssembler = nullptr;
+    // The template that holds the assembler.
     Engine::GameObject* MeshTemplate = nullptr;
     std::shared_ptr<IMeshInstance> MeshInstance;
     AbstractMeshAssembler* LastMeshAssembler = nullptr;
-    Engine::Component* AttachPointList = nullptr;
+    Mesh::AttachPointList* AttachPointList = nullptr;
     std::vector<Engine::GameObject*> AttachPointEntries;
 };
 

@@ -427,5 +427,48 @@ TEST_F(AvatarOptimizeTest, EverythingTheBakeMadeGoesWithItsResult)
     EXPECT_EQ(Engine::LiveCounts::Now(), baseline);
 }
 
+TEST_F(AvatarOptimizeTest, MeshStepBakesAtTheOriginInTheBindPoseAndGivesTheAvatarBack)
+{
+    Engine::Transform& world = Joint("World", nullptr, {5, 0, 0});
+    Engine::Transform& avatar = Joint("Avatar", &world, {1, 0, 0});
+    Engine::Transform& root = Joint("Root", &avatar, {0, 0, 0});
+    Engine::Transform& hips = Joint("Hips", &root, {0, 3, 0});
+    auto& vest = Skinned("Vest", &avatar, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {&hips}, {});
+    std::vector<std::string> steps;
+    auto job = Job();
+    job.Root = &root;
+    job.AvatarTransform = &avatar;
+    job.TPoseValues[&hips] = TransformPose{{0, 1, 0}, Engine::Quaternion::Identity(), {1, 1, 1}};
+    job.Renderers = {&vest};
+    job.RendererMaterials = {PartMaterial(Solid(8, 8, {1, 2, 3, 255}))};
+    job.disableAnim = [&]
+    {
+        steps.push_back("stop");
+    };
+    job.enableAnim = [&]
+    {
+        steps.push_back("start");
+    };
+    AvatarOptimize::ExecuteMaterialJob(job);
+
+    AvatarOptimize::PrepareMeshJob(job);
+    EXPECT_EQ(avatar.Parent(), nullptr);
+    EXPECT_FLOAT_EQ(avatar.Position().x, 0.0f);
+    EXPECT_FLOAT_EQ(hips.LocalPosition.y, 1.0f);
+    AvatarOptimize::PerformMeshBake(job);
+    AvatarOptimize::RestoreAfterMeshJob(job);
+    EXPECT_EQ(steps, (std::vector<std::string>{"stop", "start"}));
+    EXPECT_EQ(avatar.Parent(), &world);
+    EXPECT_FLOAT_EQ(avatar.Position().x, 6.0f);
+
+    // The part was baked where it stands with the avatar at the origin, not at its place in the world.
+    ASSERT_EQ(job.MeshResult.BakedMeshes.size(), 1U);
+    const auto& vertices = job.MeshResult.BakedMeshes[0]->DeviceVertices();
+    ASSERT_EQ(vertices.size(), 3U);
+    EXPECT_FLOAT_EQ(vertices[1].x, 1.0f);
+    EXPECT_EQ(job.MeshResult.FinalObjects[0]->GetComponent<Engine::SkinnedMeshRenderer>()->Bones,
+              (std::vector<Engine::Transform*>{&root, &hips}));
+}
+
 } // namespace
 } // namespace Ruvadi::Avatar

@@ -192,6 +192,43 @@ TEST_F(BlitTest, ABlitReadBackIntoATextureLandsAtItsLowerLeftCorner)
     EXPECT_EQ(LiveCounts::Now(), before);
 }
 
+struct SampleCase
+{
+    const char* Name;
+    Vector2 Uv;
+    float Expected; // red channel
+};
+
+class Sampling : public testing::TestWithParam<SampleCase>
+{
+};
+
+TEST_P(Sampling, ReadsBilinearlyBetweenTexelCentresAndClampsAtTheEdges)
+{
+    // Two texels in a row, black then white, and a second row (the lower one) the same.
+    const std::vector<Color32> pixels{{0, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 0, 255}, {255, 0, 0, 255}};
+    const PixelSource source{pixels.data(), 2, 2};
+    EXPECT_NEAR(source.Sample(GetParam().Uv, Color::White()).r, GetParam().Expected, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sampling,
+                         testing::Values(SampleCase{"FirstCentre", {0.25f, 0.5f}, 0.0f},
+                                         SampleCase{"SecondCentre", {0.75f, 0.5f}, 1.0f},
+                                         SampleCase{"Between", {0.5f, 0.5f}, 0.5f},
+                                         SampleCase{"ClampedLeft", {-3.0f, 0.5f}, 0.0f},
+                                         SampleCase{"ClampedRight", {7.0f, 2.0f}, 1.0f},
+                                         SampleCase{"NotANumberReadsZero", {std::nanf(""), 0.5f}, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PixelSourceTest, AnEmptySourceGivesTheFallbackColour)
+{
+    const PixelSource empty;
+    EXPECT_TRUE(empty.Empty());
+    EXPECT_EQ(empty.Sample({0.5f, 0.5f}, Color(0.1f, 0.2f, 0.3f, 0.4f)).b, 0.3f);
+    const RenderTexture notCreated(4, 4, 0);
+    EXPECT_TRUE(PixelSource::Of(notCreated).Empty());
+}
+
 TEST_F(BlitTest, MaterialInstancesAreNamedCopiesThatChangeAlone)
 {
     const int before = LiveCount<Material>::Live();

@@ -51,5 +51,26 @@ TEST(Matrix4x4, KeepsTranslationRotationAndScaleOfATrsMatrix)
     EXPECT_EQ(m.m[12], 1.0f);
 }
 
+TEST(Matrix4x4, InvertsMultipliesAndTurnsNormals)
+{
+    const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler({10, 20, 30}), {2, 2, 2});
+    const Matrix4x4 product = m * m.Inverse();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_NEAR(product.At(row, column), row == column ? 1.0f : 0.0f, 1e-5f) << row << "," << column;
+    const Vector3 back = m.Inverse().MultiplyPoint(m.MultiplyPoint({4, 5, 6}));
+    EXPECT_NEAR(back.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(back.z, 6.0f, 1e-4f);
+    // A matrix without an inverse gives zeros rather than numbers that are not finite.
+    Matrix4x4 flat;
+    flat.At(1, 1) = 0.0f;
+    EXPECT_EQ(flat.Inverse().At(0, 0), 0.0f);
+    // Squashed along y, a slanted surface's normal tilts toward y, not away from it.
+    const Matrix4x4 squash = Matrix4x4::TRS({}, Quaternion(), {1, 0.5f, 1});
+    const Vector3 normal = squash.NormalMatrix().MultiplyVector(Vector3(1, 1, 0)).Normalized();
+    EXPECT_GT(normal.y, normal.x);
+    EXPECT_EQ(squash.MultiplyVector({0, 2, 0}), Vector3(0, 1, 0));
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ObjectCloner.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
@@ -227,6 +228,8 @@ TEST_F(SkinnedRendererTest, ACopiedModelIsSkinnedToItsOwnSkeletonAndKeepsOutside
     renderer.Bones = {&hips.GetTransform(), &outside.GetTransform()};
     renderer.RootBone = &hips.GetTransform();
     renderer.UpdateWhenOffscreen = true;
+    auto& hat = hips.AddComponent<MeshRenderer>();
+    hat.SetMesh(mesh);
 
     GameObject& parent = Runtime->CreateObject("Parent");
     parent.GetTransform().LocalPosition = {10, 0, 0};
@@ -240,6 +243,8 @@ TEST_F(SkinnedRendererTest, ACopiedModelIsSkinnedToItsOwnSkeletonAndKeepsOutside
     EXPECT_EQ(copied->RootBone, copiedHips);
     EXPECT_TRUE(copied->UpdateWhenOffscreen);
     EXPECT_EQ(copied->SharedMesh(), mesh.get());
+    ASSERT_NE(copiedHips->Owner().GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(copiedHips->Owner().GetComponent<MeshRenderer>()->GetMesh(), mesh.get());
     ExpectNear(copy.GetTransform().Position(), {3, 0, 0}, "world position");
     ExpectNear(copy.GetTransform().LocalPosition, {-7, 0, 0}, "under the parent");
     EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
