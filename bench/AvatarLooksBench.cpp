@@ -193,7 +193,7 @@ void Looks(benchmark::State& state)
         std::vector<Ruvadi::Protos::Gmt::RuvadiGMTProto> envelopes;
         for (int look = 0; look < kLooks; ++look)
         {
-            const std::string name = "Hat" + std::to_string(look);
+            const std::string name = std::string("Hat") + std::to_string(look);
             content.Objects[name] = &PartTemplate(*runtime, name, false);
             Ruvadi::Protos::Gmt::AvPartProto part;
             part.Type = Ruvadi::Protos::Gmt::AvPartProto_Type::HEAD;
@@ -201,7 +201,7 @@ void Looks(benchmark::State& state)
             Ruvadi::Protos::Gmt::AvatarCollectableProto collectable;
             collectable.SetPart(std::move(part));
             Ruvadi::Protos::Gmt::RuvadiGMTProto envelope;
-            envelope.TemplateId = "AVCO_" + name;
+            envelope.TemplateId = std::string("AVCO_") + name;
             envelope.SetAvatarCollectable(std::move(collectable));
             envelopes.push_back(std::move(envelope));
         }
@@ -226,7 +226,7 @@ void Looks(benchmark::State& state)
         avatar->InitAsync(look, "").OnCompleted([&completed](const auto&) { ++completed; });
         for (int i = 1; i < kLooks; ++i)
         {
-            look.BodyPart = {"AVCO_Hat" + std::to_string(i)};
+            look.BodyPart = {std::string("AVCO_Hat") + std::to_string(i)};
             avatar->UpdateAvatar(look).OnCompleted([&completed](const auto&) { ++completed; });
         }
         for (int frame = 0; frame < 4 * kLoadFrames && completed < kLooks; ++frame)
@@ -237,7 +237,7 @@ void Looks(benchmark::State& state)
         updates = content.Loads;
         most = content.MostLoading;
         const bool newest = avatar->PartSets().size() == 1 &&
-                            avatar->PartSets().front()->Id() == "AVCO_Hat" + std::to_string(kLooks - 1);
+                            avatar->PartSets().front()->Id() == std::string("AVCO_Hat") + std::to_string(kLooks - 1);
         runtime->Destroy(avatar->Owner());
         Avatar::AvatarSettings::Install(nullptr);
         if (completed != kLooks || updates != 2 || most != 1 || !newest)
