@@ -336,7 +336,7 @@ std::shared_ptr<Avatar::BodyPartRegionSet> BodyRegions()
             if (owner == region)
                 for (int t = 0; t < count; ++t)
                     bits->Set(static_cast<std::size_t>(counter.SubMeshStart(subMesh) + first + t), true);
-        auto mask = std::make_shared<Avatar::AvatarPartMeshMask>("AvatarBody_" + std::to_string(value));
+        auto mask = std::make_shared<Avatar::AvatarPartMeshMask>(std::string("AvatarBody_") + std::to_string(value));
         mask->SetMaskData(std::make_shared<const Avatar::MaskData>(Avatar::MaskData{bits}));
         set->BodyRegionMeshMasks.emplace_back(region, std::move(mask));
     }

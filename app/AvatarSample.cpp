@@ -89,7 +89,7 @@ public:
                     [finish, failed, address](const Engine::AsyncOperationHandle<Engine::Object>& loaded)
                     {
                         if (loaded.Status() != Engine::AsyncOperationStatus::Succeeded && failed->empty())
-                            *failed = "could not load " + address;
+                            *failed = std::string("could not load ") + address;
                         finish();
                     });
             }

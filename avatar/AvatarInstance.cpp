@@ -77,7 +77,7 @@ AvatarInstance* AvatarInstance::NewInstance(Engine::Transform* parent, const std
     Engine::GameObject& copy = Engine::ObjectCloner::Clone(*runtime, *baseMesh, parent);
     copy.GetTransform().LocalPosition = baseMesh->GetTransform().LocalPosition;
     copy.GetTransform().LocalRotation = baseMesh->GetTransform().LocalRotation;
-    copy.SetName("[" + playerId + " - avatar instance]");
+    copy.SetName(std::string("[") + playerId + " - avatar instance]");
     copy.SetActive(true);
     auto* holder = copy.GetComponent<Animation::Events::PropHolder>();
     if (holder == nullptr)

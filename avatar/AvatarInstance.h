@@ -15,7 +15,6 @@
 #include "avatar/TransformPose.h"
 #include "avatar/api/AvatarBuildInfo.h"
 #include "avatar/api/IAvatarInstance.h"
-#include "core/EnumSize.h"
 #include "core/LogGroup.h"
 #include "engine/AsyncOperationHandle.h"
 #include "engine/Component.h"
@@ -50,29 +49,6 @@ namespace Ruvadi::Animation::Events
 class PropHolder;
 }
 
-namespace Ruvadi::Core
-{
-template <> struct EnumMembers<Protos::Gmt::AvColorProto_Category>
-{
-    static constexpr Protos::Gmt::AvColorProto_Category Values[] = {
-        Protos::Gmt::AvColorProto_Category::UNSET, Protos::Gmt::AvColorProto_Category::PART,
-        Protos::Gmt::AvColorProto_Category::SKIN, Protos::Gmt::AvColorProto_Category::HAIR,
-        Protos::Gmt::AvColorProto_Category::EYE};
-};
-template <> struct EnumMembers<Protos::Gmt::BlendShape>
-{
-    static constexpr Protos::Gmt::BlendShape Values[] = {
-        Protos::Gmt::BlendShape::NO_BLENDSHAPE, Protos::Gmt::BlendShape::TOP_WIDE,
-        Protos::Gmt::BlendShape::TOP_NARROW,    Protos::Gmt::BlendShape::BOTTOM_WIDE,
-        Protos::Gmt::BlendShape::BOTTOM_NARROW, Protos::Gmt::BlendShape::CHEST,
-        Protos::Gmt::BlendShape::WEIGHT,        Protos::Gmt::BlendShape::JAW_SHAPE_A,
-        Protos::Gmt::BlendShape::JAW_SHAPE_B,   Protos::Gmt::BlendShape::MOUTH_SHAPE_A,
-        Protos::Gmt::BlendShape::MOUTH_SHAPE_B, Protos::Gmt::BlendShape::NOSE_SHAPE_A,
-        Protos::Gmt::BlendShape::NOSE_SHAPE_B,  Protos::Gmt::BlendShape::EYE_SHAPE_A,
-        Protos::Gmt::BlendShape::EYE_SHAPE_B};
-};
-} // namespace Ruvadi::Core
-
 namespace Ruvadi::Avatar
 {
 
@@ -91,6 +67,12 @@ public:
 
     // "avatar2.instance": the instance's, its part sets' and its parts' lines.
     static Core::LogGroup& Log();
+
+    // One colour id per colour category and one weight per blend shape, indexed by the value: the largest
+    // value plus one.
+    static constexpr std::size_t kColorCategoryCount =
+        static_cast<std::size_t>(Protos::Gmt::AvColorProto_Category::EYE) + 1;
+    static constexpr std::size_t kBlendShapeCount = static_cast<std::size_t>(Protos::Gmt::BlendShape::EYE_SHAPE_B) + 1;
 
     using PlayerAvatar = Protos::Gmt::PlayerAvatar;
     using WeaponDisplayPreference = Protos::Gmt::PlayerAvatar_WeaponDisplayPreference;
@@ -156,13 +138,11 @@ public:
         return _colorCollectableRefs;
     }
     [[nodiscard]] IAttachPointProvider* AttachProvider() const { return _attachProvider; }
-    [[nodiscard]] const std::array<std::string, Core::EnumSize<Protos::Gmt::AvColorProto_Category>::Size()>&
-    ColorCategoryRef() const
+    [[nodiscard]] const std::array<std::string, kColorCategoryCount>& ColorCategoryRef() const
     {
         return _colorCategoryRef;
     }
-    [[nodiscard]] const std::array<std::int32_t, Core::EnumSize<Protos::Gmt::BlendShape>::Size()>&
-    BlendshapeWeights() const
+    [[nodiscard]] const std::array<std::int32_t, kBlendShapeCount>& BlendshapeWeights() const
     {
         return _blendshapeWeights;
     }
@@ -227,8 +207,8 @@ private:
     Animation::Events::PropHolder* _propHolder = nullptr;
     std::unordered_map<std::string, std::string> _colorCollectableRefs;
     IAttachPointProvider* _attachProvider = nullptr;
-    std::array<std::string, Core::EnumSize<Protos::Gmt::AvColorProto_Category>::Size()> _colorCategoryRef;
-    std::array<std::int32_t, Core::EnumSize<Protos::Gmt::BlendShape>::Size()> _blendshapeWeights{};
+    std::array<std::string, kColorCategoryCount> _colorCategoryRef;
+    std::array<std::int32_t, kBlendShapeCount> _blendshapeWeights{};
     bool _showingRangedWeapon = false;
     bool _showingMeleeWeapon = false;
     std::optional<PlayerAvatar> _stagedData;

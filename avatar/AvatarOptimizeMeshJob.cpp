@@ -3,8 +3,6 @@
 
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
-
-#include "avatar/AvatarInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 

@@ -805,7 +805,14 @@ TABLE = [
         absent=[app(r"frame \d+: system "), r"avatar-sample: the avatar was not built"],
         pictures=[("avatar.png", 1080, 2340)],
         pixels=[("avatar.png", 540, 1471, Near((200, 60, 40), 3)),
-                ("avatar.png", 540, 1800, Near((219, 173, 140), 3))])]),
+                ("avatar.png", 540, 1800, Near((219, 173, 140), 3))]),
+        # Before the bake (the loose parts drawn): the same picture at the same points.
+        Run(["--avatar-sample", "--screenshot", "{case}/before.png", "--screenshot-frame", "1"],
+            lines=[r"screenshot .*/before\.png 1080x2340 frame 1",
+                   r"I \[app\.avatar_sample\] avatar-sample: baked 1 renderers into 1 atlases, 1 drawn"],
+            pictures=[("before.png", 1080, 2340)],
+            pixels=[("before.png", 540, 1471, Near((200, 60, 40), 3)),
+                    ("before.png", 540, 1800, Near((219, 173, 140), 3))])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

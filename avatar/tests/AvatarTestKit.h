@@ -334,7 +334,7 @@ protected:
         auto& part = object.AddComponent<BodyPart>();
         part._type = type;
         part._attachAt = attachAt;
-        part._objectGUID = "guid-" + address;
+        part._objectGUID = std::string("guid-") + address;
         if (!builder)
             builder = [this, address, triangles, bones](Engine::Runtime& runtime) -> Engine::GameObject&
             {
