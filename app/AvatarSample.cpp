@@ -2,6 +2,7 @@
 
 #include "app/AppScreenshot.h"
 #include "app/AvatarContent.h"
+#include "app/Services.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 #include "avatar/AvatarTemplates.h"
@@ -23,7 +24,6 @@
 #include "engine/Shader.h"
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
-#include "plugin/fakegame/FakeGameServer.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/rules/GmtStore.h"
 
@@ -255,15 +255,15 @@ int AvatarSample::Run(const AppOptions& options)
     Engine::Renderer::Attach(*runtime);
     AppScreenshot screenshot(*runtime, options);
 
-    auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    auto data = Services::SampleTemplates();
     if (!data)
     {
         Log().Error("avatar-sample: the fake's templates could not be read: {0}", data.Error().Message);
         return 1;
     }
     std::vector<Protos::Gmt::RuvadiGMTProto> envelopes;
-    for (const auto& entry : data->Templates)
-        if (auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data))
+    for (const auto& encoded : *data)
+        if (auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(encoded))
             envelopes.push_back(std::move(*envelope));
     auto templates = std::make_shared<State::Rules::GmtStore>();
     templates->SetTemplates(std::move(envelopes));

@@ -606,4 +606,16 @@ Core::Result<std::unique_ptr<SampleWebSide>> Services::StartSampleWebSide(const 
     return std::unique_ptr<SampleWebSide>(std::make_unique<FakeSampleWebSide>(std::move(*started)));
 }
 
+Core::Result<std::vector<std::string>> Services::SampleTemplates()
+{
+    auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    if (!data)
+        return Core::Result<std::vector<std::string>>::Fail(data.Error().Code, data.Error().Message);
+    std::vector<std::string> templates;
+    templates.reserve(data->Templates.size());
+    for (auto& entry : data->Templates)
+        templates.push_back(std::move(entry.Data));
+    return templates;
+}
+
 } // namespace Ruvadi::App

@@ -62,6 +62,9 @@ public:
     // Starts the fake web side with a certificate of its own in the folder and no accounts, on the clock.
     [[nodiscard]] static Core::Result<std::unique_ptr<SampleWebSide>> StartSampleWebSide(const std::string& folder,
                                                                                          Engine::ManualClock& clock);
+    // The fake's template download as encoded template envelopes, for an engine-alone sample that reads templates
+    // without the client's services.
+    [[nodiscard]] static Core::Result<std::vector<std::string>> SampleTemplates();
 
     // The order in which the services are installed; they are cleared in the reverse order.
     static constexpr std::array<std::string_view, 6> kOrder = {

@@ -35,7 +35,11 @@ constexpr Bank kBanks[] = {
         {"name": "Combat", "gainDb": 0, "scaledBy": "Sfxs_Volume"}], "events": []})"},
     {"UI", R"({"bank": "UI", "events": [
         {"name": "Play_UI_Tap", "bus": "UI", "lengthMs": 150, "gainDb": -3},
-        {"name": "Play_UI_Open", "bus": "UI", "lengthMs": 400, "gainDb": -3}]})"},
+        {"name": "Play_UI_Open", "bus": "UI", "lengthMs": 400, "gainDb": -3},
+        {"name": "Play_Popup_PlayerLevelUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0},
+        {"name": "Play_Popup_CharacterLevelUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0},
+        {"name": "Play_Popup_CharacterUnlock", "bus": "UI", "lengthMs": 1500, "gainDb": 0},
+        {"name": "Play_Popup_CharacterRankUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0}]})"},
     {"Music", R"({"bank": "Music", "events": [
         {"name": "Play_Music_Map", "bus": "Music", "loop": true, "gainDb": 0}]})"},
     {"Combat", R"({"bank": "Combat", "events": [

@@ -1,6 +1,7 @@
 #include "app/StandInScenes.h"
 
 #include "app/RealityLooks.h"
+#include "app/SoundContent.h"
 #include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
@@ -68,6 +69,8 @@ void RegisterSprite(Engine::Runtime& runtime, std::string_view key)
 
 Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document)
 {
+    // The map screen's document places the music's audio handler.
+    (void)AddSoundComponentTypes();
     Map::Screens::MapScreensView::BuildOverMap(runtime, document);
     Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
     Map::Screens::MapScreensView::BuildModals(runtime, document);

@@ -78,8 +78,7 @@ std::string_view AvatarOptimize::MapName(TextureType type)
     return {};
 }
 
-bool AvatarOptimize::CanOptimizeRenderer(const Engine::SkinnedMeshRenderer* renderer,
-                                         const std::vector<std::int32_t>* loadedTriangles)
+bool AvatarOptimize::CanOptimizeRenderer(const Engine::SkinnedMeshRenderer* renderer, std::size_t loadedTriangleIndices)
 {
     if (renderer == nullptr)
     {
@@ -93,7 +92,7 @@ bool AvatarOptimize::CanOptimizeRenderer(const Engine::SkinnedMeshRenderer* rend
         s_log.Warning("No materials are have been added to mesh renderer {0}", name);
         return false;
     }
-    if (loadedTriangles == nullptr || loadedTriangles->empty())
+    if (loadedTriangleIndices == 0)
     {
         s_log.Warning("Unable to cache MeshData! {0}", name);
         return false;

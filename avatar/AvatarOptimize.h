@@ -12,6 +12,7 @@
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -152,10 +153,10 @@ public:
     [[nodiscard]] static bool IsFreeSpace(const std::vector<AtlasTexture>& atlas, const RectInt& rect);
 
     // The eligibility of one part renderer for the bake (RendererData::CanOptimize): a renderer with exactly one
-    // material, of the character shader, and a loaded triangle list that is not empty. Each refusal but the cosmic
-    // shader's is logged with the renderer's name.
+    // material, of the character shader, and a loaded triangle list that is not empty (its index count; 0 when none
+    // is loaded). Each refusal but the cosmic shader's is logged with the renderer's name.
     [[nodiscard]] static bool CanOptimizeRenderer(const Engine::SkinnedMeshRenderer* renderer,
-                                                  const std::vector<std::int32_t>* loadedTriangles);
+                                                  std::size_t loadedTriangleIndices);
 
     // One character material per atlas with its atlas textures (the base colour, MROH and emission atlases of the
     // required types), every material's textures baked into its slot; remap gets material index -> atlas index.

@@ -1,6 +1,7 @@
 #include "avatar/RendererData.h"
 
 #include "avatar/AvatarInstance.h"
+#include "avatar/AvatarOptimize.h"
 #include "avatar/TriangleFilter.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -12,9 +13,6 @@ namespace Ruvadi::Avatar
 
 namespace
 {
-
-constexpr std::string_view kCosmicShader = "RUVADI/Dynamics/CosmicShader";
-constexpr std::string_view kCharacterShader = "RUVADI/Characters/PBR_Character";
 
 void Rebuild(RendererData& data, const BitArray* hidden)
 {
@@ -41,48 +39,7 @@ void RendererData::ApplyMeshMaskData(const BitArray& bits)
 
 bool RendererData::CanOptimize() const
 {
-    const Engine::SkinnedMeshRenderer* renderer = MeshRenderer.Get();
-    if (renderer == nullptr)
-    {
-        AvatarInstance::Log().Error("Cannot check if material is valid; Skinned Mesh Renderer not set.");
-        return false;
-    }
-    const std::string& name = renderer->Owner().Name();
-    if (renderer->SharedMaterials().empty())
-    {
-        AvatarInstance::Log().Warning("No materials are have been added to mesh renderer {0}", name);
-        return false;
-    }
-    if (!triangles || triangles->empty())
-    {
-        AvatarInstance::Log().Warning("Unable to cache MeshData! {0}", name);
-        return false;
-    }
-    const Engine::Material* material = renderer->SharedMaterials().front().get();
-    if (material == nullptr)
-    {
-        AvatarInstance::Log().Warning("Material is null on mesh renderer {0}", name);
-        return false;
-    }
-    if (material->GetShader() == nullptr)
-    {
-        AvatarInstance::Log().Error("Shader on material {0} does not exist on part {1}", material->Name(), name);
-        return false;
-    }
-    const std::string& shader = material->GetShader()->Name();
-    if (shader == kCosmicShader)
-        return false;
-    if (shader != kCharacterShader)
-    {
-        AvatarInstance::Log().Error("Wrong shader type for material {0}, shader {1}", material->Name(), shader);
-        return false;
-    }
-    if (renderer->SharedMaterials().size() >= 2)
-    {
-        AvatarInstance::Log().Warning("Two or more materials are not supported for optimization {0}", name);
-        return false;
-    }
-    return true;
+    return AvatarOptimize::CanOptimizeRenderer(MeshRenderer.Get(), triangles ? triangles->size() : 0);
 }
 
 } // namespace Ruvadi::Avatar

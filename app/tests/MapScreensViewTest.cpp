@@ -6,6 +6,7 @@
 #include "map/screens/views/MapScreensView.h"
 
 #include "app/MapTapRoad.h"
+#include "app/SoundContent.h"
 #include "app/StandInScenes.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -138,6 +139,7 @@ protected:
         const auto canvas = Engine::LayoutContent::Load(*Runtime, kScreenCanvas, &error);
         ASSERT_NE(canvas, nullptr) << error;
         Canvas = &canvas->Instantiate(*Runtime);
+        (void)AddSoundComponentTypes(); // the map screen's document places the music's audio handler
         MapScreensView::BuildOverMap(*Runtime, *Canvas);
         MapScreensView::BuildModals(*Runtime, *Canvas);
     }

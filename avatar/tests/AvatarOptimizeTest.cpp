@@ -230,9 +230,11 @@ TEST_F(AvatarOptimizeTest, EligibilityRefusesAllButOneCharacterMaterialWithTrian
     {
         auto& renderer = m_runtime.CreateObject("Part").AddComponent<Engine::SkinnedMeshRenderer>();
         renderer.SetSharedMaterials(c.Materials);
-        EXPECT_EQ(AvatarOptimize::CanOptimizeRenderer(&renderer, c.Triangles), c.Eligible) << c.What;
+        EXPECT_EQ(AvatarOptimize::CanOptimizeRenderer(&renderer, c.Triangles != nullptr ? c.Triangles->size() : 0),
+                  c.Eligible)
+            << c.What;
     }
-    EXPECT_FALSE(AvatarOptimize::CanOptimizeRenderer(nullptr, &triangles));
+    EXPECT_FALSE(AvatarOptimize::CanOptimizeRenderer(nullptr, triangles.size()));
 }
 
 TEST_F(AvatarOptimizeTest, TextureBakeKeepsANonSquareSlotToItsOwnRectangle)
