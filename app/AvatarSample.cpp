@@ -8,6 +8,7 @@
 #include "avatar/AvatarTemplates.h"
 #include "avatar/Part.h"
 #include "avatar/PartSet.h"
+#include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Format.h"
@@ -49,7 +50,7 @@ constexpr std::int64_t kDefaultFrames = 8;
 
 // Content lists over the engine's content table alone: every address loads as its own key, the list completes
 // when all have (failing when any fails), and disposing gives every load back.
-class TableAssetLoader final : public Boot::Content::IAssetLoader
+class TableAssetLoader final : public Boot::Content::CatalogFreeAssetLoader
 {
 public:
     class List final : public Boot::Content::IAssetList
@@ -132,32 +133,10 @@ public:
 
     explicit TableAssetLoader(Engine::AssetTable& content) : m_content(&content) {}
 
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> CreateList() override
+    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> MakeList() override
     {
         return std::make_shared<List>(*m_content);
     }
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList>
-    CreateList(std::shared_ptr<const Boot::Content::IAssetLoaderFilter>) override
-    {
-        return CreateList();
-    }
-    [[nodiscard]] std::optional<Core::Guid> TryLookupGuid(std::string_view) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> TryLookupName(const Core::Guid&) const override { return std::nullopt; }
-    [[nodiscard]] const LocationMap* TryLookupResourceLocationMap(const Engine::ResourceLocator*) const override
-    {
-        return nullptr;
-    }
-    void GetDependencies(std::string_view, const Boot::Content::IAssetLoaderFilter*,
-                         std::vector<std::string_view>&) const override
-    {
-    }
-    [[nodiscard]] std::int32_t CatalogIndexOf(std::string_view) const override { return -1; }
-    void GetDependencyIndices(std::int32_t, const Boot::Content::IAssetLoaderFilter*,
-                              std::vector<std::int32_t>&) const override
-    {
-    }
-    [[nodiscard]] std::string_view CatalogText(std::int32_t) const override { return {}; }
-    [[nodiscard]] std::size_t CatalogTextCount() const override { return 0; }
 
 private:
     Engine::AssetTable* m_content;

@@ -10,6 +10,7 @@
 #include "avatar/mesh/AbstractMeshAssembler.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -47,7 +48,7 @@ Engine::AppInfo NoFirstScene()
 }
 
 // Content lists that complete kLoadFrames frames after they start, counting the loads and the most at once.
-class SlowContent final : public Content::IAssetLoader
+class SlowContent final : public Content::CatalogFreeAssetLoader
 {
 public:
     class List final : public Content::IAssetList
@@ -111,29 +112,7 @@ public:
         bool m_loaded = false;
     };
 
-    [[nodiscard]] std::shared_ptr<Content::IAssetList> CreateList() override { return std::make_shared<List>(*this); }
-    [[nodiscard]] std::shared_ptr<Content::IAssetList>
-    CreateList(std::shared_ptr<const Content::IAssetLoaderFilter>) override
-    {
-        return CreateList();
-    }
-    [[nodiscard]] std::optional<Ruvadi::Core::Guid> TryLookupGuid(std::string_view) const override { return {}; }
-    [[nodiscard]] std::optional<std::string> TryLookupName(const Ruvadi::Core::Guid&) const override { return {}; }
-    [[nodiscard]] const LocationMap* TryLookupResourceLocationMap(const Engine::ResourceLocator*) const override
-    {
-        return nullptr;
-    }
-    void GetDependencies(std::string_view, const Content::IAssetLoaderFilter*,
-                         std::vector<std::string_view>&) const override
-    {
-    }
-    [[nodiscard]] std::int32_t CatalogIndexOf(std::string_view) const override { return -1; }
-    void GetDependencyIndices(std::int32_t, const Content::IAssetLoaderFilter*,
-                              std::vector<std::int32_t>&) const override
-    {
-    }
-    [[nodiscard]] std::string_view CatalogText(std::int32_t) const override { return {}; }
-    [[nodiscard]] std::size_t CatalogTextCount() const override { return 0; }
+    [[nodiscard]] std::shared_ptr<Content::IAssetList> MakeList() override { return std::make_shared<List>(*this); }
 
     void Frame()
     {

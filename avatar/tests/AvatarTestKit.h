@@ -12,6 +12,7 @@
 #include "avatar/BodyRegion.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -49,7 +50,7 @@ inline const Core::LogGroup& s_instanceLog = Core::LogGroup::Create("avatar2.ins
 
 // Content of named objects. Loads complete at once (Immediate) or when the test says; an address in Failing makes
 // its list's load fail. Held counts the lists loaded and not yet disposed.
-class FakeContent final : public Boot::Content::IAssetLoader
+class FakeContent final : public Boot::Content::CatalogFreeAssetLoader
 {
 public:
     class List final : public Boot::Content::IAssetList
@@ -127,32 +128,10 @@ public:
         bool m_loaded = false;
     };
 
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> CreateList() override
+    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> MakeList() override
     {
         return std::make_shared<List>(*this);
     }
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList>
-    CreateList(std::shared_ptr<const Boot::Content::IAssetLoaderFilter>) override
-    {
-        return CreateList();
-    }
-    [[nodiscard]] std::optional<Core::Guid> TryLookupGuid(std::string_view) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> TryLookupName(const Core::Guid&) const override { return std::nullopt; }
-    [[nodiscard]] const LocationMap* TryLookupResourceLocationMap(const Engine::ResourceLocator*) const override
-    {
-        return nullptr;
-    }
-    void GetDependencies(std::string_view, const Boot::Content::IAssetLoaderFilter*,
-                         std::vector<std::string_view>&) const override
-    {
-    }
-    [[nodiscard]] std::int32_t CatalogIndexOf(std::string_view) const override { return -1; }
-    void GetDependencyIndices(std::int32_t, const Boot::Content::IAssetLoaderFilter*,
-                              std::vector<std::int32_t>&) const override
-    {
-    }
-    [[nodiscard]] std::string_view CatalogText(std::int32_t) const override { return {}; }
-    [[nodiscard]] std::size_t CatalogTextCount() const override { return 0; }
 
     // Completes the loads started so far, in the order they started.
     void CompleteAll()

@@ -2,6 +2,7 @@
 // Content for the events library's tests: named objects whose lists load when the test says, with counts of the
 // lists made and held and the addresses of every load. Test-only.
 
+#include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "engine/Object.h"
@@ -19,7 +20,7 @@ namespace Ruvadi::Animation::Events::Testing
 
 // Content of named objects. Loads complete when the test says (CompleteAll, CompleteFirst) or at once (Immediate);
 // Held counts the lists that loaded and were not yet released, Lists the lists made.
-class FakeContent final : public Boot::Content::IAssetLoader
+class FakeContent final : public Boot::Content::CatalogFreeAssetLoader
 {
 public:
     class List final : public Boot::Content::IAssetList
@@ -84,33 +85,11 @@ public:
         bool m_loaded = false;
     };
 
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> CreateList() override
+    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> MakeList() override
     {
         ++Lists;
         return std::make_shared<List>(*this);
     }
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList>
-    CreateList(std::shared_ptr<const Boot::Content::IAssetLoaderFilter>) override
-    {
-        return CreateList();
-    }
-    [[nodiscard]] std::optional<Core::Guid> TryLookupGuid(std::string_view) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> TryLookupName(const Core::Guid&) const override { return std::nullopt; }
-    [[nodiscard]] const LocationMap* TryLookupResourceLocationMap(const Engine::ResourceLocator*) const override
-    {
-        return nullptr;
-    }
-    void GetDependencies(std::string_view, const Boot::Content::IAssetLoaderFilter*,
-                         std::vector<std::string_view>&) const override
-    {
-    }
-    [[nodiscard]] std::int32_t CatalogIndexOf(std::string_view) const override { return -1; }
-    void GetDependencyIndices(std::int32_t, const Boot::Content::IAssetLoaderFilter*,
-                              std::vector<std::int32_t>&) const override
-    {
-    }
-    [[nodiscard]] std::string_view CatalogText(std::int32_t) const override { return {}; }
-    [[nodiscard]] std::size_t CatalogTextCount() const override { return 0; }
 
     // Completes the loads started so far, in the order they started.
     void CompleteAll()

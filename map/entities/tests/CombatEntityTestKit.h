@@ -4,6 +4,7 @@
 
 #include "animation/api/IBasicAnimatedActor.h"
 #include "avatar/api/IMeshInstance.h"
+#include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "combat/presentation/api/IDifficultyMeter.h"
@@ -215,7 +216,7 @@ private:
 };
 
 // Content of named assets whose list loads the test completes (CompleteAll) or that complete at once (Immediate).
-class FakeContent final : public Boot::Content::IAssetLoader
+class FakeContent final : public Boot::Content::CatalogFreeAssetLoader
 {
 public:
     class List final : public Boot::Content::IAssetList
@@ -268,37 +269,16 @@ public:
         bool m_loaded = false;
     };
 
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> CreateList() override
+    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> MakeList() override
     {
         auto list = std::make_shared<List>(*this);
         m_lists.push_back(list);
         return list;
     }
-    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList>
-    CreateList(std::shared_ptr<const Boot::Content::IAssetLoaderFilter>) override
-    {
-        return CreateList();
-    }
     [[nodiscard]] std::optional<Core::Guid> TryLookupGuid(std::string_view address) const override
     {
         return Assets.contains(std::string(address)) ? std::optional<Core::Guid>(Core::Guid()) : std::nullopt;
     }
-    [[nodiscard]] std::optional<std::string> TryLookupName(const Core::Guid&) const override { return std::nullopt; }
-    [[nodiscard]] const LocationMap* TryLookupResourceLocationMap(const Engine::ResourceLocator*) const override
-    {
-        return nullptr;
-    }
-    void GetDependencies(std::string_view, const Boot::Content::IAssetLoaderFilter*,
-                         std::vector<std::string_view>&) const override
-    {
-    }
-    [[nodiscard]] std::int32_t CatalogIndexOf(std::string_view) const override { return -1; }
-    void GetDependencyIndices(std::int32_t, const Boot::Content::IAssetLoaderFilter*,
-                              std::vector<std::int32_t>&) const override
-    {
-    }
-    [[nodiscard]] std::string_view CatalogText(std::int32_t) const override { return {}; }
-    [[nodiscard]] std::size_t CatalogTextCount() const override { return 0; }
 
     // Completes the loads started so far, in order, for the lists that still live.
     void CompleteAll()
