@@ -260,27 +260,11 @@ public:
     // A kind whose component has no authored fields of its own: any field is refused.
     template <class T> [[nodiscard]] static ActorFactory PlainActor(std::string kind)
     {
-        return [kind = std::move(kind)](Engine::GameObject& object, const nlohmann::json& fields,
-                                        const KindReadScope&) -> Core::Result<AbstractActor*>
-        {
-            KindFields read(fields, kind);
-            read.OnlyKnown({});
-            if (!read.Ok())
-                return *read.FirstError();
-            return static_cast<AbstractActor*>(&object.AddComponent<T>());
-        };
+        return Plain<AbstractActor, T>(std::move(kind));
     }
     template <class T> [[nodiscard]] static ActionFactory PlainAction(std::string kind)
     {
-        return [kind = std::move(kind)](Engine::GameObject& object, const nlohmann::json& fields,
-                                        const KindReadScope&) -> Core::Result<AbstractAction*>
-        {
-            KindFields read(fields, kind);
-            read.OnlyKnown({});
-            if (!read.Ok())
-                return *read.FirstError();
-            return static_cast<AbstractAction*>(&object.AddComponent<T>());
-        };
+        return Plain<AbstractAction, T>(std::move(kind));
     }
 
     // A name already registered (as either kind) or an empty factory is refused; the first stays.
@@ -319,6 +303,18 @@ public:
     }
 
 private:
+    template <class Base, class T> static auto Plain(std::string kind)
+    {
+        return [kind = std::move(kind)](Engine::GameObject& object, const nlohmann::json& fields,
+                                        const KindReadScope&) -> Core::Result<Base*>
+        {
+            KindFields read(fields, kind);
+            read.OnlyKnown({});
+            if (!read.Ok())
+                return *read.FirstError();
+            return static_cast<Base*>(&object.AddComponent<T>());
+        };
+    }
     template <class Map> static std::vector<std::string> Names(const Map& map)
     {
         std::vector<std::string> names;

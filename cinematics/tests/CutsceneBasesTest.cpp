@@ -27,13 +27,6 @@ using Testing::TestPlaybackContext;
 class CutsceneBases : public testing::Test
 {
 protected:
-    static Engine::AppInfo NoFirstScene()
-    {
-        Engine::AppInfo app;
-        app.FirstScene.clear();
-        return app;
-    }
-
     // The actors' instances with their actions, fixed up, in the cutscene's order.
     std::vector<AbstractActorInstance*> Instantiate()
     {
@@ -53,7 +46,7 @@ protected:
     AbstractActionInstance& InstanceOf(const AbstractAction& action) { return *m_context.GetActionInstance(action); }
 
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
+    Engine::Runtime m_runtime{m_clock, Testing::NoFirstScene(), Engine::DeviceInfo{}};
     CutsceneBuilder m_cine{m_runtime};
     TestPlaybackContext m_context{true};
     std::vector<std::unique_ptr<AbstractActorInstance>> m_instances;

@@ -31,13 +31,6 @@ using Testing::ScriptAction;
 class CutscenePlayerTest : public testing::Test
 {
 protected:
-    static Engine::AppInfo NoFirstScene()
-    {
-        Engine::AppInfo app;
-        app.FirstScene.clear();
-        return app;
-    }
-
     std::shared_ptr<CutscenePlayer> Play(const Core::Geometry::Xform& root = {})
     {
         auto player = CutscenePlayer::Create(m_cine.Cutscene, root, [this] { ++m_started; });
@@ -57,7 +50,7 @@ protected:
 
     Core::Testing::LogCapture m_log;
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
+    Engine::Runtime m_runtime{m_clock, Testing::NoFirstScene(), Engine::DeviceInfo{}};
     Testing::TestFrameLoop& m_loop = m_runtime.CreateObject("loop").AddComponent<Testing::TestFrameLoop>();
     Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
     CutsceneBuilder m_cine{m_runtime};

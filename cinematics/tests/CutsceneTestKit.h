@@ -25,6 +25,14 @@
 namespace Ruvadi::Cinematics::Testing
 {
 
+// A runtime's app info that loads no first scene.
+inline Engine::AppInfo NoFirstScene()
+{
+    Engine::AppInfo app;
+    app.FirstScene.clear();
+    return app;
+}
+
 // The update manager's pass, run by the test.
 class TestFrameLoop final : public Engine::Component, public Core::IUpdateManager
 {
