@@ -150,44 +150,45 @@ Engine::Scene* CutscenePlayer::PrivateScene() const
     return m_disposed ? nullptr : m_runtime.GetSceneByHandle(m_sceneHandle);
 }
 
+template <class Key, class Value>
+Core::Result<void> CutscenePlayer::Register(std::map<const Key*, Value*>& map, const Key& key, Value& value,
+                                            const char* what)
+{
+    if (map.emplace(&key, &value).second)
+        return Core::Result<void>::Ok();
+    std::string message = std::string(what) + " " + key.Owner().Name() + " is in the cutscene twice";
+    NoteFault(message);
+    return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, std::move(message));
+}
+
+template <class Key, class Value>
+Value* CutscenePlayer::Lookup(const std::map<const Key*, Value*>& map, const Key& key, const char* what)
+{
+    const auto found = map.find(&key);
+    if (found != map.end())
+        return found->second;
+    NoteFault(std::string(what) + " " + key.Owner().Name() + " is not an " + what + " of the cutscene");
+    return nullptr;
+}
+
 Core::Result<void> CutscenePlayer::AddActorInstance(const AbstractActor& actor, AbstractActorInstance& instance)
 {
-    if (!_actorMap.emplace(&actor, &instance).second)
-    {
-        std::string message = "actor " + actor.Owner().Name() + " is in the cutscene twice";
-        NoteFault(message);
-        return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, std::move(message));
-    }
-    return Core::Result<void>::Ok();
+    return Register(_actorMap, actor, instance, "actor");
 }
 
 AbstractActorInstance* CutscenePlayer::GetActorInstance(const AbstractActor& actor)
 {
-    const auto found = _actorMap.find(&actor);
-    if (found != _actorMap.end())
-        return found->second;
-    NoteFault("actor " + actor.Owner().Name() + " is not an actor of the cutscene");
-    return nullptr;
+    return Lookup(_actorMap, actor, "actor");
 }
 
 Core::Result<void> CutscenePlayer::AddActionInstance(const AbstractAction& action, AbstractActionInstance& instance)
 {
-    if (!_actionMap.emplace(&action, &instance).second)
-    {
-        std::string message = "action " + action.Owner().Name() + " is in the cutscene twice";
-        NoteFault(message);
-        return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, std::move(message));
-    }
-    return Core::Result<void>::Ok();
+    return Register(_actionMap, action, instance, "action");
 }
 
 AbstractActionInstance* CutscenePlayer::GetActionInstance(const AbstractAction& action)
 {
-    const auto found = _actionMap.find(&action);
-    if (found != _actionMap.end())
-        return found->second;
-    NoteFault("action " + action.Owner().Name() + " is not an action of the cutscene");
-    return nullptr;
+    return Lookup(_actionMap, action, "action");
 }
 
 AbstractActorInstance* CutscenePlayer::EnumActors(int k)

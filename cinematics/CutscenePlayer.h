@@ -121,6 +121,11 @@ private:
     void EndPlayback();
     [[nodiscard]] bool AllLoaded() const;
     void NoteFault(std::string message);
+    // The context's maps: a second entry and an unknown key are faults.
+    template <class Key, class Value>
+    Core::Result<void> Register(std::map<const Key*, Value*>& map, const Key& key, Value& value, const char* what);
+    template <class Key, class Value>
+    Value* Lookup(const std::map<const Key*, Value*>& map, const Key& key, const char* what);
     void ReleaseCrossSegmentWaits();
     // Steps 2 to 5 of a frame: the actors' calls and the segment's end.
     void TickActors();
