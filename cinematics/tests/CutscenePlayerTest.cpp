@@ -360,6 +360,38 @@ TEST_F(CutscenePlayerTest, PlayGoesThroughTheInstalledPlayback)
     player->Dispose();
 }
 
+TEST_F(CutscenePlayerTest, TheObserverHearsSegmentStartsAndEveryStateAnActionReaches)
+{
+    struct Heard final : ICutscenePlayerObserver
+    {
+        void OnSegmentStart(const CutscenePlayer&, int segmentId, float playbackFrames) override
+        {
+            Lines.push_back("segment " + std::to_string(segmentId) + " after " +
+                            std::to_string(static_cast<int>(playbackFrames)));
+        }
+        void OnActionState(const CutscenePlayer&, const AbstractActorInstance& actor,
+                           const AbstractActionInstance& action, ActionState state, float frame) override
+        {
+            Lines.push_back(actor.Data().Owner().Name() + "." + action.Data().ActionName() + " " +
+                            std::to_string(static_cast<int>(state)) + " at " + std::to_string(static_cast<int>(frame)));
+        }
+        std::vector<std::string> Lines;
+    } heard;
+    CutscenePlayer::SetObserver(&heard);
+    m_cine.Cutscene.DefaultNextId = 1;
+    auto& actor = m_cine.Actor("Hero");
+    m_cine.Action(actor, "Wave", 0, 0, 2.0f);
+    m_cine.Action(actor, "Idle", 1, 1, 1.0f);
+    auto player = Play();
+    Frames(8);
+    CutscenePlayer::SetObserver(nullptr);
+    EXPECT_EQ(heard.Lines, (std::vector<std::string>{"segment 0 after 0", "Hero.Wave 1 at 0", "Hero.Wave 3 at 2",
+                                                     "segment 1 after 2", "Hero.Idle 3 at 1"}))
+        << "a state reached and left within one tick is not heard";
+    EXPECT_EQ(m_completed, 1);
+    player->Dispose();
+}
+
 struct LayerCase
 {
     int Mask;
