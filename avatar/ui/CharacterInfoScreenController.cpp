@@ -12,6 +12,8 @@
 #include "core/StaticCh.h"
 #include "core/UpdateFunc.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
 #include "map/api/CameraEvents.h"
 #include "map/api/ICameraInstance.h"
@@ -725,14 +727,25 @@ void CharacterInfoScreenController::OnScreenOpened()
 void CharacterInfoScreenController::OnCameraLoaded()
 {
     auto* cameras = Core::Singleton<Map::ICameraManager>::Get();
-    const auto* prefab = dynamic_cast<const Engine::GameObject*>(_cameraAssetList->GetObject(kCameraAddress));
-    if (cameras == nullptr || prefab == nullptr)
+    auto* asset = _cameraAssetList->GetObject(kCameraAddress);
+    const auto* prefab = dynamic_cast<const Engine::GameObject*>(asset);
+    const auto* objectTemplate = dynamic_cast<const Engine::ObjectTemplate*>(asset);
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    if (cameras == nullptr || (prefab == nullptr && (objectTemplate == nullptr || runtime == nullptr)))
     {
         Log().Error("The screen camera {0} has no {1}", kCameraAddress,
                     cameras == nullptr ? "camera manager" : "camera template");
         return;
     }
-    _cameraInstance = cameras->LoadCameraPrefab(*prefab, nullptr);
+    if (prefab != nullptr)
+    {
+        _cameraInstance = cameras->LoadCameraPrefab(*prefab, nullptr);
+        return;
+    }
+    // A template of content is built once to be copied by the camera manager, then goes.
+    Engine::GameObject& built = objectTemplate->Instantiate(*runtime);
+    _cameraInstance = cameras->LoadCameraPrefab(built, nullptr);
+    runtime->Destroy(built);
 }
 
 void CharacterInfoScreenController::ReleaseCamera()
