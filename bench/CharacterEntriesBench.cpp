@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,11 @@ namespace
 using Ruvadi::Avatar::UI::CharacterController;
 using Ruvadi::Avatar::UI::Testing::CharacterStage;
 
+constexpr std::uint64_t kBusyMs = 100ULL * 365 * 24 * 3600 * 1000;
+
 void AddHeroes(CharacterStage& stage, int count, bool busy)
 {
+    stage.Roster.Heroes["PlayerAvatar"].Info.emplace();
     for (int i = 0; i < count; ++i)
     {
         const std::string key = "Hero" + std::to_string(i);
@@ -34,7 +38,7 @@ void AddHeroes(CharacterStage& stage, int count, bool busy)
         if (busy)
         {
             facts.Availability.Start = stage.Clock->NowMs;
-            facts.Availability.Expiry = stage.Clock->NowMs + 3'600'000;
+            facts.Availability.Expiry = stage.Clock->NowMs + kBusyMs; // outlasts any run
             facts.Availability.MutableUpgradeCrafting();
         }
     }
@@ -83,3 +87,5 @@ void BM_BusyCountdownOf100EntriesAFrame(benchmark::State& state)
 BENCHMARK(BM_BusyCountdownOf100EntriesAFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
