@@ -11,6 +11,8 @@
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "boot/content/GuidText.h"
+#include "core/Guid.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
@@ -26,7 +28,9 @@
 #include "map/avatar/AvatarMapEntity.h"
 #include "protocol/runtime/EnumNames.h"
 
+#include <functional>
 #include <memory>
+#include <random>
 #include <utility>
 
 namespace Ruvadi::App
@@ -112,7 +116,20 @@ void AvatarAppContent::Create()
     if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
     {
         AvatarContent::Register(*runtime);
+        GiveGuids(*runtime, AvatarContent::PartAddresses());
         RegisterMapContent(*runtime);
+    }
+}
+
+void AvatarAppContent::GiveGuids(Engine::Runtime& runtime, const std::vector<std::string_view>& addresses)
+{
+    for (std::string_view address : addresses)
+    {
+        // The same GUID for an address in every run, as a catalog would keep it.
+        std::mt19937_64 random(std::hash<std::string_view>{}(address));
+        const std::string guid = Boot::Content::GuidText::ToCompact(Core::Guid::NewGuid(random));
+        if (!runtime.Content().AddLabel(guid, address))
+            AppLog().Error("avatar content {0} is not registered", address);
     }
 }
 

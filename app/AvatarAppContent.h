@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -35,6 +36,9 @@ public:
     static void Create();
     // The map avatar template and the two heroes, as content of the runtime.
     static void RegisterMapContent(Engine::Runtime& runtime);
+    // Gives each address a GUID key of the content (the same one every run), so the asset loader's lists, which
+    // know content by GUID, find code-registered content by its address.
+    static void GiveGuids(Engine::Runtime& runtime, const std::vector<std::string_view>& addresses);
     // A capsule hero of the colour, 1.8 m high, standing on its origin, with its VFX_Head point.
     static Engine::GameObject& MakeCapsule(Engine::Runtime& runtime, const std::string& name,
                                            std::array<int, 3> colour);

@@ -455,6 +455,11 @@ Engine::GameObject& BuildBaseBody(Engine::Runtime& runtime)
 
 } // namespace
 
+std::vector<std::string_view> AvatarContent::PartAddresses()
+{
+    return {kVestAddress, kCapAddress, kSwordAddress, kHairBlankAddress, "AvPart_DefaultShirt"};
+}
+
 void AvatarContent::Register(Engine::Runtime& runtime)
 {
     auto& content = runtime.Content();

@@ -852,6 +852,12 @@ Core::RepeatCall AvatarManager::OptimizeStep(float /*deltaTime*/)
     const std::weak_ptr<const void> alive = instance->Life();
     try
     {
+        // A model that wears nothing bakeable (only its base body) keeps its parts as they are.
+        if (instance->CreateOptimizationJob(nullptr, nullptr, nullptr).Renderers.empty())
+        {
+            std::erase(m_optimizeQueue, instance);
+            return Core::RepeatCall::Again;
+        }
         AvatarOptimize::OptimizeAvatar(m_convertMtrl->Clone(), m_generateTexMtrl->Clone(), m_characterShader,
                                        *instance);
         if (!alive.expired() && m_observers.Baked)
