@@ -1,8 +1,8 @@
 #include "app/AvatarContent.h"
 
+#include "app/MapActorModels.h"
 #include "avatar/AvatarColliders.h"
 #include "avatar/AvatarPartMeshMask.h"
-#include "app/MapActorModels.h"
 #include "avatar/AvatarSettings.h"
 #include "avatar/BodyPart.h"
 #include "avatar/BodyPartRegionSet.h"

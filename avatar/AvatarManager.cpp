@@ -3,8 +3,8 @@
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 #include "avatar/AvatarTemplates.h"
-#include "core/ImageHelper.h"
 #include "core/IUpdateManager.h"
+#include "core/ImageHelper.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
@@ -228,7 +228,8 @@ std::optional<std::string> AvatarManager::PlayerAlias() const
 
 void AvatarManager::AnnounceRecord()
 {
-    Core::StaticCh<EvtAvatarDataUpdated>::Send(EvtAvatarDataUpdated{LocalPlayerId(), GetPlayerAvatar().value_or(PlayerAvatar{})});
+    Core::StaticCh<EvtAvatarDataUpdated>::Send(
+        EvtAvatarDataUpdated{LocalPlayerId(), GetPlayerAvatar().value_or(PlayerAvatar{})});
 }
 
 void AvatarManager::OnProfile(const Protos::PlayerProfileProto& profile)
@@ -298,8 +299,9 @@ std::optional<AvatarManager::PlayerAvatar> AvatarManager::RepairedLook(const Pla
     {
         const Protos::Gmt::AvatarCollectableProto* collectable =
             gmt != nullptr ? AvatarTemplates::FindCollectable(*gmt, id) : nullptr;
-        const bool isPart = collectable != nullptr &&
-                            collectable->CollectableCase() == Protos::Gmt::AvatarCollectableProto::CollectableOneofCase::Part;
+        const bool isPart =
+            collectable != nullptr &&
+            collectable->CollectableCase() == Protos::Gmt::AvatarCollectableProto::CollectableOneofCase::Part;
         const bool weapon = isPart && (collectable->Part().Type == PartType::MELEE_WEAPON ||
                                        collectable->Part().Type == PartType::RANGED_WEAPON);
         if (!isPart || weapon)
@@ -865,9 +867,8 @@ Core::RepeatCall AvatarManager::OptimizeStep(float /*deltaTime*/)
     }
     catch (const std::exception& error)
     {
-        Log().Error("Optimization for {0} failed {1})", alive.expired() ? std::string("a gone avatar")
-                                                                        : instance->ToString(),
-                    error.what());
+        Log().Error("Optimization for {0} failed {1})",
+                    alive.expired() ? std::string("a gone avatar") : instance->ToString(), error.what());
     }
     std::erase(m_optimizeQueue, instance);
     return Core::RepeatCall::Again;

@@ -83,7 +83,8 @@ protected:
     Core::Singleton<Boot::Content::IAssetLoader>::Restore m_contentSwap =
         Core::Singleton<Boot::Content::IAssetLoader>::Temp(m_content);
     Core::SystemManager m_systems{m_clock};
-    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
     Avatar::AvatarManager m_avatars;
     Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
