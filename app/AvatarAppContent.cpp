@@ -109,6 +109,7 @@ void AvatarAppContent::Create()
         AppLog().Info(
             "{0}", ReadyLine(instance.PlayerId(), instance.BuildInfo().Feature, instance.PartSets().size(), atlases));
     };
+    observers.Made = &EquipModel;
     manager->SetObservers(std::move(observers));
     Core::Singleton<Avatar::IAvatarManager>::Set(manager);
 #if RUVADI_DEVELOPMENT_BUILD
@@ -133,6 +134,11 @@ void AvatarAppContent::GiveGuids(Engine::Runtime& runtime, const std::vector<std
         if (!runtime.Content().AddLabel(guid, address))
             AppLog().Error("avatar content {0} is not registered", address);
     }
+}
+
+void AvatarAppContent::EquipModel(Avatar::AvatarInstance& instance)
+{
+    MapActorModels::Equip(instance.Owner());
 }
 
 void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)

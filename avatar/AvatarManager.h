@@ -85,6 +85,8 @@ public:
         std::function<void(bool valid)> LookChecked;
         // A save's answer: the status, or UNSET for a call that failed in transport.
         std::function<void(Protos::StatusCode status)> SaveAnswered;
+        // A model was made (before its first load).
+        std::function<void(AvatarInstance& instance)> Made;
         // A model was baked: the model and the number of baked objects (one per atlas).
         std::function<void(const AvatarInstance& instance, std::size_t atlases)> Baked;
     };
