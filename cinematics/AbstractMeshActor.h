@@ -10,7 +10,7 @@
 //     instance->Set(Attribute::Animation, std::any(clip));
 
 #include "avatar/api/IMeshInstance.h"
-#include "cinematics/AnimationHelper.h"
+#include "cinematics/AnimatedActorInstance.h"
 #include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "core/xfer/IXfer.h"
@@ -48,7 +48,7 @@ public:
                                                                        CutsceneInstanceContext* context) override;
 };
 
-class AbstractMeshActor::Instance : public AbstractActorInstance
+class AbstractMeshActor::Instance : public AnimatedActorInstance
 {
 public:
     Instance(const AbstractMeshActor& actor, const IPlaybackContext& ctx);
@@ -56,39 +56,17 @@ public:
 
     // Makes the model under root (done by the constructor unless the playback is a simulation).
     void CreateMesh(Engine::GameObject* root);
-
-    [[nodiscard]] Engine::GameObject* RootObject() const override;
-    void OnTickStart() override;
-    void OnTickDone() override;
+    // Disposes the helper and the model instance, then every action instance.
     void Dispose() override;
 
-    [[nodiscard]] float GetFloat(Attribute attribute) const override;
-    [[nodiscard]] Engine::Vector3 GetVector3(Attribute attribute) const override;
-    [[nodiscard]] Engine::Quaternion GetQuaternion(Attribute attribute) const override;
-    [[nodiscard]] std::any GetObject(Attribute attribute) const override;
-    void Set(Attribute attribute, float value) override;
-    void Set(Attribute attribute, Engine::Vector3 value) override;
-    void Set(Attribute attribute, Engine::Vector4 value) override;
-    void Set(Attribute attribute, Engine::Quaternion value) override;
-    void Set(Attribute attribute, const std::any& value) override;
-
-    [[nodiscard]] AnimationHelper* Helper() const { return m_helper.get(); }
     [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Mesh() const { return m_mesh; }
 
-private:
-    void ApplyPlacement(Engine::GameObject& model) const;
+protected:
+    void MakeObject(Engine::GameObject& root) override { CreateMesh(&root); }
 
+private:
     const AbstractMeshActor& m_actor;
-    const IPlaybackContext& m_ctx;
     std::shared_ptr<Avatar::IMeshInstance> m_mesh;
-    Engine::ObjectRef m_meshObject;
-    Engine::Vector3 m_pos;
-    Engine::Quaternion m_rot;
-    float m_scale = 1.0f;
-    float m_visibility = 1.0f;
-    std::unique_ptr<AnimationHelper> m_helper;
-    AnimatedActorTick m_tick;
-    bool m_disposed = false;
 };
 
 } // namespace Ruvadi::Cinematics

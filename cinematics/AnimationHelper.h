@@ -14,6 +14,8 @@
 
 #include "animation/api/AnimationRigType.h"
 #include "animation/playback/RuvadiAnimationJob.h"
+#include "cinematics/api/CutsceneAttribute.h"
+#include "core/LogGroup.h"
 #include "core/Result.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
@@ -51,7 +53,7 @@ public:
     using Job = Animation::Playback::RuvadiAnimationJob;
     // Given a placement, the graph, a rig type and whether the author set that rig type: new jobs (possibly none),
     // which the helper connects and owns.
-    using CollectJobs = std::function<std::vector<std::unique_ptr<Job>>(Placement, Engine::AnimationGraph,
+    using CollectJobs = std::function<std::vector<std::shared_ptr<Job>>(Placement, Engine::AnimationGraph,
                                                                         Animation::AnimationRigType, bool)>;
 
     AnimationHelper() = default;
@@ -66,6 +68,9 @@ public:
     // The rig types of the previous and current clip were set by the author (handed to the job collector).
     bool PrevRigTypeDefined = false;
     bool CurRigTypeDefined = false;
+
+    static inline Core::LogGroup& s_log =
+        Core::LogGroup::Create("cinematics.animation_helper", Core::LogLevel::Warning);
 
     // Whether jobs are made at all: false in tools that build graphs outside a running game.
     static inline bool s_collectJobs = true;
@@ -116,7 +121,7 @@ public:
 
     // The job bookkeeping Apply and DisposeGraph use.
     void UpdateAnimationJobs();
-    void UpdateJobs(Placement placement, const CollectJobs& collectFn, std::deque<std::unique_ptr<Job>>& jobQueue,
+    void UpdateJobs(Placement placement, const CollectJobs& collectFn, std::deque<std::shared_ptr<Job>>& jobQueue,
                     Animation::AnimationRigType rigType, Engine::AnimationNode clipPlayable, bool rigTypeDefined);
     void DestroyAllJobs();
     void DestroyJobs(Placement placement, bool current);
@@ -138,9 +143,9 @@ public:
 private:
     Core::Result<void> SetRig(Animation::AnimationRigType& stored, const std::any& value);
 
-    std::deque<std::unique_ptr<Job>> m_preOutputJobs;
-    std::deque<std::unique_ptr<Job>> m_postClipJobsCurrent;
-    std::deque<std::unique_ptr<Job>> m_postClipJobsPrev;
+    std::deque<std::shared_ptr<Job>> m_preOutputJobs;
+    std::deque<std::shared_ptr<Job>> m_postClipJobsCurrent;
+    std::deque<std::shared_ptr<Job>> m_postClipJobsPrev;
     Engine::WeakRef<Engine::Animator> m_anim;
     Engine::Animator* m_animRaw = nullptr; // identity only, never read through
     Engine::AnimationGraph m_graph;
@@ -161,6 +166,21 @@ private:
     bool m_rootMotionActive = false;
     int m_evaluations = 0;
     int m_rebuilds = 0;
+};
+
+// The animation attributes an animated actor hands to its helper: AnimationTime, PreviousAnimationTime and
+// AnimationWeight as floats; Animation and PreviousAnimation as clips; the four rig roles as rig types (a value
+// that holds none is refused with an error in the log and the old one stays). Other attributes are not theirs.
+class AnimatedAttributes
+{
+public:
+    AnimatedAttributes() = delete;
+    // False for an attribute that is not an animation float.
+    static bool SetFloat(AnimationHelper& helper, Attribute attribute, float value);
+    [[nodiscard]] static float GetFloat(const AnimationHelper& helper, Attribute attribute);
+    // writeRigs false: the rig roles are read only (their writes are ignored).
+    static bool SetObject(AnimationHelper& helper, Attribute attribute, const std::any& value, bool writeRigs);
+    [[nodiscard]] static std::any Get(const AnimationHelper& helper, Attribute attribute);
 };
 
 // The tick protocol every animated actor shares: Start at the tick's start, Done at its end (blend bookkeeping,

@@ -6,14 +6,10 @@
 //     auto& card = cutsceneObject.AddComponent<CardActor>();
 //     card._sprite = portrait;
 
-#include "cinematics/AnimationHelper.h"
+#include "cinematics/AnimatedActorInstance.h"
 #include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/AbstractActorInstance.h"
-#include "engine/ObjectRef.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -42,42 +38,19 @@ public:
     class Instance;
 };
 
-class CardActor::Instance final : public AbstractActorInstance
+class CardActor::Instance final : public AnimatedActorInstance
 {
 public:
     Instance(const CardActor& actor, const IPlaybackContext& ctx);
-    ~Instance() override;
 
-    [[nodiscard]] Engine::GameObject* RootObject() const override { return m_object.Get(); }
-    void OnTickStart() override;
-    void OnTickDone() override;
-    void Dispose() override;
-
-    [[nodiscard]] float GetFloat(Attribute attribute) const override;
-    [[nodiscard]] Engine::Vector3 GetVector3(Attribute attribute) const override;
-    [[nodiscard]] Engine::Quaternion GetQuaternion(Attribute attribute) const override;
-    [[nodiscard]] std::any GetObject(Attribute attribute) const override;
-    void Set(Attribute attribute, float value) override;
-    void Set(Attribute attribute, Engine::Vector3 value) override;
-    void Set(Attribute attribute, Engine::Vector4 value) override;
-    void Set(Attribute attribute, Engine::Quaternion value) override;
-    void Set(Attribute attribute, const std::any& value) override;
-
+    // Null before the card's object exists.
     [[nodiscard]] Engine::SpriteRenderer* Sprite() const;
-    [[nodiscard]] AnimationHelper* Helper() const { return m_helper.get(); }
+
+protected:
+    void MakeObject(Engine::GameObject& root) override;
 
 private:
-    void CreateCard(Engine::GameObject* root);
-
     const CardActor& m_actor;
-    const IPlaybackContext& m_ctx;
-    Engine::ObjectRef m_object;
-    Engine::Vector3 m_pos;
-    Engine::Quaternion m_rot;
-    float m_scale = 1.0f;
-    float m_visibility = 1.0f;
-    std::unique_ptr<AnimationHelper> m_helper;
-    AnimatedActorTick m_tick;
 };
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -9,15 +9,11 @@
 //     sparks._vfxTemplate = sparksTemplate;
 //     sparks._enableAtStart = true;
 
-#include "cinematics/AnimationHelper.h"
+#include "cinematics/AnimatedActorInstance.h"
 #include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "core/LogGroup.h"
-#include "engine/ObjectRef.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,50 +48,34 @@ public:
     class Instance;
 };
 
-class ParticleActor::Instance final : public AbstractActorInstance
+class ParticleActor::Instance final : public AnimatedActorInstance
 {
 public:
     static constexpr int TRANSPARENTFX_LAYER = 1;
     static inline Core::LogGroup& s_log = Core::LogGroup::Create("vfx.particle_actor", Core::LogLevel::Error);
 
     Instance(const ParticleActor& actor, const IPlaybackContext& ctx);
-    ~Instance() override;
 
-    [[nodiscard]] Engine::GameObject* RootObject() const override { return m_particleObject.Get(); }
+    // Remembers the clip and time, then stops an effect made stopped once more at its first tick.
     void OnTickStart() override;
-    void OnTickDone() override;
-    void Dispose() override;
 
     [[nodiscard]] float GetFloat(Attribute attribute) const override;
-    [[nodiscard]] Engine::Vector3 GetVector3(Attribute attribute) const override;
-    [[nodiscard]] Engine::Quaternion GetQuaternion(Attribute attribute) const override;
-    [[nodiscard]] std::any GetObject(Attribute attribute) const override;
     void Set(Attribute attribute, float value) override;
-    void Set(Attribute attribute, Engine::Vector3 value) override;
-    void Set(Attribute attribute, Engine::Vector4 value) override;
-    void Set(Attribute attribute, Engine::Quaternion value) override;
-    void Set(Attribute attribute, const std::any& value) override;
+    using AnimatedActorInstance::Set;
 
+    // The effect's systems (components of its objects, read only while the effect lives).
     [[nodiscard]] const std::vector<Engine::ParticleSystem*>& ParticleSystems() const { return m_particleSystems; }
-    [[nodiscard]] AnimationHelper* Helper() const { return m_helper.get(); }
+
+protected:
+    void MakeObject(Engine::GameObject& root) override;
 
 private:
-    void CreateObject(Engine::GameObject* root);
     [[nodiscard]] std::string RootName() const;
 
     const ParticleActor& m_actor;
-    const IPlaybackContext& m_ctx;
-    Engine::ObjectRef m_particleObject;
-    // Components of the effect's objects, which go with the playback's scene; read only while the object lives.
     std::vector<Engine::ParticleSystem*> m_particleSystems;
     bool m_particlesEnabled = false;
     bool m_lastParticleState = false;
-    Engine::Vector3 m_pos;
-    Engine::Quaternion m_rot;
-    float m_scale = 1.0f;
-    float m_visibility = 1.0f;
-    std::unique_ptr<AnimationHelper> m_helper;
-    AnimatedActorTick m_tick;
 };
 
 } // namespace Ruvadi::Cinematics::Actors
