@@ -70,6 +70,11 @@ public:
         const auto bits = static_cast<std::uint32_t>(mask);
         return includeDefaultLayers ? bits | 1u : bits;
     }
+    // The engine layer of an actor's layer mask (0 for none).
+    [[nodiscard]] static int LayerMaskToLayerIndex(int mask)
+    {
+        return mask < 0 ? 0 : CharacterLayerMaskToLayerIndex(mask);
+    }
     // The first layer of the mask (0 for none): the layer a character model is put on.
     [[nodiscard]] static int CharacterLayerMaskToLayerIndex(int mask)
     {

@@ -12,12 +12,15 @@ enum class Attribute
     AnimationTime = 2,
     PreviousAnimationTime = 3,
     AnimationWeight = 4,
+    LightIntensity = 5,
     FieldOfView = 7,
     RootMotion = 8,
     FreezeCamera = 9,
     CameraDepth = 10,
+    ParticleState = 12,
     CameraClearFlag = 13,
     Position = 100,
+    LightColor = 101,
     Viewport = 200,
     Rotation = 300,
     Animation = 400,
@@ -26,7 +29,10 @@ enum class Attribute
     PreviousAnimationTargetRig = 403,
     AnimationSourceRig = 404,
     AnimationTargetRig = 405,
+    PreviousRigTypeSet = 406,
+    CurrentRigTypeSet = 407,
     MaskSetting = 409,
+    DialogSetting = 410,
 };
 
 } // namespace Ruvadi::Cinematics
