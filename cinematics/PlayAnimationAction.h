@@ -71,6 +71,9 @@ protected:
     ActionState DoTick(AbstractActorInstance& dest, int frame) override;
 
 private:
+    // The target action's instance is done (or there is none).
+    [[nodiscard]] bool TargetIsDone() const { return true; }
+
     const PlayAnimationAction& m_action;
     float m_startFrame = -1.0f;
 };
