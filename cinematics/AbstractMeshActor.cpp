@@ -2,7 +2,6 @@
 
 #include "avatar/api/IDisposable.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
-#include "cinematics/ActorNames.h"
 #include "cinematics/MeshActorUtil.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
@@ -25,17 +24,16 @@ using Engine::IncludeInactive;
 std::string AbstractMeshActor::GetActorName(bool ignoreCharInfo) const
 {
     const std::string name = GetAbstractActorName();
-    std::string key = ignoreCharInfo ? std::string() : ActorNames::LocalizedNameKey(name);
-    return key.empty() ? ActorNames::WithoutEnt(name) : key;
+    const std::string key = GetLocalizedNameKey(name, UI::Framework::CharacterFieldEnum::HeroName);
+    return ignoreCharInfo || key.empty() ? StripMeshPrefix(name) : key;
 }
 
-std::unique_ptr<AbstractActorInstance> AbstractMeshActor::DoInstantiate(const IPlaybackContext& playback,
-                                                                        CutsceneInstanceContext* /*context*/)
+std::unique_ptr<AbstractActorInstance> AbstractMeshActor::DoInstantiate(IPlaybackContext& context)
 {
-    return std::make_unique<Instance>(*this, playback);
+    return std::make_unique<Instance>(*this, context);
 }
 
-AbstractMeshActor::Instance::Instance(const AbstractMeshActor& actor, const IPlaybackContext& ctx)
+AbstractMeshActor::Instance::Instance(const AbstractMeshActor& actor, IPlaybackContext& ctx)
     : AnimatedActorInstance(actor, ctx, true), m_actor(actor)
 {
     Create();
@@ -50,7 +48,7 @@ void AbstractMeshActor::Instance::CreateMesh(Engine::GameObject* root)
 {
     if (root == nullptr || Disposed())
         return;
-    const int layer = Cutscene::CharacterLayerMaskToLayerIndex(m_actor._layers);
+    const int layer = ActorLayers::CharacterLayerIndex(m_actor);
     m_mesh = m_actor.CreateMeshInstance(root, std::string(Engine::LayerMask::LayerToName(layer)));
     Engine::GameObject* model = m_mesh != nullptr ? m_mesh->Mesh() : nullptr;
     if (model == nullptr)

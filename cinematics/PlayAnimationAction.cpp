@@ -1,7 +1,10 @@
 #include "cinematics/PlayAnimationAction.h"
 
+#include "animation/events/IAnimEventLoader.h"
 #include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/api/IPlaybackContext.h"
 #include "engine/AnimationClip.h"
+#include "engine/GameObject.h"
 
 #include <any>
 #include <cmath>
@@ -28,10 +31,20 @@ std::unique_ptr<AbstractActionInstance> PlayAnimationAction::InstantiateAction()
     return std::make_unique<Instance>(*this);
 }
 
-ActionState PlayAnimationAction::Instance::DoTick(AbstractActorInstance& dest, int frameNumber)
+void PlayAnimationAction::Instance::Fixup(IPlaybackContext& context)
+{
+    AbstractActionInstance::Fixup(context);
+    m_target = m_action._target != nullptr ? context.GetActionInstance(*m_action._target) : nullptr;
+    if (m_action._clip == nullptr || Actor() == nullptr)
+        return;
+    if (Engine::GameObject* model = Actor()->GetRootGameObject())
+        if (auto* loader = model->GetComponent<Animation::Events::IAnimEventLoader>())
+            loader->LoadAnimEventsForAnimation(m_action._clip.get());
+}
+
+ActionState PlayAnimationAction::Instance::DoTick(IAttributeList& dest, float frame)
 {
     const PlayAnimationAction& a = m_action;
-    const auto frame = static_cast<float>(frameNumber);
     if (a._clip == nullptr)
         return ActionState::Done;
     if (m_startFrame < 0.0f)

@@ -1,7 +1,6 @@
 #include "cinematics/actors/CardActor.h"
 
 #include "animation/events/AnimEventHandler.h"
-#include "cinematics/ActorNames.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/api/RootMotionCancel.h"
@@ -19,35 +18,33 @@ namespace Ruvadi::Cinematics::Actors
 
 using Engine::IncludeInactive;
 
-std::unique_ptr<AbstractActorInstance> CardActor::DoInstantiate(const IPlaybackContext& playback,
-                                                                CutsceneInstanceContext* /*context*/)
+std::unique_ptr<AbstractActorInstance> CardActor::DoInstantiate(IPlaybackContext& context)
 {
-    return std::make_unique<Instance>(*this, playback);
+    return std::make_unique<Instance>(*this, context);
 }
 
 std::string CardActor::GetActorName(bool ignoreCharInfo) const
 {
     const std::string name = _sprite != nullptr ? _sprite->Name() : std::string(kKindName);
     if (!ignoreCharInfo)
-        if (std::string hero = ActorNames::HeroNameFromCharacterInfo(name); !hero.empty())
+        if (std::string hero = GetActorNameFromCharacterInfo(name); !hero.empty())
             return hero;
-    return ActorNames::WithoutEnt(name);
+    return StripMeshPrefix(name);
 }
 
-CardActor::Instance::Instance(const CardActor& actor, const IPlaybackContext& ctx)
+CardActor::Instance::Instance(const CardActor& actor, IPlaybackContext& ctx)
     : AnimatedActorInstance(actor, ctx, true), m_actor(actor)
 {
     Create();
 }
 
-void CardActor::Instance::MakeObject(Engine::GameObject& root)
+void CardActor::Instance::MakeObject(Engine::Transform& root)
 {
     if (Disposed())
         return;
-    Engine::GameObject& card = root.GetRuntime().CreateObject(m_actor.Owner().Name());
-    card.GetTransform().SetParent(&root.GetTransform());
+    Engine::GameObject& card = MakeChild(root, m_actor.Owner().Name());
     card.AddComponent<Engine::SpriteRenderer>().SetSprite(m_actor._sprite.get());
-    Core::MiscHelper::SetLayerRecursively(&card, Cutscene::LayerMaskToLayerIndex(m_actor._layers));
+    Core::MiscHelper::SetLayerRecursively(&card, ActorLayers::LayerIndex(m_actor));
     Core::MiscHelper::GetOrAddComponent<Animation::Events::AnimEventHandler>(card);
     auto& animator = Core::MiscHelper::GetOrAddComponent<Engine::Animator>(card);
     UseAnimator(animator);
@@ -59,7 +56,7 @@ void CardActor::Instance::MakeObject(Engine::GameObject& root)
 
 Engine::SpriteRenderer* CardActor::Instance::Sprite() const
 {
-    Engine::GameObject* card = RootObject();
+    Engine::GameObject* card = GetRootGameObject();
     return card != nullptr ? card->GetComponent<Engine::SpriteRenderer>() : nullptr;
 }
 

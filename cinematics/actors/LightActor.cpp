@@ -1,5 +1,6 @@
 #include "cinematics/actors/LightActor.h"
 
+#include "cinematics/AnimatedActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"
@@ -10,38 +11,38 @@
 namespace Ruvadi::Cinematics::Actors
 {
 
-std::unique_ptr<AbstractActorInstance> LightActor::DoInstantiate(const IPlaybackContext& playback,
-                                                                 CutsceneInstanceContext* /*context*/)
+std::unique_ptr<AbstractActorInstance> LightActor::DoInstantiate(IPlaybackContext& context)
 {
-    return std::make_unique<Instance>(*this, playback);
+    return std::make_unique<Instance>(*this, context);
 }
 
 LightActor::Instance::Instance(const LightActor& actor, const IPlaybackContext& ctx)
-    : m_actor(actor), m_isSimulation(ctx.IsSimulation())
+    : AbstractActorInstance(actor), m_actor(actor), m_isSimulation(ctx.IsSimulation())
 {
     // The authored world pose, taken as a pose under the playback root.
     const Engine::Transform& own = actor.Owner().GetTransform();
     m_pos = own.Position();
     m_rot = own.Rotation();
     if (!m_isSimulation && ctx.Root() != nullptr)
-        CreateLight(ctx.Root());
+        CreateLight(*ctx.Root());
 }
 
-void LightActor::Instance::CreateLight(Engine::GameObject* root)
+void LightActor::Instance::CreateLight(Engine::Transform& root)
 {
-    Engine::GameObject& object = root->GetRuntime().CreateObject(m_actor.Owner().Name());
+    Engine::GameObject& object = root.Owner().GetRuntime().CreateObject(m_actor.Owner().Name());
     auto& light = object.AddComponent<Engine::Light>();
     light.Type = Engine::LightType::Directional;
     Engine::Transform& transform = object.GetTransform();
-    transform.SetParent(&root->GetTransform());
+    transform.SetParent(&root);
     transform.LocalPosition = m_pos;
     transform.LocalRotation = m_rot;
     transform.LocalScale = Engine::Vector3{1.0f, 1.0f, 1.0f};
     light.LightColor = Engine::Color(m_lightColor.x, m_lightColor.y, m_lightColor.z, 1.0f);
     light.Intensity = m_lightIntensity;
-    light.CullingMask = m_actor._layers < 0 ? 1u
-                                            : Cutscene::LayerMaskToMask(m_actor._layers, m_actor._includeDefaultLayers,
-                                                                        m_actor._includeUserLayers);
+    light.CullingMask = m_actor.LayerMask() < 0
+                            ? 1u
+                            : static_cast<std::uint32_t>(ActorLayers::CullingMask(
+                                  m_actor, m_actor._includeDefaultLayers, m_actor._includeUserLayers));
     m_object = &object;
 }
 

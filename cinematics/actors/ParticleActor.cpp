@@ -1,7 +1,6 @@
 #include "cinematics/actors/ParticleActor.h"
 
 #include "animation/events/AnimEventHandler.h"
-#include "cinematics/ActorNames.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/MiscHelper.h"
@@ -15,19 +14,18 @@
 namespace Ruvadi::Cinematics::Actors
 {
 
-std::unique_ptr<AbstractActorInstance> ParticleActor::DoInstantiate(const IPlaybackContext& playback,
-                                                                    CutsceneInstanceContext* /*context*/)
+std::unique_ptr<AbstractActorInstance> ParticleActor::DoInstantiate(IPlaybackContext& context)
 {
-    return std::make_unique<Instance>(*this, playback);
+    return std::make_unique<Instance>(*this, context);
 }
 
 std::string ParticleActor::GetActorName(bool ignoreCharInfo) const
 {
     const std::string name = _vfxTemplate != nullptr ? _vfxTemplate->Name() : std::string(kKindName);
     if (!ignoreCharInfo)
-        if (std::string hero = ActorNames::HeroNameFromCharacterInfo(name); !hero.empty())
+        if (std::string hero = GetActorNameFromCharacterInfo(name); !hero.empty())
             return hero;
-    return ActorNames::WithoutEnt(name);
+    return StripMeshPrefix(name);
 }
 
 void ParticleActor::PlayAllParticleSystems(const std::vector<Engine::ParticleSystem*>& systems)
@@ -44,7 +42,7 @@ void ParticleActor::StopAllParticleSystems(const std::vector<Engine::ParticleSys
             system->Stop();
 }
 
-ParticleActor::Instance::Instance(const ParticleActor& actor, const IPlaybackContext& ctx)
+ParticleActor::Instance::Instance(const ParticleActor& actor, IPlaybackContext& ctx)
     : AnimatedActorInstance(actor, ctx, false), m_actor(actor)
 {
     Create();
@@ -52,27 +50,23 @@ ParticleActor::Instance::Instance(const ParticleActor& actor, const IPlaybackCon
 
 std::string ParticleActor::Instance::RootName() const
 {
-    Engine::GameObject* object = RootObject();
+    Engine::GameObject* object = GetRootGameObject();
     return object != nullptr ? object->Name() : std::string();
 }
 
-void ParticleActor::Instance::MakeObject(Engine::GameObject& root)
+void ParticleActor::Instance::MakeObject(Engine::Transform& root)
 {
     if (Disposed())
         return;
     if (m_actor._vfxTemplate == nullptr)
     {
         // A visible placeholder for the missing effect; the actor has no particle object and drives nothing.
-        root.GetRuntime()
-            .CreateObject("[missing:" + m_actor.Owner().Name() + "]")
-            .GetTransform()
-            .SetParent(&root.GetTransform());
+        MakeChild(root, "[missing:" + m_actor.Owner().Name() + "]");
         return;
     }
-    Engine::GameObject& effect = m_actor._vfxTemplate->Instantiate(root.GetRuntime(), &root.GetTransform());
-    Core::MiscHelper::SetLayerRecursively(&effect, m_actor._setLayerToTransparentFX
-                                                       ? TRANSPARENTFX_LAYER
-                                                       : Cutscene::LayerMaskToLayerIndex(m_actor._layers));
+    Engine::GameObject& effect = m_actor._vfxTemplate->Instantiate(root.Owner().GetRuntime(), &root);
+    Core::MiscHelper::SetLayerRecursively(&effect, m_actor._setLayerToTransparentFX ? TRANSPARENTFX_LAYER
+                                                                                    : ActorLayers::LayerIndex(m_actor));
     Core::MiscHelper::GetOrAddComponent<Animation::Events::AnimEventHandler>(effect);
     if (auto* animator = effect.GetComponent<Engine::Animator>())
         UseAnimator(*animator);
@@ -99,7 +93,7 @@ void ParticleActor::Instance::OnTickStart()
     if (m_lastParticleState && !m_particlesEnabled)
     {
         m_lastParticleState = false;
-        if (RootObject() != nullptr)
+        if (GetRootGameObject() != nullptr)
             StopAllParticleSystems(m_particleSystems);
     }
 }
@@ -122,7 +116,7 @@ void ParticleActor::Instance::Set(Attribute attribute, float value)
     }
     m_particlesEnabled = value > 0.5f;
     // The systems belong to the effect's objects: touched only while the effect lives.
-    if (RootObject() != nullptr && !m_particleSystems.empty() && m_particlesEnabled != m_lastParticleState)
+    if (GetRootGameObject() != nullptr && !m_particleSystems.empty() && m_particlesEnabled != m_lastParticleState)
     {
         if (m_particlesEnabled)
         {

@@ -6,13 +6,15 @@
 namespace Ruvadi::Cinematics::Actors
 {
 
-std::unique_ptr<AbstractActorInstance> VirtualActor::DoInstantiate(const IPlaybackContext& /*playback*/,
-                                                                   CutsceneInstanceContext* /*context*/)
+std::unique_ptr<AbstractActorInstance> VirtualActor::DoInstantiate(IPlaybackContext& /*context*/)
 {
     return std::make_unique<Instance>(*this);
 }
 
-VirtualActor::Instance::Instance(const VirtualActor& actor) : m_pos(actor.Owner().GetTransform().LocalPosition) {}
+VirtualActor::Instance::Instance(const VirtualActor& actor)
+    : AbstractActorInstance(actor), m_pos(actor.Owner().GetTransform().LocalPosition)
+{
+}
 
 Engine::Vector3 VirtualActor::Instance::GetVector3(Attribute attribute) const
 {

@@ -7,6 +7,7 @@
 #include "cinematics/actors/MeshActor.h"
 #include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -16,12 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 namespace Ruvadi::Cinematics::Actors
 {
 
+// A playback without a player: the root, the simulation flag and the maps of instances.
 class TestPlayback final : public IPlaybackContext
 {
 public:
@@ -29,7 +32,38 @@ public:
     Engine::GameObject* RootObject = nullptr;
 
     [[nodiscard]] bool IsSimulation() const override { return Simulation; }
-    [[nodiscard]] Engine::GameObject* Root() const override { return RootObject; }
+    [[nodiscard]] int SegmentId() const override { return 0; }
+    [[nodiscard]] Engine::Transform* Root() const override
+    {
+        return RootObject != nullptr ? &RootObject->GetTransform() : nullptr;
+    }
+    Core::Result<void> AddActorInstance(const AbstractActor& actor, AbstractActorInstance& instance) override
+    {
+        m_actors[&actor] = &instance;
+        return Core::Result<void>::Ok();
+    }
+    [[nodiscard]] AbstractActorInstance* GetActorInstance(const AbstractActor& actor) override
+    {
+        const auto found = m_actors.find(&actor);
+        return found != m_actors.end() ? found->second : nullptr;
+    }
+    Core::Result<void> AddActionInstance(const AbstractAction& action, AbstractActionInstance& instance) override
+    {
+        m_actions[&action] = &instance;
+        return Core::Result<void>::Ok();
+    }
+    [[nodiscard]] AbstractActionInstance* GetActionInstance(const AbstractAction& action) override
+    {
+        const auto found = m_actions.find(&action);
+        return found != m_actions.end() ? found->second : nullptr;
+    }
+    [[nodiscard]] AbstractActorInstance* EnumActors(int /*k*/) override { return nullptr; }
+    void SetNextSegment(int /*nextSegmentId*/) override {}
+    void EndSegment(int /*nextSegmentId*/) override {}
+
+private:
+    std::map<const AbstractActor*, AbstractActorInstance*> m_actors;
+    std::map<const AbstractAction*, AbstractActionInstance*> m_actions;
 };
 
 struct MeshModel
@@ -44,6 +78,7 @@ protected:
     Engine::Runtime Runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
     // The authored cutscene's object, where actors and actions are components.
     Engine::GameObject& Root = Runtime.CreateObject("Cutscene");
+    Cutscene& Scene = Root.AddComponent<Cutscene>();
     Engine::GameObject& PlaybackRoot = Runtime.CreateObject("PlaybackRoot");
     TestPlayback Playback = [this]
     {
@@ -52,9 +87,10 @@ protected:
         return playback;
     }();
 
-    static ActionState Tick(AbstractActionInstance& action, AbstractActorInstance& dest, int frame)
+    static ActionState Tick(AbstractActionInstance& action, IAttributeList& dest, int frame)
     {
-        return action.Tick(dest, frame);
+        action.Tick(dest, static_cast<float>(frame));
+        return action.State();
     }
 
     // A model template of one object with an animator, behind a copying factory.
@@ -83,6 +119,7 @@ protected:
         auto& actor = object.AddComponent<MeshActor>();
         actor._mesh = model.Assembler;
         actor._meshName = model.Name;
+        Scene.AddActor(actor);
         return actor;
     }
 };

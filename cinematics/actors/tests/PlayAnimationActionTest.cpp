@@ -7,6 +7,7 @@
 
 #include <any>
 #include <memory>
+#include <map>
 #include <optional>
 
 namespace Ruvadi::Cinematics::Actors
@@ -15,7 +16,7 @@ namespace
 {
 
 // Keeps the last value written per attribute.
-class Recorder final : public AbstractActorInstance
+class Recorder final : public IAttributeList
 {
 public:
     std::map<Attribute, float> Floats;
@@ -31,6 +32,11 @@ public:
     void Set(Attribute /*attribute*/, Engine::Vector4 /*value*/) override {}
     void Set(Attribute /*attribute*/, Engine::Quaternion /*value*/) override {}
     void Set(Attribute attribute, const std::any& value) override { Objects[attribute] = value; }
+    [[nodiscard]] float GetFloat(Attribute /*attribute*/) const override { return 0.0f; }
+    [[nodiscard]] Engine::Vector3 GetVector3(Attribute /*attribute*/) const override { return {}; }
+    [[nodiscard]] Engine::Vector4 GetVector4(Attribute /*attribute*/) const override { return {}; }
+    [[nodiscard]] Engine::Quaternion GetQuaternion(Attribute /*attribute*/) const override { return {}; }
+    [[nodiscard]] std::any GetObject(Attribute /*attribute*/) const override { return {}; }
     [[nodiscard]] AnimationClipRef Clip(Attribute attribute) const
     {
         const auto found = Objects.find(attribute);
@@ -163,7 +169,7 @@ TEST_F(PlayAnimationActionTest, TwoPlaysInARowCrossFadeOnAMeshActor)
     AnimationClipRef idle = std::make_shared<Engine::AnimationClip>("Idle", 4.0f);
     MeshModel model = MakeModel("Hero");
     auto& actor = MeshActorFor(model);
-    auto mesh = actor.DoInstantiate(Playback, nullptr);
+    auto mesh = actor.DoInstantiate(Playback);
     Action._clip = TwoSeconds;
     Action._duration = 30;
     Action._fadeOutFrames = 10;
@@ -174,7 +180,8 @@ TEST_F(PlayAnimationActionTest, TwoPlaysInARowCrossFadeOnAMeshActor)
     auto first = Action.InstantiateAction();
     auto next = second.InstantiateAction();
     AnimationHelper& helper = *static_cast<AbstractMeshActor::Instance&>(*mesh).Helper();
-    const auto frame = [&](int f, bool withSecond) {
+    const auto frame = [&](int f, bool withSecond)
+    {
         mesh->OnTickStart();
         const ActionState state = Tick(*first, *mesh, f);
         if (withSecond)

@@ -31,7 +31,8 @@ protected:
         Engine::GameObject& object = Runtime.CreateObject(name);
         object.GetTransform().SetParent(&Root.GetTransform());
         auto& actor = object.AddComponent<A>();
-        actor._layers = layers;
+        actor.LayerMask(layers);
+        Scene.AddActor(actor);
         return actor;
     }
 };
@@ -40,16 +41,16 @@ TEST_F(SceneActorsTest, AMeshActorMakesItsModelUnderTheRootPlacedAndOnItsLayer)
 {
     MeshModel model = MakeModel("Ent_hero_kael");
     MeshActor& actor = MeshActorFor(model);
-    actor._layers = 1 << 9;
+    actor.LayerMask(1 << 2);
     actor.Owner().GetTransform().LocalPosition = Engine::Vector3{1.0f, 2.0f, 3.0f};
     actor.Owner().GetTransform().LocalScale = Engine::Vector3{2.0f, 2.0f, 2.0f};
-    auto instance = actor.DoInstantiate(Playback, nullptr);
-    Engine::GameObject* made = instance->RootObject();
+    auto instance = actor.DoInstantiate(Playback);
+    Engine::GameObject* made = instance->GetRootGameObject();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetTransform().Parent(), &PlaybackRoot.GetTransform());
     EXPECT_EQ(made->GetTransform().LocalPosition, (Engine::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(made->GetTransform().LocalScale, (Engine::Vector3{2.0f, 2.0f, 2.0f}));
-    EXPECT_EQ(made->Layer(), Cutscene::CharacterLayerMaskToLayerIndex(1 << 9));
+    EXPECT_EQ(made->Layer(), Scene.CharacterLayerMaskToLayerIndex(1 << 2));
     EXPECT_NE(made->GetComponent<RootMotionCancel>(), nullptr);
     EXPECT_EQ(actor.GetActorName(true), "hero_kael");
     EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::Scale), 2.0f);
@@ -64,58 +65,58 @@ TEST_F(SceneActorsTest, AMeshActorMakesItsModelUnderTheRootPlacedAndOnItsLayer)
     instance->Dispose();
     instance->Dispose();
     Runtime.Tick();
-    EXPECT_EQ(instance->RootObject(), nullptr);
+    EXPECT_EQ(instance->GetRootGameObject(), nullptr);
 }
 
 TEST_F(SceneActorsTest, AMeshActorWithoutAModelGetsAPlaceholderThatTakesEveryWrite)
 {
     MeshActor& actor = MeshActorFor(MeshModel{}, "Villain");
-    auto instance = actor.DoInstantiate(Playback, nullptr);
-    ASSERT_NE(instance->RootObject(), nullptr);
-    EXPECT_EQ(instance->RootObject()->Name(), "[missing:Villain]");
+    auto instance = actor.DoInstantiate(Playback);
+    ASSERT_NE(instance->GetRootGameObject(), nullptr);
+    EXPECT_EQ(instance->GetRootGameObject()->Name(), "[missing:Villain]");
     EXPECT_EQ(actor.GetActorName(true), "MeshActor");
     instance->Set(Attribute::Position, Engine::Vector3{0.0f, 1.0f, 0.0f});
-    EXPECT_EQ(instance->RootObject()->GetTransform().LocalPosition, (Engine::Vector3{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(instance->GetRootGameObject()->GetTransform().LocalPosition, (Engine::Vector3{0.0f, 1.0f, 0.0f}));
 }
 
 TEST_F(SceneActorsTest, SimulationsMakeNoObjectsUntilRootMotionIsAskedFor)
 {
     Playback.Simulation = true;
     MeshModel model = MakeModel("Hero");
-    auto mesh = MeshActorFor(model).DoInstantiate(Playback, nullptr);
+    auto mesh = MeshActorFor(model).DoInstantiate(Playback);
     auto& cardActor = ActorOn<CardActor>("Card");
-    auto card = cardActor.DoInstantiate(Playback, nullptr);
-    auto light = ActorOn<LightActor>("Key").DoInstantiate(Playback, nullptr);
-    EXPECT_EQ(mesh->RootObject(), nullptr);
-    EXPECT_EQ(card->RootObject(), nullptr);
-    EXPECT_EQ(light->RootObject(), nullptr);
+    auto card = cardActor.DoInstantiate(Playback);
+    auto light = ActorOn<LightActor>("Key").DoInstantiate(Playback);
+    EXPECT_EQ(mesh->GetRootGameObject(), nullptr);
+    EXPECT_EQ(card->GetRootGameObject(), nullptr);
+    EXPECT_EQ(light->GetRootGameObject(), nullptr);
     mesh->Set(Attribute::Position, Engine::Vector3{4.0f, 0.0f, 0.0f});
     EXPECT_EQ(mesh->GetVector3(Attribute::Position), (Engine::Vector3{4.0f, 0.0f, 0.0f}));
     mesh->Set(Attribute::RootMotion, 1.0f);
     card->Set(Attribute::RootMotion, 1.0f);
-    ASSERT_NE(mesh->RootObject(), nullptr);
-    EXPECT_EQ(mesh->RootObject()->GetTransform().LocalPosition, (Engine::Vector3{4.0f, 0.0f, 0.0f}));
-    EXPECT_NE(card->RootObject(), nullptr);
+    ASSERT_NE(mesh->GetRootGameObject(), nullptr);
+    EXPECT_EQ(mesh->GetRootGameObject()->GetTransform().LocalPosition, (Engine::Vector3{4.0f, 0.0f, 0.0f}));
+    EXPECT_NE(card->GetRootGameObject(), nullptr);
 }
 
 TEST_F(SceneActorsTest, ACardShowsItsSpriteOnTheCutscenesLayer)
 {
     auto& actor = ActorOn<CardActor>("Portrait", 1 << 3);
     actor._sprite = std::make_shared<Engine::Sprite>("Ent_hero_mira", nullptr, Engine::Rect{});
-    auto instance = actor.DoInstantiate(Playback, nullptr);
+    auto instance = actor.DoInstantiate(Playback);
     auto& card = static_cast<CardActor::Instance&>(*instance);
     ASSERT_NE(card.Sprite(), nullptr);
     EXPECT_EQ(card.Sprite()->GetSprite(), actor._sprite.get());
-    EXPECT_EQ(instance->RootObject()->Name(), "Portrait");
-    EXPECT_EQ(instance->RootObject()->Layer(), Cutscene::LayerMaskToLayerIndex(1 << 3));
-    EXPECT_NE(instance->RootObject()->GetComponent<RootMotionCancel>(), nullptr);
+    EXPECT_EQ(instance->GetRootGameObject()->Name(), "Portrait");
+    EXPECT_EQ(instance->GetRootGameObject()->Layer(), Scene.LayerMaskToLayerIndex(1 << 3));
+    EXPECT_NE(instance->GetRootGameObject()->GetComponent<RootMotionCancel>(), nullptr);
     EXPECT_EQ(actor.GetActorName(true), "hero_mira");
     instance->Set(Attribute::Visibility, 0.0f);
-    EXPECT_FALSE(instance->RootObject()->ActiveSelf());
+    EXPECT_FALSE(instance->GetRootGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::Visibility), 0.0f);
     // Without a sprite: an empty renderer, named by the class.
     auto& blank = ActorOn<CardActor>("Blank");
-    auto blankInstance = blank.DoInstantiate(Playback, nullptr);
+    auto blankInstance = blank.DoInstantiate(Playback);
     EXPECT_EQ(static_cast<CardActor::Instance&>(*blankInstance).Sprite()->GetSprite(), nullptr);
     EXPECT_EQ(blank.GetActorName(true), "CardActor");
 }
@@ -126,13 +127,13 @@ TEST_F(SceneActorsTest, ALightReadsOneForWhatItDoesNotHandleAndLightsOnlyItsLaye
     auto& actor = ActorOn<LightActor>("Key", 0b01);
     actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 5.0f, 0.0f};
     actor._includeDefaultLayers = true;
-    auto instance = actor.DoInstantiate(Playback, nullptr);
+    auto instance = actor.DoInstantiate(Playback);
     auto& light = static_cast<LightActor::Instance&>(*instance);
     ASSERT_NE(light.GetLight(), nullptr);
     EXPECT_EQ(light.GetLight()->Type, Engine::LightType::Directional);
-    EXPECT_EQ(light.GetLight()->CullingMask, Cutscene::LayerMaskToMask(0b01, true, false));
+    EXPECT_EQ(light.GetLight()->CullingMask, static_cast<std::uint32_t>(Scene.LayerMaskToMask(0b01, true, false)));
     // The authored world position, taken under the playback root.
-    EXPECT_EQ(instance->RootObject()->GetTransform().LocalPosition, (Engine::Vector3{10.0f, 5.0f, 0.0f}));
+    EXPECT_EQ(instance->GetRootGameObject()->GetTransform().LocalPosition, (Engine::Vector3{10.0f, 5.0f, 0.0f}));
     for (const Attribute other : {Attribute::Scale, Attribute::AnimationTime, Attribute::RootMotion})
         EXPECT_FLOAT_EQ(instance->GetFloat(other), 1.0f);
     instance->Set(Attribute::LightIntensity, 0.25f);
@@ -143,7 +144,7 @@ TEST_F(SceneActorsTest, ALightReadsOneForWhatItDoesNotHandleAndLightsOnlyItsLaye
     EXPECT_FALSE(light.GetLight()->Enabled());
     EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::LightIntensity), 0.25f);
     // No mask of its own: only the default layer.
-    auto unmasked = ActorOn<LightActor>("Fill").DoInstantiate(Playback, nullptr);
+    auto unmasked = ActorOn<LightActor>("Fill").DoInstantiate(Playback);
     EXPECT_EQ(static_cast<LightActor::Instance&>(*unmasked).GetLight()->CullingMask, 1u);
 }
 
@@ -151,8 +152,8 @@ TEST_F(SceneActorsTest, AVirtualActorIsAPointWithoutAnObject)
 {
     auto& actor = ActorOn<VirtualActor>("Anchor");
     actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 0.0f, 7.0f};
-    auto instance = actor.DoInstantiate(Playback, nullptr);
-    EXPECT_EQ(instance->RootObject(), nullptr);
+    auto instance = actor.DoInstantiate(Playback);
+    EXPECT_EQ(instance->GetRootGameObject(), nullptr);
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{0.0f, 0.0f, 7.0f}));
     instance->Set(Attribute::Position, Engine::Vector3{1.0f, 1.0f, 1.0f});
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{1.0f, 1.0f, 1.0f}));
@@ -178,10 +179,10 @@ TEST_F(ParticleActorTest, StoppedAtCreationAndAtTheFirstTickThenPlayedOnce)
 {
     auto& actor = ActorOn<ParticleActor>("Fx", 1 << 4);
     actor._vfxTemplate = Sparks;
-    auto instance = actor.DoInstantiate(Playback, nullptr);
+    auto instance = actor.DoInstantiate(Playback);
     auto& fx = static_cast<ParticleActor::Instance&>(*instance);
     ASSERT_EQ(fx.ParticleSystems().size(), 2u);
-    EXPECT_EQ(instance->RootObject()->Layer(), Cutscene::LayerMaskToLayerIndex(1 << 4));
+    EXPECT_EQ(instance->GetRootGameObject()->Layer(), Scene.LayerMaskToLayerIndex(1 << 4));
     EXPECT_EQ(actor.GetActorName(true), "Sparks");
     for (auto* system : fx.ParticleSystems())
         EXPECT_FALSE(system->IsPlaying());
@@ -211,9 +212,9 @@ TEST_F(ParticleActorTest, TransparentEffectsLayerAndPlayingFromTheStart)
     actor._vfxTemplate = Sparks;
     actor._setLayerToTransparentFX = true;
     actor._enableAtStart = true;
-    auto instance = actor.DoInstantiate(Playback, nullptr);
+    auto instance = actor.DoInstantiate(Playback);
     auto& fx = static_cast<ParticleActor::Instance&>(*instance);
-    EXPECT_EQ(instance->RootObject()->Layer(), ParticleActor::Instance::TRANSPARENTFX_LAYER);
+    EXPECT_EQ(instance->GetRootGameObject()->Layer(), ParticleActor::Instance::TRANSPARENTFX_LAYER);
     EXPECT_TRUE(fx.ParticleSystems()[0]->IsPlaying());
     instance->OnTickStart();
     EXPECT_TRUE(fx.ParticleSystems()[0]->IsPlaying());
@@ -226,8 +227,8 @@ TEST_F(ParticleActorTest, TransparentEffectsLayerAndPlayingFromTheStart)
 TEST_F(ParticleActorTest, WithoutATemplateItLeavesAMissingObjectAndDrivesNothing)
 {
     auto& actor = ActorOn<ParticleActor>("Fx");
-    auto instance = actor.DoInstantiate(Playback, nullptr);
-    EXPECT_EQ(instance->RootObject(), nullptr);
+    auto instance = actor.DoInstantiate(Playback);
+    EXPECT_EQ(instance->GetRootGameObject(), nullptr);
     ASSERT_EQ(PlaybackRoot.GetTransform().Children().size(), 1u);
     EXPECT_EQ(PlaybackRoot.GetTransform().Children()[0]->Owner().Name(), "[missing:Fx]");
     instance->Set(Attribute::ParticleState, 1.0f);
