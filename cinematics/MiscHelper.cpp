@@ -1,12 +1,12 @@
 #include "cinematics/MiscHelper.h"
 
+#include "cinematics/XHash.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace Ruvadi::Cinematics
 {
@@ -25,17 +25,6 @@ int ParseOrZero(std::string_view text)
     const auto* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     return error == std::errc{} && at == end ? value : 0;
-}
-
-// An arithmetic right shift of a signed 32-bit value.
-constexpr std::int32_t Sar(std::int32_t value, int bits)
-{
-    return value >= 0 ? value >> bits : ~(~value >> bits);
-}
-
-constexpr std::int32_t Shl(std::int32_t value, int bits)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) << bits);
 }
 
 } // namespace
@@ -90,28 +79,22 @@ int MiscHelper::FromCsTimeString(std::string_view text)
 
 std::int32_t MiscHelper::FloatHash(float value)
 {
-    if (std::isnan(value))
-        return 0x7F800000;
-    if (value == 0.0f)
-        return 0;
-    std::int32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
+    return HashOf(value);
 }
 
 std::int32_t MiscHelper::Hash(const Engine::Vector3& v)
 {
-    return FloatHash(v.x) ^ Shl(FloatHash(v.y), 2) ^ Sar(FloatHash(v.z), 2);
+    return HashOf(v);
 }
 
 std::int32_t MiscHelper::Hash(const Engine::Vector2& v)
 {
-    return FloatHash(v.x) ^ Shl(FloatHash(v.y), 2);
+    return HashOf(v);
 }
 
 std::int32_t MiscHelper::Hash(const Engine::Color& c)
 {
-    return FloatHash(c.r) ^ Shl(FloatHash(c.g), 2) ^ Sar(FloatHash(c.b), 2) ^ Sar(FloatHash(c.a), 1);
+    return HashOf(c);
 }
 
 Core::Xfer::IXfer& MiscHelper::XHash(Core::Xfer::IXfer& xfer, const Engine::GameObject* object)
@@ -123,20 +106,17 @@ Core::Xfer::IXfer& MiscHelper::XHash(Core::Xfer::IXfer& xfer, const Engine::Game
 
 Core::Xfer::IXfer& MiscHelper::XHash(Core::Xfer::IXfer& xfer, const Engine::Vector3& v)
 {
-    std::int32_t hash = Hash(v);
-    return xfer.X(hash);
+    return Cinematics::XHash(xfer, v);
 }
 
 Core::Xfer::IXfer& MiscHelper::XHash(Core::Xfer::IXfer& xfer, const Engine::Vector2& v)
 {
-    std::int32_t hash = Hash(v);
-    return xfer.X(hash);
+    return Cinematics::XHash(xfer, v);
 }
 
 Core::Xfer::IXfer& MiscHelper::XHash(Core::Xfer::IXfer& xfer, const Engine::Color& c)
 {
-    std::int32_t hash = Hash(c);
-    return xfer.X(hash);
+    return Cinematics::XHash(xfer, c);
 }
 
 void MiscHelper::Destroy(Engine::GameObject* object)
