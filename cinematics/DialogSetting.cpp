@@ -1,6 +1,7 @@
 #include "cinematics/DialogSetting.h"
 
 #include "cinematics/MiscHelper.h"
+#include "cinematics/XHash.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ Core::Xfer::IXfer& DialogSetting::X(Core::Xfer::IXfer& xfer) const
     auto text = Text;
     auto speakerId = SpeakerId;
     xfer.X(text).X(speakerId);
-    MiscHelper::XHash(xfer, Template);
+    Cinematics::XHash(xfer, Template);
     bool automatic = UseAutomaticVerticalLayout;
     auto alignment = static_cast<std::int32_t>(Alignment);
     auto anchor = static_cast<std::int32_t>(ManualAnchor);
@@ -46,7 +47,7 @@ std::size_t DialogSetting::Hash() const
         hash = hash * 31u + value;
     };
     mix(std::hash<std::string>{}(SpeakerId));
-    mix(std::hash<const void*>{}(Template));
+    mix(std::hash<const void*>{}(Template.get()));
     mix(static_cast<std::size_t>(UseAutomaticVerticalLayout));
     mix(static_cast<std::size_t>(Alignment));
     mix(static_cast<std::size_t>(ManualAnchor));

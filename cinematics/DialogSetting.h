@@ -10,11 +10,12 @@
 #include "engine/ui/TextAnchor.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace Ruvadi::Engine
 {
-class GameObject;
+class ObjectTemplate;
 }
 
 namespace Ruvadi::Cinematics
@@ -32,8 +33,8 @@ struct DialogSetting
 {
     std::string Text;
     std::string SpeakerId;
-    // The box template to copy (a content object carrying a DialogBoxUIControl); compared by reference.
-    const Engine::GameObject* Template = nullptr;
+    // The box template to copy (a box document, see DialogBoxUIControl); compared by reference.
+    std::shared_ptr<const Engine::ObjectTemplate> Template;
     bool UseAutomaticVerticalLayout = false;
     DialogTextAlignment Alignment = DialogTextAlignment::Left;
     // Where the box sits when it is not stacked.

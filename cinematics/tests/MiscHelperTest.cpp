@@ -2,6 +2,8 @@
 
 #include "cinematics/DialogSetting.h"
 #include "core/xfer/XferHash.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -132,10 +134,15 @@ TEST(DialogSettingValue, CopiesCompareAndHashEquallyAndAnyFieldChangeTells)
         EXPECT_NE(XferHashOf(changed), XferHashOf(a)) << index;
         ++index;
     }
-    // The template compares by reference (its hash needs a live object, so only equality is checked here).
+    // The template compares by reference: an equal template elsewhere is another box.
     DialogSetting otherTemplate = a;
-    otherTemplate.Template = reinterpret_cast<const Engine::GameObject*>(&otherTemplate);
+    otherTemplate.Template = std::make_shared<Engine::ObjectTemplate>(
+        "box", [](Engine::Runtime& runtime) -> Engine::GameObject& { return runtime.CreateObject("box"); });
     EXPECT_FALSE(otherTemplate == a);
+    EXPECT_NE(XferHashOf(otherTemplate), XferHashOf(a));
+    const DialogSetting sameTemplate = otherTemplate;
+    EXPECT_EQ(sameTemplate, otherTemplate);
+    EXPECT_EQ(sameTemplate.Hash(), otherTemplate.Hash());
 }
 
 TEST(DialogSettingValue, SettingsKeyAHashSet)
