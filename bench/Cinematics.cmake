@@ -1,0 +1,3 @@
+# Tick
+# Animation helper
+# Dialogue
