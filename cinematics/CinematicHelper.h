@@ -55,6 +55,14 @@ struct PlayCinematicArgs
     std::shared_ptr<CutsceneInstanceContext> Context;
 };
 
+// A content asset that is a cinematic (a talking-head script) answers it here; the road plays what it answers.
+class ICinematicAsset
+{
+public:
+    virtual ~ICinematicAsset() = default;
+    [[nodiscard]] virtual ICinematic& AsCinematic() = 0;
+};
+
 class CinematicHelper
 {
 public:
