@@ -44,14 +44,13 @@ public:
     // without "Ent_".
     [[nodiscard]] std::string GetActorName(bool ignoreCharInfo) const override;
 
-    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(const IPlaybackContext& playback,
-                                                                       CutsceneInstanceContext* context) override;
+    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override;
 };
 
 class AbstractMeshActor::Instance : public AnimatedActorInstance
 {
 public:
-    Instance(const AbstractMeshActor& actor, const IPlaybackContext& ctx);
+    Instance(const AbstractMeshActor& actor, IPlaybackContext& ctx);
     ~Instance() override;
 
     // Makes the model under root (done by the constructor unless the playback is a simulation).
@@ -62,7 +61,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Mesh() const { return m_mesh; }
 
 protected:
-    void MakeObject(Engine::GameObject& root) override { CreateMesh(&root); }
+    void MakeObject(Engine::Transform& root) override { CreateMesh(&root.Owner()); }
 
 private:
     const AbstractMeshActor& m_actor;

@@ -1,15 +1,37 @@
 #include "cinematics/AnimatedActorInstance.h"
 
+#include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
 
 namespace Ruvadi::Cinematics
 {
 
-AnimatedActorInstance::AnimatedActorInstance(const AbstractActor& actor, const IPlaybackContext& ctx, bool writeRigs)
-    : m_ctx(ctx), m_writeRigs(writeRigs), m_helper(std::make_unique<AnimationHelper>())
+int ActorLayers::LayerIndex(const AbstractActor& actor)
+{
+    const Cutscene* cutscene = actor.OwningCutscene();
+    return cutscene != nullptr ? cutscene->LayerMaskToLayerIndex(actor.LayerMask()) : 0;
+}
+
+int ActorLayers::CharacterLayerIndex(const AbstractActor& actor)
+{
+    if (const Cutscene* cutscene = actor.OwningCutscene())
+        return cutscene->CharacterLayerMaskToLayerIndex(actor.LayerMask());
+    return actor.LayerMask() < 0 ? Cutscene::CHARACTER_LAYER : 0;
+}
+
+int ActorLayers::CullingMask(const AbstractActor& actor, bool includeDefaultLayers, bool includeSceneLayers)
+{
+    const Cutscene* cutscene = actor.OwningCutscene();
+    return cutscene != nullptr ? cutscene->LayerMaskToMask(actor.LayerMask(), includeDefaultLayers, includeSceneLayers)
+                               : actor.LayerMask();
+}
+
+AnimatedActorInstance::AnimatedActorInstance(const AbstractActor& actor, IPlaybackContext& ctx, bool writeRigs)
+    : AbstractActorInstance(actor), m_ctx(ctx), m_writeRigs(writeRigs), m_helper(std::make_unique<AnimationHelper>())
 {
     const Engine::Transform& own = actor.Owner().GetTransform();
     m_pos = own.LocalPosition;
@@ -37,6 +59,13 @@ void AnimatedActorInstance::UseObject(Engine::GameObject& object)
     transform.LocalRotation = m_rot;
     transform.LocalScale = Engine::Vector3{m_scale, m_scale, m_scale};
     object.SetActive(m_visibility > 0.5f);
+}
+
+Engine::GameObject& AnimatedActorInstance::MakeChild(Engine::Transform& root, std::string name)
+{
+    Engine::GameObject& child = root.Owner().GetRuntime().CreateObject(std::move(name));
+    child.GetTransform().SetParent(&root);
+    return child;
 }
 
 void AnimatedActorInstance::UseAnimator(Engine::Animator& animator)

@@ -7,7 +7,7 @@
 //
 //     class Instance final : public AnimatedActorInstance
 //     {
-//         void MakeObject(Engine::GameObject& root) override { UseObject(root.GetRuntime().CreateObject("x")); }
+//         void MakeObject(Engine::Transform& root) override { UseObject(MakeChild(root, "x")); }
 //     };
 
 #include "cinematics/AnimationHelper.h"
@@ -19,18 +19,31 @@
 
 #include <any>
 #include <memory>
+#include <string>
 
 namespace Ruvadi::Cinematics
 {
 
 class IPlaybackContext;
 
+// The engine layers of an actor's layer mask, through its cutscene (layer 0, and the character layer for a model,
+// outside one), and the culling mask that shows it.
+class ActorLayers
+{
+public:
+    ActorLayers() = delete;
+    [[nodiscard]] static int LayerIndex(const AbstractActor& actor);
+    [[nodiscard]] static int CharacterLayerIndex(const AbstractActor& actor);
+    [[nodiscard]] static int CullingMask(const AbstractActor& actor, bool includeDefaultLayers,
+                                         bool includeSceneLayers);
+};
+
 class AnimatedActorInstance : public AbstractActorInstance
 {
 public:
     ~AnimatedActorInstance() override;
 
-    [[nodiscard]] Engine::GameObject* RootObject() const override { return m_object.Get(); }
+    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return m_object.Get(); }
     void OnTickStart() override;
     void OnTickDone() override;
     // Disposes the helper's graph and forgets the helper, then the base's.
@@ -51,23 +64,25 @@ public:
 
 protected:
     // Takes the authored actor's local pose; writeRigs false makes the rig attributes read only.
-    AnimatedActorInstance(const AbstractActor& actor, const IPlaybackContext& ctx, bool writeRigs);
+    AnimatedActorInstance(const AbstractActor& actor, IPlaybackContext& ctx, bool writeRigs);
 
     // Makes the object under root and hands it over with UseObject. Called by Create and by the root-motion rule.
-    virtual void MakeObject(Engine::GameObject& root) = 0;
+    virtual void MakeObject(Engine::Transform& root) = 0;
     // Makes the object unless the playback is a simulation (the kinds' constructors call it last).
     void Create();
     // The kind's object: placed, scaled and shown from the kept values.
     void UseObject(Engine::GameObject& object);
     // Hands the animator to the helper (animating off screen) and applies it once.
     void UseAnimator(Engine::Animator& animator);
+    // A new empty object under root, keeping its local values.
+    static Engine::GameObject& MakeChild(Engine::Transform& root, std::string name);
 
-    [[nodiscard]] const IPlaybackContext& Context() const { return m_ctx; }
+    [[nodiscard]] IPlaybackContext& Context() const { return m_ctx; }
     [[nodiscard]] float Visibility() const { return m_visibility; }
     [[nodiscard]] bool Disposed() const { return m_disposed; }
 
 private:
-    const IPlaybackContext& m_ctx;
+    IPlaybackContext& m_ctx;
     bool m_writeRigs;
     Engine::ObjectRef m_object;
     Engine::Vector3 m_pos;

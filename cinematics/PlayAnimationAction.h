@@ -62,16 +62,22 @@ public:
 class PlayAnimationAction::Instance final : public AbstractActionInstance
 {
 public:
-    explicit Instance(const PlayAnimationAction& action) : m_action(action) {}
+    explicit Instance(const PlayAnimationAction& action) : AbstractActionInstance(action), m_action(action) {}
 
+    // The base's, then the target action's instance; the clip's animation events are loaded for the actor's model.
+    void Fixup(IPlaybackContext& context) override;
     // The frame of the first step; -1 before it.
     [[nodiscard]] float FirstStepFrame() const { return m_startFrame; }
 
 protected:
-    ActionState DoTick(AbstractActorInstance& dest, int frame) override;
+    ActionState DoTick(IAttributeList& dest, float frame) override;
 
 private:
+    // The target action's instance is done, or there is none.
+    [[nodiscard]] bool TargetIsDone() const { return m_target == nullptr || m_target->State() == ActionState::Done; }
+
     const PlayAnimationAction& m_action;
+    const AbstractActionInstance* m_target = nullptr;
     float m_startFrame = -1.0f;
 };
 

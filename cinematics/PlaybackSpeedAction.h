@@ -38,14 +38,20 @@ public:
 class PlaybackSpeedAction::Instance final : public AbstractActionInstance
 {
 public:
-    explicit Instance(const PlaybackSpeedAction& action) : m_action(action) {}
+    explicit Instance(const PlaybackSpeedAction& action) : AbstractActionInstance(action), m_action(action) {}
+
+    // The base's, then keeps the context.
+    void Fixup(IPlaybackContext& context) override;
 
 protected:
-    ActionState DoTick(AbstractActorInstance& dest, int frame) override;
+    ActionState DoTick(IAttributeList& dest, float frame) override;
 
 private:
+    // The engine's time scale and the cutscene's together.
+    void SetSpeed(float speed) const;
+
     const PlaybackSpeedAction& m_action;
-    const IPlaybackContext* m_ctx = nullptr;
+    IPlaybackContext* m_ctx = nullptr;
     float m_startTimescale = 1.0f;
     float m_relTime = -1.0f;
     float m_prevFrame = -1.0f;

@@ -29,8 +29,7 @@ public:
 
     std::shared_ptr<Engine::Sprite> _sprite;
 
-    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(const IPlaybackContext& playback,
-                                                                       CutsceneInstanceContext* context) override;
+    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override;
     // The sprite's name (else the class name); with ignoreCharInfo false the hero name it maps to when there is
     // one; else without "Ent_".
     [[nodiscard]] std::string GetActorName(bool ignoreCharInfo) const override;
@@ -41,13 +40,13 @@ public:
 class CardActor::Instance final : public AnimatedActorInstance
 {
 public:
-    Instance(const CardActor& actor, const IPlaybackContext& ctx);
+    Instance(const CardActor& actor, IPlaybackContext& ctx);
 
     // Null before the card's object exists.
     [[nodiscard]] Engine::SpriteRenderer* Sprite() const;
 
 protected:
-    void MakeObject(Engine::GameObject& root) override;
+    void MakeObject(Engine::Transform& root) override;
 
 private:
     const CardActor& m_actor;

@@ -49,8 +49,7 @@ public:
     // The target camera's camera, else the engine's main camera.
     [[nodiscard]] Engine::Camera* GetTargetCamera() const;
 
-    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(const IPlaybackContext& playback,
-                                                                       CutsceneInstanceContext* context) override;
+    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override;
 
     // The speaker's shown name: the player's codename for "PlayerAvatar", the id without "BOT_" for bots, else the
     // hero name the id maps to, else the id itself.

@@ -32,8 +32,7 @@ public:
     bool _includeDefaultLayers = false;
     bool _includeUserLayers = false;
 
-    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(const IPlaybackContext& playback,
-                                                                       CutsceneInstanceContext* context) override;
+    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override;
 
     class Instance;
 };
@@ -43,7 +42,7 @@ class LightActor::Instance final : public AbstractActorInstance
 public:
     Instance(const LightActor& actor, const IPlaybackContext& ctx);
 
-    [[nodiscard]] Engine::GameObject* RootObject() const override { return m_object.Get(); }
+    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return m_object.Get(); }
 
     [[nodiscard]] float GetFloat(Attribute attribute) const override;
     [[nodiscard]] Engine::Vector3 GetVector3(Attribute attribute) const override;
@@ -57,7 +56,7 @@ public:
     [[nodiscard]] Engine::Light* GetLight() const;
 
 private:
-    void CreateLight(Engine::GameObject* root);
+    void CreateLight(Engine::Transform& root);
 
     const LightActor& m_actor;
     bool m_isSimulation;

@@ -36,8 +36,7 @@ public:
     bool _enableAtStart = false;
     bool _setLayerToTransparentFX = false;
 
-    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(const IPlaybackContext& playback,
-                                                                       CutsceneInstanceContext* context) override;
+    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override;
     // The effect template's name (else the class name), as a card's.
     [[nodiscard]] std::string GetActorName(bool ignoreCharInfo) const override;
 
@@ -54,7 +53,7 @@ public:
     static constexpr int TRANSPARENTFX_LAYER = 1;
     static inline Core::LogGroup& s_log = Core::LogGroup::Create("vfx.particle_actor", Core::LogLevel::Error);
 
-    Instance(const ParticleActor& actor, const IPlaybackContext& ctx);
+    Instance(const ParticleActor& actor, IPlaybackContext& ctx);
 
     // Remembers the clip and time, then stops an effect made stopped once more at its first tick.
     void OnTickStart() override;
@@ -67,7 +66,7 @@ public:
     [[nodiscard]] const std::vector<Engine::ParticleSystem*>& ParticleSystems() const { return m_particleSystems; }
 
 protected:
-    void MakeObject(Engine::GameObject& root) override;
+    void MakeObject(Engine::Transform& root) override;
 
 private:
     [[nodiscard]] std::string RootName() const;

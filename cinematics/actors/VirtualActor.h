@@ -17,8 +17,7 @@ class VirtualActor final : public AbstractActor
 public:
     static constexpr const char* kKindName = "VirtualActor";
 
-    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(const IPlaybackContext& playback,
-                                                                       CutsceneInstanceContext* context) override;
+    [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override;
 
     class Instance;
 };
@@ -28,12 +27,10 @@ class VirtualActor::Instance final : public AbstractActorInstance
 public:
     explicit Instance(const VirtualActor& actor);
 
+    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return nullptr; }
     [[nodiscard]] Engine::Vector3 GetVector3(Attribute attribute) const override;
-    void Set(Attribute /*attribute*/, float /*value*/) override {}
+    using AbstractActorInstance::Set;
     void Set(Attribute attribute, Engine::Vector3 value) override;
-    void Set(Attribute /*attribute*/, Engine::Vector4 /*value*/) override {}
-    void Set(Attribute /*attribute*/, Engine::Quaternion /*value*/) override {}
-    void Set(Attribute /*attribute*/, const std::any& /*value*/) override {}
 
 private:
     Engine::Vector3 m_pos;

@@ -1,5 +1,7 @@
 #include "cinematics/AnimationHelper.h"
 
+#include "animation/api/CharacterParams.h"
+#include "animation/api/RigData.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -244,6 +246,30 @@ TEST_F(AnimationHelperTest, RootMotionMovesOnlyWhileTheSameClipPlaysForward)
     Helper.SetRootMotionActive(false);
     EXPECT_EQ(Helper.GetDeltaPosition(), Engine::Vector3::Zero());
     EXPECT_EQ(Helper.GetDeltaRotation(), Engine::Quaternion::Identity());
+}
+
+TEST_F(AnimationHelperTest, RootMotionIsScaledBetweenTheCurrentClipsRigsInTheParentsSpace)
+{
+    auto rigs = std::make_shared<Animation::RigData>();
+    rigs->_rigDefinitions[static_cast<int>(AnimationRigType::Tall)].HumanScale = 2.0f;
+    rigs->_rigDefinitions[static_cast<int>(AnimationRigType::Small)].HumanScale = 1.0f;
+    Runtime.Extension<Animation::CharacterParams>().RigTypeParams = rigs;
+    Engine::GameObject& stage = Runtime.CreateObject("Stage");
+    stage.GetTransform().LocalScale = Engine::Vector3{2.0f, 2.0f, 2.0f};
+    Model.GetTransform().SetParent(&stage.GetTransform());
+    Helper.SetRootMotionActive(true);
+    Helper.SetClip(Walk());
+    Helper.Apply();
+    Helper.SetTime(1.0f);
+    Helper.Apply();
+    // 3 m in the world is 1.5 in the stage's space; then the rigs' ratio.
+    EXPECT_NEAR(Helper.GetDeltaPosition().z, 1.5f, 1e-4f);
+    ASSERT_TRUE(Helper.SetCurrentRigSource(std::any(AnimationRigType::Tall)));
+    ASSERT_TRUE(Helper.SetCurrentRigTarget(std::any(AnimationRigType::Small)));
+    EXPECT_NEAR(Helper.GetDeltaPosition().z,
+                1.5f * rigs->GetRigFloat(AnimationRigType::Tall, Animation::RigDefKey::HumanScale) /
+                    rigs->GetRigFloat(AnimationRigType::Small, Animation::RigDefKey::HumanScale),
+                1e-4f);
 }
 
 } // namespace
