@@ -4,6 +4,7 @@
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/CardActor.h"
+#include "cinematics/actors/DialogCanvasActor.h"
 #include "cinematics/actors/LightActor.h"
 #include "cinematics/actors/MeshActor.h"
 #include "cinematics/actors/ParticleActor.h"
@@ -114,6 +115,20 @@ Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets asse
             read.Bool("setLayerToTransparentFX", actor._setLayerToTransparentFX);
             const auto found = FindNamed(read, "vfx", shared->Template, "template", actor._vfxTemplate);
             return Finish<AbstractActor>(read, found, ParticleActor::kKindName, actor);
+        });
+    actors.emplace_back(
+        DialogCanvasActor::kKindName,
+        [shared](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractActor*>
+        {
+            auto& actor = object.AddComponent<DialogCanvasActor>();
+            KindFields read(fields, DialogCanvasActor::kKindName);
+            read.OnlyKnown({"canvas", "verticalAlignment", "overlay"});
+            int alignment = static_cast<int>(actor._verticalAlignment);
+            read.Int("verticalAlignment", alignment, 0, 2);
+            actor._verticalAlignment = static_cast<UI::DialogVerticalAlignment>(alignment);
+            read.Bool("overlay", actor.UseOverlayCanvas);
+            const auto found = FindNamed(read, "canvas", shared->Template, "template", actor._canvasTemplate);
+            return Finish<AbstractActor>(read, found, DialogCanvasActor::kKindName, actor);
         });
     actors.emplace_back(VirtualActor::kKindName, CutsceneKinds::PlainActor<VirtualActor>(VirtualActor::kKindName));
 

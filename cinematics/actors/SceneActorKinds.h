@@ -12,6 +12,7 @@
 //   CardActor         "sprite" (sprite name)
 //   LightActor        "includeDefaultLayers", "includeUserLayers"
 //   ParticleActor     "vfx" (template name), "enableAtStart", "setLayerToTransparentFX"
+//   DialogCanvasActor "canvas" (template name), "verticalAlignment" (0 to 2), "overlay"
 //   VirtualActor      none
 //   PlayAnimationAction "clip", "rigType" (0 to 6), "useRigType", "wrapMode" (0, 1, 2, 4 or 8), "fadeInFrames",
 //                     "fadeOutFrames", "duration", "frameOffset", "applyRootMotion", "setTransform",
@@ -43,7 +44,7 @@ struct SceneKindAssets
     std::function<std::shared_ptr<Engine::Sprite>(std::string_view name)> Sprite;
 };
 
-// Registers MeshActor, CardActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction and
+// Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction and
 // PlaybackSpeedAction; the first refusal (a name registered already) is answered and the rest are not added.
 Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets assets);
 

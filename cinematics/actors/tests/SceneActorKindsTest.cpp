@@ -89,6 +89,7 @@ TEST_F(SceneActorKindsTest, BadFieldsAreErrorValues)
         {"CardActor", json{{"sprite", "Portrait"}}, "names no sprite 'Portrait'"},
         {"LightActor", json{{"includeDefaultLayers", "yes"}}, "is not true or false"},
         {"VirtualActor", json{{"position", 1}}, "'position' is not a field"},
+        {"DialogCanvasActor", json{{"verticalAlignment", 3}}, "'verticalAlignment' is outside 0 to 2"},
     };
     for (const Case& c : actors)
     {
