@@ -210,5 +210,37 @@ TEST_F(PlayAnimationActionTest, TwoPlaysInARowCrossFadeOnAMeshActor)
     mesh->Dispose();
 }
 
+TEST_F(PlayAnimationActionTest, RootMotionMovesTheModelThroughItsPosition)
+{
+    auto walk = std::make_shared<Engine::AnimationClip>("Walk", 2.0f);
+    walk->SetRootMotion(Engine::Vector3{0.0f, 0.0f, 3.0f}, 0.0f);
+    MeshModel model = MakeModel("Hero");
+    auto mesh = MeshActorFor(model).DoInstantiate(Playback);
+    Action._clip = walk;
+    Action._duration = 31;
+    auto instance = Action.InstantiateAction();
+    for (int frame = 0; frame <= 30; ++frame)
+    {
+        mesh->OnTickStart();
+        Tick(*instance, *mesh, frame);
+        mesh->OnTickDone();
+    }
+    // The first frame only starts the clip; the next 30 walk one second at 3 m/s.
+    EXPECT_NEAR(mesh->GetVector3(Attribute::Position).z, 3.0f, 1e-3f);
+    EXPECT_NEAR(mesh->GetRootGameObject()->GetTransform().LocalPosition.z, 3.0f, 1e-3f);
+    // Without root motion the model stays.
+    Action._applyRootMotion = false;
+    auto still = Action.InstantiateAction();
+    const Engine::Vector3 before = mesh->GetVector3(Attribute::Position);
+    for (int frame = 0; frame <= 10; ++frame)
+    {
+        mesh->OnTickStart();
+        Tick(*still, *mesh, frame);
+        mesh->OnTickDone();
+    }
+    EXPECT_EQ(mesh->GetVector3(Attribute::Position), Action._startPosition);
+    EXPECT_NE(before, Action._startPosition);
+}
+
 } // namespace
 } // namespace Ruvadi::Cinematics::Actors

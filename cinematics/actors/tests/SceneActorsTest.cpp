@@ -1,3 +1,4 @@
+#include "animation/playback/RigTypeHelper.h"
 #include "cinematics/actors/CardActor.h"
 #include "cinematics/actors/LightActor.h"
 #include "cinematics/actors/MeshActor.h"
@@ -6,6 +7,7 @@
 #include "cinematics/actors/tests/ActorTestKit.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/RootMotionCancel.h"
+#include "engine/AnimationClip.h"
 #include "engine/Light.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Sprite.h"
@@ -157,6 +159,37 @@ TEST_F(SceneActorsTest, AVirtualActorIsAPointWithoutAnObject)
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{0.0f, 0.0f, 7.0f}));
     instance->Set(Attribute::Position, Engine::Vector3{1.0f, 1.0f, 1.0f});
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(SceneActorsTest, TheRigHelperOfTheModelSuppliesTheJobs)
+{
+    MeshModel plain = MakeModel("Prop");
+    auto prop = MeshActorFor(plain, "PropActor").DoInstantiate(Playback);
+    AnimationHelper* propHelper = static_cast<AbstractMeshActor::Instance&>(*prop).Helper();
+    EXPECT_FALSE(propHelper->CollectPreOutputAnimationJobs);
+    EXPECT_FALSE(propHelper->CollectPostClipAnimationJobs);
+
+    auto rigged = std::make_shared<Engine::ObjectTemplate>("Rigged",
+                                                           [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                           {
+                                                               Engine::GameObject& made =
+                                                                   runtime.CreateObject("Rigged");
+                                                               made.AddComponent<Engine::Animator>();
+                                                               made.AddComponent<Animation::Playback::RigTypeHelper>();
+                                                               return made;
+                                                           });
+    Engine::GameObject& holder = Runtime.CreateObject("RiggedFactory");
+    holder.AddComponent<Avatar::Mesh::SimpleMeshAssembler>().Mesh = rigged;
+    auto hero = MeshActorFor({holder.GetComponentShared<Avatar::Mesh::SimpleMeshAssembler>(), "Rigged"})
+                    .DoInstantiate(Playback);
+    AnimationHelper* heroHelper = static_cast<AbstractMeshActor::Instance&>(*hero).Helper();
+    EXPECT_TRUE(heroHelper->CollectPreOutputAnimationJobs);
+    EXPECT_TRUE(heroHelper->CollectPostClipAnimationJobs);
+    // A model without joints to fix asks for no jobs; the clip plays without them.
+    heroHelper->SetClip(std::make_shared<Engine::AnimationClip>("Idle", 1.0f));
+    heroHelper->Apply();
+    EXPECT_TRUE(heroHelper->Graph().IsValid());
+    EXPECT_EQ(heroHelper->JobCount(), 0u);
 }
 
 class ParticleActorTest : public SceneActorsTest
