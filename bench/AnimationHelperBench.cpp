@@ -96,3 +96,4 @@ void ApplyChangedTimes(benchmark::State& state)
 BENCHMARK(ApplyChangedTimes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+BENCHMARK_MAIN();

@@ -24,7 +24,7 @@ using Engine::IncludeInactive;
 std::string AbstractMeshActor::GetActorName(bool ignoreCharInfo) const
 {
     const std::string name = GetAbstractActorName();
-    const std::string key = GetLocalizedNameKey(name, UI::Framework::CharacterFieldEnum::HeroName);
+    const std::string key = GetLocalizedNameKey(name, Ruvadi::UI::Framework::CharacterFieldEnum::HeroName);
     return ignoreCharInfo || key.empty() ? StripMeshPrefix(name) : key;
 }
 

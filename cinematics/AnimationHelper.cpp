@@ -157,6 +157,9 @@ Core::Result<void> AnimationHelper::SetCurrentRigTarget(const std::any& value)
 
 void AnimationHelper::Apply()
 {
+    // Nothing changed: no animator lookup, no evaluation.
+    if (!m_graphDirty && !m_animDirty)
+        return;
     Engine::Animator* anim = m_anim.Get();
     if (anim == nullptr)
         return;

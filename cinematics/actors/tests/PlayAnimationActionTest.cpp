@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace Ruvadi::Cinematics::Actors
