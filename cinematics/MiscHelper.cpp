@@ -1,6 +1,10 @@
 #include "cinematics/MiscHelper.h"
 
+#include "cinematics/DialogSetting.h"
 #include "cinematics/XHash.h"
+#include "cinematics/api/IAttributeList.h"
+#include "cinematics/api/MaskSetting.h"
+#include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -27,7 +31,76 @@ int ParseOrZero(std::string_view text)
     return error == std::errc{} && at == end ? value : 0;
 }
 
+// Every value of each of the five ranges.
+template <typename F> void ForEachAttribute(int first, Attribute end, F&& f)
+{
+    for (int value = first; value < static_cast<int>(end); ++value)
+        f(static_cast<Attribute>(value));
+}
+
+// Objects compare as the same reference: clips by pointer, settings (values here) by value.
+bool SameObject(const std::any& l, const std::any& r)
+{
+    if (!l.has_value() || !r.has_value())
+        return l.has_value() == r.has_value();
+    if (l.type() != r.type())
+        return false;
+    if (const auto* clip = std::any_cast<std::shared_ptr<Engine::AnimationClip>>(&l))
+        return *clip == std::any_cast<const std::shared_ptr<Engine::AnimationClip>&>(r);
+    if (const auto* mask = std::any_cast<MaskSetting>(&l))
+        return *mask == std::any_cast<const MaskSetting&>(r);
+    if (const auto* dialog = std::any_cast<DialogSetting>(&l))
+        return *dialog == std::any_cast<const DialogSetting&>(r);
+    return false;
+}
+
+float SquaredDistance(Engine::Vector3 a, Engine::Vector3 b)
+{
+    const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+    return x * x + y * y + z * z;
+}
+
+float SquaredDistance(Engine::Vector4 a, Engine::Vector4 b)
+{
+    const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z, w = a.w - b.w;
+    return x * x + y * y + z * z + w * w;
+}
+
+constexpr float kSameVectorSquared = 9.99999944e-11f;
+constexpr float kSameRotationDot = 0.999999f;
+
 } // namespace
+
+void MiscHelper::CopyFrom(IAttributeList& dst, const IAttributeList& src)
+{
+    ForEachAttribute(0, Attribute::_EndFloat, [&](Attribute a) { dst.Set(a, src.GetFloat(a)); });
+    ForEachAttribute(100, Attribute::_EndVector3, [&](Attribute a) { dst.Set(a, src.GetVector3(a)); });
+    ForEachAttribute(200, Attribute::_EndVector4, [&](Attribute a) { dst.Set(a, src.GetVector4(a)); });
+    ForEachAttribute(300, Attribute::_EndQuaternion, [&](Attribute a) { dst.Set(a, src.GetQuaternion(a)); });
+    ForEachAttribute(400, Attribute::_EndObject, [&](Attribute a) { dst.Set(a, src.GetObject(a)); });
+}
+
+bool MiscHelper::IsSameAs(const IAttributeList& l, const IAttributeList& r)
+{
+    bool same = true;
+    ForEachAttribute(0, Attribute::_EndFloat, [&](Attribute a) { same = same && l.GetFloat(a) == r.GetFloat(a); });
+    ForEachAttribute(100, Attribute::_EndVector3,
+                     [&](Attribute a)
+                     { same = same && SquaredDistance(l.GetVector3(a), r.GetVector3(a)) < kSameVectorSquared; });
+    ForEachAttribute(200, Attribute::_EndVector4,
+                     [&](Attribute a)
+                     { same = same && SquaredDistance(l.GetVector4(a), r.GetVector4(a)) < kSameVectorSquared; });
+    ForEachAttribute(300, Attribute::_EndQuaternion,
+                     [&](Attribute a)
+                     {
+                         const Engine::Quaternion p = l.GetQuaternion(a);
+                         const Engine::Quaternion q = r.GetQuaternion(a);
+                         same = same && p.x * q.x + p.y * q.y + p.z * q.z + p.w * q.w > kSameRotationDot;
+                     });
+    ForEachAttribute(400, Attribute::_EndObject,
+                     [&](Attribute a) { same = same && SameObject(l.GetObject(a), r.GetObject(a)); });
+    return same;
+}
 
 std::string MiscHelper::ToCsTimeString(int frames)
 {

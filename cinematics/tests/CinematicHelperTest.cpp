@@ -151,13 +151,13 @@ protected:
         m_loader = std::make_shared<ContentLoader>(Runtime->Content());
         m_loaderSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(m_loader);
         m_tagsSlot = Core::Singleton<Boot::Services::IRuntimeTagManager>::Temp(m_tags);
-        Runtime->Content().Register("cine_Test", MakeCutsceneTemplate("cine_Test", {"scene_light"}));
-        Runtime->Content().Register("cine_AR", MakeCutsceneTemplate("cine_AR", {}, true));
+        RegisterTemplate("cine_Test", MakeCutsceneTemplate("cine_Test", {"scene_light"}));
+        RegisterTemplate("cine_AR", MakeCutsceneTemplate("cine_AR", {}, true));
         Runtime->Content().Register("thc_Script", m_script);
-        Runtime->Content().Register("not_a_cinematic", std::make_shared<Engine::ObjectTemplate>(
-                                                           "plain",
-                                                           [](Engine::Runtime& runtime) -> Engine::GameObject&
-                                                           { return runtime.CreateObject("plain"); }));
+        RegisterTemplate("not_a_cinematic",
+                         std::make_shared<Engine::ObjectTemplate>("plain",
+                                                                  [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                                  { return runtime.CreateObject("plain"); }));
         m_channels.Move(Core::StaticCh<EvtOnPlayCinematic>::Subscribe([this](const EvtOnPlayCinematic&)
                                                                       { Events.push_back("play"); }));
         m_channels.Move(Core::StaticCh<EvtOnCinematicStart>::Subscribe(
@@ -172,6 +172,13 @@ protected:
         CinematicHelper::Reset();
         m_channels.Dispose();
         TestRuntime::TearDown();
+    }
+
+    // Content loads a template as the object it builds.
+    void RegisterTemplate(const std::string& id, std::shared_ptr<Engine::ObjectTemplate> made)
+    {
+        Runtime->Content().Register(
+            id, [made](Engine::Runtime& runtime) -> Engine::GameObject& { return made->Instantiate(runtime); });
     }
 
     static std::shared_ptr<Engine::ObjectTemplate>

@@ -1,7 +1,9 @@
 #include "cinematics/MiscHelper.h"
 
 #include "cinematics/DialogSetting.h"
+#include "cinematics/api/IAttributeList.h"
 #include "core/xfer/XferHash.h"
+#include "engine/AnimationClip.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <unordered_set>
 
@@ -71,6 +74,87 @@ TEST(MiscHelperHash, FloatsHashByTheirBitsWithBothZerosAndEveryNanFolded)
     EXPECT_EQ(MiscHelper::Hash(Engine::Vector3{0.0f, 0.0f, -2.0f}), static_cast<std::int32_t>(0xF0000000u));
     EXPECT_EQ(MiscHelper::Hash(Engine::Vector2{0.0f, 1.0f}), static_cast<std::int32_t>(0xFE000000u));
     EXPECT_EQ(MiscHelper::Hash(Engine::Color{0.0f, 0.0f, 0.0f, 1.0f}), 0x3F800000 >> 1);
+}
+
+DialogSetting Sample();
+
+// Every attribute in its own slot.
+class Attributes final : public IAttributeList
+{
+public:
+    [[nodiscard]] float GetFloat(Attribute a) const override { return Find(m_floats, a); }
+    [[nodiscard]] Engine::Vector3 GetVector3(Attribute a) const override { return Find(m_vectors3, a); }
+    [[nodiscard]] Engine::Vector4 GetVector4(Attribute a) const override { return Find(m_vectors4, a); }
+    [[nodiscard]] Engine::Quaternion GetQuaternion(Attribute a) const override
+    {
+        const auto at = m_rotations.find(a);
+        return at != m_rotations.end() ? at->second : Engine::Quaternion::Identity();
+    }
+    [[nodiscard]] std::any GetObject(Attribute a) const override { return Find(m_objects, a); }
+    void Set(Attribute a, float v) override { m_floats[a] = v; }
+    void Set(Attribute a, Engine::Vector3 v) override { m_vectors3[a] = v; }
+    void Set(Attribute a, Engine::Vector4 v) override { m_vectors4[a] = v; }
+    void Set(Attribute a, Engine::Quaternion v) override { m_rotations[a] = v; }
+    void Set(Attribute a, const std::any& v) override { m_objects[a] = v; }
+
+private:
+    template <class M> static typename M::mapped_type Find(const M& map, Attribute a)
+    {
+        const auto at = map.find(a);
+        return at != map.end() ? at->second : typename M::mapped_type{};
+    }
+    std::map<Attribute, float> m_floats;
+    std::map<Attribute, Engine::Vector3> m_vectors3;
+    std::map<Attribute, Engine::Vector4> m_vectors4;
+    std::map<Attribute, Engine::Quaternion> m_rotations;
+    std::map<Attribute, std::any> m_objects;
+};
+
+TEST(MiscHelperAttributes, ACopyIsTheSameAndEachRangeTellsADifference)
+{
+    Attributes source;
+    source.Set(Attribute::Opacity, 0.5f);
+    source.Set(Attribute::LightColor, Engine::Vector3{1.0f, 0.5f, 0.0f});
+    source.Set(Attribute::CameraFadeColor, Engine::Vector4{0.0f, 0.0f, 0.0f, 1.0f});
+    source.Set(Attribute::Rotation, Engine::Quaternion{0.0f, 0.7071068f, 0.0f, 0.7071068f});
+    const auto clip = std::make_shared<Engine::AnimationClip>("clip");
+    source.Set(Attribute::Animation, std::any(clip));
+    source.Set(Attribute::DialogSetting, std::any(Sample()));
+    EXPECT_TRUE(MiscHelper::IsSameAs(source, source));
+
+    Attributes copy;
+    MiscHelper::CopyFrom(copy, source);
+    EXPECT_TRUE(MiscHelper::IsSameAs(copy, source));
+    EXPECT_EQ(copy.GetFloat(Attribute::Opacity), 0.5f);
+
+    const auto changes = {
+        +[](Attributes& a) { a.Set(Attribute::Opacity, 0.5001f); },
+        +[](Attributes& a) {
+            a.Set(Attribute::LightColor, Engine::Vector3{1.0f, 0.5f, 0.00002f});
+        },
+        +[](Attributes& a) {
+            a.Set(Attribute::CameraFadeColor, Engine::Vector4{0.0f, 0.0f, 0.0f, 0.9f});
+        },
+        // The negated rotation is the same turn, but compares as different (dot product -1).
+        +[](Attributes& a) {
+            a.Set(Attribute::Rotation, Engine::Quaternion{0.0f, -0.7071068f, 0.0f, -0.7071068f});
+        },
+        +[](Attributes& a) { a.Set(Attribute::Animation, std::any(std::make_shared<Engine::AnimationClip>("clip"))); },
+        +[](Attributes& a) { a.Set(Attribute::DialogSetting, std::any()); },
+    };
+    int index = 0;
+    for (auto change : changes)
+    {
+        Attributes changed;
+        MiscHelper::CopyFrom(changed, source);
+        change(changed);
+        EXPECT_FALSE(MiscHelper::IsSameAs(changed, source)) << index++;
+    }
+    // Closer than 0.00001 is the same.
+    Attributes near;
+    MiscHelper::CopyFrom(near, source);
+    near.Set(Attribute::LightColor, Engine::Vector3{1.0f, 0.5f, 0.000005f});
+    EXPECT_TRUE(MiscHelper::IsSameAs(near, source));
 }
 
 DialogSetting Sample()
