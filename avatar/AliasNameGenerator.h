@@ -8,6 +8,7 @@
 //     names.Init();                                  // when the avatar system comes up
 //     const std::string alias = names.GenerateRandomName(limit, random);
 
+#include "core/LogGroup.h"
 #include "core/Result.h"
 
 #include <cstddef>
@@ -71,8 +72,8 @@ public:
 
     // The alias of a first and a last name, as the draw joins them.
     [[nodiscard]] static std::string Join(std::string_view first, std::string_view last);
-    // Length in UTF-16 code units of UTF-8 text (a malformed byte counts one).
-    [[nodiscard]] static std::size_t Utf16Length(std::string_view text);
+
+    static const Core::LogGroup& Log();
 
 private:
     std::optional<AliasNameData> m_allNames;
