@@ -60,7 +60,7 @@ public:
                                                             Avatar::AvatarBuildInfo buildInfo) override;
     [[nodiscard]] std::vector<std::shared_ptr<Avatar::IAvatarInstance>>
     GetAvatarInstances(const std::string& playerId, State::FeatureState feature) const override;
-    [[nodiscard]] Protos::Gmt::PlayerAvatar GetPlayerAvatar() const override { return m_playerAvatar; }
+    [[nodiscard]] std::optional<Protos::Gmt::PlayerAvatar> GetPlayerAvatar() const override { return m_playerAvatar; }
     Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<Avatar::IAvatarInstance>& instance,
                                              const Protos::Gmt::PlayerAvatar& playerData,
                                              std::optional<int> layerOverride) override;

@@ -526,7 +526,7 @@ void AvatarInstance::UpdateWeapon(std::unique_ptr<PartSet>& current, const std::
 void AvatarInstance::UpdateWeaponVisibility(const PlayerAvatar* look)
 {
     auto* manager = Core::Singleton<IAvatarManager>::Get();
-    const Protos::Gmt::AvatarConfigValuesProto* config = manager != nullptr ? manager->ConfigTemplate() : nullptr;
+    const Protos::Gmt::AvatarConfigValuesProto* config = manager != nullptr ? manager->ConfigValues() : nullptr;
     if (config != nullptr && _buildInfo.Feature != State::FeatureState::None)
         for (const auto& entry : config->ScreenWeaponDisplaySettings)
         {

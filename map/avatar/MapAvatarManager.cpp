@@ -201,7 +201,8 @@ void MapAvatarManager::SpawnMapAvatar()
         locomotor->SetPublishesPosition(true);
     const auto* players = Core::Singleton<State::IPlayerManager>::Get(); // absent before login: the own id is empty
     const auto* avatars = Core::Singleton<IAvatarManager>::Get();
-    entity->Initialize(avatars != nullptr ? avatars->GetPlayerAvatar() : Protos::Gmt::PlayerAvatar{},
+    entity->Initialize(avatars != nullptr ? avatars->GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{})
+                                          : Protos::Gmt::PlayerAvatar{},
                        players != nullptr ? players->PlayerId() : std::nullopt, Engine::Vector3());
 }
 

@@ -1,0 +1,10 @@
+# The avatar manager and the character screens' hot paths.
+
+# Bake queue
+# The avatar manager's per-frame step over 100 unready instances: one step's cost, at most one bake a frame.
+
+# Random look
+# A random look drawn over 3,000 collectable templates.
+
+# Character entries
+# A full refresh of 250 character entries and the busy countdown of 100 entries a frame.
