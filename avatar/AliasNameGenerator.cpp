@@ -1,5 +1,6 @@
 #include "avatar/AliasNameGenerator.h"
 
+#include "avatar/api/IAvatarManager.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -193,6 +194,17 @@ std::string AliasNameGenerator::GenerateRandomName(int characterLimit, Engine::R
     if (best.empty())
         Log().Warning("no alias of the word lists fits the limit of {0} characters", characterLimit);
     return best;
+}
+
+std::string AliasNameGenerator::GenerateRandomName() const
+{
+    const auto* avatars = Core::Singleton<IAvatarManager>::Get(); // absent: no UI configuration, so no limit
+    const auto* config = avatars != nullptr ? avatars->UIConfig() : nullptr;
+    const int limit = config != nullptr ? config->AliasNameCharacterLimit : 0;
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // outside a run: a source of the default seed
+        return GenerateRandomName(limit, runtime->Extension<Engine::RandomSource>());
+    Engine::RandomSource random;
+    return GenerateRandomName(limit, random);
 }
 
 } // namespace Ruvadi::Avatar

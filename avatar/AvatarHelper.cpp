@@ -3,6 +3,7 @@
 #include "avatar/api/AvatarHelper.h"
 
 #include "avatar/AvatarInstance.h"
+#include "avatar/AvatarVariantData.h"
 #include "avatar/BodyPart.h"
 #include "avatar/api/IAvatarManager.h"
 #include "boot/content/IAssetList.h"
@@ -334,7 +335,121 @@ bool AvatarHelper::IsTypeEquipped(const G::PlayerAvatar& playerAvatar, PartType 
                        });
 }
 
+// --- Queries over the player's collectables
+
+void AvatarHelper::CollectableQueryNonAlloc(std::vector<AvatarCollectableOwnershipData>& returnList,
+                                            const OwnershipQuery& collectableQueryFunc,
+                                            AvatarCollectableOwnership anyOfTheseOwnerships)
+{
+    returnList.clear();
+    const auto* avatars = Core::Singleton<IAvatarManager>::Get(); // absent: no ownership table, nothing listed
+    const auto* table = avatars != nullptr ? avatars->GetCollectableOwnershipData() : nullptr;
+    if (table == nullptr)
+        return;
+    const auto mask = static_cast<std::int32_t>(anyOfTheseOwnerships);
+    for (const auto& [id, entry] : *table)
+        if ((static_cast<std::int32_t>(entry.Ownership) & ~mask) == 0 &&
+            (!collectableQueryFunc || collectableQueryFunc(entry)))
+            returnList.push_back(entry);
+    std::stable_sort(returnList.begin(), returnList.end(), AvatarCollectableOwnershipDataComparer{});
+}
+
+AvatarHelper::OwnershipQuery AvatarHelper::QueryForPart(std::vector<PartType> types)
+{
+    return [types = std::move(types)](const AvatarCollectableOwnershipData& entry)
+    {
+        const auto* part = PartOf(entry.Proto);
+        return part != nullptr && std::find(types.begin(), types.end(), part->Type) != types.end();
+    };
+}
+
+AvatarHelper::OwnershipQuery AvatarHelper::QueryForColorsOfPart(std::string forPartId)
+{
+    return [forPartId = std::move(forPartId)](const AvatarCollectableOwnershipData& entry)
+    {
+        const auto* color = ColorOf(entry.Proto);
+        return !forPartId.empty() && color != nullptr && color->Category == G::AvColorProto_Category::PART &&
+               color->RefAvcoForCollectable == forPartId;
+    };
+}
+
+AvatarHelper::OwnershipQuery AvatarHelper::QueryForColorInCategory(ColorCategory category)
+{
+    return [category](const AvatarCollectableOwnershipData& entry)
+    {
+        const auto* color = ColorOf(entry.Proto);
+        return color != nullptr && color->Category == category;
+    };
+}
+
+AvatarHelper::CollectableQuery AvatarHelper::IsPartOfTypeFunc(PartType type)
+{
+    return [type](const G::AvatarCollectableProto& collectable)
+    {
+        const auto* part = PartOf(&collectable);
+        return part != nullptr && part->Type == type;
+    };
+}
+
+std::function<bool()>
+AvatarHelper::PlayerOwnsPartFromEachType(std::shared_ptr<std::vector<AvatarCollectableOwnershipData>> returnList,
+                                         std::vector<PartType> types)
+{
+    if (returnList == nullptr)
+        returnList = std::make_shared<std::vector<AvatarCollectableOwnershipData>>();
+    return [returnList = std::move(returnList), types = std::move(types)]
+    {
+        CollectableQueryNonAlloc(*returnList, QueryForPart(types), AvatarCollectableOwnership::Owned);
+        return std::all_of(types.begin(), types.end(),
+                           [&](PartType type)
+                           {
+                               return std::any_of(returnList->begin(), returnList->end(),
+                                                  [type](const AvatarCollectableOwnershipData& entry)
+                                                  {
+                                                      const auto* part = PartOf(entry.Proto);
+                                                      return part != nullptr && part->Type == type;
+                                                  });
+                           });
+    };
+}
+
 // --- Variants and random looks
+
+void AvatarHelper::SetAsVariant(G::PlayerAvatar& playerAvatar, const AvatarVariantData& variantData)
+{
+    if (!variantData.GetPlayerAvatarVariantProtoFunc || !variantData.GetAvatarPartProtoFunc)
+    {
+        Log().Warning("Unable to assign player variant - invalid data.");
+        return;
+    }
+    if (variantData.VariantRef.empty() || variantData.VariantRef == kNullVariantRef)
+        return;
+    const auto variant = variantData.GetPlayerAvatarVariantProtoFunc(variantData.VariantRef);
+    if (variant == nullptr)
+    {
+        Log().Warning("Invalid variant ref {0}.", variantData.VariantRef);
+        return;
+    }
+    for (const std::string& id : variant->RefAvcoReplacementCollectableParts)
+    {
+        const auto part = variantData.GetAvatarPartProtoFunc(id);
+        if (!IsValidPartProto(id, part.get()))
+            continue;
+        auto same = std::find_if(playerAvatar.BodyPart.begin(), playerAvatar.BodyPart.end(),
+                                 [&](const std::string& worn)
+                                 {
+                                     const auto wornPart = variantData.GetAvatarPartProtoFunc(worn);
+                                     // The look's own parts are checked quietly: a bad one is simply not replaced.
+                                     return wornPart != nullptr && !wornPart->U3DBodyParts.empty() &&
+                                            wornPart->Type != G::AvPartProto_Type::UNSET &&
+                                            wornPart->Type == part->Type;
+                                 });
+        if (same != playerAvatar.BodyPart.end())
+            *same = id;
+        else
+            playerAvatar.BodyPart.push_back(id);
+    }
+}
 
 std::vector<AvatarHelper::PartEntry> AvatarHelper::GetParts(PartType type)
 {

@@ -16,6 +16,7 @@
 //     if (helper.GetMapAvatarTemplate() == nullptr)
 //         helper.LoadMapAvatar([this] { Spawn(); });
 
+#include "avatar/api/AvatarCollectableOwnership.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/AsyncOperationHandle.h"
@@ -37,9 +38,7 @@
 namespace Ruvadi::Avatar
 {
 
-struct AvatarCollectableOwnershipData;
-enum class AvatarCollectableOwnership : std::int32_t;
-struct AvatarVariantData;
+class AvatarVariantData;
 
 class AvatarHelper
 {
