@@ -2,6 +2,7 @@
 
 #include "AvatarTestKit.h"
 #include "avatar/AvatarVariantData.h"
+#include "avatar/RandomAvatarSource.h"
 #include "avatar/api/IAvatarManager.h"
 #include "protocol/core/MessageRef.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
@@ -435,6 +436,21 @@ TEST_F(AvatarHelpers, WithoutTemplatesARandomLookCarriesOnlyItsBlendWeights)
     EXPECT_TRUE(look.BodyPart.empty());
     EXPECT_TRUE(look.MaterialColor.empty());
     EXPECT_EQ(look.BlendWeight.size(), 15u);
+}
+
+TEST_F(AvatarHelpers, TheBotsSourceDrawsALookPerSeedText)
+{
+    for (const char* id : {"Mohawk", "Braids", "Buzz", "Crop"})
+        Part(id, Type::HAIR);
+    int next = 0;
+    const RandomAvatarSource fixed([&] { return "bot-" + std::to_string(next++ % 2); });
+    const auto first = fixed.RandomizeAvatar();
+    const auto second = fixed.RandomizeAvatar();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, AvatarHelper::RandomizeAvatar("bot-0"));
+    EXPECT_EQ(*second, AvatarHelper::RandomizeAvatar("bot-1"));
+    EXPECT_EQ(*fixed.RandomizeAvatar(), *first);
+    EXPECT_EQ(RandomAvatarSource().RandomizeAvatar()->BodyPart.size(), 1u);
 }
 
 // --- Conflicting parts
