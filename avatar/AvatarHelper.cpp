@@ -232,10 +232,11 @@ AvatarHelper::GetConflictingPartsNonAlloc(const std::string& partId,
         return result;
     };
     auto* avatars = Core::Singleton<IAvatarManager>::Get();        // absent: no instances, said below
-    auto* players = Core::Singleton<State::IPlayerManager>::Get(); // absent: no local player, said below
+    auto* players = Core::Singleton<State::IPlayerManager>::Get(); // absent before login: the player has no id yet
     std::vector<std::shared_ptr<IAvatarInstance>> instances;
-    if (avatars != nullptr && players != nullptr)
-        instances = avatars->GetAvatarInstances(players->PlayerId().value_or(std::string()), avatarInFeature);
+    if (avatars != nullptr)
+        instances = avatars->GetAvatarInstances(
+            players != nullptr ? players->PlayerId().value_or(std::string()) : std::string(), avatarInFeature);
     if (instances.empty() || conflictingParts == nullptr)
     {
         Log().Warning("No avatar instances exist for the {0} feature.", static_cast<std::int32_t>(avatarInFeature));
