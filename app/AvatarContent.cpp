@@ -2,6 +2,7 @@
 
 #include "avatar/AvatarColliders.h"
 #include "avatar/AvatarPartMeshMask.h"
+#include "app/MapActorModels.h"
 #include "avatar/AvatarSettings.h"
 #include "avatar/BodyPart.h"
 #include "avatar/BodyPartRegionSet.h"
@@ -424,7 +425,8 @@ Engine::GameObject& BuildBaseBody(Engine::Runtime& runtime)
     runtime.DontDestroyOnLoad(body);
     body.SetActive(false);
     body.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
-    body.AddComponent<Engine::Animator>();
+    // The animator with the idle of the map's characters: every avatar can idle where a character would.
+    MapActorModels::Equip(body);
     const auto joints = Skeleton(runtime, body.GetTransform());
     for (const Point& point : kPoints)
     {
@@ -452,6 +454,11 @@ Engine::GameObject& BuildBaseBody(Engine::Runtime& runtime)
 }
 
 } // namespace
+
+std::vector<std::string_view> AvatarContent::PartAddresses()
+{
+    return {kVestAddress, kCapAddress, kSwordAddress, kHairBlankAddress, "AvPart_DefaultShirt"};
+}
 
 void AvatarContent::Register(Engine::Runtime& runtime)
 {

@@ -4,7 +4,7 @@
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
-#include "app/AvatarManagerStandIn.h"
+#include "app/AvatarAppContent.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
 #include "app/CombatContent.h"
@@ -18,7 +18,6 @@
 #include "app/MapActorModels.h"
 #include "app/MapTileBuilderTemplate.h"
 #include "app/NewsfeedManagerStandIn.h"
-#include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
 #include "app/RigTypeData.h"
 #include "app/SoundContent.h"
@@ -315,9 +314,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
-        // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,
-        // the transition cinematic and the fallback hero as content.
-        BootMethod{"Ruvadi.App.AvatarManagerStandIn", "Create", BeforeDefault(1), &AvatarManagerStandIn::Create},
+        // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
+        // the fallback heroes as content.
+        BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create},
         // The team-up feature's callers of the team-mates' avatars, until the social subsystem exists.
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
@@ -373,8 +372,6 @@ std::vector<Core::BootMethod> BootTable()
                    &RegisterMapTileBuilderTemplateOnBoot},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
-        // The placeholder systems of subsystems not built yet (the avatar system).
-        BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", BeforeDefault(1), &PlaceholderSystems::Create},
     };
 }
 

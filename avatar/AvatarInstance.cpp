@@ -166,8 +166,16 @@ void AvatarInstance::Prepare()
     {
         // The base body's own part objects, as one part set loaded at once.
         std::vector<Engine::GameObject*> baseParts;
-        for (BodyPart* part : object.GetComponentsInChildren<BodyPart>(Engine::IncludeInactive::No))
-            baseParts.push_back(&part->Owner());
+        // Parts switched off in the body are left out; a model made under a hidden parent still has its body.
+        for (BodyPart* part : object.GetComponentsInChildren<BodyPart>(Engine::IncludeInactive::Yes))
+        {
+            bool on = true;
+            for (const Engine::Transform* at = &part->Owner().GetTransform(); on && at != nullptr && at != &object.GetTransform();
+                 at = at->Parent())
+                on = at->Owner().ActiveSelf();
+            if (on)
+                baseParts.push_back(&part->Owner());
+        }
         _baseMeshPartSet = std::make_unique<PartSet>(*this);
         if (!_baseMeshPartSet->LoadAndInstantiateSync(baseParts))
         {

@@ -56,7 +56,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.Animation.Actor.BasicAnimatedActorFactory:Create",
-                         "Ruvadi.App.AvatarManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CharacterSelectStandIn:Create",
                          "Ruvadi.App.CombatContent:Register",
@@ -67,7 +66,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.MapActorModels:Register",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.NewsfeedManagerStandIn:Create",
-                         "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupScreensStandIn:Create",
                          "Ruvadi.App.RigTypeData:Register",
                          "Ruvadi.App.SoundContent:Register",
@@ -77,6 +75,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.ToastRoad:RegisterContent",
                          "Ruvadi.App.TutorialStandIn:Create",
                          "Ruvadi.Audio.SoundEngine.SoundEngineAudioManager:Create",
+                         "Ruvadi.Avatar2.AvatarManager:Create",
                          "Ruvadi.Boot.Login.LoginScenes:Register",
                          "Ruvadi.Combat.Presentation.CombatDifficultyMeter:Create",
                          "Ruvadi.Combat.Presentation.EncounterHelperService:Create",

@@ -3,9 +3,12 @@
 #include "app/MapActorModels.h"
 
 #include "animation/actor/BasicAnimatedActor.h"
-#include "app/AvatarManagerStandIn.h"
+#include "app/AvatarAppContent.h"
+#include "app/AvatarContent.h"
+#include "avatar/AvatarManager.h"
 #include "avatar/api/IAvatarManager.h"
 #include "core/Singleton.h"
+#include "core/SystemManager.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Bounds.h"
 #include "engine/GameObject.h"
@@ -50,7 +53,8 @@ protected:
     MapActorModelsTest()
     {
         MapActorModels::RegisterContent(m_runtime);
-        AvatarManagerStandIn::RegisterContent(m_runtime);
+        AvatarAppContent::RegisterMapContent(m_runtime);
+        AvatarContent::Register(m_runtime);
         m_config->_idleWeightings = {{AnimState::Roster_Idle, 1}};
         m_config->_chanceOfFidgetAfterIdle = 0.0f;
     }
@@ -78,7 +82,9 @@ protected:
     Map::Entities::Testing::FakeContent m_content;
     Core::Singleton<Boot::Content::IAssetLoader>::Restore m_contentSwap =
         Core::Singleton<Boot::Content::IAssetLoader>::Temp(m_content);
-    AvatarManagerStandIn m_avatars;
+    Core::SystemManager m_systems{m_clock};
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    Avatar::AvatarManager m_avatars;
     Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
     std::shared_ptr<Animation::BAA_IdleFidgetConfig> m_config =

@@ -32,6 +32,7 @@ namespace Ruvadi::FakeGame
 {
 
 class FakeAllowanceHandlers;
+class FakeAvatarHandlers;
 class FakeChoiceHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
@@ -116,6 +117,8 @@ public:
     [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
     // The answers to the fight calls and the faction-base reports (set by Install).
     [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
+    // The answers to the avatar calls (set by Install).
+    [[nodiscard]] FakeAvatarHandlers& Avatars() { return *m_avatars; }
     // The answers to the avatar collectable crafts: training tiers and blueprints (set by Install).
     [[nodiscard]] FakeCraftHandlers& Crafts() { return *m_crafts; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
@@ -188,6 +191,7 @@ private:
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
     std::shared_ptr<FakeCombatHandlers> m_combat;
+    std::shared_ptr<FakeAvatarHandlers> m_avatars;
     std::shared_ptr<FakeCraftHandlers> m_crafts;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
