@@ -478,12 +478,39 @@ std::vector<AvatarHelper::ColorEntry> AvatarHelper::GetColors(ColorCategory cate
 
 G::PlayerAvatar AvatarHelper::RandomizeAvatar(std::string_view randomSeed)
 {
+    // One walk over the listing sorts the candidates into the types and categories a look draws from, in listing
+    // order, as GetParts and GetColors give them; only the drawn ones become ids.
+    std::array<std::vector<std::string_view>, kRandomPartTypes.size()> parts;
+    std::array<std::vector<std::string_view>, kRandomColorCategories.size()> colors;
+    const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // before boot: no templates, only blend weights
+    const auto listing =
+        gmt != nullptr ? gmt->GetAll<G::AvatarCollectableProto>() : State::GmtList<G::AvatarCollectableProto>();
+    for (const auto& [key, collectable] : listing)
+    {
+        if (const auto* part = PartOf(&collectable))
+        {
+            const auto at = std::find(kRandomPartTypes.begin(), kRandomPartTypes.end(), part->Type);
+            if (at != kRandomPartTypes.end())
+                parts[static_cast<std::size_t>(at - kRandomPartTypes.begin())].push_back(key);
+        }
+        else if (const auto* color = ColorOf(&collectable))
+        {
+            const auto at = std::find(kRandomColorCategories.begin(), kRandomColorCategories.end(), color->Category);
+            if (at != kRandomColorCategories.end())
+                colors[static_cast<std::size_t>(at - kRandomColorCategories.begin())].push_back(key);
+        }
+    }
+    const auto draw = [](const std::vector<std::string_view>& candidates, Engine::RandomSource& random)
+    {
+        return ShortId(
+            candidates[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(candidates.size())))]);
+    };
+
     G::PlayerAvatar look;
     Engine::RandomSource random(SeedOf(randomSeed));
-    for (const PartType type : kRandomPartTypes)
-        if (const auto parts = GetParts(type); !parts.empty())
-            look.BodyPart.push_back(
-                parts[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(parts.size())))].first);
+    for (const auto& candidates : parts)
+        if (!candidates.empty())
+            look.BodyPart.push_back(draw(candidates, random));
     look.BlendWeight.clear();
     for (std::int32_t shape = 0; shape < kBlendShapeCount; ++shape)
     {
@@ -493,13 +520,12 @@ G::PlayerAvatar AvatarHelper::RandomizeAvatar(std::string_view randomSeed)
         look.BlendWeight.push_back(weight);
     }
     look.MaterialColor.clear();
-    for (const ColorCategory category : kRandomColorCategories)
-        if (const auto colors = GetColors(category); !colors.empty())
+    for (std::size_t c = 0; c < colors.size(); ++c)
+        if (!colors[c].empty())
         {
             G::PlayerAvatar::Types::MaterialColor color;
-            color.Index = static_cast<std::int32_t>(category);
-            color.ColorRef =
-                colors[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(colors.size())))].first;
+            color.Index = static_cast<std::int32_t>(kRandomColorCategories[c]);
+            color.ColorRef = draw(colors[c], random);
             look.MaterialColor.push_back(std::move(color));
         }
     return look;
