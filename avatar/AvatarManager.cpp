@@ -1,10 +1,11 @@
 #include "avatar/AvatarManager.h"
 
+#include "avatar/AliasNameGenerator.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 #include "avatar/AvatarTemplates.h"
-#include "core/ImageHelper.h"
 #include "core/IUpdateManager.h"
+#include "core/ImageHelper.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
@@ -228,7 +229,8 @@ std::optional<std::string> AvatarManager::PlayerAlias() const
 
 void AvatarManager::AnnounceRecord()
 {
-    Core::StaticCh<EvtAvatarDataUpdated>::Send(EvtAvatarDataUpdated{LocalPlayerId(), GetPlayerAvatar().value_or(PlayerAvatar{})});
+    Core::StaticCh<EvtAvatarDataUpdated>::Send(
+        EvtAvatarDataUpdated{LocalPlayerId(), GetPlayerAvatar().value_or(PlayerAvatar{})});
 }
 
 void AvatarManager::OnProfile(const Protos::PlayerProfileProto& profile)
@@ -298,8 +300,9 @@ std::optional<AvatarManager::PlayerAvatar> AvatarManager::RepairedLook(const Pla
     {
         const Protos::Gmt::AvatarCollectableProto* collectable =
             gmt != nullptr ? AvatarTemplates::FindCollectable(*gmt, id) : nullptr;
-        const bool isPart = collectable != nullptr &&
-                            collectable->CollectableCase() == Protos::Gmt::AvatarCollectableProto::CollectableOneofCase::Part;
+        const bool isPart =
+            collectable != nullptr &&
+            collectable->CollectableCase() == Protos::Gmt::AvatarCollectableProto::CollectableOneofCase::Part;
         const bool weapon = isPart && (collectable->Part().Type == PartType::MELEE_WEAPON ||
                                        collectable->Part().Type == PartType::RANGED_WEAPON);
         if (!isPart || weapon)
@@ -807,6 +810,8 @@ Core::RepeatCall AvatarManager::Startup(float deltaTime)
     {
         m_waitedS = 0;
         RequestAssets();
+        if (auto* names = Core::Singleton<AliasNameGenerator>::Get()) // absent in runs without alias names
+            names->Init();
     }
     else
         m_waitedS += deltaTime;
@@ -865,9 +870,8 @@ Core::RepeatCall AvatarManager::OptimizeStep(float /*deltaTime*/)
     }
     catch (const std::exception& error)
     {
-        Log().Error("Optimization for {0} failed {1})", alive.expired() ? std::string("a gone avatar")
-                                                                        : instance->ToString(),
-                    error.what());
+        Log().Error("Optimization for {0} failed {1})",
+                    alive.expired() ? std::string("a gone avatar") : instance->ToString(), error.what());
     }
     std::erase(m_optimizeQueue, instance);
     return Core::RepeatCall::Again;
