@@ -652,6 +652,16 @@ const AppOptions::Option kOptions[] = {
          o.Qr = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--alias", "", 1, "random", "",
+     "after the landing, open the alias prompt, press its random button and then\n"
+     "enter, and print the alias drawn and the server's answer",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0] != "random")
+             return Bad("--alias takes \"random\"");
+         o.Alias = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--deep-link", "", 1, "URL", "",
      "open the app with that link; once the deep-link system is up, print the\n"
      "navigation request it sends or why the link was dropped",

@@ -134,7 +134,9 @@ struct AppOptions
 
     std::optional<std::string> Qr;            // --qr: a text to write as a QR code and read back; unset: none
     std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none
-    std::optional<std::string> DeepLink;      // --deep-link: the link the app is opened with; unset: a plain start
+    // --alias random: the alias prompt's random draw and enter after the landing; unset: no alias road.
+    std::optional<std::string> Alias;
+    std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --test-scene: empty, or one of kTestScenes (a developer test scene built and played on the road)

@@ -5,6 +5,7 @@
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AvatarAppContent.h"
+#include "app/AvatarHelperServices.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
 #include "app/CombatContent.h"
@@ -26,6 +27,7 @@
 #include "app/TeamUpStandIn.h"
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
+#include "app/TrainingManagerStandIn.h"
 #include "app/TutorialStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
@@ -75,7 +77,6 @@
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
-#include "progression/api/TemplateTrainingManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -227,9 +228,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // After "ui_manager"; nothing waits for it.
         BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
-        // Installed, not a system: the training trees as the gear tab reads them, from the templates it is handed.
+        // Installed, not a system: the training trees as the gear tab reads them, from the templates it is handed,
+        // and the tiers' completion on the game server ("training_mgr"'s stand-in).
         BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::First,
-                   &Progression::TemplateTrainingManager::Create},
+                   &TrainingManagerStandIn::Create},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},
@@ -317,6 +319,8 @@ std::vector<Core::BootMethod> BootTable()
         // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
         // the fallback heroes as content.
         BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create},
+        // The alias names with their word lists, and the combat bots' random looks.
+        BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create},
         // The team-up feature's callers of the team-mates' avatars, until the social subsystem exists.
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.

@@ -1,6 +1,7 @@
 #include "app/RoadTable.h"
 
 #include "app/ActorDemoRoad.h"
+#include "app/AliasRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/CharInfoRoad.h"
@@ -131,6 +132,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              EncounterStartRoad::Attach(runtime, options);
+         }},
+        {"AliasRoad", "--alias", AliasRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             AliasRoad::Attach(runtime, options);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -1,5 +1,6 @@
 #include "avatar/AvatarManager.h"
 
+#include "avatar/AliasNameGenerator.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 #include "avatar/AvatarTemplates.h"
@@ -811,6 +812,8 @@ Core::RepeatCall AvatarManager::Startup(float deltaTime)
     {
         m_waitedS = 0;
         RequestAssets();
+        if (auto* names = Core::Singleton<AliasNameGenerator>::Get()) // absent in runs without alias names
+            names->Init();
     }
     else
         m_waitedS += deltaTime;

@@ -5,6 +5,8 @@
 
 # Random look
 # A random look drawn over 3,000 collectable templates.
+ruvadi_add_bench(ruvadi_avatar_random_look_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/AvatarRandomLookBench.cpp
+    LIBS ruvadi_avatar ruvadi_state_rules)
 
 # Character entries
 # A full refresh of 250 character entries and the busy countdown of 100 entries a frame.

@@ -75,6 +75,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.ToastRoad:RegisterContent",
                          "Ruvadi.App.TutorialStandIn:Create",
                          "Ruvadi.Audio.SoundEngine.SoundEngineAudioManager:Create",
+                         "Ruvadi.Avatar2.AvatarHelpers:Create",
                          "Ruvadi.Avatar2.AvatarManager:Create",
                          "Ruvadi.Boot.Login.LoginScenes:Register",
                          "Ruvadi.Combat.Presentation.CombatDifficultyMeter:Create",

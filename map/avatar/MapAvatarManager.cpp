@@ -173,7 +173,7 @@ void MapAvatarManager::SpawnMapAvatar()
         Log().Error("The player's avatar cannot be spawned: no avatar template loader or no root");
         return;
     }
-    const Engine::ObjectTemplate* avatarTemplate = helper->MapAvatarTemplate();
+    const Engine::ObjectTemplate* avatarTemplate = helper->GetMapAvatarTemplate();
     if (avatarTemplate == nullptr)
     {
         helper->LoadMapAvatar(
@@ -304,7 +304,7 @@ void MapAvatarManager::BeforeShutdown()
 {
     _eventSubscriptions.Dispose();
     if (auto* helper = Core::Singleton<AvatarHelper>::Get()) // absent in a run without avatars
-        helper->ReleaseMapAvatar();
+        helper->ReleaseMapAvatarAsset();
 }
 
 Core::RepeatCall MapAvatarManager::Shutdown(float /*deltaTime*/)

@@ -36,6 +36,7 @@ class FakeAvatarHandlers;
 class FakeChoiceHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
+class FakeCraftHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
@@ -121,6 +122,8 @@ public:
     [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
     // The answers to the avatar calls (set by Install).
     [[nodiscard]] FakeAvatarHandlers& Avatars() { return *m_avatars; }
+    // The answers to the avatar collectable crafts: training tiers and blueprints (set by Install).
+    [[nodiscard]] FakeCraftHandlers& Crafts() { return *m_crafts; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -193,6 +196,7 @@ private:
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
     std::shared_ptr<FakeCombatHandlers> m_combat;
     std::shared_ptr<FakeAvatarHandlers> m_avatars;
+    std::shared_ptr<FakeCraftHandlers> m_crafts;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;
