@@ -1,6 +1,7 @@
 #include "avatar/ui/CharacterInfoScreenController.h"
 
 #include "avatar/api/AvatarCollectableCraftController.h"
+#include "avatar/ui/AvatarCollectableCraftController.h"
 #include "avatar/ui/CharacterScreenEvents.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -231,6 +232,9 @@ CharacterInfoScreenController::CharacterInfoScreenController()
 
     if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get())
         _elements->GearStats = parts->MakeGearStatsPopup("GearStatsPopup_Controller", kController);
+    _avatarCollectableCraftController = std::make_unique<AvatarCollectableCraftController>(
+        AvatarCollectableCraftController::kControllerId, kController, [this] { OnPopupClosed(); },
+        [this] { OnGearCrafted(); });
 
     _ch.Move(Core::StaticCh<F::EvtScreenOpened>::Subscribe(
         [this](const F::EvtScreenOpened&)
@@ -526,12 +530,17 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
     std::size_t at = 0;
     for (const auto& nodeId : nodeIds)
     {
-        const auto* tier = training->GetTrainingNodeTier(_selectedCharacterKey, nodeId, 0);
-        const bool award =
-            tier != nullptr && tier->TierEffect &&
-            tier->TierEffect->EffectCase() == Protos::Gmt::TierEffect::EffectOneofCase::AvatarCollectable &&
-            !tier->TierEffect->AvatarCollectable().RefAvcoAvatarCollectable.empty();
-        if (!award)
+        // The node's row shows the first of its tiers that awards an avatar collectable (tier 0 as a rule).
+        int tierIdx = -1;
+        for (int t = 0; t < kMaxTiers && tierIdx < 0; ++t)
+        {
+            const auto* tier = training->GetTrainingNodeTier(_selectedCharacterKey, nodeId, t);
+            if (tier != nullptr && tier->TierEffect &&
+                tier->TierEffect->EffectCase() == Protos::Gmt::TierEffect::EffectOneofCase::AvatarCollectable &&
+                !tier->TierEffect->AvatarCollectable().RefAvcoAvatarCollectable.empty())
+                tierIdx = t;
+        }
+        if (tierIdx < 0)
         {
             Log().Error("{0} should be an avatar item, but there is no avco set", nodeId);
             continue;
@@ -539,7 +548,7 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
         if (at < _avatarItemSubControllers.size())
         {
             if (_avatarItemSubControllers[at].Retarget)
-                _avatarItemSubControllers[at].Retarget(_selectedCharacterKey, nodeId, 0);
+                _avatarItemSubControllers[at].Retarget(_selectedCharacterKey, nodeId, tierIdx);
             ++at;
             continue;
         }
@@ -547,7 +556,7 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
             continue; // no rows without the shared screens
         auto row = parts->MakeAvatarItemRow(
             kRowPrefix + std::to_string(at), kController,
-            Progression::AvatarCollectableUIData(_selectedCharacterKey, nodeId, 0, true),
+            Progression::AvatarCollectableUIData(_selectedCharacterKey, nodeId, tierIdx, true),
             [this](const Progression::AvatarCollectableUIData& data) { ShowCraftPopup(data); });
         if (row.Row == nullptr)
             continue;

@@ -70,6 +70,8 @@ public:
     static constexpr const char* kRowPrefix = "chinfo_training_list.list_sub_";
     static constexpr const char* kCtaScreen = "map";
     static constexpr float kArrowFallbackSeconds = 10.0F;
+    // The tiers of a training node searched for its avatar collectable.
+    static constexpr int kMaxTiers = 64;
 
     CharacterInfoScreenController();
     ~CharacterInfoScreenController() override;
@@ -127,6 +129,11 @@ public:
     [[nodiscard]] F::AnimatorElement& ScreenAnimator() const { return *_screenAnimator; }
     [[nodiscard]] F::AnimatorElement& BadgeAnimator() const { return *_badgeAnimator; }
     [[nodiscard]] F::ListElement& TrainingList() const { return *_trainingList; }
+    // The craft popup of the hero's training collectables ("AvatarCollectablePopup_Controller").
+    [[nodiscard]] Avatar::AvatarCollectableCraftController* CraftController() const
+    {
+        return _avatarCollectableCraftController.get();
+    }
 
     [[nodiscard]] static const Core::LogGroup& Log();
 

@@ -245,11 +245,13 @@ TEST_F(InfoScreen, ACameraLoadThatEndsAfterTheCloseMakesNoCamera)
 
 TEST_F(InfoScreen, TrainingRowsAreMadeReusedAndTrimmed)
 {
-    Stage.Training.Nodes["Vexa"] = {{"Node1", "VexaJacket"}, {"Node2", ""}, {"Node3", "VexaCap"}};
+    Stage.Training.Nodes["Vexa"] = {{"Node1", "1:VexaJacket"}, {"Node2", ""}, {"Node3", "VexaCap"}};
     Stage.Training.Nodes["Orrin"] = {{"NodeA", "OrrinBoots"}};
     Controller controller;
     OpenOn("Vexa");
-    EXPECT_EQ(controller.AvatarItemRowCount(), 2U); // the node without a collectable gets no row
+    // The node without a collectable gets no row; the one awarding on tier 1 gets its row at that tier.
+    EXPECT_EQ(controller.AvatarItemRowCount(), 2U);
+    EXPECT_EQ(Stage.Parts.Tiers, (std::vector<int>{1, 0}));
     EXPECT_EQ(Stage.Parts.Made, 2);
 
     Core::StaticCh<F::EvtCurrentCharacter>::Set(F::EvtCurrentCharacter("Orrin"));

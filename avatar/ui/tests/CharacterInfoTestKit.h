@@ -66,7 +66,8 @@ public:
     }
 };
 
-// Node tiers by hero and node; each node's tier 0 awards the collectable named, or nothing for an empty name.
+// Node tiers by hero and node; each node's tier 0 awards the collectable named, or nothing for an empty name; a
+// name after "1:" is awarded by tier 1 instead, tier 0 awarding nothing.
 class NodeTraining final : public Progression::ITrainingManager
 {
 public:
@@ -85,15 +86,20 @@ public:
     GetTrainingNodeTier(std::string_view hero, std::string_view node, int tier) const override
     {
         const auto found = Nodes.find(hero);
-        if (found == Nodes.end() || tier != 0)
+        if (found == Nodes.end() || tier < 0 || tier > 1)
             return nullptr;
         for (const auto& [id, collectable] : found->second)
             if (id == node)
             {
-                auto& made = m_tiers[std::string(hero) + "/" + id];
+                const bool later = collectable.rfind("1:", 0) == 0;
+                if (tier == 1 && !later)
+                    return nullptr;
+                auto& made = m_tiers[std::string(hero) + "/" + id + "/" + std::to_string(tier)];
                 made.NodeId = id;
-                if (!collectable.empty())
-                    made.TierEffect.Mutable().MutableAvatarCollectable().RefAvcoAvatarCollectable = collectable;
+                made.TierIndex = tier;
+                const std::string awarded = later ? collectable.substr(2) : collectable;
+                if (!awarded.empty() && (tier == 1) == later)
+                    made.TierEffect.Mutable().MutableAvatarCollectable().RefAvcoAvatarCollectable = awarded;
                 return &made;
             }
         return nullptr;
@@ -108,6 +114,7 @@ class RowParts final : public Ruvadi::UI::Screens::SharedScreenParts
 {
 public:
     mutable int Made = 0;
+    mutable std::vector<int> Tiers; // the tier of each row made
     mutable std::vector<std::string> Retargets;
     [[nodiscard]] std::shared_ptr<Ruvadi::UI::Screens::IBadgeableController>
     MakeRectElementBadge(std::string, std::string, bool) const override
@@ -122,10 +129,11 @@ public:
     }
     [[nodiscard]] std::string GetRewardImagePath(std::string_view) const override { return {}; }
     [[nodiscard]] Ruvadi::UI::Screens::AvatarItemRow
-    MakeAvatarItemRow(std::string id, const std::string&, Progression::AvatarCollectableUIData,
+    MakeAvatarItemRow(std::string id, const std::string&, Progression::AvatarCollectableUIData data,
                       std::function<void(const Progression::AvatarCollectableUIData&)>) const override
     {
         ++Made;
+        Tiers.push_back(data.TierIdx);
         struct Row final : Ruvadi::UI::Framework::ISubController
         {
             explicit Row(std::string id) : m_id(std::move(id)) {}

@@ -27,7 +27,8 @@ protected:
     FakeActorFactory Actors;
     Core::Singleton<Animation::IBasicAnimatedActorFactory>::Restore ActorsSwap =
         Core::Singleton<Animation::IBasicAnimatedActorFactory>::Temp(Actors);
-    std::shared_ptr<Animation::BAA_IdleFidgetConfig> Config = std::make_shared<Animation::BAA_IdleFidgetConfig>("RosterIdleFidgetConfig");
+    std::shared_ptr<Animation::BAA_IdleFidgetConfig> Config =
+        std::make_shared<Animation::BAA_IdleFidgetConfig>("RosterIdleFidgetConfig");
     int AllReady = 0;
     std::vector<Animation::AnimationRigType> Rigs;
     Core::ChList Listening;
