@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -607,6 +608,17 @@ const AppOptions::Option kOptions[] = {
          o.Hour = *hour;
          return Result<void>::Ok();
      }},
+    {"--cinematic", "", 1, "ID", "", "once landed, play the cinematic ID and go on until it has ended",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.Cinematic, v[0], "--cinematic", "an id");
+     }},
+    {"--cutscene-log", "", 0, "", "", "print every state change of a playing cutscene's actions",
+     [](AppOptions& o, Values)
+     {
+         o.CutsceneLog = true;
+         return Result<void>::Ok();
+     }},
     {"--switch-reality", "", 1, "ID", "", "once landed, switch to the alternate reality ID",
      [](AppOptions& o, Values v)
      {
@@ -638,6 +650,16 @@ const AppOptions::Option kOptions[] = {
                                      "correction H), not one of {1} bytes",
                                      kMostBytes, v[0].size()));
          o.Qr = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--alias", "", 1, "random", "",
+     "after the landing, open the alias prompt, press its random button and then\n"
+     "enter, and print the alias drawn and the server's answer",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0] != "random")
+             return Bad("--alias takes \"random\"");
+         o.Alias = std::string(v[0]);
          return Result<void>::Ok();
      }},
     {"--deep-link", "", 1, "URL", "",
@@ -784,6 +806,20 @@ const AppOptions::Option kOptions[] = {
                                      "not '{1}'",
                                      AppOptions::kMaxRosterSearchBytes, Echo(text)));
          o.RosterSearch = std::string(text);
+         return Result<void>::Ok();
+     }},
+    {"--char-info", "", 1, "HERO", "",
+     "after the landing, open the character info screen on HERO as the roster opens it and\n"
+     "print the hero's level, shards and neighbours once its three models are ready",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view hero = v[0];
+         const bool word = std::all_of(hero.begin(), hero.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         if (hero.empty() || hero.size() > AppOptions::kMaxHeroKeyBytes || !word)
+             return Bad(Core::Format("--char-info needs a hero key of 1 to {0} letters, digits or '_', not '{1}'",
+                                     AppOptions::kMaxHeroKeyBytes, Echo(hero)));
+         o.CharInfo = std::string(hero);
          return Result<void>::Ok();
      }},
     {"--roster-tab", "", 1, "gear", "",

@@ -118,6 +118,8 @@ struct AppOptions
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
     std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
     std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
+    std::string Cinematic;     // --cinematic: the cinematic to play once landed; empty: none
+    bool CutsceneLog = false;  // --cutscene-log: a line for every state change of a cutscene's action
     // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.
     std::optional<int> Hour;
 
@@ -132,7 +134,9 @@ struct AppOptions
 
     std::optional<std::string> Qr;            // --qr: a text to write as a QR code and read back; unset: none
     std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none
-    std::optional<std::string> DeepLink;      // --deep-link: the link the app is opened with; unset: a plain start
+    // --alias random: the alias prompt's random draw and enter after the landing; unset: no alias road.
+    std::optional<std::string> Alias;
+    std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --test-scene: empty, or one of kTestScenes (a developer test scene built and played on the road)
@@ -184,6 +188,9 @@ struct AppOptions
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit
     // --roster-tab gear: once the roster screen is shown, its gear tab is pressed. Empty: none.
     std::string RosterTab;
+    // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
+    std::optional<std::string> CharInfo;
+    static constexpr std::size_t kMaxHeroKeyBytes = 64;
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

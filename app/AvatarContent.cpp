@@ -1,5 +1,6 @@
 #include "app/AvatarContent.h"
 
+#include "app/MapActorModels.h"
 #include "avatar/AvatarColliders.h"
 #include "avatar/AvatarPartMeshMask.h"
 #include "avatar/AvatarSettings.h"
@@ -452,6 +453,11 @@ Engine::GameObject& BuildBaseBody(Engine::Runtime& runtime)
 }
 
 } // namespace
+
+std::vector<std::string_view> AvatarContent::PartAddresses()
+{
+    return {kVestAddress, kCapAddress, kSwordAddress, kHairBlankAddress, "AvPart_DefaultShirt"};
+}
 
 void AvatarContent::Register(Engine::Runtime& runtime)
 {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -34,6 +35,8 @@ public:
     // Registers the part templates, materials and shader under their addresses, builds the base body and installs
     // the avatar settings. Once per runtime.
     static void Register(Engine::Runtime& runtime);
+    // The addresses of the part templates Register makes (the part sets load them through asset lists).
+    [[nodiscard]] static std::vector<std::string_view> PartAddresses();
 };
 
 } // namespace Ruvadi::App

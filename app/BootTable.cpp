@@ -4,7 +4,8 @@
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
-#include "app/AvatarManagerStandIn.h"
+#include "app/AvatarAppContent.h"
+#include "app/AvatarHelperServices.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
 #include "app/CombatContent.h"
@@ -18,7 +19,6 @@
 #include "app/MapActorModels.h"
 #include "app/MapTileBuilderTemplate.h"
 #include "app/NewsfeedManagerStandIn.h"
-#include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
 #include "app/RigTypeData.h"
 #include "app/SoundContent.h"
@@ -27,6 +27,7 @@
 #include "app/TeamUpStandIn.h"
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
+#include "app/TrainingManagerStandIn.h"
 #include "app/TutorialStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
@@ -77,7 +78,6 @@
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
-#include "progression/api/TemplateTrainingManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -229,9 +229,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // After "ui_manager"; nothing waits for it.
         BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
-        // Installed, not a system: the training trees as the gear tab reads them, from the templates it is handed.
+        // Installed, not a system: the training trees as the gear tab reads them, from the templates it is handed,
+        // and the tiers' completion on the game server ("training_mgr"'s stand-in).
         BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::First,
-                   &Progression::TemplateTrainingManager::Create},
+                   &TrainingManagerStandIn::Create},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},
@@ -316,9 +317,11 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
-        // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,
-        // the transition cinematic and the fallback hero as content.
-        BootMethod{"Ruvadi.App.AvatarManagerStandIn", "Create", BeforeDefault(1), &AvatarManagerStandIn::Create},
+        // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
+        // the fallback heroes as content.
+        BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create},
+        // The alias names with their word lists, and the combat bots' random looks.
+        BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create},
         // The team-up feature's callers of the team-mates' avatars, until the social subsystem exists.
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
@@ -378,8 +381,6 @@ std::vector<Core::BootMethod> BootTable()
                    &RegisterMapTileBuilderTemplateOnBoot},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
-        // The placeholder systems of subsystems not built yet (the avatar system).
-        BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", BeforeDefault(1), &PlaceholderSystems::Create},
     };
 }
 

@@ -1,8 +1,11 @@
 #include "app/RoadTable.h"
 
 #include "app/ActorDemoRoad.h"
+#include "app/AliasRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
+#include "app/CharInfoRoad.h"
+#include "app/CinematicRoad.h"
 #include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
@@ -130,6 +133,11 @@ std::vector<RoadRow> RoadTable()
          {
              EncounterStartRoad::Attach(runtime, options);
          }},
+        {"AliasRoad", "--alias", AliasRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             AliasRoad::Attach(runtime, options);
+         }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
@@ -246,6 +254,11 @@ std::vector<RoadRow> RoadTable()
          {
              FactionRoomsRoad::Attach(runtime, options, &services.Scenario());
          }},
+        {"CinematicRoad", "--cinematic", CinematicRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CinematicRoad::Attach(runtime, options);
+         }},
         {"MapTransitionRoad", "--map-transition", MapTransitionRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
@@ -295,6 +308,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RosterRoad::Attach(runtime, options);
+         }},
+        // With --char-info: the character info screen on a hero and its line once its models are ready.
+        {"CharInfoRoad", "--char-info", CharInfoRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CharInfoRoad::Attach(runtime, options);
          }},
         // The vibration line at boot on every run; the journal's lines with --sound-log; the music slider's drag.
         {"SoundRoad", "--music-volume", SoundRoad::kStep,

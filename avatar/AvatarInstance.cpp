@@ -166,8 +166,16 @@ void AvatarInstance::Prepare()
     {
         // The base body's own part objects, as one part set loaded at once.
         std::vector<Engine::GameObject*> baseParts;
-        for (BodyPart* part : object.GetComponentsInChildren<BodyPart>(Engine::IncludeInactive::No))
-            baseParts.push_back(&part->Owner());
+        // Parts switched off in the body are left out; a model made under a hidden parent still has its body.
+        for (BodyPart* part : object.GetComponentsInChildren<BodyPart>(Engine::IncludeInactive::Yes))
+        {
+            bool on = true;
+            for (const Engine::Transform* at = &part->Owner().GetTransform();
+                 on && at != nullptr && at != &object.GetTransform(); at = at->Parent())
+                on = at->Owner().ActiveSelf();
+            if (on)
+                baseParts.push_back(&part->Owner());
+        }
         _baseMeshPartSet = std::make_unique<PartSet>(*this);
         if (!_baseMeshPartSet->LoadAndInstantiateSync(baseParts))
         {
@@ -526,7 +534,7 @@ void AvatarInstance::UpdateWeapon(std::unique_ptr<PartSet>& current, const std::
 void AvatarInstance::UpdateWeaponVisibility(const PlayerAvatar* look)
 {
     auto* manager = Core::Singleton<IAvatarManager>::Get();
-    const Protos::Gmt::AvatarConfigValuesProto* config = manager != nullptr ? manager->ConfigTemplate() : nullptr;
+    const Protos::Gmt::AvatarConfigValuesProto* config = manager != nullptr ? manager->ConfigValues() : nullptr;
     if (config != nullptr && _buildInfo.Feature != State::FeatureState::None)
         for (const auto& entry : config->ScreenWeaponDisplaySettings)
         {

@@ -309,7 +309,9 @@ void BasicAnimatedActor::StartLoading(std::optional<int> layerOverride)
             return;
         }
         Log.Trace("Loading the player's avatar with preset {0}", data.avatarPreset);
-        avatars->InitInstanceAsync(data.avatarInstance, avatars->GetPlayerAvatar(), layerOverride)
+        avatars
+            ->InitInstanceAsync(data.avatarInstance, avatars->GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{}),
+                                layerOverride)
             .OnCompleted(
                 [self](const Engine::AsyncOperation& done)
                 {

@@ -1,11 +1,13 @@
-#include "app/AvatarManagerStandIn.h"
+#include "app/AvatarAppContent.h"
 #include "app/TeamUpStandIn.h"
+#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Bounds.h"
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Material.h"
@@ -43,98 +45,11 @@ protected:
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
-    AvatarManagerStandIn m_avatars;
 };
-
-TEST_F(AvatarStandInsTest, ModelsAreRedCapsulesStandingOnTheirParentWithTheHeadPoint)
-{
-    auto& parent = m_runtime.CreateObject("parent");
-    parent.GetTransform().LocalPosition = Engine::Vector3(10, 0, 5);
-    const auto model =
-        m_avatars.CreateInstance(&parent.GetTransform(), "p1", {true, nullptr, State::FeatureState::Map});
-    ASSERT_NE(model->Mesh(), nullptr);
-    EXPECT_EQ(model->PlayerId(), "p1");
-    const auto* renderer = model->Mesh()->GetComponentInChildren<Engine::MeshRenderer>(Engine::IncludeInactive::Yes);
-    ASSERT_NE(renderer, nullptr);
-    const Engine::Bounds bounds = renderer->WorldBounds();
-    EXPECT_NEAR(bounds.Size().y, 1.8f, 1e-4f);
-    EXPECT_NEAR(bounds.Center.y - bounds.Extents.y, 0.0f, 1e-4f);
-    EXPECT_NEAR(bounds.Center.x, 10.0f, 1e-4f);
-    const Engine::Color colour = renderer->GetMaterial()->GetColor();
-    EXPECT_EQ(std::lround(colour.r * 255), 220);
-    EXPECT_EQ(std::lround(colour.g * 255), 40);
-    EXPECT_EQ(std::lround(colour.b * 255), 40);
-    auto* points = model->Mesh()->GetComponentInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::Yes);
-    ASSERT_NE(points, nullptr);
-    Engine::Transform* head = points->QueryTransformComponent(Avatar::AttachPoint::VFX_Head);
-    ASSERT_NE(head, nullptr);
-    EXPECT_GT(head->Position().y, 1.5f);
-    EXPECT_EQ(points->QueryTransformComponent(Avatar::AttachPoint::Prop_R_Hand), nullptr);
-}
-
-TEST_F(AvatarStandInsTest, InstancesAreFoundByPlayerAndFeatureWhileTheyLive)
-{
-    const auto map = m_avatars.CreateInstance(nullptr, "p1", {true, nullptr, State::FeatureState::Map});
-    const auto other = m_avatars.CreateInstance(nullptr, "p1", {false, nullptr, State::FeatureState::None});
-    const auto mate = m_avatars.CreateInstance(nullptr, "p2", {true, nullptr, State::FeatureState::Map});
-    auto found = m_avatars.GetAvatarInstances("p1", State::FeatureState::Map);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0], map);
-    EXPECT_TRUE(m_avatars.InitInstanceAsync(map, {}, std::nullopt).IsDone());
-    map->Dispose();
-    m_runtime.Tick();
-    EXPECT_TRUE(m_avatars.GetAvatarInstances("p1", State::FeatureState::Map).empty());
-    // A model that is gone has nothing to assemble.
-    EXPECT_EQ(m_avatars.InitInstanceAsync(map, {}, std::nullopt).Status(), Engine::AsyncOperationStatus::Failed);
-}
-
-TEST_F(AvatarStandInsTest, TheBuildCompletesAtOnceAfterSomeFramesWithAFailureOrNever)
-{
-    using Kind = AvatarManagerStandIn::InitBehaviour::Kind;
-    struct Case
-    {
-        Kind What;
-        int Frames;
-        int DoneAfter; // frames until done; -1: never
-        Engine::AsyncOperationStatus Status;
-    };
-    const std::vector<Case> cases = {
-        {Kind::AtOnce, 1, 0, Engine::AsyncOperationStatus::Succeeded},
-        {Kind::AfterFrames, 3, 3, Engine::AsyncOperationStatus::Succeeded},
-        {Kind::Fail, 1, 0, Engine::AsyncOperationStatus::Failed},
-        {Kind::Never, 1, -1, Engine::AsyncOperationStatus::None},
-    };
-    for (const Case& c : cases)
-    {
-        m_avatars.SetInitBehaviour({c.What, c.Frames});
-        const auto model = m_avatars.CreateInstance(nullptr, "p1", {true, nullptr, State::FeatureState::Map});
-        const auto build = m_avatars.InitInstanceAsync(model, {}, std::nullopt);
-        int frames = 0;
-        while (!build.IsDone() && frames < 10)
-        {
-            m_clock->Advance(0.1);
-            m_runtime.Tick();
-            ++frames;
-        }
-        EXPECT_EQ(build.IsDone() ? frames : -1, c.DoneAfter) << static_cast<int>(c.What);
-        if (build.IsDone())
-            EXPECT_EQ(build.Status(), c.Status) << static_cast<int>(c.What);
-        model->Dispose();
-    }
-}
-
-TEST_F(AvatarStandInsTest, TheFirstInventoryAnnouncesThePlayersAvatarData)
-{
-    std::vector<std::string> announced;
-    Core::ChList subscription = Core::StaticCh<Avatar::EvtAvatarDataUpdated>::Subscribe(
-        [&](const Avatar::EvtAvatarDataUpdated& evt) { announced.push_back(evt.InstanceID); });
-    Core::StaticCh<State::EvtInventoryReceived>::Send(State::EvtInventoryReceived{});
-    EXPECT_EQ(announced.size(), 1u);
-}
 
 TEST_F(AvatarStandInsTest, TheMapAvatarTemplateCarriesTheAvatarEntity)
 {
-    AvatarManagerStandIn::RegisterContent(m_runtime);
+    AvatarAppContent::RegisterMapContent(m_runtime);
     auto load = m_runtime.Content().LoadAsync<Engine::ObjectTemplate>(Avatar::AvatarHelper::kMapAvatarAddress);
     m_runtime.Tick();
     m_runtime.Tick();
@@ -142,6 +57,45 @@ TEST_F(AvatarStandInsTest, TheMapAvatarTemplateCarriesTheAvatarEntity)
     Engine::GameObject& made = load.Result()->Instantiate(m_runtime);
     EXPECT_NE(made.GetComponent<Map::Avatar::AvatarMapEntity>(), nullptr);
     load.Release();
+}
+
+TEST_F(AvatarStandInsTest, TheFallbackHeroIsABlueCapsuleReadyToIdle)
+{
+    AvatarAppContent::RegisterMapContent(m_runtime);
+    auto load = m_runtime.Content().LoadAsync<Engine::GameObject>("ent_DefaultMapHero");
+    m_runtime.Tick();
+    m_runtime.Tick();
+    ASSERT_NE(load.Result(), nullptr);
+    auto* assembler = load.Result()->GetComponent<Avatar::AbstractMeshAssembler>();
+    ASSERT_NE(assembler, nullptr);
+    auto& parent = m_runtime.CreateObject("Parent");
+    auto hero = assembler->CreateInstance(Avatar::AbstractMeshData({}, {}, &parent.GetTransform()), std::nullopt);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->Mesh(), nullptr);
+    const auto* renderer = hero->Mesh()->GetComponentInChildren<Engine::MeshRenderer>(Engine::IncludeInactive::Yes);
+    ASSERT_NE(renderer, nullptr);
+    const Engine::Color colour = renderer->GetMaterial()->GetColor(Engine::Material::kMainColor);
+    EXPECT_EQ(std::lround(colour.b * 255.0f), 220);
+    EXPECT_EQ(std::lround(colour.r * 255.0f), 40);
+    EXPECT_NEAR(renderer->WorldBounds().Size().y, AvatarAppContent::kHeroHeightM, 1e-3f);
+    load.Release();
+}
+
+TEST(AvatarRoad, LinesNameTheFeaturesAndCounts)
+{
+    struct Case
+    {
+        State::FeatureState Feature;
+        const char* Name;
+    };
+    for (const Case& c : {Case{State::FeatureState::Map, "Map"}, Case{State::FeatureState::None, "None"},
+                          Case{static_cast<State::FeatureState>(64 | 8), "Combat|Map"},
+                          Case{State::FeatureState::PlayerProfile, "PlayerProfile"}})
+        EXPECT_EQ(AvatarAppContent::FeatureName(c.Feature), c.Name);
+    EXPECT_EQ(AvatarAppContent::ReadyLine("p1", State::FeatureState::Map, 3, 1),
+              "avatar p1: Map instance ready, 3 part sets, baked into 1 atlases");
+    EXPECT_EQ(AvatarAppContent::LookLine(false), "avatar: look repaired");
+    EXPECT_EQ(AvatarAppContent::SaveLine("SUCCESS"), "avatar: UPDATE_AVATAR -> SUCCESS");
 }
 
 // The team-up manager as the stand-in's calls reach it.

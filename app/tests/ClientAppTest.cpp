@@ -29,19 +29,19 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     EXPECT_EQ(
         capture
             .Containing(
-                "systems registered: map_interaction_notice_manager, addressables_manager, AvatarManager2, "
-                "download_tracker, game_settings_manager, time_trigger_manager, input_manager, pooling_manager, "
-                "combat_adapter, mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, "
-                "helpshift_manager, eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, "
-                "character_params_loader, asset_loader, text_manager, scene_manager, MapAvatarManager, "
-                "team_up_map_avatar_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, "
-                "location_manager, account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, "
-                "auth_manager, telemetry_manager, player_manager, gmt_manager, faction_manager, "
-                "combat_visuals_manager, clock_manager, appsflyer_manager, shared_login_token_provider_manager, "
-                "sas_update_listener, inventory_manager, message_manager, roster_manager, allowance_manager, "
-                "popup_manager, key_manager, game_entity_listener, settings_manager, ui_manager, tooltip_manager, "
-                "toast_manager, deeplink_manager, badge_display_manager, map_manager, encounter_manager, "
-                "local_map_entity_manager, quest_giver_manager; starting them")
+                "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
+                "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
+                "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, "
+                "eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, character_params_loader, "
+                "asset_loader, text_manager, scene_manager, font_manager, mirrin_manager, ccs_manager, "
+                "environment_manager, location_manager, account_deletion_manager, boot_sequence_manager, "
+                "prelogin_telemetry_manager, auth_manager, telemetry_manager, player_manager, gmt_manager, "
+                "faction_manager, appsflyer_manager, clock_manager, combat_visuals_manager, "
+                "shared_login_token_provider_manager, game_entity_listener, AvatarManager2, map_manager, "
+                "settings_manager, MapAvatarManager, sas_update_listener, team_up_map_avatar_manager, "
+                "inventory_manager, message_manager, allowance_manager, roster_manager, local_map_entity_manager, "
+                "ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, "
+                "key_manager, popup_manager, quest_giver_manager, encounter_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

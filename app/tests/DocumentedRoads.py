@@ -399,6 +399,12 @@ TABLE = [
             up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 0\.40\)"), MAP_READY],
             absent=[app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)")])]),
+    # The character info screen on Vexa as the roster opens it: its line once the three hero models are ready.
+    Case("char-info", [Run(["--login", "guest", "--char-info", "Vexa", "--screenshot", "{case}/charinfo.png"], lines=[
+        LANDING, exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"), MAP_READY],
+        # The fake's content has no models for the two neighbours: the fallback hero stands in for each.
+        errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: (Tamsin|Torrin)"],
+        pictures=[("charinfo.png", 1080, 2340)], last=MAP_READY)]),
     # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the
     # two heroes found, closed up at the grid's top (a locked portrait's veil), and the grid's empty surface below.
     Case("roster", [Run(["--login", "guest", "--screens", "roster", "--roster-search", "ga",
@@ -964,6 +970,7 @@ TABLE = [
     # The command line.
     Case("help", [Run(["--help"], lines=[USAGE, r"  --data-dir DIR .*", r"  --help .*"])]),
     bad_command_line("unknown-option", ["--bogus"], r"unknown option '--bogus'"),
+    bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
     bad_command_line("login-google-without-editor", ["--login", "google"], r"--login google .*add --editor.*"),

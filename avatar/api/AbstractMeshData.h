@@ -18,6 +18,10 @@ struct AbstractMeshData
         : Position(position), Rotation(rotation), Parent(parent)
     {
     }
+    AbstractMeshData(const AbstractMeshData&) = default;
+    AbstractMeshData& operator=(const AbstractMeshData&) = default;
+    // Placements that carry more (an avatar's look) derive from it.
+    virtual ~AbstractMeshData() = default;
     Engine::Vector3 Position;
     Engine::Quaternion Rotation;
     Engine::Transform* Parent;

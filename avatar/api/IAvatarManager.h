@@ -1,25 +1,39 @@
 #pragma once
-// The avatar system "AvatarManager2", in the service locator: builds avatar models of players under a parent,
-// assembles their parts from avatar data, refreshes every model of a player when the player's data changes, and
-// holds the own player's avatar data. Main thread only.
+// The avatar system "AvatarManager2", in the service locator: holds the own player's avatar record (look and alias)
+// as the profile brings it, repaired against the templates; saves looks, presets and the alias to the game server;
+// keeps an ownership state per avatar collectable; builds, tracks and refreshes the avatar models of every feature
+// (map, combat, cutscenes, screens) and bakes ready ones, one a frame. Main thread only.
 //
 //     auto& avatars = Singleton<IAvatarManager>::Require();
 //     auto model = avatars.CreateInstance(&parent, playerId, {true, nullptr, State::FeatureState::Map});
-//     avatars.InitInstanceAsync(model, avatars.GetPlayerAvatar(), std::nullopt).OnCompleted(...);
+//     avatars.InitInstanceAsync(model, avatars.GetPlayerAvatar().value_or(PlayerAvatar{}), std::nullopt)
+//         .OnCompleted(...);
+//
+// Every server call ends in exactly one of its callbacks: a refusal and a call that fails in transport both reach
+// onFailure (logged). The defaults below are what a manager without server, templates or models answers; test
+// doubles override what they play.
 
 #include "avatar/api/AvatarBuildInfo.h"
+#include "avatar/api/AvatarCollectableOwnership.h"
 #include "avatar/api/IAvatarInstance.h"
 #include "engine/AsyncOperationHandle.h"
+#include "protocol/core/PlayerProfile.msg.h"
 #include "protocol/heroes/AvatarConfigValues.msg.h"
+#include "protocol/heroes/AvatarUi.msg.h"
 #include "protocol/heroes/PlayerAvatar.msg.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
+class GameObject;
+class Texture2D;
 class Transform;
 } // namespace Ruvadi::Engine
 
@@ -31,25 +45,77 @@ class IAvatarManager
 public:
     static constexpr const char* kSystemName = "AvatarManager2";
 
+    using PlayerAvatar = Protos::Gmt::PlayerAvatar;
+    using Callback = std::function<void()>;
+    using PresetCallback = std::function<void(const Protos::PresetData&)>;
+    using OwnershipTable = std::unordered_map<std::string, AvatarCollectableOwnershipData>;
+    using GameObjectList = std::vector<Engine::GameObject*>;
+
     virtual ~IAvatarManager() = default;
 
-    // A model for the player under the parent, made at once (its parts come with InitInstanceAsync).
+    // Saves the look (with the portrait picture when img is given: announced and written to "portrait.png" when
+    // the save starts) for the preset slot. Callbacks may be empty.
+    virtual void UpdateSavedAvatarData(const PlayerAvatar& /*newData*/, const Engine::Texture2D* /*img*/,
+                                       std::int32_t /*presetIndex*/, Callback /*onSuccess*/, Callback onFailure)
+    {
+        if (onFailure)
+            onFailure();
+    }
+    // Stores a preset slot; onFailure (may be empty) on a refusal or a failed call.
+    virtual void UpdatePresetData(const Protos::PresetData& /*presetData*/, std::uint32_t /*presetIndex*/,
+                                  Callback onFailure = {})
+    {
+        if (onFailure)
+            onFailure();
+    }
+    // Makes the slot the active one; onSuccess gets the preset the server answers with.
+    virtual void SetActivePreset(std::int32_t /*index*/, PresetCallback /*onSuccess*/, Callback onFailure = {})
+    {
+        if (onFailure)
+            onFailure();
+    }
+    // The held record's look; nothing when no record (or no look in it) is held.
+    [[nodiscard]] virtual std::optional<PlayerAvatar> GetPlayerAvatar() const = 0;
+    // The held record's alias; nothing when no record is held.
+    [[nodiscard]] virtual std::optional<std::string> PlayerAlias() const { return std::nullopt; }
+    // A model for the player under the parent, made at once and not tracked yet (its parts come with
+    // InitInstanceAsync or InitInstanceSync).
     [[nodiscard]] virtual std::shared_ptr<IAvatarInstance>
     CreateInstance(Engine::Transform* parent, const std::string& playerId, AvatarBuildInfo buildInfo) = 0;
-    // The player's live models whose build features share a bit with feature (a new list, maybe empty).
+    // Loads and assembles the model's parts, then tracks it; fails (and does not track) for a model that is gone
+    // or whose parts failed.
+    [[nodiscard]] virtual Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>& instance,
+                                                                   const PlayerAvatar& playerData,
+                                                                   std::optional<int> layerOverride) = 0;
+    // Builds the model at once from part objects already loaded (one list per part set), then tracks it.
+    virtual void InitInstanceSync(const std::shared_ptr<IAvatarInstance>& /*instance*/,
+                                  const std::vector<GameObjectList>& /*preloadedPartSets*/,
+                                  const std::vector<Protos::Gmt::PlayerAvatar_BlendWeight>& /*blendWeights*/,
+                                  const std::vector<Protos::Gmt::PlayerAvatar_MaterialColor>& /*materialColors*/,
+                                  const std::vector<Protos::Gmt::PlayerAvatar_CollectableColor>& /*collectableColors*/,
+                                  const GameObjectList& /*meleeWeapon*/, const GameObjectList& /*rangedWeapon*/,
+                                  std::optional<int> /*layerOverride*/)
+    {
+    }
+    // Applies the look to every tracked model of the player, one after the other; a player without models
+    // completes at once.
+    virtual Engine::AsyncOperation UpdateAvatarInstance(const std::string& playerId, const PlayerAvatar& data) = 0;
+    // The live ownership table, keyed by collectable id without the kind's prefix; null before the first inventory.
+    // Read only.
+    [[nodiscard]] virtual const OwnershipTable* GetCollectableOwnershipData() const { return nullptr; }
+    // The two configuration templates ("AvatarConfigValues", "AvatarUiConfig"); null while they are not there.
+    [[nodiscard]] virtual const Protos::Gmt::AvatarConfigValuesProto* ConfigValues() const { return nullptr; }
+    [[nodiscard]] virtual const Protos::Gmt::AvatarUIConfigProto* UIConfig() const { return nullptr; }
+    // Asks for a new alias; every answer but a plain ERR arrives as EvtAliasNameSubmitted. onFailure (may be
+    // empty) is called for ERR and for a call that fails in transport.
+    virtual void SetAliasName(const std::string& /*desiredAlias*/, Callback onFailure = {})
+    {
+        if (onFailure)
+            onFailure();
+    }
+    // The player's tracked models whose build features share a bit with feature, in tracking order (a new list).
     [[nodiscard]] virtual std::vector<std::shared_ptr<IAvatarInstance>>
     GetAvatarInstances(const std::string& playerId, State::FeatureState feature) const = 0;
-    [[nodiscard]] virtual Protos::Gmt::PlayerAvatar GetPlayerAvatar() const = 0;
-    // Loads and assembles the model's parts; completes when the model is ready (fails for a model that is gone).
-    [[nodiscard]] virtual Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>& instance,
-                                                                   const Protos::Gmt::PlayerAvatar& playerData,
-                                                                   std::optional<int> layerOverride) = 0;
-    // Rebuilds every model of the player with the new data, one after the other; a player without models completes
-    // at once.
-    virtual Engine::AsyncOperation UpdateAvatarInstance(const std::string& instanceId,
-                                                        const Protos::Gmt::PlayerAvatar& data) = 0;
-    // The avatar configuration template (weapon display per screen); null while the templates are not there.
-    [[nodiscard]] virtual const Protos::Gmt::AvatarConfigValuesProto* ConfigTemplate() const { return nullptr; }
 };
 
 } // namespace Ruvadi::Avatar

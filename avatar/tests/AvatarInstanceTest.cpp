@@ -40,14 +40,14 @@ public:
     {
         return {};
     }
-    PlayerAvatar GetPlayerAvatar() const override { return {}; }
+    std::optional<PlayerAvatar> GetPlayerAvatar() const override { return std::nullopt; }
     Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&, const PlayerAvatar&,
                                              std::optional<int>) override
     {
         return {};
     }
     Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar&) override { return {}; }
-    const Protos::Gmt::AvatarConfigValuesProto* ConfigTemplate() const override { return &Config; }
+    const Protos::Gmt::AvatarConfigValuesProto* ConfigValues() const override { return &Config; }
 
     Protos::Gmt::AvatarConfigValuesProto Config;
 };

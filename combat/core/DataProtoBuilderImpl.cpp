@@ -4,6 +4,7 @@
 #include "combat/core/CoreConstants.h"
 #include "combat/core/DataProtoBuilder.h"
 #include "combat/core/EnumText.h"
+#include "combat/core/IRandomAvatarSource.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
@@ -815,7 +816,9 @@ void BuilderImpl::Enemies(Record& record, int playerLevel, const Constants& k,
                                                        ? w.BotPreset().RefCcobotBotPreset
                                                        : w.PlayerVariant().RefPavvVariant;
                         auto made = BotData::Create(preset, m_gmt.Get<G::CombatCoreBots>(preset), playerLevel, m_gmt,
-                                                    m_curves.ValueCurveManager, true, nullptr);
+                                                    m_curves.ValueCurveManager, true,
+                                                    // absent outside the client (the fight tool): no looks
+                                                    Ruvadi::Core::Singleton<IRandomAvatarSource>::Get());
                         if (!made)
                             throw BuildError(made.Error().Message);
                         standalone = std::move(made.Value());

@@ -173,7 +173,7 @@ void MapAvatarManager::SpawnMapAvatar()
         Log().Error("The player's avatar cannot be spawned: no avatar template loader or no root");
         return;
     }
-    const Engine::ObjectTemplate* avatarTemplate = helper->MapAvatarTemplate();
+    const Engine::ObjectTemplate* avatarTemplate = helper->GetMapAvatarTemplate();
     if (avatarTemplate == nullptr)
     {
         helper->LoadMapAvatar(
@@ -201,7 +201,8 @@ void MapAvatarManager::SpawnMapAvatar()
         locomotor->SetPublishesPosition(true);
     const auto* players = Core::Singleton<State::IPlayerManager>::Get(); // absent before login: the own id is empty
     const auto* avatars = Core::Singleton<IAvatarManager>::Get();
-    entity->Initialize(avatars != nullptr ? avatars->GetPlayerAvatar() : Protos::Gmt::PlayerAvatar{},
+    entity->Initialize(avatars != nullptr ? avatars->GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{})
+                                          : Protos::Gmt::PlayerAvatar{},
                        players != nullptr ? players->PlayerId() : std::nullopt, Engine::Vector3());
 }
 
@@ -303,7 +304,7 @@ void MapAvatarManager::BeforeShutdown()
 {
     _eventSubscriptions.Dispose();
     if (auto* helper = Core::Singleton<AvatarHelper>::Get()) // absent in a run without avatars
-        helper->ReleaseMapAvatar();
+        helper->ReleaseMapAvatarAsset();
 }
 
 Core::RepeatCall MapAvatarManager::Shutdown(float /*deltaTime*/)

@@ -179,11 +179,11 @@ void TeamUpMapAvatarManager::Spawn(const Protos::Common::Teamup::TeamUpMemberPro
         Log().Error("Team-mate {0} cannot be spawned: no avatar template loader or no root", member.PlayerId);
         return;
     }
-    const Engine::ObjectTemplate* avatarTemplate = helper->MapAvatarTemplate();
+    const Engine::ObjectTemplate* avatarTemplate = helper->GetMapAvatarTemplate();
     if (avatarTemplate == nullptr)
     {
-        // The loader answers only its first caller, so every member asked for meanwhile waits here for that one
-        // answer; otherwise only the first mate of a team-up would get an avatar until the next full update.
+        // The first answer of the loader spawns every member asked for meanwhile; the later answers find the
+        // list empty.
         m_waiting.push_back(member);
         helper->LoadMapAvatar(
             [this, life = std::weak_ptr<int>(m_life)]

@@ -4,8 +4,11 @@
 #include "engine/FileStore.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
+#include "plugin/fakegame/FakeAvatarHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
+#include "plugin/fakegame/FakeCinematicHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
+#include "plugin/fakegame/FakeCraftHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
@@ -237,10 +240,13 @@ void FakeGameServer::Install()
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
+    m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
     m_combat = FakeCombatHandlers::Install(*this, m_data);
+    m_avatars = FakeAvatarHandlers::Install(*this, m_data);
+    m_crafts = FakeCraftHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)

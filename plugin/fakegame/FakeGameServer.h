@@ -32,8 +32,11 @@ namespace Ruvadi::FakeGame
 {
 
 class FakeAllowanceHandlers;
+class FakeAvatarHandlers;
 class FakeChoiceHandlers;
+class FakeCinematicHandlers;
 class FakeCombatHandlers;
+class FakeCraftHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
@@ -107,6 +110,8 @@ public:
     [[nodiscard]] FakeMessageHandlers& Messages() { return *m_messages; }
     // The answers to the player's choices: quests, realities, consumables, ability loadouts (set by Install).
     [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
+    // The answer to the cinematic completion report (set by Install).
+    [[nodiscard]] FakeCinematicHandlers& Cinematics() { return *m_cinematics; }
     // The answers to the free-key allowance calls (set by Install).
     [[nodiscard]] FakeAllowanceHandlers& Allowances() { return *m_allowances; }
     // The answer to the player settings call (set by Install).
@@ -115,6 +120,10 @@ public:
     [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
     // The answers to the fight calls and the faction-base reports (set by Install).
     [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
+    // The answers to the avatar calls (set by Install).
+    [[nodiscard]] FakeAvatarHandlers& Avatars() { return *m_avatars; }
+    // The answers to the avatar collectable crafts: training tiers and blueprints (set by Install).
+    [[nodiscard]] FakeCraftHandlers& Crafts() { return *m_crafts; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -181,10 +190,13 @@ private:
     std::shared_ptr<FakeHeroHandlers> m_heroes;
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
+    std::shared_ptr<FakeCinematicHandlers> m_cinematics;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
     std::shared_ptr<FakeCombatHandlers> m_combat;
+    std::shared_ptr<FakeAvatarHandlers> m_avatars;
+    std::shared_ptr<FakeCraftHandlers> m_crafts;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;

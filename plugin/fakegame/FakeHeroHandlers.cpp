@@ -40,9 +40,6 @@ MutatingAnswer Failing(std::int32_t code, StatusCode status)
     case FakeHeroHandlers::kDevSetLevel:
         typed(Rpc::DevSetCharacterLevelResponseProto{}, &Rpc::DevSetCharacterLevelResponseProto::Status);
         break;
-    case FakeHeroHandlers::kCraftBlueprint:
-        typed(Rpc::CraftBlueprintResponseProto{}, &Rpc::CraftBlueprintResponseProto::Result);
-        break;
     default:
         break;
     }
@@ -64,7 +61,7 @@ std::shared_ptr<FakeHeroHandlers> FakeHeroHandlers::Install(FakeGameServer& serv
         else if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
             heroes->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
     }
-    for (const auto code : {kUpdateLoadout, kCraftBlueprint, kDevChangeInventory, kDevUnlock, kDevSetLevel})
+    for (const auto code : {kUpdateLoadout, kDevChangeInventory, kDevUnlock, kDevSetLevel})
         server.SetMutatingHandler(code, [heroes](std::int32_t asked, std::string_view request)
                                   { return heroes->Handle(asked, request); });
     return heroes;
@@ -91,8 +88,6 @@ MutatingAnswer FakeHeroHandlers::Handle(std::int32_t code, std::string_view requ
         return Unlock(request);
     case kDevSetLevel:
         return SetLevel(request);
-    case kCraftBlueprint:
-        return Craft(request);
     default:
         return Failing(code, StatusCode::ERR);
     }
@@ -188,24 +183,6 @@ MutatingAnswer FakeHeroHandlers::SetLevel(std::string_view request)
     }
     Rpc::DevSetCharacterLevelResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
-    answer.TypedReply = reply.ToByteArray();
-    return answer;
-}
-
-MutatingAnswer FakeHeroHandlers::Craft(std::string_view request)
-{
-    const auto asked = Rpc::CraftBlueprintRequestProto::ParseFrom(request);
-    if (!asked || asked->AvcoRef.empty())
-        return Failing(kCraftBlueprint, StatusCode::ERR);
-    // The crafted collectable replaces its blueprint.
-    RuvadiInventoryItemProto item;
-    auto& collectable = item.MutablePlayerAvatarCollectable();
-    collectable.RefAvcoId = asked->AvcoRef;
-    collectable.IsBlueprint = false;
-    MutatingAnswer answer;
-    answer.ChangedItems.push_back(item.ToByteArray());
-    Rpc::CraftBlueprintResponseProto reply;
-    reply.Result = StatusCode::SUCCESS;
     answer.TypedReply = reply.ToByteArray();
     return answer;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The fake game server's answers to the hero calls: the character loadout (292), the developer inventory change,
-// unlock and level requests (9001, 9004, 9005) and the blueprint craft (510). Each answers with the records it
+// unlock and level requests (9001, 9004, 9005). Each answers with the records it
 // changes, kept from one call to the next; a scripted status makes the next call of a code fail. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
@@ -26,12 +26,11 @@ class FakeHeroHandlers
 {
 public:
     static constexpr std::int32_t kUpdateLoadout = 292;
-    static constexpr std::int32_t kCraftBlueprint = 510;
     static constexpr std::int32_t kDevChangeInventory = 9001;
     static constexpr std::int32_t kDevUnlock = 9004;
     static constexpr std::int32_t kDevSetLevel = 9005;
 
-    // Starts from the new player's records of data and answers the five codes on server.
+    // Starts from the new player's records of data and answers the four codes on server.
     static std::shared_ptr<FakeHeroHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The next call of code answers status, changing nothing.
@@ -43,7 +42,6 @@ private:
     [[nodiscard]] MutatingAnswer ChangeInventory(std::string_view request);
     [[nodiscard]] MutatingAnswer Unlock(std::string_view request);
     [[nodiscard]] MutatingAnswer SetLevel(std::string_view request);
-    [[nodiscard]] MutatingAnswer Craft(std::string_view request);
 
     std::mutex m_lock;
     std::string m_profile;                       // the serialized profile record, or empty

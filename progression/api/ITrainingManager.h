@@ -1,6 +1,7 @@
 #pragma once
 // The heroes' training trees as the gear screens read them: which avatar collectables a hero's node tiers award,
-// which nodes those are, and one tier of a node. Installed at boot as Singleton<ITrainingManager>; main thread.
+// which nodes those are, and one tier of a node; and completing a tier on the game server, which grants the tier's
+// reward. Installed at boot as Singleton<ITrainingManager>; main thread.
 //
 //     const auto& training = Singleton<ITrainingManager>::Require();
 //     for (const auto& node : training.GetAllAvatarItemsNodeIdsForCharacter(hero))
@@ -8,6 +9,7 @@
 
 #include "protocol/heroes/TrainingNodeTier.msg.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,21 @@ public:
     // The tier of that index of the hero's node, or null when there is none.
     [[nodiscard]] virtual const Protos::Gmt::TrainingNodeTierProto*
     GetTrainingNodeTier(std::string_view heroId, std::string_view nodeId, int tierIndex) const = 0;
+
+    // Asks the server to complete the tier (its reward arrives in the reply's inventory delta). Exactly one of the
+    // callbacks runs: onSuccess for a success status; onFailure for any other status (with an empty text) or a call
+    // that failed (with the failure's message). A manager without a server fails every completion.
+    using TierFailure = std::function<void(const std::string& error)>;
+    virtual void CompleteTier(const std::string& heroId, const std::string& nodeId, int tierIndex,
+                              std::function<void()> onSuccess, TierFailure onFailure)
+    {
+        static_cast<void>(heroId);
+        static_cast<void>(nodeId);
+        static_cast<void>(tierIndex);
+        static_cast<void>(onSuccess);
+        if (onFailure)
+            onFailure("no training server");
+    }
 };
 
 } // namespace Ruvadi::Progression

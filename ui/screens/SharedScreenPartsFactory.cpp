@@ -1,6 +1,8 @@
 #include "ui/screens/SharedScreenPartsFactory.h"
 
 #include "core/Singleton.h"
+#include "ui/screens/AvatarCollectableSubController.h"
+#include "ui/screens/GearStatsPopupController.h"
 #include "ui/screens/PopupUtils.h"
 #include "ui/screens/RectElementBadge.h"
 #include "ui/screens/RewardListItemSubController.h"
@@ -38,6 +40,37 @@ SharedScreenPartsFactory::MakeRewardListRow(std::string id, const std::string& p
 std::string SharedScreenPartsFactory::GetRewardImagePath(std::string_view vaultItemRefId) const
 {
     return PopupUtils::GetRewardImagePath(vaultItemRefId);
+}
+
+AvatarItemRow SharedScreenPartsFactory::MakeAvatarItemRow(
+    std::string id, const std::string& parentControllerId, Progression::AvatarCollectableUIData data,
+    std::function<void(const Progression::AvatarCollectableUIData&)> onCraft) const
+{
+    auto row = std::make_shared<AvatarCollectableSubController>(std::move(id), parentControllerId, std::move(data),
+                                                                std::move(onCraft));
+    std::weak_ptr<AvatarCollectableSubController> weak = row;
+    return AvatarItemRow{row, [weak](const std::string& heroId, const std::string& nodeId, int tierIdx)
+                         {
+                             if (auto held = weak.lock())
+                                 held->UpdateDataTrainingTierNode(heroId, nodeId, tierIdx);
+                         }};
+}
+
+GearStatsPopup SharedScreenPartsFactory::MakeGearStatsPopup(std::string id, const std::string& parentControllerId) const
+{
+    auto popup = std::make_shared<GearStatsPopupController>(std::move(id), parentControllerId);
+    std::weak_ptr<GearStatsPopupController> weak = popup;
+    return GearStatsPopup{popup,
+                          [weak](const std::string& gearId)
+                          {
+                              if (auto held = weak.lock())
+                                  held->SetGearPopupData(gearId);
+                          },
+                          [weak](std::function<void()> onDismiss)
+                          {
+                              if (auto held = weak.lock())
+                                  held->EnablePopup(std::move(onDismiss));
+                          }};
 }
 
 } // namespace Ruvadi::UI::Screens

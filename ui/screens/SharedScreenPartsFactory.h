@@ -20,6 +20,11 @@ public:
     MakeRewardListRow(std::string id, const std::string& parentControllerId,
                       std::optional<Protos::Inventory::RuvadiInventoryItemProto> item) const override;
     [[nodiscard]] std::string GetRewardImagePath(std::string_view vaultItemRefId) const override;
+    [[nodiscard]] AvatarItemRow
+    MakeAvatarItemRow(std::string id, const std::string& parentControllerId, Progression::AvatarCollectableUIData data,
+                      std::function<void(const Progression::AvatarCollectableUIData&)> onCraft) const override;
+    [[nodiscard]] GearStatsPopup MakeGearStatsPopup(std::string id,
+                                                    const std::string& parentControllerId) const override;
 };
 
 } // namespace Ruvadi::UI::Screens

@@ -100,7 +100,7 @@ public:
     {
         return {};
     }
-    [[nodiscard]] Protos::Gmt::PlayerAvatar GetPlayerAvatar() const override { return {}; }
+    [[nodiscard]] std::optional<Protos::Gmt::PlayerAvatar> GetPlayerAvatar() const override { return std::nullopt; }
     Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<Avatar::IAvatarInstance>&,
                                              const Protos::Gmt::PlayerAvatar&, std::optional<int>) override
     {

@@ -164,7 +164,7 @@ public:
                 found.push_back(made);
         return found;
     }
-    [[nodiscard]] Protos::Gmt::PlayerAvatar GetPlayerAvatar() const override { return Player; }
+    [[nodiscard]] std::optional<Protos::Gmt::PlayerAvatar> GetPlayerAvatar() const override { return Player; }
     Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<Ruvadi::Avatar::IAvatarInstance>&,
                                              const Protos::Gmt::PlayerAvatar&, std::optional<int>) override
     {

@@ -11,6 +11,7 @@
 #include "platform/network/SasUpdateListener.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
+#include "plugin/fakegame/FakeCraftHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
@@ -767,15 +768,17 @@ TEST_F(FakeGameServerTest, DeveloperCallsUnlockLevelAndDeleteHeroes)
 TEST_F(FakeGameServerTest, CraftsABlueprintIntoItsCollectable)
 {
     Rpc::CraftBlueprintRequestProto request;
-    request.AvcoRef = "AVCO_Jacket";
+    request.AvcoRef = "WardenSash";
     InventoryTime = 1000;
+    Game->Crafts().ScriptStatus(FakeCraftHandlers::kCraftBlueprint, StatusCode::ERR);
+    EXPECT_EQ(Call<Rpc::CraftBlueprintResponseProto>(request).Result, StatusCode::ERR);
+    EXPECT_TRUE(Deltas.empty()) << "a failing status changes nothing";
     EXPECT_EQ(Call<Rpc::CraftBlueprintResponseProto>(request).Result, StatusCode::SUCCESS);
     ASSERT_EQ(Deltas.size(), 1u);
-    const auto crafted = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem.at(0).Item());
+    const auto crafted = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem.back().Item());
     ASSERT_TRUE(crafted);
-    EXPECT_EQ(crafted->PlayerAvatarCollectable().RefAvcoId, "AVCO_Jacket");
-    Game->Heroes().ScriptStatus(FakeHeroHandlers::kCraftBlueprint, StatusCode::ERR);
-    EXPECT_EQ(Call<Rpc::CraftBlueprintResponseProto>(request).Result, StatusCode::ERR);
+    EXPECT_EQ(crafted->PlayerAvatarCollectable().RefAvcoId, "WardenSash");
+    EXPECT_FALSE(crafted->PlayerAvatarCollectable().IsBlueprint);
 }
 
 // The player's choices: quests, realities, consumption and ability loadouts answer with the records they change.

@@ -10,6 +10,7 @@
 //     rows.push_back(row.Row);
 //     row.PlayShowAnimation();
 
+#include "progression/api/AvatarCollectableUIData.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "ui/framework/api/ISubController.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
@@ -31,6 +32,23 @@ struct RewardListRow
     std::function<void()> PlayShowAnimation;
 };
 
+// One row of a hero's avatar collectable list: the sub-controller a list element shows, and how to bind it to
+// another node tier of a hero (empty without the shared screens).
+struct AvatarItemRow
+{
+    std::shared_ptr<Framework::ISubController> Row;
+    std::function<void(const std::string& heroId, const std::string& nodeId, int tierIdx)> Retarget;
+};
+
+// The gear stats popup of a screen: filled with a collectable, then shown with what its dismissal runs. Holder
+// keeps the popup's controller; each action may be empty without the shared screens.
+struct GearStatsPopup
+{
+    std::shared_ptr<void> Holder;
+    std::function<void(const std::string& gearId)> SetGearPopupData;
+    std::function<void(std::function<void()> onDismiss)> EnablePopup;
+};
+
 class SharedScreenParts
 {
 public:
@@ -47,6 +65,25 @@ public:
                       std::optional<Protos::Inventory::RuvadiInventoryItemProto> item) const = 0;
     // The image name of a vault item by its template id (a shard shows its hero's portrait).
     [[nodiscard]] virtual std::string GetRewardImagePath(std::string_view vaultItemRefId) const = 0;
+    // The avatar collectable row of a hero's training node tier; its craft button runs onCraft with the row's
+    // data. None without the shared screens.
+    [[nodiscard]] virtual AvatarItemRow
+    MakeAvatarItemRow(std::string id, const std::string& parentControllerId, Progression::AvatarCollectableUIData data,
+                      std::function<void(const Progression::AvatarCollectableUIData&)> onCraft) const
+    {
+        (void)id;
+        (void)parentControllerId;
+        (void)data;
+        (void)onCraft;
+        return {};
+    }
+    // The gear stats popup under the parent controller. None without the shared screens.
+    [[nodiscard]] virtual GearStatsPopup MakeGearStatsPopup(std::string id, const std::string& parentControllerId) const
+    {
+        (void)id;
+        (void)parentControllerId;
+        return {};
+    }
 };
 
 } // namespace Ruvadi::UI::Screens

@@ -1,0 +1,46 @@
+#pragma once
+// The model assembler of avatar templates: a factory request becomes an avatar instance built by the avatar system
+// for the player id "Cine_Player_Avatar_Instance", baked, with no weapons (feature None), the small rig and no root
+// motion. The look is the own player's, a non-player template's (AvatarMeshData.NPCAvatarId) or, for a plain
+// placement, the one of the previous request (an empty look the first time), with the request's variant applied to
+// a copy. The returned handle exists at once; the parts appear as their loads finish, and disposing the handle
+// destroys the avatar. Logs on "avatar.mesh_assembler". Main thread only.
+//
+//     auto* assembler = avatarTemplate.GetComponent<AbstractMeshAssembler>();
+//     auto made = assembler->CreateInstance(AvatarMeshData(position, rotation, parent, variant, ""), std::nullopt);
+
+#include "avatar/AvatarMeshData.h"
+#include "avatar/api/AbstractMeshAssembler.h"
+#include "core/LogGroup.h"
+#include "engine/Component.h"
+#include "protocol/heroes/PlayerAvatar.msg.h"
+
+#include <memory>
+#include <optional>
+
+namespace Ruvadi::Avatar
+{
+
+class AvatarMeshAssembler final : public Engine::Component, public AbstractMeshAssembler
+{
+public:
+    static constexpr const char* kTypeName = "Ruvadi.Avatar2.AvatarMeshAssembler";
+    static constexpr const char* AVATAR_INSTANCE_ID = "Cine_Player_Avatar_Instance";
+
+    static Core::LogGroup& Log();
+
+    // Builds from any placement; an AvatarMeshData also chooses the look.
+    [[nodiscard]] std::shared_ptr<IMeshInstance> CreateInstance(const AbstractMeshData& data,
+                                                                std::optional<int> layerOverride) override;
+    [[nodiscard]] std::shared_ptr<IMeshInstance> DoCreateInstance(const AbstractMeshData& meshData,
+                                                                  std::optional<int> layerOverride);
+    // Chooses the look from the record (null: keep the previous one). False, with the look unchanged, when a
+    // non-player look's template is missing.
+    bool SetAvatarData(const AvatarMeshData* avatarMeshData);
+    // Never meaningful for avatars: logs an error and answers null.
+    [[nodiscard]] Engine::Transform* TransformMesh();
+
+    Protos::Gmt::PlayerAvatar AvatarData;
+};
+
+} // namespace Ruvadi::Avatar

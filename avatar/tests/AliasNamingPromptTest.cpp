@@ -1,0 +1,97 @@
+#include "avatar/AliasNamingPrompt.h"
+
+#include "avatar/AliasNameGenerator.h"
+#include "avatar/api/IAvatarManager.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "ui/screens/api/PromptEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Avatar
+{
+namespace
+{
+
+// The avatar system as the prompt reads it: the alias held, the length limit and the requests.
+class AliasAvatars final : public IAvatarManager
+{
+public:
+    [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override { return std::nullopt; }
+    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform*, const std::string&,
+                                                                  AvatarBuildInfo) override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&, const PlayerAvatar&,
+                                                           std::optional<int>) override
+    {
+        return {};
+    }
+    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar&) override { return {}; }
+    [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string&,
+                                                                                   State::FeatureState) const override
+    {
+        return {};
+    }
+    [[nodiscard]] std::optional<std::string> PlayerAlias() const override { return Alias; }
+    [[nodiscard]] const Protos::Gmt::AvatarUIConfigProto* UIConfig() const override { return &Config; }
+    void SetAliasName(const std::string& desiredAlias, Callback) override { Asked.push_back(desiredAlias); }
+
+    std::optional<std::string> Alias;
+    Protos::Gmt::AvatarUIConfigProto Config;
+    std::vector<std::string> Asked;
+};
+
+class AliasPrompt : public testing::Test
+{
+protected:
+    AliasAvatars Avatars;
+    Core::Singleton<IAvatarManager>::Restore m_avatarsSwap = Core::Singleton<IAvatarManager>::Temp(Avatars);
+    std::shared_ptr<AliasNameGenerator> Names = std::make_shared<AliasNameGenerator>();
+    Core::Singleton<AliasNameGenerator>::Restore m_namesSwap = Core::Singleton<AliasNameGenerator>::Temp(Names);
+    std::vector<std::string> Generated;
+    Core::ChList m_generated = Core::StaticCh<UI::Screens::EvtAliasNameGenerated>::Subscribe(
+        [this](const UI::Screens::EvtAliasNameGenerated& evt) { Generated.push_back(evt.Alias); });
+};
+
+TEST_F(AliasPrompt, APlayerWithoutAliasStartsWithAnEmptyInputLimitedByTheConfiguration)
+{
+    Avatars.Config.AliasNameCharacterLimit = 12;
+    const AliasNamingPrompt prompt;
+    ASSERT_TRUE(prompt.Input.has_value());
+    EXPECT_EQ(prompt.Input->DisplayNameLiteral, "");
+    EXPECT_EQ(prompt.Input->CharacterLimit, 12);
+    ASSERT_TRUE(prompt.Header.has_value());
+    EXPECT_EQ(prompt.Header->Key, AliasNamingPrompt::TitleKey);
+}
+
+TEST_F(AliasPrompt, EnterAsksForTheTypedAliasAsItStands)
+{
+    Avatars.Alias = "Nightingale";
+    const AliasNamingPrompt prompt;
+    EXPECT_EQ(prompt.Input->DisplayNameLiteral, "Nightingale");
+    prompt.Input->OnInputText("<b>{0}</b>");
+    prompt.FirstButton->OnClickButton();
+    EXPECT_EQ(Avatars.Asked, (std::vector<std::string>{"<b>{0}</b>"}));
+}
+
+TEST_F(AliasPrompt, TheRandomButtonFillsTheInputOrClearsItWithoutLists)
+{
+    AliasNamingPrompt prompt;
+    prompt.OptionalButton->OnClickButton();
+    EXPECT_EQ(prompt.AliasInput(), "");
+    ASSERT_TRUE(Names->LoadFromText(R"({"firstNames": ["Red"], "lastNames": ["Fox"]})"));
+    prompt.OnGenerateRandomAliasName();
+    EXPECT_EQ(prompt.AliasInput(), "Red Fox");
+    EXPECT_EQ(Generated, (std::vector<std::string>{"", "Red Fox"}));
+    prompt.OnAliasEditSubmitted();
+    EXPECT_EQ(Avatars.Asked, (std::vector<std::string>{"Red Fox"}));
+}
+
+} // namespace
+} // namespace Ruvadi::Avatar

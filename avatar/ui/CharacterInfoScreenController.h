@@ -1,0 +1,185 @@
+#pragma once
+// The character info screen ("charinfo", "Char_Info_Controller"): one hero of the roster in detail, with its level,
+// shard progress, ability and faction icons, the locked call to action, the completion of a busy period and the
+// avatar collectables its training grants, and the arrows that step to the previous or next hero of the roster
+// order with wrap-around. The hero's texts and stats come from its character entry ("Character_Controller"); three
+// hero models are staged by the model manager from the neighbours this controller sends. While open the screen
+// holds its own camera "CharacterInfoCamera" through the camera manager.
+//
+// Stepping locks the arrows until all three models are ready, or for at most kArrowFallbackSeconds, after which
+// they come back with a warning. The busy countdown stops when the screen closes, and the camera is released when
+// the screen closes, with or without a popup over it. Made once by the UI manager; main thread only.
+
+#include "core/ChList.h"
+#include "core/RepeatCall.h"
+#include "protocol/inventory/PlayerCharacter.msg.h"
+#include "ui/framework/controllers/BaseController.h"
+#include "ui/framework/manager/ControllerRegistrar.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Boot::Content
+{
+class IAssetList;
+}
+namespace Ruvadi::Map
+{
+class ICameraInstance;
+}
+namespace Ruvadi::Progression
+{
+struct AvatarCollectableUIData;
+}
+namespace Ruvadi::UI::Framework
+{
+class AnimatorElement;
+class ButtonElement;
+class ImageElement;
+class ISubController;
+class ListElement;
+class RectElement;
+class TextElement;
+class TweenElement;
+} // namespace Ruvadi::UI::Framework
+namespace Ruvadi::Core
+{
+class LogGroup;
+}
+
+namespace Ruvadi::Avatar
+{
+class AvatarCollectableCraftController;
+}
+
+namespace Ruvadi::Avatar::UI
+{
+
+namespace F = Ruvadi::UI::Framework;
+
+class CharacterInfoScreenController final : public F::BaseController
+{
+public:
+    static constexpr const char* CONTROLLER_ID = "Char_Info_Controller";
+    static constexpr const char* SCREEN_ID = "charinfo";
+    static constexpr const char* kCameraAddress = "CharacterInfoCamera";
+    static constexpr const char* kLookAtTag = "CharacterInfoLookAt";
+    static constexpr const char* kRowPrefix = "chinfo_training_list.list_sub_";
+    static constexpr const char* kCtaScreen = "map";
+    static constexpr float kArrowFallbackSeconds = 10.0F;
+    // The tiers of a training node searched for its avatar collectable.
+    static constexpr int kMaxTiers = 64;
+
+    CharacterInfoScreenController();
+    ~CharacterInfoScreenController() override;
+    CharacterInfoScreenController(const CharacterInfoScreenController&) = delete;
+    CharacterInfoScreenController& operator=(const CharacterInfoScreenController&) = delete;
+
+    [[nodiscard]] F::FieldElementList FieldElements() const;
+
+    // The name of the rig type ("Child" … "Tiny"); "Medium" for a value outside the list.
+    [[nodiscard]] static std::string AnimationRigTypeToTag(int rigType);
+    // The neighbours of index i in a list of keys: the previous and next key with wrap-around; for an index
+    // outside the list, the last and the first key; empty keys for an empty list.
+    [[nodiscard]] static std::pair<std::string, std::string> Neighbours(const std::vector<std::string>& keys, int i);
+
+    void UpdateCharacter(const std::string& key);
+    void OnNextClicked(bool isLeft);
+    void ToggleCharacterSwitching(bool locked);
+    void ShowPopup();
+    void OnPopupClosed();
+    void OnPopupHidden();
+    void OnRankClicked();
+    void OnBackClicked();
+    void OnHideComplete();
+    void OnScreenOpened();
+    void OnScreenClosed();
+    void ShowCraftPopup(const Progression::AvatarCollectableUIData& data);
+    void OnGearCrafted();
+    void DismissGearPopup();
+    void OnBusyCTAClicked();
+    void OnBusyCompleteCTAClicked();
+    void SetEquipableLocs(const std::string& equipableId, int tierIdx);
+    // The arrows' lock, counted in frames' time while it is on.
+    Core::RepeatCall OnArrowsLockedUpdate(float dt);
+    // The busy countdown, once a frame while the shown hero is busy.
+    Core::RepeatCall OnUpdate(float dt);
+    // Releases the subscriptions, the countdown and the camera.
+    void Finalise();
+
+    [[nodiscard]] const std::string& SelectedCharacterKey() const { return _selectedCharacterKey; }
+    [[nodiscard]] int RosterListIndex() const { return _rosterListIndex; }
+    [[nodiscard]] const std::vector<std::string>& RosterList() const { return _rosterList; }
+    [[nodiscard]] bool Unlocked() const { return _unlocked; }
+    [[nodiscard]] bool CountdownRunning() const { return _countdownRunning; }
+    [[nodiscard]] bool ArrowsLocked() const { return _arrowsLocked; }
+    [[nodiscard]] bool CameraHeld() const { return _cameraInstance != nullptr || _cameraAssetList != nullptr; }
+    [[nodiscard]] const std::string& CtaScreen() const { return _ctaScreen; }
+    [[nodiscard]] std::size_t AvatarItemRowCount() const { return _avatarItemSubControllers.size(); }
+    // The last neighbours sent.
+    [[nodiscard]] const std::pair<std::string, std::string>& ShownNeighbours() const { return _neighbours; }
+
+    [[nodiscard]] F::TextElement& Text(const std::string& id) const;
+    [[nodiscard]] F::RectElement& Rect(const std::string& id) const;
+    [[nodiscard]] F::ButtonElement& Button(const std::string& id) const;
+    [[nodiscard]] F::ImageElement& Image(const std::string& id) const;
+    [[nodiscard]] F::AnimatorElement& ScreenAnimator() const { return *_screenAnimator; }
+    [[nodiscard]] F::AnimatorElement& BadgeAnimator() const { return *_badgeAnimator; }
+    [[nodiscard]] F::ListElement& TrainingList() const { return *_trainingList; }
+    // The craft popup of the hero's training collectables ("AvatarCollectablePopup_Controller").
+    [[nodiscard]] Avatar::AvatarCollectableCraftController* CraftController() const
+    {
+        return _avatarCollectableCraftController.get();
+    }
+
+    [[nodiscard]] static const Core::LogGroup& Log();
+
+private:
+    struct Elements;
+    struct AvatarItemRow
+    {
+        std::shared_ptr<F::ISubController> Row;
+        std::function<void(const std::string& heroId, const std::string& nodeId, int tier)> Retarget;
+    };
+
+    [[nodiscard]] static bool IsCurrentScreen();
+    void SetLockedState(bool unlocked);
+    void SetAvailability();
+    void StopCountdown();
+    void GetCharacterLevelRewards();
+    void TurnOffAllRects();
+    void ReleaseCamera();
+    void OnCurrentCharacter(const std::string& key);
+    void OnCameraLoaded();
+
+    std::unique_ptr<Elements> _elements;
+    std::shared_ptr<F::AnimatorElement> _screenAnimator;
+    std::shared_ptr<F::AnimatorElement> _badgeAnimator;
+    std::shared_ptr<F::ListElement> _trainingList;
+    std::shared_ptr<F::ListElement> _ranksList;
+
+    std::string _selectedCharacterKey;
+    bool _unlocked = false;
+    const Protos::Inventory::PlayerCharacter* _playerCharacter = nullptr;
+    Protos::Inventory::AvailabilityStatus _availability;
+    std::vector<std::string> _rosterList;
+    int _rosterListIndex = -1;
+    std::string _ctaScreen;
+    std::pair<std::string, std::string> _neighbours;
+    std::shared_ptr<Boot::Content::IAssetList> _cameraAssetList;
+    std::shared_ptr<Map::ICameraInstance> _cameraInstance;
+    std::unique_ptr<Avatar::AvatarCollectableCraftController> _avatarCollectableCraftController;
+    std::vector<AvatarItemRow> _avatarItemSubControllers;
+    bool _countdownRunning = false;
+    bool _arrowsLocked = false;
+    float _arrowsLockedFor = 0.0F;
+    Core::ChList _ch;
+};
+
+inline constexpr F::ControllerRegistrar kCharacterInfoScreenControllerRow =
+    F::ControllerRegistrar::Of<CharacterInfoScreenController>("Ruvadi.Avatar.UI.CharacterInfoScreenController");
+
+} // namespace Ruvadi::Avatar::UI

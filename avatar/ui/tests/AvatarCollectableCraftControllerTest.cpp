@@ -1,0 +1,481 @@
+#include "avatar/ui/AvatarCollectableCraftController.h"
+
+#include "avatar/api/IAvatarManager.h"
+#include "avatar/tests/AvatarTestKit.h"
+#include "avatar/ui/CostItemSubController.h"
+#include "core/tests/FakeFrameLoop.h"
+#include "platform/network/IGameRpc.h"
+#include "progression/api/ITrainingManager.h"
+#include "protocol/core/MessageRef.h"
+#include "protocol/gamerpc/BlueprintRpc.msg.h"
+#include "protocol/gmt/CostBoxGmt.msg.h"
+#include "protocol/heroes/TrainingNodeTier.msg.h"
+#include "protocol/inventory/PlayerAvatarCollectable.msg.h"
+#include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "state/api/IInventoryManager.h"
+#include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/ImageElement.h"
+#include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
+#include "ui/framework/tests/ElementTestKit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Avatar::UI
+{
+namespace
+{
+
+using Progression::AvatarCollectableUIData;
+using Progression::TierUIState;
+using testing::ElementsAre;
+using Type = Protos::Gmt::AvPartProto_Type;
+
+[[maybe_unused]] const Core::LogGroup& s_craftLog =
+    Core::LogGroup::Create("ui.avatar_collectable_craft", Core::LogLevel::Warning);
+
+// Vault stacks by item id.
+class Vault final : public State::IInventoryManager
+{
+public:
+    void Hold(const std::string& id, std::int32_t quantity)
+    {
+        auto& stack = Stacks[id];
+        stack.RefViId = id;
+        stack.Quantity = quantity;
+    }
+    [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t kind, std::string_view key) const override
+    {
+        const auto found = Stacks.find(std::string(key));
+        if (kind != Protos::Inventory::Type2Enum<Protos::Inventory::PlayerVaultItem>() || found == Stacks.end())
+            return std::nullopt;
+        return Protocol::RefTo(found->second);
+    }
+    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
+    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
+    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
+    {
+        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
+                                                                                  "read only");
+    }
+    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
+
+    std::map<std::string, Protos::Inventory::PlayerVaultItem> Stacks;
+};
+
+// Tiers by (hero, node, index); completions wait for the test's answer.
+class Training final : public Progression::ITrainingManager
+{
+public:
+    struct Completion
+    {
+        std::string Hero;
+        std::string Node;
+        int Tier;
+        std::function<void()> OnSuccess;
+        TierFailure OnFailure;
+    };
+
+    [[nodiscard]] std::vector<std::string> GetAllAvatarItemsForCharacter(std::string_view) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetAllAvatarItemsNodeIdsForCharacter(std::string_view) const override
+    {
+        return {};
+    }
+    [[nodiscard]] const Protos::Gmt::TrainingNodeTierProto*
+    GetTrainingNodeTier(std::string_view hero, std::string_view node, int tier) const override
+    {
+        const auto found = Tiers.find({std::string(hero), std::string(node), tier});
+        return found != Tiers.end() ? &found->second : nullptr;
+    }
+    void CompleteTier(const std::string& hero, const std::string& node, int tier, std::function<void()> onSuccess,
+                      TierFailure onFailure) override
+    {
+        Completions.push_back({hero, node, tier, std::move(onSuccess), std::move(onFailure)});
+    }
+
+    std::map<std::tuple<std::string, std::string, int>, Protos::Gmt::TrainingNodeTierProto> Tiers;
+    std::vector<Completion> Completions;
+};
+
+// Blueprint crafts wait for the test's answer.
+class BlueprintServer final : public Network::IGameRpc
+{
+public:
+    struct Call
+    {
+        Protos::Rpc::CraftBlueprintRequestProto Request;
+        Network::ReplyReader Reader;
+        Network::ErrorCallback OnError;
+    };
+    void SetInventoryUpdate(InventoryUpdateFn) override {}
+    void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
+    [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
+    [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    {
+        return Core::Result<void>::Ok();
+    }
+    [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
+                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
+                                                         Network::CancelTokenPtr) override
+    {
+        EXPECT_EQ(&type, &Protos::Rpc::CraftBlueprintRequestProto::kMessageInfo);
+        auto request = Protos::Rpc::CraftBlueprintRequestProto::ParseFrom(bytes);
+        Calls.push_back(
+            {request ? *request : Protos::Rpc::CraftBlueprintRequestProto{}, std::move(reader), std::move(onError)});
+        return static_cast<std::int32_t>(Calls.size());
+    }
+    [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
+                       Network::CancelTokenPtr) override
+    {
+        return nullptr;
+    }
+    void Answer(Protos::StatusCode result)
+    {
+        Protos::Rpc::CraftBlueprintResponseProto reply;
+        reply.Result = result;
+        EXPECT_EQ(Calls.back().Reader(reply.ToByteArray()), std::nullopt);
+    }
+
+    std::vector<Call> Calls;
+};
+
+// The avatar system as the equip flow reads it: the player's look, their map avatars, and the saves.
+class LookAvatars final : public Avatar::IAvatarManager
+{
+public:
+    [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override { return Look; }
+    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform*, const std::string&,
+                                                                  AvatarBuildInfo) override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&, const PlayerAvatar&,
+                                                           std::optional<int>) override
+    {
+        return {};
+    }
+    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar&) override { return {}; }
+    [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string&,
+                                                                                   State::FeatureState) const override
+    {
+        return Instances;
+    }
+    void UpdateSavedAvatarData(const PlayerAvatar& look, const Engine::Texture2D*, std::int32_t, Callback,
+                               Callback) override
+    {
+        Saved.push_back(look);
+    }
+
+    PlayerAvatar Look;
+    std::vector<std::shared_ptr<IAvatarInstance>> Instances;
+    std::vector<PlayerAvatar> Saved;
+};
+
+class CraftPopup : public Avatar::Testing::AvatarTest
+{
+protected:
+    CraftPopup()
+    {
+        Collectable("AVCO_VexaJacket", Type::UPPER_BODY, {"VexaJacket_Model"});
+        Collectable("AVCO_FieldVest", Type::UPPER_BODY, {"FieldVest_Model"});
+        CostBox("Node1Cost", {{"Scrap", 3}, {"Thread", 2}});
+        CostBox("SingleCost", {{"Scrap", 1}});
+        Protos::Gmt::TrainingNodeTierProto tier;
+        tier.RefCbpCostBox = "Node1Cost";
+        Train.Tiers[{"Vexa", "Node1", 1}] = tier;
+    }
+
+    void CostBox(const std::string& id, std::vector<std::pair<std::string, std::int32_t>> items)
+    {
+        Protos::Gmt::CostBoxProto box;
+        for (const auto& [item, count] : items)
+        {
+            Protos::Gmt::CostItem line;
+            line.RefViItem = item;
+            line.Count = count;
+            box.Items.push_back(line);
+        }
+        Protos::Gmt::RuvadiGMTProto envelope;
+        envelope.TemplateId = "CBP_" + id;
+        envelope.SetCostBox(std::move(box));
+        Envelopes.push_back(std::move(envelope));
+        RefreshTemplates();
+    }
+    void RefreshTemplates()
+    {
+        // The kit's own collectables stay: the cost boxes go in beside them.
+        auto all = Envelopes;
+        for (const auto& id : {"AVCO_VexaJacket", "AVCO_FieldVest"})
+            if (const auto* held = Templates.FindTemplate(id))
+                all.push_back(*held);
+        Templates.SetTemplates(std::move(all));
+    }
+
+    static AvatarCollectableUIData TierCard(TierUIState state)
+    {
+        AvatarCollectableUIData card("Vexa", "Node1", 1, true);
+        card.AvatarCollectableId = "VexaJacket";
+        card.TierUIState = state;
+        return card;
+    }
+    AvatarCollectableUIData BlueprintCard(const std::string& costBox)
+    {
+        Protos::Gmt::AvatarCollectableProto proto;
+        proto.RefCbpBlueprintCraftingCost = costBox;
+        return AvatarCollectableUIData("FieldVest", &proto, TierUIState::IN_PROGRESS);
+    }
+
+    bool Shown(std::string_view suffix) const { return Popup.Rect(suffix)->Visible(); }
+    bool CraftUsable() const
+    {
+        const auto* craft = Popup.Button(".btn_craft_costume");
+        return craft->Visible() && craft->GetData()._isInteractable;
+    }
+
+    Ruvadi::UI::Framework::Testing::ListingRegistry Registry;
+    Core::Singleton<Ruvadi::UI::Framework::IElementRegistry>::Restore m_registrySwap =
+        Core::Singleton<Ruvadi::UI::Framework::IElementRegistry>::Temp(Registry);
+    Ruvadi::UI::Framework::Testing::RecordingTriggers Triggers;
+    Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap =
+        Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
+    Core::Testing::FakeFrameLoop Loop;
+    std::vector<Protos::Gmt::RuvadiGMTProto> Envelopes;
+    Vault Inventory;
+    Training Train;
+    BlueprintServer Server;
+    LookAvatars Avatars;
+    Core::Singleton<State::IInventoryManager>::Restore m_inventorySwap =
+        Core::Singleton<State::IInventoryManager>::Temp(Inventory);
+    Core::Singleton<Progression::ITrainingManager>::Restore m_trainingSwap =
+        Core::Singleton<Progression::ITrainingManager>::Temp(Train);
+    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Server);
+    Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
+        Core::Singleton<Avatar::IAvatarManager>::Temp(Avatars);
+    int Closed = 0;
+    int Crafted = 0;
+    AvatarCollectableCraftController Popup{AvatarCollectableCraftController::kControllerId, "Char_Info_Controller",
+                                           [this] { ++Closed; },
+                                           [this]
+                                           {
+                                               ++Crafted;
+                                           }};
+};
+
+// --- Pages by the card's state
+
+TEST_F(CraftPopup, ALockedTierShowsTheLevelUpPromptAndNoCraftButton)
+{
+    Popup.ShowCraftPopup(TierCard(TierUIState::LOCKED));
+    EXPECT_TRUE(Popup.Text(".level_up_prompt")->Visible());
+    EXPECT_FALSE(Popup.Button(".btn_craft_costume")->Visible());
+    EXPECT_TRUE(Shown(".rect_costume_craft"));
+    EXPECT_TRUE(Shown(".costume_craft_ally_info"));
+    EXPECT_EQ(Popup.Text(".gear_level_req")->GetData()._text, "Lv ?");
+}
+
+TEST_F(CraftPopup, ACompletedTierShowsTheCraftedMarkAndNoCraftButton)
+{
+    Popup.ShowCraftPopup(TierCard(TierUIState::COMPLETED));
+    EXPECT_TRUE(Popup.Image(".costume_crafted")->Visible());
+    EXPECT_FALSE(Popup.Button(".btn_craft_costume")->Visible());
+    EXPECT_FALSE(Popup.Text(".level_up_prompt")->Visible());
+}
+
+// --- Cost lines
+
+struct CostCase
+{
+    const char* Name;
+    std::int32_t Scrap;
+    std::int32_t Thread;
+    const char* ScrapText;
+    bool ScrapShort;
+    bool CraftUsable;
+};
+
+class CostLines : public CraftPopup, public testing::WithParamInterface<CostCase>
+{
+};
+
+TEST_P(CostLines, ShowTheHoldingsClampedToTheCountAndGateTheCraft)
+{
+    Inventory.Hold("Scrap", GetParam().Scrap);
+    Inventory.Hold("Thread", GetParam().Thread);
+    Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+    ASSERT_EQ(Popup.CostLines().size(), 2u);
+    const auto& scrap = *Popup.CostLines()[0];
+    EXPECT_EQ(scrap.CostText().GetData()._text, GetParam().ScrapText);
+    EXPECT_EQ(scrap.CostText().GetData()._color, GetParam().ScrapShort ? Engine::Color::Red() : Engine::Color::White());
+    EXPECT_EQ(scrap.IconVeil().Visible(), GetParam().ScrapShort);
+    EXPECT_EQ(CraftUsable(), GetParam().CraftUsable);
+    EXPECT_TRUE(Shown(".rect_craft_cost"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CostLines,
+                         testing::Values(CostCase{"MoreThanNeeded", 9, 2, "3 / 3", false, true},
+                                         CostCase{"ExactlyEnough", 3, 2, "3 / 3", false, true},
+                                         CostCase{"OneLineShort", 1, 2, "1 / 3", true, false},
+                                         CostCase{"AnotherLineShort", 3, 0, "3 / 3", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CraftPopup, AShorterCostBoxLeavesExactlyItsLines)
+{
+    Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+    ASSERT_EQ(Popup.CostLines().size(), 2u);
+    Popup.ShowCraftPopup(BlueprintCard("SingleCost"));
+    ASSERT_EQ(Popup.CostLines().size(), 1u);
+    EXPECT_EQ(Popup.CostLines()[0]->Id(), "AvatarCollectablePopup_Controller.cost_list.list_sub_0");
+    EXPECT_EQ(Popup.CostLines()[0]->CostText().GetData()._text, "0 / 1");
+    EXPECT_FALSE(Shown(".costume_craft_ally_info"));
+}
+
+TEST_F(CraftPopup, AMissingCostBoxHidesTheCostPanel)
+{
+    Popup.ShowCraftPopup(BlueprintCard("NoSuchBox"));
+    EXPECT_FALSE(Shown(".rect_craft_cost"));
+    EXPECT_FALSE(Popup.Text(".costume_craft_materials_req")->Visible());
+}
+
+TEST_F(CraftPopup, ANegativeCostCountReadsZero)
+{
+    CostBox("Odd", {{"Scrap", -4}});
+    Inventory.Hold("Scrap", 2);
+    Popup.ShowCraftPopup(BlueprintCard("Odd"));
+    ASSERT_EQ(Popup.CostLines().size(), 1u);
+    EXPECT_EQ(Popup.CostLines()[0]->CostText().GetData()._text, "0 / 0");
+}
+
+TEST_F(CraftPopup, ALineWithoutACostItemShowsNothingAndLogs)
+{
+    CostItemSubController line("line", "Char_Info_Controller", std::nullopt);
+    EXPECT_EQ(line.CostText().GetData()._text, "");
+    EXPECT_EQ(Log.Containing("Error: trying to display an invalid cost").size(), 1u);
+}
+
+// --- Gear stats
+
+TEST_F(CraftPopup, ShowsUpToThreeGearStatsAndLogsTheRest)
+{
+    auto card = BlueprintCard("SingleCost");
+    for (const auto& [type, points] :
+         std::vector<std::pair<Protos::Gmt::GearAttributeTypes, int>>{{Protos::Gmt::GearAttributeTypes::Might, 5},
+                                                                      {Protos::Gmt::GearAttributeTypes::Agility, 2},
+                                                                      {Protos::Gmt::GearAttributeTypes::Genius, 1},
+                                                                      {Protos::Gmt::GearAttributeTypes::Charisma, 4}})
+    {
+        Protos::Gmt::AvatarCollectableProto::Types::GearAttributeWrapper attribute;
+        attribute.AttributeType = type;
+        attribute.PointsForAttribute = points;
+        card.AvatarCollectableProto.GearAttributes.push_back(attribute);
+    }
+    Popup.ShowCraftPopup(card);
+    EXPECT_TRUE(Shown(".gear_effect_rect"));
+    EXPECT_EQ(Popup.Text(".gear_on_collect1")->GetData()._text, "Might +5");
+    EXPECT_EQ(Popup.Text(".gear_on_collect3")->GetData()._text, "Genius +1");
+    EXPECT_EQ(Log.Containing("Too many gear stat effects").size(), 1u);
+}
+
+// --- The three server paths
+
+TEST_F(CraftPopup, ACompletedTierRunsTheCraftedStep)
+{
+    Inventory.Hold("Scrap", 3);
+    Inventory.Hold("Thread", 2);
+    Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+    Popup.CraftCostume();
+    ASSERT_EQ(Train.Completions.size(), 1u);
+    EXPECT_FALSE(Popup.Button(".btn_craft_costume")->GetData()._isInteractable);
+    EXPECT_EQ(Train.Completions[0].Node, "Node1");
+    EXPECT_EQ(Train.Completions[0].Tier, 1);
+    Train.Tiers.clear(); // the reply moved the tier on: still a craft, and the button is usable again
+    Train.Completions[0].OnSuccess();
+    EXPECT_EQ(Crafted, 1);
+    EXPECT_FALSE(Shown(".rect_costume_craft"));
+    EXPECT_TRUE(Popup.Button(".btn_craft_costume")->GetData()._isInteractable);
+}
+
+TEST_F(CraftPopup, ARefusedOrFailedTierCompletionKeepsTheCraftPageUsable)
+{
+    Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+    Popup.CraftCostume();
+    Train.Completions.back().OnFailure("");
+    EXPECT_EQ(Crafted, 0);
+    EXPECT_TRUE(Shown(".rect_costume_craft"));
+    EXPECT_TRUE(Popup.Button(".btn_craft_costume")->GetData()._isInteractable);
+    Popup.CraftCostume();
+    Train.Completions.back().OnFailure("RPC error (7): ServerError");
+    EXPECT_EQ(Log.Containing("Crafting avatar collectable VexaJacket failed").size(), 2u);
+    EXPECT_EQ(Log.Containing("failed RPC error (7)").size(), 1u);
+}
+
+TEST_F(CraftPopup, ABlueprintReplyIsCheckedBeforeTheCraftedStep)
+{
+    Inventory.Hold("Scrap", 1);
+    Popup.ShowCraftPopup(BlueprintCard("SingleCost"));
+    Popup.CraftCostume();
+    ASSERT_EQ(Server.Calls.size(), 1u);
+    EXPECT_EQ(Server.Calls[0].Request.AvcoRef, "FieldVest");
+    Server.Answer(Protos::StatusCode::ERR);
+    EXPECT_EQ(Crafted, 0);
+    EXPECT_TRUE(Popup.Button(".btn_craft_costume")->GetData()._isInteractable);
+    EXPECT_EQ(Log.Containing("Crafting avatar collectable FieldVest failed ERR").size(), 1u);
+
+    Popup.CraftCostume();
+    Server.Calls.back().OnError(Network::RpcException(3, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError));
+    EXPECT_EQ(Crafted, 0);
+    Popup.CraftCostume();
+    Server.Answer(Protos::StatusCode::SUCCESS);
+    EXPECT_EQ(Crafted, 1);
+}
+
+// --- Equipping and closing
+
+TEST_F(CraftPopup, EquippingReplacesThePartOfItsTypeAndSavesTheLook)
+{
+    PartTemplate("VexaJacket_Model", Type::UPPER_BODY);
+    Avatar::AvatarInstance& avatar = NewAvatar();
+    Avatars.Instances.push_back(std::shared_ptr<Avatar::IAvatarInstance>(&avatar, [](Avatar::IAvatarInstance*) {}));
+    Avatars.Look.BodyPart = {"FieldVest", "Cap"};
+    Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+    Popup.ShowCostumeEquip();
+    EXPECT_TRUE(Shown(".rect_costume_equip"));
+    Popup.OnEquipCostume();
+    ASSERT_EQ(Avatars.Saved.size(), 1u);
+    EXPECT_THAT(Avatars.Saved[0].BodyPart, ElementsAre("Cap", "VexaJacket"));
+    EXPECT_TRUE(Shown(".rect_costume_equipped"));
+    EXPECT_FALSE(Shown(".rect_costume_equip"));
+}
+
+TEST_F(CraftPopup, AFailedConflictQuerySavesNothingAndKeepsTheEquipPage)
+{
+    Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+    Popup.ShowCostumeEquip();
+    Popup.OnEquipCostume(); // no map avatar to ask
+    EXPECT_TRUE(Avatars.Saved.empty());
+    EXPECT_FALSE(Shown(".rect_costume_equipped"));
+    EXPECT_TRUE(Shown(".rect_costume_equip"));
+    EXPECT_EQ(Log.Containing("Unsuccessful in attempting to find conflicting parts.").size(), 1u);
+}
+
+TEST_F(CraftPopup, ClosingHidesEveryPageAndTellsTheOwner)
+{
+    Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+    Popup.ShowCostumeEquip();
+    Popup.OnCloseOverlay();
+    EXPECT_FALSE(Shown(".rect_costume_craft"));
+    EXPECT_FALSE(Shown(".rect_costume_equip"));
+    EXPECT_FALSE(Shown(".rect_costume_equipped"));
+    EXPECT_EQ(Closed, 1);
+}
+
+} // namespace
+} // namespace Ruvadi::Avatar::UI

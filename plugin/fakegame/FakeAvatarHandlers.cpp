@@ -1,0 +1,238 @@
+#include "plugin/fakegame/FakeAvatarHandlers.h"
+
+#include "plugin/fakegame/FakeGameServer.h"
+#include "protocol/gamerpc/PlayerAvatarRpc.msg.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+using Protos::StatusCode;
+using Protos::Inventory::RuvadiInventoryItemProto;
+namespace Rpc = Protos::Rpc;
+
+constexpr std::string_view kCollectablePrefix = "AVCO_";
+
+// A failing answer of code: the envelope and the typed reply both carry status, and nothing changes.
+MutatingAnswer Failing(std::int32_t code, StatusCode status)
+{
+    MutatingAnswer answer;
+    answer.Status = status;
+    switch (code)
+    {
+    case FakeAvatarHandlers::kUpdateAvatar:
+    {
+        Rpc::UpdatePlayerAvatarResponseProto reply;
+        reply.Status = status;
+        answer.TypedReply = reply.ToByteArray();
+        break;
+    }
+    case FakeAvatarHandlers::kSetAlias:
+    {
+        Rpc::SetAvatarAliasResponseProto reply;
+        reply.Status = status;
+        answer.TypedReply = reply.ToByteArray();
+        break;
+    }
+    case FakeAvatarHandlers::kSetPresetIndex:
+    {
+        Rpc::SetPlayerAvatarPresetIndexResponseProto reply;
+        reply.Status = status;
+        answer.TypedReply = reply.ToByteArray();
+        break;
+    }
+    case FakeAvatarHandlers::kUpdatePreset:
+    {
+        Rpc::UpdatePlayerAvatarPresetResponseProto reply;
+        reply.Status = status;
+        answer.TypedReply = reply.ToByteArray();
+        break;
+    }
+    case FakeAvatarHandlers::kDevUnlockAllCollectables:
+    {
+        Rpc::DevUnlockAllCollectablesResponseProto reply;
+        reply.Status = status;
+        answer.TypedReply = reply.ToByteArray();
+        break;
+    }
+    default:
+        break;
+    }
+    return answer;
+}
+
+std::string ShortId(std::string_view id)
+{
+    if (id.substr(0, kCollectablePrefix.size()) == kCollectablePrefix)
+        id.remove_prefix(kCollectablePrefix.size());
+    return std::string(id);
+}
+
+} // namespace
+
+std::shared_ptr<FakeAvatarHandlers> FakeAvatarHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+{
+    auto avatars = std::make_shared<FakeAvatarHandlers>(server);
+    RuvadiInventoryItemProto empty;
+    empty.MutablePlayerProfile();
+    avatars->m_profile = empty.ToByteArray();
+    for (const auto& bytes : data.InventoryItems)
+    {
+        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (!item)
+            continue;
+        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerProfile)
+            avatars->m_profile = bytes;
+        else if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerAvatarCollectable)
+            avatars->m_owned.insert(ShortId(item->PlayerAvatarCollectable().RefAvcoId));
+    }
+    for (const auto& entry : data.Templates)
+    {
+        const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
+        if (envelope &&
+            envelope->MessageTypeCase() == Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase::AvatarCollectable)
+            avatars->m_collectables.push_back(ShortId(entry.TemplateId));
+    }
+    for (const auto code : {kUpdateAvatar, kSetAlias, kSetPresetIndex, kUpdatePreset, kDevUnlockAllCollectables})
+        server.SetMutatingHandler(code, [avatars](std::int32_t asked, std::string_view request)
+                                  { return avatars->Handle(asked, request); });
+    return avatars;
+}
+
+void FakeAvatarHandlers::ScriptStatus(std::int32_t code, StatusCode status)
+{
+    std::lock_guard lock(m_lock);
+    m_script.Set(code, status);
+}
+
+void FakeAvatarHandlers::SetUnanswered(std::int32_t code, bool unanswered)
+{
+    m_server.SetUnanswered(code, unanswered);
+}
+
+std::string FakeAvatarHandlers::Profile() const
+{
+    std::lock_guard lock(m_lock);
+    return m_profile;
+}
+
+std::size_t FakeAvatarHandlers::PortraitBytes() const
+{
+    std::lock_guard lock(m_lock);
+    return m_portraitBytes;
+}
+
+std::int32_t FakeAvatarHandlers::Answered(std::int32_t code) const
+{
+    std::lock_guard lock(m_lock);
+    return static_cast<std::int32_t>(std::count(m_answered.begin(), m_answered.end(), code));
+}
+
+MutatingAnswer FakeAvatarHandlers::Handle(std::int32_t code, std::string_view request)
+{
+    std::lock_guard lock(m_lock);
+    m_answered.push_back(code);
+    if (const auto scripted = m_script.Take(code))
+        return Failing(code, *scripted);
+    switch (code)
+    {
+    case kUpdateAvatar:
+        return UpdateAvatar(request);
+    case kSetAlias:
+        return SetAlias(request);
+    case kSetPresetIndex:
+        return SetPresetIndex(request);
+    case kUpdatePreset:
+        return UpdatePreset(request);
+    case kDevUnlockAllCollectables:
+        return UnlockAll();
+    default:
+        return Failing(code, StatusCode::ERR);
+    }
+}
+
+MutatingAnswer FakeAvatarHandlers::UpdateAvatar(std::string_view request)
+{
+    const auto asked = Rpc::UpdatePlayerAvatarRequestProto::ParseFrom(request);
+    auto profile = RuvadiInventoryItemProto::ParseFrom(m_profile);
+    if (!asked || !profile)
+        return Failing(kUpdateAvatar, StatusCode::ERR);
+    profile->MutablePlayerProfile().AvatarData.Mutable().Avatar = *asked->NewPlayerAvatar;
+    m_portraitBytes = asked->Image.size();
+    m_profile = profile->ToByteArray();
+    MutatingAnswer answer = Failing(kUpdateAvatar, StatusCode::SUCCESS);
+    answer.ChangedItems.push_back(m_profile);
+    return answer;
+}
+
+MutatingAnswer FakeAvatarHandlers::SetAlias(std::string_view request)
+{
+    const auto asked = Rpc::SetAvatarAliasRequestProto::ParseFrom(request);
+    auto profile = RuvadiInventoryItemProto::ParseFrom(m_profile);
+    if (!asked || !profile)
+        return Failing(kSetAlias, StatusCode::ERR);
+    profile->MutablePlayerProfile().AvatarData.Mutable().Alias = asked->DesiredAlias;
+    m_profile = profile->ToByteArray();
+    MutatingAnswer answer = Failing(kSetAlias, StatusCode::SUCCESS);
+    answer.ChangedItems.push_back(m_profile);
+    return answer;
+}
+
+MutatingAnswer FakeAvatarHandlers::SetPresetIndex(std::string_view request)
+{
+    const auto asked = Rpc::SetPlayerAvatarPresetIndexRequestProto::ParseFrom(request);
+    auto profile = RuvadiInventoryItemProto::ParseFrom(m_profile);
+    if (!asked || !profile || asked->PresetIndex >= profile->PlayerProfile().PresetData.size())
+        return Failing(kSetPresetIndex, StatusCode::ERR);
+    auto& held = profile->MutablePlayerProfile();
+    const Protos::PresetData preset = held.PresetData[asked->PresetIndex];
+    held.ActivePresetIndex = asked->PresetIndex;
+    held.AvatarData.Mutable().Avatar.Mutable().BodyPart = preset.BodyPart;
+    m_profile = profile->ToByteArray();
+    MutatingAnswer answer;
+    answer.Status = StatusCode::SUCCESS;
+    Rpc::SetPlayerAvatarPresetIndexResponseProto reply;
+    reply.Status = StatusCode::SUCCESS;
+    reply.PresetData = preset;
+    answer.TypedReply = reply.ToByteArray();
+    answer.ChangedItems.push_back(m_profile);
+    return answer;
+}
+
+MutatingAnswer FakeAvatarHandlers::UpdatePreset(std::string_view request)
+{
+    const auto asked = Rpc::UpdatePlayerAvatarPresetRequestProto::ParseFrom(request);
+    auto profile = RuvadiInventoryItemProto::ParseFrom(m_profile);
+    if (!asked || !profile || asked->PresetIndex >= kMaxPresets)
+        return Failing(kUpdatePreset, StatusCode::ERR);
+    auto& presets = profile->MutablePlayerProfile().PresetData;
+    if (presets.size() <= asked->PresetIndex)
+        presets.resize(asked->PresetIndex + 1);
+    presets[asked->PresetIndex] = *asked->PresetData;
+    m_profile = profile->ToByteArray();
+    MutatingAnswer answer = Failing(kUpdatePreset, StatusCode::SUCCESS);
+    answer.ChangedItems.push_back(m_profile);
+    return answer;
+}
+
+MutatingAnswer FakeAvatarHandlers::UnlockAll()
+{
+    MutatingAnswer answer = Failing(kDevUnlockAllCollectables, StatusCode::SUCCESS);
+    for (const std::string& id : m_collectables)
+    {
+        if (!m_owned.insert(id).second)
+            continue;
+        RuvadiInventoryItemProto record;
+        record.MutablePlayerAvatarCollectable().RefAvcoId = id;
+        answer.ChangedItems.push_back(record.ToByteArray());
+    }
+    return answer;
+}
+
+} // namespace Ruvadi::FakeGame

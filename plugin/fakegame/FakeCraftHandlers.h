@@ -1,0 +1,78 @@
+#pragma once
+// The fake game server's answers to the two crafts of avatar collectables: completing a hero's training-node tier
+// (280), which takes the tier's cost box from the vault and grants the collectable its effect names, and crafting a
+// blueprint (510), which takes the collectable's blueprint cost and turns the player's blueprint record into the
+// collectable. Each answer carries the changed vault and collectable records as the server's delta. A tier or
+// blueprint it does not know answers ERR, a cost the vault cannot pay ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX, a
+// collectable already held ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM. By script the next call of a
+// code answers a status or fails in transport. Installed on a FakeGameServer by Install; called on the plug-in's
+// thread, so it locks.
+
+#include "plugin/fakegame/StatusScript.h"
+#include "protocol/core/Rpc.msg.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+
+class FakeGameServer;
+struct FakeGameData;
+struct MutatingAnswer;
+
+class FakeCraftHandlers
+{
+public:
+    static constexpr std::int32_t kCompleteTier = 280;
+    static constexpr std::int32_t kCraftBlueprint = 510;
+
+    // Reads the tiers, collectables and cost boxes of the templates and the vault and collectable records of the new
+    // player in data, and answers the two codes on server, which must outlive the handlers (it owns them).
+    static std::shared_ptr<FakeCraftHandlers> Install(FakeGameServer& server, const FakeGameData& data);
+
+    // The next call of code answers status, changing nothing.
+    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
+    // The next call of code fails in transport.
+    void ScriptTransportFailure(std::int32_t code);
+
+    [[nodiscard]] std::int32_t Held(const std::string& vaultItemId) const;
+    [[nodiscard]] bool Owns(const std::string& collectableId) const;
+
+    FakeCraftHandlers() = default;
+
+private:
+    struct Tier
+    {
+        std::string CostBox;
+        std::string Collectable;
+    };
+    using CostBox = std::vector<std::pair<std::string, std::int32_t>>;
+
+    [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
+    [[nodiscard]] MutatingAnswer CompleteTier(std::string_view request);
+    [[nodiscard]] MutatingAnswer CraftBlueprint(std::string_view request);
+    // Takes the cost box's items from the vault and writes the changed stacks; false (nothing taken) when the
+    // vault cannot pay.
+    [[nodiscard]] bool Pay(const std::string& costBoxId, MutatingAnswer& answer);
+    void Grant(const std::string& collectableId, MutatingAnswer& answer);
+
+    mutable std::mutex m_lock;
+    // Keyed by hero, node and tier index.
+    std::map<std::tuple<std::string, std::string, std::int32_t>, Tier> m_tiers;
+    std::map<std::string, std::string> m_blueprintCosts; // collectable id -> cost box id
+    std::map<std::string, CostBox> m_costBoxes;
+    std::map<std::string, std::int32_t> m_vault;
+    std::set<std::string> m_owned;
+    std::set<std::string> m_blueprints;
+    StatusScript m_script;
+    std::set<std::int32_t> m_transportFailures;
+};
+
+} // namespace Ruvadi::FakeGame
