@@ -75,13 +75,15 @@ void AbstractMeshActor::Instance::Dispose()
 {
     if (Disposed())
         return;
-    AnimatedActorInstance::Dispose();
+    // The helper, the model, then the actions.
+    DisposeHelper();
     if (m_mesh != nullptr)
     {
         if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(m_mesh.get()))
             disposable->Dispose();
         m_mesh.reset();
     }
+    AnimatedActorInstance::Dispose();
 }
 
 } // namespace Ruvadi::Cinematics

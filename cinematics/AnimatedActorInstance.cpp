@@ -96,13 +96,18 @@ void AnimatedActorInstance::OnTickDone()
     }
 }
 
-void AnimatedActorInstance::Dispose()
+void AnimatedActorInstance::DisposeHelper()
 {
     if (m_helper != nullptr)
     {
         m_helper->DisposeGraph();
         m_helper.reset();
     }
+}
+
+void AnimatedActorInstance::Dispose()
+{
+    DisposeHelper();
     m_disposed = true;
     AbstractActorInstance::Dispose();
 }

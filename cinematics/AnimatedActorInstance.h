@@ -77,6 +77,9 @@ protected:
     // A new empty object under root, keeping its local values.
     static Engine::GameObject& MakeChild(Engine::Transform& root, std::string name);
 
+    // Disposes the helper's graph and forgets the helper (Dispose does it first).
+    void DisposeHelper();
+
     [[nodiscard]] IPlaybackContext& Context() const { return m_ctx; }
     [[nodiscard]] float Visibility() const { return m_visibility; }
     [[nodiscard]] bool Disposed() const { return m_disposed; }
