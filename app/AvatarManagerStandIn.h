@@ -5,7 +5,7 @@
 // (EvtAvatarDataUpdated). Create also installs the map avatar template's loader and registers the map's avatar
 // content: the template "MapAvatarEntity", the fallback hero "ent_DefaultMapHero" (a blue capsule) and the hero
 // of the map transition's stand-in data, "ent_Vexa" (a violet one); the transition cinematic is the login's
-// (MapTransitionCinematic.h). Main thread only.
+// (CinematicContent.h). Main thread only.
 
 #include "avatar/api/IAvatarManager.h"
 #include "core/ChList.h"

@@ -59,6 +59,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.AvatarManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CharacterSelectStandIn:Create",
+                         "Ruvadi.App.CinematicContent:Register",
                          "Ruvadi.App.CombatContent:Register",
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
