@@ -3,6 +3,7 @@
 #include "animation/events/AnimEventHandler.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
+#include "core/Format.h"
 #include "core/MiscHelper.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -61,7 +62,7 @@ void ParticleActor::Instance::MakeObject(Engine::Transform& root)
     if (m_actor._vfxTemplate == nullptr)
     {
         // A visible placeholder for the missing effect; the actor has no particle object and drives nothing.
-        MakeChild(root, "[missing:" + m_actor.Owner().Name() + "]");
+        MakeChild(root, Core::Format("[missing:{0}]", m_actor.Owner().Name()));
         return;
     }
     Engine::GameObject& effect = m_actor._vfxTemplate->Instantiate(root.Owner().GetRuntime(), &root);
