@@ -20,6 +20,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Cinematics
 {
@@ -61,6 +62,10 @@ public:
 
     // Null once disposed.
     [[nodiscard]] AnimationHelper* Helper() const { return m_helper.get(); }
+
+    // The name an actor shown by content (a sprite, an effect) gives dialogue: the hero name the content's name maps
+    // to, unless ignoreCharInfo or there is none; then the name without "Ent_".
+    [[nodiscard]] static std::string ContentActorName(std::string_view name, bool ignoreCharInfo);
 
 protected:
     // Takes the authored actor's local pose; writeRigs false makes the rig attributes read only.

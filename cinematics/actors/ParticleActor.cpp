@@ -22,11 +22,8 @@ std::unique_ptr<AbstractActorInstance> ParticleActor::DoInstantiate(IPlaybackCon
 
 std::string ParticleActor::GetActorName(bool ignoreCharInfo) const
 {
-    const std::string name = _vfxTemplate != nullptr ? _vfxTemplate->Name() : std::string(kKindName);
-    if (!ignoreCharInfo)
-        if (std::string hero = GetActorNameFromCharacterInfo(name); !hero.empty())
-            return hero;
-    return StripMeshPrefix(name);
+    return AnimatedActorInstance::ContentActorName(
+        _vfxTemplate != nullptr ? _vfxTemplate->Name() : std::string(kKindName), ignoreCharInfo);
 }
 
 void ParticleActor::PlayAllParticleSystems(const std::vector<Engine::ParticleSystem*>& systems)
