@@ -173,15 +173,12 @@ public:
             return mask;
         (void)LayerMaskToLayerIndex(kMaskCount);
         if (!_maskToMask)
-        {
             _maskToMask.emplace();
-            _maskToMask->fill(-1);
-        }
         const std::size_t slot =
             static_cast<std::size_t>((includeDefaultLayers ? 1 : 0) + (includeSceneLayers ? 2 : 0)) * kMaskCount +
             static_cast<std::size_t>(mask % kMaskCount);
-        if (mask < kMaskCount && (*_maskToMask)[slot] >= 0)
-            return (*_maskToMask)[slot];
+        if (mask < kMaskCount && (*_maskToMask)[slot])
+            return *(*_maskToMask)[slot];
         int result = 0;
         if (includeDefaultLayers)
             result |= Engine::LayerMask::kDefaultLayersMask;
@@ -191,7 +188,7 @@ public:
         {
             const int layer = (*_maskToLayer)[static_cast<std::size_t>(v)];
             if ((v & mask) != 0 && layer != 0)
-                result |= 1 << layer;
+                result = static_cast<int>(static_cast<unsigned>(result) | (1u << static_cast<unsigned>(layer)));
         }
         if (mask < kMaskCount)
             (*_maskToMask)[slot] = result;
@@ -243,7 +240,8 @@ private:
     std::vector<AbstractActor*> _actor;
     mutable std::optional<std::array<int, kMaskCount>> _maskToLayer;
     // One table per combination of the two include flags.
-    mutable std::optional<std::array<int, 4 * kMaskCount>> _maskToMask;
+    // (Layer 31 makes a mask negative, so an empty entry is none rather than -1.)
+    mutable std::optional<std::array<std::optional<int>, 4 * kMaskCount>> _maskToMask;
     Engine::ObjectRef _canvas;
     Engine::ObjectRef _tapToContinueUI;
 };

@@ -69,6 +69,10 @@ TEST_F(CutscenePlayerTest, SegmentZeroWithoutASuccessorEndsThePlaybackWhenItsAct
 {
     auto& step = m_cine.Action(m_cine.Actor("A"), "Step", 0, 0, 3.0f);
     auto player = Play();
+    EXPECT_FALSE(player->IsSimulation());
+    ASSERT_NE(player->EnumActors(0), nullptr);
+    EXPECT_EQ(&player->EnumActors(0)->Data(), m_cine.Cutscene.Actors().front());
+    EXPECT_EQ(player->EnumActors(1), nullptr);
     EXPECT_EQ(m_started, 1) << "started inside Create: everything had loaded";
     EXPECT_EQ(step.Steps, std::vector<float>{0.0f}) << "the first tick runs at once at frame 0, without time";
     Frames(3);
@@ -372,26 +376,29 @@ struct LayerCase
 TEST_F(CutscenePlayerTest, NineDistinctMasksGetLayers24To31AndTheNinthLayerZero)
 {
     for (int i = 0; i < 9; ++i)
-        m_cine.Actor("Actor" + std::to_string(i), 1 << (i % 8) | (i == 8 ? 0x81 : 0));
+        m_cine.Actor("Actor" + std::to_string(i), (1 << (i % 8)) | (i == 8 ? 0x81 : 0));
     m_cine.Actor("NoMask");
     for (const LayerCase& c : {LayerCase{0x01, 24}, LayerCase{0x02, 25}, LayerCase{0x80, 31}, LayerCase{0x81, 0},
                                LayerCase{0x03, 0}, LayerCase{-1, 0}, LayerCase{300, 300}})
         EXPECT_EQ(m_cine.Cutscene.LayerMaskToLayerIndex(c.Mask), c.Layer) << c.Mask;
     EXPECT_EQ(m_cine.Cutscene.CharacterLayerMaskToLayerIndex(-1), Cutscene::CHARACTER_LAYER);
     EXPECT_EQ(m_cine.Cutscene.CharacterLayerMaskToLayerIndex(0x02), 25);
+    const int topLayer = static_cast<int>(1u << 31);
+    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0x80, false, false), topLayer) << "layer 31 of the eighth mask";
+    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0x80, false, false), topLayer);
 }
 
 TEST_F(CutscenePlayerTest, ACullingMaskHoldsTheLayersOfEveryMaskSharingABitAndIsKeptPerFlags)
 {
     m_cine.Actor("One", 0b01);
     m_cine.Actor("Both", 0b11);
-    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, true, false), 0xFF | 1 << 24 | 1 << 25);
-    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, false, true), 0xFFFF00 | 1 << 24 | 1 << 25)
+    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, true, false), 0xFF | (1 << 24) | (1 << 25));
+    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, false, true), 0xFFFF00 | (1 << 24) | (1 << 25))
         << "a later call with other flags is not the first call's mask";
     EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b10, false, false), 1 << 25);
-    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, true, true), 0xFFFFFF | 1 << 24 | 1 << 25);
+    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, true, true), 0xFFFFFF | (1 << 24) | (1 << 25));
     EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(-1, true, true), -1);
-    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, true, false), 0xFF | 1 << 24 | 1 << 25);
+    EXPECT_EQ(m_cine.Cutscene.LayerMaskToMask(0b01, true, false), 0xFF | (1 << 24) | (1 << 25));
 }
 
 TEST_F(CutscenePlayerTest, GetNextSegmentIdFollowsTheTable)
