@@ -48,6 +48,7 @@
 #include "boot/services/PoolingManager.h"
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
+#include "cinematics/CutscenePlayer.h"
 #include "cinematics/audio/SoundEngineAudioManager.h"
 #include "cinematics/haptics/HapticsManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
@@ -326,6 +327,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
+        // The cutscene player behind Cutscene::Play (after the stand-in, which it replaces) and the registry of the
+        // actor and action kinds that cutscene descriptions name.
+        BootMethod{"Ruvadi.Cinematics.CutscenePlayback", "Create", BeforeDefault(1),
+                   &Cinematics::CutscenePlayback::Create},
         // The basic animated actors the map's entities hold, made by the animation library; and the map characters'
         // templates they load, until the content delivers the characters' models.
         BootMethod{"Ruvadi.Animation.Actor.BasicAnimatedActorFactory", "Create", BeforeDefault(1),

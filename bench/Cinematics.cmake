@@ -1,4 +1,8 @@
 # Tick
+# The cutscene player: a tick of 64 actors with 8 actions each over 900 frames against the same steps in a plain
+# loop, with the heap allocations of a warm tick.
+ruvadi_add_bench(ruvadi_cutscene_player_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CutscenePlayerBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp LIBS ruvadi_cinematics)
 # Animation helper
 # AnimationHelper.Apply on 200 helpers cross-fading two clips: attributes written again unchanged (no evaluation, no
 # rebuild) and with the times moved every frame (one evaluation each); heap allocations counted once warm.

@@ -79,6 +79,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.TutorialStandIn:Create",
                          "Ruvadi.Audio.SoundEngine.SoundEngineAudioManager:Create",
                          "Ruvadi.Boot.Login.LoginScenes:Register",
+                         "Ruvadi.Cinematics.CutscenePlayback:Create",
                          "Ruvadi.Combat.Presentation.CombatDifficultyMeter:Create",
                          "Ruvadi.Combat.Presentation.EncounterHelperService:Create",
                          "Ruvadi.Boot.Content.AssetLoader:Create",

@@ -44,6 +44,11 @@ public:
         else
             m_exclude = std::move(types);
     }
+    // Both lists: the include list names exceptions to the exclude list.
+    ActionAttribute(std::string text, std::vector<ClassType> include, std::vector<ClassType> exclude)
+        : m_text(std::move(text)), m_include(std::move(include)), m_exclude(std::move(exclude))
+    {
+    }
     ActionAttribute(std::string text, ClassType type, bool isInclude)
         : ActionAttribute(std::move(text), std::vector<ClassType>{type}, isInclude)
     {

@@ -445,7 +445,7 @@ public:
                 return made.Error();
         if (auto added = context.AddActorInstance(*this, *instance); !added)
             return added.Error();
-        return std::move(instance);
+        return instance;
     }
     // One instance per authored action, in order: registered with the context and filed under its segment.
     Core::Result<void> InstantiateActions(IPlaybackContext& context, AbstractActorInstance& instance)
