@@ -498,6 +498,14 @@ const AppOptions::Option kOptions[] = {
          o.ScreenHeight = screen->second;
          return Result<void>::Ok();
      }},
+    {"--dialogue-sample", "", 0, "", "",
+     "run the engine alone with the cutscene dialogue boxes: three stacked boxes and a tail\n"
+     "(60 frames unless --frames is given)",
+     [](AppOptions& o, Values)
+     {
+         o.DialogueSample = true;
+         return Result<void>::Ok();
+     }},
     {"--ui-sample", "", 0, "", "", "run the engine's UI sample alone (120 frames unless --frames is given)",
      [](AppOptions& o, Values)
      {

@@ -8,6 +8,7 @@
 #include "app/AvatarHelperServices.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
+#include "app/CinematicContent.h"
 #include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
@@ -324,6 +325,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create},
         // The team-up feature's callers of the team-mates' avatars, until the social subsystem exists.
         BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
+        // The app's cinematic content: the cutscene kinds its descriptions name, the environment scenes and the
+        // content folder's cutscene descriptions.
+        BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
         // The cutscene player behind Cutscene::Play (after the stand-in, which it replaces) and the registry of the

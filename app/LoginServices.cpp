@@ -2,7 +2,6 @@
 
 #include "app/AppLog.h"
 #include "app/MapEntityKindContent.h"
-#include "app/MapTransitionCinematic.h"
 #include "app/PluginSession.h"
 #include "app/ProviderLogins.h"
 #include "core/BuildConstants.h"
@@ -143,12 +142,6 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     m_runtime.Content().Register(
         std::string(Map::Entities::kMapEntityBuilderAddress),
         Map::Entities::MakeMapEntityBuilderTemplate(RegisterMapEntityKindContent(m_runtime.Content())));
-    // The map's transition cinematic into an encounter, played by the map avatar manager, which loads it as a
-    // template object.
-    m_runtime.Content().Register(
-        std::string(kMapTransitionCinematic),
-        [cinematic = MakeMapTransitionCinematic()](Engine::Runtime& runtime) -> Engine::GameObject&
-        { return cinematic->Instantiate(runtime); });
     m_runtime.RegisterResource(
         std::string(Map::MapsAuthConfig::kResourceName),
         std::make_shared<Map::MapsAuthConfig>(std::string(Core::BuildConstants::KeelmarkAPIKey())));

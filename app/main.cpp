@@ -6,6 +6,7 @@
 #include "app/AvatarSample.h"
 #include "app/ClientApp.h"
 #include "app/ControlsSample.h"
+#include "app/DialogueSample.h"
 #include "app/PoolRoad.h"
 #include "app/TileSample.h"
 #include "app/TweenDemo.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::ControlsSample::Run(*options);
     if (options->UiSample)
         return Ruvadi::App::UiSample::Run(*options);
+    if (options->DialogueSample)
+        return Ruvadi::App::DialogueSample::Run(*options);
     if (options->AvatarSample)
         return Ruvadi::App::AvatarSample::Run(*options);
     if (options->TileSample)

@@ -6,6 +6,7 @@
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/api/RootMotionCancel.h"
+#include "core/Format.h"
 #include "core/MiscHelper.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -53,7 +54,8 @@ void AbstractMeshActor::Instance::CreateMesh(Engine::GameObject* root)
     Engine::GameObject* model = m_mesh != nullptr ? m_mesh->Mesh() : nullptr;
     if (model == nullptr)
     {
-        Engine::GameObject& missing = root->GetRuntime().CreateObject("[missing:" + m_actor.Owner().Name() + "]");
+        Engine::GameObject& missing =
+            root->GetRuntime().CreateObject(Core::Format("[missing:{0}]", m_actor.Owner().Name()));
         missing.GetTransform().SetParent(&root->GetTransform());
         missing.AddComponent<Avatar::Mesh::SimpleMeshInstance>();
         m_mesh = missing.GetComponentShared<Avatar::Mesh::SimpleMeshInstance>();
@@ -75,13 +77,15 @@ void AbstractMeshActor::Instance::Dispose()
 {
     if (Disposed())
         return;
-    AnimatedActorInstance::Dispose();
+    // The helper, the model, then the actions.
+    DisposeHelper();
     if (m_mesh != nullptr)
     {
         if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(m_mesh.get()))
             disposable->Dispose();
         m_mesh.reset();
     }
+    AnimatedActorInstance::Dispose();
 }
 
 } // namespace Ruvadi::Cinematics

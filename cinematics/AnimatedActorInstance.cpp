@@ -61,6 +61,14 @@ void AnimatedActorInstance::UseObject(Engine::GameObject& object)
     object.SetActive(m_visibility > 0.5f);
 }
 
+std::string AnimatedActorInstance::ContentActorName(std::string_view name, bool ignoreCharInfo)
+{
+    if (!ignoreCharInfo)
+        if (std::string hero = AbstractActor::GetActorNameFromCharacterInfo(name); !hero.empty())
+            return hero;
+    return AbstractActor::StripMeshPrefix(name);
+}
+
 Engine::GameObject& AnimatedActorInstance::MakeChild(Engine::Transform& root, std::string name)
 {
     Engine::GameObject& child = root.Owner().GetRuntime().CreateObject(std::move(name));
@@ -96,13 +104,18 @@ void AnimatedActorInstance::OnTickDone()
     }
 }
 
-void AnimatedActorInstance::Dispose()
+void AnimatedActorInstance::DisposeHelper()
 {
     if (m_helper != nullptr)
     {
         m_helper->DisposeGraph();
         m_helper.reset();
     }
+}
+
+void AnimatedActorInstance::Dispose()
+{
+    DisposeHelper();
     m_disposed = true;
     AbstractActorInstance::Dispose();
 }

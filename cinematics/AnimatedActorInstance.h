@@ -20,6 +20,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Cinematics
 {
@@ -62,6 +63,10 @@ public:
     // Null once disposed.
     [[nodiscard]] AnimationHelper* Helper() const { return m_helper.get(); }
 
+    // The name an actor shown by content (a sprite, an effect) gives dialogue: the hero name the content's name maps
+    // to, unless ignoreCharInfo or there is none; then the name without "Ent_".
+    [[nodiscard]] static std::string ContentActorName(std::string_view name, bool ignoreCharInfo);
+
 protected:
     // Takes the authored actor's local pose; writeRigs false makes the rig attributes read only.
     AnimatedActorInstance(const AbstractActor& actor, IPlaybackContext& ctx, bool writeRigs);
@@ -76,6 +81,9 @@ protected:
     void UseAnimator(Engine::Animator& animator);
     // A new empty object under root, keeping its local values.
     static Engine::GameObject& MakeChild(Engine::Transform& root, std::string name);
+
+    // Disposes the helper's graph and forgets the helper (Dispose does it first).
+    void DisposeHelper();
 
     [[nodiscard]] IPlaybackContext& Context() const { return m_ctx; }
     [[nodiscard]] float Visibility() const { return m_visibility; }

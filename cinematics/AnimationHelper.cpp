@@ -2,6 +2,7 @@
 
 #include "animation/api/CharacterParams.h"
 #include "cinematics/api/IAttributeList.h"
+#include "core/Format.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
@@ -130,7 +131,7 @@ Core::Result<void> AnimationHelper::SetRig(AnimationRigType& stored, const std::
                                         "animation helper: a rig property takes an animation rig type");
     if (!IsRigType(raw))
         return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput,
-                                        "animation helper: rig type " + std::to_string(raw) + " is not known");
+                                        Core::Format("animation helper: rig type {0} is not known", raw));
     stored = static_cast<AnimationRigType>(raw);
     return Core::Result<void>::Ok();
 }

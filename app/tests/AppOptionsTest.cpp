@@ -793,6 +793,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},
         {"--ui-sample", {}},
+        {"--dialogue-sample", {}},
         {"--avatar-sample", {}},
         {"--tile-sample", {}},
         {"--controls-sample", {"buttons"}},

@@ -58,6 +58,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Animation.Actor.BasicAnimatedActorFactory:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CharacterSelectStandIn:Create",
+                         "Ruvadi.App.CinematicContent:Register",
                          "Ruvadi.App.CombatContent:Register",
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",

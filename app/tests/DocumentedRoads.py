@@ -734,6 +734,11 @@ TABLE = [
         app(r"transition: start into incident inc_map_transition with Vexa at frame \d+"),
         exact("transition: preloaded"), exact("transition: running"), exact("transition: finished"),
         exact("map cameras on"), MAP_READY], last=MAP_READY)]),
+    Case("cinematic", [Run(["--login", "guest", "--cinematic", "cine_Fixture", "--cutscene-log"], lines=[
+        LANDING, exact("cinematic cine_Fixture: start Cutscene"),
+        app(r"cutscene cine_Fixture: Hero\.PlayAnimationAction Done at frame 6\d\.\d"),
+        app(r"cutscene cine_Fixture: segment 1 after \d+ frames"),
+        app(r"cinematic cine_Fixture: end Cutscene after \d+ frames, time scale 1\.00")])]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[

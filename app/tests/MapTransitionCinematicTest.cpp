@@ -1,13 +1,15 @@
-// The app's transition cinematic played by the app's cutscene playback with an incident's transition: the preload
-// reaches the incident manager's stand-in, which reports the incident loaded two game seconds later, and the run
-// then finishes the transition and the cinematic.
-
-#include "app/MapTransitionCinematic.h"
+// The app's cinematic content: the transition cinematic's description played by the app's cutscene playback with an
+// incident's transition (the preload reaches the incident manager's stand-in, which reports the incident loaded two
+// game seconds later, and the run then finishes the transition and the cinematic), and the fixture's description
+// read over the app's kinds.
 
 #include "activities/api/IncidentTransitionData.h"
+#include "app/CinematicContent.h"
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/IncidentManagerStandIn.h"
+#include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/Cutscene.h"
+#include "cinematics/api/CutsceneKinds.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -36,7 +38,15 @@ protected:
     {
         Engine::AppInfo app;
         app.FirstScene.clear();
+        app.ContentPath = RUVADI_APP_CONTENT_DIR;
         return app;
+    }
+    // The content's object of a key, once loaded.
+    Engine::GameObject* Load(std::string_view key)
+    {
+        m_loads.push_back(m_runtime.Content().LoadAssetAsync(key));
+        Run(3);
+        return m_loads.back().Result();
     }
     void Run(int frames)
     {
@@ -51,6 +61,10 @@ protected:
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
+    std::shared_ptr<Cinematics::CutsceneKinds> m_kinds = std::make_shared<Cinematics::CutsceneKinds>();
+    Core::Singleton<Cinematics::CutsceneKinds>::Restore m_kindsSlot =
+        Core::Singleton<Cinematics::CutsceneKinds>::Temp(m_kinds);
+    std::vector<Engine::AsyncOperationHandle<Engine::GameObject>> m_loads;
     CutscenePlaybackStandIn m_playback;
     Core::Singleton<Cinematics::ICutscenePlayback>::Restore m_slot =
         Core::Singleton<Cinematics::ICutscenePlayback>::Temp(m_playback);
@@ -74,8 +88,10 @@ TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
 {
     m_runtime.Tick();
     IncidentManagerStandIn::Create();
-    auto& cinematic = MakeMapTransitionCinematic()->Instantiate(m_runtime);
-    auto* cutscene = cinematic.GetComponent<Cinematics::Cutscene>();
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* cinematic = Load(kMapTransitionCinematic);
+    ASSERT_NE(cinematic, nullptr);
+    auto* cutscene = cinematic->GetComponent<Cinematics::Cutscene>();
     ASSERT_NE(cutscene, nullptr);
     const auto transition = std::make_shared<Activities::IncidentTransitionData>("inc_rescue", "Vexa", "incident-40",
                                                                                  std::vector<std::string>{});
@@ -93,6 +109,29 @@ TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
     EXPECT_EQ(m_events, (std::vector<std::string>{"incident start Vexa", "finish Vexa"}));
     EXPECT_EQ(completed, 1);
     player->Dispose();
+}
+
+TEST_F(MapTransitionCinematicTest, TheFixtureIsAHeroWithItsAnimationsAndThreeSceneActors)
+{
+    m_runtime.Tick();
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* fixture = Load(kFixtureCinematic);
+    ASSERT_NE(fixture, nullptr);
+    auto* cutscene = fixture->GetComponent<Cinematics::Cutscene>();
+    ASSERT_NE(cutscene, nullptr) << "the description reads over the app's kinds";
+    EXPECT_EQ(cutscene->GetNextSegmentID(0), 1);
+    EXPECT_EQ(cutscene->GetNextSegmentID(1), 0) << "segment 1's successor ends the cutscene";
+    std::vector<std::string> actors;
+    for (const auto* actor : cutscene->Actors())
+        actors.push_back(actor->Owner().Name() + ":" + actor->KindName());
+    EXPECT_EQ(actors, (std::vector<std::string>{"Hero:MeshActor", "Anchor:VirtualActor", "Card:CardActor",
+                                                "Light:LightActor"}));
+    std::vector<std::string> actions;
+    for (const auto* action : cutscene->Actors()[0]->AllActions())
+        actions.push_back(action->ActionName() + "@" + std::to_string(action->SegmentId()));
+    EXPECT_EQ(actions,
+              (std::vector<std::string>{"PlayAnimationAction@0", "PlaybackSpeedAction@1", "PlayAnimationAction@1"}));
+    EXPECT_TRUE(m_log.Containing("cine_Fixture:").empty()) << "no description error";
 }
 
 } // namespace

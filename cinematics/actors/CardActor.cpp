@@ -25,11 +25,8 @@ std::unique_ptr<AbstractActorInstance> CardActor::DoInstantiate(IPlaybackContext
 
 std::string CardActor::GetActorName(bool ignoreCharInfo) const
 {
-    const std::string name = _sprite != nullptr ? _sprite->Name() : std::string(kKindName);
-    if (!ignoreCharInfo)
-        if (std::string hero = GetActorNameFromCharacterInfo(name); !hero.empty())
-            return hero;
-    return StripMeshPrefix(name);
+    return AnimatedActorInstance::ContentActorName(_sprite != nullptr ? _sprite->Name() : std::string(kKindName),
+                                                   ignoreCharInfo);
 }
 
 CardActor::Instance::Instance(const CardActor& actor, IPlaybackContext& ctx)

@@ -3,6 +3,7 @@
 #include "animation/events/AnimEventHandler.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
+#include "core/Format.h"
 #include "core/MiscHelper.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -21,11 +22,8 @@ std::unique_ptr<AbstractActorInstance> ParticleActor::DoInstantiate(IPlaybackCon
 
 std::string ParticleActor::GetActorName(bool ignoreCharInfo) const
 {
-    const std::string name = _vfxTemplate != nullptr ? _vfxTemplate->Name() : std::string(kKindName);
-    if (!ignoreCharInfo)
-        if (std::string hero = GetActorNameFromCharacterInfo(name); !hero.empty())
-            return hero;
-    return StripMeshPrefix(name);
+    return AnimatedActorInstance::ContentActorName(
+        _vfxTemplate != nullptr ? _vfxTemplate->Name() : std::string(kKindName), ignoreCharInfo);
 }
 
 void ParticleActor::PlayAllParticleSystems(const std::vector<Engine::ParticleSystem*>& systems)
@@ -61,7 +59,7 @@ void ParticleActor::Instance::MakeObject(Engine::Transform& root)
     if (m_actor._vfxTemplate == nullptr)
     {
         // A visible placeholder for the missing effect; the actor has no particle object and drives nothing.
-        MakeChild(root, "[missing:" + m_actor.Owner().Name() + "]");
+        MakeChild(root, Core::Format("[missing:{0}]", m_actor.Owner().Name()));
         return;
     }
     Engine::GameObject& effect = m_actor._vfxTemplate->Instantiate(root.Owner().GetRuntime(), &root);

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -270,6 +272,27 @@ TEST_F(AnimationHelperTest, RootMotionIsScaledBetweenTheCurrentClipsRigsInThePar
                 1.5f * rigs->GetRigFloat(AnimationRigType::Tall, Animation::RigDefKey::HumanScale) /
                     rigs->GetRigFloat(AnimationRigType::Small, Animation::RigDefKey::HumanScale),
                 1e-4f);
+}
+
+TEST_F(AnimationHelperTest, TimesAndWeightsThatAreNoNumbersAreRefusedByTheGraphWithoutHarm)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Helper.SetPreviousClip(A);
+    Helper.SetClip(B);
+    Helper.SetTime(0.5f);
+    Helper.Apply();
+    Helper.SetTime(nan);
+    Helper.SetWeight(std::numeric_limits<float>::infinity());
+    Helper.Apply();
+    ASSERT_TRUE(Helper.Graph().IsValid());
+    EXPECT_NEAR(Helper.CurrentNode().GetTime(), 0.5, 1e-6);
+    EXPECT_TRUE(std::isfinite(Helper.Mixer().GetInputWeight(1)));
+    // Good values play on.
+    Helper.SetTime(0.75f);
+    Helper.SetWeight(0.5f);
+    Helper.Apply();
+    EXPECT_NEAR(Helper.CurrentNode().GetTime(), 0.75, 1e-5);
+    EXPECT_FLOAT_EQ(Helper.Mixer().GetInputWeight(1), 0.5f);
 }
 
 } // namespace

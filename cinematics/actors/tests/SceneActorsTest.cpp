@@ -92,6 +92,8 @@ TEST_F(SceneActorsTest, SimulationsMakeNoObjectsUntilRootMotionIsAskedFor)
     EXPECT_EQ(mesh->GetRootGameObject(), nullptr);
     EXPECT_EQ(card->GetRootGameObject(), nullptr);
     EXPECT_EQ(light->GetRootGameObject(), nullptr);
+    light->Set(Attribute::LightIntensity, 0.5f);
+    EXPECT_FLOAT_EQ(light->GetFloat(Attribute::LightIntensity), 0.5f);
     mesh->Set(Attribute::Position, Engine::Vector3{4.0f, 0.0f, 0.0f});
     EXPECT_EQ(mesh->GetVector3(Attribute::Position), (Engine::Vector3{4.0f, 0.0f, 0.0f}));
     mesh->Set(Attribute::RootMotion, 1.0f);
@@ -255,6 +257,33 @@ TEST_F(ParticleActorTest, TransparentEffectsLayerAndPlayingFromTheStart)
     instance->Set(Attribute::AnimationSourceRig, std::any(Animation::AnimationRigType::Tall));
     EXPECT_EQ(std::any_cast<Animation::AnimationRigType>(instance->GetObject(Attribute::AnimationSourceRig)),
               Animation::AnimationRigType::Child);
+}
+
+TEST_F(ParticleActorTest, AnAnimatorOnTheEffectIsDrivenWithoutCancellingItsRootMotion)
+{
+    auto animated = std::make_shared<Engine::ObjectTemplate>("Swirl",
+                                                             [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                             {
+                                                                 Engine::GameObject& effect =
+                                                                     runtime.CreateObject("Swirl");
+                                                                 effect.AddComponent<Engine::Animator>();
+                                                                 effect.AddComponent<Engine::ParticleSystem>();
+                                                                 return effect;
+                                                             });
+    auto& actor = ActorOn<ParticleActor>("Fx");
+    actor._vfxTemplate = animated;
+    auto instance = actor.DoInstantiate(Playback);
+    auto& fx = static_cast<ParticleActor::Instance&>(*instance);
+    ASSERT_NE(fx.Helper(), nullptr);
+    EXPECT_EQ(fx.Helper()->GetAnimator(), instance->GetRootGameObject()->GetComponent<Engine::Animator>());
+    EXPECT_EQ(instance->GetRootGameObject()->GetComponent<RootMotionCancel>(), nullptr);
+    instance->Set(Attribute::Animation,
+                  std::any(AnimationClipRef(std::make_shared<Engine::AnimationClip>("Spin", 1.0f))));
+    instance->OnTickStart();
+    instance->OnTickDone();
+    EXPECT_TRUE(fx.Helper()->Graph().IsValid());
+    instance->Dispose();
+    EXPECT_EQ(fx.Helper(), nullptr);
 }
 
 TEST_F(ParticleActorTest, WithoutATemplateItLeavesAMissingObjectAndDrivesNothing)

@@ -1,0 +1,133 @@
+#include "app/CinematicContent.h"
+
+#include "app/AppLog.h"
+#include "avatar/mesh/SimpleMeshAssembler.h"
+#include "boot/SceneManager.h"
+#include "cinematics/CutsceneDescription.h"
+#include "cinematics/actors/SceneActorKinds.h"
+#include "cinematics/api/CutsceneKinds.h"
+#include "core/Singleton.h"
+#include "engine/AnimationClip.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/tween/Animator.h"
+#include "map/cameras/EncounterTransitionActions.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+// The fixture's assets, made once.
+struct FixtureAssets
+{
+    std::shared_ptr<Engine::AnimationClip> Idle = []
+    {
+        auto clip = std::make_shared<Engine::AnimationClip>(std::string(kFixtureIdleClip), 1.0f);
+        clip->WrapMode = Engine::ClipWrapMode::Loop;
+        return clip;
+    }();
+    std::shared_ptr<Engine::AnimationClip> Wave =
+        std::make_shared<Engine::AnimationClip>(std::string(kFixtureWaveClip), 2.0f);
+    // The model: an object with its animator.
+    std::shared_ptr<const Engine::ObjectTemplate> Model =
+        std::make_shared<Engine::ObjectTemplate>("FixtureHeroModel",
+                                                 [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                 {
+                                                     auto& model = runtime.CreateObject("FixtureHeroModel");
+                                                     model.AddComponent<Engine::Animator>();
+                                                     return model;
+                                                 });
+    // What the mesh actor names: a template carrying the model's assembler.
+    std::shared_ptr<const Engine::ObjectTemplate> Hero =
+        std::make_shared<Engine::ObjectTemplate>(std::string(kFixtureHeroModel),
+                                                 [model = Model](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                 {
+                                                     auto& hero = runtime.CreateObject(std::string(kFixtureHeroModel));
+                                                     hero.AddComponent<Avatar::Mesh::SimpleMeshAssembler>().Mesh =
+                                                         model;
+                                                     return hero;
+                                                 });
+};
+
+const FixtureAssets& Fixture()
+{
+    static const FixtureAssets s_assets;
+    return s_assets;
+}
+
+// An environment scene with nothing in it but its root.
+void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
+{
+    runtime.CreateObject("EnvironmentRoot", &scene);
+}
+
+} // namespace
+
+Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+{
+    Cinematics::Actors::SceneKindAssets assets;
+    assets.Clip = [](std::string_view name) -> Cinematics::AnimationClipRef
+    {
+        if (name == kFixtureIdleClip)
+            return Fixture().Idle;
+        if (name == kFixtureWaveClip)
+            return Fixture().Wave;
+        return nullptr;
+    };
+    assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
+    {
+        return name == kFixtureHeroModel ? Fixture().Hero : nullptr;
+    };
+    if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
+        return added;
+    if (auto added = kinds.AddActionKind(
+            "PreloadEncounter",
+            Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
+        !added)
+        return added;
+    return kinds.AddActionKind("RunEncounter",
+                               Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+}
+
+void RegisterCinematicContent(Engine::Runtime& runtime)
+{
+    auto* kinds = Core::Singleton<Cinematics::CutsceneKinds>::Get(); // Get: installed with the player, or here
+    if (kinds == nullptr)
+    {
+        auto installed = std::make_shared<Cinematics::CutsceneKinds>();
+        kinds = installed.get();
+        Core::Singleton<Cinematics::CutsceneKinds>::Set(std::move(installed));
+    }
+    if (auto added = AddAppCutsceneKinds(*kinds); !added)
+        AppLog().Error("cutscene kinds: {0}", added.Error().Message);
+    for (const char* scene : {"empty", "AR"})
+    {
+        runtime.RegisterSceneBuilder(scene, &BuildEnvironment);
+        runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + scene, scene);
+    }
+    if (const std::string& folder = runtime.App().ContentPath; !folder.empty())
+    {
+        std::string error;
+        (void)Cinematics::CutsceneDescription::RegisterFolder(runtime.Content(),
+                                                              std::filesystem::path(folder) / "cinematics", &error);
+        if (!error.empty())
+            AppLog().Error("{0}", error);
+    }
+}
+
+void RegisterCinematicContentOnBoot()
+{
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: none, a boot without an engine
+        RegisterCinematicContent(*runtime);
+}
+
+} // namespace Ruvadi::App

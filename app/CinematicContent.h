@@ -1,0 +1,41 @@
+#pragma once
+// The app's cinematic content: the cutscene kinds its descriptions name (the scene actors and animation actions
+// over the app's own fixture assets, and the map transition's actions), the environment scenes "empty" and "AR",
+// and the cutscene descriptions of the content folder ("cinematics/*.cutscene.json": the map's transition
+// cinematic and the fixture "cine_Fixture"). The kinds registry is installed here when nothing has installed one
+// yet. Registered by a boot method; main thread only.
+//
+//     RegisterCinematicContent(runtime);
+//     CinematicHelper::PlayCinematic({.CinematicId = "cine_Fixture", ...});
+
+#include "core/Result.h"
+
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::Cinematics
+{
+class CutsceneKinds;
+}
+
+namespace Ruvadi::App
+{
+
+inline constexpr std::string_view kMapTransitionCinematic = "cine_MapTransitionCine";
+inline constexpr std::string_view kFixtureCinematic = "cine_Fixture";
+// The fixture's model (a template carrying its assembler) and its two clips.
+inline constexpr std::string_view kFixtureHeroModel = "cine_FixtureHero";
+inline constexpr std::string_view kFixtureIdleClip = "Idle";
+inline constexpr std::string_view kFixtureWaveClip = "Wave";
+
+// The app's kinds; the first refusal (a name registered already) is answered.
+Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds);
+void RegisterCinematicContent(Engine::Runtime& runtime);
+// The boot method: over the runtime in the locator (none: nothing).
+void RegisterCinematicContentOnBoot();
+
+} // namespace Ruvadi::App
