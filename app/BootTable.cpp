@@ -12,7 +12,6 @@
 #include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
-#include "app/CutscenePlaybackStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
@@ -328,8 +327,6 @@ std::vector<Core::BootMethod> BootTable()
         // The app's cinematic content: the cutscene kinds its descriptions name, the environment scenes and the
         // content folder's cutscene descriptions.
         BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot},
-        // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
-        BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
         // The cutscene player behind Cutscene::Play (after the stand-in, which it replaces) and the registry of the
         // actor and action kinds that cutscene descriptions name.
         BootMethod{"Ruvadi.Cinematics.CutscenePlayback", "Create", BeforeDefault(1),

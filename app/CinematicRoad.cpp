@@ -4,7 +4,6 @@
 #include "app/RoadSteps.h"
 #include "cinematics/CinematicHelper.h"
 #include "cinematics/api/CinematicEvents.h"
-#include "cinematics/api/CutsceneTrace.h"
 #include "cinematics/api/ICinematic.h"
 #include "core/Format.h"
 #include "core/StaticCh.h"
@@ -56,8 +55,6 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_subscriptions = Core::StaticCh<Cinematics::EvtOnCinematicStart>::Subscribe(
         [](const Cinematics::EvtOnCinematicStart& e)
         { AppLog().Info("cinematic {0}: start {1}", CurrentId(), Cinematics::CinematicTypeName(e.Type)); });
-    road.m_subscriptions.Move(Core::StaticCh<Cinematics::EvtCutscenePlaybackEnded>::Subscribe(
-        [&road](const Cinematics::EvtCutscenePlaybackEnded& e) { road.m_lastFrames = e.Frames; }));
     road.m_subscriptions.Move(Core::StaticCh<Cinematics::EvtOnCinematicEnd>::Subscribe(
         [&road](const Cinematics::EvtOnCinematicEnd& e)
         {
@@ -65,24 +62,37 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
                           Cinematics::CinematicTypeName(e.Type), static_cast<long long>(std::floor(road.m_lastFrames)),
                           Fixed(road.GetRuntime().TimeScale(), 2));
         }));
-    road.m_subscriptions.Move(Core::StaticCh<Cinematics::EvtCutsceneSegmentStarted>::Subscribe(
-        [](const Cinematics::EvtCutsceneSegmentStarted& e)
-        {
-            AppLog().Info("cutscene {0}: segment {1} after {2} frames", e.CutsceneId, e.Segment,
-                          static_cast<long long>(std::floor(e.FramesBefore)));
-        }));
-    if (options.CutsceneLog)
-        road.m_subscriptions.Move(Core::StaticCh<Cinematics::EvtCutsceneActionStateChanged>::Subscribe(
-            [](const Cinematics::EvtCutsceneActionStateChanged& e)
-            {
-                AppLog().Info("cutscene {0}: {1}.{2} {3} at frame {4}", e.CutsceneId, e.Actor, e.Action,
-                              StateName(e.State), Fixed(e.Frame, 1));
-            }));
+    road.m_logActions = options.CutsceneLog;
+    Cinematics::CutscenePlayer::SetObserver(&road);
     if (options.Cinematic.empty())
         return;
     road.m_cinematic = options.Cinematic;
     road.m_wait = Wait::ForLanding;
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
+}
+
+void CinematicRoad::OnDestroy()
+{
+    m_subscriptions.Dispose();
+    Cinematics::CutscenePlayer::SetObserver(nullptr);
+}
+
+void CinematicRoad::OnSegmentStart(const Cinematics::CutscenePlayer& player, int segmentId, float playbackFrames)
+{
+    m_lastFrames = playbackFrames;
+    AppLog().Info("cutscene {0}: segment {1} after {2} frames", player.CutsceneId(), segmentId,
+                  static_cast<long long>(std::floor(playbackFrames)));
+}
+
+void CinematicRoad::OnActionState(const Cinematics::CutscenePlayer& player,
+                                  const Cinematics::AbstractActorInstance& actor,
+                                  const Cinematics::AbstractActionInstance& action, Cinematics::ActionState state,
+                                  float frame)
+{
+    m_lastFrames = player.PlaybackFrames();
+    if (m_logActions)
+        AppLog().Info("cutscene {0}: {1}.{2} {3} at frame {4}", player.CutsceneId(), actor.Data().Owner().Name(),
+                      action.Data().ActionName(), StateName(state), Fixed(frame, 1));
 }
 
 void CinematicRoad::LateUpdate()

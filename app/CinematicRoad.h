@@ -3,13 +3,14 @@
 // road of every cinematic played through the playing road: `cinematic {id}: start {Type}` and `cinematic {id}: end
 // {Type} after {n} frames, time scale {s}` (n the playback's cutscene frames, s the engine's time scale after the
 // end), `cutscene {id}: segment {k} after {f} frames` when a segment starts and, with --cutscene-log, `cutscene
-// {id}: {actor}.{action} {state} at frame {f}` on every state change of an action. With --cinematic, once landed it
+
 // plays ID through CinematicHelper::PlayCinematic and keeps the run going until the road has finished; it fails
 // when it has not kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
 //
 //     CinematicRoad::Attach(runtime, options);
 
 #include "app/AppOptions.h"
+#include "cinematics/CutscenePlayer.h"
 #include "core/ChList.h"
 #include "engine/Component.h"
 
@@ -25,7 +26,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class CinematicRoad final : public Engine::Component
+class CinematicRoad final : public Engine::Component, public Cinematics::ICutscenePlayerObserver
 {
 public:
     static constexpr std::string_view kStep = "cinematic";
@@ -35,9 +36,13 @@ public:
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     void LateUpdate() override;
+    void OnSegmentStart(const Cinematics::CutscenePlayer& player, int segmentId, float playbackFrames) override;
+    void OnActionState(const Cinematics::CutscenePlayer& player, const Cinematics::AbstractActorInstance& actor,
+                       const Cinematics::AbstractActionInstance& action, Cinematics::ActionState state,
+                       float frame) override;
 
 protected:
-    void OnDestroy() override { m_subscriptions.Dispose(); }
+    void OnDestroy() override;
 
 private:
     enum class Wait
@@ -50,6 +55,8 @@ private:
     Wait m_wait = Wait::Done;
     std::string m_cinematic;
     std::int64_t m_landedAt = 0;
+    bool m_logActions = false;
+    // The playback frames of the last playback heard, as of its last segment start or action state.
     float m_lastFrames = 0.0f;
     Core::ChList m_subscriptions;
 };

@@ -331,7 +331,10 @@ const Core::LogGroup& CinematicHelper::Log()
 
 std::string CinematicHelper::DialogueTableAddress(std::string_view cinematicId)
 {
-    return "cinematics/" + std::string(cinematicId) + "-text";
+    std::string address = "cinematics/";
+    address += cinematicId;
+    address += "-text";
+    return address;
 }
 
 ICinematic* CinematicHelper::Current()

@@ -5,6 +5,7 @@
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/ICinematic.h"
 #include "cinematics/api/ICinematicPlayer.h"
+#include "core/Format.h"
 #include "core/StaticCh.h"
 
 namespace Ruvadi::Cinematics
@@ -20,7 +21,7 @@ CinematicPlayerHelper::PlayCinematic(ICinematic& cinematic, std::shared_ptr<Cuts
     {
         if (context == nullptr)
             return Core::Error{Core::ErrorCode::InvalidInput,
-                               "the cutscene " + cutscene->Name() + " needs a context to play"};
+                               Core::Format("the cutscene {0} needs a context to play", cutscene->Name())};
         cutscene->InstanceContext = context;
         context->SetCinematicComplete(cutscene->Name());
         type = CinematicType::Cutscene;
@@ -32,7 +33,8 @@ CinematicPlayerHelper::PlayCinematic(ICinematic& cinematic, std::shared_ptr<Cuts
     if (player == nullptr)
     {
         CinematicHelper::TurnOnDisabledLights();
-        return Core::Error{Core::ErrorCode::Unsupported, "the cinematic " + cinematic.Name() + " cannot play here"};
+        return Core::Error{Core::ErrorCode::Unsupported,
+                           Core::Format("the cinematic {0} cannot play here", cinematic.Name())};
     }
     player->AddOnPlayComplete([](ICinematicPlayer&) { CinematicHelper::TurnOnDisabledLights(); });
     return player;

@@ -154,7 +154,7 @@ public:
     void Fail(std::string_view why)
     {
         if (!m_error)
-            m_error = Bad(m_where + " " + std::string(why));
+            m_error = Bad(Core::Format("{0} {1}", m_where, why));
     }
     [[nodiscard]] const std::optional<Core::Error>& Error() const { return m_error; }
 
@@ -402,7 +402,7 @@ std::vector<std::string> CutsceneDescription::RegisterFolder(Engine::AssetTable&
     if (failed)
     {
         if (error != nullptr)
-            *error = "cutscene descriptions: " + folder.string() + " cannot be read (" + failed.message() + ")";
+            *error = Core::Format("cutscene descriptions: {0} cannot be read ({1})", folder.string(), failed.message());
         return ids;
     }
     std::vector<fs::path> files;

@@ -60,7 +60,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.CharacterSelectStandIn:Create",
                          "Ruvadi.App.CinematicContent:Register",
                          "Ruvadi.App.CombatContent:Register",
-                         "Ruvadi.App.CutscenePlaybackStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.HeadlessCombatRunnerFactory:Create",
                          "Ruvadi.App.IncidentManagerStandIn:Create",

@@ -1,17 +1,18 @@
-// The app's cinematic content: the transition cinematic's description played by the app's cutscene playback with an
+// The app's cinematic content: the transition cinematic's description played by the cutscene player with an
 // incident's transition (the preload reaches the incident manager's stand-in, which reports the incident loaded two
 // game seconds later, and the run then finishes the transition and the cinematic), and the fixture's description
 // read over the app's kinds.
 
 #include "activities/api/IncidentTransitionData.h"
 #include "app/CinematicContent.h"
-#include "app/CutscenePlaybackStandIn.h"
 #include "app/IncidentManagerStandIn.h"
+#include "cinematics/CutscenePlayer.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/UpdateManager.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -65,7 +66,10 @@ protected:
     Core::Singleton<Cinematics::CutsceneKinds>::Restore m_kindsSlot =
         Core::Singleton<Cinematics::CutsceneKinds>::Temp(m_kinds);
     std::vector<Engine::AsyncOperationHandle<Engine::GameObject>> m_loads;
-    CutscenePlaybackStandIn m_playback;
+    Core::UpdateManager& m_loop = m_runtime.CreateObject(Core::UpdateManager::kObjectName, &m_runtime.PersistentScene())
+                                      .AddComponent<Core::UpdateManager>();
+    Core::Singleton<Core::IUpdateManager>::Restore m_loopSlot = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
+    Cinematics::CutscenePlayback m_playback;
     Core::Singleton<Cinematics::ICutscenePlayback>::Restore m_slot =
         Core::Singleton<Cinematics::ICutscenePlayback>::Temp(m_playback);
     std::vector<std::string> m_events;
@@ -103,7 +107,6 @@ TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
     Run(30); // one second: preloaded, the incident loading
     EXPECT_EQ(m_events, std::vector<std::string>{"incident start Vexa"});
     EXPECT_EQ(completed, 0);
-    EXPECT_EQ(m_log.Containing("cutscene cine_MapTransitionCine: PreloadEncounter").size(), 1u);
 
     Run(45); // past the two seconds of the incident's load
     EXPECT_EQ(m_events, (std::vector<std::string>{"incident start Vexa", "finish Vexa"}));

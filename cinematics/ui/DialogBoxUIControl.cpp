@@ -1,5 +1,6 @@
 #include "cinematics/ui/DialogBoxUIControl.h"
 
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
@@ -81,7 +82,7 @@ void DialogBoxUIControl::SetLocalizedText(const std::string& key)
 {
     std::string found;
     const auto* texts = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get(); // Get: no tables, the key shows
-    const std::string tableAndKey = std::string(kTextTable) + "." + key;
+    const std::string tableAndKey = Core::Format("{0}.{1}", kTextTable, key);
     if (texts != nullptr && texts->TryRetrieveValueForKey(tableAndKey, found))
         SetText(found);
     else
@@ -130,9 +131,9 @@ Core::Result<void> DialogBoxUIControl::SetHorizontalAlignment(DialogHorizontalAl
         anchor = Engine::TextAnchor::MiddleRight;
         break;
     default:
-        return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput,
-                                        "a dialogue box aligns Left (0), Center (1) or Right (2), not " +
-                                            std::to_string(static_cast<int>(value)));
+        return Core::Result<void>::Fail(
+            Core::ErrorCode::InvalidInput,
+            Core::Format("a dialogue box aligns Left (0), Center (1) or Right (2), not {0}", static_cast<int>(value)));
     }
     _horizontalAlignment = value;
     if (auto* layout = _layoutGroup.Get())
@@ -267,7 +268,7 @@ void DialogBoxUIControl::SetId(std::string id)
 Core::Result<void> DialogBoxUIControl::Register(bool /*registerFromList*/)
 {
     return Core::Result<void>::Fail(Core::ErrorCode::Unsupported,
-                                    "a dialogue box is not bound to data elements: " + _id);
+                                    Core::Format("a dialogue box is not bound to data elements: {0}", _id));
 }
 
 void DialogBoxUIControl::Unregister()

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeCinematicHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/StatusAnswer.h"
 #include "protocol/gamerpc/CinematicRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
@@ -13,15 +14,9 @@ using Protos::StatusCode;
 using Protos::Inventory::RuvadiInventoryItemProto;
 namespace Rpc = Protos::Rpc;
 
-// The envelope and the typed reply both carry status.
 MutatingAnswer Answering(StatusCode status)
 {
-    MutatingAnswer answer;
-    answer.Status = status;
-    Rpc::CineCompleteResponseProto reply;
-    reply.Result = status;
-    answer.TypedReply = reply.ToByteArray();
-    return answer;
+    return StatusAnswer<Rpc::CineCompleteResponseProto>(status);
 }
 
 } // namespace
