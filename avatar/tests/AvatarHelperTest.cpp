@@ -4,6 +4,7 @@
 #include "avatar/AvatarVariantData.h"
 #include "avatar/RandomAvatarSource.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/tests/StubAvatarManager.h"
 #include "protocol/core/MessageRef.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
@@ -73,26 +74,9 @@ public:
 };
 
 // The avatar system as the helpers read it: its ownership table, and no models.
-class OwnershipAvatars final : public IAvatarManager
+class OwnershipAvatars final : public Testing::StubAvatarManager
 {
 public:
-    [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override { return std::nullopt; }
-    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform*, const std::string&,
-                                                                  AvatarBuildInfo) override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&, const PlayerAvatar&,
-                                                           std::optional<int>) override
-    {
-        return {};
-    }
-    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar&) override { return {}; }
-    [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string&,
-                                                                                   State::FeatureState) const override
-    {
-        return {};
-    }
     [[nodiscard]] const OwnershipTable* GetCollectableOwnershipData() const override
     {
         return Table ? &*Table : nullptr;
