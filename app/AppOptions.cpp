@@ -607,6 +607,17 @@ const AppOptions::Option kOptions[] = {
          o.Hour = *hour;
          return Result<void>::Ok();
      }},
+    {"--cinematic", "", 1, "ID", "", "once landed, play the cinematic ID and go on until it has ended",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.Cinematic, v[0], "--cinematic", "an id");
+     }},
+    {"--cutscene-log", "", 0, "", "", "print every state change of a playing cutscene's actions",
+     [](AppOptions& o, Values)
+     {
+         o.CutsceneLog = true;
+         return Result<void>::Ok();
+     }},
     {"--switch-reality", "", 1, "ID", "", "once landed, switch to the alternate reality ID",
      [](AppOptions& o, Values v)
      {

@@ -118,6 +118,8 @@ struct AppOptions
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
     std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
     std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
+    std::string Cinematic;     // --cinematic: the cinematic to play once landed; empty: none
+    bool CutsceneLog = false;  // --cutscene-log: a line for every state change of a cutscene's action
     // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.
     std::optional<int> Hour;
 

@@ -12,8 +12,8 @@
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/mesh/AttachPointProvider.h"
 #include "boot/content/GuidText.h"
-#include "core/Guid.h"
 #include "core/Format.h"
+#include "core/Guid.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/Color.h"
@@ -95,18 +95,21 @@ void AvatarAppContent::Create()
 {
     auto manager = std::make_shared<Avatar::AvatarManager>();
     Avatar::AvatarManager::Observers observers;
-    observers.LookChecked = [](bool valid) { AppLog().Info("{0}", LookLine(valid)); };
+    observers.LookChecked = [](bool valid)
+    {
+        AppLog().Info("{0}", LookLine(valid));
+    };
     observers.SaveAnswered = [](Protos::StatusCode status)
     {
-        AppLog().Info("{0}", SaveLine(status == Protos::StatusCode::STATUS_CODE_UNSET
-                                          ? std::string_view("no reply")
-                                          : Protocol::EnumName(status)));
+        AppLog().Info("{0}", SaveLine(status == Protos::StatusCode::STATUS_CODE_UNSET ? std::string_view("no reply")
+                                                                                      : Protocol::EnumName(status)));
     };
     observers.Baked = [](const Avatar::AvatarInstance& instance, std::size_t atlases)
     {
-        AppLog().Info("{0}", ReadyLine(instance.PlayerId(), instance.BuildInfo().Feature, instance.PartSets().size(),
-                                       atlases));
+        AppLog().Info(
+            "{0}", ReadyLine(instance.PlayerId(), instance.BuildInfo().Feature, instance.PartSets().size(), atlases));
     };
+    observers.Made = &EquipModel;
     manager->SetObservers(std::move(observers));
     Core::Singleton<Avatar::IAvatarManager>::Set(manager);
 #if RUVADI_DEVELOPMENT_BUILD
@@ -131,6 +134,11 @@ void AvatarAppContent::GiveGuids(Engine::Runtime& runtime, const std::vector<std
         if (!runtime.Content().AddLabel(guid, address))
             AppLog().Error("avatar content {0} is not registered", address);
     }
+}
+
+void AvatarAppContent::EquipModel(Avatar::AvatarInstance& instance)
+{
+    MapActorModels::Equip(instance.Owner());
 }
 
 void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)

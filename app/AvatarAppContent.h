@@ -24,6 +24,11 @@ class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
 
+namespace Ruvadi::Avatar
+{
+class AvatarInstance;
+}
+
 namespace Ruvadi::App
 {
 
@@ -34,6 +39,8 @@ public:
 
     // The boot method.
     static void Create();
+    // Every avatar model idles as the map's characters do (their animator, rig and idle clip).
+    static void EquipModel(Avatar::AvatarInstance& instance);
     // The map avatar template and the two heroes, as content of the runtime.
     static void RegisterMapContent(Engine::Runtime& runtime);
     // Gives each address a GUID key of the content (the same one every run), so the asset loader's lists, which

@@ -1,8 +1,8 @@
 #include "app/AvatarContent.h"
 
+#include "app/MapActorModels.h"
 #include "avatar/AvatarColliders.h"
 #include "avatar/AvatarPartMeshMask.h"
-#include "app/MapActorModels.h"
 #include "avatar/AvatarSettings.h"
 #include "avatar/BodyPart.h"
 #include "avatar/BodyPartRegionSet.h"
@@ -425,8 +425,7 @@ Engine::GameObject& BuildBaseBody(Engine::Runtime& runtime)
     runtime.DontDestroyOnLoad(body);
     body.SetActive(false);
     body.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
-    // The animator with the idle of the map's characters: every avatar can idle where a character would.
-    MapActorModels::Equip(body);
+    body.AddComponent<Engine::Animator>();
     const auto joints = Skeleton(runtime, body.GetTransform());
     for (const Point& point : kPoints)
     {

@@ -1,11 +1,17 @@
 #include "app/AvatarRoadLines.h"
 
 #include "app/AppLog.h"
+#include "avatar/AvatarInstance.h"
+#include "avatar/AvatarManager.h"
+#include "avatar/api/IAttachPointProvider.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "map/api/ICameraInstance.h"
+#include "map/api/ICameraManager.h"
 #include "map/avatar/AvatarLocomotor.h"
 #include "map/avatar/AvatarMapEntity.h"
 #include "map/avatar/MapAvatarManager.h"
@@ -51,6 +57,35 @@ std::string AvatarRoadLines::AtLine(const std::string& id, float x, float z, con
     return Core::Format("avatar {0} at {1}, {2} ({3})", id, Metres(x), Metres(z), state);
 }
 
+std::string AvatarRoadLines::TorsoLine(const std::string& id, float x, float y)
+{
+    return Core::Format("avatar {0}: torso at screen ({1}, {2})", id, std::lround(x), std::lround(y));
+}
+
+std::optional<Engine::Vector3> AvatarRoadLines::TorsoOnScreen(const Map::Avatar::AvatarMapEntity& entity)
+{
+    const auto* cameras = Core::Singleton<Map::ICameraManager>::Get(); // absent in a run without the map
+    const auto view = cameras != nullptr ? cameras->CurrentCameraInstance() : nullptr;
+    const Engine::Camera* camera = view != nullptr ? view->GetRenderingCamera() : nullptr;
+    if (camera != nullptr && !camera->IsActiveAndEnabled())
+        camera = nullptr;
+    // While the camera manager's instance does not draw, the scene's main camera is the one that shows the map.
+    if (camera == nullptr && view != nullptr)
+        camera = Engine::Camera::Main(entity.GetRuntime());
+    if (camera != nullptr && !camera->IsActiveAndEnabled())
+        camera = nullptr;
+    Engine::GameObject* model = entity.Data().avatarMesh != nullptr ? entity.Data().avatarMesh->Mesh() : nullptr;
+    if (camera == nullptr || model == nullptr)
+        return std::nullopt;
+    const auto* avatar = Avatar::AvatarManager::Resolve(entity.Data().avatarMesh);
+    Avatar::IAttachPointProvider* points = avatar != nullptr ? avatar->AttachProvider() : nullptr;
+    const Engine::Transform* chest =
+        points != nullptr ? points->QueryTransformComponent(Avatar::AttachPoint::VFX_Spine2) : nullptr;
+    if (chest == nullptr)
+        return std::nullopt;
+    return camera->WorldToScreenPoint(chest->Position());
+}
+
 std::string AvatarRoadLines::TeamUpSpawnedLine(const std::string& id)
 {
     return Core::Format("team-up avatar {0} spawned", id);
@@ -71,6 +106,12 @@ void AvatarRoadLines::LateUpdate()
                 m_spawned = entity;
                 AppLog().Info("{0}", SpawnedLine(id, at.x, at.z));
             }
+            if (m_torso != entity)
+                if (const auto torso = TorsoOnScreen(*entity))
+                {
+                    m_torso = entity;
+                    AppLog().Info("{0}", TorsoLine(id, torso->x, torso->y));
+                }
             const auto* motor = entity->getLocomotor();
             const double now = GetRuntime().GameTime();
             if (motor != nullptr && motor->AvatarSpeed().Magnitude() > 0.0f && motor->HasState() && now >= m_nextAtS)

@@ -41,20 +41,13 @@ public:
     void Update() override;
 };
 
-struct RunningAction
-{
-    std::unique_ptr<Cinematics::AbstractActionInstance> Instance;
-    std::string Name;
-    bool Announced = false;
-};
-
 struct RunningActor
 {
     std::unique_ptr<Cinematics::AbstractActorInstance> Instance;
-    std::vector<RunningAction> Actions;
+    std::vector<std::pair<Cinematics::AbstractActionInstance*, bool>> Actions; // announced yet
 };
 
-class Playback final : public Cinematics::CutscenePlayer,
+class Playback final : public Cinematics::ICinematicPlayer,
                        public Cinematics::IPlaybackContext,
                        public std::enable_shared_from_this<Playback>
 {
@@ -62,35 +55,75 @@ public:
     Playback(std::string name, Engine::GameObject& root) : m_name(std::move(name)), m_root(&root) {}
 
     [[nodiscard]] bool IsSimulation() const override { return false; }
-    [[nodiscard]] Engine::GameObject* Root() const override { return m_root.Get(); }
-    [[nodiscard]] bool IsPlaying() const override { return !m_ended; }
+    [[nodiscard]] int SegmentId() const override { return 0; }
+    [[nodiscard]] Engine::Transform* Root() const override
+    {
+        Engine::GameObject* root = m_root.Get();
+        return root != nullptr ? &root->GetTransform() : nullptr;
+    }
+    Core::Result<void> AddActorInstance(const Cinematics::AbstractActor&, Cinematics::AbstractActorInstance&) override
+    {
+        return Core::Result<void>::Ok();
+    }
+    Cinematics::AbstractActorInstance* GetActorInstance(const Cinematics::AbstractActor& actor) override
+    {
+        for (auto& running : m_actors)
+            if (&running.Instance->Data() == &actor)
+                return running.Instance.get();
+        return nullptr;
+    }
+    Core::Result<void> AddActionInstance(const Cinematics::AbstractAction&,
+                                         Cinematics::AbstractActionInstance&) override
+    {
+        return Core::Result<void>::Ok();
+    }
+    Cinematics::AbstractActionInstance* GetActionInstance(const Cinematics::AbstractAction& action) override
+    {
+        for (auto& running : m_actors)
+            for (auto& [instance, announced] : running.Actions)
+                if (&instance->Data() == &action)
+                    return instance;
+        return nullptr;
+    }
+    Cinematics::AbstractActorInstance* EnumActors(int k) override
+    {
+        return k >= 0 && static_cast<std::size_t>(k) < m_actors.size()
+                   ? m_actors[static_cast<std::size_t>(k)].Instance.get()
+                   : nullptr;
+    }
+    void SetNextSegment(int /*nextSegmentId*/) override {}
+    void EndSegment(int /*nextSegmentId*/) override {}
+
+    [[nodiscard]] std::string CutsceneId() const override { return m_name; }
+    int AddOnPlayComplete(CompleteDelegate onComplete) override
+    {
+        m_onPlayComplete = std::move(onComplete);
+        return 1;
+    }
+    void RemoveOnPlayComplete(int /*token*/) override { m_onPlayComplete = nullptr; }
 
     void Start(Cinematics::Cutscene& cutscene)
     {
         Engine::GameObject* root = m_root.Get();
         m_startedAt = root->GetRuntime().GameTime();
-        for (auto* actor :
-             cutscene.Owner().GetComponentsInChildren<Cinematics::AbstractActor>(Engine::IncludeInactive::Yes))
+        for (auto* actor : cutscene.Actors())
         {
             // A loaded cinematic is a template, inactive as a whole: its actors' own switches below the cutscene's
             // object decide which of them play.
-            if (!AuthoredActive(actor->Owner(), cutscene.Owner()))
+            if (actor == nullptr || !AuthoredActive(actor->Owner(), cutscene.Owner()))
                 continue;
-            RunningActor running{actor->DoInstantiate(*this, cutscene.InstanceContext.get()), {}};
-            if (running.Instance == nullptr)
+            std::unique_ptr<Cinematics::AbstractActorInstance> instance = actor->DoInstantiate(*this);
+            if (instance == nullptr)
                 continue;
-            int start = 0;
-            for (const auto* action : actor->_actions)
-            {
-                if (action == nullptr)
-                    continue;
-                start += std::max(action->StartFrame, 0);
-                auto instance = action->InstantiateAction();
-                instance->SetStartFrame(start);
-                running.Actions.push_back({std::move(instance), action->ActionName(), false});
-            }
+            auto made = actor->InstantiateActions(*this, *instance);
+            (void)made;
+            RunningActor running{std::move(instance), {}};
+            for (auto* action : running.Instance->Actions(0))
+                running.Actions.emplace_back(action, false);
             m_actors.push_back(std::move(running));
         }
+        for (auto& running : m_actors)
+            running.Instance->Fixup(*this);
         auto& driver = root->AddComponent<PlaybackDriver>();
         driver.Owned = weak_from_this();
         m_self = shared_from_this();
@@ -105,30 +138,25 @@ public:
         if (root == nullptr)
             return End(false);
         const double elapsed = root->GetRuntime().GameTime() - m_startedAt;
-        const int frame = static_cast<int>(std::floor(elapsed * CutscenePlaybackStandIn::kFramesPerSecond + 1e-9));
+        const auto frame = static_cast<float>(elapsed * CutscenePlaybackStandIn::kFramesPerSecond + 1e-6);
         bool anyLeft = false;
         for (auto& actor : m_actors)
         {
             actor.Instance->OnTickStart();
-            for (auto& action : actor.Actions)
+            for (auto& [instance, announced] : actor.Actions)
             {
-                if (action.Instance == nullptr)
+                if (instance->State() == Cinematics::ActionState::Done)
                     continue;
-                const auto state = action.Instance->Tick(*actor.Instance, frame);
-                if (state != Cinematics::ActionState::Waiting && !action.Announced)
+                instance->Tick(*actor.Instance, frame);
+                if (instance->State() != Cinematics::ActionState::Waiting && !announced)
                 {
-                    action.Announced = true;
-                    AppLog().Info("cutscene {0}: {1}", m_name, action.Name);
+                    announced = true;
+                    AppLog().Info("cutscene {0}: {1}", m_name, instance->Data().ActionName());
                 }
-                if (state == Cinematics::ActionState::Done)
-                {
-                    action.Instance->Dispose();
-                    action.Instance.reset();
-                }
+                if (instance->State() == Cinematics::ActionState::Done)
+                    instance->Dispose();
                 else
-                {
                     anyLeft = true;
-                }
             }
             actor.Instance->OnTickDone();
         }
@@ -145,19 +173,14 @@ private:
             return;
         m_ended = true;
         for (auto& actor : m_actors)
-        {
-            for (auto& action : actor.Actions)
-                if (action.Instance != nullptr)
-                    action.Instance->Dispose();
             actor.Instance->Dispose();
-        }
         m_actors.clear();
         if (Engine::GameObject* root = m_root.Get())
             root->GetRuntime().Destroy(*root);
         // Kept alive until the callback is through: it may drop the caller's last handle.
         const auto self = std::move(m_self);
-        if (completed && OnPlayComplete)
-            OnPlayComplete(*this);
+        if (completed && m_onPlayComplete)
+            m_onPlayComplete(*this);
     }
 
     std::string m_name;
@@ -165,6 +188,7 @@ private:
     double m_startedAt = 0.0;
     std::vector<RunningActor> m_actors;
     bool m_ended = false;
+    CompleteDelegate m_onPlayComplete;
     std::shared_ptr<Playback> m_self;
 };
 
@@ -181,9 +205,9 @@ void CutscenePlaybackStandIn::Create()
     Core::Singleton<Cinematics::ICutscenePlayback>::Set(std::make_shared<CutscenePlaybackStandIn>());
 }
 
-std::shared_ptr<Cinematics::CutscenePlayer> CutscenePlaybackStandIn::Play(Cinematics::Cutscene& cutscene,
-                                                                          const Cinematics::CutscenePose& root,
-                                                                          std::function<void()> onPlaybackStart)
+std::shared_ptr<Cinematics::ICinematicPlayer> CutscenePlaybackStandIn::Play(Cinematics::Cutscene& cutscene,
+                                                                            const Core::Geometry::Xform& root,
+                                                                            std::function<void()> onPlaybackStart)
 {
     const std::string name = cutscene.Owner().Name();
     auto& rootObject = cutscene.GetRuntime().CreateObject(std::string("Cutscene ") + name);

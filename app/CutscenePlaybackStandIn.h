@@ -23,9 +23,9 @@ public:
     // The boot method: installs the stand-in.
     static void Create();
 
-    std::shared_ptr<Cinematics::CutscenePlayer> Play(Cinematics::Cutscene& cutscene,
-                                                     const Cinematics::CutscenePose& root,
-                                                     std::function<void()> onPlaybackStart) override;
+    std::shared_ptr<Cinematics::ICinematicPlayer> Play(Cinematics::Cutscene& cutscene,
+                                                       const Core::Geometry::Xform& root,
+                                                       std::function<void()> onPlaybackStart) override;
 };
 
 } // namespace Ruvadi::App

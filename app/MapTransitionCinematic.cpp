@@ -8,7 +8,6 @@
 #include "engine/Transform.h"
 #include "map/cameras/EncounterTransitionActions.h"
 
-#include <any>
 #include <string>
 
 namespace Ruvadi::App
@@ -21,21 +20,17 @@ class TransitionActor final : public Cinematics::AbstractActor
 {
 public:
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActorInstance>
-    DoInstantiate(const Cinematics::IPlaybackContext& /*playback*/,
-                  Cinematics::CutsceneInstanceContext* /*context*/) override
+    DoInstantiate(Cinematics::IPlaybackContext& /*playback*/) override
     {
-        return std::make_unique<Instance>();
+        return std::make_unique<Instance>(*this);
     }
 
 private:
     class Instance final : public Cinematics::AbstractActorInstance
     {
     public:
-        void Set(Cinematics::Attribute, float) override {}
-        void Set(Cinematics::Attribute, Engine::Vector3) override {}
-        void Set(Cinematics::Attribute, Engine::Vector4) override {}
-        void Set(Cinematics::Attribute, Engine::Quaternion) override {}
-        void Set(Cinematics::Attribute, const std::any&) override {}
+        using AbstractActorInstance::AbstractActorInstance;
+        [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return nullptr; }
     };
 };
 
@@ -52,9 +47,16 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapTransitionCinematic()
             auto& actorObject = runtime.CreateObject("Transition", root.GetScene());
             actorObject.GetTransform().SetParent(&root.GetTransform());
             auto& actor = actorObject.AddComponent<TransitionActor>();
-            actor.OwningCutscene = &cutscene;
-            actor._actions.push_back(&actorObject.AddComponent<Map::Cameras::PreloadEncounter>());
-            actor._actions.push_back(&actorObject.AddComponent<Map::Cameras::RunEncounter>());
+            cutscene.AddActor(actor);
+            auto& preloadObject = runtime.CreateObject("PreloadEncounter", root.GetScene());
+            preloadObject.GetTransform().SetParent(&actorObject.GetTransform());
+            auto& preload = preloadObject.AddComponent<Map::Cameras::PreloadEncounter>();
+            auto& runObject = runtime.CreateObject("RunEncounter", root.GetScene());
+            runObject.GetTransform().SetParent(&actorObject.GetTransform());
+            auto& run = runObject.AddComponent<Map::Cameras::RunEncounter>();
+            run.SetPrevious({&preload});
+            actor.AddAction(preload);
+            actor.AddAction(run);
             return root;
         });
 }

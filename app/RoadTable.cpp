@@ -4,6 +4,7 @@
 #include "app/AliasRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
+#include "app/CinematicRoad.h"
 #include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
@@ -251,6 +252,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              FactionRoomsRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"CinematicRoad", "--cinematic", CinematicRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CinematicRoad::Attach(runtime, options);
          }},
         {"MapTransitionRoad", "--map-transition", MapTransitionRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

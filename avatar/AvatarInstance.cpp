@@ -170,8 +170,8 @@ void AvatarInstance::Prepare()
         for (BodyPart* part : object.GetComponentsInChildren<BodyPart>(Engine::IncludeInactive::Yes))
         {
             bool on = true;
-            for (const Engine::Transform* at = &part->Owner().GetTransform(); on && at != nullptr && at != &object.GetTransform();
-                 at = at->Parent())
+            for (const Engine::Transform* at = &part->Owner().GetTransform();
+                 on && at != nullptr && at != &object.GetTransform(); at = at->Parent())
                 on = at->Owner().ActiveSelf();
             if (on)
                 baseParts.push_back(&part->Owner());

@@ -633,6 +633,8 @@ std::shared_ptr<IAvatarInstance> AvatarManager::CreateInstance(Engine::Transform
     AvatarInstance* instance = AvatarInstance::NewInstance(parent, playerId, std::move(buildInfo));
     if (instance == nullptr)
         return nullptr;
+    if (m_observers.Made)
+        m_observers.Made(*instance);
     return std::make_shared<InstanceHandle>(*instance);
 }
 

@@ -85,6 +85,8 @@ public:
         std::function<void(bool valid)> LookChecked;
         // A save's answer: the status, or UNSET for a call that failed in transport.
         std::function<void(Protos::StatusCode status)> SaveAnswered;
+        // A model was made (before its first load).
+        std::function<void(AvatarInstance& instance)> Made;
         // A model was baked: the model and the number of baked objects (one per atlas).
         std::function<void(const AvatarInstance& instance, std::size_t atlases)> Baked;
     };
@@ -120,9 +122,8 @@ public:
     void SetActivePreset(std::int32_t index, PresetCallback onSuccess, Callback onFailure = {}) override;
     [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override;
     [[nodiscard]] std::optional<std::string> PlayerAlias() const override;
-    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform* parent,
-                                                                  const std::string& playerId,
-                                                                  AvatarBuildInfo buildInfo) override;
+    [[nodiscard]] std::shared_ptr<IAvatarInstance>
+    CreateInstance(Engine::Transform* parent, const std::string& playerId, AvatarBuildInfo buildInfo) override;
     [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>& instance,
                                                            const PlayerAvatar& playerData,
                                                            std::optional<int> layerOverride) override;
@@ -138,9 +139,8 @@ public:
     [[nodiscard]] const Protos::Gmt::AvatarConfigValuesProto* ConfigValues() const override;
     [[nodiscard]] const Protos::Gmt::AvatarUIConfigProto* UIConfig() const override;
     void SetAliasName(const std::string& desiredAlias, Callback onFailure = {}) override;
-    [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string& playerId,
-                                                                                   State::FeatureState feature)
-        const override;
+    [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>>
+    GetAvatarInstances(const std::string& playerId, State::FeatureState feature) const override;
 
     // IAvatarManagerDev.
     void UnlockAllCollectables(UnlockResponse onResponse, std::function<void()> onFailure = {}) override;

@@ -34,6 +34,19 @@ public:
         {31, "_layer31"},
     }};
 
+    // Layers 0 to 7 are the engine's defaults, 8 to 23 the game's scene layers; 24 to 31 are kept for cutscenes,
+    // which give one to each distinct cutscene layer mask their actors use so that cameras select actors by an
+    // ordinary culling mask.
+    static constexpr int kSceneLayerFirst = 8;
+    static constexpr int kCutsceneLayerFirst = 24;
+    static constexpr int kCutsceneLayerLast = 31;
+    static constexpr std::int32_t kDefaultLayersMask = 0xFF;
+    static constexpr std::int32_t kSceneLayersMask = 0xFFFF00;
+    [[nodiscard]] static constexpr bool IsCutsceneLayer(int layer)
+    {
+        return layer >= kCutsceneLayerFirst && layer <= kCutsceneLayerLast;
+    }
+
     // -1 for a name that is not in the table.
     [[nodiscard]] static constexpr int NameToLayer(std::string_view name)
     {

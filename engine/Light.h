@@ -7,6 +7,8 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 
+#include <cstdint>
+
 namespace Ruvadi::Engine
 {
 
@@ -23,6 +25,8 @@ public:
     LightType Type = LightType::Directional;
     Color LightColor{1.0f, 1.0f, 1.0f, 1.0f};
     float Intensity = 1.0f;
+    // The engine layers the light lights (bit n: layer n); every layer unless narrowed.
+    std::uint32_t CullingMask = 0xFFFFFFFFu;
 };
 
 } // namespace Ruvadi::Engine

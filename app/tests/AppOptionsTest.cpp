@@ -820,6 +820,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--pool-fight", {"7"}},
         {"--quest", {"FixtureQuest"}},
         {"--switch-reality", {"Mirror"}},
+        {"--cinematic", {"cine_Fixture"}},
+        {"--cutscene-log", {}},
         {"--hour", {"18"}},
         {"--fight", {"FixtureFight"}},
         {"--encounter", {"spawn-30"}},

@@ -32,19 +32,22 @@ public:
         class Instance final : public Cinematics::AbstractActionInstance
         {
         public:
-            explicit Instance(std::vector<int>& frames) : m_frames(frames) {}
+            Instance(const NoteAction& action, std::vector<int>& frames)
+                : AbstractActionInstance(action), m_frames(frames)
+            {
+            }
 
         protected:
-            Cinematics::ActionState DoTick(Cinematics::AbstractActorInstance&, int frame) override
+            Cinematics::ActionState DoTick(Cinematics::IAttributeList&, float frame) override
             {
-                m_frames.push_back(frame);
+                m_frames.push_back(static_cast<int>(frame));
                 return Cinematics::ActionState::Done;
             }
 
         private:
             std::vector<int>& m_frames;
         };
-        return std::make_unique<Instance>(Frames);
+        return std::make_unique<Instance>(*this, Frames);
     }
     [[nodiscard]] std::string ActionName() const override { return Name; }
 
@@ -62,13 +65,26 @@ protected:
         return app;
     }
 
+    // An action on a child object of the actor's, after the actor's last one.
     NoteAction& Action(Cinematics::AbstractActor& actor, const std::string& name, int startFrame)
     {
-        auto& action = actor.Owner().AddComponent<NoteAction>();
+        auto& object = m_runtime.CreateObject(name);
+        object.GetTransform().SetParent(&actor.Owner().GetTransform());
+        auto& action = object.AddComponent<NoteAction>();
         action.Name = name;
-        action.StartFrame = startFrame;
-        actor._actions.push_back(&action);
+        action.RelStartFrame(startFrame);
+        if (!actor.AllActions().empty())
+            action.SetPrevious({actor.AllActions().back()});
+        actor.AddAction(action);
         return action;
+    }
+    Cinematics::AbstractActor& Actor(const std::string& name)
+    {
+        auto& actorObject = m_runtime.CreateObject(name);
+        actorObject.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
+        auto& actor = actorObject.AddComponent<Map::Cameras::SwappableMapMeshActor>();
+        m_cutscene.AddActor(actor);
+        return actor;
     }
 
     // Frames of a thirtieth of a second.
@@ -94,20 +110,14 @@ protected:
 TEST_F(CutscenePlaybackStandInTest, PlaysTheActionsInTurnOnTheGameClockAndCompletesOnce)
 {
     m_runtime.Tick();
-    auto& actorObject = m_runtime.CreateObject("Avatar");
-    actorObject.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
-    auto& actor = actorObject.AddComponent<Map::Cameras::SwappableMapMeshActor>();
+    auto& actor = Actor("Avatar");
     auto& first = Action(actor, "FadeIn", 3);
     auto& second = Action(actor, "MoveToCamera", 2);
     int completed = 0;
     bool started = false;
     auto player = m_cutscene.Play({}, [&] { started = true; });
-    player->OnPlayComplete = [&](Cinematics::CutscenePlayer&)
-    {
-        ++completed;
-    };
+    player->AddOnPlayComplete([&](Cinematics::ICinematicPlayer&) { ++completed; });
     EXPECT_TRUE(started);
-    EXPECT_TRUE(player->IsPlaying());
 
     Run(10);
     EXPECT_EQ(first.Frames, std::vector<int>{3});
@@ -115,7 +125,6 @@ TEST_F(CutscenePlaybackStandInTest, PlaysTheActionsInTurnOnTheGameClockAndComple
     EXPECT_EQ(m_log.Containing("cutscene cine_MapTransitionCine: FadeIn").size(), 1u);
     EXPECT_EQ(m_log.Containing("cutscene cine_MapTransitionCine: MoveToCamera").size(), 1u);
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(player->IsPlaying());
     player->Dispose();
     EXPECT_EQ(completed, 1);
 }
@@ -126,18 +135,13 @@ TEST_F(CutscenePlaybackStandInTest, TheRolesModelPlaysUnderThePlaybackRootAndDis
     auto context = std::make_shared<Map::Cameras::MapCutsceneInstanceContext>();
     context->AddReplacement(Map::Cameras::ActorRole::Avatar, &avatar);
     m_cutscene.InstanceContext = context;
-    auto& actorObject = m_runtime.CreateObject("Avatar");
-    actorObject.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
-    auto& actor = actorObject.AddComponent<Map::Cameras::SwappableMapMeshActor>();
+    auto& actor = static_cast<Map::Cameras::SwappableMapMeshActor&>(Actor("Avatar"));
     actor._role = Map::Cameras::ActorRole::Avatar;
     Action(actor, "Late", 100);
 
     int completed = 0;
-    auto player = m_cutscene.Play({{5.0f, 0.0f, 0.0f}, {}}, {});
-    player->OnPlayComplete = [&](Cinematics::CutscenePlayer&)
-    {
-        ++completed;
-    };
+    auto player = m_cutscene.Play(Core::Geometry::Xform{{5.0f, 0.0f, 0.0f}, {}, 1.0f}, {});
+    player->AddOnPlayComplete([&](Cinematics::ICinematicPlayer&) { ++completed; });
     const Engine::GameObject* root = nullptr;
     for (auto* object : m_runtime.AllObjects())
         if (object->Name() == "Cutscene cine_MapTransitionCine")
@@ -150,7 +154,6 @@ TEST_F(CutscenePlaybackStandInTest, TheRolesModelPlaysUnderThePlaybackRootAndDis
     player->Dispose();
     Run(1);
     EXPECT_EQ(completed, 0);
-    EXPECT_FALSE(player->IsPlaying());
     EXPECT_TRUE(m_log.Containing("cutscene cine_MapTransitionCine: Late").empty());
 }
 
@@ -158,22 +161,18 @@ TEST_F(CutscenePlaybackStandInTest, ALoadedTemplatesActorsPlayButOneSwitchedOffD
 {
     // A cinematic loaded from the content is an inactive template as a whole.
     m_cutsceneObject.SetActive(false);
-    const auto actorWith = [this](const std::string& name) -> Cinematics::AbstractActor&
-    {
-        auto& actorObject = m_runtime.CreateObject(name);
-        actorObject.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
-        return actorObject.AddComponent<Map::Cameras::SwappableMapMeshActor>();
-    };
-    auto& played = Action(actorWith("Avatar"), "FadeIn", 1);
-    auto& switchedOff = actorWith("Hero");
+    auto& played = Action(Actor("Avatar"), "FadeIn", 1);
+    auto& switchedOff = Actor("Hero");
     auto& skipped = Action(switchedOff, "Wave", 1);
     switchedOff.Owner().SetActive(false);
 
-    auto player = m_cutscene.Play({}, {});
+    int completed = 0;
+    auto player = m_cutscene.Play(Core::Geometry::Xform{}, {});
+    player->AddOnPlayComplete([&](Cinematics::ICinematicPlayer&) { ++completed; });
     Run(5);
     EXPECT_EQ(played.Frames, std::vector<int>{1});
     EXPECT_TRUE(skipped.Frames.empty());
-    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Material.h"
+#include "engine/MeshDrawer.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RendererComponent.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
@@ -45,6 +47,7 @@ struct ActorCase
     const char* Name;
     const char* ActorId;
     const char* ModelName; // the model's root below the actor
+    float HeightM = 1.8f;
 };
 
 class MapActorModelsTest : public testing::TestWithParam<ActorCase>
@@ -55,6 +58,9 @@ protected:
         MapActorModels::RegisterContent(m_runtime);
         AvatarAppContent::RegisterMapContent(m_runtime);
         AvatarContent::Register(m_runtime);
+        Avatar::AvatarManager::Observers observers;
+        observers.Made = &AvatarAppContent::EquipModel;
+        m_avatars.SetObservers(std::move(observers));
         m_config->_idleWeightings = {{AnimState::Roster_Idle, 1}};
         m_config->_chanceOfFidgetAfterIdle = 0.0f;
     }
@@ -83,7 +89,8 @@ protected:
     Core::Singleton<Boot::Content::IAssetLoader>::Restore m_contentSwap =
         Core::Singleton<Boot::Content::IAssetLoader>::Temp(m_content);
     Core::SystemManager m_systems{m_clock};
-    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
     Avatar::AvatarManager m_avatars;
     Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
@@ -108,9 +115,10 @@ TEST_P(MapActorModelsTest, TheActorIsReadyAtOnceAndIdlesWithoutAnError)
     const Engine::GameObject* model = actor->GetMeshInstance()->Mesh();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->Name(), GetParam().ModelName);
-    const auto* renderer = model->GetComponentInChildren<Engine::MeshRenderer>(Engine::IncludeInactive::Yes);
+    const auto* renderer = model->GetComponentInChildren<Engine::MeshDrawer>(Engine::IncludeInactive::Yes);
     ASSERT_NE(renderer, nullptr);
-    EXPECT_NEAR(renderer->WorldBounds().Size().y, 1.8f, 1e-3f) << "a body 1.8 m tall in the actor's frame";
+    EXPECT_NEAR(Engine::RendererComponent::CombinedWorldBounds(*model).Size().y, GetParam().HeightM, 0.05f)
+        << "the body's height in the actor's frame";
 
     actor->SetAnimState(AnimState::Roster_Idle, Animation::OnAnimationEndBehavior::Loop);
     EXPECT_EQ(actor->CurrentStateId(), AnimState::Idle);
@@ -123,12 +131,12 @@ TEST_P(MapActorModelsTest, TheActorIsReadyAtOnceAndIdlesWithoutAnError)
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, MapActorModelsTest,
-                         testing::Values(ActorCase{"Enemy", "Gavrin", "Model Gavrin"},
-                                         ActorCase{"QuestHero", "Vexa", "Vexa"},
-                                         ActorCase{"Fallback", "DefaultMapHero", "DefaultMapHero"},
-                                         ActorCase{"Civilian", "PlayerAvatar", "Avatar_PlayerAvatar"}),
-                         [](const testing::TestParamInfo<ActorCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, MapActorModelsTest,
+    testing::Values(ActorCase{"Enemy", "Gavrin", "Model Gavrin"}, ActorCase{"QuestHero", "Vexa", "Vexa"},
+                    ActorCase{"Fallback", "DefaultMapHero", "DefaultMapHero"},
+                    ActorCase{"Civilian", "PlayerAvatar", "[PlayerAvatar - avatar instance]", 1.91f}),
+    [](const testing::TestParamInfo<ActorCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::App

@@ -81,11 +81,8 @@ TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
                                                                                  std::vector<std::string>{});
     cutscene->InstanceContext = std::make_shared<Map::Cameras::MapCutsceneInstanceContext>(transition);
     int completed = 0;
-    auto player = cutscene->Play({}, [] {});
-    player->OnPlayComplete = [&completed](Cinematics::CutscenePlayer&)
-    {
-        ++completed;
-    };
+    auto player = cutscene->Play(Core::Geometry::Xform{}, [] {});
+    player->AddOnPlayComplete([&completed](Cinematics::ICinematicPlayer&) { ++completed; });
 
     Run(30); // one second: preloaded, the incident loading
     EXPECT_EQ(m_events, std::vector<std::string>{"incident start Vexa"});

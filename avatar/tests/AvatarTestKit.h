@@ -351,6 +351,11 @@ protected:
         Protos::Gmt::RuvadiGMTProto envelope;
         envelope.TemplateId = id;
         envelope.SetAvatarCollectable(std::move(collectable));
+        AddEnvelope(std::move(envelope));
+    }
+    // A template of any kind.
+    void AddEnvelope(Protos::Gmt::RuvadiGMTProto envelope)
+    {
         m_envelopes.push_back(std::move(envelope));
         Templates.SetTemplates(m_envelopes);
     }

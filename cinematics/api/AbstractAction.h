@@ -1,28 +1,11 @@
 #pragma once
-// An authored cutscene action: a component on a cutscene's object, listed by its actor. It starts StartFrame frames
-// after the actions it follows end and makes its runtime instance once per playback. Main thread only.
+// An authored cutscene action: a component on an action object, a child of its actor's object. It runs in one
+// segment, starts _relStartFrame frames after the actions it follows have ended (or after the segment's start when
+// it follows none) and makes its running instance once per playback. The authored objects are shared by every
+// playback of the cutscene; what one playback changes belongs in the instance. Main thread only.
 //
+//     action.RelStartFrame(10);
+//     action.SegmentId(1);
 //     auto instance = action.InstantiateAction();
 
-#include "cinematics/api/AbstractActionInstance.h"
-#include "engine/Component.h"
-
-#include <memory>
-#include <string>
-
-namespace Ruvadi::Cinematics
-{
-
-class AbstractAction : public Engine::Component
-{
-public:
-    // Frames after the end of the actions it follows (the playback works out the absolute frame).
-    int StartFrame = 0;
-
-    // The runtime of one playback; the playback sets its absolute start frame.
-    [[nodiscard]] virtual std::unique_ptr<AbstractActionInstance> InstantiateAction() const = 0;
-    // What a playback's road line names the action by.
-    [[nodiscard]] virtual std::string ActionName() const = 0;
-};
-
-} // namespace Ruvadi::Cinematics
+#include "cinematics/api/CutsceneBases.h"

@@ -1,43 +1,13 @@
 #pragma once
-// The runtime of one authored cutscene action: waits for its start frame, then ticks against its actor's instance
-// until it reports Done, when the cutscene disposes it and drops it from its segment. Main thread only.
+// The running instance of one authored cutscene action in one playback. It waits until every action it follows
+// has ended and the segment's frame has reached its start frame (decided once: the latest end frame of those
+// actions plus the authored offset, never earlier than the tick that decides it), then steps once a tick through
+// DoTick until it reports Done. A disabled action passes from Waiting to Done at its start frame without stepping.
+// The frames at which it started, left Running and reached Done are kept (-1 until then). Dispose releases what
+// the instance holds, once. Main thread only.
 //
-//     const ActionState state = action->Tick(actorInstance, frame);
+//     instance->Fixup(context);
+//     instance->Tick(actorInstance, frame);
+//     if (instance->State() == ActionState::Done) ...
 
-#include "cinematics/api/ActionState.h"
-
-namespace Ruvadi::Cinematics
-{
-
-class AbstractActorInstance;
-
-class AbstractActionInstance
-{
-public:
-    AbstractActionInstance() = default;
-    virtual ~AbstractActionInstance() = default;
-    AbstractActionInstance(const AbstractActionInstance&) = delete;
-    AbstractActionInstance& operator=(const AbstractActionInstance&) = delete;
-
-    // Waiting before the start frame and while disabled; DoTick's state from then on.
-    ActionState Tick(AbstractActorInstance& dest, int frame)
-    {
-        if (!Enabled || frame < m_startFrame)
-            return ActionState::Waiting;
-        return DoTick(dest, frame);
-    }
-    [[nodiscard]] int StartFrame() const { return m_startFrame; }
-    // The absolute frame the playback worked out from the authored start and the actions before it.
-    void SetStartFrame(int frame) { m_startFrame = frame; }
-    virtual void Dispose() {}
-
-    bool Enabled = true;
-
-protected:
-    virtual ActionState DoTick(AbstractActorInstance& dest, int frame) = 0;
-
-private:
-    int m_startFrame = 0;
-};
-
-} // namespace Ruvadi::Cinematics
+#include "cinematics/api/CutsceneBases.h"

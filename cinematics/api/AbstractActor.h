@@ -1,40 +1,10 @@
 #pragma once
-// An authored cutscene actor: a component on a cutscene's object with the actions it runs (in order), the layer
-// mask of what it shows (negative: unset) and the cutscene it belongs to. DoInstantiate makes its runtime for one
-// playback. Main thread only.
+// An authored cutscene actor: a component on an actor object, a child of the cutscene's object, with its actions
+// (child objects of its own) in authored order and the mask of cutscene layers it shows on (-1 for none). At
+// playback it makes its running instance (DoInstantiate) and one instance per action, filed under the action's
+// segment. Main thread only.
 //
-//     auto instance = actor.DoInstantiate(playback, cutscene.InstanceContext.get());
+//     auto instance = actor.InstantiateActor(context);
+//     actor.InstantiateActions(context, **instance);
 
-#include "cinematics/api/AbstractActorInstance.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
-namespace Ruvadi::Cinematics
-{
-
-class AbstractAction;
-class Cutscene;
-class CutsceneInstanceContext;
-class IPlaybackContext;
-
-class AbstractActor : public Engine::Component
-{
-public:
-    std::vector<AbstractAction*> _actions;
-    int _layers = -1;
-    // The owning cutscene; null outside one.
-    Cutscene* OwningCutscene = nullptr;
-
-    [[nodiscard]] virtual std::unique_ptr<AbstractActorInstance> DoInstantiate(const IPlaybackContext& playback,
-                                                                               CutsceneInstanceContext* context) = 0;
-    // The name a cutscene's editor and road lines show: the object's name unless the actor knows better.
-    [[nodiscard]] virtual std::string GetActorName(bool /*ignoreCharInfo*/) const { return Owner().Name(); }
-    // The display name character info gives a model's name; empty when it has none (no character info here yet).
-    [[nodiscard]] static std::string GetActorNameFromCharacterInfo(const std::string& /*meshName*/) { return {}; }
-};
-
-} // namespace Ruvadi::Cinematics
+#include "cinematics/api/CutsceneBases.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Where a cutscene action instance stands after a tick: a Done action is disposed and dropped from its segment.
+// Where a cutscene action instance stands after a tick. Ending: its own part is over, it still wants ticks and no
+// longer holds its segment; Done: finished, disposed and dropped from its segment.
 
 namespace Ruvadi::Cinematics
 {

@@ -1,16 +1,88 @@
 #pragma once
-// A cinematic's life as the screens see it, on their StaticCh: it was asked to play (its content may still be
-// loading), and it has started. The loading spinner shows between the two. No fields. Main thread only.
+// The events the cinematic features exchange, each on its own StaticCh. Main thread only.
+//
+//     Core::StaticCh<EvtOnCinematicEnd>::Send(EvtOnCinematicEnd{id, CinematicType::Cutscene});
+
+#include <string>
+
+namespace Ruvadi::Avatar
+{
+class IMeshInstance;
+}
 
 namespace Ruvadi::Cinematics
 {
 
+enum class CinematicType
+{
+    THC = 0,
+    CombatCutscene = 1,
+    Cutscene = 2,
+};
+
+[[nodiscard]] constexpr const char* CinematicTypeName(CinematicType type)
+{
+    switch (type)
+    {
+    case CinematicType::THC:
+        return "THC";
+    case CinematicType::CombatCutscene:
+        return "CombatCutscene";
+    case CinematicType::Cutscene:
+        return "Cutscene";
+    }
+    return "Unknown";
+}
+
+// A cinematic was asked for by id; its content may still be loading.
 struct EvtOnPlayCinematic
 {
 };
 
+// Playback is about to begin.
 struct EvtOnCinematicStart
 {
+    CinematicType Type = CinematicType::Cutscene;
+};
+
+struct EvtOnCinematicEnd
+{
+    std::string Id;
+    CinematicType Type = CinematicType::Cutscene;
+};
+
+// The skip button was pressed.
+struct EvtSkipCinematicPressed
+{
+};
+
+// The tap-to-continue indicator was pressed.
+struct EvtTapToContinuePressed
+{
+};
+
+// A dialogue option or heroic choice was picked.
+struct EvtChoicesPressed
+{
+    int ChoiceIdx = 0;
+    bool CineCompleted = false;
+};
+
+// The heroic choice screen was left by its back button.
+struct EvtChoicesCancelled
+{
+};
+
+// A portal-opening gesture was completed.
+struct EvtOpenPortalCompleted
+{
+};
+
+// A mesh is to be highlighted, or no longer. Mesh is not owned.
+struct EvtObjectHighlight
+{
+    Avatar::IMeshInstance* Mesh = nullptr;
+    bool Enabled = false;
 };
 
 } // namespace Ruvadi::Cinematics

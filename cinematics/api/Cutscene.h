@@ -1,83 +1,257 @@
 #pragma once
-// An authored cutscene (a component on the cutscene's root object, its actors below it) and what plays it: Play
-// hands it to the cutscene playback in the locator, which instantiates its actors with InstanceContext, runs their
-// actions frame by frame on the game clock and calls the player's OnPlayComplete at the end. Main thread only.
+// An authored cutscene: a component on the root of a cutscene object template, with one child object per actor.
+// Its actors own timed actions in numbered segments; segment 0 starts and is followed by DefaultNextId, every
+// other segment by the NextId of its row; a successor below 1 ends the playback. Play hands the cutscene to the
+// cutscene player installed under ICutscenePlayback, which plays it once at 30 frames a second times TimeScale.
+// The layer tables (an actor's cutscene layer mask to one of the engine layers 24 to 31, a mask to a culling
+// mask) are worked out once and kept for later playbacks. Main thread only.
 //
 //     cutscene.InstanceContext = context;
-//     auto player = cutscene.Play(pose, [] {});
-//     player->OnPlayComplete = [](CutscenePlayer& done) { done.Dispose(); };
+//     auto player = cutscene.Play(Core::Geometry::Xform{position, rotation, 1.0f}, [] {});
+//     player->AddOnPlayComplete([](ICinematicPlayer& done) { done.Dispose(); });
 
+#include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/CutsceneInstanceContext.h"
+#include "cinematics/api/ICinematic.h"
+#include "cinematics/api/ICinematicPlayer.h"
 #include "core/Singleton.h"
+#include "core/geometry/Xform.h"
 #include "engine/Component.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/ObjectCloner.h"
+#include "engine/ObjectRef.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
 
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::Cinematics
 {
 
 class Cutscene;
 
-// Where a playback puts the cutscene's root.
-struct CutscenePose
-{
-    Engine::Vector3 Position;
-    Engine::Quaternion Rotation;
-};
-
-// One playback. Disposing it ends the playback (its actors are disposed) without OnPlayComplete; a second Dispose
-// does nothing.
-class CutscenePlayer
-{
-public:
-    virtual ~CutscenePlayer() = default;
-    [[nodiscard]] virtual bool IsPlaying() const = 0;
-    virtual void Dispose() = 0;
-
-    std::function<void(CutscenePlayer&)> OnPlayComplete;
-};
-
-// The cutscene engine's playback. Installed under Core::Singleton<ICutscenePlayback> (by app/ until the cinematics
-// subsystem exists).
+// The cutscene player's entry: installed under Core::Singleton<ICutscenePlayback> by the cinematics library.
 class ICutscenePlayback
 {
 public:
     virtual ~ICutscenePlayback() = default;
-    virtual std::shared_ptr<CutscenePlayer> Play(Cutscene& cutscene, const CutscenePose& root,
-                                                 std::function<void()> onPlaybackStart) = 0;
+    virtual std::shared_ptr<ICinematicPlayer> Play(Cutscene& cutscene, const Core::Geometry::Xform& root,
+                                                   std::function<void()> onPlaybackStart) = 0;
 };
 
-class Cutscene : public Engine::Component
+class Cutscene : public Engine::Component, public ICinematic
 {
 public:
+    // Timeline frames per second.
+    static constexpr int FPS = 30;
+    // The engine layer of a character whose actor has no layer mask.
+    static constexpr int CHARACTER_LAYER = 12;
+    // The address of the skip button template.
+    static constexpr const char* SKIP_CINEMATIC_UI_ADDRESSABLE_NAME = "prefab_SkipCinematicUI";
+
+    struct Segment
+    {
+        int Id = 0;
+        std::string Name;
+        int PrevId = 0; // authoring aid
+        int NextId = 0;
+    };
+    // An authoring aid; not read during playback.
+    struct Layer
+    {
+        int Id = 0;
+        std::string Name;
+        bool VisibleInEditor = true;
+    };
+
+    std::vector<Segment> Segments;
+    std::vector<Layer> Layers;
+    int DefaultNextId = 0;
+    int MaxFrames = 900; // shown to authors; not read during playback
+    // Playback speed; actions may change it; back to 1 when a playback ends or is disposed.
+    float TimeScale = 1.0f;
     // What this play's actors take from the feature that plays it; null for none.
     std::shared_ptr<CutsceneInstanceContext> InstanceContext;
+    bool _startInAR = false;
+    bool _startWithComicFilter = false;
+    bool _startWithNoFog = false;
+    bool _isSkippable = false;
+    // Runtime tags of the scene lights switched off while the cinematic plays.
+    std::vector<std::string> lightsToDisable;
+    // Template objects: the canvas that hosts the tap-to-continue indicator, the skip button (loaded by address
+    // when absent, then kept), the indicator.
+    Engine::ObjectRef _canvasTemplate;
+    Engine::ObjectRef _skipCinematicUITemplate;
+    Engine::ObjectRef _tapToContinueTemplate;
 
-    std::shared_ptr<CutscenePlayer> Play(const CutscenePose& root, std::function<void()> onPlaybackStart)
+    // --- ICinematic
+    [[nodiscard]] std::string Name() const override { return Owner().Name(); }
+    [[nodiscard]] bool StartInAR() const override { return _startInAR; }
+    [[nodiscard]] bool StartWithComicFilter() const override { return _startWithComicFilter; }
+    [[nodiscard]] bool StartWithNoFog() const override { return _startWithNoFog; }
+    [[nodiscard]] const std::vector<std::string>& LightsToDisable() const override { return lightsToDisable; }
+    using ICinematic::Play;
+    // Null when no cutscene player is installed (logged).
+    std::shared_ptr<ICinematicPlayer> Play(const Core::Geometry::Xform& root,
+                                           std::function<void()> onPlaybackStart) override
     {
-        return Core::Singleton<ICutscenePlayback>::Require().Play(*this, root, std::move(onPlaybackStart));
+        auto* player = Core::Singleton<ICutscenePlayback>::Get();
+        if (player == nullptr)
+        {
+            AbstractActor::Log().Error("{0}: no cutscene player is installed", Name());
+            return nullptr;
+        }
+        return player->Play(*this, root, std::move(onPlaybackStart));
     }
 
-    // The culling mask for an actor's layer mask: the mask itself, with the default layer when asked (the scene's
-    // own layers are the map's, which an actor's mask already names).
-    [[nodiscard]] static std::uint32_t LayerMaskToMask(int mask, bool includeDefaultLayers, bool /*includeSceneLayers*/)
+    [[nodiscard]] bool IsSkippable() const { return _isSkippable; }
+    [[nodiscard]] const std::vector<AbstractActor*>& Actors() const { return _actor; }
+    // Appends an authored actor (a component on a child object of the cutscene's object); the layer tables are
+    // worked out again.
+    void AddActor(AbstractActor& actor)
     {
-        const auto bits = static_cast<std::uint32_t>(mask);
-        return includeDefaultLayers ? bits | 1u : bits;
+        _actor.push_back(&actor);
+        _maskToLayer.reset();
+        _maskToMask.reset();
     }
-    // The first layer of the mask (0 for none): the layer a character model is put on.
-    [[nodiscard]] static int CharacterLayerMaskToLayerIndex(int mask)
+
+    // For 0: DefaultNextId when at least 1, else -1. Otherwise the NextId of the first row with that id, -1 when
+    // there is none.
+    [[nodiscard]] int GetNextSegmentID(int segmentId) const
     {
-        for (int layer = 0; layer < 32; ++layer)
-            if ((static_cast<std::uint32_t>(mask) >> layer & 1u) != 0)
-                return layer;
-        return 0;
+        if (segmentId == 0)
+            return DefaultNextId >= 1 ? DefaultNextId : -1;
+        for (const Segment& segment : Segments)
+            if (segment.Id == segmentId)
+                return segment.NextId;
+        return -1;
     }
+
+    // The engine layer of an actor's layer mask: 24 onwards for the first eight distinct masks of the actors in
+    // order, 0 for later ones, for a negative mask and for a mask no actor uses; a mask of 256 or more is returned
+    // as it is.
+    [[nodiscard]] int LayerMaskToLayerIndex(int mask) const
+    {
+        if (mask < 0)
+            return 0;
+        if (!_maskToLayer)
+        {
+            _maskToLayer.emplace();
+            _maskToLayer->fill(0);
+            int next = Engine::LayerMask::kCutsceneLayerFirst;
+            for (const AbstractActor* actor : _actor)
+            {
+                if (next > Engine::LayerMask::kCutsceneLayerLast)
+                    break;
+                const int m = actor != nullptr ? actor->LayerMask() : -1;
+                if (m < 0 || m >= kMaskCount || (*_maskToLayer)[static_cast<std::size_t>(m)] != 0)
+                    continue;
+                (*_maskToLayer)[static_cast<std::size_t>(m)] = next++;
+            }
+        }
+        return mask < kMaskCount ? (*_maskToLayer)[static_cast<std::size_t>(mask)] : mask;
+    }
+    // CHARACTER_LAYER for a negative mask, else LayerMaskToLayerIndex.
+    [[nodiscard]] int CharacterLayerMaskToLayerIndex(int mask) const
+    {
+        return mask < 0 ? CHARACTER_LAYER : LayerMaskToLayerIndex(mask);
+    }
+    // The culling mask that shows an actor's layer mask: the engine's default layers (0 to 7) and the scene layers
+    // (8 to 23) as asked, plus the layer of every actor mask that shares a bit with it. Kept per mask and flags. A
+    // negative mask is returned as it is.
+    [[nodiscard]] int LayerMaskToMask(int mask, bool includeDefaultLayers, bool includeSceneLayers) const
+    {
+        if (mask < 0)
+            return mask;
+        (void)LayerMaskToLayerIndex(kMaskCount);
+        if (!_maskToMask)
+        {
+            _maskToMask.emplace();
+            _maskToMask->fill(-1);
+        }
+        const std::size_t slot =
+            static_cast<std::size_t>((includeDefaultLayers ? 1 : 0) + (includeSceneLayers ? 2 : 0)) * kMaskCount +
+            static_cast<std::size_t>(mask % kMaskCount);
+        if (mask < kMaskCount && (*_maskToMask)[slot] >= 0)
+            return (*_maskToMask)[slot];
+        int result = 0;
+        if (includeDefaultLayers)
+            result |= Engine::LayerMask::kDefaultLayersMask;
+        if (includeSceneLayers)
+            result |= Engine::LayerMask::kSceneLayersMask;
+        for (int v = 0; v < kMaskCount; ++v)
+        {
+            const int layer = (*_maskToLayer)[static_cast<std::size_t>(v)];
+            if ((v & mask) != 0 && layer != 0)
+                result |= 1 << layer;
+        }
+        if (mask < kMaskCount)
+            (*_maskToMask)[slot] = result;
+        return result;
+    }
+
+    // A new skip button from the template under root; null without a template.
+    Engine::GameObject* InstantiateSkipCinematicUI(Engine::Transform& root) const
+    {
+        const Engine::GameObject* skip = _skipCinematicUITemplate.Get();
+        if (skip == nullptr)
+            return nullptr;
+        Engine::GameObject& made = Engine::ObjectCloner::Clone(GetRuntime(), *skip, &root);
+        made.SetActive(true);
+        return &made;
+    }
+    void CleanUpSkipCinematicUI(Engine::GameObject* ui) const
+    {
+        if (ui != nullptr)
+            ui->GetRuntime().Destroy(*ui);
+    }
+    // Makes the canvas and the indicator under the cutscene's object on first use, then shows the indicator.
+    void ShowTapToContinueUI()
+    {
+        if (_canvas.Get() == nullptr)
+            if (const Engine::GameObject* canvas = _canvasTemplate.Get())
+                _canvas = &Engine::ObjectCloner::Clone(GetRuntime(), *canvas, &Owner().GetTransform());
+        if (_tapToContinueUI.Get() == nullptr)
+            if (const Engine::GameObject* tap = _tapToContinueTemplate.Get())
+            {
+                Engine::GameObject* canvas = _canvas.Get();
+                _tapToContinueUI = &Engine::ObjectCloner::Clone(
+                    GetRuntime(), *tap, canvas != nullptr ? &canvas->GetTransform() : &Owner().GetTransform());
+            }
+        if (Engine::GameObject* tap = _tapToContinueUI.Get())
+            tap->SetActive(true);
+    }
+    // Nothing before the first ShowTapToContinueUI.
+    void HideTapContinueUI()
+    {
+        if (Engine::GameObject* tap = _tapToContinueUI.Get())
+            tap->SetActive(false);
+    }
+    [[nodiscard]] Engine::GameObject* TapToContinueUI() const { return _tapToContinueUI.Get(); }
+
+private:
+    static constexpr int kMaskCount = 256;
+
+    std::vector<AbstractActor*> _actor;
+    mutable std::optional<std::array<int, kMaskCount>> _maskToLayer;
+    // One table per combination of the two include flags.
+    mutable std::optional<std::array<int, 4 * kMaskCount>> _maskToMask;
+    Engine::ObjectRef _canvas;
+    Engine::ObjectRef _tapToContinueUI;
 };
+
+inline Cutscene* AbstractActor::OwningCutscene() const
+{
+    const Engine::Transform* parent = Owner().GetTransform().Parent();
+    return parent != nullptr ? parent->Owner().GetComponent<Cutscene>() : nullptr;
+}
 
 } // namespace Ruvadi::Cinematics

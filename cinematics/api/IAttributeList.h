@@ -1,8 +1,7 @@
 #pragma once
 // What a cutscene action writes to and reads from while it ticks: the attributes of one actor instance, in the
-// value forms the cutscene data has (a number, a 3- or 4-vector, a rotation, an object such as a clip or a mask).
-// An attribute the list does not know is ignored on write and reads 0, the zero vector, the identity rotation or
-// nothing. Main thread only.
+// value forms the cutscene data has (a number, a 3- or 4-vector, a rotation, an object such as a clip or a
+// setting). Main thread only.
 //
 //     list.Set(Attribute::Position, Engine::Vector3{0, 20, 0});
 //     const float fov = list.GetFloat(Attribute::FieldOfView);
@@ -22,18 +21,18 @@ class IAttributeList
 public:
     virtual ~IAttributeList() = default;
 
+    [[nodiscard]] virtual float GetFloat(Attribute attribute) const = 0;
+    [[nodiscard]] virtual Engine::Vector3 GetVector3(Attribute attribute) const = 0;
+    [[nodiscard]] virtual Engine::Vector4 GetVector4(Attribute attribute) const = 0;
+    [[nodiscard]] virtual Engine::Quaternion GetQuaternion(Attribute attribute) const = 0;
+    // Objects: a std::shared_ptr<Engine::AnimationClip> for the clips, a MaskSetting, a DialogSetting.
+    [[nodiscard]] virtual std::any GetObject(Attribute attribute) const = 0;
+
     virtual void Set(Attribute attribute, float value) = 0;
     virtual void Set(Attribute attribute, Engine::Vector3 value) = 0;
     virtual void Set(Attribute attribute, Engine::Vector4 value) = 0;
     virtual void Set(Attribute attribute, Engine::Quaternion value) = 0;
-    // Objects: a std::shared_ptr<Engine::AnimationClip> for the clips, a MaskSetting for the mask.
     virtual void Set(Attribute attribute, const std::any& value) = 0;
-
-    [[nodiscard]] virtual float GetFloat(Attribute /*attribute*/) const { return 0.0f; }
-    [[nodiscard]] virtual Engine::Vector3 GetVector3(Attribute /*attribute*/) const { return {}; }
-    [[nodiscard]] virtual Engine::Vector4 GetVector4(Attribute /*attribute*/) const { return {}; }
-    [[nodiscard]] virtual Engine::Quaternion GetQuaternion(Attribute /*attribute*/) const { return {}; }
-    [[nodiscard]] virtual std::any GetObject(Attribute /*attribute*/) const { return {}; }
 };
 
 } // namespace Ruvadi::Cinematics

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
 
 namespace Ruvadi::Cinematics
@@ -12,6 +13,10 @@ namespace Ruvadi::Cinematics
 
 class RootMotionCancel final : public Engine::Component
 {
+public:
+    // Takes the component off its object (the animator's own setting comes back).
+    void Remove() { Owner().GetRuntime().Destroy(*this); }
+
 protected:
     void OnEnable() override
     {

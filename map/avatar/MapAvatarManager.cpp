@@ -277,7 +277,7 @@ void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IE
         const std::weak_ptr<const void> heroLife =
             heroModel != nullptr ? heroModel->LifeToken() : std::weak_ptr<const void>();
         auto player =
-            cutscene->Play(Cinematics::CutscenePose{entityTransform.Position(), entityTransform.Rotation()}, [] {});
+            cutscene->Play(Core::Geometry::Xform{entityTransform.Position(), entityTransform.Rotation(), 1.0f}, [] {});
         if (player == nullptr)
         {
             loads->Cinematic.Release();
@@ -285,13 +285,14 @@ void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IE
             EndTransitionEarly();
             return;
         }
-        player->OnPlayComplete = [loads, heroModel, heroLife](Cinematics::CutscenePlayer& done)
-        {
-            loads->Hero.Release();
-            if (heroModel != nullptr && !heroLife.expired())
-                heroModel->GetRuntime().Destroy(*heroModel);
-            done.Dispose();
-        };
+        player->AddOnPlayComplete(
+            [loads, heroModel, heroLife](Cinematics::ICinematicPlayer& done)
+            {
+                loads->Hero.Release();
+                if (heroModel != nullptr && !heroLife.expired())
+                    heroModel->GetRuntime().Destroy(*heroModel);
+                done.Dispose();
+            });
     };
     loads->Cinematic.OnCompleted(onLoaded);
     loads->Hero.OnCompleted(onLoaded);

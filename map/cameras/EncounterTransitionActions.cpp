@@ -43,10 +43,13 @@ std::string Describe(const TransitionData& data)
 class PreloadInstance final : public Cinematics::AbstractActionInstance
 {
 public:
-    explicit PreloadInstance(TransitionData data) : m_data(std::move(data)) {}
+    PreloadInstance(const PreloadEncounter& action, TransitionData data)
+        : AbstractActionInstance(action), m_data(std::move(data))
+    {
+    }
 
 protected:
-    Cinematics::ActionState DoTick(Cinematics::AbstractActorInstance& /*dest*/, int /*frame*/) override
+    Cinematics::ActionState DoTick(Cinematics::IAttributeList& /*dest*/, float /*frame*/) override
     {
         if (m_data == nullptr)
             PreloadEncounter::Log().Error("PreloadEncounter plays without a map transition; nothing to preload");
@@ -62,8 +65,8 @@ private:
 class RunInstance final : public Cinematics::AbstractActionInstance
 {
 public:
-    RunInstance(TransitionData data, Engine::Runtime& runtime, double timeoutSeconds)
-        : m_data(std::move(data)), m_runtime(runtime), m_timeoutSeconds(timeoutSeconds),
+    RunInstance(const RunEncounter& action, TransitionData data, Engine::Runtime& runtime, double timeoutSeconds)
+        : AbstractActionInstance(action), m_data(std::move(data)), m_runtime(runtime), m_timeoutSeconds(timeoutSeconds),
           _encounterLoadedListener(Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Subscribe(
               [this](const Combat::Presentation::EvtEncounterEventLoaded&) { OnLoaded(); }))
     {
@@ -73,7 +76,7 @@ public:
     RunInstance& operator=(const RunInstance&) = delete;
 
 protected:
-    Cinematics::ActionState DoTick(Cinematics::AbstractActorInstance& /*dest*/, int /*frame*/) override
+    Cinematics::ActionState DoTick(Cinematics::IAttributeList& /*dest*/, float /*frame*/) override
     {
         if (!m_startedAt)
         {
@@ -123,13 +126,13 @@ const Core::LogGroup& PreloadEncounter::Log()
 
 std::unique_ptr<Cinematics::AbstractActionInstance> PreloadEncounter::InstantiateAction() const
 {
-    return std::make_unique<PreloadInstance>(TransitionOf(*this));
+    return std::make_unique<PreloadInstance>(*this, TransitionOf(*this));
 }
 
 std::shared_ptr<Engine::Component> PreloadEncounter::Clone() const
 {
     auto copy = std::make_shared<PreloadEncounter>();
-    copy->StartFrame = StartFrame;
+    copy->CopyAuthoredFrom(*this);
     return copy;
 }
 
@@ -141,13 +144,13 @@ const Core::LogGroup& RunEncounter::Log()
 
 std::unique_ptr<Cinematics::AbstractActionInstance> RunEncounter::InstantiateAction() const
 {
-    return std::make_unique<RunInstance>(TransitionOf(*this), GetRuntime(), _loadTimeoutSeconds);
+    return std::make_unique<RunInstance>(*this, TransitionOf(*this), GetRuntime(), _loadTimeoutSeconds);
 }
 
 std::shared_ptr<Engine::Component> RunEncounter::Clone() const
 {
     auto copy = std::make_shared<RunEncounter>();
-    copy->StartFrame = StartFrame;
+    copy->CopyAuthoredFrom(*this);
     copy->_loadTimeoutSeconds = _loadTimeoutSeconds;
     return copy;
 }

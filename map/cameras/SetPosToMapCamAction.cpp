@@ -13,14 +13,21 @@ namespace
 class Instance final : public Cinematics::AbstractActionInstance
 {
 public:
-    explicit Instance(bool useRotation) : m_useRotation(useRotation) {}
+    Instance(const SetPosToMapCamAction& action, bool useRotation)
+        : AbstractActionInstance(action), m_useRotation(useRotation)
+    {
+    }
 
 protected:
-    Cinematics::ActionState DoTick(Cinematics::AbstractActorInstance& dest, int /*frame*/) override
+    Cinematics::ActionState DoTick(Cinematics::IAttributeList& dest, float /*frame*/) override
     {
-        // The listener writes to dest, so dest holds it: it ends when dest is disposed and cannot outlive it.
+        // The listener writes to the actor's instance, so the instance holds it: it ends when the instance is
+        // disposed and cannot outlive it.
+        auto* holder = dynamic_cast<Cinematics::AbstractActorInstance*>(&dest);
+        if (holder == nullptr)
+            return Cinematics::ActionState::Done;
         const bool useRotation = m_useRotation;
-        dest.KeepUntilDisposed(Core::StaticCh<MapCameraLocation>::Subscribe(
+        holder->KeepUntilDisposed(Core::StaticCh<MapCameraLocation>::Subscribe(
             [&dest, useRotation](const MapCameraLocation& pose)
             {
                 dest.Set(Cinematics::Attribute::Position, pose.Location());
@@ -38,13 +45,13 @@ private:
 
 std::unique_ptr<Cinematics::AbstractActionInstance> SetPosToMapCamAction::InstantiateAction() const
 {
-    return std::make_unique<Instance>(_useRotation);
+    return std::make_unique<Instance>(*this, _useRotation);
 }
 
 std::shared_ptr<Engine::Component> SetPosToMapCamAction::Clone() const
 {
     auto copy = std::make_shared<SetPosToMapCamAction>();
-    copy->StartFrame = StartFrame;
+    copy->CopyAuthoredFrom(*this);
     copy->_useRotation = _useRotation;
     return copy;
 }

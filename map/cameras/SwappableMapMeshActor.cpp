@@ -32,10 +32,10 @@ void SetLayerBelow(Engine::GameObject& object, int layer)
 } // namespace
 
 std::unique_ptr<Cinematics::AbstractActorInstance>
-SwappableMapMeshActor::DoInstantiate(const Cinematics::IPlaybackContext& playback,
-                                     Cinematics::CutsceneInstanceContext* context)
+SwappableMapMeshActor::DoInstantiate(Cinematics::IPlaybackContext& playback)
 {
-    return std::make_unique<Instance>(*this, playback, context);
+    const Cinematics::Cutscene* cutscene = OwningCutscene();
+    return std::make_unique<Instance>(*this, playback, cutscene != nullptr ? cutscene->InstanceContext.get() : nullptr);
 }
 
 std::string SwappableMapMeshActor::GetActorName(bool ignoreCharInfo) const
@@ -45,15 +45,13 @@ std::string SwappableMapMeshActor::GetActorName(bool ignoreCharInfo) const
     const std::string characterName = GetActorNameFromCharacterInfo(meshName);
     if (!ignoreCharInfo && !characterName.empty())
         return characterName;
-    for (auto at = meshName.find("Ent_"); at != std::string::npos; at = meshName.find("Ent_", at))
-        meshName.erase(at, 4);
-    return meshName;
+    return StripMeshPrefix(meshName);
 }
 
 SwappableMapMeshActor::Instance::Instance(const SwappableMapMeshActor& actor,
                                           const Cinematics::IPlaybackContext& playback,
                                           Cinematics::CutsceneInstanceContext* context)
-    : _ctx(playback), _layers(actor._layers)
+    : AbstractActorInstance(actor), _ctx(playback)
 {
     const auto& pose = actor.Owner().GetTransform();
     _pos = pose.LocalPosition;
@@ -70,18 +68,20 @@ SwappableMapMeshActor::Instance::Instance(const SwappableMapMeshActor& actor,
             _scale = map->MeshScale();
         }
     }
-    CreateMesh(_ctx.Root());
+    const Cinematics::Cutscene* cutscene = actor.OwningCutscene();
+    CreateMesh(_ctx.Root(), cutscene != nullptr ? cutscene->CharacterLayerMaskToLayerIndex(actor.LayerMask())
+                                                : Cinematics::Cutscene::CHARACTER_LAYER);
 }
 
-void SwappableMapMeshActor::Instance::CreateMesh(Engine::GameObject* root)
+void SwappableMapMeshActor::Instance::CreateMesh(Engine::Transform* root, int layer)
 {
     Engine::GameObject* mesh = _mesh.Get();
     if (mesh == nullptr)
         return;
-    mesh->GetTransform().SetParent(root != nullptr ? &root->GetTransform() : nullptr);
+    mesh->GetTransform().SetParent(root);
     mesh->GetTransform().LocalPosition = {};
     mesh->GetTransform().LocalRotation = {};
-    SetLayerBelow(*mesh, Cinematics::Cutscene::CharacterLayerMaskToLayerIndex(_layers));
+    SetLayerBelow(*mesh, layer);
     ApplyPose();
     mesh->SetActive(_visibility > 0.5f);
 }

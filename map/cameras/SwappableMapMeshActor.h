@@ -34,7 +34,7 @@ public:
     Engine::ObjectRef _mesh;
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActorInstance>
-    DoInstantiate(const Cinematics::IPlaybackContext& playback, Cinematics::CutsceneInstanceContext* context) override;
+    DoInstantiate(Cinematics::IPlaybackContext& playback) override;
     [[nodiscard]] std::string GetActorName(bool ignoreCharInfo) const override;
 
     class Instance;
@@ -46,7 +46,7 @@ public:
     Instance(const SwappableMapMeshActor& actor, const Cinematics::IPlaybackContext& playback,
              Cinematics::CutsceneInstanceContext* context);
 
-    [[nodiscard]] Engine::GameObject* RootObject() const override { return _mesh.Get(); }
+    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return _mesh.Get(); }
     // The copied model, or null.
     [[nodiscard]] Engine::GameObject* Mesh() const { return _mesh.Get(); }
 
@@ -62,11 +62,10 @@ public:
     void Dispose() override;
 
 private:
-    void CreateMesh(Engine::GameObject* root);
+    void CreateMesh(Engine::Transform* root, int layer);
     void ApplyPose();
 
     const Cinematics::IPlaybackContext& _ctx;
-    int _layers;
     Engine::ObjectRef _mesh;
     Engine::Vector3 _pos;
     Engine::Quaternion _rot;

@@ -95,7 +95,8 @@ std::shared_ptr<FakeAvatarHandlers> FakeAvatarHandlers::Install(FakeGameServer& 
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
-        if (envelope && envelope->MessageTypeCase() == Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase::AvatarCollectable)
+        if (envelope &&
+            envelope->MessageTypeCase() == Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase::AvatarCollectable)
             avatars->m_collectables.push_back(ShortId(entry.TemplateId));
     }
     for (const auto code : {kUpdateAvatar, kSetAlias, kSetPresetIndex, kUpdatePreset, kDevUnlockAllCollectables})

@@ -6,6 +6,7 @@
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeAvatarHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
+#include "plugin/fakegame/FakeCinematicHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCraftHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
@@ -239,6 +240,7 @@ void FakeGameServer::Install()
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
+    m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);

@@ -34,6 +34,7 @@ namespace Ruvadi::FakeGame
 class FakeAllowanceHandlers;
 class FakeAvatarHandlers;
 class FakeChoiceHandlers;
+class FakeCinematicHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
 class FakeHeroHandlers;
@@ -109,6 +110,8 @@ public:
     [[nodiscard]] FakeMessageHandlers& Messages() { return *m_messages; }
     // The answers to the player's choices: quests, realities, consumables, ability loadouts (set by Install).
     [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
+    // The answer to the cinematic completion report (set by Install).
+    [[nodiscard]] FakeCinematicHandlers& Cinematics() { return *m_cinematics; }
     // The answers to the free-key allowance calls (set by Install).
     [[nodiscard]] FakeAllowanceHandlers& Allowances() { return *m_allowances; }
     // The answer to the player settings call (set by Install).
@@ -187,6 +190,7 @@ private:
     std::shared_ptr<FakeHeroHandlers> m_heroes;
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
+    std::shared_ptr<FakeCinematicHandlers> m_cinematics;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;

@@ -231,24 +231,32 @@ public:
 class RecordingPlayback final : public Cinematics::ICutscenePlayback
 {
 public:
-    class Player final : public Cinematics::CutscenePlayer
+    class Player final : public Cinematics::ICinematicPlayer
     {
     public:
-        [[nodiscard]] bool IsPlaying() const override { return !Disposed; }
+        [[nodiscard]] std::string CutsceneId() const override { return Id; }
+        int AddOnPlayComplete(CompleteDelegate onComplete) override
+        {
+            OnPlayComplete = std::move(onComplete);
+            return 1;
+        }
+        void RemoveOnPlayComplete(int /*token*/) override { OnPlayComplete = nullptr; }
         void Dispose() override { Disposed = true; }
+        std::string Id;
+        CompleteDelegate OnPlayComplete;
         bool Disposed = false;
     };
     struct Play
     {
         Cinematics::Cutscene* Cutscene = nullptr;
-        Cinematics::CutscenePose Root;
+        Core::Geometry::Xform Root;
         std::shared_ptr<Player> Playing;
     };
     std::vector<Play> Plays;
 
-    std::shared_ptr<Cinematics::CutscenePlayer> Play(Cinematics::Cutscene& cutscene,
-                                                     const Cinematics::CutscenePose& root,
-                                                     std::function<void()> onPlaybackStart) override
+    std::shared_ptr<Cinematics::ICinematicPlayer> Play(Cinematics::Cutscene& cutscene,
+                                                       const Core::Geometry::Xform& root,
+                                                       std::function<void()> onPlaybackStart) override
     {
         auto player = std::make_shared<Player>();
         Plays.push_back({&cutscene, root, player});

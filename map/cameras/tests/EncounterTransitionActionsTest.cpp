@@ -6,6 +6,7 @@
 
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
+#include "cinematics/api/tests/TestPlaybackContext.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -19,7 +20,6 @@
 
 #include <gmock/gmock.h>
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,15 +42,7 @@ public:
     [[nodiscard]] std::string TransitionCharacter() const override { return "Vexa"; }
 };
 
-class SilentActor final : public Cinematics::AbstractActorInstance
-{
-public:
-    void Set(Cinematics::Attribute, float) override {}
-    void Set(Cinematics::Attribute, Engine::Vector3) override {}
-    void Set(Cinematics::Attribute, Engine::Vector4) override {}
-    void Set(Cinematics::Attribute, Engine::Quaternion) override {}
-    void Set(Cinematics::Attribute, const std::any&) override {}
-};
+using Cinematics::Testing::Step;
 
 class TransitionActions : public testing::Test
 {
@@ -62,8 +54,10 @@ protected:
         Cutscene->InstanceContext = std::make_shared<MapCutsceneInstanceContext>(Transition);
         auto& actions = Runtime.CreateObject("transition actor");
         actions.GetTransform().SetParent(&root.GetTransform());
+        Silent = &actions.AddComponent<Cinematics::Testing::PlainActor>();
         Preload = &actions.AddComponent<PreloadEncounter>();
         Run = &actions.AddComponent<RunEncounter>();
+        Dest = std::make_unique<Cinematics::Testing::PlainActorInstance>(*Silent);
     }
 
     void Wait(double seconds) { Clock->Advance(seconds); }
@@ -74,7 +68,8 @@ protected:
     Cinematics::Cutscene* Cutscene = nullptr;
     PreloadEncounter* Preload = nullptr;
     RunEncounter* Run = nullptr;
-    SilentActor Actor;
+    Cinematics::Testing::PlainActor* Silent = nullptr;
+    std::unique_ptr<Cinematics::Testing::PlainActorInstance> Dest;
 
     std::vector<std::shared_ptr<const IEncounterTransitionData>> Preloads;
     std::vector<std::shared_ptr<const IEncounterTransitionData>> Finishes;
@@ -93,7 +88,7 @@ protected:
 TEST_F(TransitionActions, PreloadSendsThePlaysTransitionOnceAndIsDone)
 {
     auto preload = Preload->InstantiateAction();
-    EXPECT_EQ(preload->Tick(Actor, 0), ActionState::Done);
+    EXPECT_EQ(Step(*preload, *Dest, 0.0f), ActionState::Done);
     ASSERT_THAT(Preloads, SizeIs(1));
     EXPECT_EQ(Preloads.front(), Transition);
 }
@@ -101,15 +96,15 @@ TEST_F(TransitionActions, PreloadSendsThePlaysTransitionOnceAndIsDone)
 TEST_F(TransitionActions, RunHoldsUntilTheEncounterReportsLoadedThenFinishesTheTransition)
 {
     auto run = Run->InstantiateAction();
-    EXPECT_EQ(run->Tick(Actor, 0), ActionState::Running);
+    EXPECT_EQ(Step(*run, *Dest, 0.0f), ActionState::Running);
     Wait(5.0);
-    EXPECT_EQ(run->Tick(Actor, 1), ActionState::Running);
+    EXPECT_EQ(Step(*run, *Dest, 1.0f), ActionState::Running);
     EXPECT_TRUE(Finishes.empty());
 
     Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Send({});
     Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Send({}); // a second report changes nothing
 
-    EXPECT_EQ(run->Tick(Actor, 2), ActionState::Done);
+    EXPECT_EQ(Step(*run, *Dest, 2.0f), ActionState::Done);
     ASSERT_THAT(Finishes, SizeIs(1));
     EXPECT_EQ(Finishes.front(), Transition);
     EXPECT_EQ(Stops, 0);
@@ -117,11 +112,11 @@ TEST_F(TransitionActions, RunHoldsUntilTheEncounterReportsLoadedThenFinishesTheT
 
 TEST_F(TransitionActions, ALoadedReportBeforeTheRunStartsEndsItOnItsFirstTick)
 {
+    Run->RelStartFrame(10);
     auto run = Run->InstantiateAction();
-    run->SetStartFrame(10);
     Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Send({});
-    EXPECT_EQ(run->Tick(Actor, 3), ActionState::Waiting);
-    EXPECT_EQ(run->Tick(Actor, 10), ActionState::Done);
+    EXPECT_EQ(Step(*run, *Dest, 3.0f), ActionState::Waiting);
+    EXPECT_EQ(Step(*run, *Dest, 10.0f), ActionState::Done);
     EXPECT_THAT(Finishes, SizeIs(1));
 }
 
@@ -129,12 +124,12 @@ TEST_F(TransitionActions, AnEncounterThatNeverLoadsIsGivenUpAfterTheTimeout)
 {
     Core::Testing::LogCapture log;
     auto run = Run->InstantiateAction();
-    EXPECT_EQ(run->Tick(Actor, 0), ActionState::Running);
+    EXPECT_EQ(Step(*run, *Dest, 0.0f), ActionState::Running);
     Wait(29.9);
-    EXPECT_EQ(run->Tick(Actor, 1), ActionState::Running);
+    EXPECT_EQ(Step(*run, *Dest, 1.0f), ActionState::Running);
     Wait(0.2);
 
-    EXPECT_EQ(run->Tick(Actor, 2), ActionState::Done);
+    EXPECT_EQ(Step(*run, *Dest, 2.0f), ActionState::Done);
     ASSERT_THAT(Finishes, SizeIs(1)); // the map cameras come back
     EXPECT_EQ(Finishes.front(), Transition);
     EXPECT_EQ(Stops, 1);
@@ -149,9 +144,9 @@ TEST_F(TransitionActions, TheTimeoutIsASetting)
 {
     Run->SetLoadTimeoutSeconds(2.0);
     auto run = Run->InstantiateAction();
-    EXPECT_EQ(run->Tick(Actor, 0), ActionState::Running);
+    EXPECT_EQ(Step(*run, *Dest, 0.0f), ActionState::Running);
     Wait(2.5);
-    EXPECT_EQ(run->Tick(Actor, 1), ActionState::Done);
+    EXPECT_EQ(Step(*run, *Dest, 1.0f), ActionState::Done);
     EXPECT_EQ(Stops, 1);
 }
 
@@ -159,7 +154,7 @@ TEST_F(TransitionActions, ARunDisposedWhileWaitingHearsNoLaterReport)
 {
     {
         auto run = Run->InstantiateAction();
-        EXPECT_EQ(run->Tick(Actor, 0), ActionState::Running);
+        EXPECT_EQ(Step(*run, *Dest, 0.0f), ActionState::Running);
     }
     Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Send({});
     EXPECT_TRUE(Finishes.empty());

@@ -1,5 +1,7 @@
 #include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
+#include "cinematics/api/tests/TestPlaybackContext.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -27,21 +29,20 @@ namespace
 [[maybe_unused]] const Core::LogGroup& s_contextLog =
     Core::LogGroup::Create(MapCutsceneInstanceContext::kLogGroup, Core::LogLevel::Error);
 
-class Playback final : public Cinematics::IPlaybackContext
+using Cinematics::Testing::Step;
+
+// A playback context with the root object (null for none).
+Cinematics::Testing::TestPlaybackContext Playback(bool simulation, Engine::GameObject* root)
 {
-public:
-    Playback(bool simulation, Engine::GameObject* root) : Simulation(simulation), RootObject(root) {}
-    [[nodiscard]] bool IsSimulation() const override { return Simulation; }
-    [[nodiscard]] Engine::GameObject* Root() const override { return RootObject; }
-    bool Simulation;
-    Engine::GameObject* RootObject;
-};
+    return Cinematics::Testing::TestPlaybackContext(simulation, root != nullptr ? &root->GetTransform() : nullptr);
+}
 
 // An actor instance that only records what its actions wrote.
 class RecordingActor final : public Cinematics::AbstractActorInstance
 {
 public:
-    void Set(Cinematics::Attribute, float) override {}
+    using AbstractActorInstance::AbstractActorInstance;
+    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return nullptr; }
     void Set(Cinematics::Attribute attribute, Engine::Vector3 value) override
     {
         if (attribute == Cinematics::Attribute::Position)
@@ -50,13 +51,11 @@ public:
             ++Writes;
         }
     }
-    void Set(Cinematics::Attribute, Engine::Vector4) override {}
     void Set(Cinematics::Attribute attribute, Engine::Quaternion value) override
     {
         if (attribute == Cinematics::Attribute::Rotation)
             Rotation = value;
     }
-    void Set(Cinematics::Attribute, const std::any&) override {}
 
     std::optional<Engine::Vector3> Position;
     std::optional<Engine::Quaternion> Rotation;
@@ -77,9 +76,13 @@ protected:
     }
 
     // A swappable actor of a role, authored at local (1, 2, 3) with scale 2.
-    SwappableMapMeshActor& Actor(ActorRole role)
+    // Under the cutscene, whose instance context is the one given (none for null).
+    SwappableMapMeshActor& Actor(ActorRole role, MapCutsceneInstanceContext* context = nullptr)
     {
+        m_cutscene.InstanceContext =
+            std::shared_ptr<Cinematics::CutsceneInstanceContext>(std::shared_ptr<void>(), context);
         auto& object = m_runtime.CreateObject("actor");
+        object.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
         object.GetTransform().LocalPosition = {1.0f, 2.0f, 3.0f};
         object.GetTransform().LocalScale = {2.0f, 2.0f, 2.0f};
         auto& actor = object.AddComponent<SwappableMapMeshActor>();
@@ -91,6 +94,10 @@ protected:
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     Engine::GameObject& m_root = m_runtime.CreateObject("playback root");
+    Engine::GameObject& m_cutsceneObject = m_runtime.CreateObject("cutscene");
+    Cinematics::Cutscene& m_cutscene = m_cutsceneObject.AddComponent<Cinematics::Cutscene>();
+    Cinematics::Testing::PlainActor& m_plain =
+        m_runtime.CreateObject("plain").AddComponent<Cinematics::Testing::PlainActor>();
     Engine::GameObject& m_avatar = m_runtime.CreateObject("avatar model");
     Engine::GameObject& m_hero = m_runtime.CreateObject("hero model");
 };
@@ -118,9 +125,9 @@ TEST_F(MapCutsceneTest, TheSwappableActorShowsACopyOfItsRolesModelAtTheContextsS
     MapCutsceneInstanceContext context;
     context.AddReplacement(ActorRole::ChosenCharacter, &m_hero);
     context.MeshScale(0.5f);
-    Playback playback(false, &m_root);
-    auto& actor = Actor(ActorRole::ChosenCharacter);
-    auto instance = actor.DoInstantiate(playback, &context);
+    auto playback = Playback(false, &m_root);
+    auto& actor = Actor(ActorRole::ChosenCharacter, &context);
+    auto instance = actor.DoInstantiate(playback);
     auto& swappable = static_cast<SwappableMapMeshActor::Instance&>(*instance);
 
     Engine::GameObject* copy = swappable.Mesh();
@@ -162,9 +169,9 @@ TEST_P(MapCutsceneNoModelTest, TheActorShowsNothingAndStillAnswers)
     const NoModelCase& c = GetParam();
     MapCutsceneInstanceContext context;
     context.AddReplacement(ActorRole::Avatar, &m_avatar);
-    Playback playback(c.Simulation, c.Simulation ? nullptr : &m_root);
-    auto& actor = Actor(c.Role);
-    auto instance = actor.DoInstantiate(playback, c.WithContext ? &context : nullptr);
+    auto playback = Playback(c.Simulation, c.Simulation ? nullptr : &m_root);
+    auto& actor = Actor(c.Role, c.WithContext ? &context : nullptr);
+    auto instance = actor.DoInstantiate(playback);
 
     EXPECT_EQ(static_cast<SwappableMapMeshActor::Instance&>(*instance).Mesh(), nullptr);
     EXPECT_TRUE(m_root.GetTransform().Children().empty());
@@ -197,12 +204,12 @@ TEST_F(MapCutsceneTest, SetPosToMapCamIsDoneAtOnceAndFollowsTheMapCameraUntilIts
     auto& object = m_runtime.CreateObject("action");
     auto& action = object.AddComponent<SetPosToMapCamAction>();
     action._useRotation = true;
+    action.RelStartFrame(2);
     auto instance = action.InstantiateAction();
-    instance->SetStartFrame(2);
-    RecordingActor actor;
+    RecordingActor actor(m_plain);
 
-    EXPECT_EQ(instance->Tick(actor, 1), Cinematics::ActionState::Waiting);
-    EXPECT_EQ(instance->Tick(actor, 2), Cinematics::ActionState::Done);
+    EXPECT_EQ(Step(*instance, actor, 1.0f), Cinematics::ActionState::Waiting);
+    EXPECT_EQ(Step(*instance, actor, 2.0f), Cinematics::ActionState::Done);
     // No pose published yet: nothing moves until the first one.
     EXPECT_FALSE(actor.Position.has_value());
     Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(1, 2, 3, 0, 0, 0, 1));
@@ -223,8 +230,8 @@ TEST_F(MapCutsceneTest, SetPosToMapCamTakesAPublishedPoseAtOnceAndTheRotationOnl
     Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(1, 2, 3, 0, 1, 0, 0));
     auto& action = m_runtime.CreateObject("action").AddComponent<SetPosToMapCamAction>();
     auto instance = action.InstantiateAction();
-    RecordingActor actor;
-    EXPECT_EQ(instance->Tick(actor, 0), Cinematics::ActionState::Done);
+    RecordingActor actor(m_plain);
+    EXPECT_EQ(Step(*instance, actor, 0.0f), Cinematics::ActionState::Done);
 
     ASSERT_TRUE(actor.Position.has_value());
     EXPECT_EQ(actor.Position->y, 2.0f);

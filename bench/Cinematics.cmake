@@ -1,0 +1,16 @@
+# Tick
+# Animation helper
+# AnimationHelper.Apply on 200 helpers cross-fading two clips: attributes written again unchanged (no evaluation, no
+# rebuild) and with the times moved every frame (one evaluation each); heap allocations counted once warm.
+if(TARGET ruvadi_cinematics)
+    ruvadi_add_bench(ruvadi_cinematics_animation_helper_bench
+                     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnimationHelperBench.cpp ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
+                     LIBS ruvadi_cinematics)
+endif()
+# Dialogue
+ruvadi_add_bench(ruvadi_cinematics_dialogue_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/DialogueCanvasBench.cpp
+                 LIBS ruvadi_cinematics ruvadi_engine_render)
+if(TARGET ruvadi_cinematics_dialogue_bench)
+    target_compile_definitions(ruvadi_cinematics_dialogue_bench PRIVATE
+                               RUVADI_APP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/app/content")
+endif()

@@ -1,0 +1,2 @@
+ruvadi_add_fuzzer(cinematics_description_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/CinematicsDescriptionFuzz.cpp
+                  LIBS ruvadi_cinematics)

@@ -1,0 +1,87 @@
+#include "plugin/fakegame/FakeCinematicHandlers.h"
+
+#include "plugin/fakegame/FakeGameServer.h"
+#include "protocol/gamerpc/CinematicRpc.msg.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+using Protos::StatusCode;
+using Protos::Inventory::RuvadiInventoryItemProto;
+namespace Rpc = Protos::Rpc;
+
+// The envelope and the typed reply both carry status.
+MutatingAnswer Answering(StatusCode status)
+{
+    MutatingAnswer answer;
+    answer.Status = status;
+    Rpc::CineCompleteResponseProto reply;
+    reply.Result = status;
+    answer.TypedReply = reply.ToByteArray();
+    return answer;
+}
+
+} // namespace
+
+std::shared_ptr<FakeCinematicHandlers> FakeCinematicHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+{
+    auto handlers = std::make_shared<FakeCinematicHandlers>(server);
+    for (const auto& bytes : data.InventoryItems)
+    {
+        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::CompletedCinematic)
+            handlers->m_completed.insert(item->CompletedCinematic().Id);
+    }
+    server.SetMutatingHandler(kCineComplete,
+                              [handlers](std::int32_t, std::string_view request) { return handlers->Handle(request); });
+    return handlers;
+}
+
+void FakeCinematicHandlers::ScriptStatus(StatusCode status)
+{
+    std::lock_guard lock(m_lock);
+    m_script.Set(kCineComplete, status);
+}
+
+void FakeCinematicHandlers::SetUnanswered(bool unanswered)
+{
+    m_server.SetUnanswered(kCineComplete, unanswered);
+}
+
+bool FakeCinematicHandlers::Completed(std::string_view cineId) const
+{
+    std::lock_guard lock(m_lock);
+    return m_completed.find(cineId) != m_completed.end();
+}
+
+std::vector<FakeCinematicHandlers::Report> FakeCinematicHandlers::Reports() const
+{
+    std::lock_guard lock(m_lock);
+    return m_reports;
+}
+
+MutatingAnswer FakeCinematicHandlers::Handle(std::string_view request)
+{
+    std::lock_guard lock(m_lock);
+    if (const auto scripted = m_script.Take(kCineComplete))
+        return Answering(*scripted);
+    const auto asked = Rpc::CineCompleteRequestProto::ParseFrom(request);
+    // A report must name its cinematic: without an id there is no record to add.
+    if (!asked || asked->CineId.empty())
+        return Answering(StatusCode::ERR);
+    Report report{asked->CineId, {}};
+    for (const auto& choice : asked->ChoicesSelected)
+        report.Choices.emplace_back(choice.DecisionId, choice.OptionId);
+    m_reports.push_back(std::move(report));
+    m_completed.insert(asked->CineId);
+    RuvadiInventoryItemProto record;
+    record.MutableCompletedCinematic().Id = asked->CineId;
+    auto answer = Answering(StatusCode::SUCCESS);
+    answer.ChangedItems.push_back(record.ToByteArray());
+    return answer;
+}
+
+} // namespace Ruvadi::FakeGame
