@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -805,6 +806,20 @@ const AppOptions::Option kOptions[] = {
                                      "not '{1}'",
                                      AppOptions::kMaxRosterSearchBytes, Echo(text)));
          o.RosterSearch = std::string(text);
+         return Result<void>::Ok();
+     }},
+    {"--char-info", "", 1, "HERO", "",
+     "after the landing, open the character info screen on HERO as the roster opens it and\n"
+     "print the hero's level, shards and neighbours once its three models are ready",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view hero = v[0];
+         const bool word = std::all_of(hero.begin(), hero.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         if (hero.empty() || hero.size() > AppOptions::kMaxHeroKeyBytes || !word)
+             return Bad(Core::Format("--char-info needs a hero key of 1 to {0} letters, digits or '_', not '{1}'",
+                                     AppOptions::kMaxHeroKeyBytes, Echo(hero)));
+         o.CharInfo = std::string(hero);
          return Result<void>::Ok();
      }},
     {"--roster-tab", "", 1, "gear", "",

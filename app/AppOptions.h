@@ -188,6 +188,9 @@ struct AppOptions
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit
     // --roster-tab gear: once the roster screen is shown, its gear tab is pressed. Empty: none.
     std::string RosterTab;
+    // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
+    std::optional<std::string> CharInfo;
+    static constexpr std::size_t kMaxHeroKeyBytes = 64;
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -2,6 +2,8 @@
 
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
+#include "avatar/ui/CharacterController.h"
+#include "avatar/ui/CharacterInfoScreenController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
 #include "map/screens/FactionBaseRoomControllers.h"
 #include "map/screens/FactionBaseSelectFactionController.h"
@@ -61,6 +63,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kRosterGearTabControllerRow,
                            UI::Screens::kSettingsScreenControllerRow,
                            UI::Screens::kRosterScreenControllerRow,
+                           Avatar::UI::kCharacterControllerRow,
+                           Avatar::UI::kCharacterInfoScreenControllerRow,
                            Map::Screens::kMapScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
                            Map::Screens::kVillainSpawnOverviewControllerRow,

@@ -4,6 +4,7 @@
 #include "app/AliasRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
+#include "app/CharInfoRoad.h"
 #include "app/CinematicRoad.h"
 #include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
@@ -307,6 +308,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RosterRoad::Attach(runtime, options);
+         }},
+        // With --char-info: the character info screen on a hero and its line once its models are ready.
+        {"CharInfoRoad", "--char-info", CharInfoRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CharInfoRoad::Attach(runtime, options);
          }},
         // The vibration line at boot on every run; the journal's lines with --sound-log; the music slider's drag.
         {"SoundRoad", "--music-volume", SoundRoad::kStep,

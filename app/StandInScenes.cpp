@@ -1,5 +1,6 @@
 #include "app/StandInScenes.h"
 
+#include "app/CharacterScreensContent.h"
 #include "app/RealityLooks.h"
 #include "app/SoundContent.h"
 #include "app/UiSampleScene.h"
@@ -93,6 +94,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
                                         std::string(row.Name));
     }
     UiSampleScene::Register(runtime);
+    RegisterCharacterInfoCamera(runtime);
     RealityLooks::AddToMapScene(runtime);
     if (!runtime.App().ContentPath.empty())
         for (const std::string_view key : kSprites)

@@ -17,6 +17,7 @@
 
 #include "app/KeyPanelView.h"
 #include "app/PlaceholderScreensView.h"
+#include "avatar/ui/CharacterInfoView.h"
 #include "ui/screens/templates/RosterScreenView.h"
 
 #include <array>
@@ -46,7 +47,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 8> kScenes = {{
+    static constexpr std::array<SceneRow, 9> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", nullptr},
@@ -55,6 +56,7 @@ public:
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
         {"CombatCharacterSelect", "ui/scenes/CombatCharacterSelect.layout", nullptr},
         {"CombatVisuals", "ui/scenes/CombatVisuals.layout", nullptr},
+        {"CharacterInfo", "ui/scenes/CharacterInfo.layout", &Avatar::UI::CharacterInfoView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

@@ -12,3 +12,5 @@ ruvadi_add_bench(ruvadi_avatar_random_look_bench SOURCES ${CMAKE_CURRENT_LIST_DI
 
 # Character entries
 # A full refresh of 250 character entries and the busy countdown of 100 entries a frame.
+ruvadi_add_bench(ruvadi_character_entries_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CharacterEntriesBench.cpp
+    LIBS ruvadi_avatar_ui ruvadi_state_rules ruvadi_ui_framework)

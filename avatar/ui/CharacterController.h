@@ -7,6 +7,7 @@
 
 #include "core/ChList.h"
 #include "ui/framework/controllers/BaseController.h"
+#include "ui/framework/manager/ControllerRegistrar.h"
 
 #include <cstddef>
 #include <memory>
@@ -59,5 +60,8 @@ private:
     Core::ChList _ch;
     std::vector<std::shared_ptr<CharacterSubController>> _subControllers;
 };
+
+inline constexpr Ruvadi::UI::Framework::ControllerRegistrar kCharacterControllerRow =
+    Ruvadi::UI::Framework::ControllerRegistrar::Of<CharacterController>("Ruvadi.Avatar.UI.CharacterController");
 
 } // namespace Ruvadi::Avatar::UI

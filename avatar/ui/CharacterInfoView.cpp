@@ -1,0 +1,133 @@
+#include "avatar/ui/CharacterInfoView.h"
+
+#include "animation/api/BAA_IdleFidgetConfig.h"
+#include "avatar/ui/CharacterInfoModelManager.h"
+#include "avatar/ui/CharacterInfoScreenController.h"
+#include "core/LogGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutPaths.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/RectUIControl.h"
+#include "ui/framework/api/UIControlType.h"
+#include "ui/framework/text/TextRider.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::Avatar::UI
+{
+namespace
+{
+
+constexpr const char* kId = CharacterInfoScreenController::CONTROLLER_ID;
+constexpr const char* kContent = "Content";
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.character_info_view", Core::LogLevel::Error);
+    return s_log;
+}
+
+class Document
+{
+public:
+    explicit Document(Engine::GameObject& root) : m_root(root) {}
+
+    Engine::GameObject* Node(std::string_view path) const
+    {
+        std::string error;
+        auto* node = Engine::LayoutPaths::FindObject(m_root, std::string(kContent) + "/" + std::string(path), &error);
+        if (node == nullptr)
+            Log().Error("screen {0}: {1}", CharacterInfoView::kDocument, error);
+        return node;
+    }
+    // A control of the screen's controller, named by its element.
+    template <typename Control> Control* Add(std::string_view path, std::string_view element) const
+    {
+        auto* node = Node(path);
+        if (node == nullptr)
+            return nullptr;
+        auto& control = node->AddComponent<Control>();
+        control.SetId(std::string(kId) + "." + std::string(element));
+        return &control;
+    }
+    // A text node whose element gives a text key: a rider resolves the key with the element's values.
+    void AddRider(std::string_view path) const
+    {
+        if (auto* node = Node(path))
+            node->AddComponent<Ruvadi::UI::Framework::Text::TextRider>();
+    }
+    // A control of the shown hero's entry: its id is the element's suffix, scoped to the current character.
+    template <typename Control> Control* AddCharacter(std::string_view path, std::string_view suffix) const
+    {
+        auto* node = Node(path);
+        if (node == nullptr)
+            return nullptr;
+        auto& control = node->AddComponent<Control>();
+        control.SetId(std::string(suffix));
+        control.SetUIType(Ruvadi::UI::Framework::UIControlType::Character);
+        return &control;
+    }
+    void AddButton(std::string_view path, std::string_view element) const
+    {
+        if (auto* button = Add<Ruvadi::UI::Controls::BasicButtonUIControl>(path, element))
+            button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+    }
+
+private:
+    Engine::GameObject& m_root;
+};
+
+// Three slots side by side in front of the screen camera, the models idling in the roster idle.
+void AddModelStage(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    auto& stage = runtime.CreateObject(CharacterInfoView::kModelStage, document.GetScene());
+    auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>("CharacterInfoIdleFidgetConfig");
+    idles->_idleWeightings = {{Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle, 1}};
+    idles->_chanceOfFidgetAfterIdle = 0.0F;
+    auto& manager = stage.AddComponent<CharacterInfoModelManager>();
+    manager._idleFidgetConfig = std::move(idles);
+    for (int i = 0; i < CharacterInfoModelManager::NUM_CHARS_LOADED; ++i)
+    {
+        auto& slot = runtime.CreateObject("slot_" + std::to_string(i), document.GetScene());
+        slot.GetTransform().SetParent(&stage.GetTransform());
+        slot.GetTransform().LocalPosition = Engine::Vector3{(static_cast<float>(i) - 1.0F) * 2.5F, 0.0F, 0.0F};
+        manager.CharacterPositions.push_back(&slot.GetTransform());
+    }
+}
+
+} // namespace
+
+Engine::GameObject* CharacterInfoView::Build(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    namespace C = Ruvadi::UI::Controls;
+    const Document screen(document);
+    screen.AddButton("Header/chinfo_btn_back", "chinfo_btn_back");
+    screen.AddButton("Arrows/chinfo_btn_left", "chinfo_btn_left");
+    screen.AddButton("Arrows/chinfo_btn_right", "chinfo_btn_right");
+    screen.Add<C::RectUIControl>("chinfo_rect_level_bg", "chinfo_rect_level_bg");
+    screen.Add<C::BasicTextUIControl>("chinfo_rect_level_bg/chinfo_txt_level", "chinfo_txt_level");
+    screen.Add<C::RectUIControl>("chinfo_rect_shards_bg", "chinfo_rect_shards_bg");
+    screen.Add<C::BasicTextUIControl>("chinfo_rect_shards_bg/chinfo_text_xp", "chinfo_text_xp");
+    screen.Add<C::RectUIControl>("chinfo_rect_locked", "chinfo_rect_locked");
+    screen.AddRider("chinfo_rect_locked/chinfo_txt_locked");
+    screen.Add<C::BasicTextUIControl>("chinfo_rect_locked/chinfo_txt_locked", "chinfo_txt_locked");
+    screen.AddButton("chinfo_rect_locked/chinfo_btn_locked_cta", "chinfo_btn_locked_cta");
+    for (const char* keyed :
+         {"Header/txt_name", "txt_name_secondary", "Stats/txt_health", "Stats/txt_attack", "Stats/txt_defense"})
+        screen.AddRider(keyed);
+    screen.AddCharacter<C::BasicTextUIControl>("Header/txt_name", "txt_name");
+    screen.AddCharacter<C::BasicTextUIControl>("txt_name_secondary", "txt_name_secondary");
+    screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_health", "txt_health");
+    screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_attack", "txt_attack");
+    screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_defense", "txt_defense");
+    AddModelStage(runtime, document);
+    return &document;
+}
+
+} // namespace Ruvadi::Avatar::UI
