@@ -371,6 +371,61 @@ TEST_F(AvatarHelpers, ColoursOfAPartNeedItsIdAndThePartCategory)
     EXPECT_FALSE(AvatarHelper::QueryForColorsOfPart("")(vestRed));
 }
 
+// --- Variants
+
+TEST_F(AvatarHelpers, ANullVariantChangesNothingAndLogsNothing)
+{
+    bool asked = false;
+    AvatarVariantData variant(
+        std::string(AvatarHelper::kNullVariantRef),
+        [&](const std::string&) -> std::shared_ptr<const Protos::Gmt::PlayerAvatarVariantProto>
+        {
+            asked = true;
+            return nullptr;
+        },
+        [](const std::string&) { return std::shared_ptr<const Protos::Gmt::AvPartProto>(); });
+    PlayerAvatar look = Wearing({"Vest"});
+    AvatarHelper::SetAsVariant(look, variant);
+    EXPECT_THAT(look.BodyPart, ElementsAre("Vest"));
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(Log.Lines.empty());
+}
+
+TEST_F(AvatarHelpers, AVariantReplacesThePartOfEachTypeOrAddsIt)
+{
+    auto part = [](Type type)
+    {
+        auto made = std::make_shared<Protos::Gmt::AvPartProto>();
+        made->Type = type;
+        made->U3DBodyParts = {"Model"};
+        return std::shared_ptr<const Protos::Gmt::AvPartProto>(made);
+    };
+    const std::map<std::string, std::shared_ptr<const Protos::Gmt::AvPartProto>> parts = {
+        {"Vest", part(Type::UPPER_BODY)},
+        {"Coat", part(Type::UPPER_BODY)},
+        {"Cap", part(Type::HAIR)},
+        {"Boots", part(Type::BOOTS)}};
+    auto variantProto = std::make_shared<Protos::Gmt::PlayerAvatarVariantProto>();
+    variantProto->RefAvcoReplacementCollectableParts = {"Coat", "Unknown", "Boots"};
+    AvatarVariantData variant(
+        "Winter",
+        [&](const std::string& id)
+        { return id == "Winter" ? variantProto : std::shared_ptr<Protos::Gmt::PlayerAvatarVariantProto>(); },
+        [&](const std::string& id)
+        {
+            const auto found = parts.find(id);
+            return found != parts.end() ? found->second : nullptr;
+        });
+    PlayerAvatar look = Wearing({"Cap", "Vest"});
+    AvatarHelper::SetAsVariant(look, variant);
+    EXPECT_THAT(look.BodyPart, ElementsAre("Cap", "Coat", "Boots"));
+
+    AvatarVariantData missing("Summer", variant.GetPlayerAvatarVariantProtoFunc, variant.GetAvatarPartProtoFunc);
+    AvatarHelper::SetAsVariant(look, missing);
+    AvatarHelper::SetAsVariant(look, AvatarVariantData("Winter", nullptr, nullptr));
+    EXPECT_THAT(look.BodyPart, ElementsAre("Cap", "Coat", "Boots"));
+}
+
 // --- Random looks
 
 TEST_F(AvatarHelpers, ARandomLookIsTheSameForOneSeedAndDrawsFromEveryListing)
