@@ -830,6 +830,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--back-key", {"12"}},
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--alias", {"random"}},
+        {"--craft", {"VexaJacket"}},
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--roster-tab", {"gear"}},

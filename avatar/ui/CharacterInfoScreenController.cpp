@@ -1,6 +1,7 @@
 #include "avatar/ui/CharacterInfoScreenController.h"
 
 #include "avatar/api/AvatarCollectableCraftController.h"
+#include "avatar/ui/AvatarCollectableCraftController.h"
 #include "avatar/ui/CharacterScreenEvents.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -231,6 +232,9 @@ CharacterInfoScreenController::CharacterInfoScreenController()
 
     if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get())
         _elements->GearStats = parts->MakeGearStatsPopup("GearStatsPopup_Controller", kController);
+    _avatarCollectableCraftController = std::make_unique<AvatarCollectableCraftController>(
+        AvatarCollectableCraftController::kControllerId, kController, [this] { OnPopupClosed(); },
+        [this] { OnGearCrafted(); });
 
     _ch.Move(Core::StaticCh<F::EvtScreenOpened>::Subscribe(
         [this](const F::EvtScreenOpened&)

@@ -127,6 +127,11 @@ public:
     [[nodiscard]] F::AnimatorElement& ScreenAnimator() const { return *_screenAnimator; }
     [[nodiscard]] F::AnimatorElement& BadgeAnimator() const { return *_badgeAnimator; }
     [[nodiscard]] F::ListElement& TrainingList() const { return *_trainingList; }
+    // The craft popup the screen owns (null before it is made).
+    [[nodiscard]] Avatar::AvatarCollectableCraftController* CraftPopup() const
+    {
+        return _avatarCollectableCraftController.get();
+    }
 
     [[nodiscard]] static const Core::LogGroup& Log();
 
