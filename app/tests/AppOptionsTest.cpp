@@ -831,6 +831,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--alias", {"random"}},
         {"--craft", {"VexaJacket"}},
+        {"--char-info", {"Vexa"}},
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--roster-tab", {"gear"}},
