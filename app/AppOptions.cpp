@@ -816,6 +816,20 @@ const AppOptions::Option kOptions[] = {
          o.RosterSearch = std::string(text);
          return Result<void>::Ok();
      }},
+    {"--craft", "", 1, "ID", "",
+     "with --char-info, once the character info screen shows the hero, craft the\n"
+     "training collectable ID, equip it and print the craft's and the save's answers",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view id = v[0];
+         const bool word = std::all_of(id.begin(), id.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         if (id.empty() || id.size() > AppOptions::kMaxHeroKeyBytes || !word)
+             return Bad(Core::Format("--craft needs a collectable id of 1 to {0} letters, digits or '_', not '{1}'",
+                                     AppOptions::kMaxHeroKeyBytes, Echo(id)));
+         o.Craft = std::string(id);
+         return Result<void>::Ok();
+     }},
     {"--char-info", "", 1, "HERO", "",
      "after the landing, open the character info screen on HERO as the roster opens it and\n"
      "print the hero's level, shards and neighbours once its three models are ready",

@@ -191,6 +191,8 @@ struct AppOptions
     std::string RosterTab;
     // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
     std::optional<std::string> CharInfo;
+    // --craft ID (with --char-info): the training collectable crafted and equipped on the character info screen.
+    std::optional<std::string> Craft;
     static constexpr std::size_t kMaxHeroKeyBytes = 64;
 
     // The editor run: asked for, or implied by the developer login.

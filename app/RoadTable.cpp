@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/CharInfoRoad.h"
 #include "app/CinematicRoad.h"
+#include "app/CraftRoad.h"
 #include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
@@ -314,6 +315,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CharInfoRoad::Attach(runtime, options);
+         }},
+        {"CraftRoad", "--craft", CraftRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CraftRoad::Attach(runtime, options);
          }},
         // The vibration line at boot on every run; the journal's lines with --sound-log; the music slider's drag.
         {"SoundRoad", "--music-volume", SoundRoad::kStep,

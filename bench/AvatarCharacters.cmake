@@ -2,6 +2,8 @@
 
 # Bake queue
 # The avatar manager's per-frame step over 100 unready instances: one step's cost, at most one bake a frame.
+ruvadi_add_bench(ruvadi_avatar_bake_queue_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/AvatarBakeQueueBench.cpp
+    LIBS ruvadi_avatar ruvadi_state_rules)
 
 # Random look
 # A random look drawn over 3,000 collectable templates.

@@ -697,6 +697,20 @@ TEST(ParseOptions, TheDeepLinkIsKeptAsGivenAndAnEmptyOneRefused)
     }
 }
 
+TEST(ParseOptions, TheAliasRoadTakesOnlyARandomDraw)
+{
+    for (const auto& [args, ok] : std::vector<std::pair<std::vector<std::string_view>, bool>>{
+             {{"--alias", "random"}, true}, {{"--alias", "Nightingale"}, false}, {{"--alias"}, false}})
+    {
+        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), ok) << args.back();
+        if (ok)
+            EXPECT_EQ(options->Alias, "random");
+        else
+            EXPECT_NE(options.Error().Message.find("--alias"), std::string::npos);
+    }
+}
+
 struct PanelOptionsCase
 {
     const char* Name;
@@ -816,6 +830,9 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
+        {"--alias", {"random"}},
+        {"--craft", {"VexaJacket"}},
+        {"--char-info", {"Vexa"}},
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--roster-tab", {"gear"}},

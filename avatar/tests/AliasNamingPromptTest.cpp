@@ -2,6 +2,7 @@
 
 #include "avatar/AliasNameGenerator.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/tests/StubAvatarManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "ui/screens/api/PromptEvents.h"
@@ -18,26 +19,9 @@ namespace
 {
 
 // The avatar system as the prompt reads it: the alias held, the length limit and the requests.
-class AliasAvatars final : public IAvatarManager
+class AliasAvatars final : public Testing::StubAvatarManager
 {
 public:
-    [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override { return std::nullopt; }
-    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform*, const std::string&,
-                                                                  AvatarBuildInfo) override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&, const PlayerAvatar&,
-                                                           std::optional<int>) override
-    {
-        return {};
-    }
-    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar&) override { return {}; }
-    [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string&,
-                                                                                   State::FeatureState) const override
-    {
-        return {};
-    }
     [[nodiscard]] std::optional<std::string> PlayerAlias() const override { return Alias; }
     [[nodiscard]] const Protos::Gmt::AvatarUIConfigProto* UIConfig() const override { return &Config; }
     void SetAliasName(const std::string& desiredAlias, Callback) override { Asked.push_back(desiredAlias); }

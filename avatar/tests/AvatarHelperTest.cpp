@@ -4,6 +4,7 @@
 #include "avatar/AvatarVariantData.h"
 #include "avatar/RandomAvatarSource.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/tests/StubAvatarManager.h"
 #include "protocol/core/MessageRef.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
@@ -73,26 +74,9 @@ public:
 };
 
 // The avatar system as the helpers read it: its ownership table, and no models.
-class OwnershipAvatars final : public IAvatarManager
+class OwnershipAvatars final : public Testing::StubAvatarManager
 {
 public:
-    [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override { return std::nullopt; }
-    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform*, const std::string&,
-                                                                  AvatarBuildInfo) override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&, const PlayerAvatar&,
-                                                           std::optional<int>) override
-    {
-        return {};
-    }
-    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar&) override { return {}; }
-    [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string&,
-                                                                                   State::FeatureState) const override
-    {
-        return {};
-    }
     [[nodiscard]] const OwnershipTable* GetCollectableOwnershipData() const override
     {
         return Table ? &*Table : nullptr;
@@ -385,6 +369,61 @@ TEST_F(AvatarHelpers, ColoursOfAPartNeedItsIdAndThePartCategory)
     EXPECT_TRUE(AvatarHelper::QueryForColorsOfPart("Vest")(vestRed));
     EXPECT_FALSE(AvatarHelper::QueryForColorsOfPart("Vest")(skinRed));
     EXPECT_FALSE(AvatarHelper::QueryForColorsOfPart("")(vestRed));
+}
+
+// --- Variants
+
+TEST_F(AvatarHelpers, ANullVariantChangesNothingAndLogsNothing)
+{
+    bool asked = false;
+    AvatarVariantData variant(
+        std::string(AvatarHelper::kNullVariantRef),
+        [&](const std::string&) -> std::shared_ptr<const Protos::Gmt::PlayerAvatarVariantProto>
+        {
+            asked = true;
+            return nullptr;
+        },
+        [](const std::string&) { return std::shared_ptr<const Protos::Gmt::AvPartProto>(); });
+    PlayerAvatar look = Wearing({"Vest"});
+    AvatarHelper::SetAsVariant(look, variant);
+    EXPECT_THAT(look.BodyPart, ElementsAre("Vest"));
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(Log.Lines.empty());
+}
+
+TEST_F(AvatarHelpers, AVariantReplacesThePartOfEachTypeOrAddsIt)
+{
+    auto part = [](Type type)
+    {
+        auto made = std::make_shared<Protos::Gmt::AvPartProto>();
+        made->Type = type;
+        made->U3DBodyParts = {"Model"};
+        return std::shared_ptr<const Protos::Gmt::AvPartProto>(made);
+    };
+    const std::map<std::string, std::shared_ptr<const Protos::Gmt::AvPartProto>> parts = {
+        {"Vest", part(Type::UPPER_BODY)},
+        {"Coat", part(Type::UPPER_BODY)},
+        {"Cap", part(Type::HAIR)},
+        {"Boots", part(Type::BOOTS)}};
+    auto variantProto = std::make_shared<Protos::Gmt::PlayerAvatarVariantProto>();
+    variantProto->RefAvcoReplacementCollectableParts = {"Coat", "Unknown", "Boots"};
+    AvatarVariantData variant(
+        "Winter",
+        [&](const std::string& id)
+        { return id == "Winter" ? variantProto : std::shared_ptr<Protos::Gmt::PlayerAvatarVariantProto>(); },
+        [&](const std::string& id)
+        {
+            const auto found = parts.find(id);
+            return found != parts.end() ? found->second : nullptr;
+        });
+    PlayerAvatar look = Wearing({"Cap", "Vest"});
+    AvatarHelper::SetAsVariant(look, variant);
+    EXPECT_THAT(look.BodyPart, ElementsAre("Cap", "Coat", "Boots"));
+
+    AvatarVariantData missing("Summer", variant.GetPlayerAvatarVariantProtoFunc, variant.GetAvatarPartProtoFunc);
+    AvatarHelper::SetAsVariant(look, missing);
+    AvatarHelper::SetAsVariant(look, AvatarVariantData("Winter", nullptr, nullptr));
+    EXPECT_THAT(look.BodyPart, ElementsAre("Cap", "Coat", "Boots"));
 }
 
 // --- Random looks

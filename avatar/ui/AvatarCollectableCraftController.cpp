@@ -370,6 +370,8 @@ void AvatarCollectableCraftController::OnAvatarCollectableCrafted()
     _elements->Button(kCraftButton).SetInteractable(true);
     _elements->Rect(kCraftPage).SetActive(false, false);
     _log->Trace("Avatar collectable crafted. Show gear stats popup");
+    if (_observers.Crafted)
+        _observers.Crafted(_avatarCollectableUIData.AvatarCollectableId, "SUCCESS");
     if (_onGearCrafted)
         _onGearCrafted();
 }
@@ -378,6 +380,8 @@ void AvatarCollectableCraftController::OnAvatarCollectableCraftFailed(const std:
 {
     _elements->Button(kCraftButton).SetInteractable(true);
     _log->Error(kCraftFailed, _avatarCollectableUIData.AvatarCollectableId, error);
+    if (_observers.Crafted)
+        _observers.Crafted(_avatarCollectableUIData.AvatarCollectableId, error.empty() ? "refused" : error);
 }
 
 // --- Equipping
@@ -426,7 +430,13 @@ void AvatarCollectableCraftController::DoEquip()
                 _elements->Rect(kEquipPage).SetActive(false, false);
                 _elements->Rect(kCraftPage).SetActive(false, false);
                 _elements->Rect(kEquippedPage).SetActive(true, false);
-                avatars->UpdateSavedAvatarData(look, nullptr, preset, {}, {});
+                const auto saved = [this, life, id](const char* status)
+                {
+                    if (!life.expired() && _observers.EquipSaved)
+                        _observers.EquipSaved(id, status);
+                };
+                avatars->UpdateSavedAvatarData(
+                    look, nullptr, preset, [saved] { saved("SUCCESS"); }, [saved] { saved("failed"); });
             });
 }
 

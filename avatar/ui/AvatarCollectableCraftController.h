@@ -16,6 +16,7 @@
 #include "ui/framework/controllers/BaseSubController.h"
 #include "ui/framework/elements/ListElement.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,15 @@ public:
     ~AvatarCollectableCraftController() override;
     AvatarCollectableCraftController(const AvatarCollectableCraftController&) = delete;
     AvatarCollectableCraftController& operator=(const AvatarCollectableCraftController&) = delete;
+
+    // Told the outcome of each craft ("SUCCESS", or why it failed) and of each equip's save ("SUCCESS" or "failed"),
+    // with the collectable id; for the app's road.
+    struct Observers
+    {
+        std::function<void(const std::string& id, const std::string& status)> Crafted;
+        std::function<void(const std::string& id, const std::string& status)> EquipSaved;
+    };
+    void SetObservers(Observers observers) { _observers = std::move(observers); }
 
     void ShowCraftPopup(const Progression::AvatarCollectableUIData& data) override;
     void ShowCostumeEquip() override;
@@ -98,6 +108,7 @@ private:
     Action _onCloseOverlay;
     Action _onGearCrafted;
     std::unique_ptr<Elements> _elements;
+    Observers _observers;
     // Replies that arrive after the popup is gone find this expired.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

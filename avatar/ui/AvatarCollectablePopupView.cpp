@@ -89,6 +89,7 @@ std::shared_ptr<const Engine::ObjectTemplate> CostLineTemplate(Engine::Runtime& 
 } // namespace
 
 Engine::GameObject* AvatarCollectablePopupView::Build(Engine::Runtime& runtime, Engine::GameObject& parent,
+                                                      std::string_view parentControllerId,
                                                       std::string_view controllerId)
 {
     std::string error;
@@ -99,7 +100,7 @@ Engine::GameObject* AvatarCollectablePopupView::Build(Engine::Runtime& runtime, 
         return nullptr;
     }
     Engine::GameObject& root = document->Instantiate(runtime, &parent.GetTransform());
-    const Binder bind(root, kDocument, std::string(controllerId) + ".");
+    const Binder bind(root, kDocument, std::string(parentControllerId) + "." + std::string(controllerId) + ".");
     const std::string craft = "rect_costume_craft/";
     for (const char* page : {"rect_costume_craft", "rect_costume_equip", "rect_costume_equipped"})
     {

@@ -129,8 +129,8 @@ public:
     [[nodiscard]] F::AnimatorElement& ScreenAnimator() const { return *_screenAnimator; }
     [[nodiscard]] F::AnimatorElement& BadgeAnimator() const { return *_badgeAnimator; }
     [[nodiscard]] F::ListElement& TrainingList() const { return *_trainingList; }
-    // The craft popup of the hero's training collectables ("AvatarCollectablePopup_Controller").
-    [[nodiscard]] Avatar::AvatarCollectableCraftController* CraftController() const
+    // The craft popup the screen owns (null before it is made).
+    [[nodiscard]] Avatar::AvatarCollectableCraftController* CraftPopup() const
     {
         return _avatarCollectableCraftController.get();
     }

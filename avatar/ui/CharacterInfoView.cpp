@@ -1,6 +1,8 @@
 #include "avatar/ui/CharacterInfoView.h"
 
 #include "animation/api/BAA_IdleFidgetConfig.h"
+#include "avatar/ui/AvatarCollectableCraftController.h"
+#include "avatar/ui/AvatarCollectablePopupView.h"
 #include "avatar/ui/CharacterInfoModelManager.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
 #include "core/LogGroup.h"
@@ -127,6 +129,9 @@ Engine::GameObject* CharacterInfoView::Build(Engine::Runtime& runtime, Engine::G
     screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_attack", "txt_attack");
     screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_defense", "txt_defense");
     AddModelStage(runtime, document);
+    // The craft popup over the screen, its pages hidden until the screen opens it.
+    AvatarCollectablePopupView::Build(runtime, document, CharacterInfoScreenController::CONTROLLER_ID,
+                                      AvatarCollectableCraftController::kControllerId);
     return &document;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screens/RosterGearTabController.h"
 
 #include "avatar/api/AvatarCollectableCraftController.h"
+#include "avatar/ui/AvatarCollectableCraftController.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -21,7 +22,6 @@
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/StandInCraftController.h"
 
 #include <string>
 #include <utility>
@@ -106,7 +106,7 @@ RosterGearTabController::RosterGearTabController()
       _craftedTabButton(Button("gear_tab_crafted_btn", [this] { OnCraftedButtonPressed(); })),
       _craftableList(List(CRAFTABLE_LIST_ELEMENT_ID)), _notEnoughMaterialsList(List(NOT_ENOUGH_MATS_ELEMENT_ID)),
       _craftedList(List(CRAFTED_LIST_ELEMENT_ID)), _gearStatsPopup(GEAR_SUBCONTROLLER_ID, CONTROLLER_ID),
-      _avatarCollectableCraftController(std::make_unique<StandInCraftController>(
+      _avatarCollectableCraftController(std::make_unique<Avatar::UI::AvatarCollectableCraftController>(
           AVATAR_SUBCONTROLLER_ID, CONTROLLER_ID, [this] { OnCloseCraftOverlay(); }, [this] { OnGearCrafted(); }))
 {
     _chList.Move(

@@ -2,6 +2,7 @@
 
 #include "avatar/api/IAvatarManager.h"
 #include "avatar/tests/AvatarTestKit.h"
+#include "avatar/tests/StubAvatarManager.h"
 #include "avatar/ui/CostItemSubController.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "platform/network/IGameRpc.h"
@@ -149,21 +150,10 @@ public:
 };
 
 // The avatar system as the equip flow reads it: the player's look, their map avatars, and the saves.
-class LookAvatars final : public Avatar::IAvatarManager
+class LookAvatars final : public Avatar::Testing::StubAvatarManager
 {
 public:
     [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override { return Look; }
-    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform*, const std::string&,
-                                                                  AvatarBuildInfo) override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&, const PlayerAvatar&,
-                                                           std::optional<int>) override
-    {
-        return {};
-    }
-    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar&) override { return {}; }
     [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string&,
                                                                                    State::FeatureState) const override
     {

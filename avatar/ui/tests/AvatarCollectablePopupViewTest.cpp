@@ -98,8 +98,8 @@ TEST_P(CraftPopupOnPhones, TheLockedCraftPageAndTheEquipPagesAreLegible)
 TEST_P(CraftPopupOnPhones, EveryElementOfThePopupHasItsViewControl)
 {
     Engine::GameObject& parent = Runtime->CreateObject("overlay");
-    Engine::GameObject* popup =
-        AvatarCollectablePopupView::Build(*Runtime, parent, AvatarCollectableCraftController::kControllerId);
+    Engine::GameObject* popup = AvatarCollectablePopupView::Build(*Runtime, parent, "Char_Info_Controller",
+                                                                  AvatarCollectableCraftController::kControllerId);
     ASSERT_NE(popup, nullptr);
     std::set<std::string> bound;
     std::vector<Engine::GameObject*> open{popup};
@@ -112,7 +112,7 @@ TEST_P(CraftPopupOnPhones, EveryElementOfThePopupHasItsViewControl)
         for (auto* child : node->GetTransform().Children())
             open.push_back(&child->Owner());
     }
-    const std::string id = std::string(AvatarCollectableCraftController::kControllerId) + ".";
+    const std::string id = std::string("Char_Info_Controller.") + AvatarCollectableCraftController::kControllerId + ".";
     for (const char* suffix : {"txt_costume_craft_name",
                                "costume_craft_materials_req",
                                "gear_slot_text",
@@ -148,7 +148,8 @@ TEST_P(CraftPopupOnPhones, ADamagedDocumentIsLoggedAndBuildsNothing)
     UseContentFolder(folder.Path());
     Core::Testing::LogCapture log;
     Engine::GameObject& parent = Runtime->CreateObject("overlay");
-    EXPECT_EQ(AvatarCollectablePopupView::Build(*Runtime, parent, AvatarCollectableCraftController::kControllerId),
+    EXPECT_EQ(AvatarCollectablePopupView::Build(*Runtime, parent, "Char_Info_Controller",
+                                                AvatarCollectableCraftController::kControllerId),
               nullptr);
     EXPECT_FALSE(log.Containing("the craft popup is not shown").empty());
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/templates/RosterGearTabView.h"
 
+#include "avatar/ui/AvatarCollectablePopupView.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -110,13 +111,10 @@ void Bind(const PopupDocument& tab)
     }
     tab.Add<Controls::RectUIControl>("gear_tab_veil_rect", kId, "gear_tab_veil_rect");
 
-    const std::string overlay = RosterGearTabController::AVATAR_SUBCONTROLLER_ID;
-    tab.Add<Controls::RectUIControl>("craft_overlay/craft_rect", kId, overlay + ".craft_rect");
-    tab.Add<Controls::BasicImageUIControl>("craft_overlay/craft_rect/gear_img", kId, overlay + ".gear_img");
-    tab.AddButton("craft_overlay/craft_rect/craft_button", kId, overlay + ".craft_button");
-    tab.AddButton("craft_overlay/craft_rect/close_button", kId, overlay + ".close_button");
-    tab.Add<Controls::RectUIControl>("craft_overlay/equip_rect", kId, overlay + ".equip_rect");
-    tab.AddButton("craft_overlay/equip_rect/close_button", kId, overlay + ".close_button");
+    // The craft popup's own document and view, inside the overlay node over the veil.
+    if (Engine::GameObject* overlay = tab.Node("craft_overlay"))
+        Avatar::UI::AvatarCollectablePopupView::Build(tab.Root().GetRuntime(), *overlay, kId,
+                                                      RosterGearTabController::AVATAR_SUBCONTROLLER_ID);
 
     const std::string stats = RosterGearTabController::GEAR_SUBCONTROLLER_ID;
     tab.Add<Controls::RectUIControl>("popup_rect", kId, stats + ".popup_rect");

@@ -2,7 +2,7 @@
 // The roster's gear tab as the roster screen shows it: the tab's document (ui/scenes/RosterGearTab.layout) built
 // into the roster's gear page, with the view controls of every element of "RosterGearTab_Controller": the three tab
 // buttons with their lit and unlit faces, one section per tab (its header and its list of gear tiles, shown while
-// its tab is lit) in a view that scrolls under the buttons, the veil, the stand-in craft overlay
+// its tab is lit) in a view that scrolls under the buttons, the veil, the craft popup
 // ("AvatarCollectablePopup_Controller.*") and the gear stats popup ("GearStatsPopup_Controller.*"). Each list builds
 // one tile document (ui/scenes/RosterGearTabEntry.layout) per entry, whose controls take the entries' ids
 // ("craftable_list.list_sub0.btn"). A damaged document is logged and leaves the page empty. Main thread only.

@@ -1,9 +1,10 @@
 // The roster's gear tab and its gear stats popup: the three lists from the heroes' training nodes and the owned
 // collectables, entries re-bound by position and trimmed from the end (a list given again only when it changed),
-// the tabs, the craft flow with the stand-in overlay, and the popup's rows (the to value, a missing attribute
+// the tabs, the craft flow through the craft popup, and the popup's rows (the to value, a missing attribute
 // record, too many attributes, a gear without a template, one dismiss action per opening). Also the training
 // manager answered from the templates.
 
+#include "avatar/ui/AvatarCollectableCraftController.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -22,7 +23,6 @@
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/RequirementTestKit.h"
 #include "ui/screens/RosterGearTabController.h"
-#include "ui/screens/StandInCraftController.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +201,38 @@ std::vector<std::string> Ids(const RosterGearTabController::Entries& entries)
     return ids;
 }
 
+// The training trees of the templates; a tier's completion answers at once with the scripted outcome.
+class AnsweringTraining final : public Progression::ITrainingManager
+{
+public:
+    [[nodiscard]] std::vector<std::string> GetAllAvatarItemsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllAvatarItemsForCharacter(hero);
+    }
+    [[nodiscard]] std::vector<std::string> GetAllAvatarItemsNodeIdsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllAvatarItemsNodeIdsForCharacter(hero);
+    }
+    [[nodiscard]] const Gmt::TrainingNodeTierProto* GetTrainingNodeTier(std::string_view hero, std::string_view node,
+                                                                        int tier) const override
+    {
+        return m_templates.GetTrainingNodeTier(hero, node, tier);
+    }
+    void CompleteTier(const std::string&, const std::string&, int, std::function<void()> onSuccess,
+                      TierFailure onFailure) override
+    {
+        if (FailWith)
+            onFailure(*FailWith);
+        else
+            onSuccess();
+    }
+
+    std::optional<std::string> FailWith;
+
+private:
+    Progression::TemplateTrainingManager m_templates;
+};
+
 class RosterGearTabTest : public testing::Test
 {
 protected:
@@ -233,18 +265,20 @@ protected:
                          Entry(Owned("scarf", false)), Entry(Held("thread", 3)), Entry(Held("silk", 2))}));
     }
 
-    [[nodiscard]] StandInCraftController& Overlay() const
+    [[nodiscard]] Avatar::UI::AvatarCollectableCraftController& Overlay() const
     {
-        return dynamic_cast<StandInCraftController&>(Tab->CraftOverlay());
+        return dynamic_cast<Avatar::UI::AvatarCollectableCraftController&>(Tab->CraftOverlay());
     }
+    [[nodiscard]] const Framework::RectElement& CraftView() const { return *Overlay().Rect(".rect_costume_craft"); }
+    [[nodiscard]] const Framework::RectElement& EquipView() const { return *Overlay().Rect(".rect_costume_equip"); }
+    [[nodiscard]] std::string ShownIcon() const { return Overlay().Image(".img_costume")->Data()._imagePath; }
 
     Testing::ScreenStage Screens;
     State::Testing::ManagerStage Stage;
     std::vector<Gmt::RuvadiGMTProto> Templates;
     std::shared_ptr<State::VaultManager> Vault = std::make_shared<State::VaultManager>();
     Core::Singleton<State::IVaultManager>::Restore VaultSwap = Core::Singleton<State::IVaultManager>::Temp(Vault);
-    std::shared_ptr<Progression::TemplateTrainingManager> Training =
-        std::make_shared<Progression::TemplateTrainingManager>();
+    std::shared_ptr<AnsweringTraining> Training = std::make_shared<AnsweringTraining>();
     Core::Singleton<Progression::ITrainingManager>::Restore TrainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Training);
     std::shared_ptr<Framework::Testing::GenericRoster> Roster = std::make_shared<Framework::Testing::GenericRoster>();
@@ -397,7 +431,7 @@ TEST_F(RosterGearTabTest, TheInitialStatesOfTheTabs)
     EXPECT_FALSE(Tab->GearStatsPopup().PopupRect().Visible());
     EXPECT_EQ(Tab->GearStatsPopup().PopupRect().Id(), "GearStatsPopup_Controller.popup_rect");
     EXPECT_EQ(Tab->GearStatsPopup().Row(2).ToText.get()->Id(), "GearStatsPopup_Controller.stat_3_to");
-    EXPECT_EQ(Overlay().CraftView().Id(), "AvatarCollectablePopup_Controller.craft_rect");
+    EXPECT_EQ(CraftView().Id(), "AvatarCollectablePopup_Controller.rect_costume_craft");
 }
 
 TEST_F(RosterGearTabTest, ASuccessfulCraftRebuildsTheListsAndShowsTheStats)
@@ -408,15 +442,13 @@ TEST_F(RosterGearTabTest, ASuccessfulCraftRebuildsTheListsAndShowsTheStats)
     ASSERT_TRUE(Testing::Click(Tab->CraftableEntries()[0]->Button()));
 
     EXPECT_TRUE(Tab->PopupVeil().Visible());
-    ASSERT_EQ(Overlay().Shown().size(), 1U);
-    EXPECT_EQ(Overlay().Shown()[0].AvatarCollectableId, "hat_open");
-    EXPECT_EQ(Overlay().Shown()[0].NodeId, "n_open");
-    EXPECT_TRUE(Overlay().CraftView().Visible());
+    EXPECT_EQ(ShownIcon(), "UI_Icon_hat_open");
+    EXPECT_TRUE(CraftView().Visible());
     EXPECT_FALSE(Tab->GearStatsPopup().PopupRect().Visible());
 
     // The server marks the node done.
     Roster->Records["Vexa"].TrainingStatus.Mutable().NodeStatus["n_open"];
-    ASSERT_TRUE(Testing::Click(Overlay().CraftButton()));
+    ASSERT_TRUE(Testing::Click(*Overlay().Button(".btn_craft_costume")));
 
     EXPECT_EQ(Describe(Tab->CraftableEntries()), std::vector<std::string>{"Torrin/t_free->boots"});
     EXPECT_EQ(Describe(Tab->CraftedEntries()),
@@ -434,13 +466,13 @@ TEST_F(RosterGearTabTest, ASuccessfulCraftRebuildsTheListsAndShowsTheStats)
     ASSERT_TRUE(Testing::Click(popup.DismissButton()));
     EXPECT_FALSE(popup.PopupRect().Visible());
     EXPECT_FALSE(popup.Row(0).ParentRect->Visible());
-    EXPECT_TRUE(Overlay().EquipView().Visible());
-    EXPECT_FALSE(Overlay().CraftView().Visible());
+    EXPECT_TRUE(EquipView().Visible());
+    EXPECT_FALSE(CraftView().Visible());
     EXPECT_TRUE(Tab->PopupVeil().Visible());
 
-    ASSERT_TRUE(Testing::Click(Overlay().CloseButton()));
+    ASSERT_TRUE(Testing::Click(*Overlay().Button(".btn_close_overlay")));
     EXPECT_FALSE(Tab->PopupVeil().Visible());
-    EXPECT_FALSE(Overlay().EquipView().Visible());
+    EXPECT_FALSE(EquipView().Visible());
 }
 
 TEST_F(RosterGearTabTest, AFailedCraftLogsAndChangesNothing)
@@ -449,12 +481,13 @@ TEST_F(RosterGearTabTest, AFailedCraftLogsAndChangesNothing)
     Tab->UpdateAllLists();
     ASSERT_TRUE(Testing::Click(Tab->CraftableEntries()[0]->Button()));
     Roster->Records["Vexa"].TrainingStatus.Mutable().NodeStatus["n_open"];
-    Overlay().RunCraftResult(false, "busy");
+    Training->FailWith = "busy";
+    ASSERT_TRUE(Testing::Click(*Overlay().Button(".btn_craft_costume")));
 
     EXPECT_EQ(log.Containing("Crafting avatar collectable hat_open failed busy").size(), 1U);
     EXPECT_EQ(Tab->CraftableEntries().size(), 2U);
     EXPECT_FALSE(Tab->GearStatsPopup().PopupRect().Visible());
-    EXPECT_TRUE(Overlay().CraftView().Visible());
+    EXPECT_TRUE(CraftView().Visible());
     EXPECT_TRUE(Tab->PopupVeil().Visible());
 }
 

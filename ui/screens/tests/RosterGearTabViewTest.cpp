@@ -110,7 +110,7 @@ TEST_P(RosterGearTabOnPhones, TheCraftOverlayOverItsVeilIsLegible)
     ASSERT_NE(tab, nullptr);
     AddTiles(Node(*tab, "sections_view/sections/gear_tab_craftable_rect/craftable_header_rect/craftable_list"), 4);
     Node(*tab, "gear_tab_veil_rect").SetActive(true);
-    Node(*tab, "craft_overlay/craft_rect").SetActive(true);
+    Node(*tab, "craft_overlay/AvatarCollectablePopup/rect_costume_craft").SetActive(true);
     Check("RosterGearTabCraft");
 }
 
@@ -119,7 +119,7 @@ TEST_P(RosterGearTabOnPhones, TheGearStatsPopupWithThreeRowsIsLegible)
     Engine::GameObject* tab = BuildTab();
     ASSERT_NE(tab, nullptr);
     Node(*tab, "gear_tab_veil_rect").SetActive(true);
-    Node(*tab, "craft_overlay/craft_rect").SetActive(true);
+    Node(*tab, "craft_overlay/AvatarCollectablePopup/rect_costume_craft").SetActive(true);
     Engine::GameObject& popup = Node(*tab, "popup_rect");
     popup.SetActive(true);
     for (const auto& [n, name, to] :
@@ -161,11 +161,11 @@ TEST_P(RosterGearTabOnPhones, EveryElementOfTheTabHasItsViewControl)
                                 "craftable_list",
                                 "not_enough_mats_list",
                                 "crafted_list",
-                                "AvatarCollectablePopup_Controller.craft_rect",
-                                "AvatarCollectablePopup_Controller.equip_rect",
-                                "AvatarCollectablePopup_Controller.gear_img",
-                                "AvatarCollectablePopup_Controller.craft_button",
-                                "AvatarCollectablePopup_Controller.close_button",
+                                "AvatarCollectablePopup_Controller.rect_costume_craft",
+                                "AvatarCollectablePopup_Controller.rect_costume_equip",
+                                "AvatarCollectablePopup_Controller.img_costume",
+                                "AvatarCollectablePopup_Controller.btn_craft_costume",
+                                "AvatarCollectablePopup_Controller.btn_close_overlay",
                                 "GearStatsPopup_Controller.popup_rect",
                                 "GearStatsPopup_Controller.gear_img",
                                 "GearStatsPopup_Controller.dismiss_button",

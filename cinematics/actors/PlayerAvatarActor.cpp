@@ -1,0 +1,50 @@
+#include "cinematics/actors/PlayerAvatarActor.h"
+
+#include "avatar/AvatarMeshData.h"
+#include "avatar/AvatarVariantData.h"
+#include "avatar/api/AbstractMeshAssembler.h"
+#include "cinematics/XHash.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/Transform.h"
+#include "state/api/IGmtManager.h"
+
+#include <optional>
+
+namespace Ruvadi::Cinematics::Actors
+{
+
+Core::LogGroup& PlayerAvatarActor::Log()
+{
+    static Core::LogGroup& s_log = Core::LogGroup::Create("avatar.player_avatar_actor", Core::LogLevel::Error);
+    return s_log;
+}
+
+Core::Xfer::IXfer& PlayerAvatarActor::XHash(Core::Xfer::IXfer& xfer) const
+{
+    return Cinematics::XHash(Cinematics::XHash(xfer, _mesh), _playerVariantRef);
+}
+
+std::shared_ptr<Avatar::IMeshInstance> PlayerAvatarActor::CreateMeshInstance(Engine::GameObject* root,
+                                                                             const std::string& layerOverride) const
+{
+    if (_mesh == nullptr)
+    {
+        Log().Error("No mesh has been set on {0}.", _name);
+        return nullptr;
+    }
+    auto variant = Core::Singleton<State::IGmtManager>::Get() != nullptr
+                       ? std::make_shared<Avatar::AvatarVariantData>(_playerVariantRef)
+                       : std::make_shared<Avatar::AvatarVariantData>(_playerVariantRef, GetPlayerAvatarVariantFunc,
+                                                                     GetAvatarPartFunc);
+    const Avatar::AvatarMeshData placement(Engine::Vector3{}, Engine::Quaternion::Identity(),
+                                           root != nullptr ? &root->GetTransform() : nullptr, std::move(variant),
+                                           _avatarBotId);
+    std::optional<int> layer;
+    if (!layerOverride.empty())
+        layer = Engine::LayerMask::NameToLayer(layerOverride);
+    return _mesh->CreateInstance(placement, layer);
+}
+
+} // namespace Ruvadi::Cinematics::Actors
