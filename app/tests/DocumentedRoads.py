@@ -63,6 +63,8 @@ USAGE = r"usage: ruvadi \[OPTION\]\.\.\."
 BASE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id base-50 don't have poi image in file",
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: Trying to update the max health of the faction, but it is 0\."]
+# The fixture player's look holds an id without a part template, which the first inventory removes (and saves).
+LOOK_FIXTURE_ERRORS = [r"E \[avatar2\.manager\] Invalid body part AVCO_RetiredVisor - removing from player data\."]
 SITE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 
@@ -405,6 +407,19 @@ TABLE = [
         # The fake's content has no models for the two neighbours: the fallback hero stands in for each.
         errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: (Tamsin|Torrin)"],
         pictures=[("charinfo.png", 1080, 2340)], last=MAP_READY)]),
+    # The avatar on the road: the fixture's look repaired at the first inventory and saved, the map avatar built and
+    # baked, its torso through the map's camera; the alias prompt's random draw is then saved. The picture shows the
+    # vest's red at the torso point.
+    Case("avatar-alias-random", [Run(["--login", "guest", "--alias", "random", "--screenshot", "{case}/avatar.png"],
+                                     lines=[exact("avatar: look repaired"), exact("avatar: UPDATE_AVATAR -> SUCCESS"),
+                                            up("AvatarManager2"),
+                                            app(r"avatar fake-player-1: Map instance ready, 2 part sets, baked into 1 "
+                                                r"atlases"),
+                                            app(r"avatar fake-player-1: torso at screen \(540, 1329\)"),
+                                            app(r'alias: drawn ".+"'), app(r'alias ".+" -> SUCCESS'), MAP_READY],
+                                     counts=[(exact("avatar: look repaired"), 1)],
+                                     pictures=[("avatar.png", 1080, 2340)],
+                                     pixels=[("avatar.png", 540, 1329, Near((200, 60, 40), 6))], last=MAP_READY)]),
     # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the
     # two heroes found, closed up at the grid's top (a locked portrait's veil), and the grid's empty surface below.
     Case("roster", [Run(["--login", "guest", "--screens", "roster", "--roster-search", "ga",
@@ -1109,7 +1124,7 @@ def judge(run, status, lines, case_root):
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:
-        allowed = [re.compile(pattern) for pattern in run.errors]
+        allowed = [re.compile(pattern) for pattern in run.errors + LOOK_FIXTURE_ERRORS]
         for line in lines:
             if line.startswith("E ") and not any(expression.fullmatch(line) for expression in allowed):
                 problems.append(f"an error line: {line}")

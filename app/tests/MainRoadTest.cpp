@@ -70,9 +70,10 @@ std::vector<std::int32_t> ColdMethods()
 {
     std::vector<std::int32_t> methods = {2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the free keys' tracker update of the key panel's countdown, in a batch of its own, and the device-side
-    // map entities' first poll, in batches that carry the settings action.
-    methods.insert(methods.end(), {380000, 10, 10, 95, 10, 851});
+    // Then the free keys' tracker update of the key panel's countdown, in a batch of its own, the save of the look
+    // the first inventory repaired (500) and the device-side map entities' first poll, in batches that carry the
+    // settings action.
+    methods.insert(methods.end(), {10, 10, 380000, 10, 95, 10, 500, 10, 851});
     return methods;
 }
 
@@ -132,15 +133,20 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
     // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
-    options.Frames = 168;
+    options.Frames = 186;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
     EXPECT_EQ(report.Landings, 1);
-    EXPECT_EQ(GameCalls(report.Received), ColdMethods())
-        << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
-    EXPECT_EQ(report.Frames, 168);
+    // The landing's first POI subscription (in a batch with the settings action) may follow within the budget.
+    auto calls = GameCalls(report.Received);
+    const std::vector<std::int32_t> subscription = {10, 106};
+    if (calls.size() == ColdMethods().size() + 2 &&
+        std::equal(subscription.begin(), subscription.end(), calls.end() - 2))
+        calls.resize(ColdMethods().size());
+    EXPECT_EQ(calls, ColdMethods()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
+    EXPECT_EQ(report.Frames, 186);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -162,13 +168,13 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
     // Player, code name, the template pages, the free keys' tracker update, settings, inventory with the settings
-    // action again, the device-side map entities' poll with it, the three POI subscriptions and the report of the
-    // device's fix with it too, and up to two POI unsubscriptions of the map going down, after the settings manager
-    // has stopped.
+    // action again, the save of the repaired look with it, the device-side map entities' poll with it, the three POI
+    // subscriptions and the report of the device's fix with it too, and up to two POI unsubscriptions of the map going
+    // down, after the settings manager has stopped.
     const auto batches = capture.Containing(" with the settings action");
     ASSERT_EQ(batches.size(), 1u);
     std::smatch sent;
-    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 7 with the settings action)")))
+    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 9 with the settings action)")))
         << batches[0];
     EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 9);
     EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 11);

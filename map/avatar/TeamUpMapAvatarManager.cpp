@@ -171,6 +171,12 @@ void TeamUpMapAvatarManager::UpdateTeamUpMemberAvatarDataByPlayerId(const std::s
 
 void TeamUpMapAvatarManager::Spawn(const Protos::Common::Teamup::TeamUpMemberProto& member)
 {
+    // Before the system is up there is no root yet; the map's opening spawns every team-mate once it is.
+    if (!m_started)
+    {
+        Log().Debug("Team-mate {0} waits for the team-up avatars to start", member.PlayerId);
+        return;
+    }
     auto* helper = Core::Singleton<AvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
     auto* runtime = Core::Singleton<Engine::Runtime>::Get();
     Engine::GameObject* root = Root();

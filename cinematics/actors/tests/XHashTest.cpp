@@ -1,5 +1,6 @@
 #include "cinematics/XHash.h"
 
+#include "cinematics/actors/tests/IntRecorder.h"
 #include "core/xfer/IXfer.h"
 
 #include <gtest/gtest.h>
@@ -15,35 +16,6 @@ namespace Ruvadi::Cinematics::Actors
 {
 namespace
 {
-
-// Records the ints it is handed.
-class IntRecorder final : public Core::Xfer::IXfer
-{
-public:
-    std::vector<std::int32_t> Ints;
-
-    [[nodiscard]] bool IsLoading() const override { return false; }
-    IXfer& X(std::int64_t& /*value*/) override { return *this; }
-    IXfer& X(std::int32_t& value) override
-    {
-        Ints.push_back(value);
-        return *this;
-    }
-    IXfer& X(float& /*value*/) override { return *this; }
-    IXfer& X(std::string& /*value*/) override { return *this; }
-    IXfer& X(bool& /*value*/) override { return *this; }
-    IXfer& X(std::uint8_t& /*value*/) override { return *this; }
-    IXfer& X(std::uint16_t& /*value*/) override { return *this; }
-    IXfer& X(std::uint32_t& /*value*/) override { return *this; }
-    IXfer& Begin(std::string_view /*name*/) override { return *this; }
-    IXfer& End() override { return *this; }
-    IXfer& Label(std::optional<std::string_view> /*label*/) override { return *this; }
-    [[nodiscard]] const std::optional<Core::Error>& Failure() const override { return m_failure; }
-    void Fail(Core::Error error) override { m_failure = std::move(error); }
-
-private:
-    std::optional<Core::Error> m_failure;
-};
 
 TEST(XHash, TransfersOneIntPerValueAndChains)
 {
