@@ -6,6 +6,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
+#include "engine/FileStore.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -13,10 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 namespace Ruvadi::Cinematics
@@ -424,20 +423,13 @@ std::vector<std::string> CutsceneDescription::RegisterFolder(Engine::AssetTable&
         content.Register(id,
                          [file, id](Engine::Runtime& runtime) -> Engine::GameObject&
                          {
-                             std::ifstream in(file, std::ios::binary);
-                             std::string text;
-                             if (in)
-                             {
-                                 std::ostringstream read;
-                                 read << in.rdbuf();
-                                 text = read.str();
-                             }
+                             const auto read = Engine::FileStore::ReadContent(file, Engine::FileStore::kMaxFileBytes);
                              const auto* kinds = Core::Singleton<CutsceneKinds>::Get(); // Get: no kinds, no cutscene
                              if (kinds == nullptr)
                                  Log().Error("{0}: no cutscene kinds are installed", id);
-                             else if (!in)
-                                 Log().Error("{0}: {1} cannot be read", id, file.string());
-                             else if (auto made = Read(text, *kinds, runtime); !made)
+                             else if (!read.Result.Ok())
+                                 Log().Error("{0}: {1} cannot be read ({2})", id, file.string(), read.Result.Message);
+                             else if (auto made = Read(read.Bytes, *kinds, runtime); !made)
                                  Log().Error("{0}: {1}", id, made.Error().Message);
                              else
                                  return (*made)->Instantiate(runtime);

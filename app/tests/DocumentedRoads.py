@@ -515,11 +515,11 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (1001 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
-    # event popup read for 30 frames by the scripted player): frame 1009 falls inside whatever small shift the road
+    # (1014 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
+    # event popup read for 30 frames by the scripted player): frame 1022 falls inside whatever small shift the road
     # takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "1009"],
+                        "--screenshot-frame", "1022"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
@@ -528,10 +528,10 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 555 today until the scripted
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 568 today until the scripted
     # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "579"],
+                           "--screenshot-frame", "592"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
@@ -563,14 +563,14 @@ TABLE = [
         LANDING, app(r"map view top: \d+ tiles built at frame \d+"), MAP_READY],
         pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
     # The map as the player sees it: the location camera over the player at its starting zoom, its four
-    # visibility counts held; the player's red avatar at the screen point the line gives, the street through the
+    # visibility counts held; the player's red vest just above the screen point the line gives, the street through the
     # fix in road surface in front of and beyond it, and the sky over the horizon.
     Case("location-camera", [Run(["--login", "guest", "--screenshot", "{case}/map.png"], lines=[
         LANDING, exact("location camera: zoom 50%, pitch 30°, player at screen (540, 1279)"),
         exact("map visible 1, entities visible 1, avatar visible 1, avatars visible 1"), MAP_READY],
         counts=[(app(r"location camera: .*"), 1)],
         pictures=[("map.png", 1080, 2340)],
-        pixels=[("map.png", 540, 1279, (220, 40, 40)), ("map.png", 540, 1000, (255, 255, 255)),
+        pixels=[("map.png", 540, 1329, Near((200, 60, 40), 6)), ("map.png", 540, 1000, (255, 255, 255)),
                 ("map.png", 540, 1600, (255, 255, 255)), ("map.png", 540, 2300, (158, 194, 224))],
         last=MAP_READY)]),
     # Scripted fingers over the map once landed: spreading two fingers lowers the zoom (one line per whole percent
@@ -600,7 +600,7 @@ TABLE = [
     # The map screen opens the spawn's overview; go, pressed near, starts the spawn's encounter: the street fight is
     # prepared, the line-up confirmed, the fake server starts the fight, the headless runner plays it from seed 25
     # through the adapter's pump (team A wins), the outcome is reported with its two reward boxes, the encounter
-    # ends a win, and the map comes back to the player (its red capsule in the picture's centre).
+    # ends a win, and the map comes back to the player (seen from above, the cap in the picture's centre).
     Case("tap-map-entity", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                  "--screenshot", "{case}/zoom.png"], lines=[
         up("camera_manager"), LANDING, exact("map entity spawn-30 band NEAR"),
@@ -612,7 +612,7 @@ TABLE = [
         *ENCOUNTER_ROAD, exact("encounter spawn-30 resolved win"),
         exact("map tap: the overview of spawn-30 went to its encounter"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((220, 40, 40)))])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
     # The same fight with the resolve call down in transport: the outcome report fails, and the encounter still ends
     # (a win, without a reward) and the map comes back.
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -625,7 +625,7 @@ TABLE = [
                 r"failed: .+"],
         last=MAP_READY)]),
     # The same tap through the map's own camera, the location camera: the zoom camera frames the spawn from it, and
-    # the encounter that go starts brings the map back to the player.
+    # the encounter that go starts brings the map back to the player (the vest's red at the torso).
     Case("tap-map-entity-location-camera", [Run(["--login", "guest", "--tap-map-entity", "nearest",
                                                  "--screenshot", "{case}/zoom.png"], lines=[
         LANDING, app(r"map tap spawn-30 at \(\d+, \d+\) at frame \d+"),
@@ -636,7 +636,7 @@ TABLE = [
         exact("map tap: the overview of spawn-30 went to its encounter"),
         MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((220, 40, 40)))])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1329, Near((200, 60, 40), 6))])]),
     # The tap on the spawn 300 m away through the map screen: its combat asks for the villain spawn overview, which
     # opens with its entry cost, affordable but with go disabled (the player is not near); the scripted go shows the
     # move-closer notice and the close a second later ends the overview. The picture shows the hub over the map: the

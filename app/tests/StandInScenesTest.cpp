@@ -58,6 +58,9 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
     std::vector<Engine::Color> backdrops;
     for (const auto& row : StandInScenes::kScenes)
     {
+        // The character info scene is the screen itself, not a stand-in: its own test draws and checks it.
+        if (row.Name == Avatar::UI::CharacterInfoView::kSceneName)
+            continue;
         SCOPED_TRACE(std::string(row.Name));
         UseContentFolder(RUVADI_APP_CONTENT_DIR);
         Engine::GameObject* root = LoadScene(row);

@@ -61,7 +61,7 @@ private:
 
     FakeGameServer& m_server;
     mutable std::mutex m_lock;
-    std::string m_profile; // a serialized RuvadiInventoryItemProto holding the profile
+    std::shared_ptr<std::string> m_profile; // the server's one profile record (FakeGameServer::SharedProfile)
     std::size_t m_portraitBytes = 0;
     std::vector<std::string> m_collectables; // every avatar collectable template's short id
     std::set<std::string> m_owned;

@@ -88,6 +88,7 @@ std::string QuestKey(const std::string& id)
 std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto choices = std::make_shared<FakeChoiceHandlers>(server);
+    choices->m_profile = server.SharedProfile();
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -124,9 +125,7 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
         if (!item)
             continue;
         using Record = RuvadiInventoryItemProto::TypeOneofCase;
-        if (item->TypeCase() == Record::PlayerProfile)
-            choices->m_profile = bytes;
-        else if (item->TypeCase() == Record::PlayerCharacter)
+        if (item->TypeCase() == Record::PlayerCharacter)
             choices->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
         else if (item->TypeCase() == Record::PlayerVaultItem)
             choices->m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
@@ -304,7 +303,7 @@ MutatingAnswer FakeChoiceHandlers::AbilityLoadout(std::string_view request)
         return Failing(kUpdateAbilityLoadout, StatusCode::ERR);
     std::string* held = nullptr;
     if (asked->TargetCase() == Target::IsPlayer && asked->IsPlayer())
-        held = &m_profile;
+        held = m_profile.get();
     else if (asked->TargetCase() == Target::CharacterId)
     {
         // Only an unlocked hero has a loadout.
@@ -315,7 +314,7 @@ MutatingAnswer FakeChoiceHandlers::AbilityLoadout(std::string_view request)
         return Failing(kUpdateAbilityLoadout, StatusCode::ERR);
     auto parsed = RuvadiInventoryItemProto::ParseFrom(*held);
     RuvadiInventoryItemProto item = parsed ? std::move(*parsed) : RuvadiInventoryItemProto{};
-    auto& abilities = held == &m_profile ? item.MutablePlayerProfile().AbilityData.Mutable()
+    auto& abilities = held == m_profile.get() ? item.MutablePlayerProfile().AbilityData.Mutable()
                                          : item.MutablePlayerCharacter().AbilityData.Mutable();
     abilities.SelectedAbilities.Set(asked->SlotIndex, asked->RefCcoaAbilityId);
     *held = item.ToByteArray();

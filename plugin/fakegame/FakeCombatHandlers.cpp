@@ -71,6 +71,7 @@ MutatingAnswer Down()
 std::shared_ptr<FakeCombatHandlers> FakeCombatHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto combat = std::make_shared<FakeCombatHandlers>();
+    combat->m_profile = server.SharedProfile();
     for (const auto& entry : data.Templates)
         if (std::string_view(entry.TemplateId).starts_with(kEncounterPrefix))
             combat->m_encounters.insert(entry.TemplateId.substr(kEncounterPrefix.size()));
@@ -79,9 +80,7 @@ std::shared_ptr<FakeCombatHandlers> FakeCombatHandlers::Install(FakeGameServer& 
         const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
         if (!item)
             continue;
-        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerProfile)
-            combat->m_profile = bytes;
-        else if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
             combat->m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
     }
     for (const auto code : {kFactionBaseAttack, kStartCombat, kResolveCombat, kAbilityUsedCombat})
@@ -213,12 +212,12 @@ MutatingAnswer FakeCombatHandlers::Resolve(std::string_view request)
         answer.ChangedItems.push_back(VaultItemRecord(m_vault, reward.Item));
     }
     // The damage the fight reports stays with the player until healed.
-    auto profile = RuvadiInventoryItemProto::ParseFrom(m_profile);
+    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
     RuvadiInventoryItemProto record = profile ? std::move(*profile) : RuvadiInventoryItemProto{};
     record.MutablePlayerProfile().HealthDamage = asked->PlayerHealthDamage;
     record.MutablePlayerProfile().ShieldsDamage = asked->PlayerShieldDamage;
-    m_profile = record.ToByteArray();
-    answer.ChangedItems.push_back(m_profile);
+    *m_profile = record.ToByteArray();
+    answer.ChangedItems.push_back(*m_profile);
     answer.TypedReply = reply.ToByteArray();
     return answer;
 }

@@ -237,6 +237,13 @@ void FakeGameServer::Install()
                                PushTeamMateLocations(*parsed, updates);
                            return answer;
                        });
+    for (const auto& bytes : m_data.InventoryItems)
+        if (const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
+            item && item->TypeCase() == Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerProfile)
+        {
+            *m_profile = bytes;
+            break;
+        }
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);

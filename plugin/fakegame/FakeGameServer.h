@@ -120,6 +120,8 @@ public:
     [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
     // The answers to the fight calls and the faction-base reports (set by Install).
     [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
+    // The one profile record the handlers read and replace.
+    [[nodiscard]] const std::shared_ptr<std::string>& SharedProfile() const { return m_profile; }
     // The answers to the avatar calls (set by Install).
     [[nodiscard]] FakeAvatarHandlers& Avatars() { return *m_avatars; }
     // The answers to the avatar collectable crafts: training tiers and blueprints (set by Install).
@@ -194,6 +196,9 @@ private:
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
+    // The player's profile record as every handler that changes it last left it (serialized; empty when the
+    // fixture has none), one copy for all, so that no handler's answer undoes another's change.
+    std::shared_ptr<std::string> m_profile = std::make_shared<std::string>();
     std::shared_ptr<FakeCombatHandlers> m_combat;
     std::shared_ptr<FakeAvatarHandlers> m_avatars;
     std::shared_ptr<FakeCraftHandlers> m_crafts;

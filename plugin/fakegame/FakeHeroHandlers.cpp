@@ -51,14 +51,13 @@ MutatingAnswer Failing(std::int32_t code, StatusCode status)
 std::shared_ptr<FakeHeroHandlers> FakeHeroHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto heroes = std::make_shared<FakeHeroHandlers>();
+    heroes->m_profile = server.SharedProfile();
     for (const auto& bytes : data.InventoryItems)
     {
         const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
         if (!item)
             continue;
-        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerProfile)
-            heroes->m_profile = bytes;
-        else if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
+        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
             heroes->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
     }
     for (const auto code : {kUpdateLoadout, kDevChangeInventory, kDevUnlock, kDevSetLevel})
@@ -99,16 +98,16 @@ MutatingAnswer FakeHeroHandlers::Loadout(std::string_view request)
     // Only an unlocked hero goes into a slot; the server answers the others with a failing status.
     if (!asked || !m_heroes.contains(asked->CharacterId))
         return Failing(kUpdateLoadout, StatusCode::ERR);
-    auto profile = RuvadiInventoryItemProto::ParseFrom(m_profile);
+    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
     RuvadiInventoryItemProto item = profile ? std::move(*profile) : RuvadiInventoryItemProto{};
     item.MutablePlayerProfile().CharacterLoadout.Mutable().SelectedCharacterLoadout[asked->SlotIndex] =
         asked->CharacterId;
-    m_profile = item.ToByteArray();
+    *m_profile = item.ToByteArray();
     MutatingAnswer answer;
     Rpc::UpdateCharacterLoadoutResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
     answer.TypedReply = reply.ToByteArray();
-    answer.ChangedItems.push_back(m_profile);
+    answer.ChangedItems.push_back(*m_profile);
     return answer;
 }
 

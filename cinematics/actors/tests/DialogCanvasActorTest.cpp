@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "engine/ObjectRef.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/tests/ScratchFolder.h"
 #include "engine/ui/LayoutContent.h"
 #include "ui/framework/text/TextManager.h"
 
@@ -111,6 +112,9 @@ TEST_P(DialogCanvasActorTest, SpeakerNames)
     // Without a text system: the id itself when it does not resolve.
     EXPECT_EQ(DialogCanvasActor::GetLocalizedSpeakerName("hero_kael"), "hero_kael");
     auto texts = std::make_shared<Ruvadi::UI::Framework::Text::TextManager>();
+    // A new table is written where tables are authored: a folder of this test's own.
+    const Engine::Testing::ScratchFolder authoring("ruvadi-speaker-texts-");
+    texts->SetAuthoringFolder(authoring.Path());
     auto swap = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(texts);
     const std::string key =
         texts->GetCharacterTextValueKey(Ruvadi::UI::Framework::CharacterFieldEnum::HeroName, "hero_kael");

@@ -1,10 +1,12 @@
 // The fight calls and the faction-base reports through the whole client stack down to the fake's answers.
 
+#include "plugin/fakegame/FakeAvatarHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
+#include "protocol/gamerpc/PlayerAvatarRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
@@ -233,6 +235,28 @@ TEST_F(FakeCombatTest, AFaultHoldsForEveryLaterCall)
         // A fight whose resolve failed stays open on the server.
         EXPECT_EQ(Game->Combat().OpenFights().count(token), c.OnStart ? 0u : 1u);
     }
+}
+
+TEST_F(FakeCombatTest, TheFightsProfileRecordKeepsALookSavedBeforeIt)
+{
+    // One profile for every handler: the fight's damage lands on the saved look, not on the fixture's.
+    Rpc::UpdatePlayerAvatarRequestProto save;
+    save.NewPlayerAvatar.Mutable().BodyPart = {"AVCO_FieldVest"};
+    ASSERT_TRUE(Send<Rpc::UpdatePlayerAvatarResponseProto>(save).has_value());
+    const auto resolved = Send<Rpc::ResolveCombatResponseProto>(ResolveRequest(Started()));
+    ASSERT_TRUE(resolved.has_value());
+    std::optional<PlayerProfileProto> profile;
+    for (const auto& record : LastDelta())
+        if (record.TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerProfile)
+            profile = record.PlayerProfile();
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->AvatarData->Avatar->BodyPart, std::vector<std::string>{"AVCO_FieldVest"});
+    EXPECT_EQ(profile->HealthDamage, 30);
+    // And a look saved after the fight keeps the damage.
+    ASSERT_TRUE(Send<Rpc::UpdatePlayerAvatarResponseProto>(save).has_value());
+    const auto after = RuvadiInventoryItemProto::ParseFrom(Game->Avatars().Profile());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->PlayerProfile().HealthDamage, 30);
 }
 
 TEST_F(FakeCombatTest, AnswersAnAbilityUseWithSuccess)
