@@ -315,7 +315,7 @@ MutatingAnswer FakeChoiceHandlers::AbilityLoadout(std::string_view request)
     auto parsed = RuvadiInventoryItemProto::ParseFrom(*held);
     RuvadiInventoryItemProto item = parsed ? std::move(*parsed) : RuvadiInventoryItemProto{};
     auto& abilities = held == m_profile.get() ? item.MutablePlayerProfile().AbilityData.Mutable()
-                                         : item.MutablePlayerCharacter().AbilityData.Mutable();
+                                              : item.MutablePlayerCharacter().AbilityData.Mutable();
     abilities.SelectedAbilities.Set(asked->SlotIndex, asked->RefCcoaAbilityId);
     *held = item.ToByteArray();
     return Succeeding(&Rpc::UpdateAbilityLoadoutResponseProto::Status, {*held});

@@ -72,9 +72,9 @@ private:
     std::set<std::string> m_realities;                             // reality names
     std::map<std::string, std::string> m_quests;                   // quest id to serialized record
     std::map<std::string, std::int32_t> m_vault;                   // vault item id to quantity
-    std::shared_ptr<std::string> m_profile; // the server's one profile record (FakeGameServer::SharedProfile)
-    std::map<std::string, std::string> m_heroes;                   // key to serialized hero record
-    StatusScript m_script;                                         // the statuses of the next answers by code
+    std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
+    std::map<std::string, std::string> m_heroes; // key to serialized hero record
+    StatusScript m_script;                       // the statuses of the next answers by code
 };
 
 } // namespace Ruvadi::FakeGame

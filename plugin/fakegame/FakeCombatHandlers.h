@@ -83,7 +83,7 @@ private:
     std::set<std::string> m_encounters;          // the encounter names of its world ("ENC_" templates)
     std::set<std::string> m_openFights;          // tokens handed out, not yet settled
     std::map<std::string, std::int32_t> m_vault; // vault item id to quantity
-    std::shared_ptr<std::string> m_profile; // the server's one profile record (FakeGameServer::SharedProfile)
+    std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::int64_t m_nextToken = 1;
     Fault m_startFault = Fault::None;
     Fault m_resolveFault = Fault::None;

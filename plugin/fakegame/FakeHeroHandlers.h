@@ -44,7 +44,7 @@ private:
     [[nodiscard]] MutatingAnswer SetLevel(std::string_view request);
 
     std::mutex m_lock;
-    std::shared_ptr<std::string> m_profile; // the server's one profile record (FakeGameServer::SharedProfile)
+    std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::map<std::string, std::string> m_heroes; // key to serialized hero record
     StatusScript m_script;                       // the statuses of the next answers by code
 };
