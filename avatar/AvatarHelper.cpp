@@ -53,8 +53,14 @@ using CollectableCase = G::AvatarCollectableProto::CollectableOneofCase;
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // absent before boot: nothing is found
     if (gmt == nullptr || id.empty())
         return nullptr;
-    auto found = gmt->Find<G::AvatarCollectableProto>(id);
+    auto found = gmt->Find<G::AvatarCollectableProto>(AvatarHelper::ShortIdOf(id));
     return found ? *found : nullptr;
+}
+
+// Whether two collectable ids name one collectable, whichever of the two forms each is in.
+[[nodiscard]] bool SameCollectable(std::string_view a, std::string_view b)
+{
+    return AvatarHelper::ShortIdOf(a) == AvatarHelper::ShortIdOf(b);
 }
 
 // The short id of a listing key: the key without as many leading characters as the prefix has, plus the separator.
@@ -93,6 +99,25 @@ constexpr std::int32_t kBlendShapeCount = 15; // NO_BLENDSHAPE to EYE_SHAPE_B
 
 // --- Lookups
 
+std::string_view AvatarHelper::ShortIdOf(std::string_view id)
+{
+    if (id.size() > kCollectablePrefix.size() && id.starts_with(kCollectablePrefix) &&
+        id[kCollectablePrefix.size()] == '_')
+        id.remove_prefix(kCollectablePrefix.size() + 1);
+    return id;
+}
+
+std::string AvatarHelper::LookId(std::string_view id)
+{
+    const std::string_view shortId = ShortIdOf(id);
+    if (shortId.empty())
+        return std::string(id);
+    std::string full(kCollectablePrefix);
+    full += '_';
+    full += shortId;
+    return full;
+}
+
 const G::AvatarCollectableProto* AvatarHelper::GetCollectable(std::string_view id)
 {
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // absent before boot: logged below
@@ -101,7 +126,8 @@ const G::AvatarCollectableProto* AvatarHelper::GetCollectable(std::string_view i
         Log().Error("gmt manager is null when attempting to find collectable with id {0}", id);
         return nullptr;
     }
-    const G::AvatarCollectableProto* found = id.empty() ? nullptr : gmt->TryGet<G::AvatarCollectableProto>(id);
+    const G::AvatarCollectableProto* found =
+        id.empty() ? nullptr : gmt->TryGet<G::AvatarCollectableProto>(ShortIdOf(id));
     if (found == nullptr)
         Log().Error("Could not find collectable with id {0}", id);
     return found;
@@ -179,8 +205,9 @@ void AvatarHelper::SetPartOnAvatar(const std::string& partId, bool setActive, G:
 {
     Log().Trace("Set part {0} to {1}", partId, setActive);
     if (setActive)
-        avatar.BodyPart.push_back(partId);
-    else if (auto found = std::find(avatar.BodyPart.begin(), avatar.BodyPart.end(), partId);
+        avatar.BodyPart.push_back(LookId(partId));
+    else if (auto found = std::find_if(avatar.BodyPart.begin(), avatar.BodyPart.end(),
+                                       [&partId](const std::string& worn) { return SameCollectable(worn, partId); });
              found != avatar.BodyPart.end())
         avatar.BodyPart.erase(found);
     if (partSetCallback)
@@ -298,7 +325,8 @@ AvatarHelper::GetConflictingPartsNonAlloc(const std::string& partId,
 
 bool AvatarHelper::IsAvatarPartEquippedNoEmptyCheck(const G::PlayerAvatar& playerAvatar, std::string_view id)
 {
-    return std::find(playerAvatar.BodyPart.begin(), playerAvatar.BodyPart.end(), id) != playerAvatar.BodyPart.end();
+    return std::any_of(playerAvatar.BodyPart.begin(), playerAvatar.BodyPart.end(),
+                       [id](const std::string& worn) { return SameCollectable(worn, id); });
 }
 
 bool AvatarHelper::IsAvatarCollectableEquipped(const G::PlayerAvatar* playerAvatar, std::string_view id)
@@ -308,13 +336,13 @@ bool AvatarHelper::IsAvatarCollectableEquipped(const G::PlayerAvatar* playerAvat
         Log().Error("Cannot check if collectable is equipped on a null avatar.");
         return false;
     }
-    if (IsAvatarPartEquippedNoEmptyCheck(*playerAvatar, id) || playerAvatar->RefAvMeleeWeapon == id ||
-        playerAvatar->RefAvRangedWeapon == id)
+    if (IsAvatarPartEquippedNoEmptyCheck(*playerAvatar, id) || SameCollectable(playerAvatar->RefAvMeleeWeapon, id) ||
+        SameCollectable(playerAvatar->RefAvRangedWeapon, id))
         return true;
     if (std::any_of(playerAvatar->MaterialColor.begin(), playerAvatar->MaterialColor.end(),
-                    [id](const auto& color) { return color.ColorRef == id; }) ||
+                    [id](const auto& color) { return SameCollectable(color.ColorRef, id); }) ||
         std::any_of(playerAvatar->CollectableColor.begin(), playerAvatar->CollectableColor.end(),
-                    [id](const auto& color) { return color.ColorRef == id; }))
+                    [id](const auto& color) { return SameCollectable(color.ColorRef, id); }))
         return true;
     if (id.find("Empty") == std::string_view::npos)
         return false;
@@ -446,9 +474,9 @@ void AvatarHelper::SetAsVariant(G::PlayerAvatar& playerAvatar, const AvatarVaria
                                             wornPart->Type == part->Type;
                                  });
         if (same != playerAvatar.BodyPart.end())
-            *same = id;
+            *same = LookId(id);
         else
-            playerAvatar.BodyPart.push_back(id);
+            playerAvatar.BodyPart.push_back(LookId(id));
     }
 }
 
@@ -500,9 +528,10 @@ G::PlayerAvatar AvatarHelper::RandomizeAvatar(std::string_view randomSeed)
                 colors[static_cast<std::size_t>(at - kRandomColorCategories.begin())].push_back(key);
         }
     }
+    // A look names its collectables by their template ids, as the listing's keys are.
     const auto draw = [](const std::vector<std::string_view>& candidates, Engine::RandomSource& random)
     {
-        return ShortId(
+        return std::string(
             candidates[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(candidates.size())))]);
     };
 

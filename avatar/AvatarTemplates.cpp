@@ -1,6 +1,7 @@
 #include "avatar/AvatarTemplates.h"
 
 #include "avatar/AvatarInstance.h"
+#include "avatar/api/AvatarHelper.h"
 #include "protocol/gmt/TemplateEnvelope.h"
 #include "state/api/IGmtManager.h"
 
@@ -12,7 +13,8 @@ const Protos::Gmt::AvatarCollectableProto* AvatarTemplates::FindCollectable(cons
 {
     if (id.empty())
         return nullptr;
-    const auto* envelope = gmt.FindTemplate(id);
+    // A look may name a collectable by its short id too (one drawn from a listing): both find the template.
+    const auto* envelope = gmt.FindTemplate(AvatarHelper::LookId(id));
     if (envelope == nullptr)
         return nullptr;
     const auto payload = Protos::Gmt::OneofMessage(*envelope);

@@ -1,6 +1,6 @@
 #pragma once
 // Looks up the avatar collectables that the part sets load and colour: a collectable by its template id ("AVCO_"
-// and its short id), the part it describes, and a colour. Each failure is
+// and its short id; the short id alone finds it too), the part it describes, and a colour. Each failure is
 // logged on "avatar2.instance". Main thread only.
 //
 //     if (const AvPartProto* part = AvatarTemplates::FindPart(gmt, "AVCO_FieldVest")) ...

@@ -401,12 +401,27 @@ TABLE = [
             up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 0\.40\)"), MAP_READY],
             absent=[app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)")])]),
-    # The character info screen on Vexa as the roster opens it: its line once the three hero models are ready.
-    Case("char-info", [Run(["--login", "guest", "--char-info", "Vexa", "--screenshot", "{case}/charinfo.png"], lines=[
-        LANDING, exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"), MAP_READY],
-        # The fake's content has no models for the two neighbours: the fallback hero stands in for each.
-        errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: (Tamsin|Torrin)"],
-        pictures=[("charinfo.png", 1080, 2340)], last=MAP_READY)]),
+    # The character info screen on Vexa as the roster opens it: its line once the three hero models are ready; the
+    # picture shows Vexa's model (its purple) in the screen's window above the arrows, the window's own colour beside
+    # it. Then the jacket of Vexa's first training tier crafted and put on the avatar: the look keeps it (no part of
+    # it is refused as unknown).
+    Case("char-info", [
+        Run(["--login", "guest", "--char-info", "Vexa", "--screenshot", "{case}/charinfo.png"], lines=[
+            LANDING, exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"), MAP_READY],
+            # The fake's content has no models for the two neighbours: the fallback hero stands in for each.
+            errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
+                    r"(Tamsin|Torrin)"],
+            pictures=[("charinfo.png", 1080, 2340)],
+            pixels=[("charinfo.png", 540, 1440, Near((150, 60, 200), 6)),
+                    ("charinfo.png", 100, 1440, Near((49, 77, 121), 6))],
+            last=MAP_READY),
+        Run(["--login", "guest", "--char-info", "Vexa", "--craft", "VexaJacket"], lines=[
+            exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
+            exact("craft VexaJacket -> SUCCESS"), exact("equip VexaJacket: UPDATE_AVATAR -> SUCCESS"), MAP_READY],
+            errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
+                    r"(Tamsin|Torrin)"],
+            absent=[r"E \[avatar2\.(manager|instance)\] Invalid (body part|part proto -) (AVCO_)?VexaJacket.*"],
+            last=MAP_READY)]),
     # The avatar on the road: the fixture's look repaired at the first inventory and saved, the map avatar built and
     # baked, its torso through the map's camera; the alias prompt's random draw is then saved. The picture shows the
     # vest's red at the torso point.

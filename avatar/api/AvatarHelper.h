@@ -56,9 +56,20 @@ public:
     static constexpr std::string_view kCollectablePrefix = "AVCO";
     static constexpr std::string_view kNullVariantRef = "-- null --";
 
+    // --- Ids
+    //
+    // A collectable has two ids: the short one the listings give ("FieldVest") and its template id ("AVCO_FieldVest"),
+    // which is what a look stores and the server and the avatar models read. Every operation here takes either form;
+    // what is written into a look is the template id, and ids are compared by what they name.
+
+    // The id without its leading "AVCO_", when it has one.
+    [[nodiscard]] static std::string_view ShortIdOf(std::string_view id);
+    // The template id of a collectable given by either form; an empty id stays empty.
+    [[nodiscard]] static std::string LookId(std::string_view id);
+
     // --- Lookups
 
-    // The avatar collectable "AVCO_" + id, or null (logged).
+    // The avatar collectable "AVCO_" + id (a template id is taken as it is), or null (logged).
     [[nodiscard]] static const Protos::Gmt::AvatarCollectableProto* GetCollectable(std::string_view id);
     // The collectable's part when it passes IsValidPartProto; null otherwise.
     [[nodiscard]] static const Protos::Gmt::AvPartProto* GetPart(std::string_view id);

@@ -105,10 +105,18 @@ protected:
         collectable.SortOrder = sortOrder;
         Add("AVCO_" + id, std::move(collectable));
     }
+    // The template ids of short ids: what a look stores.
+    static std::vector<std::string> TemplateIds(std::vector<std::string> ids)
+    {
+        for (std::string& id : ids)
+            id = "AVCO_" + id;
+        return ids;
+    }
+    // A look wearing the parts of the short ids, stored as a look from the server is, by template id.
     static PlayerAvatar Wearing(std::vector<std::string> parts)
     {
         PlayerAvatar look;
-        look.BodyPart = std::move(parts);
+        look.BodyPart = TemplateIds(std::move(parts));
         return look;
     }
 
@@ -156,8 +164,15 @@ TEST_P(ApplyingAPart, FollowsTheConflictRule)
     PlayerAvatar look = Wearing(GetParam().Worn);
     bool ran = false;
     AvatarHelper::ApplyPartToAvatar(GetParam().PartId, GetParam().Conflicts, look, [&] { ran = true; });
-    EXPECT_THAT(look.BodyPart, ElementsAreArray(GetParam().Expected));
+    EXPECT_THAT(look.BodyPart, ElementsAreArray(TemplateIds(GetParam().Expected)));
     EXPECT_EQ(ran, GetParam().CallbackRuns);
+}
+
+TEST_P(ApplyingAPart, GivesTheSameLookForATemplateId)
+{
+    PlayerAvatar look = Wearing(GetParam().Worn);
+    AvatarHelper::ApplyPartToAvatar("AVCO_" + GetParam().PartId, TemplateIds(GetParam().Conflicts), look, nullptr);
+    EXPECT_THAT(look.BodyPart, ElementsAreArray(TemplateIds(GetParam().Expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,9 +203,27 @@ TEST_F(AvatarHelpers, SettingAPartAppendsEvenTwiceAndRemovesOnlyTheFirstOccurren
     int calls = 0;
     AvatarHelper::SetPartOnAvatar("Vest", true, look, [&] { ++calls; });
     AvatarHelper::SetPartOnAvatar("Cap", false, look, [&] { ++calls; });
-    AvatarHelper::SetPartOnAvatar("Vest", false, look, nullptr);
-    EXPECT_THAT(look.BodyPart, ElementsAre("Vest"));
+    AvatarHelper::SetPartOnAvatar("AVCO_Vest", false, look, nullptr);
+    EXPECT_THAT(look.BodyPart, ElementsAre("AVCO_Vest"));
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(AvatarHelpers, BothFormsOfAnIdNameOneCollectable)
+{
+    EXPECT_EQ(AvatarHelper::ShortIdOf("AVCO_Vest"), "Vest");
+    EXPECT_EQ(AvatarHelper::ShortIdOf("Vest"), "Vest");
+    EXPECT_EQ(AvatarHelper::ShortIdOf("AVCOVest"), "AVCOVest");
+    EXPECT_EQ(AvatarHelper::LookId("Vest"), "AVCO_Vest");
+    EXPECT_EQ(AvatarHelper::LookId("AVCO_Vest"), "AVCO_Vest");
+    EXPECT_EQ(AvatarHelper::LookId(""), "");
+
+    Part("Vest", Type::UPPER_BODY);
+    EXPECT_NE(AvatarHelper::GetPart("AVCO_Vest"), nullptr);
+    EXPECT_EQ(AvatarHelper::GetPart("AVCO_Vest"), AvatarHelper::GetPart("Vest"));
+    const PlayerAvatar look = Wearing({"Vest"});
+    EXPECT_TRUE(AvatarHelper::IsAvatarPartEquippedNoEmptyCheck(look, "Vest"));
+    EXPECT_TRUE(AvatarHelper::IsAvatarCollectableEquipped(&look, "AVCO_Vest"));
+    EXPECT_TRUE(AvatarHelper::IsTypeEquipped(look, Type::UPPER_BODY));
 }
 
 // --- Lookups
@@ -386,7 +419,7 @@ TEST_F(AvatarHelpers, ANullVariantChangesNothingAndLogsNothing)
         [](const std::string&) { return std::shared_ptr<const Protos::Gmt::AvPartProto>(); });
     PlayerAvatar look = Wearing({"Vest"});
     AvatarHelper::SetAsVariant(look, variant);
-    EXPECT_THAT(look.BodyPart, ElementsAre("Vest"));
+    EXPECT_THAT(look.BodyPart, ElementsAre("AVCO_Vest"));
     EXPECT_FALSE(asked);
     EXPECT_TRUE(Log.Lines.empty());
 }
@@ -413,17 +446,17 @@ TEST_F(AvatarHelpers, AVariantReplacesThePartOfEachTypeOrAddsIt)
         { return id == "Winter" ? variantProto : std::shared_ptr<Protos::Gmt::PlayerAvatarVariantProto>(); },
         [&](const std::string& id)
         {
-            const auto found = parts.find(id);
+            const auto found = parts.find(std::string(AvatarHelper::ShortIdOf(id)));
             return found != parts.end() ? found->second : nullptr;
         });
     PlayerAvatar look = Wearing({"Cap", "Vest"});
     AvatarHelper::SetAsVariant(look, variant);
-    EXPECT_THAT(look.BodyPart, ElementsAre("Cap", "Coat", "Boots"));
+    EXPECT_THAT(look.BodyPart, ElementsAre("AVCO_Cap", "AVCO_Coat", "AVCO_Boots"));
 
     AvatarVariantData missing("Summer", variant.GetPlayerAvatarVariantProtoFunc, variant.GetAvatarPartProtoFunc);
     AvatarHelper::SetAsVariant(look, missing);
     AvatarHelper::SetAsVariant(look, AvatarVariantData("Winter", nullptr, nullptr));
-    EXPECT_THAT(look.BodyPart, ElementsAre("Cap", "Coat", "Boots"));
+    EXPECT_THAT(look.BodyPart, ElementsAre("AVCO_Cap", "AVCO_Coat", "AVCO_Boots"));
 }
 
 // --- Random looks
@@ -443,8 +476,9 @@ TEST_F(AvatarHelpers, ARandomLookIsTheSameForOneSeedAndDrawsFromEveryListing)
     const PlayerAvatar first = AvatarHelper::RandomizeAvatar("seed-1");
     EXPECT_EQ(first, AvatarHelper::RandomizeAvatar("seed-1"));
     ASSERT_EQ(first.BodyPart.size(), 2u);
-    EXPECT_THAT((std::vector<std::string>{"Mohawk", "Braids", "Buzz"}), testing::Contains(first.BodyPart[1]));
-    EXPECT_THAT((std::vector<std::string>{"Vest", "Coat"}), testing::Contains(first.BodyPart[0]));
+    // A random look names its collectables by template id, as a look from the server does.
+    EXPECT_THAT(TemplateIds({"Mohawk", "Braids", "Buzz"}), testing::Contains(first.BodyPart[1]));
+    EXPECT_THAT(TemplateIds({"Vest", "Coat"}), testing::Contains(first.BodyPart[0]));
     ASSERT_EQ(first.BlendWeight.size(), 15u);
     for (std::size_t i = 0; i < first.BlendWeight.size(); ++i)
     {
@@ -454,7 +488,7 @@ TEST_F(AvatarHelpers, ARandomLookIsTheSameForOneSeedAndDrawsFromEveryListing)
     }
     ASSERT_EQ(first.MaterialColor.size(), 2u);
     EXPECT_EQ(first.MaterialColor[0].Index, static_cast<std::int32_t>(Category::SKIN));
-    EXPECT_EQ(first.MaterialColor[1].ColorRef, "Hazel");
+    EXPECT_EQ(first.MaterialColor[1].ColorRef, "AVCO_Hazel");
 
     // Over many seeds every candidate turns up and the draws differ.
     std::set<std::string> hair;
@@ -465,8 +499,8 @@ TEST_F(AvatarHelpers, ARandomLookIsTheSameForOneSeedAndDrawsFromEveryListing)
         hair.insert(look.BodyPart[1]);
         skins.insert(look.MaterialColor[0].ColorRef);
     }
-    EXPECT_EQ(hair, (std::set<std::string>{"Braids", "Buzz", "Mohawk"}));
-    EXPECT_EQ(skins, (std::set<std::string>{"Pale", "Tan", "Umber"}));
+    EXPECT_EQ(hair, (std::set<std::string>{"AVCO_Braids", "AVCO_Buzz", "AVCO_Mohawk"}));
+    EXPECT_EQ(skins, (std::set<std::string>{"AVCO_Pale", "AVCO_Tan", "AVCO_Umber"}));
 }
 
 TEST_F(AvatarHelpers, WithoutTemplatesARandomLookCarriesOnlyItsBlendWeights)

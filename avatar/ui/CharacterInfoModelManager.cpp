@@ -122,9 +122,9 @@ void CharacterInfoModelManager::OnActorReadyCallback(int slot)
         return;
     const auto* mesh = actor->GetMeshInstance();
     const Engine::GameObject* model = mesh != nullptr ? mesh->Mesh() : nullptr;
-    const auto* rig = model != nullptr ? model->GetComponent<Animation::RigTypeHelper>() : nullptr;
-    if (rig != nullptr)
-        Core::StaticCh<EvtCharacterModelLoaded>::Send(EvtCharacterModelLoaded{rig->RigType});
+    // A model authored without a rig helper has the common rig: the screen camera still finds its place.
+    if (model != nullptr)
+        Core::StaticCh<EvtCharacterModelLoaded>::Send(EvtCharacterModelLoaded{Animation::RigTypeHelper::Of(*model)});
 }
 
 void CharacterInfoModelManager::CheckAndSendAllCharsReady()

@@ -2,6 +2,7 @@
 
 #include "avatar/api/AvatarCollectableCraftController.h"
 #include "avatar/ui/AvatarCollectableCraftController.h"
+#include "avatar/ui/CharacterInfoModelManager.h"
 #include "avatar/ui/CharacterScreenEvents.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -12,6 +13,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/UpdateFunc.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -747,14 +749,18 @@ void CharacterInfoScreenController::OnCameraLoaded()
         return;
     }
     if (prefab != nullptr)
-    {
         _cameraInstance = cameras->LoadCameraPrefab(*prefab, nullptr);
-        return;
+    else
+    {
+        // A template of content is built once to be copied by the camera manager, then goes.
+        Engine::GameObject& built = objectTemplate->Instantiate(*runtime);
+        _cameraInstance = cameras->LoadCameraPrefab(built, nullptr);
+        runtime->Destroy(built);
     }
-    // A template of content is built once to be copied by the camera manager, then goes.
-    Engine::GameObject& built = objectTemplate->Instantiate(*runtime);
-    _cameraInstance = cameras->LoadCameraPrefab(built, nullptr);
-    runtime->Destroy(built);
+    // The screen camera draws the staged models alone: the world around them (the map, when the screen opens over
+    // it) stays out of its picture.
+    if (Engine::Camera* camera = _cameraInstance != nullptr ? _cameraInstance->GetRenderingCamera() : nullptr)
+        camera->CullingMask = 1 << CharacterInfoModelManager::kModelLayer;
 }
 
 void CharacterInfoScreenController::ReleaseCamera()

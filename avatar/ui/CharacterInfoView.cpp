@@ -1,10 +1,12 @@
 #include "avatar/ui/CharacterInfoView.h"
 
+#include "animation/api/AnimationRigType.h"
 #include "animation/api/BAA_IdleFidgetConfig.h"
 #include "avatar/ui/AvatarCollectableCraftController.h"
 #include "avatar/ui/AvatarCollectablePopupView.h"
 #include "avatar/ui/CharacterInfoModelManager.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
+#include "boot/services/RuntimeTagHelper.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -101,6 +103,15 @@ void AddModelStage(Engine::Runtime& runtime, Engine::GameObject& document)
         slot.GetTransform().LocalPosition = Engine::Vector3{(static_cast<float>(i) - 1.0F) * 2.5F, 0.0F, 0.0F};
         manager.CharacterPositions.push_back(&slot.GetTransform());
     }
+    // Where the screen camera stands once the centre model is in: seven units in front of the centre slot at its
+    // feet, so that the model stands in the screen's window above the arrows, whatever the model's rig (the camera
+    // follows the anchor tagged with the rig's name).
+    auto& anchor = runtime.CreateObject("CameraAnchor", document.GetScene());
+    anchor.GetTransform().SetParent(&stage.GetTransform());
+    anchor.GetTransform().LocalPosition = Engine::Vector3{0.0F, 0.0F, -7.0F};
+    auto& tags = anchor.AddComponent<Boot::Services::RuntimeTagHelper>();
+    for (int rig = 0; rig <= static_cast<int>(Animation::AnimationRigType::Tiny); ++rig)
+        tags.AddUniqueTag(CharacterInfoScreenController::AnimationRigTypeToTag(rig));
 }
 
 } // namespace

@@ -434,13 +434,14 @@ TEST_F(CraftPopup, EquippingReplacesThePartOfItsTypeAndSavesTheLook)
     PartTemplate("VexaJacket_Model", Type::UPPER_BODY);
     Avatar::AvatarInstance& avatar = NewAvatar();
     Avatars.Instances.push_back(std::shared_ptr<Avatar::IAvatarInstance>(&avatar, [](Avatar::IAvatarInstance*) {}));
-    Avatars.Look.BodyPart = {"FieldVest", "Cap"};
+    // The look as the server keeps it, by template id; the saved look names the jacket as the avatar models read it.
+    Avatars.Look.BodyPart = {"AVCO_FieldVest", "AVCO_Cap"};
     Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
     Popup.ShowCostumeEquip();
     EXPECT_TRUE(Shown(".rect_costume_equip"));
     Popup.OnEquipCostume();
     ASSERT_EQ(Avatars.Saved.size(), 1u);
-    EXPECT_THAT(Avatars.Saved[0].BodyPart, ElementsAre("Cap", "VexaJacket"));
+    EXPECT_THAT(Avatars.Saved[0].BodyPart, ElementsAre("AVCO_Cap", "AVCO_VexaJacket"));
     EXPECT_TRUE(Shown(".rect_costume_equipped"));
     EXPECT_FALSE(Shown(".rect_costume_equip"));
 }

@@ -3,8 +3,10 @@
 
 #include "avatar/ui/CharacterInfoView.h"
 
+#include "animation/api/AnimationRigType.h"
 #include "avatar/ui/CharacterInfoModelManager.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
+#include "boot/services/RuntimeTagHelper.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
@@ -96,6 +98,17 @@ TEST_P(CharacterInfoOnPhones, TheViewBindsItsControlsAndStagesThreeSlots)
     ASSERT_NE(models, nullptr);
     EXPECT_EQ(models->CharacterPositions.size(), 3U);
     EXPECT_NE(models->_idleFidgetConfig, nullptr);
+
+    // The screen camera's anchor: in front of the centre slot, found by whichever rig the centre model has.
+    auto* anchor = Runtime->Find("CameraAnchor");
+    ASSERT_NE(anchor, nullptr);
+    const auto* tags = anchor->GetComponent<Boot::Services::RuntimeTagHelper>();
+    ASSERT_NE(tags, nullptr);
+    for (int rig = 0; rig <= static_cast<int>(Animation::AnimationRigType::Tiny); ++rig)
+        EXPECT_TRUE(tags->HasTag(CharacterInfoScreenController::AnimationRigTypeToTag(rig))) << rig;
+    const Engine::Vector3 toCentre = models->CharacterPositions[1]->Position() - anchor->GetTransform().Position();
+    EXPECT_GT(toCentre.z, 0.0F); // the camera, looking along +z, sees the centre model
+    EXPECT_FLOAT_EQ(toCentre.x, 0.0F);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CharacterInfoOnPhones, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

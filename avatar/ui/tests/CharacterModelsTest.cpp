@@ -122,7 +122,7 @@ TEST_F(CharacterModels, AnActorStillLoadingWhenItSlidesReportsForItsNewSlot)
     EXPECT_EQ(manager.Actor(1)->ActorId(), "Vexa");
 }
 
-TEST_F(CharacterModels, OnlyTheCentreModelsRigIsSent)
+TEST_F(CharacterModels, OnlyTheCentreModelsRigIsSentAndAModelWithoutOneHasTheCommonRig)
 {
     Actors.OnModelMade = [](Engine::GameObject& model)
     {
@@ -132,9 +132,11 @@ TEST_F(CharacterModels, OnlyTheCentreModelsRigIsSent)
     Manager();
     Actors.Immediate = true;
     Stage3("Vexa", "Tamsin", "Orrin");
-    EXPECT_TRUE(Rigs.empty()); // the centre model has no rig
+    // The centre model has no rig helper: the common rig goes out, so the screen camera still finds its anchor.
+    EXPECT_EQ(Rigs, std::vector<Animation::AnimationRigType>{Animation::AnimationRigType::Medium});
     Stage3("Tamsin", "Orrin", "Vexa");
-    EXPECT_EQ(Rigs, std::vector<Animation::AnimationRigType>{Animation::AnimationRigType::Large});
+    EXPECT_EQ(Rigs, (std::vector<Animation::AnimationRigType>{Animation::AnimationRigType::Medium,
+                                                              Animation::AnimationRigType::Large}));
 }
 
 TEST_F(CharacterModels, AnEmptyKeyHoldsNoModelAndCountsAsReady)
