@@ -1,7 +1,9 @@
 #pragma once
 // The small vocabulary between the audio manager and the sound engine: what an operation came to (a result and a
-// message for the logs), the actions an event takes, the fade curves (both in the sound engine's own numbering,
-// handed to it unchanged) and the callback shapes of event posts and bank loads. Plain values; any thread.
+// message for the logs), the actions an event takes, the fade curves (the sound engine's own, handed to it
+// unchanged) and the callback shapes of event posts and bank loads. Plain values; any thread.
+
+#include "engine/sound/TransitionCurve.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,20 +41,8 @@ enum class AudioEventActionType : std::int32_t
     Release_Envelope = 4,
 };
 
-enum class TransitionCurve : std::int32_t
-{
-    TransCurve_Log3 = 0,
-    TransCurve_Sine = 1,
-    TransCurve_Log1 = 2,
-    TransCurve_InvSCurve = 3,
-    TransCurve_Linear = 4,
-    TransCurve_SCurve = 5,
-    TransCurve_Exp1 = 6,
-    TransCurve_SineRecip = 7,
-    TransCurve_Exp3 = 8,
-    TransCurve_LastFadeCurve = 9,
-    TransCurve_Constant = 10,
-};
+// The fade curves are the sound engine's own: the audio layer hands them to it unchanged.
+using TransitionCurve = Engine::TransitionCurve;
 
 // Flags of what a post or a load would call back for.
 enum class CallbackFlag : std::uint32_t

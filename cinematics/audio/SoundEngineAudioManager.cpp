@@ -439,7 +439,7 @@ bool SoundEngineAudioManager::ExecuteActionOnAudioEvent(AudioEventActionType typ
     auto* engine = TheEngine();
     const auto result = engine != nullptr
                             ? engine->ExecuteActionOnEvent(eventId, static_cast<Engine::SoundEventAction>(type), target,
-                                                           transitionMs, static_cast<Engine::TransitionCurve>(curve))
+                                                           transitionMs, curve)
                             : Engine::SoundResult::NotInitialized;
     const bool succeeded = result == Engine::SoundResult::Success;
     info.result = succeeded ? ActionResult::Success : ActionResult::Fail;
@@ -544,8 +544,7 @@ bool SoundEngineAudioManager::UpdateGameParameter(std::uint32_t parameterId, flo
                                                   int transitionMs, TransitionCurve curve, ActionResultInfo& info)
 {
     auto* engine = TheEngine();
-    const auto result = engine != nullptr ? engine->SetRTPCValue(parameterId, value, target, transitionMs,
-                                                                 static_cast<Engine::TransitionCurve>(curve))
+    const auto result = engine != nullptr ? engine->SetRTPCValue(parameterId, value, target, transitionMs, curve)
                                           : Engine::SoundResult::NotInitialized;
     const bool succeeded = result == Engine::SoundResult::Success;
     info.result = succeeded ? ActionResult::Success : ActionResult::Fail;
