@@ -28,7 +28,7 @@ protected:
     {
         auto& path = AddAction<SimpleSplineAction>(Hero);
         for (const Vector3& point : points)
-            path._kf.push_back({._pos = point});
+            path._kf.emplace_back()._pos = point;
         return path;
     }
     // Steps once a frame (or by step frames) from frame 0 until Done; the frames it took, or -1.
