@@ -57,12 +57,6 @@ public:
 class MotionPlaybackTest : public testing::Test
 {
 protected:
-    static Engine::AppInfo NoFirstScene()
-    {
-        Engine::AppInfo app;
-        app.FirstScene.clear();
-        return app;
-    }
     void SetUp() override
     {
         ASSERT_TRUE(Actors::AddSceneActorKinds(m_kinds, {}));
@@ -77,7 +71,7 @@ protected:
     }
 
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
+    Engine::Runtime m_runtime{m_clock, Testing::NoFirstScene(), Engine::DeviceInfo{}};
     Testing::TestFrameLoop& m_loop = m_runtime.CreateObject("loop").AddComponent<Testing::TestFrameLoop>();
     Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
     CutsceneKinds m_kinds;
