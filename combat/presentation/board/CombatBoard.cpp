@@ -33,7 +33,6 @@ const Ruvadi::Core::LogGroup& CombatBoard::Log()
 CombatBoard::CombatBoard(CombatBoardView& friendlyBoardVisuals, CombatBoardView& enemyBoardVisuals)
     : m_friendlyBoardVisuals(&friendlyBoardVisuals), m_enemyBoardVisuals(&enemyBoardVisuals)
 {
-    Log();
 }
 
 CombatBoard::CombatBoard(CombatBoardView& enemyBoardVisuals, std::span<CombatActor* const> actors)

@@ -8,6 +8,7 @@
 #include "combat/presentation/board/CombatCamera.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
+#include "combat/presentation/encounters/CombatWeaponData.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
 #include "combat/presentation/runner/CombatUISegmentData.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"

@@ -9,8 +9,6 @@
 #include "core/StaticCh.h"
 #include "engine/Runtime.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -83,14 +81,14 @@ void CombatInputManager::Queue(const std::shared_ptr<const Command>& commandTemp
 {
     if (commandTemplate == nullptr || InputIgnored())
         return;
-    m_bufferedInputs.emplace_back(*commandTemplate, Now(), index);
+    m_bufferedInputs.Append(Command(*commandTemplate, Now(), index));
 }
 
 void CombatInputManager::QueueSwipe(const std::shared_ptr<const Command>& switchTemplate)
 {
     if (_swipeCommand == nullptr || switchTemplate == nullptr || InputIgnored())
         return;
-    m_bufferedInputs.emplace_back(*_swipeCommand, Now(), switchTemplate);
+    m_bufferedInputs.Append(Command(*_swipeCommand, Now(), switchTemplate));
 }
 
 void CombatInputManager::TriggerTapAbility()
@@ -164,22 +162,18 @@ void CombatInputManager::SwitchPosition(const PositionSwitchEvt& e)
 void CombatInputManager::SwapCharacter(std::int32_t index)
 {
     if (_swapCharacterCommand != nullptr)
-        m_bufferedInputs.emplace_back(*_swapCharacterCommand, Now(), index);
+        m_bufferedInputs.Append(Command(*_swapCharacterCommand, Now(), index));
 }
 
 std::optional<Command> CombatInputManager::GetNextCommand()
 {
-    if (m_bufferedInputs.empty())
-        return std::nullopt;
-    Command newest = std::move(m_bufferedInputs.back());
-    m_bufferedInputs.clear();
-    return newest;
+    return m_bufferedInputs.TakeNewest();
 }
 
 void CombatInputManager::EnableInput(bool clearInputHistory)
 {
     if (clearInputHistory)
-        m_bufferedInputs.clear();
+        m_bufferedInputs.Clear();
     _inputEnabled = true;
 }
 
@@ -190,12 +184,8 @@ void CombatInputManager::DisableInput()
 
 void CombatInputManager::Update()
 {
-    if (!_inputEnabled || m_bufferedInputs.empty())
-        return;
-    const float now = Now();
-    std::erase_if(m_bufferedInputs, [this, now](const Command& command) {
-        return command.CanCombo && std::fabs(now - command.TimeStamp) > ComboTimeWindow;
-    });
+    if (_inputEnabled && !m_bufferedInputs.Empty())
+        m_bufferedInputs.PruneStaleCombos(Now(), ComboTimeWindow);
 }
 
 void CombatInputManager::EnableVisuals()

@@ -11,6 +11,7 @@
 //     if (auto command = input.GetNextCommand()) runner.TriggerInput(*command);
 
 #include "combat/presentation/runner/Command.h"
+#include "combat/presentation/ui/CombatCommandBuffer.h"
 #include "core/ChList.h"
 #include "engine/Component.h"
 
@@ -71,10 +72,10 @@ public:
     // Not guarded (nothing in the fight calls it).
     void SwapCharacter(std::int32_t index);
 
-    [[nodiscard]] bool HasValidCommand() const { return !m_bufferedInputs.empty(); }
+    [[nodiscard]] bool HasValidCommand() const { return !m_bufferedInputs.Empty(); }
     // The newest buffered command, and the buffer emptied: only the latest input counts. None when empty.
     [[nodiscard]] std::optional<Command> GetNextCommand();
-    [[nodiscard]] const std::vector<Command>& BufferedInputs() const { return m_bufferedInputs; }
+    [[nodiscard]] const std::vector<Command>& BufferedInputs() const { return m_bufferedInputs.Commands(); }
 
     void EnableInput(bool clearInputHistory);
     // Stops the pruning; the buffer is kept.
@@ -110,7 +111,7 @@ private:
     bool _inputEnabled = false;
     bool _debugPanelOpen = false; // no part of the game opens it
     int _charCount = 0;
-    std::vector<Command> m_bufferedInputs; // oldest first
+    CombatCommandBuffer m_bufferedInputs;
     Ruvadi::Core::ChList m_subscriptions;
 };
 
