@@ -117,6 +117,16 @@ CombatCharacter::~CombatCharacter()
         _assetListInit->Unload();
 }
 
+CharacterVisuals* CombatCharacter::Visuals() const
+{
+    return m_visuals.Get();
+}
+
+ActorVisuals* CombatCharacter::GetActorVisuals() const
+{
+    return m_actorVisuals.Get();
+}
+
 void CombatCharacter::InitCharacterFactions()
 {
     CharacterFactionIds.clear();
