@@ -19,7 +19,16 @@ using Testing::FakeEntity;
 using Testing::Outcome;
 
 using Testing::Path;
-using CharacterSetUp = Testing::CharacterStage;
+// The characters rest on one idle clip.
+class CharacterSetUp : public Testing::CharacterStage
+{
+protected:
+    CharacterSetUp()
+    {
+        AddStateClip(CombatAnimationStateId::RestingIdle, "Idle", 2.0f);
+        DressModels();
+    }
+};
 
 TEST_F(CharacterSetUp, AModelTemplateCharacterIsBuiltFromItsContentKeysAndRests)
 {

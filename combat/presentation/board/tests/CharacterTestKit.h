@@ -21,6 +21,7 @@
 #include "combat/presentation/board/CombatBlendTimes.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
+#include "combat/presentation/board/tests/BoardTestKit.h"
 #include "combat/presentation/encounters/CombatCharacterData.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -48,89 +49,6 @@
 
 namespace Ruvadi::Combat::Presentation::Testing
 {
-
-namespace G = Protos::Gmt::Combat;
-
-class FakeEntity;
-
-class FakeCharacter final : public Core::ICharacterEntity
-{
-public:
-    FakeCharacter(std::string name, FakeEntity& owner, int index)
-        : m_name(std::move(name)), m_owner(&owner), m_index(index)
-    {
-    }
-    [[nodiscard]] const std::string& Name() const override { return m_name; }
-    [[nodiscard]] int GetCharacterStat(G::CCOCharacterStats) const override { return 0; }
-    [[nodiscard]] Core::IEntity& OwnerEntity() const override;
-    [[nodiscard]] int CharacterLevel() const override { return 3; }
-    [[nodiscard]] const G::ActionTask* Ability_01_Ref() const override { return Ability1 ? &*Ability1 : nullptr; }
-    [[nodiscard]] const G::ActionTask* Ability_02_Ref() const override { return Ability2 ? &*Ability2 : nullptr; }
-    [[nodiscard]] const G::CharacterProtoWrapper& DataProto() const override { return Proto; }
-    [[nodiscard]] const G::CombatCoreCharacterVersion* VersionData() const override { return nullptr; }
-    [[nodiscard]] int Index() const override { return m_index; }
-
-    G::CharacterProtoWrapper Proto;
-    std::optional<G::ActionTask> Ability1;
-    std::optional<G::ActionTask> Ability2;
-
-private:
-    std::string m_name;
-    FakeEntity* m_owner;
-    int m_index;
-};
-
-class FakeEntity final : public Core::IEntity
-{
-public:
-    FakeEntity(int id, G::CombatTeam team, Core::Position position) : m_id(id), m_team(team), m_position(position) {}
-
-    FakeCharacter& AddCharacter(std::string name)
-    {
-        m_owned.push_back(std::make_unique<FakeCharacter>(std::move(name), *this, static_cast<int>(m_owned.size())));
-        m_characters.push_back(m_owned.back().get());
-        return *m_owned.back();
-    }
-
-    [[nodiscard]] int Id() const override { return m_id; }
-    [[nodiscard]] G::CombatTeam Team() const override { return m_team; }
-    [[nodiscard]] Core::Position GetPosition() const override { return m_position; }
-    [[nodiscard]] bool IsDead() const override { return false; }
-    [[nodiscard]] int TurnNumber() const override { return 0; }
-    [[nodiscard]] bool DestroyedOnClient() const override { return false; }
-    [[nodiscard]] int Health() const override { return HealthValue; }
-    [[nodiscard]] int Shield() const override { return ShieldValue; }
-    [[nodiscard]] int MaxHealth() const override { return MaxHealthValue; }
-    [[nodiscard]] int MaxShield() const override { return MaxShieldValue; }
-    [[nodiscard]] int Attack() const override { return 0; }
-    [[nodiscard]] int RangedAttack() const override { return 0; }
-    [[nodiscard]] int Defense() const override { return 0; }
-    [[nodiscard]] const std::string& Name() const override { return m_name; }
-    [[nodiscard]] const std::vector<Core::ICharacterEntity*>& Characters() const override { return m_characters; }
-    [[nodiscard]] int GetSelectedCharacter() const override { return 0; }
-    [[nodiscard]] int ActionPoints() const override { return 0; }
-    [[nodiscard]] int GetCharAbilityEnergy(int) const override { return 0; }
-    [[nodiscard]] int GetOBEnergy(int) const override { return 0; }
-    [[nodiscard]] std::string ToString() const override { return m_name; }
-
-    int HealthValue = 120;
-    int ShieldValue = 30;
-    int MaxHealthValue = 120;
-    int MaxShieldValue = 40;
-
-private:
-    int m_id;
-    G::CombatTeam m_team;
-    Core::Position m_position;
-    std::string m_name = "Entity";
-    std::vector<std::unique_ptr<FakeCharacter>> m_owned;
-    std::vector<Core::ICharacterEntity*> m_characters;
-};
-
-inline Core::IEntity& FakeCharacter::OwnerEntity() const
-{
-    return *m_owner;
-}
 
 // How a load or a build ends.
 enum class Outcome
@@ -433,6 +351,8 @@ protected:
     }
     [[nodiscard]] std::shared_ptr<const Animation::AnimationPrioritySet> Set() const { return m_set; }
 
+    // Content the models read, kept until the runtime has destroyed them.
+    std::vector<std::shared_ptr<void>> Kept;
     std::shared_ptr<Engine::ManualClock> m_clock;
     std::unique_ptr<Engine::Runtime> m_runtime;
     Ruvadi::Core::Testing::LogCapture Logs;
@@ -451,7 +371,7 @@ private:
 
 inline const Ruvadi::Core::LogGroup& TestLog()
 {
-    static const auto& s_log = Ruvadi::Core::LogGroup::Create("combat.board_tests", Ruvadi::Core::LogLevel::Error);
+    static const auto& s_log = Ruvadi::Core::LogGroup::Create("combat.board_tests", Ruvadi::Core::LogLevel::Warning);
     return s_log;
 }
 
@@ -470,18 +390,25 @@ protected:
         : m_template(Runtime().CreateObject("ent_Grunt template")), m_cutscene(Runtime().CreateObject("cutscene")),
           m_root(Runtime().CreateObject("actor root"))
     {
-        AddStateClip(CombatAnimationStateId::RestingIdle, "Idle", 2.0f);
-        auto& assembler = m_template.AddComponent<ModelAssembler>();
-        assembler.Sets = {Set()};
-        assembler.Clips = Clips;
-        Assembler = &assembler;
-        Avatars.Sets = {Set()};
-        Avatars.Clips = Clips;
-        Content.Objects["ent_Grunt"] = &m_template;
-        Content.Objects["CCD_Grunt"] = &m_data;
+        Assembler = &m_template.AddComponent<ModelAssembler>();
+        for (const char* name : {"Grunt", "Second"})
+        {
+            Content.Objects[std::string("ent_") + name] = &m_template;
+            Content.Objects[std::string("CCD_") + name] = m_data.get();
+        }
+        Kept.push_back(m_data);
         Content.Objects[CombatCharacter::DEFAULT_ABILITY01_CINEMATIC] = &m_cutscene;
         m_cutscene.AddComponent<Cinematics::Cutscene>();
         Root = &m_root.AddComponent<ActorVisuals>();
+    }
+
+    // The models of both paths take the state clips added so far.
+    void DressModels()
+    {
+        Assembler->Sets = {Set()};
+        Assembler->Clips = Clips;
+        Avatars.Sets = {Set()};
+        Avatars.Clips = Clips;
     }
 
     // The actor (friendly or an enemy of id 4) with its characters "Grunt" and "Second".
@@ -494,15 +421,16 @@ protected:
     Built Make(Path path, bool friendly)
     {
         Built built;
-        built.Entity = std::make_unique<FakeEntity>(friendly ? 0 : 4, G::CombatTeam::CCO_T_TEAMA, Core::Position{});
+        built.Entity = std::make_unique<FakeEntity>(friendly ? 0 : 4, "Entity", Core::Position{},
+                                                    std::vector<std::string>{"Grunt", "Second"});
         built.Actor = std::make_unique<CombatActor>(*built.Entity, TestLog());
-        for (const char* name : {"Grunt", "Second"})
+        for (std::size_t i = 0; i < 2; ++i)
         {
-            auto& core = built.Entity->AddCharacter(name);
+            auto& core = built.Entity->Character(i);
             if (path == Path::Avatar)
-                core.Proto.MutableAvatar();
+                core.MutableProto().MutableAvatar();
             else
-                core.Proto.MutableCharacter();
+                core.MutableProto().MutableCharacter();
             built.Actor->AddCharacter(std::make_shared<CombatCharacter>(
                 core, built.Actor.get(), 100, static_cast<int>(built.Actor->CombatCharacters().size()), 0, 0, 0));
         }
@@ -520,7 +448,7 @@ private:
     Engine::GameObject& m_template;
     Engine::GameObject& m_cutscene;
     Engine::GameObject& m_root;
-    CombatCharacterData m_data{"CCD_Grunt"};
+    std::shared_ptr<CombatCharacterData> m_data = std::make_shared<CombatCharacterData>("CCD_Grunt");
 };
 
 } // namespace Ruvadi::Combat::Presentation::Testing

@@ -25,8 +25,7 @@ class CharacterVisualsTest : public Testing::CharacterStage
 protected:
     CharacterVisuals& Build(bool friendly = false)
     {
-        Assembler->Sets = {Set()};
-        Assembler->Clips = Clips;
+        DressModels();
         m_built = Make(Path::Model, friendly);
         m_built.At(0).InitCharacterVisuals(*Root);
         EXPECT_NE(m_built.At(0).Visuals(), nullptr);
@@ -54,7 +53,7 @@ TEST_F(CharacterVisualsTest, WithNoAnimationFoundYetAOneShotBlendsByAnEntryFromA
     ASSERT_NE(visuals.PlayMostRelevantOneShot(nullptr, S::HitReact), nullptr);
     Frames(1, 0.05);
     EXPECT_LT(OneshotWeight(visuals), 1.0f);
-    Frames(2, 0.04);
+    Frames(3, 0.04); // 0.17 s: past 0.1, short of the 0.3 of the resting entry and of the default
     EXPECT_FLOAT_EQ(OneshotWeight(visuals), 1.0f);
     EXPECT_EQ(visuals.LastState(), S::HitReact);
 }

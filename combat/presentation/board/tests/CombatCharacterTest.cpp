@@ -1,6 +1,7 @@
 #include "combat/presentation/board/CombatCharacter.h"
 
 #include "combat/presentation/board/CombatActor.h"
+#include "combat/presentation/board/tests/BoardTestKit.h"
 #include "combat/presentation/board/tests/CharacterTestKit.h"
 #include "combat/presentation/runner/Command.h"
 #include "core/LogGroup.h"
@@ -23,14 +24,11 @@ using Testing::TestLog;
 struct ActorFixture
 {
     explicit ActorFixture(int id, std::vector<std::string> names = {"Grunt"})
-        : Entity(id, G::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, {2, 0}), Actor(Entity, TestLog())
+        : Entity(id, "Entity", {2, 0}, std::move(names)), Actor(Entity, TestLog())
     {
-        for (const auto& name : names)
-        {
-            auto& character = Entity.AddCharacter(name);
+        for (auto* character : Entity.Characters())
             Actor.AddCharacter(std::make_shared<CombatCharacter>(
-                character, &Actor, 100, static_cast<int>(Actor.CombatCharacters().size()), 50, 80, 0));
-        }
+                *character, &Actor, 100, static_cast<int>(Actor.CombatCharacters().size()), 50, 80, 0));
     }
     [[nodiscard]] CombatCharacter& At(int i) { return *Actor.CombatCharacters()[static_cast<std::size_t>(i)]; }
 
@@ -96,9 +94,9 @@ TEST(CombatActor, OathboundEnergyIsClampedAndABadIndexIsAWarning)
 TEST(CombatActor, CanPerformAbilityNeedsFullEnergyAndTheAbility)
 {
     ActorFixture fixture(1);
-    auto& core = static_cast<Testing::FakeCharacter&>(*fixture.Entity.Characters()[0]);
-    core.Ability1 = G::ActionTask{};
-    core.Ability2 = G::ActionTask{};
+    auto& core = fixture.Entity.Character(0);
+    core.Ability01 = G::ActionTask{};
+    core.Ability02 = G::ActionTask{};
     EXPECT_FALSE(fixture.Actor.CanPerformAbility(T::CCO_TASK_ABILITY_01, 0)); // 80 of 100
     EXPECT_FALSE(fixture.Actor.CanPerformAbility(T::CCO_TASK_ABILITY_02, 0)); // 0 of 50, ability present
     EXPECT_TRUE(fixture.Actor.CanPerformAbility(T::CCO_TASK_ATTACK, 0));
@@ -107,7 +105,7 @@ TEST(CombatActor, CanPerformAbilityNeedsFullEnergyAndTheAbility)
     fixture.Actor.UpdateOBAbilityEnergy(50, 0);
     EXPECT_TRUE(fixture.Actor.CanPerformAbility(T::CCO_TASK_ABILITY_01, 0));
     EXPECT_TRUE(fixture.Actor.CanPerformAbility(T::CCO_TASK_ABILITY_02, 0));
-    core.Ability2.reset();
+    core.Ability02.reset();
     EXPECT_FALSE(fixture.Actor.CanPerformAbility(T::CCO_TASK_ABILITY_02, 0));
     EXPECT_FALSE(fixture.Actor.CanPerformAbility(T::CCO_TASK_ABILITY_01, 4));
 }
