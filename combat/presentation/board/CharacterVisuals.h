@@ -12,7 +12,9 @@
 //     visuals.SetupInitialAnimationState();            // RestingIdle, left foot forward
 //     visuals.PlayMostRelevantOneShot(nullptr, CombatAnimationStateId::HitReact);
 
+#include "animation/api/AnimationRigType.h"
 #include "animation/playback/AnimationLayerData.h"
+#include "combat/presentation/board/BoardPosition.h"
 #include "combat/presentation/board/CombatAnimationCriteriaStates.h"
 #include "combat/presentation/encounters/CombatWeaponData.h"
 #include "core/LogGroup.h"
@@ -101,7 +103,7 @@ public:
 
     // Takes the model's animator, renderers, priority sets and rig, adds the status, the root-motion component and
     // the tag helper, starts preloading the combat animations.
-    void Initialize(CombatCharacter& character, std::shared_ptr<Avatar::IMeshInstance> meshInstance);
+    void Initialize(CombatCharacter& character, Avatar::IMeshInstance& meshInstance);
     // Once: the melee weapon's range, style and movement; left foot forward; then the idle.
     void SetupInitialAnimationState();
 
@@ -159,7 +161,7 @@ public:
     [[nodiscard]] bool IsAtInactivePosition() const;
     [[nodiscard]] bool IsAtAttackingPosition(const CombatCharacter* target, bool isPrimaryAttack) const;
 
-    [[nodiscard]] Avatar::IMeshInstance* MeshInstance() const { return m_meshInstance.get(); }
+    [[nodiscard]] Avatar::IMeshInstance* MeshInstance() const { return m_meshInstance; }
     [[nodiscard]] Animation::Playback::ScaledRootMotAnimComponent* AnimationComponent() const;
     [[nodiscard]] Animation::Events::AnimationCriteriaStatus* AnimationStatus() const;
     [[nodiscard]] Boot::Services::RuntimeTagHelper* TagHelper() const;
@@ -172,14 +174,15 @@ public:
     bool Dodged = false;
     bool Blocked = false;
     float AttackDistance = 2.0f;
-    std::shared_ptr<const CombatCharacterData> CombatCharacterData; // model-template characters only
-    std::shared_ptr<const CombatWeaponData> MeleeWeaponData;
-    std::shared_ptr<const CombatWeaponData> RangedWeaponData;
+    // Content the character's asset lists hold for its life.
+    const Presentation::CombatCharacterData* CombatCharacterData = nullptr; // model-template characters only
+    const CombatWeaponData* MeleeWeaponData = nullptr;
+    const CombatWeaponData* RangedWeaponData = nullptr;
     FightingStyleType PrimaryFightingStyle = FightingStyleType::Brawler;
     FightingStyleType SecondaryFightingStyle = FightingStyleType::Spellcaster;
     std::map<std::string, Cinematics::Cutscene*> Ability1; // cutscene id → loaded cutscene (the character's list)
     std::map<std::string, Cinematics::Cutscene*> Ability2;
-    Gmt::CombatTeam Team = Gmt::CombatTeam::CCO_T_UNDEFINED;
+    Protos::Gmt::Combat::CombatTeam Team = Protos::Gmt::Combat::CombatTeam::CCO_T_UNDEFINED;
 
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
 
@@ -189,11 +192,13 @@ protected:
 private:
     struct Chosen
     {
-        const Animation::AnimationSetEntry* SetEntry = nullptr;
-        Engine::AnimationClip* Clip = nullptr;
+        const Animation::AnimationSetEntry* SetEntry = nullptr; // the set's entry for the rig
+        bool Listed = false;                                    // the clip is in the clip map
+        Engine::AnimationClip* Clip = nullptr;                  // loaded
     };
     [[nodiscard]] static ICombatBoardRunner* Runner();
     [[nodiscard]] float BlendTime(CombatAnimationStateId from, CombatAnimationStateId to) const;
+    [[nodiscard]] Animation::AnimationRigType RigType() const;
     [[nodiscard]] Chosen Lookup(const Animation::AnimationSet& set) const;
     [[nodiscard]] std::shared_ptr<const Animation::AnimationPrioritySetEntry> MostRelevantEntry();
     void AddRigJobs(Animation::Playback::PlayAnimationData& data, const Animation::AnimationSetEntry& entry) const;
@@ -201,11 +206,12 @@ private:
     void CrossToOneshot(float blend);
     void BackToDefaultOnEnd(const ClipDataPtr& played, CombatAnimationStateId from, CombatAnimationStateId to);
     ClipDataPtr PlayMostRelevant(const Xform* target, const Animation::Playback::PlayAnimationData* animationData);
+    // An enemy's death is over: its visuals root goes and the held end-of-round event is released.
     void OnDeathOver();
     [[nodiscard]] Xform LookFrom(Engine::Vector3 from, Engine::Vector3 to) const;
     [[nodiscard]] bool IsAt(Engine::Vector3 position) const;
 
-    std::shared_ptr<Avatar::IMeshInstance> m_meshInstance;
+    Avatar::IMeshInstance* m_meshInstance = nullptr; // the character's, which outlives its model
     Engine::WeakRef<Animation::Playback::ScaledRootMotAnimComponent> m_animationComponent;
     Engine::WeakRef<Animation::Events::AnimationCriteriaStatus> m_status;
     Engine::WeakRef<Boot::Services::RuntimeTagHelper> m_tagHelper;
@@ -216,6 +222,7 @@ private:
     CombatAnimationStateId _lastState = CombatAnimationStateId::None;
     bool _initialized = false;
     bool _animInitialized = false;
+    bool m_animationsLoaded = false; // the combat preload has called back
     AttackMovement _movement = AttackMovement::StayInPlace;
 };
 

@@ -7,7 +7,7 @@
 //
 //     EnemyActor enemy(entity, log, maxActionPoints, maxEnergy, &opponents, healthSegments, shieldSegments);
 //     enemy.InitVisuals(*opponentRoot, actorViewTemplate);
-//     if (enemy.CanPerformAbility(Gmt::CCOTaskType::CCO_TASK_ABILITY_01, 0)) ...
+//     if (enemy.CanPerformAbility(Protos::Gmt::Combat::CCOTaskType::CCO_TASK_ABILITY_01, 0)) ...
 
 #include "combat/presentation/board/ICombatActor.h"
 #include "engine/Vector3.h"
@@ -86,8 +86,10 @@ public:
     void ForceHealthUpdate();
     // Ability 1 needs full ability energy and an ability-1 task, ability 2 full Oathbound energy and an ability-2
     // task; every other task can be performed.
-    [[nodiscard]] virtual bool CanPerformAbility(Gmt::CCOTaskType taskType, int index) const;
+    [[nodiscard]] virtual bool CanPerformAbility(Protos::Gmt::Combat::CCOTaskType taskType, int index) const;
     [[nodiscard]] virtual bool IsMoving() const { return false; }
+    // The player's side (CombatFriendlyPlayer) answers true: its characters carry the player's commands.
+    [[nodiscard]] virtual bool IsFriendlySide() const { return false; }
     // The index of the first character with the same simulation character, or −1.
     [[nodiscard]] int GetCharacterIndex(const CombatCharacter& character) const;
     // An index beyond the list is logged ("The Friendly actor has only {0} characters") and changes nothing.

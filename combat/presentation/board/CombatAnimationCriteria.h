@@ -20,8 +20,6 @@ class CombatAnimationCriteria final : public Animation::AbstractAnimationCriteri
 {
 public:
     using AbstractAnimationCriteria::AbstractAnimationCriteria;
-    CombatAnimationCriteria(const CombatAnimationCriteria& other);
-    CombatAnimationCriteria& operator=(const CombatAnimationCriteria&) = delete;
 
     // [foot position, gameplay, attack type, movement, character], built on the first call.
     [[nodiscard]] const std::vector<const Animation::AnimationCriteriaState*>& GetAllCriteriaStates() const override;

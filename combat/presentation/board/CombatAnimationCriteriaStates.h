@@ -91,7 +91,7 @@ public:
     [[nodiscard]] std::string ToString() const override
     {
         if constexpr (std::is_enum_v<T>)
-            return std::string(Derived::kTextPrefix) + std::string(Core::DeclaredEnumName(m_value));
+            return std::string(Derived::kTextPrefix) + std::string(Ruvadi::Core::DeclaredEnumName(m_value));
         else
             return std::string(Derived::kTextPrefix) + m_value;
     }

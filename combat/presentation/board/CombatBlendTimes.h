@@ -35,8 +35,7 @@ public:
     CombatBlendTimes() = default;
     CombatBlendTimes(float defaultBlendTime, std::vector<CombatBlendTimeEntry> entries);
 
-    // Seconds. A time that is not a finite number, or negative, is authored wrongly: 0 is used (an instant cut
-    // rather than a fade that never ends).
+    // Seconds.
     [[nodiscard]] float GetBlendTime(CombatAnimationStateId from, CombatAnimationStateId to) const;
 
     [[nodiscard]] float DefaultBlendTime() const { return _defaultBlendTime; }

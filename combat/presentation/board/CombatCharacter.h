@@ -11,10 +11,12 @@
 //     hero->InitCharacterVisuals(*actor.VisualParentObject());
 //     if (hero->IsCharacterReady()) ...
 
+#include "engine/Vector3.h"
 #include "engine/WeakRef.h"
 #include "engine/tween/SequenceHandle.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,9 +50,9 @@ class CombatCoreCharacterVersion;
 } // namespace Combat
 } // namespace Ruvadi::Protos::Gmt
 
-namespace Ruvadi::Protos::Common
+namespace Ruvadi::Protos::Gmt
 {
-enum class WeaponDisplayPreference : std::int32_t;
+enum class PlayerAvatar_WeaponDisplayPreference : std::int32_t;
 }
 
 namespace Ruvadi::Combat::Core
@@ -99,8 +101,8 @@ public:
 
     const std::string Name;
     const Core::ICharacterEntity* const CoreCharacterEntity; // the simulation's; null for a preview
-    const Gmt::CharacterProtoWrapper* const CharacterProto;
-    const Gmt::CombatCoreCharacterVersion* const VersionProto;
+    const Protos::Gmt::Combat::CharacterProtoWrapper* const CharacterProto;
+    const Protos::Gmt::Combat::CombatCoreCharacterVersion* const VersionProto;
     CombatActor* const OwnerActor; // owns this character
 
     int MaxCharEnergy = 0;
@@ -134,13 +136,14 @@ public:
     void InitCharacterFactions();
     // Swipe, ability 1, the two target switches and the secondary attack have their own; every other task type
     // (ability 2 and the character switch among them) is the tap.
-    [[nodiscard]] std::shared_ptr<Command> GetCommandForTaskType(Gmt::CCOTaskType taskType) const;
+    [[nodiscard]] std::shared_ptr<Command> GetCommandForTaskType(Protos::Gmt::Combat::CCOTaskType taskType) const;
     // The cutscene ids of an ability task: one per action (empty ids kept) or the task's single one.
-    [[nodiscard]] static std::vector<std::string> GetActionCutsceneData(const Gmt::ActionTask* actionTask);
+    [[nodiscard]] static std::vector<std::string>
+    GetActionCutsceneData(const Protos::Gmt::Combat::ActionTask* actionTask);
     // The look of a bot, an ally or a variant: the bot preset's avatar preset, else a random look from the combat
     // bots' random source; nothing when neither can be had.
     [[nodiscard]] std::optional<Protos::Gmt::PlayerAvatar> FetchAvatarData(bool isAvatarAlly) const;
-    void DisplayWeapon(Protos::Common::WeaponDisplayPreference preference);
+    void DisplayWeapon(Protos::Gmt::PlayerAvatar_WeaponDisplayPreference preference);
     void OnHideAllWeapons();
 
     // Starts the asynchronous set-up under the actor's visuals root and returns at once.
@@ -155,7 +158,7 @@ public:
     void SetKillingBlow(bool value);
     void SetAttackDodged(bool value);
     void SetAttackBlocked(bool value);
-    void MoveToPosition(const struct Engine::Vector3& newWorldPosition);
+    void MoveToPosition(Engine::Vector3 newWorldPosition);
     [[nodiscard]] Engine::Transform* GetVisualTransform() const;
     // Ends the character's presence: tags, content, effect pools, the model and the actor's visuals root.
     void CleanupCharacter();
@@ -179,6 +182,7 @@ private:
     Engine::WeakRef<ActorVisuals> m_actorVisuals;
     Engine::WeakRef<CharacterVisuals> m_visuals;
     std::shared_ptr<Avatar::IAvatarInstance> _avatarInstance;
+    std::shared_ptr<Avatar::IMeshInstance> m_meshInstance; // the model-template path's model
     std::shared_ptr<Boot::Content::IAssetList> _assetListPrimary;
     std::shared_ptr<Boot::Content::IAssetList> _assetListInit;
     std::string _runtimeTag;
@@ -187,6 +191,7 @@ private:
     VisualsState m_visualsState = VisualsState::NotStarted;
     bool m_avatarPath = false;
     bool m_giveUpLogged = false;
+    std::uint64_t m_propsHiddenHandler = 0; // on the avatar's prop holder; 0: none
     Engine::SequenceHandle m_loadTimeout;
 };
 

@@ -9,6 +9,7 @@
 //     auto lent = Ruvadi::Core::Singleton<ICombatBoardRunner>::Lend(stage);
 //     actor.InitVisuals(root, template);   // the characters read the stage while they set up
 
+#include "combat/presentation/board/CombatActor.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
 namespace Ruvadi::Animation::Events
@@ -22,7 +23,6 @@ namespace Ruvadi::Combat::Presentation
 class CombatActor;
 class CombatBlendTimes;
 class CombatBoard;
-class CombatFriendlyPlayer;
 
 class ICombatBoardRunner
 {
@@ -34,10 +34,14 @@ public:
 
     // Null before the combat scene has loaded.
     [[nodiscard]] virtual CombatBoard* Board() = 0;
-    // Null in a fight without a player's side (a test board of enemies only).
-    [[nodiscard]] virtual CombatFriendlyPlayer* FriendlyPlayer() = 0;
+    // The friendly side (a CombatFriendlyPlayer); null in a fight without one (a test board of enemies only).
+    [[nodiscard]] virtual CombatActor* FriendlyPlayer() = 0;
     // CCO_T_TEAMA for the friendly side's actor, CCO_T_ENEMIES_OR_TEAMB for every other.
-    [[nodiscard]] virtual Protos::Gmt::Combat::CombatTeam TeamOf(const CombatActor& actor) const = 0;
+    [[nodiscard]] virtual Protos::Gmt::Combat::CombatTeam TeamOf(const CombatActor& actor) const
+    {
+        return actor.IsFriendlySide() ? Protos::Gmt::Combat::CombatTeam::CCO_T_TEAMA
+                                      : Protos::Gmt::Combat::CombatTeam::CCO_T_ENEMIES_OR_TEAMB;
+    }
     // Null: every blend falls back to the characters' own fade.
     [[nodiscard]] virtual const CombatBlendTimes* BlendTimes() const = 0;
     [[nodiscard]] virtual float CharacterAnimationSpeed() const { return 1.0f; }
