@@ -51,6 +51,8 @@ public:
     // A held end-of-round event (a new wave or the victory) is released: the new wave starts, or the victory is
     // shown. Nothing when none is held.
     virtual void CheckAndRunCachedEvent() = 0;
+    // An enemy's visuals are about to be built (the fight's variant hears of it); nothing for a plain fight.
+    virtual void OnVisualEnemyInit(int /*enemyId*/) {}
 };
 
 } // namespace Ruvadi::Combat::Presentation
