@@ -37,7 +37,8 @@ void BM_CommandBufferWithPruningAndNewestWins(benchmark::State& state)
         for (int press = 0; press < kPresses; ++press)
         {
             now += kPressSeconds;
-            buffer.Append(Command(Template(press), now, press % 4 == 3 ? std::optional<std::int32_t>(0) : std::nullopt));
+            buffer.Append(
+                Command(Template(press), now, press % 4 == 3 ? std::optional<std::int32_t>(0) : std::nullopt));
             if (press % 4 == 3)
                 buffer.PruneStaleCombos(now, kComboWindow);
             if (press % 32 == 31)
@@ -58,7 +59,8 @@ void BM_PlainVectorPushAndClear(benchmark::State& state)
         for (int press = 0; press < kPresses; ++press)
         {
             now += kPressSeconds;
-            commands.push_back(Command(Template(press), now, press % 4 == 3 ? std::optional<std::int32_t>(0) : std::nullopt));
+            commands.push_back(
+                Command(Template(press), now, press % 4 == 3 ? std::optional<std::int32_t>(0) : std::nullopt));
             if (press % 32 == 31)
             {
                 benchmark::DoNotOptimize(commands.back());

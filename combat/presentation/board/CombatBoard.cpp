@@ -1,5 +1,7 @@
 #include "combat/presentation/board/CombatBoard.h"
 
+#include "combat/presentation/board/ActorVisuals.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatActor.h"
 #include "combat/presentation/board/CombatBoardView.h"
 #include "combat/presentation/board/CombatCharacter.h"
@@ -177,8 +179,7 @@ void CombatBoard::RepositionActor(CombatActor& targetActor, BoardPosition newPos
     *newCell = &targetActor;
 }
 
-MovementDirection CombatBoard::GetMovementDirection(Protos::Gmt::Combat::CombatTeam team,
-                                                    BoardPosition directionChange)
+MovementDirection CombatBoard::GetMovementDirection(Protos::Gmt::Combat::CombatTeam team, BoardPosition directionChange)
 {
     BoardPosition change = directionChange;
     if (team == Protos::Gmt::Combat::CombatTeam::CCO_T_ENEMIES_OR_TEAMB)

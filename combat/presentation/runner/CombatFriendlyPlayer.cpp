@@ -3,13 +3,14 @@
 #include "combat/core/ICharacterEntity.h"
 #include "combat/core/IEntity.h"
 #include "combat/presentation/board/ActorVisuals.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatBoard.h"
 #include "combat/presentation/board/CombatBoardView.h"
 #include "combat/presentation/board/CombatCamera.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
-#include "combat/presentation/encounters/CombatWeaponData.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
+#include "combat/presentation/encounters/CombatWeaponData.h"
 #include "combat/presentation/runner/CombatUISegmentData.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/runner/Command.h"
@@ -41,8 +42,7 @@ using Task = Protos::Gmt::Combat::CCOTaskType;
 
 CombatFriendlyPlayer::CombatFriendlyPlayer(const Core::IEntity& entity, int maxActionPoints,
                                            std::span<const int> maxObEnergies, std::span<const int> maxCharEnergies,
-                                           std::span<const int> startCharEnergies,
-                                           std::span<const int> startObEnergies,
+                                           std::span<const int> startCharEnergies, std::span<const int> startObEnergies,
                                            const Ruvadi::Core::LogGroup& logGroup, ICombatBoardRunner& combatRunner,
                                            CombatSideContent content)
     : CombatActor(entity, logGroup), CoreEntity(entity),
@@ -53,7 +53,8 @@ CombatFriendlyPlayer::CombatFriendlyPlayer(const Core::IEntity& entity, int maxA
     InitializeBoard(entities, maxCharEnergies, maxObEnergies, startCharEnergies, startObEnergies);
 
     if (CombatInputManager* input = m_content.InputManager)
-        OnNewCharacterSelect = [input](CombatCharacter* character) {
+        OnNewCharacterSelect = [input](CombatCharacter* character)
+        {
             if (character != nullptr)
                 input->OnNewCharacterSelect(*character);
         };
@@ -68,21 +69,23 @@ CombatFriendlyPlayer::CombatFriendlyPlayer(const Core::IEntity& entity, int maxA
 
     Ruvadi::Core::StaticCh<FriendlyPlayerHealthUpdate>::Send(FriendlyPlayerHealthUpdate(*this, 0, 0));
 
+    m_subscriptions.Move(Ruvadi::Core::StaticCh<OnCharacterRetreat>::Subscribe([this](const OnCharacterRetreat&)
+                                                                               { _isMoving = false; }));
+    m_subscriptions.Move(Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Subscribe(
+        [this](const FriendlyBasicAttackEvt& e)
+        {
+            if (e.Movement == AttackMovement::MoveToAttackRange)
+                _isMoving = true;
+        }));
     m_subscriptions.Move(
-        Ruvadi::Core::StaticCh<OnCharacterRetreat>::Subscribe([this](const OnCharacterRetreat&) { _isMoving = false; }));
-    m_subscriptions.Move(Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Subscribe([this](const FriendlyBasicAttackEvt& e) {
-        if (e.Movement == AttackMovement::MoveToAttackRange)
-            _isMoving = true;
-    }));
-    m_subscriptions.Move(Ruvadi::Core::StaticCh<NewWaveEvt>::Subscribe([this](const NewWaveEvt&) { _isMoving = false; }));
+        Ruvadi::Core::StaticCh<NewWaveEvt>::Subscribe([this](const NewWaveEvt&) { _isMoving = false; }));
 }
 
 CombatFriendlyPlayer::~CombatFriendlyPlayer() = default;
 
 void CombatFriendlyPlayer::InitializeBoard(std::span<const Core::IEntity* const> coreEntities,
                                            std::span<const int> maxCharEnergies, std::span<const int> maxObEnergies,
-                                           std::span<const int> startCharEnergies,
-                                           std::span<const int> startObEnergies)
+                                           std::span<const int> startCharEnergies, std::span<const int> startObEnergies)
 {
     if (coreEntities.empty() || coreEntities.front() == nullptr)
         return;

@@ -58,6 +58,7 @@ public:
 
     // The active hero walks to its attack: from a basic attack that moves to range until a retreat or a new wave.
     [[nodiscard]] bool IsMoving() const override { return _isMoving; }
+    [[nodiscard]] bool IsFriendlySide() const override { return true; }
     void SetActiveCharacter(const Core::ICharacterEntity* newCharEntity,
                             const Core::ICharacterEntity* oldCharEntity) override;
     using CombatActor::SetActiveCharacter;

@@ -1,6 +1,8 @@
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 
 #include "combat/core/IEntity.h"
+#include "combat/presentation/board/ActorVisuals.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatBoard.h"
 #include "combat/presentation/board/EnemyActor.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
@@ -69,7 +71,7 @@ void CombatOpponentPlayer::InitializeVisuals()
 {
     for (const auto& enemy : m_opponentActors)
         m_combatRunner.OnVisualEnemyInit(enemy->CoreActor() != nullptr ? enemy->CoreActor()->Id() : enemy->Id());
-    if (CombatFriendlyPlayer* friendly = m_combatRunner.FriendlyPlayer())
+    if (auto* friendly = dynamic_cast<CombatFriendlyPlayer*>(m_combatRunner.FriendlyPlayer()))
         friendly->UpdateBoardSlots();
     SortBoard();
     if (CombatBoard* board = m_combatRunner.Board())
@@ -103,11 +105,13 @@ void CombatOpponentPlayer::InitPlayerVisuals(Engine::GameObject& parent, const E
 void CombatOpponentPlayer::SortBoard()
 {
     // Rows ascending, each row's actors by lane, actors of equal lane in list order.
-    std::stable_sort(m_opponentActors.begin(), m_opponentActors.end(), [](const auto& a, const auto& b) {
-        if (a->Position().row != b->Position().row)
-            return a->Position().row < b->Position().row;
-        return a->CompareTo(b.get()) < 0;
-    });
+    std::stable_sort(m_opponentActors.begin(), m_opponentActors.end(),
+                     [](const auto& a, const auto& b)
+                     {
+                         if (a->Position().row != b->Position().row)
+                             return a->Position().row < b->Position().row;
+                         return a->CompareTo(b.get()) < 0;
+                     });
 }
 
 void CombatOpponentPlayer::RepositionCharacter(const Core::IEntity& actor, BoardPosition newPosition)
@@ -151,9 +155,11 @@ std::vector<EnemyActor*> CombatOpponentPlayer::GetActorsToEitherSide(BoardPositi
         if ((dir == Direction::Left && at.col < pos.col) || (dir == Direction::Right && at.col > pos.col))
             found.push_back(enemy);
     }
-    std::stable_sort(found.begin(), found.end(), [dir](const EnemyActor* a, const EnemyActor* b) {
-        return dir == Direction::Left ? a->Position().col > b->Position().col : a->Position().col < b->Position().col;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [dir](const EnemyActor* a, const EnemyActor* b) {
+                         return dir == Direction::Left ? a->Position().col > b->Position().col
+                                                       : a->Position().col < b->Position().col;
+                     });
     return found;
 }
 

@@ -77,7 +77,7 @@ private:
     CombatSideContent m_content;
     std::vector<std::shared_ptr<EnemyActor>> m_opponentActors;
     std::vector<std::shared_ptr<EnemyActor>> m_departed; // killed this fight, kept for their visuals and states
-    Engine::ObjectRef m_playerVisualObject; // in the combat scene, under the opponents' root
+    Engine::ObjectRef m_playerVisualObject;              // in the combat scene, under the opponents' root
 };
 
 } // namespace Ruvadi::Combat::Presentation

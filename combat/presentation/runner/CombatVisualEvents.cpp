@@ -3,6 +3,8 @@
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ICharacterEntity.h"
 #include "combat/core/ProcInstance.h"
+#include "combat/presentation/board/ActorVisuals.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
@@ -107,8 +109,8 @@ EnemyCharAbilityUpdate::EnemyCharAbilityUpdate(const CombatActor& actor)
 
 ProcAddEvt::ProcAddEvt(std::int32_t actorId, const Core::ProcInstance& proc)
     : ActorID(actorId), ProcToAdd(proc.Data() != nullptr ? proc.Data()->Name : proc.Name()),
-      TurnsLeft(proc.TurnsLeft()), ProcType(proc.Data() != nullptr ? proc.Data()->Category
-                                                                   : Protos::Gmt::Combat::CCOProcCategory::CCO_PC_UNDEFINED)
+      TurnsLeft(proc.TurnsLeft()),
+      ProcType(proc.Data() != nullptr ? proc.Data()->Category : Protos::Gmt::Combat::CCOProcCategory::CCO_PC_UNDEFINED)
 {
 }
 

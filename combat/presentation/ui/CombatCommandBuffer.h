@@ -35,9 +35,8 @@ public:
     // commands that cannot combo stay however old they are.
     void PruneStaleCombos(float now, float comboTimeWindow)
     {
-        std::erase_if(m_commands, [now, comboTimeWindow](const Command& command) {
-            return command.CanCombo && std::fabs(now - command.TimeStamp) > comboTimeWindow;
-        });
+        std::erase_if(m_commands, [now, comboTimeWindow](const Command& command)
+                      { return command.CanCombo && std::fabs(now - command.TimeStamp) > comboTimeWindow; });
     }
 
     void Clear() { m_commands.clear(); }

@@ -2,13 +2,14 @@
 
 #include "animation/effects/TouchAndDragVFX.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/board/ActorVisuals.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Runtime.h"
-
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -29,11 +30,12 @@ void CombatInputManager::Start()
 {
     DisableVisuals();
     using Ruvadi::Core::StaticCh;
-    m_subscriptions.Move(StaticCh<PositionSwitchEvt>::Subscribe([this](const PositionSwitchEvt& e) { SwitchPosition(e); }));
+    m_subscriptions.Move(
+        StaticCh<PositionSwitchEvt>::Subscribe([this](const PositionSwitchEvt& e) { SwitchPosition(e); }));
     m_subscriptions.Move(StaticCh<ObClickEvt>::Subscribe([this](const ObClickEvt& e) { TriggerOathkinAbility(e); }));
     m_subscriptions.Move(StaticCh<TapTriggeredEvt>::Subscribe([this](const TapTriggeredEvt&) { TriggerTapAbility(); }));
-    m_subscriptions.Move(StaticCh<EvtTriggerCharacterAbility>::Subscribe(
-        [this](const EvtTriggerCharacterAbility& e) { TriggerCharacterAbility(e); }));
+    m_subscriptions.Move(StaticCh<EvtTriggerCharacterAbility>::Subscribe([this](const EvtTriggerCharacterAbility& e)
+                                                                         { TriggerCharacterAbility(e); }));
     m_subscriptions.Move(
         StaticCh<EvtSecondaryAttack>::Subscribe([this](const EvtSecondaryAttack&) { TriggerSecondaryAttack(); }));
 }
@@ -76,8 +78,7 @@ bool CombatInputManager::InputIgnored() const
     return runner != nullptr && runner->IsPositionChangeOccuring();
 }
 
-void CombatInputManager::Queue(const std::shared_ptr<const Command>& commandTemplate,
-                               std::optional<std::int32_t> index)
+void CombatInputManager::Queue(const std::shared_ptr<const Command>& commandTemplate, std::optional<std::int32_t> index)
 {
     if (commandTemplate == nullptr || InputIgnored())
         return;

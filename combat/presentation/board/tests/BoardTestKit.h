@@ -5,6 +5,8 @@
 
 #include "combat/core/ICharacterEntity.h"
 #include "combat/core/IEntity.h"
+#include "combat/presentation/board/ActorVisuals.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatBoard.h"
 #include "combat/presentation/board/CombatBoardView.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
@@ -53,7 +55,8 @@ namespace G = Protos::Gmt::Combat;
 class FakeCharacter final : public Core::ICharacterEntity
 {
 public:
-    FakeCharacter(std::string name, Core::IEntity& owner, int index) : m_name(std::move(name)), m_owner(owner), m_index(index)
+    FakeCharacter(std::string name, Core::IEntity& owner, int index)
+        : m_name(std::move(name)), m_owner(owner), m_index(index)
     {
     }
 
@@ -160,7 +163,8 @@ public:
     void OnVisualEnemyInit(int enemyId) override { VisualEnemyInits.push_back(enemyId); }
 
 private:
-    Ruvadi::Core::Singleton<ICombatBoardRunner>::Lease m_lease = Ruvadi::Core::Singleton<ICombatBoardRunner>::Lend(*this);
+    Ruvadi::Core::Singleton<ICombatBoardRunner>::Lease m_lease =
+        Ruvadi::Core::Singleton<ICombatBoardRunner>::Lend(*this);
 };
 
 } // namespace Ruvadi::Combat::Presentation::Testing

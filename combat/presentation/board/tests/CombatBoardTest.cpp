@@ -1,5 +1,6 @@
-#include "combat/presentation/board/CombatActor.h"
 #include "combat/presentation/board/CombatBoard.h"
+
+#include "combat/presentation/board/CombatActor.h"
 #include "combat/presentation/board/CombatBoardView.h"
 #include "combat/presentation/board/tests/BoardTestKit.h"
 #include "core/LogGroup.h"
@@ -41,6 +42,7 @@ protected:
         friendlyView = &Runtime->CreateObject("friendly").AddComponent<CombatBoardView>();
         enemyView = &Runtime->CreateObject("enemy").AddComponent<CombatBoardView>();
         board = std::make_unique<CombatBoard>(*friendlyView, *enemyView);
+        friendlyView->InitializeBoardGrid();
         board->SetupEnemyBoard({});
     }
 
@@ -174,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{"EnemyRightIsItsLeft", G::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, {1, 0}, MovementDirection::Left},
         DirectionCase{"TeamALeft", G::CombatTeam::CCO_T_TEAMA, {-1, 0}, MovementDirection::Left},
         DirectionCase{"TeamAForward", G::CombatTeam::CCO_T_TEAMA, {0, 1}, MovementDirection::Forward},
-        DirectionCase{"EnemyBackRowIsItsBackward", G::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, {0, 1},
-                      MovementDirection::Backward},
+        DirectionCase{
+            "EnemyBackRowIsItsBackward", G::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, {0, 1}, MovementDirection::Backward},
         DirectionCase{"Diagonal", G::CombatTeam::CCO_T_TEAMA, {1, 1}, MovementDirection::None},
         DirectionCase{"EnemyDiagonal", G::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, {1, 1}, MovementDirection::None},
         DirectionCase{"NoChange", G::CombatTeam::CCO_T_TEAMA, {0, 0}, MovementDirection::None}),

@@ -1,3 +1,5 @@
+#include "combat/presentation/ui/CombatInputManager.h"
+
 #include "animation/effects/TouchAndDragVFX.h"
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/board/CombatCharacter.h"
@@ -6,12 +8,11 @@
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/ui/CombatGestureInput.h"
-#include "combat/presentation/ui/CombatInputManager.h"
-#include "engine/ui/Finger.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/tests/TestRuntime.h"
+#include "engine/ui/Finger.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ namespace Ruvadi::Combat::Presentation
 namespace
 {
 
+using Ruvadi::Core::StaticCh;
 using Testing::FakeEntity;
 using Testing::TestStage;
-using Ruvadi::Core::StaticCh;
 namespace G = Protos::Gmt::Combat;
 
 const Ruvadi::Core::LogGroup& TestLog()
@@ -217,15 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Oathkin", 0, nullptr},
         InputCase{"ObClick", [] { StaticCh<ObClickEvt>::Send({.CharacterIndex = 1}); }, "Oathkin", 1, nullptr},
-        InputCase{"SwitchLeft",
-                  [] { StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = PositionSwitch::Left, .PerformSwipe = false}); },
-                  "SwitchLeft", std::nullopt, nullptr},
+        InputCase{
+            "SwitchLeft",
+            [] { StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = PositionSwitch::Left, .PerformSwipe = false}); },
+            "SwitchLeft", std::nullopt, nullptr},
         InputCase{"SwipeLeft",
-                  [] { StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = PositionSwitch::Left, .PerformSwipe = true}); },
+                  []
+                  { StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = PositionSwitch::Left, .PerformSwipe = true}); },
                   "Swipe", std::nullopt, "SwitchLeft"},
-        InputCase{"SwipeRight",
-                  [] { StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = PositionSwitch::Right, .PerformSwipe = true}); },
-                  "Swipe", std::nullopt, "SwitchRight"}),
+        InputCase{
+            "SwipeRight",
+            [] { StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = PositionSwitch::Right, .PerformSwipe = true}); },
+            "Swipe", std::nullopt, "SwitchRight"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CombatInputManagerTest, IgnoresPressesWhileABoardMoveIsPlayedButStillQueuesASwap)
@@ -287,7 +291,8 @@ TEST_F(CombatInputManagerTest, GesturesOnTheBoardBecomeTheTapAndTheSwipeAttack)
 {
     SelectHeroes({"PlayerAvatar"});
     auto& gestures = Runtime->CreateObject("Gestures").AddComponent<CombatGestureInput>();
-    const auto finger = [](float dx, float dy, bool overGui) {
+    const auto finger = [](float dx, float dy, bool overGui)
+    {
         Engine::Finger f;
         f.StartScreenPosition = {500, 1000};
         f.ScreenPosition = {500 + dx, 1000 + dy};

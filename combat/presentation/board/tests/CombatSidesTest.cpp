@@ -2,11 +2,12 @@
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
 #include "combat/presentation/board/tests/BoardTestKit.h"
+#include "combat/presentation/encounters/CombatWeaponData.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatUISegmentData.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
-#include "combat/presentation/encounters/CombatWeaponData.h"
+#include "combat/presentation/runner/Command.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "engine/tests/TestRuntime.h"
@@ -108,7 +109,8 @@ TEST_F(CombatSidesTest, FriendlyHealthBelowZeroShowsZeroAndReportsTheWholeChange
     auto& visuals = Runtime->CreateObject("PlayerTeam").AddComponent<ActorVisuals>();
     side.SetVisualParentObject(&visuals);
     std::vector<int> changes;
-    visuals.OnHealthUpdated = [&](int health, int, int change, const std::vector<int>&) {
+    visuals.OnHealthUpdated = [&](int health, int, int change, const std::vector<int>&)
+    {
         changes.push_back(health);
         changes.push_back(change);
     };
@@ -146,23 +148,23 @@ TEST_F(CombatSidesTest, ASecondFightsSideAloneHearsTheAttacksAndWaves)
         CombatFriendlyPlayer& side = MakeFriendly(team);
         ++built;
         EXPECT_FALSE(side.IsMoving());
-        Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send({.ComboCount = 1, .DamagePercent = 1.0f,
-                                                              .Movement = AttackMovement::MoveToAttackRange});
+        Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send(
+            {.ComboCount = 1, .DamagePercent = 1.0f, .Movement = AttackMovement::MoveToAttackRange});
         EXPECT_TRUE(side.IsMoving());
         Ruvadi::Core::StaticCh<OnCharacterRetreat>::Send({.ActorID = 0});
         EXPECT_FALSE(side.IsMoving());
-        Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send({.ComboCount = 2, .DamagePercent = 1.0f,
-                                                              .Movement = AttackMovement::StayInPlace});
+        Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send(
+            {.ComboCount = 2, .DamagePercent = 1.0f, .Movement = AttackMovement::StayInPlace});
         EXPECT_FALSE(side.IsMoving());
-        Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send({.ComboCount = 3, .DamagePercent = 1.0f,
-                                                              .Movement = AttackMovement::MoveToAttackRange});
+        Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send(
+            {.ComboCount = 3, .DamagePercent = 1.0f, .Movement = AttackMovement::MoveToAttackRange});
         Ruvadi::Core::StaticCh<NewWaveEvt>::Send({.WaveCount = 2, .CurrWaveCount = 1});
         EXPECT_FALSE(side.IsMoving());
         friendly.reset(); // the fight ends: a delivery to this side after here would touch freed memory
         stage->Friendly = nullptr;
     }
-    Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send({.ComboCount = 1, .DamagePercent = 1.0f,
-                                                          .Movement = AttackMovement::MoveToAttackRange});
+    Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Send(
+        {.ComboCount = 1, .DamagePercent = 1.0f, .Movement = AttackMovement::MoveToAttackRange});
     EXPECT_EQ(built, 2);
 }
 
@@ -250,7 +252,8 @@ TEST_F(CombatSidesTest, RepositioningMovesTheEnemyAndKeepsBoardOrder)
 
     EXPECT_EQ(opponents->OpponentActors().front()->Id(), 2);
     EXPECT_EQ(opponents->OpponentActors().back()->Position(), BoardPosition(2, 0));
-    EXPECT_TRUE(Near(stage->TheBoard->GetPosition(*opponents->OpponentActors().back()), *stage->EnemyView->GetWorldPosition({2, 0})));
+    EXPECT_TRUE(Near(stage->TheBoard->GetPosition(*opponents->OpponentActors().back()),
+                     *stage->EnemyView->GetWorldPosition({2, 0})));
 }
 
 TEST_F(CombatSidesTest, FriendlySideTakesNoOtherActors)

@@ -1,10 +1,11 @@
+#include "combat/presentation/runner/CombatVisualEvents.h"
+
 #include "combat/core/CoreEvents.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
 #include "combat/presentation/board/tests/BoardTestKit.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
-#include "combat/presentation/runner/CombatVisualEvents.h"
 #include "core/LogGroup.h"
 #include "engine/tests/TestRuntime.h"
 
