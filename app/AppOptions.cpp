@@ -647,6 +647,14 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
      }},
+    {"--combat-stage", "", 1, "NAME", "",
+     "once the game has landed, stage fight NAME's opening board in its combat scene without\n"
+     "the runner, feed a tap and a swipe to the right, and print the board, the characters'\n"
+     "visuals and the commands",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.CombatStage, v[0], "--combat-stage", "a fight template's name");
+     }},
     {"--encounter", "", 1, "ID", "",
      "once the game has landed, start encounter ID with no source (as from nowhere on the\n"
      "map) and go on until it has resolved",

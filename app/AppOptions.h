@@ -109,6 +109,8 @@ struct AppOptions
     bool MapTransition = false;
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
+    // --combat-stage: the fight whose opening board is staged once the game has landed (CombatStageRoad); empty: none
+    std::string CombatStage;
     // --encounter: the encounter to start once the game has landed, with no source; empty: none
     std::string Encounter;
 

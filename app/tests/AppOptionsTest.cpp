@@ -826,6 +826,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--cutscene-log", {}},
         {"--hour", {"18"}},
         {"--fight", {"FixtureFight"}},
+        {"--combat-stage", {"Street"}},
         {"--encounter", {"spawn-30"}},
         {"--room-fight", {}},
         {"--qr", {"hello"}},

@@ -1,5 +1,6 @@
 #include "combat/presentation/board/CombatVisualsAnimContext.h"
 
+#include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/OnCharacterDeath.h"
 #include "core/StaticCh.h"

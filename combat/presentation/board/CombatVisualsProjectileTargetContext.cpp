@@ -2,6 +2,7 @@
 
 #include "avatar/api/IMeshInstance.h"
 #include "combat/presentation/board/CharacterVisuals.h"
+#include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "engine/GameObject.h"
 
