@@ -19,6 +19,8 @@
 #include "combat/presentation/board/CombatBlendTimes.h"
 #include "combat/presentation/board/CombatBoard.h"
 #include "combat/presentation/board/CombatCharacter.h"
+#include "combat/presentation/board/CombatVisualsAnimContext.h"
+#include "combat/presentation/board/CombatVisualsProjectileTargetContext.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
 #include "combat/presentation/encounters/CharacterPooledObjects.h"
 #include "combat/presentation/encounters/CombatCharacterData.h"
@@ -122,6 +124,10 @@ void CharacterVisuals::Initialize(CombatCharacter& character, Avatar::IMeshInsta
     auto& tags = anchor->AddComponent<Boot::Services::RuntimeTagHelper>();
     tags.Initialize();
     m_tagHelper = Engine::MakeWeakRef(&tags);
+
+    auto& projectileTarget = model.AddComponent<CombatVisualsProjectileTargetContext>();
+    projectileTarget.Character = _character;
+    model.AddComponent<CombatVisualsAnimContext>().Character = _character;
 
     ICombatBoardRunner* runner = Runner();
     Team = runner != nullptr && character.OwnerActor != nullptr ? runner->TeamOf(*character.OwnerActor)
