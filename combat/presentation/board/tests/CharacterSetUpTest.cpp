@@ -1,3 +1,5 @@
+#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "boot/services/RuntimeTagHelper.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/board/ActorVisuals.h"
@@ -176,6 +178,33 @@ TEST_F(CharacterSetUp, CleanupEndsTheModelTheRootAndTheContent)
     EXPECT_EQ(grunt.Visuals(), nullptr);
     EXPECT_EQ(built.Actor->VisualParentObject(), nullptr);
     EXPECT_EQ(Content.Held, 0);
+}
+
+TEST_F(CharacterSetUp, APropHangsOnItsPointAtItsLocalPlacementWithItsId)
+{
+    auto& model = Runtime().CreateObject("Grunt model");
+    auto& hand = Runtime().CreateObject("Prop_R_Hand");
+    hand.GetTransform().SetParent(&model.GetTransform());
+    hand.GetTransform().LocalPosition = {1.0f, 2.0f, 0.0f};
+    model.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
+    auto& sword = Runtime().CreateObject("Sword");
+    Testing::ModelAssembler::Instance instance;
+    instance.Made = &model;
+    const CombatProp prop{._prop = {},
+                          ._attachPointToAttachTo = Avatar::AttachPoint::Prop_R_Hand,
+                          ._localPosition = {0.0f, 0.5f, 0.0f},
+                          ._localRotation = {0.0f, 90.0f, 0.0f},
+                          ._id = "GruntSword"};
+    Avatar::IAttachable* held = prop.UpdateInstance(instance, &sword);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Id(), "GruntSword");
+    EXPECT_EQ(held->AttachTransform().Parent(), &hand.GetTransform());
+    EXPECT_TRUE(Testing::Near(held->AttachTransform().Position(), {1.0f, 2.5f, 0.0f}));
+    EXPECT_TRUE(
+        Testing::SameRotation(held->AttachTransform().LocalRotation, Engine::Quaternion::Euler({0.0f, 90.0f, 0.0f})));
+
+    EXPECT_EQ(prop.UpdateInstance(instance, nullptr), nullptr);
+    EXPECT_EQ(Logs.Containing("Grunt model is missing a prop reference").size(), 1u);
 }
 
 } // namespace
