@@ -165,34 +165,36 @@ void CharacterVisuals::SetupInitialAnimationState()
 
 // ---- The status
 
-void CharacterVisuals::SetCombatAnimationState(CombatAnimationStateId state)
+// Every kind is written as a fresh state object of that kind, which the status copies into the one it keeps.
+template <typename Kind> void CharacterVisuals::SetStatusState(typename Kind::ValueType value)
 {
     if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<CombatAnimationState>(state));
+        status->SetState(std::make_unique<Kind>(std::move(value)));
+}
+
+void CharacterVisuals::SetCombatAnimationState(CombatAnimationStateId state)
+{
+    SetStatusState<CombatAnimationState>(state);
 }
 
 void CharacterVisuals::SetMovement(MovementDirection movement)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<MovementState>(movement));
+    SetStatusState<MovementState>(movement);
 }
 
 void CharacterVisuals::SetAttackType(AttackType attackType)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<AttackTypeState>(attackType));
+    SetStatusState<AttackTypeState>(attackType);
 }
 
 void CharacterVisuals::SetFootPosition(FootPosition footPosition)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<FootPositionState>(footPosition));
+    SetStatusState<FootPositionState>(footPosition);
 }
 
 void CharacterVisuals::SetFightingStyle(FightingStyleType style)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<FightingStyleState>(style));
+    SetStatusState<FightingStyleState>(style);
 }
 
 std::optional<CombatAnimationStateId> CharacterVisuals::CurrentCombatAnimationState() const

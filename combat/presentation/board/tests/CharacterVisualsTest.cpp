@@ -19,6 +19,15 @@ using S = CombatAnimationStateId;
 using Layer = Animation::Playback::SimpleAnimationComponentLayer;
 using Testing::Path;
 
+// Into HitReact: 0.1 s from any state, 0.3 s from resting (a higher priority), 0.5 s otherwise.
+std::shared_ptr<CombatBlendTimes> HitReactBlends()
+{
+    return std::make_shared<CombatBlendTimes>(
+        0.5f,
+        std::vector<CombatBlendTimeEntry>{{.From = S::Any, .To = S::HitReact, .Time = 0.1f, .Priority = 1},
+                                          {.From = S::RestingIdle, .To = S::HitReact, .Time = 0.3f, .Priority = 2}});
+}
+
 // A Grunt enemy built by the model path; the clips of the states the test adds before Build.
 class CharacterVisualsTest : public Testing::CharacterStage
 {
@@ -44,10 +53,7 @@ TEST_F(CharacterVisualsTest, WithNoAnimationFoundYetAOneShotBlendsByAnEntryFromA
 {
     // No resting clip: nothing is found at set-up, so the last state stays None.
     AddStateClip(S::HitReact, "Hit", 1.0f);
-    Stage.Blends = std::make_shared<CombatBlendTimes>(
-        0.5f,
-        std::vector<CombatBlendTimeEntry>{{.From = S::Any, .To = S::HitReact, .Time = 0.1f, .Priority = 1},
-                                          {.From = S::RestingIdle, .To = S::HitReact, .Time = 0.3f, .Priority = 2}});
+    Stage.Blends = HitReactBlends();
     CharacterVisuals& visuals = Build();
     EXPECT_EQ(visuals.LastState(), S::None);
     ASSERT_NE(visuals.PlayMostRelevantOneShot(nullptr, S::HitReact), nullptr);
@@ -62,10 +68,7 @@ TEST_F(CharacterVisualsTest, FromRestingTheHigherPriorityEntryGivesTheBlend)
 {
     AddStateClip(S::RestingIdle, "Idle", 2.0f);
     AddStateClip(S::HitReact, "Hit", 1.0f);
-    Stage.Blends = std::make_shared<CombatBlendTimes>(
-        0.5f,
-        std::vector<CombatBlendTimeEntry>{{.From = S::Any, .To = S::HitReact, .Time = 0.1f, .Priority = 1},
-                                          {.From = S::RestingIdle, .To = S::HitReact, .Time = 0.3f, .Priority = 2}});
+    Stage.Blends = HitReactBlends();
     CharacterVisuals& visuals = Build();
     EXPECT_EQ(visuals.LastState(), S::RestingIdle);
     ASSERT_NE(visuals.PlayMostRelevantOneShot(nullptr, S::HitReact), nullptr);
