@@ -110,7 +110,7 @@ CombatCharacter::CombatCharacter(std::string name, CombatActor* owner)
 
 CombatCharacter::~CombatCharacter()
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     if (_assetListPrimary != nullptr)
         _assetListPrimary->Unload();
     if (_assetListInit != nullptr)
@@ -254,7 +254,11 @@ void CombatCharacter::ArmLoadTimeout()
         timeout,
         [weak = Weak(), timeout]
         {
-            if (const auto self = weak.lock(); self != nullptr && self->m_visualsState == VisualsState::Loading)
+            const auto self = weak.lock();
+            if (self == nullptr)
+                return;
+            self->m_loadTimeout = {}; // spent
+            if (self->m_visualsState == VisualsState::Loading)
                 self->GiveUpVisuals("no model after " + std::to_string(timeout) + " s");
         },
         Engine::TimeSource::Unscaled);
@@ -262,7 +266,7 @@ void CombatCharacter::ArmLoadTimeout()
 
 void CombatCharacter::GiveUpVisuals(std::string_view why)
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     if (m_visualsState == VisualsState::Ready || m_visualsState == VisualsState::WithoutVisuals)
         return;
     m_visualsState = VisualsState::WithoutVisuals;
@@ -624,7 +628,7 @@ void CombatCharacter::InitializeCharacter(Avatar::IMeshInstance& instance,
 
 void CombatCharacter::FinishVisuals()
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     m_visualsState = VisualsState::Ready;
 }
 
@@ -718,7 +722,7 @@ Engine::Transform* CombatCharacter::GetVisualTransform() const
 
 void CombatCharacter::CleanupCharacter()
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     if (_avatarInstance != nullptr && m_propsHiddenHandler != 0)
         if (auto* props = _avatarInstance->PropHolder())
             props->RemoveOnPropsHidden(std::exchange(m_propsHiddenHandler, 0));
