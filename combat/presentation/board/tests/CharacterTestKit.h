@@ -293,12 +293,12 @@ private:
     Engine::Runtime* m_runtime;
 };
 
-// The fight the characters stand in: no board, the friendly side when given, the blend table, a count of the
+// The fight the characters stand in: a board when given, the friendly side when given, the blend table, a count of the
 // held end-of-round events released.
 class StageRunner final : public ICombatBoardRunner
 {
 public:
-    [[nodiscard]] CombatBoard* Board() override { return nullptr; }
+    [[nodiscard]] CombatBoard* Board() override { return TheBoard; }
     [[nodiscard]] CombatActor* FriendlyPlayer() override { return Friendly; }
     [[nodiscard]] Protos::Gmt::Combat::CombatTeam TeamOf(const CombatActor& actor) const override
     {
@@ -309,6 +309,7 @@ public:
     void CheckAndRunCachedEvent() override { ++CachedEventRuns; }
 
     CombatActor* Friendly = nullptr;
+    CombatBoard* TheBoard = nullptr; // none: characters stand at their actor's visuals root
     std::shared_ptr<CombatBlendTimes> Blends =
         std::make_shared<CombatBlendTimes>(0.25f, std::vector<CombatBlendTimeEntry>{});
     float Timeout = 15.0f;
@@ -440,6 +441,8 @@ protected:
             Stage.Friendly = built.Actor.get();
         return built;
     }
+
+    [[nodiscard]] CombatCharacterData& Data() { return *m_data; }
 
     ModelAssembler* Assembler = nullptr;
     ActorVisuals* Root = nullptr;
