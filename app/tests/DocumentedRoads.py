@@ -336,6 +336,23 @@ TABLE = [
         r"winner \d+ events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), MAP_READY], last=MAP_READY)]),
     Case("fight-unknown", [Run(["--fight", "Nowhere"], status=1, lines=[MAP_READY],
                                last=step_failed("fight", "fight Nowhere: not built: .*"))]),
+    # The street fight's opening board staged without the runner: both sides placed on their board points, the
+    # avatar built by the avatar system and the Grunt from its model template, a tap and a swipe to the right turned
+    # into the hero's commands, and the picture taken at "combat stage: ready" with the avatar's red vest and the
+    # Grunt's green at the VFX_Spine2 points the lines give.
+    Case("combat-stage", [Run(["--login", "guest", "--combat-stage", "Street", "--screenshot", "{case}/stage.png",
+                               "--screenshot-on", "combat stage: ready"], lines=[
+        LANDING,
+        exact("combat stage: friendly actor 0 PlayerAvatar at (0, 0) -> (0.00, -1000.00, -3.00)"),
+        exact("combat stage: enemy actor 1 Grunt at (0, 0) -> (0.00, -1000.00, 3.00)"),
+        exact("combat stage: PlayerAvatar visuals ready (avatar), RestingIdle Kit_Brawler_Idle"),
+        exact("combat stage: Grunt visuals ready (model), RestingIdle Kit_Brawler_Idle"),
+        exact("combat input: tap -> Tap"), exact("combat input: swipe right -> Swipe"),
+        exact("combat stage: PlayerAvatar at screen (318, 1044)"), exact("combat stage: Grunt at screen (677, 1390)"),
+        exact("combat stage: ready")],
+        counts=[(app(r"combat input: .*"), 2)],
+        pictures=[("stage.png", 1080, 2340)],
+        pixels=[("stage.png", 318, 1044, Near((200, 60, 40), 6)), ("stage.png", 677, 1390, Near((60, 150, 70), 6))])]),
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
