@@ -2,3 +2,8 @@
 # The combat input's buffer: 10,000 presses with pruning and newest-wins against a plain vector's push and clear.
 ruvadi_add_bench(ruvadi_combat_board_commands_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatBoardCommandsBench.cpp
                  LIBS ruvadi_combat_presentation)
+
+# Anim events
+# 2,000 animation events through the combat context's actions against the same work called directly.
+ruvadi_add_bench(ruvadi_combat_board_anim_events_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatBoardAnimEventsBench.cpp
+                 LIBS ruvadi_combat_presentation ruvadi_animation_events)
