@@ -5,6 +5,7 @@
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
 #include "cinematics/actors/SceneActorKinds.h"
+#include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/CutsceneKinds.h"
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
@@ -14,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/tween/Animator.h"
+#include "engine/tween/ParticleSystem.h"
 #include "map/cameras/EncounterTransitionActions.h"
 
 #include <filesystem>
@@ -56,6 +58,16 @@ struct FixtureAssets
                                                          model;
                                                      return hero;
                                                  });
+    // The stage's effect: one particle system that waits to be switched on.
+    std::shared_ptr<const Engine::ObjectTemplate> Sparks =
+        std::make_shared<Engine::ObjectTemplate>(std::string(kStageSparks),
+                                                 [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                 {
+                                                     auto& sparks = runtime.CreateObject(std::string(kStageSparks));
+                                                     sparks.AddComponent<Engine::ParticleSystem>().Main.PlayOnAwake =
+                                                         false;
+                                                     return sparks;
+                                                 });
 };
 
 const FixtureAssets& Fixture()
@@ -83,11 +95,18 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
             return Fixture().Wave;
         return nullptr;
     };
-    assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
+    const auto findTemplate = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
     {
-        return name == kFixtureHeroModel ? Fixture().Hero : nullptr;
+        if (name == kFixtureHeroModel)
+            return Fixture().Hero;
+        return name == kStageSparks ? Fixture().Sparks : nullptr;
     };
+    assets.Template = findTemplate;
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
+        return added;
+    Cinematics::Actors::StageEffectAssets effects;
+    effects.Template = findTemplate;
+    if (auto added = Cinematics::Actors::AddStageEffectKinds(kinds, std::move(effects)); !added)
         return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
