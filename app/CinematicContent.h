@@ -2,8 +2,8 @@
 // The app's cinematic content: the cutscene kinds its descriptions name (the scene actors and animation actions
 // over the app's own fixture assets, and the map transition's actions), the environment scenes "empty" and "AR",
 // and the cutscene descriptions of the content folder ("cinematics/*.cutscene.json": the map's transition
-// cinematic, the fixture "cine_Fixture" and the stage fixture "cine_Stage"). The kinds registry is installed here when nothing has installed one
-// yet. Registered by a boot method; main thread only.
+// cinematic, the fixture "cine_Fixture" and the stage fixture "cine_Stage"). The kinds registry is installed here when
+// nothing has installed one yet. Registered by a boot method; main thread only.
 //
 //     RegisterCinematicContent(runtime);
 //     CinematicHelper::PlayCinematic({.CinematicId = "cine_Fixture", ...});
