@@ -1,5 +1,6 @@
 #include "cinematics/MotionActionKinds.h"
 
+#include "cinematics/IntroCinematicPortalAction.h"
 #include "cinematics/MoveByAction.h"
 #include "cinematics/MoveToAction.h"
 #include "cinematics/ReparentAttachableAction.h"
@@ -236,6 +237,21 @@ Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds)
                                                      in.Plain().Int("duration", a._duration);
                                                      in.Locks("axesRotationLock", a._axesRotationLock);
                                                  }));
+    // The introduction's portal glide steps as MoveToAction does and reads the same fields.
+    actions.emplace_back(IntroCinematicPortalAction::kKindName,
+                         Factory<IntroCinematicPortalAction>({"target", "moveMode", "lerpFactor", "speed", "deltaDone",
+                                                              "rotateMode", "slerpFactor", "duration"},
+                                                             [](MotionFields& in, IntroCinematicPortalAction& a)
+                                                             {
+                                                                 in.TargetField("target", a._target);
+                                                                 in.Number("moveMode", a._moveMode, 1);
+                                                                 in.Value("lerpFactor", a._lerpFactor);
+                                                                 in.Value("speed", a._speed);
+                                                                 in.Plain().Float("deltaDone", a._deltaDone);
+                                                                 in.Number("rotateMode", a._rotateMode, 2);
+                                                                 in.Value("slerpFactor", a._slerpFactor);
+                                                                 in.Plain().Int("duration", a._duration);
+                                                             }));
     actions.emplace_back(MoveToAction::kKindName,
                          Factory<MoveToAction>({"target", "moveMode", "lerpFactor", "speed", "deltaDone", "rotateMode",
                                                 "slerpFactor", "duration"},

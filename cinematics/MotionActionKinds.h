@@ -17,6 +17,7 @@
 //   MoveToAction        "target", "moveMode" (0 Lerp, 1 ConstantSpeed), "lerpFactor", "speed", "deltaDone",
 //                       "rotateMode" (0 None, 1 SlerpMovingDirection, 2 SlerpMoveDestination), "slerpFactor",
 //                       "duration"
+//   IntroCinematicPortalAction  MoveToAction's fields (the portal glide, which parents the actor to its target)
 //   RotateToAction      "target", "rotateMode" (0 Slerp, 1 ConstantSpeed), "slerpFactor", "speed", "deltaDone",
 //                       "duration", "axesRotationLock"
 //   TestLerpToAction    "target", "lerpFactor", "maxSpeed", "deltaDone"

@@ -6,6 +6,7 @@
 #include "boot/PermissionRequestHelper.h"
 #include "cinematics/FollowARCamera.h"
 #include "cinematics/IntroCineOpenPortalAction.h"
+#include "cinematics/IntroCinematicPortalAction.h"
 #include "cinematics/LightColorAction.h"
 #include "cinematics/LightIntensityAction.h"
 #include "cinematics/SetARComicFilterAction.h"
@@ -415,6 +416,72 @@ TEST_F(StageEffectsTest, APortalWaitCutShortOrWithoutATemplateLeavesNothingWaiti
     auto bare = Prepared(open, *anchor);
     EXPECT_EQ(Tick(*bare, *anchor, 0), ActionState::Done);
     EXPECT_EQ(static_cast<int>(log.Containing("no portal tap template").size()), 1);
+}
+
+// The portal glide: at constant speed 3 units a second, 10 frames move 1 unit (less when the target is nearer) and
+// it finishes on the tick it comes within 0.01; then the glider hangs under the target, where it was in the world.
+TEST_F(StageEffectsTest, ThePortalGlidesAtItsSpeedAndEndsUnderItsTarget)
+{
+    auto& portal = ActorOn<ARAnchorActor>("Portal");
+    portal.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 0.0f, 1.5f};
+    auto& hero = ActorOn<ARAnchorActor>("Hero");
+    auto& glide = ActionOn<IntroCinematicPortalAction>(hero, "Glide");
+    glide._target._actor = &portal;
+    glide._moveMode = IntroCinematicPortalAction::MoveMode::ConstantSpeed;
+    glide._speed = FloatValue{3.0f};
+    auto target = portal.DoInstantiate(Playback);
+    (void)Playback.AddActorInstance(portal, *target);
+    auto mover = hero.DoInstantiate(Playback);
+    auto instance = Prepared(glide, *mover);
+    EXPECT_EQ(Tick(*instance, *mover, 0), ActionState::Running);
+    EXPECT_EQ(Tick(*instance, *mover, 10), ActionState::Running);
+    EXPECT_NEAR(mover->GetVector3(Attribute::Position).z, 1.0f, 1e-5f);
+    EXPECT_EQ(Tick(*instance, *mover, 20), ActionState::Done) << "half a unit left, less than the step";
+    EXPECT_NEAR(mover->GetVector3(Attribute::Position).z, 1.5f, 1e-5f);
+    Engine::Transform& moved = mover->GetRootGameObject()->GetTransform();
+    EXPECT_EQ(moved.Parent(), &target->GetRootGameObject()->GetTransform());
+    EXPECT_NEAR(moved.Position().z, 1.5f, 1e-5f);
+}
+
+// Lerp covers a share of what is left each tick (a factor above 1 counts as 1); a target that names no actor is
+// its offset, and the glider ends at the top level, keeping its world pose; turning along a motion of nothing
+// leaves the rotation alone.
+TEST_F(StageEffectsTest, ThePortalLerpsToABareOffsetAndTurnsOnlyWhenItMoves)
+{
+    struct Case
+    {
+        const char* Name;
+        float Factor;
+        float After; // the x left after one tick from 10
+        ActionState State;
+    };
+    for (const Case c :
+         {Case{"a tenth", 0.1f, 9.0f, ActionState::Running}, Case{"above one", 4.0f, 0.0f, ActionState::Done}})
+    {
+        SCOPED_TRACE(c.Name);
+        auto& hero = ActorOn<ARAnchorActor>(std::string("Hero") + c.Name);
+        hero.Owner().GetTransform().LocalPosition = Engine::Vector3{10.0f, 0.0f, 0.0f};
+        auto& glide = ActionOn<IntroCinematicPortalAction>(hero, "Glide");
+        glide._lerpFactor = FloatValue{c.Factor};
+        glide._rotateMode = IntroCinematicPortalAction::RotateMode::SlerpMovingDirection;
+        auto mover = hero.DoInstantiate(Playback);
+        const Engine::Quaternion start = mover->GetQuaternion(Attribute::Rotation);
+        auto instance = Prepared(glide, *mover);
+        EXPECT_EQ(Tick(*instance, *mover, 0), c.State);
+        EXPECT_NEAR(mover->GetVector3(Attribute::Position).x, c.After, 1e-4f);
+        EXPECT_NE(mover->GetQuaternion(Attribute::Rotation), start) << "it moved, so it turned";
+        if (c.State == ActionState::Done)
+        {
+            Engine::Transform& moved = mover->GetRootGameObject()->GetTransform();
+            EXPECT_EQ(moved.Parent(), nullptr);
+            EXPECT_NEAR(moved.Position().x, 0.0f, 1e-4f);
+            // At the destination nothing moves any more: no turn.
+            const Engine::Quaternion turned = mover->GetQuaternion(Attribute::Rotation);
+            auto again = Prepared(glide, *mover);
+            (void)Tick(*again, *mover, 1);
+            EXPECT_EQ(mover->GetQuaternion(Attribute::Rotation), turned);
+        }
+    }
 }
 
 // The kinds read their fields and refuse what they do not know.
