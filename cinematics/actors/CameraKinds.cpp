@@ -1,5 +1,6 @@
 #include "cinematics/actors/CameraKinds.h"
 
+#include "cinematics/actors/ARCameraActor.h"
 #include "cinematics/actors/CameraActor.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
 #include "cinematics/actors/CompositeCameraActors.h"
@@ -154,6 +155,18 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             return Finish(read, object, actor);
         });
 
+    // The AR cutscene's camera reads the camera fields too.
+    actors.emplace_back(
+        ARCameraActor::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractActor*>
+        {
+            KindFields read(fields, ARCameraActor::kKindName);
+            OnlyKnown(read, {"enabledAtStart"});
+            ReadCamera(read, object);
+            auto& actor = object.AddComponent<ARCameraActor>();
+            read.Bool("enabledAtStart", actor._enabledAtStart);
+            return Finish(read, object, actor);
+        });
     for (auto& [name, factory] : actors)
         if (auto added = kinds.AddActorKind(name, std::move(factory)); !added)
             return added;

@@ -17,6 +17,7 @@
 //                        "sceneCamera", "maskRenderCamera", "maskTextureCamera" (actor names)
 //   BlendMaskCameraActor the camera fields, "enabledAtStart", "includeDefaultLayers", "textureACamera",
 //                        "textureBCamera", "blendMaskCamera" (actor names)
+//   ARCameraActor        the camera fields, "enabledAtStart"
 
 #include "cinematics/api/CutsceneKinds.h"
 #include "core/Result.h"

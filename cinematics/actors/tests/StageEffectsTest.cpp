@@ -2,6 +2,7 @@
 // portal actions, the refusal of values that are not finite, and their description kinds.
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "animation/events/AnimEventHandler.h"
+#include "arkit/ARFrame.h"
 #include "arkit/SpatikControl.h"
 #include "boot/PermissionRequestHelper.h"
 #include "cinematics/FollowARCamera.h"
@@ -15,6 +16,8 @@
 #include "cinematics/SpawnVFXAction.h"
 #include "cinematics/StartARModeAction.h"
 #include "cinematics/actors/ARAnchorActor.h"
+#include "cinematics/actors/ARCameraActor.h"
+#include "cinematics/actors/CameraMatrixFix.h"
 #include "cinematics/actors/LightActor.h"
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
@@ -27,12 +30,15 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AndroidPermissions.h"
+#include "engine/Camera.h"
 #include "engine/Light.h"
+#include "engine/Matrix4x4.h"
 #include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "engine/ui/GestureSystem.h"
 #include "map/ar/ARCameraActor.h"
+#include "map/ar/ARComicFilter.h"
 #include "map/ar/ARManager.h"
 
 #include <gtest/gtest.h>
@@ -482,6 +488,87 @@ TEST_F(StageEffectsTest, ThePortalLerpsToABareOffsetAndTurnsOnlyWhenItMoves)
             EXPECT_EQ(mover->GetQuaternion(Attribute::Rotation), turned);
         }
     }
+}
+
+// With AR off the AR camera is a plain camera at its authored pose: its scene camera copies the authored one,
+// draws over the real-world camera's picture, takes the camera attributes and gets the projection fix once for a
+// viewport that leaves the screen; the comic filter follows its attribute although no AR runs.
+TEST_F(StageEffectsTest, WithoutARTheARCameraIsAPlainCameraAtItsPose)
+{
+    auto& actor = ActorOn<ARCameraActor>("Cam_AR", 0b1);
+    actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 2.0f, -5.0f};
+    auto& authored = actor.Owner().AddComponent<Engine::Camera>();
+    authored.FieldOfView = 40.0f;
+    authored.SetEnabled(false);
+    auto& filterOff = ActionOn<SetARComicFilterAction>(actor, "FilterOff");
+    filterOff._shouldUseComicFilter = false;
+    auto instance = actor.DoInstantiate(Playback);
+    auto& camera = static_cast<ARCameraActor::Instance&>(*instance);
+    ASSERT_NE(camera.SceneCamera(), nullptr);
+    ASSERT_NE(camera.RealWorldCamera(), nullptr);
+    EXPECT_EQ(camera.RealWorldCamera()->Owner().Name(), ARCameraActor::kRealWorldCamera);
+    EXPECT_FLOAT_EQ(camera.SceneCamera()->FieldOfView, 40.0f);
+    EXPECT_TRUE(camera.SceneCamera()->Enabled());
+    EXPECT_EQ(camera.SceneCamera()->ClearFlags, Engine::CameraClearFlags::Depth);
+    EXPECT_EQ(camera.RealWorldCamera()->CullingMask, 0);
+    EXPECT_EQ(camera.SceneCamera()->Owner().GetTransform().Position(), (Engine::Vector3{0.0f, 2.0f, -5.0f}));
+    ASSERT_NE(camera.ComicFilter(), nullptr);
+    EXPECT_FALSE(camera.ComicFilter()->Enabled());
+
+    instance->Set(Attribute::ARComicFilter, 1.0f);
+    EXPECT_TRUE(camera.ComicFilter()->Enabled());
+    auto off = Prepared(filterOff, *instance);
+    EXPECT_EQ(Tick(*off, *instance, 0), ActionState::Done);
+    EXPECT_FALSE(camera.ComicFilter()->Enabled());
+
+    instance->Set(Attribute::Viewport, Engine::Vector4{0.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_FALSE(camera.HasMatrixFix());
+    instance->Set(Attribute::Viewport, Engine::Vector4{0.5f, 0.0f, 0.6f, 1.0f});
+    EXPECT_TRUE(camera.HasMatrixFix());
+    EXPECT_EQ(camera.SceneCamera()->Owner().GetComponents<CameraMatrixFix>().size(), 1u);
+    instance->Set(Attribute::Viewport, Engine::Vector4{-0.5f, 0.0f, 1.0f, 1.0f});
+    EXPECT_EQ(camera.SceneCamera()->Owner().GetComponents<CameraMatrixFix>().size(), 1u) << "added once";
+
+    instance->Set(Attribute::FieldOfView, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(camera.SceneCamera()->FieldOfView, 40.0f);
+    instance->Set(Attribute::Visibility, 0.0f);
+    EXPECT_FALSE(camera.SceneCamera()->Enabled());
+    instance->Set(Attribute::FreezeCamera, 1.0f);
+    ASSERT_NE(camera.RenderTexture(), nullptr);
+    EXPECT_TRUE(camera.RenderTexture()->IsFrozen());
+
+    const Engine::ObjectRef sceneObject(camera.GetRootGameObject());
+    instance->Dispose();
+    Frame();
+    EXPECT_EQ(sceneObject.Get(), nullptr);
+}
+
+// The AR form, on the AR kit's stand-in: each frame of the running session puts the scene camera at the device
+// camera's pose under the root, which keeps the authored pose.
+TEST_F(StageEffectsTest, WithASessionTheARCameraFollowsTheDeviceCamera)
+{
+    Corvane::Platform::Spatik::SpatikControl control{Runtime};
+    control.SetDeviceAnswer(Corvane::Platform::Spatik::ARHardwareCapability::Capable,
+                            Corvane::Platform::Spatik::ARSoftwareSupport::Supported);
+    Map::AR::ARManager::Create();
+    auto& ar = Core::Singleton<Map::IARManager>::Require();
+    ar.InitAndRunSession();
+    Frame();
+    ASSERT_NE(ar.GetARSession(), nullptr);
+    auto& actor = ActorOn<ARCameraActor>("Cam_AR");
+    actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 0.0f, 10.0f};
+    actor.Owner().AddComponent<Engine::Camera>().SetEnabled(false);
+    auto instance = actor.DoInstantiate(Playback);
+    auto& camera = static_cast<ARCameraActor::Instance&>(*instance);
+    // The device camera one unit up: its view matrix moves the world one unit down.
+    Engine::Matrix4x4 view;
+    view.At(1, 3) = -1.0f;
+    ASSERT_TRUE(control.RaiseFrame(*ar.GetARSession(), view));
+    EXPECT_EQ(camera.SceneCamera()->Owner().GetTransform().LocalPosition, (Engine::Vector3{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(camera.SceneCamera()->Owner().GetTransform().Position(), (Engine::Vector3{0.0f, 1.0f, 10.0f}));
+    instance->Dispose();
+    EXPECT_TRUE(control.RaiseFrame(*ar.GetARSession(), view)) << "a frame after the camera went reaches nothing";
+    Core::Singleton<Map::IARManager>::Clear();
 }
 
 // The kinds read their fields and refuse what they do not know.
