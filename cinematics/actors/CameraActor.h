@@ -20,12 +20,14 @@
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/MaskSetting.h"
 #include "core/LogGroup.h"
+#include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/Image.h"
 
 #include <any>
 #include <memory>
@@ -34,10 +36,8 @@
 
 namespace Ruvadi::Engine
 {
-class Camera;
-class Image;
 class ObjectTemplate;
-} // namespace Ruvadi::Engine
+}
 
 namespace Ruvadi::Cinematics::Actors
 {
