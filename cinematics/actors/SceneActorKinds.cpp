@@ -1,6 +1,7 @@
 #include "cinematics/actors/SceneActorKinds.h"
 
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/CameraKinds.h"
@@ -184,6 +185,8 @@ Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets asse
     for (auto& [name, factory] : actions)
         if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
             return added;
+    if (auto added = AddMotionActionKinds(kinds); !added)
+        return added;
     return AddCameraKinds(kinds, shared->Template);
 }
 
