@@ -11,11 +11,13 @@
 //
 //     auto& camera = cutsceneObject.AddComponent<CameraActor>();   // beside an engine Camera, its template
 //     camera._isCompositeCamera = true;
-//     camera._prevCamera = &otherCamera;
+//     camera._prevCamera._actor = &otherCamera;
 
 #include "boot/services/CBParams.h"
 #include "cinematics/AnimationHelper.h"
+#include "cinematics/Target.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
+#include "cinematics/actors/ICameraProvider.h"
 #include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/MaskSetting.h"
@@ -42,15 +44,6 @@ class ObjectTemplate;
 namespace Ruvadi::Cinematics::Actors
 {
 
-// Finds the live camera of a cutscene camera actor.
-class ICameraProvider
-{
-public:
-    virtual ~ICameraProvider() = default;
-    // The camera made by the actor's latest running instance; null before one, or once it is gone.
-    [[nodiscard]] virtual Engine::Camera* GetForegroundCamera() const = 0;
-};
-
 class CameraActor : public AbstractActor, public ICameraProvider
 {
 public:
@@ -69,8 +62,8 @@ public:
     bool _addComicFilter = false;
     std::shared_ptr<const Engine::ObjectTemplate> _fadeOverlayTemplate;
     bool _isCompositeCamera = false;
-    // The camera actor whose picture this composite camera blends in; none for no composite.
-    const AbstractActor* _prevCamera = nullptr;
+    // The camera actor whose picture this composite camera blends in; naming none, no composite.
+    Target _prevCamera;
     bool _isUICamera = false;
     bool _overrideCBParams = false;
     bool _isAbilityVFX = false;
@@ -173,6 +166,7 @@ private:
     bool m_fadeSpawned = false;
     float _opacity = 0.0f;
     Engine::Color _color{0.0f, 0.0f, 0.0f, 0.0f};
+    Target::Instance _prevCameraInstance;
     // Whether the road has heard the camera go on since it was last off.
     bool m_reportedOn = false;
     bool m_disposed = false;

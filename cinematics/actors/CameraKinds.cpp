@@ -95,9 +95,7 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
                             read.Bool("followARCamera", actor._followARCamera);
                             read.Bool("addComicFilter", actor._addComicFilter);
                             read.Bool("isCompositeCamera", actor._isCompositeCamera);
-                            AbstractActor* previous = nullptr;
-                            read.Actor("prevCamera", scope, previous);
-                            actor._prevCamera = previous;
+                            read.Actor("prevCamera", scope, actor._prevCamera._actor);
                             read.Bool("isUICamera", actor._isUICamera);
                             read.Bool("overrideCBParams", actor._overrideCBParams);
                             read.Bool("isAbilityVFX", actor._isAbilityVFX);
@@ -128,13 +126,9 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
             read.Bool("followARCamera", actor._followARCamera);
-            AbstractActor* named[3] = {};
-            read.Actor("sceneCamera", scope, named[0]);
-            read.Actor("maskRenderCamera", scope, named[1]);
-            read.Actor("maskTextureCamera", scope, named[2]);
-            actor._sceneCamera = named[0];
-            actor._maskRenderCamera = named[1];
-            actor._maskTextureCamera = named[2];
+            read.Actor("sceneCamera", scope, actor._sceneCamera._actor);
+            read.Actor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
+            read.Actor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
             return Finish(read, object, actor);
         });
     actors.emplace_back(
@@ -148,13 +142,9 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             auto& actor = object.AddComponent<BlendMaskCameraActor>();
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            AbstractActor* named[3] = {};
-            read.Actor("textureACamera", scope, named[0]);
-            read.Actor("textureBCamera", scope, named[1]);
-            read.Actor("blendMaskCamera", scope, named[2]);
-            actor._textureACamera = named[0];
-            actor._textureBCamera = named[1];
-            actor._blendMaskCamera = named[2];
+            read.Actor("textureACamera", scope, actor._textureACamera._actor);
+            read.Actor("textureBCamera", scope, actor._textureBCamera._actor);
+            read.Actor("blendMaskCamera", scope, actor._blendMaskCamera._actor);
             return Finish(read, object, actor);
         });
 

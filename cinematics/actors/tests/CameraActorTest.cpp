@@ -220,9 +220,9 @@ TEST_F(CameraActorTest, ACompositeFindsSourcesThatComeLaterInTheActorList)
     CameraActor& a = CameraOn("A");
     CameraActor& b = CameraOn("B");
     CameraActor& mask = CameraOn("Mask");
-    blend._textureACamera = &a;
-    blend._textureBCamera = &b;
-    blend._blendMaskCamera = &mask;
+    blend._textureACamera._actor = &a;
+    blend._textureBCamera._actor = &b;
+    blend._blendMaskCamera._actor = &mask;
     auto composite = Play(blend);
     auto first = Play(a);
     auto second = Play(b);
@@ -243,7 +243,7 @@ TEST_F(CameraActorTest, ACompositeCameraBlendsInItsPreviousCamera)
     CameraActor& main = CameraOn("Main");
     main._isCompositeCamera = true;
     CameraActor& previous = CameraOn("Previous");
-    main._prevCamera = &previous;
+    main._prevCamera._actor = &previous;
     auto composite = Play(main);
     auto source = Play(previous);
     composite->Fixup(Playback);
