@@ -159,8 +159,10 @@ float SimpleSplineAction::Instance::StepDistance(float dt, float frame)
     }
     case MoveMode::Duration:
     {
-        const float distance =
-            a._duration > 0 ? dt * _totalDistance * kFramesPerSecond / static_cast<float>(a._duration) : 0.0f;
+        // No frames to take: the whole path at once.
+        const float distance = a._duration > 0
+                                   ? dt * _totalDistance * kFramesPerSecond / static_cast<float>(a._duration)
+                                   : RemainingDistance() + 1.0f;
         Log().Debug("f{0}: dist {1}", frame, distance);
         return distance;
     }

@@ -35,7 +35,9 @@ protected:
     CutsceneKinds Kinds;
     Testing::PlainActor& Door = AddActor("Door");
     KindReadScope Scope{.FindActor = [this](std::string_view name) -> AbstractActor*
-                        { return name == "Door" ? &Door : nullptr; }};
+                        {
+                            return name == "Door" ? &Door : nullptr;
+                        }};
 };
 
 TEST_F(MotionActionKindsTest, RegistersEveryTransformAndTheSplineAction)
@@ -87,8 +89,8 @@ TEST_F(MotionActionKindsTest, ReadsAxisLocksAndAttachPoints)
     const auto spin = Make("RotateByAction", json::parse(R"({"speedY": 2, "axesRotationLock": 5})"));
     ASSERT_TRUE(spin) << spin.Error().Message;
     EXPECT_EQ(static_cast<const RotateByAction&>(**spin)._axesRotationLock, AxisLock::X_Axis | AxisLock::Z_Axis);
-    const auto take = Make("ReparentAttachableAction",
-                           json::parse(R"({"target": {"actor": "Door"}, "propIDToMove": "sword",
+    const auto take =
+        Make("ReparentAttachableAction", json::parse(R"({"target": {"actor": "Door"}, "propIDToMove": "sword",
                                "attachPointToAttachTo": 2})"));
     ASSERT_TRUE(take) << take.Error().Message;
     EXPECT_EQ(static_cast<const ReparentAttachableAction&>(**take)._attachPointToAttachTo,

@@ -108,7 +108,8 @@ TEST(MotionHelperClosedForms, SpeedChangeEqualsTheStepLoopOverTheGrid)
         for (const float w : {0.0f, 1.0f, 360.0f, -5.0f})
             for (const float a : {0.002f, 0.5f, 2.0f, 90.0f})
             {
-                const std::string what = "u " + std::to_string(u) + " w " + std::to_string(w) + " a " + std::to_string(a);
+                const std::string what =
+                    "u " + std::to_string(u) + " w " + std::to_string(w) + " a " + std::to_string(a);
                 long long loopTicks = 0;
                 const double loop = LoopSpeedChange(u, w, a, kTick, loopTicks);
                 int ticks = -1;
@@ -323,16 +324,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TargetOffsetSpaces,
     testing::Values(
         OffsetCase{"World", Target::OffsetCoordinateSpace::World, {1, 2, 3}, {9, 9, 9}, {3, 2, 6}},
-        OffsetCase{"TargetRotation", Target::OffsetCoordinateSpace::TargetRotationSpace, {0, 1, 2}, {0, 0, 0},
-                   {4, 1, 3}},
+        OffsetCase{
+            "TargetRotation", Target::OffsetCoordinateSpace::TargetRotationSpace, {0, 1, 2}, {0, 0, 0}, {4, 1, 3}},
         // Seen from the south: z points north (towards the door), x east.
-        OffsetCase{"FacingFromTheSouth", Target::OffsetCoordinateSpace::DirToTargetOnTargetXZPlane, {1, 2, -2},
-                   {2, 5, -7}, {3, 2, 1}},
+        OffsetCase{"FacingFromTheSouth",
+                   Target::OffsetCoordinateSpace::DirToTargetOnTargetXZPlane,
+                   {1, 2, -2},
+                   {2, 5, -7},
+                   {3, 2, 1}},
         // Seen from the east: z points west, x (right of that) north.
-        OffsetCase{"FacingFromTheEast", Target::OffsetCoordinateSpace::DirToTargetOnTargetXZPlane, {1, 0, -1},
-                   {12, 0, 3}, {3, 0, 4}},
-        OffsetCase{"OriginAboveTheTarget", Target::OffsetCoordinateSpace::DirToTargetOnTargetXZPlane, {5, 1.5f, 7},
-                   {2, 30, 3}, {2, 1.5f, 3}}),
+        OffsetCase{"FacingFromTheEast",
+                   Target::OffsetCoordinateSpace::DirToTargetOnTargetXZPlane,
+                   {1, 0, -1},
+                   {12, 0, 3},
+                   {3, 0, 4}},
+        OffsetCase{"OriginAboveTheTarget",
+                   Target::OffsetCoordinateSpace::DirToTargetOnTargetXZPlane,
+                   {5, 1.5f, 7},
+                   {2, 30, 3},
+                   {2, 1.5f, 3}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TargetTest, WithoutAnActorTheOffsetIsAWorldPoint)

@@ -45,7 +45,8 @@ inline float Yaw(Engine::Quaternion rotation)
 class RootedActorInstance final : public AbstractActorInstance
 {
 public:
-    RootedActorInstance(const AbstractActor& actor, Engine::GameObject* root) : AbstractActorInstance(actor), m_root(root)
+    RootedActorInstance(const AbstractActor& actor, Engine::GameObject* root)
+        : AbstractActorInstance(actor), m_root(root)
     {
     }
     [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return m_root; }

@@ -75,6 +75,16 @@ TEST_F(SimpleSplineActionTest, ByDurationCoversAnyPathInItsFrames)
     }
 }
 
+TEST_F(SimpleSplineActionTest, ADurationOfNoFramesTakesTheWholePathAtOnce)
+{
+    auto& walk = Path({{0, 0, 0}, {2, 0, 0}, {5, 0, 1}});
+    walk._mode = SimpleSplineAction::MoveMode::Duration;
+    walk._duration = 0;
+    auto instance = Start(walk);
+    EXPECT_EQ(Step(*instance, Dest(Hero), 0.0f), ActionState::Done);
+    EXPECT_EQ(HeroAt(), (Vector3{5.0f, 0.0f, 1.0f}));
+}
+
 TEST_F(SimpleSplineActionTest, AStepPastAKeyframeCarriesOnIntoTheNextSegment)
 {
     auto& walk = Path({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});

@@ -75,8 +75,8 @@ TEST_F(TransformActionsTest, RotateByTurnsOnceForEveryStepInWhichTimePassed)
     auto& spin = AddAction<RotateByAction>(Hero);
     spin._speedY = FloatValue{2.0f};
     auto instance = Start(spin);
-    const std::vector<std::pair<float, float>> frameAndYaw{{0.0f, 0.0f}, {1.0f, 2.0f}, {4.0f, 4.0f}, {4.0f, 4.0f},
-                                                           {5.0f, 6.0f}};
+    const std::vector<std::pair<float, float>> frameAndYaw{
+        {0.0f, 0.0f}, {1.0f, 2.0f}, {4.0f, 4.0f}, {4.0f, 4.0f}, {5.0f, 6.0f}};
     for (const auto& [frame, yaw] : frameAndYaw)
     {
         EXPECT_EQ(Step(*instance, Dest(Hero), frame), ActionState::Running);
