@@ -16,8 +16,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -152,32 +150,102 @@ private:
     std::optional<Core::Error> m_error;
 };
 
-// A factory that adds the kind's component, refuses fields not listed and reads the listed ones.
-template <class Kind, class Read>
-CutsceneKinds::ActionFactory Factory(std::initializer_list<std::string_view> known, Read read)
+// A factory that adds the kind's component and reads its fields into it; the first bad field is the answer.
+template <class Kind> CutsceneKinds::ActionFactory Factory(void (*read)(MotionFields&, Kind&))
 {
-    std::vector<std::string> names(known.begin(), known.end());
-    return
-        [names = std::move(names), read = std::move(read)](Engine::GameObject& object, const json& fields,
-                                                           const KindReadScope& scope) -> Core::Result<AbstractAction*>
+    return [read](Engine::GameObject& object, const json& fields,
+                  const KindReadScope& scope) -> Core::Result<AbstractAction*>
     {
         auto& action = object.AddComponent<Kind>();
         MotionFields in(fields, Kind::kKindName, scope);
-        if (fields.is_object())
-            for (const auto& [name, value] : fields.items())
-            {
-                bool listed = false;
-                for (const std::string& known : names)
-                    listed = listed || known == name;
-                if (!listed)
-                {
-                    in.Fail(Core::Format("{0}: field '{1}' is not a field of the kind", Kind::kKindName, name));
-                    break;
-                }
-            }
         read(in, action);
         return in.Finish(action);
     };
+}
+
+void ReadSetPosition(MotionFields& in, SetPositionAction& a)
+{
+    in.Plain().OnlyKnown({"pos", "useRotation", "rot"});
+    in.Plain().Vector3("pos", a._pos);
+    in.Plain().Bool("useRotation", a._useRotation);
+    in.Rotation("rot", a._rot);
+}
+
+void ReadSetRotation(MotionFields& in, SetRotationAction& a)
+{
+    in.Plain().OnlyKnown({"rot", "target", "axesRotationLock"});
+    in.Rotation("rot", a._rot);
+    in.TargetField("target", a._target);
+    in.Locks("axesRotationLock", a._axesRotationLock);
+}
+
+void ReadSetScale(MotionFields& in, SetScaleAction& a)
+{
+    in.Plain().OnlyKnown({"scale", "duration"});
+    in.Plain().Float("scale", a._scale);
+    in.Plain().Int("duration", a._duration, 0);
+}
+
+void ReadSetVisibility(MotionFields& in, SetVisibilityAction& a)
+{
+    in.Plain().OnlyKnown({"visible"});
+    in.Plain().Bool("visible", a._visible);
+}
+
+void ReadMoveBy(MotionFields& in, MoveByAction& a)
+{
+    in.Plain().OnlyKnown({"worldSpace", "speedX", "speedY", "speedZ", "duration"});
+    in.Plain().Bool("worldSpace", a._worldSpace);
+    in.Value("speedX", a._speedX);
+    in.Value("speedY", a._speedY);
+    in.Value("speedZ", a._speedZ);
+    in.Plain().Int("duration", a._duration);
+}
+
+void ReadRotateBy(MotionFields& in, RotateByAction& a)
+{
+    in.Plain().OnlyKnown({"speedX", "speedY", "speedZ", "duration", "axesRotationLock"});
+    in.Value("speedX", a._speedX);
+    in.Value("speedY", a._speedY);
+    in.Value("speedZ", a._speedZ);
+    in.Plain().Int("duration", a._duration);
+    in.Locks("axesRotationLock", a._axesRotationLock);
+}
+
+// MoveToAction's fields; the introduction's portal glide steps the same way and has the same ones.
+template <class Glide> void ReadMoveTo(MotionFields& in, Glide& a)
+{
+    in.Plain().OnlyKnown(
+        {"target", "moveMode", "lerpFactor", "speed", "deltaDone", "rotateMode", "slerpFactor", "duration"});
+    in.TargetField("target", a._target);
+    in.Number("moveMode", a._moveMode, 1);
+    in.Value("lerpFactor", a._lerpFactor);
+    in.Value("speed", a._speed);
+    in.Plain().Float("deltaDone", a._deltaDone);
+    in.Number("rotateMode", a._rotateMode, 2);
+    in.Value("slerpFactor", a._slerpFactor);
+    in.Plain().Int("duration", a._duration);
+}
+
+void ReadRotateTo(MotionFields& in, RotateToAction& a)
+{
+    in.Plain().OnlyKnown({"target", "rotateMode", "slerpFactor", "speed", "deltaDone", "duration", "axesRotationLock"});
+    in.TargetField("target", a._target);
+    in.Number("rotateMode", a._rotateMode, 1);
+    in.Value("slerpFactor", a._slerpFactor);
+    in.Value("speed", a._speed);
+    in.Plain().Float("deltaDone", a._deltaDone);
+    in.Plain().Int("duration", a._duration);
+    in.Locks("axesRotationLock", a._axesRotationLock);
+}
+
+void ReadTestLerpTo(MotionFields& in, TestLerpToAction& a)
+{
+    in.Plain().OnlyKnown({"target", "lerpFactor", "maxSpeed", "deltaDone"});
+    in.TargetField("target", a._target);
+    in.Plain().Float("lerpFactor", a._lerpFactor);
+    in.Plain().Float("maxSpeed", a._maxSpeed);
+    in.Plain().Float("deltaDone", a._deltaDone);
 }
 
 bool IsAttachPoint(int value)
@@ -186,158 +254,70 @@ bool IsAttachPoint(int value)
     return Avatar::IsJoint(point) || point == Avatar::AttachPoint::None;
 }
 
+void ReadReparentAttachable(MotionFields& in, ReparentAttachableAction& a)
+{
+    in.Plain().OnlyKnown({"target", "propIDToMove", "attachPointToAttachTo"});
+    in.TargetField("target", a._target);
+    in.Plain().String("propIDToMove", a._propIDToMove);
+    int point = static_cast<int>(a._attachPointToAttachTo);
+    in.Plain().Int("attachPointToAttachTo", point);
+    if (!in.Ok())
+        return;
+    if (!IsAttachPoint(point))
+        return in.Fail(Core::Format("{0}: field 'attachPointToAttachTo' is not an attach point",
+                                    ReparentAttachableAction::kKindName));
+    a._attachPointToAttachTo = static_cast<Avatar::AttachPoint>(point);
+}
+
+void ReadSimpleSpline(MotionFields& in, SimpleSplineAction& a)
+{
+    in.Plain().OnlyKnown({"keyframes", "useStartEndPos", "startPos", "endPos", "syncFirstKeyframe", "mode", "speed",
+                          "duration", "startSpeed", "accelDecel", "maxSpeed", "endSpeed", "rotationMode",
+                          "rotAccelDecel", "rotMaxSpeed", "lookAtTarget", "lookAtMode", "lookRotFactor"});
+    in.Keyframes("keyframes", a._kf);
+    in.Plain().Bool("useStartEndPos", a._useStartEndPos);
+    in.Plain().Vector3("startPos", a._startPos);
+    in.Plain().Vector3("endPos", a._endPos);
+    in.Plain().Bool("syncFirstKeyframe", a._syncFirstKeyframe);
+    in.Number("mode", a._mode, 2);
+    in.Value("speed", a._speed);
+    in.Plain().Int("duration", a._duration);
+    in.Plain().Float("startSpeed", a._startSpeed);
+    in.Plain().Float("accelDecel", a._accelDecel);
+    in.Plain().Float("maxSpeed", a._maxSpeed);
+    in.Plain().Float("endSpeed", a._endSpeed);
+    in.Number("rotationMode", a._rotationMode, 4);
+    in.Plain().Float("rotAccelDecel", a._rotAccelDecel);
+    in.Plain().Float("rotMaxSpeed", a._rotMaxSpeed);
+    in.TargetField("lookAtTarget", a._lookAtTarget);
+    in.Number("lookAtMode", a._lookAtMode, 2);
+    in.Plain().Float("lookRotFactor", a._lookRotFactor);
+    // The authored path's lengths, as a path without syncing plays them.
+    const float total = SimpleSplineAction::UpdateDistances(a._kf, a._useStartEndPos, a._startPos, a._endPos);
+    if (in.Ok() && !std::isfinite(total))
+        in.Fail(Core::Format("{0}: field 'keyframes' makes a path too long to measure", SimpleSplineAction::kKindName));
+}
+
 } // namespace
 
 Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds)
 {
-    std::vector<std::pair<const char*, CutsceneKinds::ActionFactory>> actions;
-    actions.emplace_back(SetPositionAction::kKindName,
-                         Factory<SetPositionAction>({"pos", "useRotation", "rot"},
-                                                    [](MotionFields& in, SetPositionAction& a)
-                                                    {
-                                                        in.Plain().Vector3("pos", a._pos);
-                                                        in.Plain().Bool("useRotation", a._useRotation);
-                                                        in.Rotation("rot", a._rot);
-                                                    }));
-    actions.emplace_back(SetRotationAction::kKindName,
-                         Factory<SetRotationAction>({"rot", "target", "axesRotationLock"},
-                                                    [](MotionFields& in, SetRotationAction& a)
-                                                    {
-                                                        in.Rotation("rot", a._rot);
-                                                        in.TargetField("target", a._target);
-                                                        in.Locks("axesRotationLock", a._axesRotationLock);
-                                                    }));
-    actions.emplace_back(SetScaleAction::kKindName, Factory<SetScaleAction>({"scale", "duration"},
-                                                                            [](MotionFields& in, SetScaleAction& a)
-                                                                            {
-                                                                                in.Plain().Float("scale", a._scale);
-                                                                                in.Plain().Int("duration", a._duration,
-                                                                                               0);
-                                                                            }));
-    actions.emplace_back(SetVisibilityAction::kKindName,
-                         Factory<SetVisibilityAction>({"visible"}, [](MotionFields& in, SetVisibilityAction& a)
-                                                      { in.Plain().Bool("visible", a._visible); }));
-    actions.emplace_back(MoveByAction::kKindName,
-                         Factory<MoveByAction>({"worldSpace", "speedX", "speedY", "speedZ", "duration"},
-                                               [](MotionFields& in, MoveByAction& a)
-                                               {
-                                                   in.Plain().Bool("worldSpace", a._worldSpace);
-                                                   in.Value("speedX", a._speedX);
-                                                   in.Value("speedY", a._speedY);
-                                                   in.Value("speedZ", a._speedZ);
-                                                   in.Plain().Int("duration", a._duration);
-                                               }));
-    actions.emplace_back(RotateByAction::kKindName,
-                         Factory<RotateByAction>({"speedX", "speedY", "speedZ", "duration", "axesRotationLock"},
-                                                 [](MotionFields& in, RotateByAction& a)
-                                                 {
-                                                     in.Value("speedX", a._speedX);
-                                                     in.Value("speedY", a._speedY);
-                                                     in.Value("speedZ", a._speedZ);
-                                                     in.Plain().Int("duration", a._duration);
-                                                     in.Locks("axesRotationLock", a._axesRotationLock);
-                                                 }));
-    // The introduction's portal glide steps as MoveToAction does and reads the same fields.
-    actions.emplace_back(IntroCinematicPortalAction::kKindName,
-                         Factory<IntroCinematicPortalAction>({"target", "moveMode", "lerpFactor", "speed", "deltaDone",
-                                                              "rotateMode", "slerpFactor", "duration"},
-                                                             [](MotionFields& in, IntroCinematicPortalAction& a)
-                                                             {
-                                                                 in.TargetField("target", a._target);
-                                                                 in.Number("moveMode", a._moveMode, 1);
-                                                                 in.Value("lerpFactor", a._lerpFactor);
-                                                                 in.Value("speed", a._speed);
-                                                                 in.Plain().Float("deltaDone", a._deltaDone);
-                                                                 in.Number("rotateMode", a._rotateMode, 2);
-                                                                 in.Value("slerpFactor", a._slerpFactor);
-                                                                 in.Plain().Int("duration", a._duration);
-                                                             }));
-    actions.emplace_back(MoveToAction::kKindName,
-                         Factory<MoveToAction>({"target", "moveMode", "lerpFactor", "speed", "deltaDone", "rotateMode",
-                                                "slerpFactor", "duration"},
-                                               [](MotionFields& in, MoveToAction& a)
-                                               {
-                                                   in.TargetField("target", a._target);
-                                                   in.Number("moveMode", a._moveMode, 1);
-                                                   in.Value("lerpFactor", a._lerpFactor);
-                                                   in.Value("speed", a._speed);
-                                                   in.Plain().Float("deltaDone", a._deltaDone);
-                                                   in.Number("rotateMode", a._rotateMode, 2);
-                                                   in.Value("slerpFactor", a._slerpFactor);
-                                                   in.Plain().Int("duration", a._duration);
-                                               }));
-    actions.emplace_back(RotateToAction::kKindName,
-                         Factory<RotateToAction>({"target", "rotateMode", "slerpFactor", "speed", "deltaDone",
-                                                  "duration", "axesRotationLock"},
-                                                 [](MotionFields& in, RotateToAction& a)
-                                                 {
-                                                     in.TargetField("target", a._target);
-                                                     in.Number("rotateMode", a._rotateMode, 1);
-                                                     in.Value("slerpFactor", a._slerpFactor);
-                                                     in.Value("speed", a._speed);
-                                                     in.Plain().Float("deltaDone", a._deltaDone);
-                                                     in.Plain().Int("duration", a._duration);
-                                                     in.Locks("axesRotationLock", a._axesRotationLock);
-                                                 }));
-    actions.emplace_back(TestLerpToAction::kKindName,
-                         Factory<TestLerpToAction>({"target", "lerpFactor", "maxSpeed", "deltaDone"},
-                                                   [](MotionFields& in, TestLerpToAction& a)
-                                                   {
-                                                       in.TargetField("target", a._target);
-                                                       in.Plain().Float("lerpFactor", a._lerpFactor);
-                                                       in.Plain().Float("maxSpeed", a._maxSpeed);
-                                                       in.Plain().Float("deltaDone", a._deltaDone);
-                                                   }));
-    actions.emplace_back(
-        ReparentAttachableAction::kKindName,
-        Factory<ReparentAttachableAction>({"target", "propIDToMove", "attachPointToAttachTo"},
-                                          [](MotionFields& in, ReparentAttachableAction& a)
-                                          {
-                                              in.TargetField("target", a._target);
-                                              in.Plain().String("propIDToMove", a._propIDToMove);
-                                              int point = static_cast<int>(a._attachPointToAttachTo);
-                                              in.Plain().Int("attachPointToAttachTo", point);
-                                              if (in.Ok() && !IsAttachPoint(point))
-                                                  return in.Fail(Core::Format(
-                                                      "{0}: field 'attachPointToAttachTo' is not an attach point",
-                                                      ReparentAttachableAction::kKindName));
-                                              a._attachPointToAttachTo = static_cast<Avatar::AttachPoint>(point);
-                                          }));
-    actions.emplace_back(SimpleSplineAction::kKindName,
-                         Factory<SimpleSplineAction>(
-                             {"keyframes", "useStartEndPos", "startPos", "endPos", "syncFirstKeyframe", "mode", "speed",
-                              "duration", "startSpeed", "accelDecel", "maxSpeed", "endSpeed", "rotationMode",
-                              "rotAccelDecel", "rotMaxSpeed", "lookAtTarget", "lookAtMode", "lookRotFactor"},
-                             [](MotionFields& in, SimpleSplineAction& a)
-                             {
-                                 in.Keyframes("keyframes", a._kf);
-                                 in.Plain().Bool("useStartEndPos", a._useStartEndPos);
-                                 in.Plain().Vector3("startPos", a._startPos);
-                                 in.Plain().Vector3("endPos", a._endPos);
-                                 in.Plain().Bool("syncFirstKeyframe", a._syncFirstKeyframe);
-                                 in.Number("mode", a._mode, 2);
-                                 in.Value("speed", a._speed);
-                                 in.Plain().Int("duration", a._duration);
-                                 in.Plain().Float("startSpeed", a._startSpeed);
-                                 in.Plain().Float("accelDecel", a._accelDecel);
-                                 in.Plain().Float("maxSpeed", a._maxSpeed);
-                                 in.Plain().Float("endSpeed", a._endSpeed);
-                                 in.Number("rotationMode", a._rotationMode, 4);
-                                 in.Plain().Float("rotAccelDecel", a._rotAccelDecel);
-                                 in.Plain().Float("rotMaxSpeed", a._rotMaxSpeed);
-                                 in.TargetField("lookAtTarget", a._lookAtTarget);
-                                 in.Number("lookAtMode", a._lookAtMode, 2);
-                                 in.Plain().Float("lookRotFactor", a._lookRotFactor);
-                                 // The authored path's lengths, as a path without syncing plays them.
-                                 const float total = SimpleSplineAction::UpdateDistances(a._kf, a._useStartEndPos,
-                                                                                         a._startPos, a._endPos);
-                                 if (in.Ok() && !std::isfinite(total))
-                                     in.Fail(Core::Format("{0}: field 'keyframes' makes a path too long to measure",
-                                                          SimpleSplineAction::kKindName));
-                             }));
-
-    for (auto& [name, factory] : actions)
-        if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
+    const std::pair<const char*, CutsceneKinds::ActionFactory> actions[] = {
+        {SetPositionAction::kKindName, Factory(&ReadSetPosition)},
+        {SetRotationAction::kKindName, Factory(&ReadSetRotation)},
+        {SetScaleAction::kKindName, Factory(&ReadSetScale)},
+        {SetVisibilityAction::kKindName, Factory(&ReadSetVisibility)},
+        {MoveByAction::kKindName, Factory(&ReadMoveBy)},
+        {RotateByAction::kKindName, Factory(&ReadRotateBy)},
+        {MoveToAction::kKindName, Factory(&ReadMoveTo<MoveToAction>)},
+        {IntroCinematicPortalAction::kKindName, Factory(&ReadMoveTo<IntroCinematicPortalAction>)},
+        {RotateToAction::kKindName, Factory(&ReadRotateTo)},
+        {TestLerpToAction::kKindName, Factory(&ReadTestLerpTo)},
+        {ReparentAttachableAction::kKindName, Factory(&ReadReparentAttachable)},
+        {SimpleSplineAction::kKindName, Factory(&ReadSimpleSpline)},
+    };
+    for (const auto& [name, factory] : actions)
+        if (auto added = kinds.AddActionKind(name, factory); !added)
             return added;
     return Core::Result<void>::Ok();
 }

@@ -34,7 +34,7 @@
 namespace Ruvadi::Cinematics
 {
 
-// Registers the eleven kinds above; the first refusal (a name registered already) is answered and the rest are not
+// Registers the twelve kinds above; the first refusal (a name registered already) is answered and the rest are not
 // added.
 Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds);
 

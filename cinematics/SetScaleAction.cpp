@@ -15,7 +15,7 @@ std::unique_ptr<AbstractActionInstance> SetScaleAction::InstantiateAction() cons
 ActionState SetScaleAction::Instance::DoTick(IAttributeList& dest, float frame)
 {
     const SetScaleAction& a = m_action;
-    if (a._duration == 0)
+    if (a._duration <= 0)
     {
         dest.Set(Attribute::Scale, a._scale);
         return ActionState::Done;

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
 
     float _scale = 1.0f;
-    std::int32_t _duration = 0; // frames; 0 at once
+    std::int32_t _duration = 0; // frames; 0 (or less) at once
 
     class Instance;
 };

@@ -159,8 +159,10 @@ float SimpleSplineAction::Instance::StepDistance(float dt, float frame)
     }
     case MoveMode::Duration:
     {
-        const float distance =
-            a._duration > 0 ? dt * _totalDistance * kFramesPerSecond / static_cast<float>(a._duration) : 0.0f;
+        // No frames to take: the whole path at once.
+        const float distance = a._duration > 0
+                                   ? dt * _totalDistance * kFramesPerSecond / static_cast<float>(a._duration)
+                                   : RemainingDistance() + 1.0f;
         Log().Debug("f{0}: dist {1}", frame, distance);
         return distance;
     }
@@ -282,8 +284,9 @@ ActionState SimpleSplineAction::Instance::DoTick(IAttributeList& dest, float fra
     const float dt = (frame - _prevFrame) / kFramesPerSecond;
     _prevFrame = frame;
     Walk(StepDistance(dt, frame), frame);
-    // A profile braking to rest can stop a hair short of the end and would then never finish: within one step of
-    // it, the rest of the way is taken at once.
+    // A profile braking to rest stops short of the end by up to a step (braking starts on the step the simulation
+    // still counted as accelerating), and at rest it would never finish: within one step of the end, the rest of
+    // the way is taken at once.
     if (a._mode == MoveMode::EaseInOut && _curPos + 1 < c && _curSpeed <= 0.0f)
     {
         const float remaining = RemainingDistance();
@@ -298,8 +301,8 @@ ActionState SimpleSplineAction::Instance::DoTick(IAttributeList& dest, float fra
 
 float SimpleSplineAction::Instance::SnapDistance(float dt) const
 {
-    // The way one step at the smallest speed change covers, and the path's own rounding.
-    return m_action._accelDecel * dt * dt + 1e-5f * (1.0f + _totalDistance);
+    // One step at the profile's top speed, and the path's own rounding.
+    return m_action._maxSpeed * dt + 1e-5f * (1.0f + _totalDistance);
 }
 
 } // namespace Ruvadi::Cinematics

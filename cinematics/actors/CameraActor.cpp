@@ -198,8 +198,11 @@ void CameraActor::Instance::CreateRenderTexture()
 void CameraActor::Instance::Fixup(IPlaybackContext& ctx)
 {
     AbstractActorInstance::Fixup(ctx);
-    if (!ctx.IsSimulation())
-        WireComposite();
+    if (ctx.IsSimulation())
+        return;
+    if (m_form == Form::Camera)
+        _prevCameraInstance = m_actor._prevCamera.Instantiate(ctx);
+    WireComposite();
 }
 
 void CameraActor::Instance::WireComposite()
@@ -209,11 +212,12 @@ void CameraActor::Instance::WireComposite()
         return;
     if (m_form == Form::Camera)
     {
-        if (!m_actor._isCompositeCamera || m_actor._prevCamera == nullptr)
+        const AbstractActor* previous = m_actor._prevCamera.Actor();
+        if (!m_actor._isCompositeCamera || previous == nullptr)
             return;
-        own->SetupBlendMaskShader(RenderTextureOf(m_actor._prevCamera), m_actor.GetRenderTexture(), nullptr, nullptr);
-        if (auto* previous = dynamic_cast<Instance*>(_ctx.GetActorInstance(*m_actor._prevCamera)))
-            previous->SetRenderTextureOnlyMode(true);
+        own->SetupBlendMaskShader(RenderTextureOf(previous), m_actor.GetRenderTexture(), nullptr, nullptr);
+        if (auto* instance = dynamic_cast<Instance*>(_prevCameraInstance.Actor()))
+            instance->SetRenderTextureOnlyMode(true);
         return;
     }
     const auto* composite = dynamic_cast<const CompositeCameraSources*>(&m_actor);

@@ -11,21 +11,25 @@
 //
 //     auto& camera = cutsceneObject.AddComponent<CameraActor>();   // beside an engine Camera, its template
 //     camera._isCompositeCamera = true;
-//     camera._prevCamera = &otherCamera;
+//     camera._prevCamera._actor = &otherCamera;
 
 #include "boot/services/CBParams.h"
 #include "cinematics/AnimationHelper.h"
+#include "cinematics/Target.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
+#include "cinematics/actors/ICameraProvider.h"
 #include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/MaskSetting.h"
 #include "core/LogGroup.h"
+#include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/Image.h"
 
 #include <any>
 #include <memory>
@@ -34,22 +38,11 @@
 
 namespace Ruvadi::Engine
 {
-class Camera;
-class Image;
 class ObjectTemplate;
-} // namespace Ruvadi::Engine
+}
 
 namespace Ruvadi::Cinematics::Actors
 {
-
-// Finds the live camera of a cutscene camera actor.
-class ICameraProvider
-{
-public:
-    virtual ~ICameraProvider() = default;
-    // The camera made by the actor's latest running instance; null before one, or once it is gone.
-    [[nodiscard]] virtual Engine::Camera* GetForegroundCamera() const = 0;
-};
 
 class CameraActor : public AbstractActor, public ICameraProvider
 {
@@ -69,8 +62,8 @@ public:
     bool _addComicFilter = false;
     std::shared_ptr<const Engine::ObjectTemplate> _fadeOverlayTemplate;
     bool _isCompositeCamera = false;
-    // The camera actor whose picture this composite camera blends in; none for no composite.
-    const AbstractActor* _prevCamera = nullptr;
+    // The camera actor whose picture this composite camera blends in; naming none, no composite.
+    Target _prevCamera;
     bool _isUICamera = false;
     bool _overrideCBParams = false;
     bool _isAbilityVFX = false;
@@ -173,6 +166,7 @@ private:
     bool m_fadeSpawned = false;
     float _opacity = 0.0f;
     Engine::Color _color{0.0f, 0.0f, 0.0f, 0.0f};
+    Target::Instance _prevCameraInstance;
     // Whether the road has heard the camera go on since it was last off.
     bool m_reportedOn = false;
     bool m_disposed = false;

@@ -1,6 +1,10 @@
 #include "cinematics/actors/CameraKinds.h"
 
 #include "cinematics/actors/ARCameraActor.h"
+#include "cinematics/CameraRampActions.h"
+#include "cinematics/CameraSetterActions.h"
+#include "cinematics/SceneLUTAction.h"
+#include "cinematics/TextureMaskAction.h"
 #include "cinematics/actors/CameraActor.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
 #include "cinematics/actors/CompositeCameraActors.h"
@@ -92,9 +96,7 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
                             read.Bool("followARCamera", actor._followARCamera);
                             read.Bool("addComicFilter", actor._addComicFilter);
                             read.Bool("isCompositeCamera", actor._isCompositeCamera);
-                            AbstractActor* previous = nullptr;
-                            read.Actor("prevCamera", scope, previous);
-                            actor._prevCamera = previous;
+                            read.Actor("prevCamera", scope, actor._prevCamera._actor);
                             read.Bool("isUICamera", actor._isUICamera);
                             read.Bool("overrideCBParams", actor._overrideCBParams);
                             read.Bool("isAbilityVFX", actor._isAbilityVFX);
@@ -125,13 +127,9 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
             read.Bool("followARCamera", actor._followARCamera);
-            AbstractActor* named[3] = {};
-            read.Actor("sceneCamera", scope, named[0]);
-            read.Actor("maskRenderCamera", scope, named[1]);
-            read.Actor("maskTextureCamera", scope, named[2]);
-            actor._sceneCamera = named[0];
-            actor._maskRenderCamera = named[1];
-            actor._maskTextureCamera = named[2];
+            read.Actor("sceneCamera", scope, actor._sceneCamera._actor);
+            read.Actor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
+            read.Actor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
             return Finish(read, object, actor);
         });
     actors.emplace_back(
@@ -145,13 +143,9 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             auto& actor = object.AddComponent<BlendMaskCameraActor>();
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            AbstractActor* named[3] = {};
-            read.Actor("textureACamera", scope, named[0]);
-            read.Actor("textureBCamera", scope, named[1]);
-            read.Actor("blendMaskCamera", scope, named[2]);
-            actor._textureACamera = named[0];
-            actor._textureBCamera = named[1];
-            actor._blendMaskCamera = named[2];
+            read.Actor("textureACamera", scope, actor._textureACamera._actor);
+            read.Actor("textureBCamera", scope, actor._textureBCamera._actor);
+            read.Actor("blendMaskCamera", scope, actor._blendMaskCamera._actor);
             return Finish(read, object, actor);
         });
 
@@ -167,8 +161,159 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             read.Bool("enabledAtStart", actor._enabledAtStart);
             return Finish(read, object, actor);
         });
+
+    std::vector<std::pair<const char*, CutsceneKinds::ActionFactory>> actions;
+    actions.emplace_back(
+        CameraClearSettingAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<CameraClearSettingAction>();
+            KindFields read(fields, CameraClearSettingAction::kKindName);
+            read.OnlyKnown({"clearFlags"});
+            int flags = static_cast<int>(action._clearFlags);
+            read.Int("clearFlags", flags, 1, 4);
+            action._clearFlags = static_cast<CameraClearSettingAction::RuvadiCameraClearFlags>(flags);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        FreezeCameraAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<FreezeCameraAction>();
+            KindFields read(fields, FreezeCameraAction::kKindName);
+            read.OnlyKnown({"shouldFreezeCamera"});
+            read.Bool("shouldFreezeCamera", action._shouldFreezeCamera);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        SetCameraDepthAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<SetCameraDepthAction>();
+            KindFields read(fields, SetCameraDepthAction::kKindName);
+            read.OnlyKnown({"cameraDepth"});
+            read.Int("cameraDepth", action._cameraDepth);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        SetActiveCameraAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<SetActiveCameraAction>();
+            KindFields read(fields, SetActiveCameraAction::kKindName);
+            read.OnlyKnown({"mode"});
+            int mode = static_cast<int>(action._mode);
+            read.Int("mode", mode, 0, 2);
+            action._mode = static_cast<SetActiveCameraAction::Mode>(mode);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        FieldOfViewAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<FieldOfViewAction>();
+            KindFields read(fields, FieldOfViewAction::kKindName);
+            read.OnlyKnown({"fieldOfView", "duration"});
+            read.Float("fieldOfView", action._fieldOfView);
+            read.Int("duration", action._duration);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        SetViewportAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<SetViewportAction>();
+            KindFields read(fields, SetViewportAction::kKindName);
+            read.OnlyKnown({"viewport", "duration", "panMode", "panStart"});
+            const auto rect = [&read](std::string_view key, Engine::Rect& out)
+            {
+                Engine::Vector4 v{out.x, out.y, out.width, out.height};
+                read.Vector4(key, v);
+                out = Engine::Rect{v.x, v.y, v.z, v.w};
+            };
+            rect("viewport", action._viewport);
+            rect("panStart", action._panStart);
+            read.Int("duration", action._duration);
+            read.Bool("panMode", action._panMode);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        FadeCameraAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<FadeCameraAction>();
+            KindFields read(fields, FadeCameraAction::kKindName);
+            read.OnlyKnown({"startingOpacity", "endingOpacity", "color", "duration"});
+            read.Float("startingOpacity", action._startingOpacity);
+            read.Float("endingOpacity", action._endingOpacity);
+            read.Color("color", action._color);
+            read.Int("duration", action._duration);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        SceneLUTAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<SceneLUTAction>();
+            KindFields read(fields, SceneLUTAction::kKindName);
+            read.OnlyKnown({"envBlendLUT", "disableBlend", "envBlendDuration", "blendInDuration", "blendOutDuration"});
+            read.String("envBlendLUT", action._envBlendLUT);
+            read.Bool("disableBlend", action._disableBlend);
+            read.Int("envBlendDuration", action._envBlendDuration, 0);
+            read.Int("blendInDuration", action._blendInDuration, 0);
+            read.Int("blendOutDuration", action._blendOutDuration, 0);
+            return read.Finish<AbstractAction>(action);
+        });
+    actions.emplace_back(
+        TextureMaskAction::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        {
+            auto& action = object.AddComponent<TextureMaskAction>();
+            KindFields read(fields, TextureMaskAction::kKindName);
+            read.OnlyKnown({"presetStyle", "duration", "panModeLeft", "keyBorder", "borderSize", "borderColor",
+                            "pixelSnap", "curtain", "startVerticalTop", "startVerticalBottom", "topAngle",
+                            "bottomAngle", "uvx", "uvy", "maskMode"});
+            int style = static_cast<int>(action._presetStyle);
+            read.Int("presetStyle", style, 0, 5);
+            action._presetStyle = static_cast<TextureMaskAction::CinePanelPresetStyle>(style);
+            read.Int("duration", action._duration, 0);
+            read.Bool("panModeLeft", action._panModeLeft);
+            // A value given sets its key.
+            MaskSetting& m = action._maskSetting;
+            read.Bool("keyBorder", m.KeyBorder);
+            const auto keyed = [&read, &fields](std::string_view key, bool& flag, float& value)
+            {
+                if (fields.is_object() && fields.contains(key))
+                    flag = true;
+                read.Float(key, value);
+            };
+            keyed("borderSize", m.KeyBorder, m.BorderSize);
+            keyed("curtain", m.KeyCurtain, m.Curtain);
+            keyed("startVerticalTop", m.KeyStartVerticalTop, m.StartVerticalTop);
+            keyed("startVerticalBottom", m.KeyStartVerticalBottom, m.StartVerticalBottom);
+            keyed("topAngle", m.KeyTopAngle, m.TopAngle);
+            keyed("bottomAngle", m.KeyBottomAngle, m.BottomAngle);
+            keyed("uvx", m.KeyUVX, m.UVX);
+            keyed("uvy", m.KeyUVY, m.UVY);
+            if (fields.is_object() && fields.contains("borderColor"))
+                m.KeyBorderColor = true;
+            read.Color("borderColor", m.BorderColor);
+            if (fields.is_object() && fields.contains("pixelSnap"))
+                m.KeyPixelSnap = true;
+            read.Bool("pixelSnap", m.PixelSnap);
+            if (fields.is_object() && fields.contains("maskMode"))
+                m.KeyMaskMode = true;
+            int mode = static_cast<int>(m.MaskMode);
+            read.Int("maskMode", mode, 0, 4);
+            m.MaskMode = static_cast<RectangleShaderMaskMode>(mode);
+            return read.Finish<AbstractAction>(action);
+        });
+
     for (auto& [name, factory] : actors)
         if (auto added = kinds.AddActorKind(name, std::move(factory)); !added)
+            return added;
+    for (auto& [name, factory] : actions)
+        if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
             return added;
     return Core::Result<void>::Ok();
 }

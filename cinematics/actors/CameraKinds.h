@@ -18,6 +18,17 @@
 //   BlendMaskCameraActor the camera fields, "enabledAtStart", "includeDefaultLayers", "textureACamera",
 //                        "textureBCamera", "blendMaskCamera" (actor names)
 //   ARCameraActor        the camera fields, "enabledAtStart"
+//   CameraClearSettingAction "clearFlags" (1 to 4); FreezeCameraAction "shouldFreezeCamera"; SetCameraDepthAction
+//                        "cameraDepth"; SetActiveCameraAction "mode" (0 switch to, 1 activate, 2 deactivate)
+//   FieldOfViewAction    "fieldOfView", "duration"; SetViewportAction "viewport", "duration", "panMode", "panStart"
+//                        ([x, y, width, height]); FadeCameraAction "startingOpacity", "endingOpacity", "color",
+//                        "duration"
+//   SceneLUTAction       "envBlendLUT" (texture name), "disableBlend", "envBlendDuration", "blendInDuration",
+//                        "blendOutDuration" (frames, 0 or more)
+//   TextureMaskAction    "presetStyle" (0 to 5), "duration" (0 or more), "panModeLeft", and the mask values, each
+//                        of which sets its key when given: "borderSize", "borderColor", "pixelSnap", "curtain",
+//                        "startVerticalTop", "startVerticalBottom", "topAngle", "bottomAngle", "uvx", "uvy",
+//                        "maskMode" (0 to 4); "keyBorder" false drops the default border
 
 #include "cinematics/api/CutsceneKinds.h"
 #include "core/Result.h"

@@ -7,9 +7,9 @@
 // CameraDepth attribute says. The sources are wired once every camera of the playback exists. Main thread only.
 //
 //     auto& blend = cutsceneObject.AddComponent<BlendMaskCameraActor>();
-//     blend._textureACamera = &sceneCamera;
-//     blend._textureBCamera = &otherCamera;
-//     blend._blendMaskCamera = &maskCamera;
+//     blend._textureACamera._actor = &sceneCamera;
+//     blend._textureBCamera._actor = &otherCamera;
+//     blend._blendMaskCamera._actor = &maskCamera;
 
 #include "cinematics/actors/CameraActor.h"
 
@@ -35,9 +35,9 @@ class ARMaskCameraActor final : public CameraActor, public CompositeCameraSource
 public:
     static constexpr const char* kKindName = "ARMaskCameraActor";
 
-    const AbstractActor* _sceneCamera = nullptr;
-    const AbstractActor* _maskRenderCamera = nullptr;
-    const AbstractActor* _maskTextureCamera = nullptr;
+    Target _sceneCamera;
+    Target _maskRenderCamera;
+    Target _maskTextureCamera;
 
     [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override
     {
@@ -46,7 +46,7 @@ public:
     [[nodiscard]] std::string KindName() const override { return kKindName; }
     [[nodiscard]] Sources CompositeSources() const override
     {
-        return {_sceneCamera, _maskRenderCamera, _maskTextureCamera};
+        return {_sceneCamera.Actor(), _maskRenderCamera.Actor(), _maskTextureCamera.Actor()};
     }
 };
 
@@ -55,9 +55,9 @@ class BlendMaskCameraActor final : public CameraActor, public CompositeCameraSou
 public:
     static constexpr const char* kKindName = "BlendMaskCameraActor";
 
-    const AbstractActor* _textureACamera = nullptr;
-    const AbstractActor* _textureBCamera = nullptr;
-    const AbstractActor* _blendMaskCamera = nullptr;
+    Target _textureACamera;
+    Target _textureBCamera;
+    Target _blendMaskCamera;
 
     [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override
     {
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] std::string KindName() const override { return kKindName; }
     [[nodiscard]] Sources CompositeSources() const override
     {
-        return {_textureACamera, _textureBCamera, _blendMaskCamera};
+        return {_textureACamera.Actor(), _textureBCamera.Actor(), _blendMaskCamera.Actor()};
     }
 };
 
