@@ -1,6 +1,7 @@
 #include "app/CinematicContent.h"
 
 #include "app/AppLog.h"
+#include "app/UiBuild.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
@@ -16,6 +17,8 @@
 #include "engine/Scene.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "map/cameras/EncounterTransitionActions.h"
 
 #include <filesystem>
@@ -68,6 +71,19 @@ struct FixtureAssets
                                                          false;
                                                      return sparks;
                                                  });
+    // The stage camera's fade: a canvas on the camera with one clear image over the whole screen, which the fade
+    // colours.
+    std::shared_ptr<const Engine::ObjectTemplate> Fade = std::make_shared<Engine::ObjectTemplate>(
+        std::string(kStageFade),
+        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            Engine::RectTransform& root = UiBuild::MakeRect(runtime, std::string(kStageFade), nullptr);
+            root.Owner().AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+            Engine::RectTransform& image = UiBuild::MakeRect(runtime, "Fade", &root);
+            UiBuild::Stretch(image);
+            (void)image.Owner().AddComponent<Engine::Image>().SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+            return root.Owner();
+        });
 };
 
 const FixtureAssets& Fixture()
@@ -99,6 +115,8 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
     {
         if (name == kFixtureHeroModel)
             return Fixture().Hero;
+        if (name == kStageFade)
+            return Fixture().Fade;
         return name == kStageSparks ? Fixture().Sparks : nullptr;
     };
     assets.Template = findTemplate;

@@ -34,6 +34,8 @@ inline constexpr std::string_view kFixtureWaveClip = "Wave";
 // The stage fixture and its effect template (a particle system that waits to be switched on).
 inline constexpr std::string_view kStageCinematic = "cine_Stage";
 inline constexpr std::string_view kStageSparks = "cine_StageSparks";
+// Its camera's fade overlay: a canvas with one clear image over the whole screen.
+inline constexpr std::string_view kStageFade = "cine_StageFade";
 
 // The app's kinds; the first refusal (a name registered already) is answered.
 Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds);

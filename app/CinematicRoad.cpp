@@ -124,6 +124,8 @@ void CinematicRoad::LateUpdate()
         m_wait = Wait::ForEnd;
         Cinematics::PlayCinematicArgs args;
         args.CinematicId = m_cinematic;
+        // As the game plays a cutscene: on the environment screen, in place of the map's screens.
+        args.LoadEnvironmentScene = true;
         const auto life = Owner().LifeToken();
         args.OnFinished = [this, life = std::weak_ptr<const void>(life)]
         {
