@@ -28,21 +28,20 @@
 namespace Ruvadi::Cinematics
 {
 
-namespace RampValues
+// The component-wise mix of the values a ramp moves.
+struct RampValues
 {
-[[nodiscard]] inline float Lerp(float a, float b, float t)
-{
-    return a + (b - a) * t;
-}
-[[nodiscard]] inline Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t)
-{
-    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
-}
-[[nodiscard]] inline Engine::Vector4 Lerp(Engine::Vector4 a, Engine::Vector4 b, float t)
-{
-    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)};
-}
-} // namespace RampValues
+    RampValues() = delete;
+    [[nodiscard]] static float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+    [[nodiscard]] static Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t)
+    {
+        return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
+    }
+    [[nodiscard]] static Engine::Vector4 Lerp(Engine::Vector4 a, Engine::Vector4 b, float t)
+    {
+        return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)};
+    }
+};
 
 template <typename T> class AttributeRamp
 {

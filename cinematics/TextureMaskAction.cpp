@@ -1,5 +1,7 @@
 #include "cinematics/TextureMaskAction.h"
 
+#include "cinematics/AttributeRamp.h"
+
 #include <algorithm>
 #include <any>
 
@@ -22,11 +24,6 @@ void PanFromLeft(MaskSetting& setting)
     setting.UVX = -1.0f;
 }
 
-float Lerp(float a, float b, float t)
-{
-    return a + (b - a) * t;
-}
-
 } // namespace
 
 std::unique_ptr<AbstractActionInstance> TextureMaskAction::InstantiateAction() const
@@ -40,7 +37,8 @@ MaskSetting TextureMaskAction::Blend(const MaskSetting& start, const MaskSetting
     {
         const Engine::Color& a = start.BorderColor;
         const Engine::Color& b = target.BorderColor;
-        cur.BorderColor = {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+        cur.BorderColor = {RampValues::Lerp(a.r, b.r, t), RampValues::Lerp(a.g, b.g, t), RampValues::Lerp(a.b, b.b, t),
+                           RampValues::Lerp(a.a, b.a, t)};
         cur.KeyBorderColor = true;
     }
     if (target.KeyBorder)
@@ -57,7 +55,7 @@ MaskSetting TextureMaskAction::Blend(const MaskSetting& start, const MaskSetting
     {
         if (target.*key)
         {
-            cur.*value = Lerp(start.*value, target.*value, t);
+            cur.*value = RampValues::Lerp(start.*value, target.*value, t);
             cur.*key = true;
         }
     };

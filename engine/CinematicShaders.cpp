@@ -15,8 +15,6 @@ namespace Ruvadi::Engine
 namespace
 {
 
-using namespace BlitPixels;
-
 float Finite(float value, float neutral)
 {
     return std::isfinite(value) ? value : neutral;
@@ -148,23 +146,24 @@ void CinematicShaders::PanelProgram(const BlitContext& context)
     const PixelSource picture = context.Source;
     const int width = context.Target.Width();
     const int height = context.Target.Height();
-    FillTarget(context.Target,
-               [&](Vector2 uv)
-               {
-                   const float inside = panel.Inside(uv.x, uv.y, width, height);
-                   if (!(inside >= 0.0f))
-                       return ToBytes(outside);
-                   const Vector2 at{uv.x - panel.OffsetU, uv.y - panel.OffsetV};
-                   Color colour = picture.Sample(at, Color::Black());
-                   colour.a = 1.0f;
-                   if (inside < border)
-                       colour = Mix(colour, Color{borderColour.r, borderColour.g, borderColour.b, 1.0f},
-                                    Clamp01(borderColour.a));
-                   // A mask image cuts the panel by its alpha.
-                   if (!mask.Empty())
-                       colour = Mix(outside, colour, Clamp01(mask.Sample(at, Color::White()).a));
-                   return ToBytes(colour);
-               });
+    BlitPixels::FillTarget(context.Target,
+                           [&](Vector2 uv)
+                           {
+                               const float inside = panel.Inside(uv.x, uv.y, width, height);
+                               if (!(inside >= 0.0f))
+                                   return BlitPixels::ToBytes(outside);
+                               const Vector2 at{uv.x - panel.OffsetU, uv.y - panel.OffsetV};
+                               Color colour = picture.Sample(at, Color::Black());
+                               colour.a = 1.0f;
+                               if (inside < border)
+                                   colour = Mix(colour, Color{borderColour.r, borderColour.g, borderColour.b, 1.0f},
+                                                BlitPixels::Clamp01(borderColour.a));
+                               // A mask image cuts the panel by its alpha.
+                               if (!mask.Empty())
+                                   colour =
+                                       Mix(outside, colour, BlitPixels::Clamp01(mask.Sample(at, Color::White()).a));
+                               return BlitPixels::ToBytes(colour);
+                           });
 }
 
 void CinematicShaders::BlendProgram(const BlitContext& context)
@@ -174,19 +173,19 @@ void CinematicShaders::BlendProgram(const BlitContext& context)
     const PixelSource b = Picture(look, kRenderTextureB);
     const PixelSource mask = Picture(look, kMaskTex);
     const bool blend = On(look, kIsBlend);
-    FillTarget(context.Target,
-               [&](Vector2 uv)
-               {
-                   const Color under = a.Sample(uv, Color::Black());
-                   const Color over = b.Sample(uv, Color{0.0f, 0.0f, 0.0f, 0.0f});
-                   Color colour;
-                   if (blend)
-                       colour = Mix(under, over, Clamp01(mask.Sample(uv, Color::Black()).r));
-                   else
-                       colour = Mix(under, over, Clamp01(over.a));
-                   colour.a = 1.0f;
-                   return ToBytes(colour);
-               });
+    BlitPixels::FillTarget(context.Target,
+                           [&](Vector2 uv)
+                           {
+                               const Color under = a.Sample(uv, Color::Black());
+                               const Color over = b.Sample(uv, Color{0.0f, 0.0f, 0.0f, 0.0f});
+                               Color colour;
+                               if (blend)
+                                   colour = Mix(under, over, BlitPixels::Clamp01(mask.Sample(uv, Color::Black()).r));
+                               else
+                                   colour = Mix(under, over, BlitPixels::Clamp01(over.a));
+                               colour.a = 1.0f;
+                               return BlitPixels::ToBytes(colour);
+                           });
 }
 
 } // namespace Ruvadi::Engine

@@ -1,4 +1,5 @@
 #include "cinematics/CameraRampActions.h"
+#include "cinematics/MaskSettingXfer.h"
 #include "cinematics/CameraSetterActions.h"
 #include "cinematics/SceneLUTAction.h"
 #include "cinematics/TextureMaskAction.h"
@@ -6,6 +7,8 @@
 #include "cinematics/actors/VirtualActor.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
 #include "engine/Camera.h"
+#include "core/xfer/XferLoad.h"
+#include "core/xfer/XferSave.h"
 #include "engine/ShaderGlobals.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Cinematics::Actors
 {
@@ -311,6 +315,43 @@ TEST_F(CameraActionsTest, AMaskRampChangesOnlyTheKeyedValuesAndCarriesTheRestOve
     EXPECT_TRUE(half.KeyTopAngle);
     EXPECT_EQ(At(*instance, Dest, 10.0f), ActionState::Done);
     EXPECT_FLOAT_EQ(std::any_cast<MaskSetting>(Dest.Objects[Attribute::MaskSetting]).Curtain, 0.5f);
+}
+
+TEST(MaskSettingXfer, LoadingRestoresTheFlagsAndNumbersButNotTheColour)
+{
+    MaskSetting saved;
+    saved.KeyCurtain = true;
+    saved.Curtain = 0.4f;
+    saved.KeyPixelSnap = true;
+    saved.PixelSnap = true;
+    saved.KeyBorderColor = true;
+    saved.BorderColor = Engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    saved.KeyMaskMode = true;
+    saved.MaskMode = RectangleShaderMaskMode::PerspectiveRectangularLeft;
+    std::vector<std::uint8_t> bytes;
+    Core::Xfer::XferSave save(bytes);
+    XMaskSetting(save, saved);
+    ASSERT_FALSE(save.Failed());
+
+    MaskSetting loaded;
+    loaded.KeyBorder = false;
+    Core::Xfer::XferLoad load(bytes);
+    XMaskSetting(load, loaded);
+    ASSERT_FALSE(load.Failed());
+    EXPECT_TRUE(loaded.KeyCurtain);
+    EXPECT_FLOAT_EQ(loaded.Curtain, 0.4f);
+    EXPECT_TRUE(loaded.PixelSnap);
+    EXPECT_TRUE(loaded.KeyBorder);
+    EXPECT_EQ(loaded.MaskMode, RectangleShaderMaskMode::PerspectiveRectangularLeft);
+    EXPECT_TRUE(loaded.KeyBorderColor);
+    EXPECT_EQ(loaded.BorderColor, (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "the colour travels as a hash only";
+
+    // A truncated stream fails the load instead of reading past its end.
+    bytes.resize(bytes.size() / 2);
+    MaskSetting partial;
+    Core::Xfer::XferLoad cut(bytes);
+    XMaskSetting(cut, partial);
+    EXPECT_TRUE(cut.Failed());
 }
 
 } // namespace
