@@ -9,12 +9,14 @@ namespace Ruvadi::Cinematics
 
 std::unique_ptr<AbstractActionInstance> CameraClearSettingAction::InstantiateAction() const
 {
-    return std::make_unique<SetAttributeOnceInstance>(*this, Attribute::CameraClearFlag, static_cast<float>(_clearFlags));
+    return std::make_unique<SetAttributeOnceInstance>(*this, Attribute::CameraClearFlag,
+                                                      static_cast<float>(_clearFlags));
 }
 
 std::unique_ptr<AbstractActionInstance> FreezeCameraAction::InstantiateAction() const
 {
-    return std::make_unique<SetAttributeOnceInstance>(*this, Attribute::FreezeCamera, _shouldFreezeCamera ? 1.0f : 0.0f);
+    return std::make_unique<SetAttributeOnceInstance>(*this, Attribute::FreezeCamera,
+                                                      _shouldFreezeCamera ? 1.0f : 0.0f);
 }
 
 std::unique_ptr<AbstractActionInstance> SetCameraDepthAction::InstantiateAction() const
