@@ -85,6 +85,18 @@ protected:
         instance->Fixup(Playback);
         return instance;
     }
+    // The portal's tap element: an object with the tap component.
+    static std::shared_ptr<const Engine::ObjectTemplate> TapTemplate()
+    {
+        return std::make_shared<Engine::ObjectTemplate>("OpenPortalTap",
+                                                        [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                        {
+                                                            Engine::GameObject& made =
+                                                                runtime.CreateObject("OpenPortalTap");
+                                                            made.AddComponent<UI::OpenPortalUI_Tap>();
+                                                            return made;
+                                                        });
+    }
     void Frame()
     {
         Clock->Advance(1.0 / 30);
@@ -356,14 +368,7 @@ TEST_F(StageEffectsTest, TheSoundActionRunsItsSequenceThroughTheScenesReceiver)
 // anywhere ends it once and removes the element and the subscription; a later tap reaches nothing.
 TEST_F(StageEffectsTest, OneTapAnywhereEndsThePortalWaitOnceAndRemovesTheElement)
 {
-    auto tapTemplate = std::make_shared<Engine::ObjectTemplate>("OpenPortalTap",
-                                                                [](Engine::Runtime& runtime) -> Engine::GameObject&
-                                                                {
-                                                                    Engine::GameObject& made =
-                                                                        runtime.CreateObject("OpenPortalTap");
-                                                                    made.AddComponent<UI::OpenPortalUI_Tap>();
-                                                                    return made;
-                                                                });
+    const auto tapTemplate = TapTemplate();
     auto& actor = ActorOn<ARAnchorActor>("Portal");
     auto& open = ActionOn<IntroCineOpenPortalAction>(actor, "Open");
     open.openPortalTapPrefab = tapTemplate;
@@ -396,14 +401,7 @@ TEST_F(StageEffectsTest, OneTapAnywhereEndsThePortalWaitOnceAndRemovesTheElement
 // A playback cut short before the tap takes its element with it; without a template the wait would never end.
 TEST_F(StageEffectsTest, APortalWaitCutShortOrWithoutATemplateLeavesNothingWaiting)
 {
-    auto tapTemplate = std::make_shared<Engine::ObjectTemplate>("OpenPortalTap",
-                                                                [](Engine::Runtime& runtime) -> Engine::GameObject&
-                                                                {
-                                                                    Engine::GameObject& made =
-                                                                        runtime.CreateObject("OpenPortalTap");
-                                                                    made.AddComponent<UI::OpenPortalUI_Tap>();
-                                                                    return made;
-                                                                });
+    const auto tapTemplate = TapTemplate();
     auto& actor = ActorOn<ARAnchorActor>("Portal");
     auto& open = ActionOn<IntroCineOpenPortalAction>(actor, "Open");
     open.openPortalTapPrefab = tapTemplate;
