@@ -1,8 +1,8 @@
 #include "combat/presentation/board/CombatVisualsProjectileTargetContext.h"
 
 #include "avatar/api/IMeshInstance.h"
-#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/ActorVisuals.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "engine/GameObject.h"
 
