@@ -19,6 +19,8 @@
 #include "combat/presentation/board/CombatBlendTimes.h"
 #include "combat/presentation/board/CombatBoard.h"
 #include "combat/presentation/board/CombatCharacter.h"
+#include "combat/presentation/board/CombatVisualsAnimContext.h"
+#include "combat/presentation/board/CombatVisualsProjectileTargetContext.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
 #include "combat/presentation/encounters/CharacterPooledObjects.h"
 #include "combat/presentation/encounters/CombatCharacterData.h"
@@ -123,6 +125,10 @@ void CharacterVisuals::Initialize(CombatCharacter& character, Avatar::IMeshInsta
     tags.Initialize();
     m_tagHelper = Engine::MakeWeakRef(&tags);
 
+    auto& projectileTarget = model.AddComponent<CombatVisualsProjectileTargetContext>();
+    projectileTarget.Character = _character;
+    model.AddComponent<CombatVisualsAnimContext>().Character = _character;
+
     ICombatBoardRunner* runner = Runner();
     Team = runner != nullptr && character.OwnerActor != nullptr ? runner->TeamOf(*character.OwnerActor)
                                                                 : Protos::Gmt::Combat::CombatTeam::CCO_T_UNDEFINED;
@@ -159,34 +165,36 @@ void CharacterVisuals::SetupInitialAnimationState()
 
 // ---- The status
 
-void CharacterVisuals::SetCombatAnimationState(CombatAnimationStateId state)
+// Every kind is written as a fresh state object of that kind, which the status copies into the one it keeps.
+template <typename Kind> void CharacterVisuals::SetStatusState(typename Kind::ValueType value)
 {
     if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<CombatAnimationState>(state));
+        status->SetState(std::make_unique<Kind>(std::move(value)));
+}
+
+void CharacterVisuals::SetCombatAnimationState(CombatAnimationStateId state)
+{
+    SetStatusState<CombatAnimationState>(state);
 }
 
 void CharacterVisuals::SetMovement(MovementDirection movement)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<MovementState>(movement));
+    SetStatusState<MovementState>(movement);
 }
 
 void CharacterVisuals::SetAttackType(AttackType attackType)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<AttackTypeState>(attackType));
+    SetStatusState<AttackTypeState>(attackType);
 }
 
 void CharacterVisuals::SetFootPosition(FootPosition footPosition)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<FootPositionState>(footPosition));
+    SetStatusState<FootPositionState>(footPosition);
 }
 
 void CharacterVisuals::SetFightingStyle(FightingStyleType style)
 {
-    if (auto* status = m_status.Get())
-        status->SetState(std::make_unique<FightingStyleState>(style));
+    SetStatusState<FightingStyleState>(style);
 }
 
 std::optional<CombatAnimationStateId> CharacterVisuals::CurrentCombatAnimationState() const

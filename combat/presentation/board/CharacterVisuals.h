@@ -197,6 +197,7 @@ private:
         Engine::AnimationClip* Clip = nullptr;                  // loaded
     };
     [[nodiscard]] static ICombatBoardRunner* Runner();
+    template <typename Kind> void SetStatusState(typename Kind::ValueType value);
     [[nodiscard]] float BlendTime(CombatAnimationStateId from, CombatAnimationStateId to) const;
     [[nodiscard]] Animation::AnimationRigType RigType() const;
     [[nodiscard]] Chosen Lookup(const Animation::AnimationSet& set) const;

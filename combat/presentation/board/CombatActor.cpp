@@ -30,6 +30,11 @@ CombatActor::CombatActor(int id, Engine::Vector3 position, const Ruvadi::Core::L
 // The characters go with the actor; their set-ups in flight find them gone.
 CombatActor::~CombatActor() = default;
 
+ActorVisuals* CombatActor::VisualParentObject() const
+{
+    return m_visualParentObject.Get();
+}
+
 void CombatActor::SetVisualParentObject(ActorVisuals* visuals)
 {
     m_visualParentObject = Engine::MakeWeakRef(visuals);

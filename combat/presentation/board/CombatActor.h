@@ -71,7 +71,7 @@ public:
     int ObEnergy = 0;
 
     // The scene root of the actor's characters; null until the visuals are set up, and again once destroyed.
-    [[nodiscard]] ActorVisuals* VisualParentObject() const { return m_visualParentObject.Get(); }
+    [[nodiscard]] ActorVisuals* VisualParentObject() const;
     void SetVisualParentObject(ActorVisuals* visuals);
 
     [[nodiscard]] const CharacterList& CombatCharacters() const { return m_characters; }

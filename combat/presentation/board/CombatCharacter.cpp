@@ -110,11 +110,21 @@ CombatCharacter::CombatCharacter(std::string name, CombatActor* owner)
 
 CombatCharacter::~CombatCharacter()
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     if (_assetListPrimary != nullptr)
         _assetListPrimary->Unload();
     if (_assetListInit != nullptr)
         _assetListInit->Unload();
+}
+
+CharacterVisuals* CombatCharacter::Visuals() const
+{
+    return m_visuals.Get();
+}
+
+ActorVisuals* CombatCharacter::GetActorVisuals() const
+{
+    return m_actorVisuals.Get();
 }
 
 void CombatCharacter::InitCharacterFactions()
@@ -244,7 +254,11 @@ void CombatCharacter::ArmLoadTimeout()
         timeout,
         [weak = Weak(), timeout]
         {
-            if (const auto self = weak.lock(); self != nullptr && self->m_visualsState == VisualsState::Loading)
+            const auto self = weak.lock();
+            if (self == nullptr)
+                return;
+            self->m_loadTimeout = {}; // spent
+            if (self->m_visualsState == VisualsState::Loading)
                 self->GiveUpVisuals("no model after " + std::to_string(timeout) + " s");
         },
         Engine::TimeSource::Unscaled);
@@ -252,7 +266,7 @@ void CombatCharacter::ArmLoadTimeout()
 
 void CombatCharacter::GiveUpVisuals(std::string_view why)
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     if (m_visualsState == VisualsState::Ready || m_visualsState == VisualsState::WithoutVisuals)
         return;
     m_visualsState = VisualsState::WithoutVisuals;
@@ -276,14 +290,18 @@ void CombatCharacter::StartModelTemplatePath(ActorVisuals& actorVisuals, Engine:
     list->AddAsset(std::string(ENTITY_ADDRESSABLE_PREFIX) + Name);
     list->AddAsset(std::string(CCD_ADDRESSABLE_PREFIX) + Name);
     list->Load().OnCompleted(
-        [weak = Weak(), list, visualsRef = Engine::MakeWeakRef(&actorVisuals), spawnPosition](const auto& done)
+        [weak = Weak(), weakList = std::weak_ptr(list), visualsRef = Engine::MakeWeakRef(&actorVisuals),
+         spawnPosition](const auto& done)
         {
+            // The list is the character's: one that went with its character released its content then.
             const auto self = weak.lock();
+            const auto list = weakList.lock();
+            if (self == nullptr || list == nullptr)
+                return;
             ActorVisuals* root = visualsRef.Get();
-            if (self == nullptr || root == nullptr || self->_assetListPrimary != list ||
-                self->m_visualsState != VisualsState::Loading)
+            if (root == nullptr || self->_assetListPrimary != list || self->m_visualsState != VisualsState::Loading)
             {
-                list->Unload(); // nobody is left to hold it
+                list->Unload(); // a load the character gave up on
                 return;
             }
             if (done.Status() != Engine::AsyncOperationStatus::Succeeded)
@@ -432,10 +450,13 @@ void CombatCharacter::OnAvatarBuilt(std::shared_ptr<Avatar::IAvatarInstance> ins
     list->AddAsset(ARM_TWIST_JOINT_ADDRESSABLE);
     list->AddAsset(LEG_TWIST_JOINT_ADDRESSABLE);
     list->Load().OnCompleted(
-        [weak = Weak(), list, spawnPosition](const auto& done)
+        [weak = Weak(), weakList = std::weak_ptr(list), spawnPosition](const auto& done)
         {
             const auto self = weak.lock();
-            if (self == nullptr || self->_assetListPrimary != list || self->m_visualsState != VisualsState::Loading)
+            const auto list = weakList.lock();
+            if (self == nullptr || list == nullptr)
+                return;
+            if (self->_assetListPrimary != list || self->m_visualsState != VisualsState::Loading)
             {
                 list->Unload();
                 return;
@@ -546,11 +567,14 @@ void CombatCharacter::InitializeCharacter(Avatar::IMeshInstance& instance,
             for (const std::string& id : *ids)
                 list->AddAsset(id);
         list->Load().OnCompleted(
-            [weak = Weak(), list, first = std::move(charAbility01Cutscene),
+            [weak = Weak(), weakList = std::weak_ptr(list), first = std::move(charAbility01Cutscene),
              second = std::move(charAbility02Cutscene)](const auto&)
             {
                 const auto self = weak.lock();
-                CharacterVisuals* target = self != nullptr ? self->Visuals() : nullptr;
+                const auto list = weakList.lock();
+                if (self == nullptr || list == nullptr)
+                    return;
+                CharacterVisuals* target = self->Visuals();
                 if (target == nullptr || self->_assetListInit != list)
                 {
                     list->Unload();
@@ -604,7 +628,7 @@ void CombatCharacter::InitializeCharacter(Avatar::IMeshInstance& instance,
 
 void CombatCharacter::FinishVisuals()
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     m_visualsState = VisualsState::Ready;
 }
 
@@ -698,7 +722,7 @@ Engine::Transform* CombatCharacter::GetVisualTransform() const
 
 void CombatCharacter::CleanupCharacter()
 {
-    m_loadTimeout.Kill();
+    std::exchange(m_loadTimeout, {}).Kill();
     if (_avatarInstance != nullptr && m_propsHiddenHandler != 0)
         if (auto* props = _avatarInstance->PropHolder())
             props->RemoveOnPropsHidden(std::exchange(m_propsHiddenHandler, 0));
@@ -714,10 +738,14 @@ void CombatCharacter::CleanupCharacter()
     }
     if (visuals != nullptr)
     {
+        // The content goes below, before the model's own clean-up at the end of the frame could read it.
+        if (const auto* data = std::exchange(visuals->CombatCharacterData, nullptr))
+            data->ClearPools();
         if (visuals->MeleeWeaponData != nullptr)
             CharacterPooledObjects::CleanupVFXPools(visuals->MeleeWeaponData->CharacterPooledObjects);
         if (visuals->RangedWeaponData != nullptr)
             CharacterPooledObjects::CleanupVFXPools(visuals->RangedWeaponData->CharacterPooledObjects);
+        visuals->MeleeWeaponData = visuals->RangedWeaponData = nullptr;
     }
     // The model goes before the content it was made from.
     if (_avatarInstance != nullptr)

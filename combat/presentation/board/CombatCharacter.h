@@ -122,8 +122,8 @@ public:
     std::shared_ptr<Command> SecondaryAttackCommand;
 
     // Null until the set-up has built the model (and after it went).
-    [[nodiscard]] CharacterVisuals* Visuals() const { return m_visuals.Get(); }
-    [[nodiscard]] ActorVisuals* GetActorVisuals() const { return m_actorVisuals.Get(); }
+    [[nodiscard]] CharacterVisuals* Visuals() const;
+    [[nodiscard]] ActorVisuals* GetActorVisuals() const;
     [[nodiscard]] Avatar::IAvatarInstance* AvatarInstance() const { return _avatarInstance.get(); }
     [[nodiscard]] const std::string& RuntimeTag() const { return _runtimeTag; }
     [[nodiscard]] VisualsState GetVisualsState() const { return m_visualsState; }

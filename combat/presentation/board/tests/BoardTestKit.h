@@ -70,6 +70,8 @@ public:
     [[nodiscard]] const G::ActionTask* Ability_01_Ref() const override { return Ability01 ? &*Ability01 : nullptr; }
     [[nodiscard]] const G::ActionTask* Ability_02_Ref() const override { return Ability02 ? &*Ability02 : nullptr; }
     [[nodiscard]] const G::CharacterProtoWrapper& DataProto() const override { return m_proto; }
+    // The kind of character it is (avatar, bot, model ...), set by a test.
+    [[nodiscard]] G::CharacterProtoWrapper& MutableProto() { return m_proto; }
     [[nodiscard]] const G::CombatCoreCharacterVersion* VersionData() const override { return nullptr; }
     [[nodiscard]] int Index() const override { return m_index; }
 
