@@ -124,7 +124,8 @@ bool AppScreenshot::Finish()
         return m_error.empty();
     if (!m_onText.empty() && !m_shot->Taken())
         Engine::EngineLog::Write(Engine::LogType::Warning, std::string("screenshot: no line began with ") +
-                                                               AppOptions::Quote(m_onText) + "; taken at the last frame");
+                                                               AppOptions::Quote(m_onText) +
+                                                               "; taken at the last frame");
     m_shot->Finish();
     return m_error.empty();
 }

@@ -14,6 +14,8 @@
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "cinematics/api/Cutscene.h"
+#include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/BasicAttackDamageAction.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
 #include "combat/presentation/board/CombatBlendTimes.h"
@@ -23,7 +25,6 @@
 #include "combat/presentation/board/CombatSlowMoAction.h"
 #include "combat/presentation/board/DisplayCombatResultsAction.h"
 #include "combat/presentation/board/TargetDodgeCondition.h"
-#include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/encounters/CombatAnimKitMapAsset.h"
 #include "combat/presentation/encounters/CombatCharacterData.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
@@ -48,6 +49,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,14 +78,38 @@ constexpr const char* kResultActionsGuid = "0c0de000000000000000000000000b14";
 constexpr const char* kCcdPrefix = "CCD_";
 constexpr const char* kArmTwistJoints = "ArmTwistJoints";
 constexpr const char* kLegTwistJoints = "LegTwistJoints";
+constexpr const char* kDefaultAbilityCutscene = "CA_1Handed_3HitCombo";
 constexpr const char* kFriendlyActorView = "CombatActorView_Friendly";
 constexpr const char* kEnemyActorView = "CombatActorView_Enemy";
 
 // Every rig plays the kit's clips: the stand-in's clips key the joints by path, and a path a model lacks is still.
-const std::vector<AnimationRigType> kAllRigs{AnimationRigType::Child,   AnimationRigType::Large,
-                                             AnimationRigType::Medium,  AnimationRigType::Monster,
-                                             AnimationRigType::Small,   AnimationRigType::Tall,
-                                             AnimationRigType::Tiny};
+const std::vector<AnimationRigType> kAllRigs{
+    AnimationRigType::Child, AnimationRigType::Large, AnimationRigType::Medium, AnimationRigType::Monster,
+    AnimationRigType::Small, AnimationRigType::Tall,  AnimationRigType::Tiny};
+
+// Content the asset lists load by address: registered under a GUID key with the address as its label, the object
+// named by its address (a list finds what it loaded by the object's name).
+void RegisterAddressed(Engine::AssetTable& content, const std::string& guid, std::string_view address,
+                       std::shared_ptr<Engine::Object> asset)
+{
+    content.Register(guid, std::move(asset));
+    content.AddLabel(address, guid);
+}
+
+void RegisterAddressed(Engine::AssetTable& content, const std::string& guid, std::string_view address,
+                       Engine::AssetTable::Builder builder)
+{
+    content.Register(guid, std::move(builder));
+    content.AddLabel(address, guid);
+}
+
+// The GUID text of the board's n-th addressed asset.
+std::string BoardGuid(int n)
+{
+    char text[33];
+    std::snprintf(text, sizeof text, "0c0de00000000000000000000000c%03x", n);
+    return text;
+}
 
 std::string ClipKey(std::string_view clip)
 {
@@ -117,13 +143,17 @@ void RegisterClips(Engine::AssetTable& content, const Engine::GameObject& hit, c
         float SpineDegrees;
     };
     static constexpr ClipSpec kClips[] = {
-        {"Idle", 2.0f, Engine::ClipWrapMode::Loop, 3.0f},    {"Move", 1.0f, Engine::ClipWrapMode::Loop, 8.0f},
+        {"Idle", 2.0f, Engine::ClipWrapMode::Loop, 3.0f},
+        {"Move", 1.0f, Engine::ClipWrapMode::Loop, 8.0f},
         {"Attack", CombatBoardContent::kAttackSeconds, Engine::ClipWrapMode::Once, -35.0f},
-        {"HitReact", 0.6f, Engine::ClipWrapMode::Once, 20.0f}, {"Dodge", 0.6f, Engine::ClipWrapMode::Once, 0.0f},
+        {"HitReact", 0.6f, Engine::ClipWrapMode::Once, 20.0f},
+        {"Dodge", 0.6f, Engine::ClipWrapMode::Once, 0.0f},
         {"Death", 1.2f, Engine::ClipWrapMode::Once, 80.0f},
     };
+    int n = 0;
     for (const ClipSpec& spec : kClips)
     {
+        ++n;
         auto clip = std::make_shared<Engine::AnimationClip>(ClipKey(spec.Name), spec.Seconds);
         clip->WrapMode = spec.Wrap;
         clip->SetCurve("Hips/Spine", Engine::TransformProperty::LocalEulerX, Swing(spec.Seconds, spec.SpineDegrees));
@@ -138,7 +168,8 @@ void RegisterClips(Engine::AssetTable& content, const Engine::GameObject& hit, c
             clip->AddEvent(GameEvent(CombatBoardContent::kAttackHitTime, hit));
             clip->AddEvent(GameEvent(CombatBoardContent::kAttackComboTime, combo));
         }
-        content.Register(clip->Name(), std::static_pointer_cast<Engine::Object>(clip));
+        const std::string name = clip->Name();
+        RegisterAddressed(content, BoardGuid(0x10 + n), name, std::static_pointer_cast<Engine::Object>(clip));
     }
 }
 
@@ -170,24 +201,37 @@ Animation::AnimationCriteriaEntry Entry(CombatAnimationStateId state, std::strin
 // The kit's priority set: the most relevant clip of each combat state a fight plays.
 std::shared_ptr<const Animation::AnimationPrioritySet> BrawlerSet()
 {
-    auto set = std::make_shared<Animation::AnimationPrioritySet>("PS_Combat_Brawler");
-    set->AnimFeatureSetFlags = State::FeatureState::Combat;
-    using Id = CombatAnimationStateId;
-    set->Entries = {Entry(Id::RestingIdle, "Idle", 1.0f),     Entry(Id::Movement, "Move", 1.0f),
-                    Entry(Id::SwapOutMovement, "Move", 1.0f), Entry(Id::AttackFromIdle, "Attack", 1.0f),
-                    Entry(Id::FollowupAttack, "Attack", 1.0f),    Entry(Id::HitReact, "HitReact", 1.0f),
-                    Entry(Id::Dodge, "Dodge", 1.0f),         Entry(Id::Block, "HitReact", 1.0f),
-                    Entry(Id::Death, "Death", 1.0f)};
-    return set;
+    static const std::shared_ptr<const Animation::AnimationPrioritySet> s_set = []
+    {
+        auto set = std::make_shared<Animation::AnimationPrioritySet>("PS_Combat_Brawler");
+        set->AnimFeatureSetFlags = State::FeatureState::Combat;
+        using Id = CombatAnimationStateId;
+        set->Entries = {Entry(Id::RestingIdle, "Idle", 1.0f),
+                        Entry(Id::Movement, "Move", 1.0f),
+                        Entry(Id::SwapOutMovement, "Move", 1.0f),
+                        Entry(Id::AttackFromIdle, "Attack", 1.0f),
+                        Entry(Id::FollowupAttack, "Attack", 1.0f),
+                        Entry(Id::HitReact, "HitReact", 1.0f),
+                        Entry(Id::Dodge, "Dodge", 1.0f),
+                        Entry(Id::Block, "HitReact", 1.0f),
+                        Entry(Id::Death, "Death", 1.0f)};
+        return set;
+    }();
+    return s_set;
 }
 
 // The Grunt's own set: the idle again at a higher priority, so the character's set has a say over its kit's.
-std::shared_ptr<Animation::AnimationPrioritySet> GruntSet()
+// Named by its GUID: the combat data names it by that key.
+std::shared_ptr<const Animation::AnimationPrioritySet> GruntSet()
 {
-    auto set = std::make_shared<Animation::AnimationPrioritySet>("PS_Grunt");
-    set->AnimFeatureSetFlags = State::FeatureState::Combat;
-    set->Entries = {Entry(CombatAnimationStateId::RestingIdle, "Idle", 2.0f)};
-    return set;
+    static const std::shared_ptr<const Animation::AnimationPrioritySet> s_set = []
+    {
+        auto set = std::make_shared<Animation::AnimationPrioritySet>(kGruntSetGuid);
+        set->AnimFeatureSetFlags = State::FeatureState::Combat;
+        set->Entries = {Entry(CombatAnimationStateId::RestingIdle, "Idle", 2.0f)};
+        return set;
+    }();
+    return s_set;
 }
 
 template <typename... Actions> void RegisterActions(Engine::AssetTable& content, const char* guid)
@@ -202,8 +246,9 @@ template <typename... Actions> void RegisterActions(Engine::AssetTable& content,
 }
 
 // A dispatcher template whose entries run the first action template whose condition holds.
-Engine::GameObject& MakeDispatcher(Engine::Runtime& runtime, const char* name,
-                                   const std::vector<std::pair<Events::AnimEventEntry::Conditions, const char*>>& entries)
+Engine::GameObject&
+MakeDispatcher(Engine::Runtime& runtime, const char* name,
+               const std::vector<std::pair<Events::AnimEventEntry::Conditions, const char*>>& entries)
 {
     auto& object = runtime.CreateObject(name, &runtime.PersistentScene());
     object.SetActive(false);
@@ -285,7 +330,9 @@ public:
         model.AddComponent<Engine::Animator>();
         model.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         model.AddComponent<Animation::Playback::RigTypeHelper>();
-        model.AddComponent<Events::AnimationPrioritySetList>();
+        // The model carries its kit's and its own sets as authored, so it animates also where the fight does not
+        // load the kits its combat data names.
+        model.AddComponent<Events::AnimationPrioritySetList>().PrioritySets = {BrawlerSet(), GruntSet()};
         model.AddComponent<Events::AnimEventLoader>();
         model.AddComponent<Events::AnimEventHandler>();
         (void)layerOverride;
@@ -298,14 +345,15 @@ public:
 void RegisterGrunt(Engine::AssetTable& content)
 {
     const std::string grunt(CombatBoardContent::kGrunt);
-    content.Register(std::string("ent_") + grunt,
-                     [grunt](Engine::Runtime& runtime) -> Engine::GameObject&
-                     {
-                         auto& object = runtime.CreateObject(std::string("ent_") + grunt, &runtime.PersistentScene());
-                         object.AddComponent<GruntAssembler>();
-                         return object;
-                     });
-    content.Register(kGruntSetGuid, std::static_pointer_cast<Engine::Object>(GruntSet()));
+    RegisterAddressed(content, BoardGuid(1), std::string("ent_") + grunt,
+                      [grunt](Engine::Runtime& runtime) -> Engine::GameObject&
+                      {
+                          auto& object = runtime.CreateObject(std::string("ent_") + grunt, &runtime.PersistentScene());
+                          object.AddComponent<GruntAssembler>();
+                          return object;
+                      });
+    content.Register(kGruntSetGuid, std::const_pointer_cast<Engine::Object>(
+                                        std::static_pointer_cast<const Engine::Object>(GruntSet())));
     // The Grunt's club, a grey bar in its right hand.
     content.Register(kGruntClubGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
@@ -319,7 +367,8 @@ void RegisterGrunt(Engine::AssetTable& content)
     data->CharacterSet = Boot::Content::AssetReference{kGruntSetGuid, {}};
     data->Props.push_back(CombatProp{Boot::Content::AssetReference{kGruntClubGuid, {}}, AttachPoint::Prop_R_Hand,
                                      Engine::Vector3{}, Engine::Vector3{}, "GruntClub"});
-    content.Register(data->Name(), std::static_pointer_cast<Engine::Object>(data));
+    const std::string dataName = data->Name();
+    RegisterAddressed(content, BoardGuid(2), dataName, std::static_pointer_cast<Engine::Object>(data));
 }
 
 // The Brawler kit: its priority sets and the weapon data of a fist fighter that walks up to its target.
@@ -339,6 +388,19 @@ void RegisterKit(Engine::AssetTable& content)
     content.AddLabel(CombatBoardContent::kBrawlerKit, kBrawlerKitGuid);
 }
 
+// The ability cutscene characters load when their abilities name none: an empty cutscene until the combat drafts
+// author one.
+void RegisterDefaultAbilityCutscene(Engine::AssetTable& content)
+{
+    RegisterAddressed(content, BoardGuid(5), kDefaultAbilityCutscene,
+                      [](Engine::Runtime& runtime) -> Engine::GameObject&
+                      {
+                          auto& cutscene = runtime.CreateObject(kDefaultAbilityCutscene, &runtime.PersistentScene());
+                          cutscene.AddComponent<Cinematics::Cutscene>();
+                          return cutscene;
+                      });
+}
+
 void RegisterJoints(Engine::AssetTable& content)
 {
     using Animation::Playback::JointPath;
@@ -350,12 +412,12 @@ void RegisterJoints(Engine::AssetTable& content)
             made.push_back(std::make_shared<JointPath>(std::move(joint)));
         return std::make_shared<JointPathCollection>(std::move(made), std::move(name));
     };
-    content.Register(std::string(kArmTwistJoints),
-                     std::static_pointer_cast<Engine::Object>(
-                         paths({"Hips/Spine/Spine2/L_ArmTwist", "Hips/Spine/Spine2/R_ArmTwist"}, "ArmTwistJoints")));
-    content.Register(std::string(kLegTwistJoints),
-                     std::static_pointer_cast<Engine::Object>(paths({"Hips/L_LegTwist", "Hips/R_LegTwist"},
-                                                                    "LegTwistJoints")));
+    RegisterAddressed(content, BoardGuid(3), kArmTwistJoints,
+                      std::static_pointer_cast<Engine::Object>(
+                          paths({"Hips/Spine/Spine2/L_ArmTwist", "Hips/Spine/Spine2/R_ArmTwist"}, kArmTwistJoints)));
+    RegisterAddressed(
+        content, BoardGuid(4), kLegTwistJoints,
+        std::static_pointer_cast<Engine::Object>(paths({"Hips/L_LegTwist", "Hips/R_LegTwist"}, kLegTwistJoints)));
 }
 
 // "CombatCamera": the board's camera rig, looking over the friendly side at the enemies.
@@ -365,8 +427,11 @@ Engine::GameObject& MakeCameraRig(Engine::Runtime& runtime, Engine::Scene& scene
     rig.AddComponent<CombatCamera>();
     auto& lens = runtime.CreateObject("CombatMainCamera", &scene);
     lens.GetTransform().SetParent(&rig.GetTransform());
-    lens.GetTransform().LocalPosition = Engine::Vector3{0.0f, 4.0f, -11.0f};
-    lens.GetTransform().LocalRotation = Engine::Quaternion::Euler({12.0f, 0.0f, 0.0f});
+    // Behind the friendly side and to its right, looking at the board's middle: both sides in view, apart.
+    const Engine::Vector3 eye{3.0f, 4.0f, -11.0f};
+    const Engine::Vector3 middle{0.0f, 1.0f, 0.0f};
+    lens.GetTransform().LocalPosition = eye;
+    lens.GetTransform().LocalRotation = Engine::Quaternion::LookRotation(middle - eye);
     auto& camera = lens.AddComponent<Engine::Camera>();
     camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
     camera.BackgroundColor = Engine::Color{0.36f, 0.42f, 0.52f, 1.0f};
@@ -378,7 +443,8 @@ Engine::GameObject& MakeCameraRig(Engine::Runtime& runtime, Engine::Scene& scene
 
 void RegisterCameraRig(Engine::AssetTable& content)
 {
-    content.Register(CombatBoardContent::kCameraRig, [](Engine::Runtime& runtime) -> Engine::GameObject&
+    content.Register(CombatBoardContent::kCameraRig,
+                     [](Engine::Runtime& runtime) -> Engine::GameObject&
                      { return MakeCameraRig(runtime, runtime.PersistentScene()); });
 }
 
@@ -386,7 +452,7 @@ void RegisterCameraRig(Engine::AssetTable& content)
 void RegisterActorViews(Engine::AssetTable& content)
 {
     for (const char* view : {kFriendlyActorView, kEnemyActorView})
-        content.Register(view,
+        content.Register(view, // loaded by the road's own content load, by this key
                          [view](Engine::Runtime& runtime) -> Engine::GameObject&
                          {
                              auto& object = runtime.CreateObject(view, &runtime.PersistentScene());
@@ -461,11 +527,10 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
     settings.Runner = &runner;
     settings.BlendTimes = &blendTimes;
     settings.CombatMainCamera = rig;
-    settings.CombatCameraStateTags = {"Cam_None",         "Cam_ApproachAttack", "Cam_FollowupAttack",
-                                      "Cam_TargetSwap",   "Cam_ComboSwap",      "Cam_RangedAttack",
-                                      "Cam_Retreat",      "Cam_EnemyFrontMelee", "Cam_EnemyFrontRanged",
-                                      "Cam_EnemyBackRow", "Cam_TopDown",        "Cam_Idle",
-                                      "Cam_AbilityPlayer", "Cam_AbilityEnemies", "Cam_AbilityBoth"};
+    settings.CombatCameraStateTags = {
+        "Cam_None",         "Cam_ApproachAttack", "Cam_FollowupAttack",  "Cam_TargetSwap",       "Cam_ComboSwap",
+        "Cam_RangedAttack", "Cam_Retreat",        "Cam_EnemyFrontMelee", "Cam_EnemyFrontRanged", "Cam_EnemyBackRow",
+        "Cam_TopDown",      "Cam_Idle",           "Cam_AbilityPlayer",   "Cam_AbilityEnemies",   "Cam_AbilityBoth"};
     settings.EnableSlowMoEndOfRound = true;
     settings.EndOfCombatTimeScale = 0.3f;
     settings.EndOfWaveTimeScale = 0.5f;
@@ -485,15 +550,16 @@ void CombatBoardContent::Register(Engine::Runtime& runtime)
     RegisterActions<CombatSlowMoAction>(content, kComboActionsGuid);
     RegisterActions<DisplayCombatResultsAction>(content, kResultActionsGuid);
     // A hit that lands shows the basic attack's damage and the reaction; a dodged one only the dodge.
-    const auto& hit = MakeDispatcher(runtime, kHitDispatcher,
-                                     {{{std::make_shared<TargetDodgeCondition>()}, kHitActionsGuid},
-                                      {{}, kDodgeActionsGuid}});
+    const auto& hit =
+        MakeDispatcher(runtime, kHitDispatcher,
+                       {{{std::make_shared<TargetDodgeCondition>()}, kHitActionsGuid}, {{}, kDodgeActionsGuid}});
     const auto& combo = MakeDispatcher(runtime, kComboDispatcher, {{{}, kComboActionsGuid}});
     (void)MakeDispatcher(runtime, kResultDispatcher, {{{}, kResultActionsGuid}});
     RegisterClips(content, hit, combo);
     RegisterKit(content);
     RegisterGrunt(content);
     RegisterJoints(content);
+    RegisterDefaultAbilityCutscene(content);
     RegisterCameraRig(content);
     RegisterActorViews(content);
     runtime.RegisterSceneBuilder(kEnvironmentScene, &BuildEnvironment);

@@ -1,7 +1,6 @@
 #include "app/CombatContent.h"
 
 #include "app/CombatBoardContent.h"
-
 #include "combat/presentation/encounters/CombatAnimKitMapAsset.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
 #include "combat/presentation/encounters/CrimeTypeToCinematicsMap.h"

@@ -4,12 +4,13 @@
 #include "app/FightRoad.h"
 #include "app/RoadSteps.h"
 #include "avatar/api/AttachPoint.h"
-#include "avatar/mesh/AttachPointProvider.h"
 #include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AttachPointProvider.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightAssembly.h"
 #include "combat/core/IEntity.h"
 #include "combat/core/Session.h"
+#include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatBlendTimes.h"
 #include "combat/presentation/board/CombatBoard.h"
@@ -17,7 +18,6 @@
 #include "combat/presentation/board/CombatCamera.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
-#include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/encounters/CombatVisualsSettings.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
@@ -34,6 +34,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
 
@@ -67,11 +68,6 @@ std::string Fixed(float value)
     return text;
 }
 
-std::vector<int> Ints(std::span<const int> values)
-{
-    return {values.begin(), values.end()};
-}
-
 template <typename Small> std::vector<int> Ints(const Small& values)
 {
     return {values.begin(), values.end()};
@@ -103,6 +99,9 @@ void CombatStageRoad::OnDestroy()
 {
     // The sides' characters go before the board and the simulation they refer to.
     m_subscriptions.Dispose();
+    for (const auto& hidden : m_hiddenCanvases)
+        if (auto* canvas = hidden.Get())
+            canvas->SetEnabled(true);
     m_friendly.reset();
     m_opponents.reset();
     m_board.reset();
@@ -153,6 +152,11 @@ void CombatStageRoad::LateUpdate()
             ready = ready && character->IsCharacterReady();
         if (ready)
         {
+            HideOtherInterfaces();
+            // As the intro leaves them: every character at rest on its board point, facing its target.
+            for (CombatCharacter* character : characters)
+                if (CharacterVisuals* visuals = character->Visuals())
+                    visuals->SetTransform(visuals->GetRestingXform());
             PrintPlaced();
             PrintReady();
             ScriptGestures();
@@ -180,12 +184,13 @@ void CombatStageRoad::LateUpdate()
 
 void CombatStageRoad::Build()
 {
-    auto built = FightRoad::BuildFight(m_fight);
+    auto built = FightRoad::BuildFight(m_fight, FightRoad::LineUp::ChosenOnly);
     if (!built)
         return Fail(built.Error().Message);
     m_built = std::make_unique<CoreCombat::BuiltFight>(std::move(*built));
     if (!StartScene(*m_built))
         return;
+
     // The actor view templates come from the content, as the runner's scene load brings them.
     m_step = Step::ForViews;
     auto& content = GetRuntime().Content();
@@ -213,8 +218,8 @@ void CombatStageRoad::StartFight()
 {
     m_lease.emplace(Ruvadi::Core::Singleton<ICombatBoardRunner>::Lend(*this));
     // A presentation-mode simulation starts at once and queues the fight's opening events.
-    m_session = std::make_unique<CoreCombat::Session>(m_built->Record, m_built->Constants,
-                                                      [](const std::string&) {}, &m_built->Consumables, false);
+    m_session = std::make_unique<CoreCombat::Session>(
+        m_built->Record, m_built->Constants, [](std::string_view) {}, &m_built->Consumables, false);
     for (auto event = m_session->GetNextEvent(); event != nullptr; event = m_session->GetNextEvent())
     {
         if (event->Kind() == CoreCombat::EventKind::NextInput)
@@ -231,7 +236,9 @@ bool CombatStageRoad::StartScene(const CoreCombat::BuiltFight& fight)
     const std::string scene = fight.Record.RefEnvEnvironmentName;
     m_subscriptions = Ruvadi::Core::StaticCh<EvtCombatVisualsSettings>::Subscribe(
         [this](const EvtCombatVisualsSettings& e) { m_settings = e.Settings; });
-    (void)GetRuntime().LoadScene(scene);
+    // The fight's scene is the active one while it is staged, as while it is played: what the fight makes without
+    // a parent (the avatar's model) lives there.
+    GetRuntime().SetActiveScene(GetRuntime().LoadScene(scene));
     if (m_settings == nullptr)
     {
         Fail(Ruvadi::Core::Format("the environment scene {0} announced no combat settings", scene));
@@ -251,7 +258,8 @@ bool CombatStageRoad::StartScene(const CoreCombat::BuiltFight& fight)
     friendlyView->InitializeBoardGrid();
     enemyView->InitializeBoardGrid();
     m_board = std::make_unique<CombatBoard>(*friendlyView, *enemyView);
-    m_blendTimes = m_settings->BlendTimes != nullptr ? m_settings->BlendTimes->GetComponent<CombatBlendTimes>() : nullptr;
+    m_blendTimes =
+        m_settings->BlendTimes != nullptr ? m_settings->BlendTimes->GetComponent<CombatBlendTimes>() : nullptr;
     if (m_settings->InputManager != nullptr)
     {
         m_input = &m_settings->InputManager->AddComponent<CombatInputManager>();
@@ -327,8 +335,23 @@ void CombatStageRoad::SetUpVisuals()
     // As the new-wave state sets up the opening waves: the player's side, then the enemies'.
     m_friendly->InitializeVisuals();
     m_opponents->InitializeVisuals();
+    // The content keeps its templates inactive, and a copy keeps that: the board's actors show.
+    for (CombatActor* actor : Actors())
+        if (ActorVisuals* root = actor->VisualParentObject())
+            root->Owner().SetActive(true);
     m_waitFrom = GetRuntime().FrameCount();
     m_step = Step::ForReady;
+}
+
+std::vector<CombatActor*> CombatStageRoad::Actors() const
+{
+    std::vector<CombatActor*> actors;
+    if (m_friendly != nullptr)
+        actors.push_back(m_friendly.get());
+    if (m_opponents != nullptr)
+        for (const auto& enemy : m_opponents->OpponentActors())
+            actors.push_back(enemy.get());
+    return actors;
 }
 
 std::vector<CombatCharacter*> CombatStageRoad::Characters() const
@@ -353,11 +376,11 @@ void CombatStageRoad::PrintPlaced() const
         AppLog().Info("combat stage: {0} actor {1} {2} at ({3}, {4}) -> ({5}, {6}, {7})", team, actor.Id(), name,
                       position.row, position.col, Fixed(world.x), Fixed(world.y), Fixed(world.z));
     };
-    placed("friendly", *m_friendly, m_friendly->SelectedCharacter() != nullptr ? m_friendly->SelectedCharacter()->Name
-                                                                               : std::string("(none)"));
+    placed("friendly", *m_friendly,
+           m_friendly->SelectedCharacter() != nullptr ? m_friendly->SelectedCharacter()->Name : std::string("(none)"));
     for (const auto& enemy : m_opponents->OpponentActors())
-        placed("enemy", *enemy, enemy->SelectedCharacter() != nullptr ? enemy->SelectedCharacter()->Name
-                                                                      : std::string("(none)"));
+        placed("enemy", *enemy,
+               enemy->SelectedCharacter() != nullptr ? enemy->SelectedCharacter()->Name : std::string("(none)"));
 }
 
 void CombatStageRoad::PrintReady() const
@@ -377,6 +400,20 @@ void CombatStageRoad::PrintReady() const
     }
 }
 
+void CombatStageRoad::HideOtherInterfaces()
+{
+    // The fight's screen takes the place of the map's while a fight is on, so the board's gestures are not the map
+    // interface's: the stage puts the other scenes' canvases away until it goes.
+    const Engine::Scene* board = m_settings != nullptr ? m_settings->Owner().GetScene() : nullptr;
+    for (Engine::GameObject* object : GetRuntime().AllObjects())
+        if (object->GetScene() != board)
+            if (auto* canvas = object->GetComponent<Engine::Canvas>(); canvas != nullptr && canvas->Enabled())
+            {
+                canvas->SetEnabled(false);
+                m_hiddenCanvases.push_back(Engine::MakeWeakRef(canvas));
+            }
+}
+
 void CombatStageRoad::ScriptGestures()
 {
     Engine::Runtime& runtime = GetRuntime();
@@ -393,6 +430,7 @@ void CombatStageRoad::ScriptGestures()
     script.Tap(now + kGestureGapFrames, centre);
     script.Drag(now + 3 * kGestureGapFrames, 0, centre, {centre.x + kSwipePixels, centre.y}, kSwipeFrames);
     runtime.Extension<Engine::InputState>().Play(std::move(script));
+
     m_gesturesEnd = now + 6 * kGestureGapFrames + kSwipeFrames;
     m_gestures = {};
     m_commandsSeen = m_input != nullptr ? m_input->BufferedInputs().size() : 0;
@@ -421,9 +459,10 @@ void CombatStageRoad::PrintScreenPoints() const
     for (CombatCharacter* character : Characters())
     {
         Engine::GameObject* model = ModelOf(*character);
-        auto* points = model != nullptr ? model->GetComponentInChildren<Avatar::Mesh::AttachPointProvider>(
-                                              Engine::IncludeInactive::Yes)
-                                        : nullptr;
+        auto* points =
+            model != nullptr
+                ? model->GetComponentInChildren<Avatar::Mesh::AttachPointProvider>(Engine::IncludeInactive::Yes)
+                : nullptr;
         const Engine::Transform* spine =
             points != nullptr ? points->QueryTransformComponent(Avatar::AttachPoint::VFX_Spine2) : nullptr;
         if (camera == nullptr || spine == nullptr)

@@ -16,11 +16,13 @@
 //     CombatStageRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/AppOptions.h"
+#include "combat/presentation/board/ActorVisuals.h" // CombatActor.h reads it inline
 #include "combat/presentation/board/ICombatBoardRunner.h"
 #include "combat/presentation/runner/CombatSideContent.h"
 #include "core/ChList.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/WeakRef.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +33,7 @@
 
 namespace Ruvadi::Engine
 {
+class Canvas;
 class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
@@ -98,9 +101,11 @@ private:
     [[nodiscard]] bool StartScene(const Combat::Core::BuiltFight& fight);
     void Play(const Combat::Core::Event& event);
     void SetUpVisuals();
+    [[nodiscard]] std::vector<Combat::Presentation::CombatActor*> Actors() const;
     [[nodiscard]] std::vector<Combat::Presentation::CombatCharacter*> Characters() const;
     void PrintPlaced() const;
     void PrintReady() const;
+    void HideOtherInterfaces();
     void ScriptGestures();
     void PrintScreenPoints() const;
     void WatchCommands();
@@ -123,6 +128,7 @@ private:
     std::unique_ptr<Combat::Core::BuiltFight> m_built;
     Combat::Presentation::CombatSideContent m_content;
     int m_viewLoads = 0;
+    std::vector<Engine::WeakRef<Engine::Canvas>> m_hiddenCanvases;
 };
 
 } // namespace Ruvadi::App

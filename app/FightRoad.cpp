@@ -48,7 +48,7 @@ void FightRoad::LateUpdate()
         GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
-Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& name)
+Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& name, LineUp lineUp)
 {
     const auto notBuilt = [](std::string why)
     {
@@ -82,6 +82,18 @@ Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& 
         if (const auto* item = gmt->TryGet<Protos::Gmt::VaultItemProto>(owned.RefViId))
             request.OwnedItems[owned.RefViId] = *item;
     }
+    if (lineUp == LineUp::ChosenOnly)
+        // As the line-up does: a slot of the player's actor that no chosen character fills brings nobody.
+        request.UpdateEnemyLevel =
+            [chosen = request.Characters.size()](Protos::Gmt::Combat::CombatCoreDataProto& record)
+        {
+            if (record.TeamA.empty() || record.TeamA.front().Rows.empty() ||
+                record.TeamA.front().Rows.front().Actor.empty())
+                return;
+            auto& wrappers = record.TeamA.front().Rows.front().Actor.front().CharacterData;
+            if (wrappers.size() > chosen)
+                wrappers.erase(wrappers.begin() + static_cast<std::ptrdiff_t>(chosen), wrappers.end());
+        };
     auto built = FightAssembly::Build(*gmt, request);
     if (!built)
         return notBuilt(built.Error().Message);

@@ -8,3 +8,8 @@ ruvadi_add_bench(ruvadi_combat_board_commands_bench SOURCES ${CMAKE_CURRENT_LIST
 # the same models' animation components updating alone.
 ruvadi_add_bench(ruvadi_combat_board_visuals_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatBoardVisualsBench.cpp
                  LIBS ruvadi_combat_presentation ruvadi_animation ruvadi_animation_events ruvadi_engine_tween)
+
+# Anim events
+# 2,000 animation events through the combat context's actions against the same work called directly.
+ruvadi_add_bench(ruvadi_combat_board_anim_events_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatBoardAnimEventsBench.cpp
+                 LIBS ruvadi_combat_presentation ruvadi_animation_events)

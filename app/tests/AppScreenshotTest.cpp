@@ -1,8 +1,8 @@
 #include "app/AppScreenshot.h"
 
+#include "app/AppLog.h"
 #include "app/TileSample.h"
 #include "app/TweenDemo.h"
-#include "app/AppLog.h"
 #include "app/UiSample.h"
 #include "app/tests/FreshDataDir.h"
 #include "app/tests/SampleScreenTest.h"
@@ -256,7 +256,7 @@ TEST_F(AppScreenshotTest, ALineBeginningWithTheTextTakesThePictureAtTheEndOfItsF
         AppOptions options;
         options.ScreenshotFile = (Folder / "on.png").string();
         options.ScreenshotOn = "cutscene cine_Stage: panel";
-        ASSERT_FALSE(options.RefusalIn(BuildKind::Development).has_value());
+        ASSERT_FALSE(options.RefusalIn(AppOptions::BuildKind::Development).has_value());
         Core::Testing::LogCapture log;
         AppScreenshot screenshot(runtime, options);
         (void)runtime.AddFrameStage(Engine::FrameStage::Routines, "road",
@@ -277,10 +277,10 @@ TEST_F(AppScreenshotTest, ALineBeginningWithTheTextTakesThePictureAtTheEndOfItsF
         EXPECT_EQ(shots, 1);
         EXPECT_NE(std::find(lines.begin(), lines.end(),
                             "screenshot " + options.ScreenshotFile + " " + std::to_string(runtime.Screen().Width) +
-                                "x" + std::to_string(runtime.Screen().Height) + " frame " +
-                                std::to_string(c.Expected)),
+                                "x" + std::to_string(runtime.Screen().Height) + " frame " + std::to_string(c.Expected)),
                   lines.end());
-        const bool warned = std::any_of(lines.begin(), lines.end(), [](const std::string& l)
+        const bool warned = std::any_of(lines.begin(), lines.end(),
+                                        [](const std::string& l)
                                         { return l.find("screenshot: no line began with ") != std::string::npos; });
         EXPECT_EQ(warned, c.Warned);
         std::filesystem::remove(options.ScreenshotFile);

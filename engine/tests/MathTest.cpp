@@ -1,5 +1,6 @@
 #include "engine/Matrix4x4.h"
 #include "engine/Quaternion.h"
+#include "engine/QuaternionInterpolation.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,28 @@ TEST(Quaternion, LooksAlongTheGivenDirection)
     ExpectNear(Quaternion::LookRotation({0, 0, -2}) * Vector3::Forward(), {0, 0, -1});
     ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3::Forward(), {0, 1, 0});
     EXPECT_EQ(Quaternion::LookRotation({0, 0, 0}), Quaternion::Identity());
+}
+
+TEST(QuaternionInterpolation, SlerpTakesTheShorterArcAndClampsItsFraction)
+{
+    const Quaternion from = Quaternion::Identity();
+    const Quaternion to = Quaternion::Euler({0, 90, 0});
+    const Quaternion flipped{-to.x, -to.y, -to.z, -to.w};
+    ExpectNear(Slerp(from, to, 0.5f) * Vector3(0, 0, 1), Quaternion::Euler({0, 45, 0}) * Vector3(0, 0, 1));
+    // -q is the same rotation: the blend still goes the short way.
+    ExpectNear(Slerp(from, flipped, 0.5f) * Vector3(0, 0, 1), Quaternion::Euler({0, 45, 0}) * Vector3(0, 0, 1));
+    ExpectNear(Slerp(from, to, 2.0f) * Vector3(0, 0, 1), {1, 0, 0});
+    ExpectNear(SlerpUnclamped(from, to, 2.0f) * Vector3(0, 0, 1), {0, 0, -1});
+    // Rotations too close for the arc blend along the chord.
+    const Quaternion near = Quaternion::Euler({0, 0.01f, 0});
+    ExpectNear(Slerp(from, near, 0.5f).EulerAngles(), {0, 0.005f, 0});
+}
+
+TEST(QuaternionInterpolation, AngleIsTheTurnBetweenTwoRotations)
+{
+    EXPECT_NEAR(Angle(Quaternion::Identity(), Quaternion::Euler({0, 90, 0})), 90.0f, 1e-3f);
+    EXPECT_NEAR(Angle(Quaternion::Euler({0, 350, 0}), Quaternion::Euler({0, 10, 0})), 20.0f, 1e-3f);
+    EXPECT_EQ(Angle(Quaternion::Euler({30, 40, 50}), Quaternion::Euler({30, 40, 50})), 0.0f);
 }
 
 TEST(Matrix4x4, KeepsTranslationRotationAndScaleOfATrsMatrix)

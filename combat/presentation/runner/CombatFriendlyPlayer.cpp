@@ -107,18 +107,13 @@ void CombatFriendlyPlayer::InitializeBoard(std::span<const Core::IEntity* const>
     }
 }
 
-const std::vector<int>& CombatFriendlyPlayer::Thresholds(const CombatUISegmentData* data) const
-{
-    static const std::vector<int> s_none;
-    return data != nullptr ? data->SegmentThresholds : s_none;
-}
-
 void CombatFriendlyPlayer::SetHealth(int value)
 {
     const int old = _health;
     _health = std::max(value, 0);
     if (ActorVisuals* visuals = VisualParentObject(); visuals != nullptr && visuals->OnHealthUpdated)
-        visuals->OnHealthUpdated(_health, MaxHealth(), old - _health, Thresholds(m_content.HealthSegmentData));
+        visuals->OnHealthUpdated(_health, MaxHealth(), old - _health,
+                                 CombatUISegmentData::ThresholdsOf(m_content.HealthSegmentData));
 }
 
 void CombatFriendlyPlayer::SetShield(int value)
@@ -126,7 +121,8 @@ void CombatFriendlyPlayer::SetShield(int value)
     const int old = _shield;
     _shield = std::max(value, 0);
     if (ActorVisuals* visuals = VisualParentObject(); visuals != nullptr && visuals->OnShieldUpdated)
-        visuals->OnShieldUpdated(_shield, MaxShield(), old - _shield, Thresholds(m_content.ShieldSegmentData));
+        visuals->OnShieldUpdated(_shield, MaxShield(), old - _shield,
+                                 CombatUISegmentData::ThresholdsOf(m_content.ShieldSegmentData));
 }
 
 void CombatFriendlyPlayer::SetActionPoints(int value)

@@ -87,8 +87,6 @@ public:
     [[nodiscard]] const CombatSideContent& Content() const { return m_content; }
 
 private:
-    [[nodiscard]] const std::vector<int>& Thresholds(const CombatUISegmentData* data) const;
-
     ICombatBoardRunner& _combatRunner; // owns this side
     CombatSideContent m_content;
     int _health = 0;

@@ -21,6 +21,13 @@ public:
     }
 
     std::vector<int> SegmentThresholds;
+
+    // The thresholds of a bar's data, none without data.
+    [[nodiscard]] static const std::vector<int>& ThresholdsOf(const CombatUISegmentData* data)
+    {
+        static const std::vector<int> s_none;
+        return data != nullptr ? data->SegmentThresholds : s_none;
+    }
 };
 
 } // namespace Ruvadi::Combat::Presentation
