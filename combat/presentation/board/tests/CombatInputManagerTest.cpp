@@ -61,8 +61,8 @@ private:
 class VisualsWithRunner final : public Testing::QuietCombatVisualsManager
 {
 public:
-    PositionChangeRunner TheRunner;
-    [[nodiscard]] ICombatRunner* Runner() const override { return const_cast<PositionChangeRunner*>(&TheRunner); }
+    mutable PositionChangeRunner TheRunner; // the manager's Runner() is const but hands out a runner to drive
+    [[nodiscard]] ICombatRunner* Runner() const override { return &TheRunner; }
 };
 
 class CombatInputManagerTest : public Engine::TestRuntime
