@@ -252,6 +252,13 @@ TEST_F(CombatInputManagerTest, IgnoresPressesWhileABoardMoveIsPlayedButStillQueu
     EXPECT_EQ(Buffered(), (std::vector<std::string>{"SwapCharacter", "Tap"}));
 }
 
+TEST_F(CombatInputManagerTest, AnUnknownSwitchRequestQueuesNothing)
+{
+    SelectHeroes({"PlayerAvatar"});
+    StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = static_cast<PositionSwitch>(7), .PerformSwipe = true});
+    EXPECT_FALSE(input->HasValidCommand());
+}
+
 TEST_F(CombatInputManagerTest, ASingleHeroGivesNoSwap)
 {
     SelectHeroes({"PlayerAvatar"});
