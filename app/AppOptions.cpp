@@ -152,6 +152,9 @@ std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
     if (Login == "google" && !Editor)
         return std::string("--login google signs in with the developer login on the local server, which only the "
                            "editor run has: add --editor (development builds only)");
+    // Both name the picture's frame: which one the run used would be a guess.
+    if (!ScreenshotOn.empty() && ScreenshotFrame)
+        return std::string("--screenshot-on and --screenshot-frame both name the picture's frame: give one");
     if (build == BuildKind::Development || !IsEditorRun())
         return std::nullopt;
     return Editor ? std::string("--editor needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)")
@@ -561,6 +564,13 @@ const AppOptions::Option kOptions[] = {
          o.ScreenshotFrame = *frame;
          return Result<void>::Ok();
      }},
+    {"--screenshot-on", "", 1, "TEXT", "",
+     "take --screenshot's picture (and --ui-dump's dump) at the end of the frame in which\n"
+     "the first line beginning with TEXT was printed (the run's last frame when none was)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.ScreenshotOn, v[0], "--screenshot-on", "the text a printed line begins with");
+     }},
     {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
      [](AppOptions& o, Values v)
      {
@@ -636,6 +646,14 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
+     }},
+    {"--combat-stage", "", 1, "NAME", "",
+     "once the game has landed, stage fight NAME's opening board in its combat scene without\n"
+     "the runner, feed a tap and a swipe to the right, and print the board, the characters'\n"
+     "visuals and the commands",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.CombatStage, v[0], "--combat-stage", "a fight template's name");
      }},
     {"--encounter", "", 1, "ID", "",
      "once the game has landed, start encounter ID with no source (as from nowhere on the\n"

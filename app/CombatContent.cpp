@@ -1,5 +1,6 @@
 #include "app/CombatContent.h"
 
+#include "app/CombatBoardContent.h"
 #include "combat/presentation/encounters/CombatAnimKitMapAsset.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
 #include "combat/presentation/encounters/CrimeTypeToCinematicsMap.h"
@@ -39,8 +40,13 @@ void RegisterCombatContent(Engine::Runtime& runtime)
     RegisterAddressed(runtime.Content(), kCrimeEntryMapGuid, crimeMap,
                       std::make_shared<CrimeTypeToCinematicsMap>(crimeMap, std::move(crimes)));
     const std::string animKits(CombatVisualsManager::COMBAT_ANIM_KIT_MAP);
+    // The Brawler kit for every weapon: the avatar's default style, and the one every fixture fights with.
+    Animation::Events::AnimKitData brawler;
+    brawler.AnimationKitAssetReference = Boot::Content::AssetReference{CombatBoardContent::kBrawlerKit, {}};
     RegisterAddressed(runtime.Content(), kCombatAnimKitMapGuid, animKits,
-                      std::make_shared<CombatAnimKitMapAsset>(animKits));
+                      std::make_shared<CombatAnimKitMapAsset>(
+                          animKits, Animation::Events::PropCategoryToAnimKitMap(brawler, brawler, {brawler})));
+    CombatBoardContent::Register(runtime);
 }
 
 void RegisterCombatContentOnBoot()

@@ -1,8 +1,9 @@
 #pragma once
 // The fights' shared content the app holds until the combat drafts author it: "CrimeEntryMap", the crime-type
 // cinematic map with its one "Default" entry (naming the intro cinematic "cine_combat_intro_default", which nothing
-// plays yet), and "CombatAnimKitMap", the prop-to-animation-kit map, empty until the combat board brings the kits.
-// The combat visuals manager loads both through asset lists. Registered by a boot method before the systems start.
+// plays yet), and "CombatAnimKitMap", the prop-to-animation-kit map (the Brawler kit for every weapon). The combat
+// visuals manager loads both through asset lists. The board's content (CombatBoardContent) is registered with them.
+// Registered by a boot method before the systems start.
 // Main thread only.
 //
 //     RegisterCombatContent(runtime);

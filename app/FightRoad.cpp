@@ -48,11 +48,12 @@ void FightRoad::LateUpdate()
         GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
-Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
+Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& name, LineUp lineUp)
 {
     const auto notBuilt = [](std::string why)
     {
-        return Core::Result<std::string>::Fail(Core::ErrorCode::InvalidInput, std::string("not built: ") + why);
+        return Core::Result<Combat::Core::BuiltFight>::Fail(Core::ErrorCode::InvalidInput,
+                                                            std::string("not built: ") + why);
     };
     using namespace Combat::Core;
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get();             // each absence is reported below
@@ -81,16 +82,42 @@ Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
         if (const auto* item = gmt->TryGet<Protos::Gmt::VaultItemProto>(owned.RefViId))
             request.OwnedItems[owned.RefViId] = *item;
     }
-    const auto built = FightAssembly::Build(*gmt, request);
+    if (lineUp == LineUp::ChosenOnly)
+        // As the line-up does: a slot of the player's actor that no chosen character fills brings nobody.
+        request.UpdateEnemyLevel =
+            [chosen = request.Characters.size()](Protos::Gmt::Combat::CombatCoreDataProto& record)
+        {
+            if (record.TeamA.empty() || record.TeamA.front().Rows.empty() ||
+                record.TeamA.front().Rows.front().Actor.empty())
+                return;
+            auto& wrappers = record.TeamA.front().Rows.front().Actor.front().CharacterData;
+            if (wrappers.size() > chosen)
+                wrappers.erase(wrappers.begin() + static_cast<std::ptrdiff_t>(chosen), wrappers.end());
+        };
+    auto built = FightAssembly::Build(*gmt, request);
     if (!built)
         return notBuilt(built.Error().Message);
+    return built;
+}
+
+Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
+{
+    using namespace Combat::Core;
+    auto built = BuildFight(name);
+    if (!built)
+        return Core::Result<std::string>::Fail(built.Error().Code, built.Error().Message);
+    // Present: the fight was built with them.
+    auto& player = *Core::Singleton<State::IPlayerManager>::Get();
+    const auto& inventory = *Core::Singleton<State::IInventoryManager>::Get();
+    const int level = player.PlayerLevel();
+    const auto damage = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(inventory);
     int gearPoints = 0;
-    if (const auto points = player->GetPlayerAttributes())
+    if (const auto points = player.GetPlayerAttributes())
         gearPoints = points->AgilitySkillpoints + points->CharismaSkillpoints + points->DurabilitySkillpoints +
                      points->GeniusSkillpoints + points->MightAttributeSkillpoints + points->PerceptionSkillpoints;
     const FightFixture fixture{name, built->Record, built->Constants};
     return Core::Format("level {0}, gear points {1}, in-combat consumables {2}, damage taken {3}: {4}", level,
-                        gearPoints, built->Consumables.ConsumablesOwned.size(), request.DamageHistory.health_damage,
+                        gearPoints, built->Consumables.ConsumablesOwned.size(), damage.health_damage,
                         FightDriver::Run(fixture, std::nullopt, FightMode::Driver, true).Summary());
 }
 

@@ -10,6 +10,7 @@
 //     FightRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/AppOptions.h"
+#include "combat/core/FightAssembly.h"
 #include "core/Result.h"
 #include "engine/Component.h"
 
@@ -36,6 +37,17 @@ public:
     // Builds and plays the fight on the installed managers: the line to print, or why it was not built
     // ("not built: ...").
     [[nodiscard]] static Core::Result<std::string> PlayFight(const std::string& name);
+    // Whose places the player's actor keeps: every slot of the template (a slot nobody fills refuses the fight), or
+    // only those the road's characters fill (the avatar alone, as the line-up screen leaves the ally slots).
+    enum class LineUp
+    {
+        AsTemplate,
+        ChosenOnly,
+    };
+    // Builds fight NAME from the installed managers as PlayFight does: the record and constants to play, or why it
+    // was not built ("not built: ...").
+    [[nodiscard]] static Core::Result<Combat::Core::BuiltFight> BuildFight(const std::string& name,
+                                                                           LineUp lineUp = LineUp::AsTemplate);
 
 private:
     std::string m_fight;

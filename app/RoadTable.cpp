@@ -17,6 +17,7 @@
 #include "app/EncounterStartRoad.h"
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
+#include "app/CombatStageRoad.h"
 #include "app/FightRoad.h"
 #include "app/IScenarioServer.h"
 #include "app/KeyPanelRoad.h"
@@ -123,6 +124,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              FightRoad::Attach(runtime, options);
+         }},
+        {"CombatStageRoad", "--combat-stage", CombatStageRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CombatStageRoad::Attach(runtime, options);
          }},
         {"EncounterRoadLines", "", "",
          [](Runtime& runtime, const AppOptions&, Services&)

@@ -105,10 +105,10 @@ public:
                       const std::vector<Protos::Gmt::PlayerAvatar_CollectableColor>& collectableColors,
                       const GameObjectList& meleeWeapon, const GameObjectList& rangedWeapon);
 
-    void SetManualWeaponDisplayPreference(WeaponDisplayPreference preference);
+    void SetManualWeaponDisplayPreference(WeaponDisplayPreference preference) override;
     void SetWeaponVisibility(WeaponDisplayPreference preference);
-    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetMeleeWeaponMeshInstances() const;
-    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetRangedWeaponMeshInstances() const;
+    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetMeleeWeaponMeshInstances() const override;
+    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetRangedWeaponMeshInstances() const override;
     // Appends the ids of worn part sets that clash with a candidate part, from the last set to the first.
     void GetConflictingPartsNonAlloc(const BodyPart& bodyPart, std::vector<std::string>& returnList) const;
 
@@ -132,7 +132,7 @@ public:
     [[nodiscard]] bool IsReadyToBeOptimized() const { return _isReadyToBeOptimized; }
     [[nodiscard]] const AvatarBuildInfo& BuildInfo() const override { return _buildInfo; }
     [[nodiscard]] const std::string& PlayerId() const override { return _playerId; }
-    [[nodiscard]] Animation::Events::PropHolder* PropHolder() const { return _propHolder; }
+    [[nodiscard]] Animation::Events::PropHolder* PropHolder() const override { return _propHolder; }
     [[nodiscard]] const std::unordered_map<std::string, std::string>& ColorCollectableRefs() const
     {
         return _colorCollectableRefs;

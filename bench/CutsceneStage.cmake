@@ -8,3 +8,11 @@ if(TARGET ruvadi_cinematics)
     ruvadi_add_bench(ruvadi_cutscene_motion_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CutsceneMotionBench.cpp
                      LIBS ruvadi_cinematics)
 endif()
+
+# Camera mask
+# A cutscene camera whose panel is ramped for 600 frames, the engine's frame run between ticks: the render textures
+# made after the first frame (none while the screen keeps its size) and the heap allocations of a warm tick.
+if(TARGET ruvadi_cinematics)
+    ruvadi_add_bench(ruvadi_cutscene_camera_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CutsceneCameraBench.cpp
+                     ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp LIBS ruvadi_cinematics)
+endif()

@@ -51,6 +51,14 @@ public:
     // An action instance reached a new state in the tick at that segment frame.
     virtual void OnActionState(const CutscenePlayer& player, const AbstractActorInstance& actor,
                                const AbstractActionInstance& action, ActionState state, float frame) = 0;
+    // A camera actor's camera was switched on (when it is made on, and each time it goes on again after being off).
+    virtual void OnCameraEnabled(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/) {}
+    // A camera's render texture applied a mask whose panel differs from the one it applied last: the panel's box in
+    // screen pixels (origin bottom left, x1 and y1 past its last pixel) and its border in pixels.
+    virtual void OnMaskApplied(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/, int /*x0*/,
+                               int /*y0*/, int /*x1*/, int /*y1*/, float /*border*/)
+    {
+    }
 };
 
 class CutscenePlayer final : public IPlaybackContext,
@@ -64,6 +72,11 @@ public:
     [[nodiscard]] static Core::LogGroup& Log();
     // The road's observer; null for none (the default). Class-wide like the playbacks it hears of.
     static void SetObserver(ICutscenePlayerObserver* observer) { s_observer = observer; }
+    // What the actors tell the observer; nothing for a playback that is not a player's (a simulation) or without
+    // an observer.
+    static void ReportCameraEnabled(const IPlaybackContext& playback, const AbstractActorInstance& camera);
+    static void ReportMaskApplied(const IPlaybackContext& playback, const AbstractActorInstance& camera, int x0, int y0,
+                                  int x1, int y1, float border);
 
     // Constructs the playback and, when everything has loaded at once, starts it before returning (onPlaybackStart
     // then runs inside the call).

@@ -1,5 +1,7 @@
 #include "engine/Blit.h"
 
+#include "engine/BlitPixels.h"
+#include "engine/CinematicShaders.h"
 #include "engine/EngineLog.h"
 #include "engine/Material.h"
 #include "engine/RenderTexture.h"
@@ -20,50 +22,10 @@ namespace
 constexpr std::string_view kBaseTexture = "_BaseTex";
 constexpr std::string_view kRgbMask = "_RGBMask";
 
-float Clamp01(float value)
-{
-    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
-}
-
-Color FromBytes(Color32 c)
-{
-    return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f, static_cast<float>(c.b) / 255.0f,
-            static_cast<float>(c.a) / 255.0f};
-}
-
-std::uint8_t ToByte(float value)
-{
-    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255.0f));
-}
-
-Color32 ToBytes(Color c)
-{
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
-// The texture coordinates of a target pixel's centre, (0, 0) at the bottom left.
-Vector2 PixelCentre(int x, int y, int width, int height)
-{
-    return {(static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-            1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
-}
-
 PixelSource TextureOf(const Material& material, std::string_view property)
 {
     const auto texture = material.GetTexture(property);
     return texture != nullptr ? PixelSource::Of(*texture) : PixelSource{};
-}
-
-// Fills every pixel of the target, rows from the top, with what `shade` gives at the pixel's centre.
-template <typename Shade> void FillTarget(RenderTexture& target, Shade shade)
-{
-    const int width = target.Width();
-    const int height = target.Height();
-    std::vector<Color32>& pixels = target.Pixels();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                shade(PixelCentre(x, y, width, height));
 }
 
 } // namespace
@@ -97,7 +59,7 @@ Color PixelSource::Sample(Vector2 uv, Color otherwise) const
     const float ty = fy - static_cast<float>(y0);
     const auto at = [this](int x, int y)
     {
-        return FromBytes(
+        return BlitPixels::FromBytes(
             Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)]);
     };
     const auto mix = [](Color a, Color b, float t)
@@ -111,6 +73,8 @@ BlitPrograms::BlitPrograms(Runtime& /*runtime*/)
 {
     Register(std::string(AvatarShaders::kAvatarToCharacter), &Graphics::AvatarToCharacter);
     Register(std::string(AvatarShaders::kGenerateTexture), &Graphics::GenerateTexture);
+    Register(std::string(CinematicShaders::kRect), &CinematicShaders::PanelProgram);
+    Register(std::string(CinematicShaders::kBlendMask), &CinematicShaders::BlendProgram);
 }
 
 void BlitPrograms::Register(std::string shaderName, Program program)
@@ -179,34 +143,35 @@ void Graphics::AvatarToCharacter(const BlitContext& context)
     const PixelSource mask = TextureOf(look, kRgbMask);
     const Color main = look.GetColor("_Color");
     const Color channels[3] = {look.GetColor("_RColor"), look.GetColor("_GColor"), look.GetColor("_BColor")};
-    const float toggle = Clamp01(look.GetFloat("_RGBToggle"));
+    const float toggle = BlitPixels::Clamp01(look.GetFloat("_RGBToggle"));
     const Color white = Color::White();
-    FillTarget(context.Target,
-               [&](Vector2 uv)
-               {
-                   const Color texel = base.Sample(uv, white);
-                   const Color m = mask.Sample(uv, Color(0.0f, 0.0f, 0.0f, 0.0f));
-                   // The mask's channels choose the tint colours; what they leave short of 1 stays untinted, and
-                   // a sum above 1 is scaled down to 1.
-                   float shares[3] = {Clamp01(m.r), Clamp01(m.g), Clamp01(m.b)};
-                   const float sum = shares[0] + shares[1] + shares[2];
-                   if (sum > 1.0f)
-                       for (float& share : shares)
-                           share /= sum;
-                   const float rest = 1.0f - std::min(sum, 1.0f);
-                   Color tint{rest, rest, rest, 1.0f};
-                   for (int c = 0; c < 3; ++c)
-                   {
-                       tint.r += shares[c] * channels[c].r;
-                       tint.g += shares[c] * channels[c].g;
-                       tint.b += shares[c] * channels[c].b;
-                   }
-                   // The toggle fades the mask's tint in (1) or out (0).
-                   tint = {1.0f + (tint.r - 1.0f) * toggle, 1.0f + (tint.g - 1.0f) * toggle,
-                           1.0f + (tint.b - 1.0f) * toggle, 1.0f};
-                   return ToBytes({texel.r * main.r * tint.r, texel.g * main.g * tint.g, texel.b * main.b * tint.b,
-                                   texel.a * main.a});
-               });
+    BlitPixels::FillTarget(
+        context.Target,
+        [&](Vector2 uv)
+        {
+            const Color texel = base.Sample(uv, white);
+            const Color m = mask.Sample(uv, Color(0.0f, 0.0f, 0.0f, 0.0f));
+            // The mask's channels choose the tint colours; what they leave short of 1 stays untinted, and
+            // a sum above 1 is scaled down to 1.
+            float shares[3] = {BlitPixels::Clamp01(m.r), BlitPixels::Clamp01(m.g), BlitPixels::Clamp01(m.b)};
+            const float sum = shares[0] + shares[1] + shares[2];
+            if (sum > 1.0f)
+                for (float& share : shares)
+                    share /= sum;
+            const float rest = 1.0f - std::min(sum, 1.0f);
+            Color tint{rest, rest, rest, 1.0f};
+            for (int c = 0; c < 3; ++c)
+            {
+                tint.r += shares[c] * channels[c].r;
+                tint.g += shares[c] * channels[c].g;
+                tint.b += shares[c] * channels[c].b;
+            }
+            // The toggle fades the mask's tint in (1) or out (0).
+            tint = {1.0f + (tint.r - 1.0f) * toggle, 1.0f + (tint.g - 1.0f) * toggle, 1.0f + (tint.b - 1.0f) * toggle,
+                    1.0f};
+            return BlitPixels::ToBytes(
+                {texel.r * main.r * tint.r, texel.g * main.g * tint.g, texel.b * main.b * tint.b, texel.a * main.a});
+        });
 }
 
 void Graphics::GenerateTexture(const BlitContext& context)

@@ -5,10 +5,24 @@
 #include "avatar/api/AvatarBuildInfo.h"
 #include "avatar/api/IMeshInstance.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+namespace Ruvadi::Protos::Gmt
+{
+enum class PlayerAvatar_WeaponDisplayPreference : std::int32_t;
+}
+
+namespace Ruvadi::Animation::Events
+{
+class PropHolder;
+}
 
 namespace Ruvadi::Avatar
 {
+
+class AbstractMeshAssembler;
 
 class IAvatarInstance : public IMeshInstance
 {
@@ -17,6 +31,13 @@ public:
     [[nodiscard]] virtual const AvatarBuildInfo& BuildInfo() const = 0;
     // Removes the model's object; the instance stays as an empty handle.
     virtual void Dispose() = 0;
+
+    // What a fight dresses the model by: the assemblers of the worn melee and ranged weapons (the animation kits
+    // follow them), the weapons shown, and the holder of its props. A model without weapons answers none.
+    [[nodiscard]] virtual std::vector<AbstractMeshAssembler*> GetMeleeWeaponMeshInstances() const { return {}; }
+    [[nodiscard]] virtual std::vector<AbstractMeshAssembler*> GetRangedWeaponMeshInstances() const { return {}; }
+    virtual void SetManualWeaponDisplayPreference(Protos::Gmt::PlayerAvatar_WeaponDisplayPreference /*preference*/) {}
+    [[nodiscard]] virtual Animation::Events::PropHolder* PropHolder() const { return nullptr; }
 };
 
 } // namespace Ruvadi::Avatar

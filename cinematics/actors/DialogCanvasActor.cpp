@@ -37,8 +37,9 @@ UI::DialogHorizontalAlignment HorizontalOf(DialogTextAlignment alignment)
 
 std::shared_ptr<Engine::Camera> DialogCanvasActor::GetTargetCamera() const
 {
-    if (Engine::GameObject* target = _targetCamera.Get())
-        return target->GetComponentShared<Engine::Camera>();
+    if (_targetCamera != nullptr)
+        if (Engine::Camera* live = _targetCamera->GetForegroundCamera())
+            return live->Owner().GetComponentShared<Engine::Camera>();
     Engine::Camera* main = Engine::Camera::Main(Owner().GetRuntime());
     return main != nullptr ? main->Owner().GetComponentShared<Engine::Camera>() : nullptr;
 }
@@ -155,12 +156,23 @@ UI::DialogBoxUIControl* DialogCanvasActor::CreateDialogBox(UI::DialogBoxCanvas& 
 }
 
 DialogCanvasActor::Instance::Instance(const DialogCanvasActor& actor, IPlaybackContext& ctx)
-    : AbstractActorInstance(actor), m_camera(actor.UseOverlayCanvas ? nullptr : actor.GetTargetCamera())
+    : AbstractActorInstance(actor), m_actor(actor), m_camera(actor.UseOverlayCanvas ? nullptr : actor.GetTargetCamera())
 {
     if (ctx.IsSimulation() || ctx.Root() == nullptr)
         return;
     if (UI::DialogBoxCanvas* canvas = CreateCanvas(actor, *ctx.Root(), m_camera, actor._verticalAlignment))
         m_canvasObject = &canvas->Owner();
+}
+
+void DialogCanvasActor::Instance::Fixup(IPlaybackContext& ctx)
+{
+    AbstractActorInstance::Fixup(ctx);
+    // A camera actor later in the list made its camera after this canvas was made.
+    if (m_actor.UseOverlayCanvas || m_actor._targetCamera == nullptr)
+        return;
+    m_camera = m_actor.GetTargetCamera();
+    if (UI::DialogBoxCanvas* canvas = Canvas())
+        ConfigureCanvas(*canvas, m_camera, m_actor._verticalAlignment);
 }
 
 UI::DialogBoxCanvas* DialogCanvasActor::Instance::Canvas() const

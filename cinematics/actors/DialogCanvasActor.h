@@ -9,6 +9,7 @@
 //     instance->Set(Attribute::DialogSetting, std::any(setting));
 
 #include "cinematics/DialogSetting.h"
+#include "cinematics/actors/ICameraProvider.h"
 #include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/ui/DialogBoxCanvas.h"
@@ -34,13 +35,13 @@ public:
     static constexpr const char* kKindName = "DialogCanvasActor";
 
     std::shared_ptr<const Engine::ObjectTemplate> _canvasTemplate;
-    // The object of the camera that renders the canvas when it is no overlay; the main camera when unset.
-    Engine::ObjectRef _targetCamera;
+    // The camera actor whose live camera renders the canvas when it is no overlay; the main camera when unset.
+    const ICameraProvider* _targetCamera = nullptr;
     UI::DialogVerticalAlignment _verticalAlignment = UI::DialogVerticalAlignment::Top;
     bool UseOverlayCanvas = true;
 
-    [[nodiscard]] const Engine::ObjectRef& TargetCamera() const { return _targetCamera; }
-    // The target camera object's camera, else the engine's main camera; null when there is neither.
+    [[nodiscard]] const ICameraProvider* TargetCamera() const { return _targetCamera; }
+    // The target camera actor's live camera, else the engine's main camera; null when there is neither.
     [[nodiscard]] std::shared_ptr<Engine::Camera> GetTargetCamera() const;
 
     [[nodiscard]] std::unique_ptr<AbstractActorInstance> DoInstantiate(IPlaybackContext& context) override;
@@ -71,6 +72,9 @@ class DialogCanvasActor::Instance final : public AbstractActorInstance
 public:
     Instance(const DialogCanvasActor& actor, IPlaybackContext& ctx);
 
+    // Every camera of the playback exists by now: the canvas takes its target camera's live one.
+    void Fixup(IPlaybackContext& ctx) override;
+
     [[nodiscard]] Engine::GameObject* GetRootGameObject() const override;
     // Forgets the boxes (they go with the canvas) and destroys the canvas's object; then the base's.
     void Dispose() override;
@@ -88,6 +92,7 @@ public:
     [[nodiscard]] UI::DialogBoxCanvas* Canvas() const;
 
 private:
+    const DialogCanvasActor& m_actor;
     std::shared_ptr<Engine::Camera> m_camera;
     Engine::ObjectRef m_canvasObject;
     std::vector<Engine::ObjectRef> m_dialogBoxes;

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Cinematics::Actors
 {
@@ -39,7 +40,8 @@ public:
     }
     Core::Result<void> AddActorInstance(const AbstractActor& actor, AbstractActorInstance& instance) override
     {
-        m_actors[&actor] = &instance;
+        if (m_actors.emplace(&actor, &instance).second)
+            m_order.push_back(&instance);
         return Core::Result<void>::Ok();
     }
     [[nodiscard]] AbstractActorInstance* GetActorInstance(const AbstractActor& actor) override
@@ -57,13 +59,18 @@ public:
         const auto found = m_actions.find(&action);
         return found != m_actions.end() ? found->second : nullptr;
     }
-    [[nodiscard]] AbstractActorInstance* EnumActors(int /*k*/) override { return nullptr; }
+    // In the order they were added.
+    [[nodiscard]] AbstractActorInstance* EnumActors(int k) override
+    {
+        return k >= 0 && static_cast<std::size_t>(k) < m_order.size() ? m_order[static_cast<std::size_t>(k)] : nullptr;
+    }
     void SetNextSegment(int /*nextSegmentId*/) override {}
     void EndSegment(int /*nextSegmentId*/) override {}
 
 private:
     std::map<const AbstractActor*, AbstractActorInstance*> m_actors;
     std::map<const AbstractAction*, AbstractActionInstance*> m_actions;
+    std::vector<AbstractActorInstance*> m_order;
 };
 
 struct MeshModel

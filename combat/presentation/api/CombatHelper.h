@@ -2,21 +2,27 @@
 // Small static helpers of combat: the combat templates by id, the spawn test of a wave or an enemy, and the
 // difficulty class of a fight for the player's characters from the difficulty meter, graded by the meter's fill
 // (the enemies' share of the strength): VERY_HARD from 0.9, HARD from 0.75, NORMAL from 0.45, EASY from 0.25, else
-// VERY_EASY. Reads the services in the locator at the moment of use. Main thread only.
+// VERY_EASY, and the character ids of the player's actor in the prepared fight. The effect pools a character brings
+// are made and released by CharacterPooledObjects::SetupVFXPools and CleanupVFXPools. Reads the services in the
+// locator at the moment of use. Main thread only.
 //
 //     const auto difficulty = CombatHelper::GetCombatDifficultyFromCcod(fight);
 //     if (const auto* fight = CombatHelper::GetCombatCoreDataProtoById(combat.EncounterDetails->RefCcodCombatCoreData))
 //         ...
 
+#include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IDifficultyMeter.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/constants/GameConstants.h"
+#include "platform/network/CharacterProtoWrapperExt.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IGmtManager.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -84,6 +90,22 @@ public:
         default:
             return true;
         }
+    }
+
+    // The character ids of the player's actor in the prepared fight (team A's first wave, first row, first actor),
+    // one per character entry in its order, empty for an entry without a character; none without a prepared fight
+    // (or a fight whose team A has no actor).
+    [[nodiscard]] static std::vector<std::string> GetAllAllyCharacters()
+    {
+        std::vector<std::string> ids;
+        const auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get(); // none: a build without fights
+        const auto data = visuals != nullptr ? visuals->ActiveCombatData() : nullptr;
+        if (data == nullptr || data->TeamA.empty() || data->TeamA.front().Rows.empty() ||
+            data->TeamA.front().Rows.front().Actor.empty())
+            return ids;
+        for (const auto& character : data->TeamA.front().Rows.front().Actor.front().CharacterData)
+            ids.push_back(Network::CharacterProtoWrapperExt::GetCharacterId(character));
+        return ids;
     }
 
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log()

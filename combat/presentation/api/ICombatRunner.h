@@ -50,6 +50,9 @@ public:
     // The consumable instances still available in the fight.
     [[nodiscard]] virtual const ConsumableList& ConsumablesAvailable() const = 0;
     virtual void SetSlowMo(bool enableSlowMo) = 0;
+    // A board position change is being played; the combat input ignores taps, switches and ability presses
+    // meanwhile. A runner that plays no board moves never is in one.
+    [[nodiscard]] virtual bool IsPositionChangeOccuring() const { return false; }
     // Writes the speed into every character of both sides.
     virtual void SetCharacterAnimationSpeed(float speed) = 0;
     // Ends the fight's presence: the adapter is cleaned up, subscriptions end; a game mode of an unresolved fight

@@ -20,7 +20,14 @@
 namespace Ruvadi::Engine
 {
 class GameObject;
-}
+class Runtime;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Avatar
+{
+class IAttachable;
+class IMeshInstance;
+} // namespace Ruvadi::Avatar
 
 namespace Ruvadi::Animation::Events
 {
@@ -30,7 +37,8 @@ class AnimationPrioritySetList;
 namespace Ruvadi::Combat::Presentation
 {
 
-// A prop a character holds in a fight, on one of its attach points.
+// A prop a character holds in a fight, on one of its attach points. The prop's template is content: the caller
+// hands the loaded object of _prop in.
 struct CombatProp
 {
     Boot::Content::AssetReference _prop; // a model template
@@ -38,6 +46,15 @@ struct CombatProp
     Engine::Vector3 _localPosition{};
     Engine::Vector3 _localRotation{}; // Euler angles in degrees
     std::string _id;
+
+    // A new copy of the prop hung on the instance's attach point (when the model has an attach-point provider) at
+    // the authored local placement, carrying the id. Without the prop's template: "{0} is missing a prop
+    // reference" (the model's name) and nothing. Gives the attachable, or null.
+    Avatar::IAttachable* UpdateInstance(Avatar::IMeshInstance& instance, const Engine::GameObject* propTemplate) const;
+    // A new instance through the template's own assembler (at the origin, no parent), else a plain copy; its own
+    // attachable, or a simple attachable recording the attach point.
+    [[nodiscard]] Avatar::IAttachable* CreateAttachable(Engine::Runtime& runtime,
+                                                        const Engine::GameObject& propTemplate) const;
 };
 
 class CombatCharacterData final : public Engine::DataAsset

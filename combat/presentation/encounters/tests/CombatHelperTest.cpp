@@ -3,6 +3,7 @@
 
 #include "combat/presentation/api/CombatHelper.h"
 
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/encounters/tests/EncountersTestKit.h"
 #include "core/Singleton.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -119,6 +120,30 @@ TEST(CombatTemplates, AreFoundByNameAndAnEmptyNameFindsNothing)
     EXPECT_EQ(CombatHelper::GetCombatCoreCharVersionProtoById(""), nullptr);
     EXPECT_EQ(CombatHelper::GetCombatCoreDataProtoById("Alley"), nullptr);
     EXPECT_EQ(CombatHelper::GetCombatCoreCharProtoById("Street"), nullptr) << "a name of another kind";
+}
+
+// A prepared fight whose player's actor holds these character entries.
+class PreparedFight final : public Testing::QuietCombatVisualsManager
+{
+public:
+    std::shared_ptr<Combat::CombatCoreDataProto> Data;
+    [[nodiscard]] std::shared_ptr<Combat::CombatCoreDataProto> ActiveCombatData() const override { return Data; }
+};
+
+TEST(AllyCharacters, AreTheIdsOfThePlayersActorWithAnEmptyOneForAnEmptySlot)
+{
+    PreparedFight visuals;
+    auto lent = Ruvadi::Core::Singleton<ICombatVisualsManager>::Lend(visuals);
+    EXPECT_TRUE(CombatHelper::GetAllAllyCharacters().empty()) << "no prepared fight";
+
+    visuals.Data = std::make_shared<Combat::CombatCoreDataProto>();
+    EXPECT_TRUE(CombatHelper::GetAllAllyCharacters().empty()) << "a team A without actors";
+
+    auto& actor = visuals.Data->TeamA.emplace_back().Rows.emplace_back().Actor.emplace_back();
+    actor.CharacterData.emplace_back().MutableAvatar();
+    actor.CharacterData.emplace_back().MutableCharacter().RefCcocCharacterId = "CCOC_Hero_Vex";
+    actor.CharacterData.emplace_back();
+    EXPECT_EQ(CombatHelper::GetAllAllyCharacters(), (std::vector<std::string>{"PlayerAvatar", "CCOC_Hero_Vex", ""}));
 }
 
 } // namespace

@@ -1,0 +1,273 @@
+#include "cinematics/actors/CameraActor.h"
+
+#include "boot/services/SceneLUTCommandBufferManager.h"
+#include "cinematics/actors/CameraMatrixFix.h"
+#include "cinematics/actors/CinematicRenderTexture.h"
+#include "cinematics/actors/CompositeCameraActors.h"
+#include "cinematics/actors/tests/ActorTestKit.h"
+#include "engine/Camera.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Cinematics::Actors
+{
+namespace
+{
+
+class CameraActorTest : public ActorTest
+{
+protected:
+    template <typename A = CameraActor> A& CameraOn(const std::string& name, int layers = -1)
+    {
+        Engine::GameObject& object = Runtime.CreateObject(name);
+        object.GetTransform().SetParent(&Root.GetTransform());
+        auto& authored = object.AddComponent<Engine::Camera>();
+        authored.SetEnabled(false);
+        authored.FieldOfView = 50.0f;
+        authored.Depth = 3.0f;
+        authored.CullingMask = 0x5;
+        authored.ClearFlags = Engine::CameraClearFlags::SolidColor;
+        auto& actor = object.AddComponent<A>();
+        actor.LayerMask(layers);
+        Scene.AddActor(actor);
+        return actor;
+    }
+
+    std::unique_ptr<AbstractActorInstance> Play(AbstractActor& actor)
+    {
+        auto instance = actor.DoInstantiate(Playback);
+        EXPECT_TRUE(Playback.AddActorInstance(actor, *instance));
+        return instance;
+    }
+
+    static CameraActor::Instance& AsCamera(AbstractActorInstance& instance)
+    {
+        return dynamic_cast<CameraActor::Instance&>(instance);
+    }
+};
+
+TEST_F(CameraActorTest, MakesALiveCameraUnderTheRootFromTheAuthoredOne)
+{
+    CameraActor& actor = CameraOn("Cam_Main");
+    actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 1.0f, -5.0f};
+    auto instance = Play(actor);
+    CameraActor::Instance& camera = AsCamera(*instance);
+    Engine::Camera* live = camera.GetCamera();
+    ASSERT_NE(live, nullptr);
+    EXPECT_NE(live, actor.AuthoredCamera());
+    EXPECT_EQ(live->Owner().GetTransform().Parent(), &PlaybackRoot.GetTransform());
+    EXPECT_EQ(live->Owner().Name(), "Cam_Main");
+    EXPECT_TRUE(live->Enabled());
+    EXPECT_FLOAT_EQ(live->FieldOfView, 50.0f);
+    EXPECT_EQ(live->CullingMask, 0x5) << "a negative layer mask keeps the authored culling mask";
+    EXPECT_EQ(live->Owner().GetTransform().LocalPosition, (Engine::Vector3{0.0f, 1.0f, -5.0f}));
+    EXPECT_EQ(actor.GetForegroundCamera(), live);
+    EXPECT_NE(live->Owner().GetComponent<Boot::Services::SceneLUTCommandBufferManager>(), nullptr);
+    ASSERT_NE(actor.GetRenderTexture(), nullptr);
+    EXPECT_EQ(camera.GetRenderTexture(), actor.GetRenderTexture());
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::FieldOfView), 50.0f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::CameraDepth), 3.0f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::CameraClearFlag), 2.0f);
+
+    instance->Dispose();
+    Runtime.Tick();
+    EXPECT_EQ(actor.GetForegroundCamera(), nullptr);
+    EXPECT_EQ(actor.GetRenderTexture(), nullptr);
+}
+
+TEST_F(CameraActorTest, ALayerMaskGivesTheCutscenesCullingMask)
+{
+    CameraActor& actor = CameraOn("Cam", 1);
+    actor._includeDefaultLayers = false;
+    auto instance = Play(actor);
+    EXPECT_EQ(AsCamera(*instance).GetCamera()->CullingMask, Scene.LayerMaskToMask(1, false, false));
+}
+
+TEST_F(CameraActorTest, AttributesReachTheCamera)
+{
+    CameraActor& actor = CameraOn("Cam");
+    actor._enabledAtStart = false;
+    auto instance = Play(actor);
+    Engine::Camera* live = AsCamera(*instance).GetCamera();
+    EXPECT_FALSE(live->Enabled());
+    instance->Set(Attribute::Visibility, 0.7f);
+    EXPECT_TRUE(live->Enabled());
+    instance->Set(Attribute::FieldOfView, 35.0f);
+    instance->Set(Attribute::CameraDepth, 4.0f);
+    instance->Set(Attribute::CameraClearFlag, 3.9f);
+    instance->Set(Attribute::Rotation, Engine::Quaternion{0.0f, 1.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(live->FieldOfView, 35.0f);
+    EXPECT_FLOAT_EQ(live->Depth, 4.0f);
+    EXPECT_EQ(live->ClearFlags, Engine::CameraClearFlags::Depth) << "truncated to a whole number";
+    EXPECT_EQ(live->Owner().GetTransform().LocalRotation, (Engine::Quaternion{0.0f, 1.0f, 0.0f, 0.0f}));
+    instance->Set(Attribute::FreezeCamera, 1.0f);
+    EXPECT_TRUE(AsCamera(*instance).GetRenderTexture()->IsFrozen());
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::FreezeCamera), 1.0f);
+}
+
+TEST_F(CameraActorTest, AViewportOutsideTheScreenGetsTheFixOnceAndKeepsIt)
+{
+    CameraActor& actor = CameraOn("Cam");
+    auto instance = Play(actor);
+    Engine::Camera* live = AsCamera(*instance).GetCamera();
+    instance->Set(Attribute::Viewport, Engine::Vector4{0.5f, 0.0f, 1.0f, 1.0f});
+    EXPECT_EQ(live->ViewportRect, (Engine::Rect{0.5f, 0.0f, 1.0f, 1.0f}));
+    ASSERT_NE(live->Owner().GetComponent<CameraMatrixFix>(), nullptr);
+    Runtime.Tick();
+    EXPECT_TRUE(live->HasCustomProjection());
+    instance->Set(Attribute::Viewport, Engine::Vector4{0.0f, 0.0f, 1.0f, 1.0f});
+    Runtime.Tick();
+    EXPECT_EQ(live->Owner().GetComponents<CameraMatrixFix>().size(), 1u);
+    EXPECT_FALSE(live->HasCustomProjection()) << "inside the screen the engine's projection stays";
+}
+
+TEST(CameraMatrixFix, ShiftsByTheCutPartAndScalesOnlyVertically)
+{
+    struct Case
+    {
+        const char* Name;
+        Engine::Rect Viewport;
+        float X, Y, Scale;
+    };
+    const Case cases[] = {
+        {"right", {0.5f, 0.0f, 1.0f, 1.0f}, 1.0f, 0.0f, 1.0f},
+        {"left", {-0.5f, 0.0f, 1.0f, 1.0f}, -1.0f, 0.0f, 1.0f},
+        {"below", {0.0f, -0.5f, 1.0f, 1.0f}, 0.0f, -1.0f, 2.0f},
+        {"above", {0.0f, 0.75f, 1.0f, 1.0f}, 0.0f, 3.0f, 4.0f},
+        {"inside", {0.25f, 0.25f, 0.5f, 0.5f}, 0.0f, 0.0f, 1.0f},
+        {"wholly off", {1.0f, 0.0f, 1.0f, 1.0f}, 0.0f, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        const CameraMatrixFix::Fit fit = CameraMatrixFix::Offsets(c.Viewport);
+        EXPECT_FLOAT_EQ(fit.Offset.x, c.X) << c.Name;
+        EXPECT_FLOAT_EQ(fit.Offset.y, c.Y) << c.Name;
+        EXPECT_FLOAT_EQ(fit.Scale, c.Scale) << c.Name;
+    }
+}
+
+TEST_F(CameraActorTest, TheFadeColourKeepsTheOpacitysAlpha)
+{
+    auto overlay = std::make_shared<Engine::ObjectTemplate>("FadeOverlay",
+                                                            [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                            {
+                                                                Engine::GameObject& made =
+                                                                    runtime.CreateObject("FadeOverlay");
+                                                                made.AddComponent<Engine::Canvas>();
+                                                                made.AddComponent<Engine::Image>();
+                                                                return made;
+                                                            });
+    CameraActor& actor = CameraOn("Cam");
+    actor._fadeOverlayTemplate = overlay;
+    auto instance = Play(actor);
+    instance->Set(Attribute::Opacity, 0.5f);
+    instance->Set(Attribute::CameraFadeColor, Engine::Vector4{1.0f, 0.0f, 0.0f, 0.3f});
+    EXPECT_EQ(instance->GetVector4(Attribute::CameraFadeColor), (Engine::Vector4{1.0f, 0.0f, 0.0f, 0.5f}));
+    Engine::GameObject* spawned = AsCamera(*instance).FadeOverlay();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->GetComponent<Engine::Image>()->Color(), (Engine::Color{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(spawned->GetComponent<Engine::Canvas>()->WorldCamera(), AsCamera(*instance).GetCamera());
+    instance->Set(Attribute::Opacity, 0.25f);
+    EXPECT_FLOAT_EQ(spawned->GetComponent<Engine::Image>()->Color().a, 0.25f);
+}
+
+TEST_F(CameraActorTest, ValuesThatAreNotFiniteAreRefusedAndTheOldOnesKept)
+{
+    CameraActor& actor = CameraOn("Cam");
+    auto instance = Play(actor);
+    Engine::Camera* live = AsCamera(*instance).GetCamera();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    instance->Set(Attribute::FieldOfView, inf);
+    instance->Set(Attribute::Opacity, nan);
+    instance->Set(Attribute::Position, Engine::Vector3{nan, 0.0f, 0.0f});
+    instance->Set(Attribute::Viewport, Engine::Vector4{0.0f, nan, 1.0f, 1.0f});
+    instance->Set(Attribute::Rotation, Engine::Quaternion{nan, 0.0f, 0.0f, 1.0f});
+    EXPECT_FLOAT_EQ(live->FieldOfView, 50.0f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::FieldOfView), 50.0f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::Opacity), 0.0f);
+    EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{}));
+    EXPECT_EQ(live->ViewportRect, (Engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(live->Owner().GetTransform().LocalRotation, (Engine::Quaternion{}));
+}
+
+TEST_F(CameraActorTest, CompositeCamerasDrawAtDepthZeroWhateverTheirAttributeSays)
+{
+    auto& blend = CameraOn<BlendMaskCameraActor>("Blend");
+    auto instance = Play(blend);
+    instance->Set(Attribute::CameraDepth, 5.0f);
+    instance->OnTickStart();
+    instance->OnTickDone();
+    EXPECT_FLOAT_EQ(AsCamera(*instance).GetCamera()->Depth, 0.0f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::CameraDepth), 5.0f);
+    EXPECT_EQ(blend.GetForegroundCamera(), nullptr) << "a composite is never the foreground camera";
+    EXPECT_EQ(AsCamera(*instance).GetCamera()->Owner().GetComponent<Boot::Services::SceneLUTCommandBufferManager>(),
+              nullptr);
+}
+
+TEST_F(CameraActorTest, ACompositeFindsSourcesThatComeLaterInTheActorList)
+{
+    // The composite is authored first: its sources have no camera yet when it is made.
+    auto& blend = CameraOn<BlendMaskCameraActor>("Blend");
+    CameraActor& a = CameraOn("A");
+    CameraActor& b = CameraOn("B");
+    CameraActor& mask = CameraOn("Mask");
+    blend._textureACamera._actor = &a;
+    blend._textureBCamera._actor = &b;
+    blend._blendMaskCamera._actor = &mask;
+    auto composite = Play(blend);
+    auto first = Play(a);
+    auto second = Play(b);
+    auto third = Play(mask);
+    for (AbstractActorInstance* instance : {composite.get(), first.get(), second.get(), third.get()})
+        instance->Fixup(Playback);
+    CinematicRenderTexture* texture = AsCamera(*composite).GetRenderTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->CompositeMode());
+    EXPECT_TRUE(texture->IsBlending());
+    EXPECT_TRUE(a.GetRenderTexture()->RenderTextureOnlyMode());
+    EXPECT_TRUE(b.GetRenderTexture()->RenderTextureOnlyMode());
+    EXPECT_TRUE(mask.GetRenderTexture()->RenderTextureOnlyMode());
+}
+
+TEST_F(CameraActorTest, ACompositeCameraBlendsInItsPreviousCamera)
+{
+    CameraActor& main = CameraOn("Main");
+    main._isCompositeCamera = true;
+    CameraActor& previous = CameraOn("Previous");
+    main._prevCamera._actor = &previous;
+    auto composite = Play(main);
+    auto source = Play(previous);
+    composite->Fixup(Playback);
+    source->Fixup(Playback);
+    EXPECT_TRUE(main.GetRenderTexture()->CompositeMode());
+    EXPECT_FALSE(main.GetRenderTexture()->IsBlending());
+    EXPECT_TRUE(previous.GetRenderTexture()->RenderTextureOnlyMode());
+    Runtime.Tick();
+    EXPECT_EQ(AsCamera(*source).GetCamera()->TargetTexture(), previous.GetRenderTexture()->Rt());
+    EXPECT_EQ(AsCamera(*composite).GetCamera()->TargetTexture(), nullptr) << "the composite draws to the screen";
+}
+
+TEST_F(CameraActorTest, ASimulationMakesTheCameraOnlyWhenRootMotionAsksForIt)
+{
+    Playback.Simulation = true;
+    CameraActor& actor = CameraOn("Cam");
+    auto instance = Play(actor);
+    EXPECT_EQ(instance->GetRootGameObject(), nullptr);
+    instance->Set(Attribute::FieldOfView, 20.0f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::FieldOfView), 20.0f);
+    instance->Set(Attribute::RootMotion, 1.0f);
+    ASSERT_NE(instance->GetRootGameObject(), nullptr);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::RootMotion), 1.0f);
+}
+
+} // namespace
+} // namespace Ruvadi::Cinematics::Actors

@@ -1,0 +1,126 @@
+#include "combat/presentation/board/ActorRole.h"
+
+namespace Ruvadi::Combat::Presentation
+{
+
+std::string ActorRoleName(ActorRole role)
+{
+    switch (role)
+    {
+    case ActorRole::NONE:
+        return "NONE";
+    case ActorRole::User:
+        return "User";
+    case ActorRole::Target1:
+        return "Target1";
+    case ActorRole::Target2:
+        return "Target2";
+    case ActorRole::Target3:
+        return "Target3";
+    case ActorRole::Target4:
+        return "Target4";
+    case ActorRole::Target5:
+        return "Target5";
+    case ActorRole::Prop1:
+        return "Prop1";
+    case ActorRole::Prop2:
+        return "Prop2";
+    case ActorRole::Prop3:
+        return "Prop3";
+    case ActorRole::Prop4:
+        return "Prop4";
+    case ActorRole::Prop5:
+        return "Prop5";
+    case ActorRole::Target6:
+        return "Target6";
+    case ActorRole::Target7:
+        return "Target7";
+    case ActorRole::Target8:
+        return "Target8";
+    case ActorRole::Target9:
+        return "Target9";
+    case ActorRole::Target10:
+        return "Target10";
+    case ActorRole::Target11:
+        return "Target11";
+    case ActorRole::UserSupport1:
+        return "UserSupport1";
+    case ActorRole::UserSupport2:
+        return "UserSupport2";
+    case ActorRole::Target12:
+        return "Target12";
+    case ActorRole::Target13:
+        return "Target13";
+    case ActorRole::Target14:
+        return "Target14";
+    case ActorRole::Target15:
+        return "Target15";
+    case ActorRole::Target20:
+        return "Target20";
+    case ActorRole::Target21:
+        return "Target21";
+    case ActorRole::Target22:
+        return "Target22";
+    case ActorRole::Target23:
+        return "Target23";
+    case ActorRole::Target24:
+        return "Target24";
+    case ActorRole::UserSupport3:
+        return "UserSupport3";
+    case ActorRole::UserSupport4:
+        return "UserSupport4";
+    case ActorRole::UserSupport5:
+        return "UserSupport5";
+    case ActorRole::UserSupport6:
+        return "UserSupport6";
+    case ActorRole::UserSupport7:
+        return "UserSupport7";
+    case ActorRole::UserSupport10:
+        return "UserSupport10";
+    case ActorRole::UserSupport11:
+        return "UserSupport11";
+    case ActorRole::UserSupport12:
+        return "UserSupport12";
+    case ActorRole::UserSupport13:
+        return "UserSupport13";
+    case ActorRole::UserSupport14:
+        return "UserSupport14";
+    case ActorRole::UserSupport15:
+        return "UserSupport15";
+    case ActorRole::UserSupport16:
+        return "UserSupport16";
+    case ActorRole::UserSupport20:
+        return "UserSupport20";
+    case ActorRole::UserSupport21:
+        return "UserSupport21";
+    case ActorRole::UserSupport22:
+        return "UserSupport22";
+    case ActorRole::UserSupport23:
+        return "UserSupport23";
+    case ActorRole::UserSupport24:
+        return "UserSupport24";
+    case ActorRole::UserSupport25:
+        return "UserSupport25";
+    case ActorRole::Target16:
+        return "Target16";
+    case ActorRole::Target17:
+        return "Target17";
+    case ActorRole::Target18:
+        return "Target18";
+    case ActorRole::Target19:
+        return "Target19";
+    case ActorRole::UserSupport8:
+        return "UserSupport8";
+    case ActorRole::UserSupport9:
+        return "UserSupport9";
+    case ActorRole::UserSupport17:
+        return "UserSupport17";
+    case ActorRole::UserSupport18:
+        return "UserSupport18";
+    case ActorRole::UserSupport19:
+        return "UserSupport19";
+    }
+    return std::to_string(static_cast<std::int32_t>(role));
+}
+
+} // namespace Ruvadi::Combat::Presentation
