@@ -38,15 +38,6 @@ std::shared_ptr<const Engine::AnimationClip> Borrow(const Engine::AnimationClip*
                            : nullptr;
 }
 
-std::shared_ptr<CharacterVisuals> FindVisuals(const Engine::GameObject& model)
-{
-    if (auto visuals = model.GetComponentShared<CharacterVisuals>())
-        return visuals;
-    if (auto* below = model.GetComponentInChildren<CharacterVisuals>(IncludeInactive::Yes))
-        return below->Owner().GetComponentShared<CharacterVisuals>();
-    return nullptr;
-}
-
 } // namespace
 
 std::unique_ptr<Cinematics::AbstractActorInstance>
@@ -155,7 +146,7 @@ void SwappableCombatMeshActor::Instance::TakeOver(Engine::GameObject& model, Eng
     }
     for (auto* skinned : model.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(IncludeInactive::Yes))
         skinned->UpdateWhenOffscreen = true;
-    auto visuals = FindVisuals(model);
+    auto visuals = CharacterVisualsOf(model);
     _characterVisuals = visuals;
     if (visuals != nullptr)
         _idleAnimation = Borrow(visuals->GetIdleAnimation());
