@@ -132,8 +132,9 @@ struct Scene
             else
             {
                 auto& animation = model.AddComponent<Ruvadi::Animation::Playback::ScaledRootMotAnimComponent>();
-                animation.PlayAnimationClip(Ruvadi::Animation::Playback::ClipPtr({}, Clips.front().get()), nullptr,
-                                            0.2f, Ruvadi::Animation::Playback::SimpleAnimationComponentLayer::Default);
+                animation.PlayAnimationClip(
+                    Ruvadi::Animation::Playback::ClipPtr(Ruvadi::Animation::Playback::ClipPtr{}, Clips.front().get()),
+                    nullptr, 0.2f, Ruvadi::Animation::Playback::SimpleAnimationComponentLayer::Default);
             }
         }
     }

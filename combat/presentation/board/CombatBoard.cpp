@@ -101,8 +101,12 @@ Engine::Vector3 CombatBoard::GetPosition(const CombatActor& actor) const
     for (const auto& entry : m_friendlyActorGrid)
         if (entry.second == &actor)
         {
-            // The friendly actor moves between lanes while its grid key stays where it was set up.
-            return PointOr(m_friendlyBoardVisuals, actor.Position(), Engine::Vector3::Zero());
+            // The friendly actor moves between lanes while its grid key stays where it was set up; its side keeps
+            // a point for every lane it can move to.
+            const auto point = GetFriendlyBoardPosition(actor.Position());
+            if (!point.has_value())
+                Log().Error("No friendly board point for {0} at {1}", actor.Id(), actor.Position().ToString());
+            return point.value_or(Engine::Vector3::Zero());
         }
     Log().Error("No board position found for {0}", actor.Id());
     return Engine::Vector3::Zero();

@@ -8,7 +8,10 @@ namespace Ruvadi::Combat::Presentation
 
 void CombatBoardView::Start()
 {
-    InitializeBoardGrid();
+    // A side set up before the view's first frame keeps its layout: starting afresh would drop the points of
+    // actors already placed, while the board's grid still holds them.
+    if (!m_gridInitialized)
+        InitializeBoardGrid();
 }
 
 void CombatBoardView::InitializeBoardGrid()
@@ -20,6 +23,7 @@ void CombatBoardView::InitializeBoardGrid()
     // Lanes run to the view's right and rows behind it, so row 0 stands at the view and the back rows away from the
     // other side.
     DefaultLayout = BoardLayout(placement.Position(), right, -forward, RowSpacing, LaneSpacing);
+    m_gridInitialized = true;
 }
 
 void CombatBoardView::AddElement(BoardPosition pos)

@@ -1,7 +1,8 @@
 #pragma once
 // One side's board in the combat scene: the component's object stands where that side's row 0, lane 0 is, lanes run
 // along its right axis and rows behind it (against its forward axis). Holds the side's current layout, rebuilt empty
-// when the component starts and at every set-up of its side. Placed in the scene, one per side; main thread only.
+// when the component starts (unless its side was set up before that) and at every set-up of its side. Placed in the
+// scene, one per side; main thread only.
 
 #include "combat/presentation/board/BoardLayout.h"
 #include "combat/presentation/board/BoardPosition.h"
@@ -32,6 +33,9 @@ public:
 protected:
     void Start() override;
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
+private:
+    bool m_gridInitialized = false;
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -50,9 +50,8 @@ void CombatCamera::ResetTargetTransform(Engine::Transform* newTarget, const Ruva
 
 std::shared_ptr<Engine::Component> CombatCamera::Clone() const
 {
-    auto copy = std::make_shared<CombatCamera>();
-    copy->_rootTransform = _rootTransform;
-    return copy;
+    // The root is a reference into the scene, which a copy's scene sets again.
+    return std::make_shared<CombatCamera>();
 }
 
 } // namespace Ruvadi::Combat::Presentation

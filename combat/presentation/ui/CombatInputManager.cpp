@@ -207,9 +207,8 @@ void CombatInputManager::SetVisualStatus(bool status, bool /*bypassChecks*/)
 
 std::shared_ptr<Engine::Component> CombatInputManager::Clone() const
 {
+    // The settings and the touch trail are references into the scene, which a copy's scene sets again.
     auto copy = std::make_shared<CombatInputManager>();
-    copy->CombatSettings = CombatSettings;
-    copy->TouchAndDrag = TouchAndDrag;
     copy->ComboTimeWindow = ComboTimeWindow;
     return copy;
 }

@@ -104,6 +104,27 @@ TEST_F(CombatBoardViewTest, FollowsItsPlacementAndStartsEmptyAgain)
     EXPECT_FALSE(view.GetWorldPosition({1, 1}).has_value());
 }
 
+TEST_F(CombatBoardViewTest, KeepsTheLayoutOfASideSetUpBeforeItsFirstFrame)
+{
+    auto& view = Runtime->CreateObject("board").AddComponent<CombatBoardView>();
+    view.InitializeBoardGrid();
+    view.AddElement({1, 0});
+    Frame(); // the view starts
+
+    ASSERT_TRUE(view.GetWorldPosition({1, 0}).has_value());
+    EXPECT_TRUE(Near(*view.GetWorldPosition({1, 0}), {3, 0, 0}));
+}
+
+TEST_F(CombatBoardViewTest, LaysItsGridOutWhenItStarts)
+{
+    auto& object = Runtime->CreateObject("board");
+    object.GetTransform().LocalPosition = {0, 0, 4};
+    auto& view = object.AddComponent<CombatBoardView>();
+    Frame();
+    view.AddElement({0, 1});
+    EXPECT_TRUE(Near(*view.GetWorldPosition({0, 1}), {0, 0, 1}));
+}
+
 TEST(FilterRuleIsSlot, AcceptsOnlyItsOwnBoxedSlotNumber)
 {
     const FilterRuleIsSlot rule(SlotIndex::Slot3);

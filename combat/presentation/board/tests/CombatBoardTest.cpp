@@ -140,6 +140,18 @@ TEST_F(CombatBoardTest, SwapsTwoEnemyCells)
     EXPECT_EQ(*board->EnemyActorGrid().Find({0, 0}), b.get());
 }
 
+TEST_F(CombatBoardTest, ABoardOfEnemiesOnlyPlacesThemAndHasNoFriendlySide)
+{
+    const auto a = ActorAt(1, 0, 0);
+    const auto b = ActorAt(2, -1, 1);
+    CombatActor* const enemies[] = {a.get(), b.get()};
+    const CombatBoard enemiesOnly(*enemyView, enemies);
+
+    EXPECT_EQ(enemiesOnly.FriendlyBoardVisuals(), nullptr);
+    EXPECT_TRUE(Near(enemiesOnly.GetPosition(*b), {-3, 0, -3}));
+    EXPECT_FALSE(enemiesOnly.GetFriendlyBoardPosition({0, 0}).has_value());
+}
+
 TEST_F(CombatBoardTest, FindsTheFriendlyActorAtItsCurrentLane)
 {
     const auto friendly = ActorAt(0, 0, 0);

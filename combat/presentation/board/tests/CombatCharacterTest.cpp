@@ -1,10 +1,14 @@
 #include "combat/presentation/board/CombatCharacter.h"
 
+#include "combat/core/IRandomAvatarSource.h"
 #include "combat/presentation/board/CombatActor.h"
 #include "combat/presentation/board/tests/BoardTestKit.h"
 #include "combat/presentation/board/tests/CharacterTestKit.h"
 #include "combat/presentation/runner/Command.h"
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "state/rules/GmtStore.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,81 @@ TEST(CombatCharacter, CutsceneIdsComeOnePerActionOrOneForAll)
     all.Actions.resize(2);
     EXPECT_EQ(CombatCharacter::GetActionCutsceneData(&all), (std::vector<std::string>{"CA_Storm"}));
 }
+
+// A random look of its own, told apart by its first part.
+class FixedLooks final : public Core::IRandomAvatarSource
+{
+public:
+    [[nodiscard]] std::optional<Protos::Gmt::PlayerAvatar> RandomizeAvatar() const override
+    {
+        Protos::Gmt::PlayerAvatar look;
+        look.BodyPart = {"random_part"};
+        return look;
+    }
+};
+
+struct LookCase
+{
+    const char* Name;
+    bool AvatarAlly;
+    const char* Preset; // the bot's avatar preset; null: a random model
+    bool WithRandomSource;
+    const char* Expected; // the look's first part; null: no look
+};
+
+class BotLook : public testing::TestWithParam<LookCase>
+{
+protected:
+    BotLook()
+    {
+        Protos::Gmt::RuvadiGMTProto bot;
+        bot.TemplateId = "CCOBOT_Rival";
+        if (GetParam().Preset != nullptr)
+            bot.MutableCombatCoreBots().AvatarModel.Mutable().SetRefPlavAvatarPreset(GetParam().Preset);
+        else
+            bot.MutableCombatCoreBots().AvatarModel.Mutable().MutableRandomModel();
+        Protos::Gmt::RuvadiGMTProto preset;
+        preset.TemplateId = "PLAV_Red";
+        preset.MutableAvatar().BodyPart = {"preset_part"};
+        m_store->SetTemplates({bot, preset});
+    }
+
+    std::shared_ptr<State::Rules::GmtStore> m_store = std::make_shared<State::Rules::GmtStore>();
+    Ruvadi::Core::Singleton<State::IGmtManager>::Restore m_storeSlot =
+        Ruvadi::Core::Singleton<State::IGmtManager>::Temp(m_store);
+    FixedLooks m_looks;
+    Ruvadi::Core::Singleton<Core::IRandomAvatarSource>::Restore m_looksSlot =
+        Ruvadi::Core::Singleton<Core::IRandomAvatarSource>::Temp(
+            GetParam().WithRandomSource ? std::shared_ptr<Core::IRandomAvatarSource>(std::shared_ptr<void>{}, &m_looks)
+                                        : nullptr);
+};
+
+TEST_P(BotLook, ComesFromTheBotsPresetOrTheRandomSource)
+{
+    ActorFixture fixture(4);
+    auto& proto = fixture.Entity.Character(0).MutableProto();
+    if (GetParam().AvatarAlly)
+        proto.MutableAvatarAlly().RefCcobotBotPreset = "Rival";
+    else
+        proto.MutableBotPreset().RefCcobotBotPreset = "Rival";
+    const auto look = fixture.At(0).FetchAvatarData(GetParam().AvatarAlly);
+    if (GetParam().Expected == nullptr)
+    {
+        EXPECT_FALSE(look.has_value());
+        return;
+    }
+    ASSERT_TRUE(look.has_value());
+    ASSERT_FALSE(look->BodyPart.empty());
+    EXPECT_EQ(look->BodyPart.front(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotLook,
+                         testing::Values(LookCase{"PresetOfABot", false, "Red", true, "preset_part"},
+                                         LookCase{"PresetOfAnAlly", true, "Red", true, "preset_part"},
+                                         LookCase{"RandomModel", false, nullptr, true, "random_part"},
+                                         LookCase{"RandomModelWithoutASource", false, nullptr, false, nullptr},
+                                         LookCase{"MissingPreset", false, "Gone", true, nullptr}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Combat::Presentation

@@ -61,8 +61,8 @@ private:
 class VisualsWithRunner final : public Testing::QuietCombatVisualsManager
 {
 public:
-    PositionChangeRunner TheRunner;
-    [[nodiscard]] ICombatRunner* Runner() const override { return const_cast<PositionChangeRunner*>(&TheRunner); }
+    mutable PositionChangeRunner TheRunner; // the manager's Runner() is const but hands out a runner to drive
+    [[nodiscard]] ICombatRunner* Runner() const override { return &TheRunner; }
 };
 
 class CombatInputManagerTest : public Engine::TestRuntime
@@ -250,6 +250,13 @@ TEST_F(CombatInputManagerTest, IgnoresPressesWhileABoardMoveIsPlayedButStillQueu
     visuals.TheRunner.Moving = false;
     StaticCh<TapTriggeredEvt>::Send({});
     EXPECT_EQ(Buffered(), (std::vector<std::string>{"SwapCharacter", "Tap"}));
+}
+
+TEST_F(CombatInputManagerTest, AnUnknownSwitchRequestQueuesNothing)
+{
+    SelectHeroes({"PlayerAvatar"});
+    StaticCh<PositionSwitchEvt>::Send({.SwitchRequest = static_cast<PositionSwitch>(7), .PerformSwipe = true});
+    EXPECT_FALSE(input->HasValidCommand());
 }
 
 TEST_F(CombatInputManagerTest, ASingleHeroGivesNoSwap)

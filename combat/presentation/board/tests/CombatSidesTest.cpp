@@ -103,6 +103,22 @@ TEST_F(CombatSidesTest, FriendlySideMirrorsItsEntityAndStandsOnTheFriendlyGrid)
     EXPECT_EQ(*stage->TheBoard->FriendlyActorGrid().Find({0, 0}), &side);
 }
 
+TEST_F(CombatSidesTest, ANewActiveHeroIsAnnouncedWithTheSidesHeroes)
+{
+    CombatFriendlyPlayer& side = MakeFriendly(team);
+    std::vector<FriendlyPlayerCharactersSet> sets;
+    auto listening = Ruvadi::Core::StaticCh<FriendlyPlayerCharactersSet>::Subscribe(
+        [&](const FriendlyPlayerCharactersSet& e) { sets.push_back(e); });
+
+    side.SetActiveCharacter(&team.Character(1), &team.Character(0));
+
+    EXPECT_EQ(side.SelectedCharacter(), side.CombatCharacters()[1].get());
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].FriendlyPlayer, &side);
+    EXPECT_EQ(sets[0].Characters, (std::vector<std::string>{"PlayerAvatar", "Hero_Vex"}));
+    EXPECT_EQ(sets[0].CharEnergies, (std::vector<float>{1.0f, 0.0f}));
+}
+
 TEST_F(CombatSidesTest, FriendlyHealthBelowZeroShowsZeroAndReportsTheWholeChange)
 {
     CombatFriendlyPlayer& side = MakeFriendly(team);

@@ -1,6 +1,7 @@
 #include "combat/presentation/runner/CombatVisualEvents.h"
 
 #include "combat/core/CoreEvents.h"
+#include "combat/core/ProcInstance.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
 #include "combat/presentation/board/tests/BoardTestKit.h"
@@ -36,6 +37,24 @@ TEST(CombatRatio, IsZeroRatherThanNotANumberForAMaximumOfZero)
     EXPECT_EQ(CombatRatio(0, 0), 0.0f);
     EXPECT_EQ(CombatRatio(5, 0), 0.0f);
     EXPECT_EQ(CombatRatio(5, -2), 0.0f);
+}
+
+TEST(ProcAddEvt, TakesTheProcsTemplateNameTurnsAndCategory)
+{
+    G::ProcProto proc;
+    proc.Name = "CCOPC_Bleed";
+    proc.Category = G::CCOProcCategory::CCO_PC_NEGATIVE;
+    const Core::ProcInstance instance(&proc, 1, 3);
+
+    const ProcAddEvt added(4, instance);
+    EXPECT_EQ(added.ActorID, 4);
+    EXPECT_EQ(added.ProcToAdd, "CCOPC_Bleed");
+    EXPECT_EQ(added.TurnsLeft, instance.TurnsLeft());
+    EXPECT_EQ(added.ProcType, G::CCOProcCategory::CCO_PC_NEGATIVE);
+
+    // A proc of a fight without its template: its own name, no category.
+    const Core::ProcInstance bare(nullptr, 1, 2);
+    EXPECT_EQ(ProcAddEvt(4, bare).ProcType, G::CCOProcCategory::CCO_PC_UNDEFINED);
 }
 
 class CombatVisualEventsTest : public Engine::TestRuntime
