@@ -3,6 +3,7 @@
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
 #include "cinematics/AnimatedActorInstance.h"
+#include "cinematics/AttributeChecks.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/MiscHelper.h"
 #include "cinematics/actors/CameraMatrixFix.h"
@@ -269,18 +270,6 @@ void CameraActor::Instance::SpawnFadeOverlay()
         canvas->SetWorldCamera(object->GetComponentShared<Engine::Camera>());
 }
 
-bool CameraActor::Instance::Accepts(Attribute attribute, std::initializer_list<float> components) const
-{
-    for (const float c : components)
-        if (!std::isfinite(c))
-        {
-            Log().Error("{0}: attribute {1} refused a value that is not finite; it keeps its value",
-                        m_actor.Owner().Name(), static_cast<int>(attribute));
-            return false;
-        }
-    return true;
-}
-
 void CameraActor::Instance::OnTickStart()
 {
     if (_helper != nullptr)
@@ -389,7 +378,7 @@ std::any CameraActor::Instance::GetObject(Attribute attribute) const
 
 void CameraActor::Instance::Set(Attribute attribute, float value)
 {
-    if (!Accepts(attribute, {value}))
+    if (!AcceptsFinite(m_actor, attribute, value))
         return;
     Engine::Camera* camera = GetCamera();
     switch (attribute)
@@ -464,7 +453,7 @@ void CameraActor::Instance::Set(Attribute attribute, float value)
 
 void CameraActor::Instance::Set(Attribute attribute, Engine::Vector3 value)
 {
-    if (attribute != Attribute::Position || !Accepts(attribute, {value.x, value.y, value.z}))
+    if (attribute != Attribute::Position || !AcceptsFinite(m_actor, attribute, value))
         return;
     _pos = value;
     Engine::GameObject* object = _object.Get();
@@ -477,7 +466,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Vector3 value)
 
 void CameraActor::Instance::Set(Attribute attribute, Engine::Vector4 value)
 {
-    if (!Accepts(attribute, {value.x, value.y, value.z, value.w}))
+    if (!AcceptsFinite(m_actor, attribute, value))
         return;
     if (attribute == Attribute::Viewport)
     {
@@ -500,7 +489,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Vector4 value)
 
 void CameraActor::Instance::Set(Attribute attribute, Engine::Quaternion value)
 {
-    if (attribute != Attribute::Rotation || !Accepts(attribute, {value.x, value.y, value.z, value.w}))
+    if (attribute != Attribute::Rotation || !AcceptsFinite(m_actor, attribute, value))
         return;
     _rot = value;
     Engine::GameObject* object = _object.Get();

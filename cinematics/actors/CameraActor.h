@@ -140,8 +140,6 @@ private:
     void WireComposite();
     void SpawnFadeOverlay();
     void ApplyCameraEnabled();
-    // False (logged) for a value that is not finite.
-    [[nodiscard]] bool Accepts(Attribute attribute, std::initializer_list<float> components) const;
     [[nodiscard]] static bool IsARModeActive();
 
     CameraActor& m_actor;
