@@ -45,12 +45,15 @@ struct AppOptions
     bool Help = false;
     std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
-    std::string UiDumpFile;                      // --ui-dump: what the screen shows, as JSON lines; empty: none
-    bool AnimDemo = false;                       // the engine alone, playing the animation demo (app/AnimDemo.h)
-    bool AnimEventsDemo = false;                 // one model's animation events, no login (app/AnimEventsDemoRoad.h)
-    bool ActorDemo = false;                      // one idling and fidgeting actor, no login (app/ActorDemoRoad.h)
-    bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
-    bool VfxDemo = false;                        // the engine alone, playing the effects demo (app/VfxDemo.h)
+    // --screenshot-on: the picture at the end of the frame that printed the first line beginning with this; empty:
+    // at --screenshot-frame or the run's last
+    std::string ScreenshotOn;
+    std::string UiDumpFile;      // --ui-dump: what the screen shows, as JSON lines; empty: none
+    bool AnimDemo = false;       // the engine alone, playing the animation demo (app/AnimDemo.h)
+    bool AnimEventsDemo = false; // one model's animation events, no login (app/AnimEventsDemoRoad.h)
+    bool ActorDemo = false;      // one idling and fidgeting actor, no login (app/ActorDemoRoad.h)
+    bool TweenDemo = false;      // the engine alone, playing the tween demo (app/TweenDemo.h)
+    bool VfxDemo = false;        // the engine alone, playing the effects demo (app/VfxDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
     static constexpr std::array<std::string_view, 6> kControlsSamples = {"buttons", "pictures", "lists",

@@ -1,10 +1,12 @@
 #include "app/CinematicContent.h"
 
 #include "app/AppLog.h"
+#include "app/UiBuild.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
 #include "cinematics/actors/SceneActorKinds.h"
+#include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/CutsceneKinds.h"
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
@@ -14,6 +16,9 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/tween/Animator.h"
+#include "engine/tween/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "map/cameras/EncounterTransitionActions.h"
 
 #include <filesystem>
@@ -56,6 +61,29 @@ struct FixtureAssets
                                                          model;
                                                      return hero;
                                                  });
+    // The stage's effect: one particle system that waits to be switched on.
+    std::shared_ptr<const Engine::ObjectTemplate> Sparks =
+        std::make_shared<Engine::ObjectTemplate>(std::string(kStageSparks),
+                                                 [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                 {
+                                                     auto& sparks = runtime.CreateObject(std::string(kStageSparks));
+                                                     sparks.AddComponent<Engine::ParticleSystem>().Main.PlayOnAwake =
+                                                         false;
+                                                     return sparks;
+                                                 });
+    // The stage camera's fade: a canvas on the camera with one clear image over the whole screen, which the fade
+    // colours.
+    std::shared_ptr<const Engine::ObjectTemplate> Fade = std::make_shared<Engine::ObjectTemplate>(
+        std::string(kStageFade),
+        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            Engine::RectTransform& root = UiBuild::MakeRect(runtime, std::string(kStageFade), nullptr);
+            root.Owner().AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+            Engine::RectTransform& image = UiBuild::MakeRect(runtime, "Fade", &root);
+            UiBuild::Stretch(image);
+            (void)image.Owner().AddComponent<Engine::Image>().SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+            return root.Owner();
+        });
 };
 
 const FixtureAssets& Fixture()
@@ -83,11 +111,20 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
             return Fixture().Wave;
         return nullptr;
     };
-    assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
+    const auto findTemplate = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
     {
-        return name == kFixtureHeroModel ? Fixture().Hero : nullptr;
+        if (name == kFixtureHeroModel)
+            return Fixture().Hero;
+        if (name == kStageFade)
+            return Fixture().Fade;
+        return name == kStageSparks ? Fixture().Sparks : nullptr;
     };
+    assets.Template = findTemplate;
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
+        return added;
+    Cinematics::Actors::StageEffectAssets effects;
+    effects.Template = findTemplate;
+    if (auto added = Cinematics::Actors::AddStageEffectKinds(kinds, std::move(effects)); !added)
         return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",

@@ -2,8 +2,8 @@
 // The app's cinematic content: the cutscene kinds its descriptions name (the scene actors and animation actions
 // over the app's own fixture assets, and the map transition's actions), the environment scenes "empty" and "AR",
 // and the cutscene descriptions of the content folder ("cinematics/*.cutscene.json": the map's transition
-// cinematic and the fixture "cine_Fixture"). The kinds registry is installed here when nothing has installed one
-// yet. Registered by a boot method; main thread only.
+// cinematic, the fixture "cine_Fixture" and the stage fixture "cine_Stage"). The kinds registry is installed here when
+// nothing has installed one yet. Registered by a boot method; main thread only.
 //
 //     RegisterCinematicContent(runtime);
 //     CinematicHelper::PlayCinematic({.CinematicId = "cine_Fixture", ...});
@@ -31,6 +31,11 @@ inline constexpr std::string_view kFixtureCinematic = "cine_Fixture";
 inline constexpr std::string_view kFixtureHeroModel = "cine_FixtureHero";
 inline constexpr std::string_view kFixtureIdleClip = "Idle";
 inline constexpr std::string_view kFixtureWaveClip = "Wave";
+// The stage fixture and its effect template (a particle system that waits to be switched on).
+inline constexpr std::string_view kStageCinematic = "cine_Stage";
+inline constexpr std::string_view kStageSparks = "cine_StageSparks";
+// Its camera's fade overlay: a canvas with one clear image over the whole screen.
+inline constexpr std::string_view kStageFade = "cine_StageFade";
 
 // The app's kinds; the first refusal (a name registered already) is answered.
 Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds);

@@ -95,6 +95,22 @@ void CinematicRoad::OnActionState(const Cinematics::CutscenePlayer& player,
                       action.Data().ActionName(), StateName(state), Fixed(frame, 1));
 }
 
+void CinematicRoad::OnCameraEnabled(const Cinematics::CutscenePlayer& player,
+                                    const Cinematics::AbstractActorInstance& camera)
+{
+    AppLog().Info("cutscene {0}: camera {1} on", player.CutsceneId(), camera.Data().Owner().Name());
+}
+
+void CinematicRoad::OnMaskApplied(const Cinematics::CutscenePlayer& player,
+                                  const Cinematics::AbstractActorInstance& /*camera*/, int x0, int y0, int x1, int y1,
+                                  float border)
+{
+    // Borders are whole pixels as authored; a fractional one keeps its tenth.
+    const double rounded = std::round(border);
+    const std::string said = std::fabs(border - rounded) < 0.05 ? Fixed(rounded, 0) : Fixed(border, 1);
+    AppLog().Info("cutscene {0}: panel ({1}, {2})-({3}, {4}) border {5}", player.CutsceneId(), x0, y0, x1, y1, said);
+}
+
 void CinematicRoad::LateUpdate()
 {
     auto& runtime = GetRuntime();
@@ -108,6 +124,8 @@ void CinematicRoad::LateUpdate()
         m_wait = Wait::ForEnd;
         Cinematics::PlayCinematicArgs args;
         args.CinematicId = m_cinematic;
+        // As the game plays a cutscene: on the environment screen, in place of the map's screens.
+        args.LoadEnvironmentScene = true;
         const auto life = Owner().LifeToken();
         args.OnFinished = [this, life = std::weak_ptr<const void>(life)]
         {

@@ -2,8 +2,10 @@
 // The app's cinematic observer and the scripted play of one cinematic (--cinematic ID). The observer prints the
 // road of every cinematic played through the playing road: `cinematic {id}: start {Type}` and `cinematic {id}: end
 // {Type} after {n} frames, time scale {s}` (n the playback's cutscene frames, s the engine's time scale after the
-// end), `cutscene {id}: segment {k} after {f} frames` when a segment starts and, with --cutscene-log, `cutscene
-
+// end), `cutscene {id}: segment {k} after {f} frames` when a segment starts, `cutscene {id}: camera {actor} on` when
+// a camera actor's camera goes on, `cutscene {id}: panel ({x0}, {y0})-({x1}, {y1}) border {b}` when a camera's
+// render texture applies a new panel (screen pixels, origin bottom left) and, with --cutscene-log, `cutscene {id}:
+// {actor}.{action} {State} at frame {f}` for every state an action reaches. The scripted play (--cinematic ID)
 // plays ID through CinematicHelper::PlayCinematic and keeps the run going until the road has finished; it fails
 // when it has not kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
 //
@@ -40,6 +42,10 @@ public:
     void OnActionState(const Cinematics::CutscenePlayer& player, const Cinematics::AbstractActorInstance& actor,
                        const Cinematics::AbstractActionInstance& action, Cinematics::ActionState state,
                        float frame) override;
+    void OnCameraEnabled(const Cinematics::CutscenePlayer& player,
+                         const Cinematics::AbstractActorInstance& camera) override;
+    void OnMaskApplied(const Cinematics::CutscenePlayer& player, const Cinematics::AbstractActorInstance& camera,
+                       int x0, int y0, int x1, int y1, float border) override;
 
 protected:
     void OnDestroy() override;

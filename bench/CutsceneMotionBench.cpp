@@ -111,7 +111,7 @@ void SplineBrakeSimulation(benchmark::State& state)
     for (int i = 0; i < 50; ++i)
     {
         const float x = 500.0f * static_cast<float>(i) / 49.0f;
-        walk._kf.push_back({._pos = {x, 0.0f, 3.0f * std::sin(x / 40.0f)}});
+        walk._kf.emplace_back()._pos = {x, 0.0f, 3.0f * std::sin(x / 40.0f)};
     }
     walk._mode = SimpleSplineAction::MoveMode::EaseInOut;
     walk._maxSpeed = 0.5f;

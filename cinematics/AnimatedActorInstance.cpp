@@ -1,5 +1,6 @@
 #include "cinematics/AnimatedActorInstance.h"
 
+#include "cinematics/AttributeChecks.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"
@@ -97,7 +98,7 @@ void AnimatedActorInstance::OnTickDone()
         return;
     Engine::Vector3 position = m_pos;
     Engine::Quaternion rotation = m_rot;
-    if (m_tick.Done(*m_helper, position, rotation))
+    if (m_tick.Done(*m_helper, position, rotation) && AppliesRootMotion())
     {
         Set(Attribute::Position, position);
         Set(Attribute::Rotation, rotation);
@@ -152,6 +153,8 @@ std::any AnimatedActorInstance::GetObject(Attribute attribute) const
 
 void AnimatedActorInstance::Set(Attribute attribute, float value)
 {
+    if (!AcceptsFinite(Data(), attribute, value))
+        return;
     Engine::GameObject* object = m_object.Get();
     switch (attribute)
     {
@@ -182,7 +185,7 @@ void AnimatedActorInstance::Set(Attribute attribute, float value)
 
 void AnimatedActorInstance::Set(Attribute attribute, Engine::Vector3 value)
 {
-    if (attribute != Attribute::Position)
+    if (attribute != Attribute::Position || !AcceptsFinite(Data(), attribute, value))
         return;
     m_pos = value;
     if (Engine::GameObject* object = m_object.Get())
@@ -193,7 +196,7 @@ void AnimatedActorInstance::Set(Attribute /*attribute*/, Engine::Vector4 /*value
 
 void AnimatedActorInstance::Set(Attribute attribute, Engine::Quaternion value)
 {
-    if (attribute != Attribute::Rotation)
+    if (attribute != Attribute::Rotation || !AcceptsFinite(Data(), attribute, value))
         return;
     m_rot = value;
     if (Engine::GameObject* object = m_object.Get())

@@ -84,6 +84,9 @@ protected:
 
     // Disposes the helper's graph and forgets the helper (Dispose does it first).
     void DisposeHelper();
+    // Whether the tick's end moves the object by the clip's root motion; a kind that only keeps the clip bookkeeping
+    // (an anchor) answers false.
+    [[nodiscard]] virtual bool AppliesRootMotion() const { return true; }
 
     [[nodiscard]] IPlaybackContext& Context() const { return m_ctx; }
     [[nodiscard]] float Visibility() const { return m_visibility; }

@@ -3,7 +3,9 @@
 // records the attribute's value, then each tick in which the frame moved forward inside the action's span it writes
 // start + clamp((frame - start frame) / duration, 0, 1) x (target - start), component by component; the tick that
 // reaches the end writes the target exactly. A first tick already at or past the end writes nothing. Running until
-// the frame reaches the end, then Done. One per action instance; main thread only.
+// the frame reaches the end, then Done. One per action instance. Beside it the running instance that the one-shot
+// setters share (clear mode, freeze, depth, particles, comic filter): it writes one float attribute on its first
+// running tick and finishes. Main thread only.
 //
 //     ActionState DoTick(IAttributeList& dest, float frame) override
 //     {
@@ -12,7 +14,11 @@
 //                            [&](float v) { dest.Set(Attribute::FieldOfView, v); });
 //     }
 
+#include "cinematics/api/AbstractAction.h"
+#include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/ActionState.h"
+#include "cinematics/api/CutsceneAttribute.h"
+#include "cinematics/api/IAttributeList.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
 
@@ -69,6 +75,27 @@ public:
 private:
     float m_prevFrame = -1.0f;
     T m_start{};
+};
+
+// The value is the authored one when the playback made the instance.
+class SetAttributeOnceInstance final : public AbstractActionInstance
+{
+public:
+    SetAttributeOnceInstance(const AbstractAction& action, Attribute attribute, float value)
+        : AbstractActionInstance(action), m_attribute(attribute), m_value(value)
+    {
+    }
+
+protected:
+    ActionState DoTick(IAttributeList& dest, float /*frame*/) override
+    {
+        dest.Set(m_attribute, m_value);
+        return ActionState::Done;
+    }
+
+private:
+    Attribute m_attribute;
+    float m_value;
 };
 
 } // namespace Ruvadi::Cinematics

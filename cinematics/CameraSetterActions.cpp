@@ -1,50 +1,27 @@
 #include "cinematics/CameraSetterActions.h"
 
+#include "cinematics/AttributeRamp.h"
 #include "cinematics/actors/CameraActor.h"
 #include "cinematics/api/IPlaybackContext.h"
 
 namespace Ruvadi::Cinematics
 {
 
-namespace
-{
-
-// Writes one float attribute on its first running tick and finishes.
-class SetFloatOnce final : public AbstractActionInstance
-{
-public:
-    SetFloatOnce(const AbstractAction& action, Attribute attribute, float value)
-        : AbstractActionInstance(action), m_attribute(attribute), m_value(value)
-    {
-    }
-
-protected:
-    ActionState DoTick(IAttributeList& dest, float /*frame*/) override
-    {
-        dest.Set(m_attribute, m_value);
-        return ActionState::Done;
-    }
-
-private:
-    Attribute m_attribute;
-    float m_value;
-};
-
-} // namespace
-
 std::unique_ptr<AbstractActionInstance> CameraClearSettingAction::InstantiateAction() const
 {
-    return std::make_unique<SetFloatOnce>(*this, Attribute::CameraClearFlag, static_cast<float>(_clearFlags));
+    return std::make_unique<SetAttributeOnceInstance>(*this, Attribute::CameraClearFlag,
+                                                      static_cast<float>(_clearFlags));
 }
 
 std::unique_ptr<AbstractActionInstance> FreezeCameraAction::InstantiateAction() const
 {
-    return std::make_unique<SetFloatOnce>(*this, Attribute::FreezeCamera, _shouldFreezeCamera ? 1.0f : 0.0f);
+    return std::make_unique<SetAttributeOnceInstance>(*this, Attribute::FreezeCamera,
+                                                      _shouldFreezeCamera ? 1.0f : 0.0f);
 }
 
 std::unique_ptr<AbstractActionInstance> SetCameraDepthAction::InstantiateAction() const
 {
-    return std::make_unique<SetFloatOnce>(*this, Attribute::CameraDepth, static_cast<float>(_cameraDepth));
+    return std::make_unique<SetAttributeOnceInstance>(*this, Attribute::CameraDepth, static_cast<float>(_cameraDepth));
 }
 
 std::unique_ptr<AbstractActionInstance> SetActiveCameraAction::InstantiateAction() const

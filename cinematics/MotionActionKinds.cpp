@@ -1,5 +1,6 @@
 #include "cinematics/MotionActionKinds.h"
 
+#include "cinematics/IntroCinematicPortalAction.h"
 #include "cinematics/MoveByAction.h"
 #include "cinematics/MoveToAction.h"
 #include "cinematics/ReparentAttachableAction.h"
@@ -211,7 +212,8 @@ void ReadRotateBy(MotionFields& in, RotateByAction& a)
     in.Locks("axesRotationLock", a._axesRotationLock);
 }
 
-void ReadMoveTo(MotionFields& in, MoveToAction& a)
+// MoveToAction's fields; the introduction's portal glide steps the same way and has the same ones.
+template <class Glide> void ReadMoveTo(MotionFields& in, Glide& a)
 {
     in.Plain().OnlyKnown(
         {"target", "moveMode", "lerpFactor", "speed", "deltaDone", "rotateMode", "slerpFactor", "duration"});
@@ -307,7 +309,8 @@ Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds)
         {SetVisibilityAction::kKindName, Factory(&ReadSetVisibility)},
         {MoveByAction::kKindName, Factory(&ReadMoveBy)},
         {RotateByAction::kKindName, Factory(&ReadRotateBy)},
-        {MoveToAction::kKindName, Factory(&ReadMoveTo)},
+        {MoveToAction::kKindName, Factory(&ReadMoveTo<MoveToAction>)},
+        {IntroCinematicPortalAction::kKindName, Factory(&ReadMoveTo<IntroCinematicPortalAction>)},
         {RotateToAction::kKindName, Factory(&ReadRotateTo)},
         {TestLerpToAction::kKindName, Factory(&ReadTestLerpTo)},
         {ReparentAttachableAction::kKindName, Factory(&ReadReparentAttachable)},

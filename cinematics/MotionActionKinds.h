@@ -17,6 +17,7 @@
 //   MoveToAction        "target", "moveMode" (0 Lerp, 1 ConstantSpeed), "lerpFactor", "speed", "deltaDone",
 //                       "rotateMode" (0 None, 1 SlerpMovingDirection, 2 SlerpMoveDestination), "slerpFactor",
 //                       "duration"
+//   IntroCinematicPortalAction  MoveToAction's fields (the portal glide, which parents the actor to its target)
 //   RotateToAction      "target", "rotateMode" (0 Slerp, 1 ConstantSpeed), "slerpFactor", "speed", "deltaDone",
 //                       "duration", "axesRotationLock"
 //   TestLerpToAction    "target", "lerpFactor", "maxSpeed", "deltaDone"
@@ -33,7 +34,7 @@
 namespace Ruvadi::Cinematics
 {
 
-// Registers the eleven kinds above; the first refusal (a name registered already) is answered and the rest are not
+// Registers the twelve kinds above; the first refusal (a name registered already) is answered and the rest are not
 // added.
 Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds);
 

@@ -40,9 +40,21 @@ ActionState MoveToAction::Instance::DoTick(IAttributeList& dest, float frame)
         return ActionState::Running;
     const float delta = frame - *_prevFrame;
     _prevFrame = frame;
+    return Glide({.Mode = a._moveMode,
+                  .LerpFactor = a._lerpFactor.Get(0.0f),
+                  .Speed = a._speed.Get(0.0f),
+                  .DeltaDone = a._deltaDone,
+                  .Rotate = a._rotateMode,
+                  .SlerpFactor = a._slerpFactor.Get(0.0f),
+                  .Duration = a._duration},
+                 dest, current, destination, delta, frame, StartFrame());
+}
 
+ActionState MoveToAction::Glide(const GlideStep& step, IAttributeList& dest, Engine::Vector3 current,
+                                Engine::Vector3 destination, float delta, float frame, float startFrame)
+{
     Engine::Vector3 next;
-    switch (a._moveMode)
+    switch (step.Mode)
     {
     case MoveMode::ConstantSpeed:
     {
@@ -52,13 +64,13 @@ ActionState MoveToAction::Instance::DoTick(IAttributeList& dest, float frame)
             next = destination;
             break;
         }
-        const float step = std::min(distance, delta / kFramesPerSecond * a._speed.Get(0.0f));
-        next = current + (destination - current) * (step / distance);
+        const float moved = std::min(distance, delta / kFramesPerSecond * step.Speed);
+        next = current + (destination - current) * (moved / distance);
         break;
     }
     case MoveMode::Lerp:
         // A fixed fraction of the remaining way each step, whatever the frames between steps.
-        next = current + (destination - current) * std::clamp(a._lerpFactor.Get(0.0f), 0.0f, 1.0f);
+        next = current + (destination - current) * std::clamp(step.LerpFactor, 0.0f, 1.0f);
         break;
     default:
         return ActionState::Done;
@@ -66,18 +78,18 @@ ActionState MoveToAction::Instance::DoTick(IAttributeList& dest, float frame)
     dest.Set(Attribute::Position, next);
 
     Engine::Vector3 facing;
-    if (a._rotateMode == RotateMode::SlerpMoveDestination)
+    if (step.Rotate == RotateMode::SlerpMoveDestination)
         facing = destination - next;
-    else if (a._rotateMode == RotateMode::SlerpMovingDirection)
+    else if (step.Rotate == RotateMode::SlerpMovingDirection)
         facing = next - current;
-    if (a._rotateMode != RotateMode::None && facing.Magnitude() > kMinFacing)
-        dest.Set(Attribute::Rotation, Engine::Slerp(dest.GetQuaternion(Attribute::Rotation),
-                                                    Engine::Quaternion::LookRotation(facing, Engine::Vector3::Up()),
-                                                    a._slerpFactor.Get(0.0f)));
+    if (step.Rotate != RotateMode::None && facing.Magnitude() > kMinFacing)
+        dest.Set(Attribute::Rotation,
+                 Engine::Slerp(dest.GetQuaternion(Attribute::Rotation),
+                               Engine::Quaternion::LookRotation(facing, Engine::Vector3::Up()), step.SlerpFactor));
 
-    if (a._duration < 1)
-        return Engine::Vector3::Distance(next, destination) < a._deltaDone ? ActionState::Done : ActionState::Running;
-    return frame < StartFrame() + static_cast<float>(a._duration) ? ActionState::Running : ActionState::Done;
+    if (step.Duration < 1)
+        return Engine::Vector3::Distance(next, destination) < step.DeltaDone ? ActionState::Done : ActionState::Running;
+    return frame < startFrame + static_cast<float>(step.Duration) ? ActionState::Running : ActionState::Done;
 }
 
 } // namespace Ruvadi::Cinematics

@@ -38,6 +38,23 @@ public:
         SlerpMoveDestination = 2,
     };
 
+    // How one step goes; the introduction's portal glide steps the same way.
+    struct GlideStep
+    {
+        MoveMode Mode = MoveMode::Lerp;
+        float LerpFactor = 0.1f;
+        float Speed = 1.0f; // units per second
+        float DeltaDone = 0.01f;
+        RotateMode Rotate = RotateMode::None;
+        float SlerpFactor = 1.0f;
+        std::int32_t Duration = 0; // frames; below 1 ends on arrival
+    };
+    // One step from current towards destination, delta frames after the last: writes Position (and Rotation when
+    // turning) and answers Running, or Done on arrival (or at the end of the duration); Done without a write for a
+    // mode it does not know.
+    [[nodiscard]] static ActionState Glide(const GlideStep& step, IAttributeList& dest, Engine::Vector3 current,
+                                           Engine::Vector3 destination, float delta, float frame, float startFrame);
+
     [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
 

@@ -69,6 +69,10 @@ SITE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 
 
+# The stage fixture's panel line: the panel in screen pixels (origin bottom left) and its border.
+STAGE_PANEL = (r"cutscene cine_Stage: panel \((?P<x0>\d+), (?P<y0>\d+)\)-\((?P<x1>\d+), (?P<y1>\d+)\) "
+               r"border (?P<b>30)")
+
 # The road of the nearest spawn's fight, from the encounter's start to its resolve reply.
 ENCOUNTER_ROAD = [
     exact("encounter spawn-30: RefEncoCombat started"),
@@ -102,6 +106,9 @@ class Run:
     counts: list = dataclasses.field(default_factory=list)
     # patterns each of which some line matches, wherever it comes
     present: list = dataclasses.field(default_factory=list)
+    # (pattern, spots): the first line the pattern matches gives the pixels to check: spots(match) is a list of
+    # (file in the case folder, x, y, colour) as `pixels` takes them, placed by what the line printed
+    line_pixels: list = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -127,6 +134,32 @@ class Near:
 
     def __str__(self):
         return f"{tuple(self.colour)} (each channel within {self.within})"
+
+
+@dataclasses.dataclass(frozen=True)
+class Not:
+    """A pixel colour that is not the given one (any channel more than `within` away)."""
+    colour: tuple
+    within: int = 0
+
+    def matches(self, colour):
+        return any(abs(seen - wanted) > self.within for seen, wanted in zip(colour, self.colour))
+
+    def __str__(self):
+        return f"not {tuple(self.colour)}"
+
+
+def panel_border_spots(name):
+    """The spots of a printed panel `(x0, y0)-(x1, y1) border b`: white in the middle of its border band on each of
+    its four sides, and not white at its centre (the scene the panel shows)."""
+    def spots(match):
+        x0, y0, x1, y1, border = (int(match.group(key)) for key in ("x0", "y0", "x1", "y1", "b"))
+        half, mid_x, mid_y = border // 2, (x0 + x1) // 2, (y0 + y1) // 2
+        white = (255, 255, 255)
+        return [(name, x0 + half, mid_y, white), (name, x1 - 1 - half, mid_y, white),
+                (name, mid_x, y0 + half, white), (name, mid_x, y1 - 1 - half, white),
+                (name, mid_x, mid_y, Not(white))]
+    return spots
 
 
 @dataclasses.dataclass
@@ -754,6 +787,19 @@ TABLE = [
         app(r"cutscene cine_Fixture: Hero\.PlayAnimationAction Done at frame 6\d\.\d"),
         app(r"cutscene cine_Fixture: segment 1 after \d+ frames"),
         app(r"cinematic cine_Fixture: end Cutscene after \d+ frames, time scale 1\.00")])]),
+    # The stage fixture: the camera on, its panel with a 30-pixel border from frame 30, the hero's walk, the light's
+    # ramp, the particles and the whoosh; the picture is taken at the end of the frame that printed the panel, and
+    # shows the white border band there around the scene.
+    Case("cinematic-stage", [Run(
+        ["--login", "guest", "--cinematic", "cine_Stage", "--cutscene-log", "--sound-log", "--screenshot",
+         "{case}/stage.png", "--screenshot-on", "cutscene cine_Stage: panel"],
+        lines=[LANDING, exact("cinematic cine_Stage: start Cutscene"), exact("cutscene cine_Stage: camera Cam_Main on"),
+               app(STAGE_PANEL), r"screenshot .*stage\.png 1080x2340 frame \d+",
+               app(r"cinematic cine_Stage: end Cutscene after \d+ frames, time scale 1\.00")],
+        present=[app(r"cutscene cine_Stage: Hero\.SimpleSplineAction Done at frame \d+\.\d"),
+                 app(r"sound \d+\.\d\ds: start Play_C_SFX_Whoosh .*")],
+        pictures=[("stage.png", 1080, 2340)],
+        line_pixels=[(app(STAGE_PANEL), panel_border_spots("stage.png"))])]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[
@@ -1072,7 +1118,7 @@ def pixel_problem(path, x, y, colour):
     if not 0 <= row < len(rows) or not 0 <= x < len(rows[row]) // step:
         return f"{os.path.basename(path)} has no pixel ({x}, {y})"
     seen = tuple(rows[row][x * step:x * step + 3])
-    if isinstance(colour, (Grey, Near)):
+    if isinstance(colour, (Grey, Near, Not)):
         return None if colour.matches(seen) else f"{os.path.basename(path)} at ({x}, {y}) is {seen}, not {colour}"
     if seen != tuple(colour):
         return f"{os.path.basename(path)} at ({x}, {y}) is {seen}, not {tuple(colour)}"
@@ -1142,6 +1188,15 @@ def judge(run, status, lines, case_root):
         problem = pixel_problem(os.path.join(case_root, name), x, y, colour)
         if problem:
             problems.append(problem)
+    for pattern, spots in run.line_pixels:
+        match = next((found for found in map(re.compile(pattern).fullmatch, lines) if found), None)
+        if match is None:
+            problems.append(f"no line /{shown(pattern)}/ to place the pixels by")
+            continue
+        for name, x, y, colour in spots(match):
+            problem = pixel_problem(os.path.join(case_root, name), x, y, colour)
+            if problem:
+                problems.append(problem)
     return problems
 
 

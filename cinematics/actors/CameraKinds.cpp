@@ -1,5 +1,6 @@
 #include "cinematics/actors/CameraKinds.h"
 
+#include "cinematics/actors/ARCameraActor.h"
 #include "cinematics/CameraRampActions.h"
 #include "cinematics/CameraSetterActions.h"
 #include "cinematics/SceneLUTAction.h"
@@ -146,6 +147,19 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             read.Actor("textureACamera", scope, actor._textureACamera._actor);
             read.Actor("textureBCamera", scope, actor._textureBCamera._actor);
             read.Actor("blendMaskCamera", scope, actor._blendMaskCamera._actor);
+            return Finish(read, object, actor);
+        });
+
+    // The AR cutscene's camera reads the camera fields too.
+    actors.emplace_back(
+        ARCameraActor::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractActor*>
+        {
+            KindFields read(fields, ARCameraActor::kKindName);
+            OnlyKnown(read, {"enabledAtStart"});
+            ReadCamera(read, object);
+            auto& actor = object.AddComponent<ARCameraActor>();
+            read.Bool("enabledAtStart", actor._enabledAtStart);
             return Finish(read, object, actor);
         });
 

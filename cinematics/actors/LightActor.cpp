@@ -1,6 +1,7 @@
 #include "cinematics/actors/LightActor.h"
 
 #include "cinematics/AnimatedActorInstance.h"
+#include "cinematics/AttributeChecks.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"
@@ -85,6 +86,8 @@ Engine::Quaternion LightActor::Instance::GetQuaternion(Attribute attribute) cons
 
 void LightActor::Instance::Set(Attribute attribute, float value)
 {
+    if (!AcceptsFinite(m_actor, attribute, value))
+        return;
     Engine::Light* light = GetLight();
     if (attribute == Attribute::Visibility)
     {
@@ -102,6 +105,8 @@ void LightActor::Instance::Set(Attribute attribute, float value)
 
 void LightActor::Instance::Set(Attribute attribute, Engine::Vector3 value)
 {
+    if (!AcceptsFinite(m_actor, attribute, value))
+        return;
     Engine::GameObject* object = m_object.Get();
     if (attribute == Attribute::Position)
     {
@@ -121,7 +126,7 @@ void LightActor::Instance::Set(Attribute /*attribute*/, Engine::Vector4 /*value*
 
 void LightActor::Instance::Set(Attribute attribute, Engine::Quaternion value)
 {
-    if (attribute != Attribute::Rotation)
+    if (attribute != Attribute::Rotation || !AcceptsFinite(m_actor, attribute, value))
         return;
     m_rot = value;
     if (Engine::GameObject* object = m_object.Get())
