@@ -5,6 +5,7 @@
 #include "cinematics/AnimatedActorInstance.h"
 #include "cinematics/AttributeChecks.h"
 #include "cinematics/CutscenePlayer.h"
+#include "cinematics/FollowARCamera.h"
 #include "cinematics/MiscHelper.h"
 #include "cinematics/actors/CameraMatrixFix.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
@@ -47,12 +48,6 @@ CinematicRenderTexture* RenderTextureOf(const AbstractActor* actor)
 }
 
 } // namespace
-
-Core::LogGroup& CameraActor::Log()
-{
-    static Core::LogGroup& log = Core::LogGroup::Create("cinematics.camera_actor", Core::LogLevel::Error);
-    return log;
-}
 
 std::unique_ptr<AbstractActorInstance> CameraActor::DoInstantiate(IPlaybackContext& context)
 {
@@ -149,6 +144,8 @@ void CameraActor::Instance::CreateCamera(Engine::Transform& root)
                 installer != nullptr && installer->Add)
                 (void)installer->Add(object, BuiltInAsset<Engine::Material>(runtime, MATERIAL_RESOURCE_NAME),
                                      BuiltInAsset<Engine::TextureAsset>(runtime, LUT_RESOURCE_NAME));
+        if (m_actor._followARCamera)
+            object.AddComponent<FollowARCamera>();
         if (m_actor._followARCamera && IsARModeActive())
         {
             const auto& ar = Core::Singleton<Map::IARManager>::Require();
@@ -162,6 +159,8 @@ void CameraActor::Instance::CreateCamera(Engine::Transform& root)
             wrapper.ForceInit();
         }
     }
+    if (m_form == Form::ARMask && m_actor._followARCamera)
+        object.AddComponent<FollowARCamera>();
     CreateRenderTexture();
     Engine::Transform& transform = object.GetTransform();
     transform.LocalPosition = _pos;

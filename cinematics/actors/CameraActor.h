@@ -51,9 +51,6 @@ public:
     static constexpr const char* MATERIAL_RESOURCE_NAME = "Mat_Portal";
     static constexpr const char* LUT_RESOURCE_NAME = "LUT_Clips";
 
-    // "cinematics.camera_actor", from Error.
-    [[nodiscard]] static Core::LogGroup& Log();
-
     bool _enabledAtStart = true;
     bool _includeDefaultLayers = true;
     bool _includeUserLayers = false;
