@@ -82,6 +82,21 @@ void BrakeDistanceStepLoop(benchmark::State& state)
 }
 BENCHMARK(BrakeDistanceStepLoop)->Unit(benchmark::kMillisecond);
 
+// The grid's corner alone: a 360°/s turn braking at 0.002°/s², 5.4 million steps for the loop.
+void BrakeDistanceCornerClosedForm(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MotionHelper::CalcBrakeDistance(360.0f, 0.002f, kTick));
+}
+BENCHMARK(BrakeDistanceCornerClosedForm);
+
+void BrakeDistanceCornerStepLoop(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoopBrakeDistance(360.0, 0.002f, kTick));
+}
+BENCHMARK(BrakeDistanceCornerStepLoop)->Unit(benchmark::kMillisecond);
+
 // From each speed to a tenth of it, as a cruise slows for the end of a path.
 void SpeedChangeClosedForm(benchmark::State& state)
 {
@@ -111,7 +126,7 @@ void SplineBrakeSimulation(benchmark::State& state)
     for (int i = 0; i < 50; ++i)
     {
         const float x = 500.0f * static_cast<float>(i) / 49.0f;
-        walk._kf.push_back({._pos = {x, 0.0f, 3.0f * std::sin(x / 40.0f)}});
+        walk._kf.emplace_back()._pos = {x, 0.0f, 3.0f * std::sin(x / 40.0f)};
     }
     walk._mode = SimpleSplineAction::MoveMode::EaseInOut;
     walk._maxSpeed = 0.5f;

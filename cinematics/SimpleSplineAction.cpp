@@ -76,9 +76,11 @@ float SimpleSplineAction::UpdateDistances(std::span<Keyframe> keyframes, bool us
             length += Engine::Vector3::Distance(samples[k - 1], samples[k]);
         keyframes[i]._distance = length;
         total += length;
-        Log().Debug("{0}/{1}: {2}..{3} d {4} td {5} (lin dist {6})", i, c, Point(keyframes[i - 1]._pos),
-                    Point(keyframes[i]._pos), length, total,
-                    Engine::Vector3::Distance(keyframes[i - 1]._pos, keyframes[i]._pos));
+        // The points are formatted only for a lowered level: this runs on every playback's first step.
+        if (Log().IsEnabled(Core::LogLevel::Debug))
+            Log().Debug("{0}/{1}: {2}..{3} d {4} td {5} (lin dist {6})", i, c, Point(keyframes[i - 1]._pos),
+                        Point(keyframes[i]._pos), length, total,
+                        Engine::Vector3::Distance(keyframes[i - 1]._pos, keyframes[i]._pos));
     }
     return total;
 }
@@ -180,8 +182,9 @@ void SimpleSplineAction::Instance::Walk(float distance, float frame)
         const Engine::Vector3 before = _mover->Position();
         const float moved = _mover->Move(distance);
         const Engine::Vector3 after = _mover->Position();
-        Log().Debug("f{0}: segment {1}/{2} move {3} actual {4} {5} -> {6} d {7}", frame, _curPos, c, distance, moved,
-                    Point(before), Point(after), Engine::Vector3::Distance(before, after));
+        if (Log().IsEnabled(Core::LogLevel::Debug))
+            Log().Debug("f{0}: segment {1}/{2} move {3} actual {4} {5} -> {6} d {7}", frame, _curPos, c, distance,
+                        moved, Point(before), Point(after), Engine::Vector3::Distance(before, after));
         if (!_mover->IsAtEnd())
             break;
         distance -= moved;

@@ -6,7 +6,8 @@
 // or cosine blend, or an accelerating turn) or faces a target actor. Main thread only.
 //
 //     auto& walk = actionObject.AddComponent<SimpleSplineAction>();
-//     walk._kf = {{._pos = {0, 0, 0}}, {._pos = {10, 0, 0}}};
+//     walk._kf.resize(2);
+//     walk._kf[1]._pos = {10, 0, 0};
 //     walk._mode = SimpleSplineAction::MoveMode::Speed;
 //     walk._speed = FloatValue{5.0f};
 //

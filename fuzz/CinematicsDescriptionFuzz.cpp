@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes as a cutscene description: a template or a clear error, never a crash. A template that is
 // read is also built, so every part the text could name (segments, layers, actors and actions of the kinds below,
-// previous actions across actors) is made and taken down again.
+// previous actions across actors) is made and taken down again. The transform and spline actions it names are
+// stepped for three seconds of frames on actors that keep what is written to them: authored values never crash
+// or stall a step.
 
 #include "cinematics/CutsceneDescription.h"
+#include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
+#include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/api/tests/TestPlaybackContext.h"
@@ -18,6 +22,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -42,7 +48,31 @@ Cinematics::CutsceneKinds MakeKinds()
                                   read.OnlyKnown({"speed", "duration", "target"});
                                   return read.Finish<Cinematics::AbstractAction>(action);
                               });
+    (void)Cinematics::AddMotionActionKinds(kinds);
+    // The light, effect, sound, portal and AR kinds, without content: names of templates and dispatchers are refused.
+    (void)Cinematics::Actors::AddStageEffectKinds(kinds, {});
     return kinds;
+}
+
+// Every actor's instance with its actions, stepped in every segment at once (a fuzzed description's segments need
+// not be reachable), then disposed.
+void StepActions(const Cinematics::Cutscene& cutscene)
+{
+    Cinematics::Testing::TestPlaybackContext context(/*simulation=*/false);
+    context.Segment = 0;
+    std::vector<std::unique_ptr<Cinematics::AbstractActorInstance>> instances;
+    for (Cinematics::AbstractActor* actor : cutscene.Actors())
+        if (auto made = actor->InstantiateActor(context))
+            instances.push_back(std::move(*made));
+    for (auto& instance : instances)
+        instance->Fixup(context);
+    constexpr int kFrames = 90;
+    for (int frame = 0; frame < kFrames; ++frame)
+        for (auto& instance : instances)
+            for (int segment = 0; segment < instance->SegmentCount(); ++segment)
+                (void)instance->Tick(static_cast<float>(frame), segment);
+    for (auto& instance : instances)
+        instance->Dispose();
 }
 
 } // namespace
@@ -67,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (const auto* actor : cutscene->Actors())
         (void)cutscene->LayerMaskToMask(actor->LayerMask(), true, false);
+    StepActions(*cutscene);
     runtime.Destroy(built);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ protected:
     {
         auto& path = AddAction<SimpleSplineAction>(Hero);
         for (const Vector3& point : points)
-            path._kf.push_back({._pos = point});
+            path._kf.emplace_back()._pos = point;
         return path;
     }
     // Steps once a frame (or by step frames) from frame 0 until Done; the frames it took, or -1.
@@ -335,16 +336,19 @@ TEST_F(SimpleSplineActionTest, EveryPlaybackStartsFromWhereTheActorStandsAndTheA
     }
 }
 
-TEST_F(SimpleSplineActionTest, TheBrakeFrameOfALongPathIsFoundInClosedFormSteps)
+TEST_F(SimpleSplineActionTest, TheBrakeFrameLeavesRoomToBrakeAndARunawayPathDoesNotMove)
 {
     auto& walk = Path({{0, 0, 0}, {500, 0, 0}});
     walk._mode = SimpleSplineAction::MoveMode::EaseInOut;
     walk._accelDecel = 0.01f;
     walk._maxSpeed = 0.5f;
-    // 50 s to reach 0.5, the same to brake: braking starts 50 s (1500 frames) before the end of 1,050 s.
-    const float brake = walk.CalcBrakeFrame(0.0f, 500.0f);
-    EXPECT_NEAR(brake, 30.0f * 1000.0f, 31.0f);
+    // 50 s up to 0.5 and 50 s down again, 950 s of cruise between: braking starts 1,000 s (30,000 frames) in.
+    EXPECT_NEAR(walk.CalcBrakeFrame(0.0f, 500.0f), 30000.0f, 31.0f);
     EXPECT_EQ(walk.CalcBrakeFrame(0.0f, std::numeric_limits<float>::infinity()), -1.0f);
+    // A billion units at a crawl would take years of frames to simulate.
+    walk._maxSpeed = 0.002f;
+    walk._accelDecel = 0.002f;
+    EXPECT_EQ(walk.CalcBrakeFrame(0.0f, 1e9f), -1.0f);
 }
 
 } // namespace
