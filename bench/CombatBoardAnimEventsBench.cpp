@@ -82,8 +82,8 @@ struct Fixture
         // Someone listens, as the runner does.
         Listening = Ruvadi::Core::StaticCh<EvtApplyBasicAttackVisual>::Subscribe(
             [this](const EvtApplyBasicAttackVisual&) { ++Heard; });
-        Listening.Move(Ruvadi::Core::StaticCh<EvtComboWindowStart>::Subscribe(
-            [this](const EvtComboWindowStart&) { ++Heard; }));
+        Listening.Move(
+            Ruvadi::Core::StaticCh<EvtComboWindowStart>::Subscribe([this](const EvtComboWindowStart&) { ++Heard; }));
     }
 
     Engine::Runtime Runtime;

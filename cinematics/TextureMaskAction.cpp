@@ -74,6 +74,15 @@ MaskSetting TextureMaskAction::Blend(const MaskSetting& start, const MaskSetting
     return cur;
 }
 
+void TextureMaskAction::Instance::Write(IAttributeList& dest, const MaskSetting& value)
+{
+    if (auto* boxed = std::any_cast<MaskSetting>(&m_written))
+        *boxed = value;
+    else
+        m_written = value;
+    dest.Set(Attribute::MaskSetting, m_written);
+}
+
 ActionState TextureMaskAction::Instance::DoTick(IAttributeList& dest, float frame)
 {
     const TextureMaskAction& a = m_action;
@@ -83,7 +92,7 @@ ActionState TextureMaskAction::Instance::DoTick(IAttributeList& dest, float fram
         if (a._panModeLeft)
             PanFromLeft(value);
         _curMaskSetting = value;
-        dest.Set(Attribute::MaskSetting, std::any(value));
+        Write(dest, value);
         return ActionState::Done;
     }
     if (_prevFrame < 0.0f)
@@ -96,7 +105,7 @@ ActionState TextureMaskAction::Instance::DoTick(IAttributeList& dest, float fram
     const float span = static_cast<float>(a._duration);
     const float t = std::clamp((frame - StartFrame()) / span, 0.0f, 1.0f);
     _curMaskSetting = Blend(_startMaskSetting, a._maskSetting, CurrentOf(dest), t);
-    dest.Set(Attribute::MaskSetting, std::any(_curMaskSetting));
+    Write(dest, _curMaskSetting);
     return frame < StartFrame() + span ? ActionState::Running : ActionState::Done;
 }
 

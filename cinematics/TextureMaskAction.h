@@ -4,8 +4,8 @@
 // when it has none) to the authored one. A ramp moves the border colour, curtain, vertical starts, angles and
 // texture offsets linearly and sets the border size, mask texture and mask mode at once; values whose key the
 // authored setting leaves clear carry over from the actor's current setting, and pixel snapping is not ramped. With
-// _panModeLeft the panel slides in from one width to the left (its horizontal offset from -1). Each tick writes a
-// new setting. Main thread only.
+// _panModeLeft the panel slides in from one width to the left (its horizontal offset from -1). Each tick writes the
+// setting anew (the actor keeps a copy). Main thread only.
 //
 //     auto& panel = actionObject.AddComponent<TextureMaskAction>();
 //     panel._maskSetting.KeyCurtain = true;
@@ -16,6 +16,7 @@
 #include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/MaskSetting.h"
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,7 +65,12 @@ protected:
     ActionState DoTick(IAttributeList& dest, float frame) override;
 
 private:
+    // Writes the setting through one box kept across ticks: the actor copies the value out, so no tick allocates
+    // one for it.
+    void Write(IAttributeList& dest, const MaskSetting& value);
+
     const TextureMaskAction& m_action;
+    std::any m_written;
     MaskSetting _curMaskSetting;
     MaskSetting _startMaskSetting;
     float _prevFrame = -1.0f;

@@ -7,6 +7,7 @@
 #include "cinematics/CutsceneDescription.h"
 #include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
+#include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/api/tests/TestPlaybackContext.h"
@@ -48,6 +49,8 @@ Cinematics::CutsceneKinds MakeKinds()
                                   return read.Finish<Cinematics::AbstractAction>(action);
                               });
     (void)Cinematics::AddMotionActionKinds(kinds);
+    // The light, effect, sound, portal and AR kinds, without content: names of templates and dispatchers are refused.
+    (void)Cinematics::Actors::AddStageEffectKinds(kinds, {});
     return kinds;
 }
 

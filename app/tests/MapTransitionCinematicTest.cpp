@@ -137,5 +137,29 @@ TEST_F(MapTransitionCinematicTest, TheFixtureIsAHeroWithItsAnimationsAndThreeSce
     EXPECT_TRUE(m_log.Containing("cine_Fixture:").empty()) << "no description error";
 }
 
+// The stage fixture reads over the app's kinds: the camera, the walking hero with the whoosh, the card, the dimmed
+// light and the switched-on particles, with the camera's pan, panel and fade in their segments.
+TEST_F(MapTransitionCinematicTest, TheStageFixtureStagesEveryKindOverTheAppsContent)
+{
+    m_runtime.Tick();
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* stage = Load(kStageCinematic);
+    ASSERT_NE(stage, nullptr);
+    auto* cutscene = stage->GetComponent<Cinematics::Cutscene>();
+    ASSERT_NE(cutscene, nullptr) << "the description reads over the app's kinds";
+    std::vector<std::string> staged;
+    for (const auto* actor : cutscene->Actors())
+        for (const auto* action : actor->AllActions())
+            staged.push_back(actor->Owner().Name() + ":" + actor->KindName() + "." + action->ActionName() + "@" +
+                             std::to_string(action->SegmentId()));
+    EXPECT_EQ(staged, (std::vector<std::string>{
+                          "Cam_Main:CameraActor.SetViewportAction@0", "Cam_Main:CameraActor.TextureMaskAction@0",
+                          "Cam_Main:CameraActor.FadeCameraAction@1", "Hero:MeshActor.SimpleSplineAction@0",
+                          "Hero:MeshActor.SoundEventAction@0", "Key:LightActor.LightIntensityAction@0",
+                          "Sparks:ParticleActor.SetParticleStateAction@0"}));
+    EXPECT_EQ(cutscene->Actors().size(), 5u) << "the card has no actions";
+    EXPECT_TRUE(m_log.Containing("cine_Stage:").empty()) << "no description error";
+}
+
 } // namespace
 } // namespace Ruvadi::App

@@ -3,7 +3,9 @@
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
 #include "cinematics/AnimatedActorInstance.h"
+#include "cinematics/AttributeChecks.h"
 #include "cinematics/CutscenePlayer.h"
+#include "cinematics/FollowARCamera.h"
 #include "cinematics/MiscHelper.h"
 #include "cinematics/actors/CameraMatrixFix.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
@@ -46,12 +48,6 @@ CinematicRenderTexture* RenderTextureOf(const AbstractActor* actor)
 }
 
 } // namespace
-
-Core::LogGroup& CameraActor::Log()
-{
-    static Core::LogGroup& log = Core::LogGroup::Create("cinematics.camera_actor", Core::LogLevel::Error);
-    return log;
-}
 
 std::unique_ptr<AbstractActorInstance> CameraActor::DoInstantiate(IPlaybackContext& context)
 {
@@ -148,6 +144,8 @@ void CameraActor::Instance::CreateCamera(Engine::Transform& root)
                 installer != nullptr && installer->Add)
                 (void)installer->Add(object, BuiltInAsset<Engine::Material>(runtime, MATERIAL_RESOURCE_NAME),
                                      BuiltInAsset<Engine::TextureAsset>(runtime, LUT_RESOURCE_NAME));
+        if (m_actor._followARCamera)
+            object.AddComponent<FollowARCamera>();
         if (m_actor._followARCamera && IsARModeActive())
         {
             const auto& ar = Core::Singleton<Map::IARManager>::Require();
@@ -161,6 +159,8 @@ void CameraActor::Instance::CreateCamera(Engine::Transform& root)
             wrapper.ForceInit();
         }
     }
+    if (m_form == Form::ARMask && m_actor._followARCamera)
+        object.AddComponent<FollowARCamera>();
     CreateRenderTexture();
     Engine::Transform& transform = object.GetTransform();
     transform.LocalPosition = _pos;
@@ -267,18 +267,6 @@ void CameraActor::Instance::SpawnFadeOverlay()
     }
     if (auto* canvas = overlay.GetComponentInChildren<Engine::Canvas>(Engine::IncludeInactive::Yes))
         canvas->SetWorldCamera(object->GetComponentShared<Engine::Camera>());
-}
-
-bool CameraActor::Instance::Accepts(Attribute attribute, std::initializer_list<float> components) const
-{
-    for (const float c : components)
-        if (!std::isfinite(c))
-        {
-            Log().Error("{0}: attribute {1} refused a value that is not finite; it keeps its value",
-                        m_actor.Owner().Name(), static_cast<int>(attribute));
-            return false;
-        }
-    return true;
 }
 
 void CameraActor::Instance::OnTickStart()
@@ -389,7 +377,7 @@ std::any CameraActor::Instance::GetObject(Attribute attribute) const
 
 void CameraActor::Instance::Set(Attribute attribute, float value)
 {
-    if (!Accepts(attribute, {value}))
+    if (!AcceptsFinite(m_actor, attribute, value))
         return;
     Engine::Camera* camera = GetCamera();
     switch (attribute)
@@ -464,7 +452,7 @@ void CameraActor::Instance::Set(Attribute attribute, float value)
 
 void CameraActor::Instance::Set(Attribute attribute, Engine::Vector3 value)
 {
-    if (attribute != Attribute::Position || !Accepts(attribute, {value.x, value.y, value.z}))
+    if (attribute != Attribute::Position || !AcceptsFinite(m_actor, attribute, value))
         return;
     _pos = value;
     Engine::GameObject* object = _object.Get();
@@ -477,7 +465,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Vector3 value)
 
 void CameraActor::Instance::Set(Attribute attribute, Engine::Vector4 value)
 {
-    if (!Accepts(attribute, {value.x, value.y, value.z, value.w}))
+    if (!AcceptsFinite(m_actor, attribute, value))
         return;
     if (attribute == Attribute::Viewport)
     {
@@ -485,13 +473,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Vector4 value)
         Engine::Camera* camera = GetCamera();
         if (camera == nullptr)
             return;
-        camera->ViewportRect = Engine::Rect{value.x, value.y, value.z, value.w};
-        const bool outside = value.x < 0.0f || value.y < 0.0f || value.x + value.z > 1.0f || value.y + value.w > 1.0f;
-        if (outside && !m_hasMatrixFix)
-        {
-            Core::MiscHelper::GetOrAddComponent<CameraMatrixFix>(camera->Owner());
-            m_hasMatrixFix = true;
-        }
+        CameraMatrixFix::SetViewport(*camera, value, m_hasMatrixFix);
         return;
     }
     if (attribute == Attribute::CameraFadeColor && HasFade())
@@ -506,7 +488,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Vector4 value)
 
 void CameraActor::Instance::Set(Attribute attribute, Engine::Quaternion value)
 {
-    if (attribute != Attribute::Rotation || !Accepts(attribute, {value.x, value.y, value.z, value.w}))
+    if (attribute != Attribute::Rotation || !AcceptsFinite(m_actor, attribute, value))
         return;
     _rot = value;
     Engine::GameObject* object = _object.Get();

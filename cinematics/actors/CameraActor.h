@@ -51,9 +51,6 @@ public:
     static constexpr const char* MATERIAL_RESOURCE_NAME = "Mat_Portal";
     static constexpr const char* LUT_RESOURCE_NAME = "LUT_Clips";
 
-    // "cinematics.camera_actor", from Error.
-    [[nodiscard]] static Core::LogGroup& Log();
-
     bool _enabledAtStart = true;
     bool _includeDefaultLayers = true;
     bool _includeUserLayers = false;
@@ -140,8 +137,6 @@ private:
     void WireComposite();
     void SpawnFadeOverlay();
     void ApplyCameraEnabled();
-    // False (logged) for a value that is not finite.
-    [[nodiscard]] bool Accepts(Attribute attribute, std::initializer_list<float> components) const;
     [[nodiscard]] static bool IsARModeActive();
 
     CameraActor& m_actor;

@@ -13,6 +13,7 @@
 #include "engine/ObjectTemplate.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,9 +27,9 @@ namespace
 
 using nlohmann::json;
 
-constexpr std::initializer_list<std::string_view> kCameraFields = {
-    "clearFlags",  "backgroundColor", "fieldOfView",      "depth",         "viewport",
-    "cullingMask", "orthographic",    "orthographicSize", "nearClipPlane", "farClipPlane"};
+constexpr std::string_view kCameraFields[] = {"clearFlags",    "backgroundColor", "fieldOfView",  "depth",
+                                              "viewport",      "cullingMask",     "orthographic", "orthographicSize",
+                                              "nearClipPlane", "farClipPlane"};
 
 // The authored camera beside the actor: the live camera's template, never drawn itself.
 void ReadCamera(KindFields& read, Engine::GameObject& object)
@@ -56,7 +57,7 @@ void ReadCamera(KindFields& read, Engine::GameObject& object)
 void OnlyKnown(KindFields& read, std::initializer_list<std::string_view> own)
 {
     std::vector<std::string_view> keys(own);
-    keys.insert(keys.end(), kCameraFields.begin(), kCameraFields.end());
+    keys.insert(keys.end(), std::begin(kCameraFields), std::end(kCameraFields));
     read.OnlyKnown(std::span<const std::string_view>(keys));
 }
 

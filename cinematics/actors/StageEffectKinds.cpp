@@ -28,17 +28,20 @@ namespace
 using nlohmann::json;
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
-// The field reader's first error, else a lookup's (named after the kind), else the component.
-template <class Kind>
-Core::Result<AbstractAction*> Finish(const KindFields& read, std::optional<std::string> missing, std::string_view kind,
-                                     Kind& made)
+// What a kind's reader works with: the checked field reads, the content lookups, and the first fault of its own
+// (a name the lookups do not know, a value the reads cannot check).
+struct Reading
 {
-    if (!read.Ok())
-        return *read.FirstError();
-    if (missing)
-        return Core::Error{Core::ErrorCode::NotFound, Core::Format("{0}: {1}", kind, *missing)};
-    return static_cast<AbstractAction*>(&made);
-}
+    KindFields& Fields;
+    const StageEffectAssets& Assets;
+    std::optional<Core::Error> Fault;
+
+    void Fail(Core::ErrorCode code, std::string message)
+    {
+        if (!Fault)
+            Fault = Core::Error{code, std::move(message)};
+    }
+};
 
 template <class T> bool Found(const std::shared_ptr<T>& found)
 {
@@ -49,50 +52,104 @@ template <class T> bool Found(const Engine::WeakRef<T>& found)
     return found.IsAlive();
 }
 
-// Reads a content name and finds it; answers why not when the name is not known.
-template <typename T, typename Find>
-std::optional<std::string> FindNamed(KindFields& read, std::string_view key, const Find& find, std::string_view what,
-                                     T& out)
+// Reads a content name and finds it; a name the lookup does not know is the kind's fault.
+template <class Kind, typename T, typename Find>
+void FindNamed(Reading& in, std::string_view key, const Find& find, std::string_view what, T& out)
 {
     std::string name;
-    read.String(key, name);
-    if (!read.Ok() || name.empty())
-        return std::nullopt;
+    in.Fields.String(key, name);
+    if (!in.Fields.Ok() || name.empty())
+        return;
     T found = find ? find(name) : T{};
     if (!Found(found))
-        return Core::Format("field '{0}' names no {1} '{2}'", key, what, name);
+        return in.Fail(Core::ErrorCode::NotFound,
+                       Core::Format("{0}: field '{1}' names no {2} '{3}'", Kind::kKindName, key, what, name));
     out = std::move(found);
-    return std::nullopt;
 }
 
-CutsceneKinds::ActionFactory SoundEventFactory()
+// The kind's component on the object with its fields read by read: the first error of the reads, else the kind's
+// own fault, else the component.
+template <class Kind>
+CutsceneKinds::ActionFactory Reader(std::shared_ptr<const StageEffectAssets> assets, void (*read)(Reading&, Kind&))
 {
-    return [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+    return [assets, read](Engine::GameObject& object, const json& fields,
+                          const KindReadScope&) -> Core::Result<AbstractAction*>
     {
-        auto& action = object.AddComponent<SoundEventAction>();
-        KindFields read(fields, SoundEventAction::kKindName);
-        read.OnlyKnown({"loadBanks", "postEvents"});
-        std::vector<std::string> banks;
-        std::vector<std::string> events;
-        read.Strings("loadBanks", banks);
-        read.Strings("postEvents", events);
-        for (const auto& names : {banks, events})
-            for (const std::string& name : names)
-                if (read.Ok() && name.empty())
-                    return Core::Error{Core::ErrorCode::InvalidInput,
-                                       Core::Format("{0}: a bank or event name is empty", SoundEventAction::kKindName)};
-        if (read.Ok() && !(banks.empty() && events.empty()))
-        {
-            AudioActionList list;
-            for (std::string& bank : banks)
-                list.audioActions.emplace_back(AudioBankActionContext::Named(AudioAction::LoadBank, std::move(bank)));
-            for (std::string& event : events)
-                list.audioActions.emplace_back(AudioEventActionContext::Named(std::move(event)));
-            action._audioSequence =
-                std::make_shared<AudioActionContextSequence>(object.Name() + ".sequence", std::move(list));
-        }
-        return Finish(read, std::nullopt, SoundEventAction::kKindName, action);
+        auto& action = object.AddComponent<Kind>();
+        KindFields checked(fields, Kind::kKindName);
+        Reading in{checked, *assets, std::nullopt};
+        read(in, action);
+        if (!checked.Ok())
+            return *checked.FirstError();
+        if (in.Fault)
+            return *in.Fault;
+        return static_cast<AbstractAction*>(&action);
     };
+}
+
+void ReadLightIntensity(Reading& in, LightIntensityAction& a)
+{
+    in.Fields.OnlyKnown({"intensity", "duration"});
+    in.Fields.Float("intensity", a._intensity);
+    in.Fields.Int("duration", a._duration, 0, kMaxInt);
+}
+
+void ReadLightColor(Reading& in, LightColorAction& a)
+{
+    in.Fields.OnlyKnown({"lightColor", "duration"});
+    in.Fields.Vector3("lightColor", a._lightColor);
+    in.Fields.Int("duration", a._duration, 0, kMaxInt);
+}
+
+void ReadSetParticleState(Reading& in, SetParticleStateAction& a)
+{
+    in.Fields.OnlyKnown({"shouldPlayParticleSystem"});
+    in.Fields.Bool("shouldPlayParticleSystem", a._shouldPlayParticleSystem);
+}
+
+void ReadSetARComicFilter(Reading& in, SetARComicFilterAction& a)
+{
+    in.Fields.OnlyKnown({"shouldUseComicFilter"});
+    in.Fields.Bool("shouldUseComicFilter", a._shouldUseComicFilter);
+}
+
+void ReadSpawnVFX(Reading& in, SpawnVFXAction& a)
+{
+    in.Fields.OnlyKnown({"animEvent"});
+    FindNamed<SpawnVFXAction>(in, "animEvent", in.Assets.Dispatcher, "effect dispatcher", a._animEvent);
+}
+
+// The sequence loads the banks, then posts the events.
+void ReadSoundEvent(Reading& in, SoundEventAction& a)
+{
+    in.Fields.OnlyKnown({"loadBanks", "postEvents"});
+    std::vector<std::string> banks;
+    std::vector<std::string> events;
+    in.Fields.Strings("loadBanks", banks);
+    in.Fields.Strings("postEvents", events);
+    for (const auto* names : {&banks, &events})
+        for (const std::string& name : *names)
+            if (name.empty())
+                return in.Fail(Core::ErrorCode::InvalidInput,
+                               Core::Format("{0}: a bank or event name is empty", SoundEventAction::kKindName));
+    if (!in.Fields.Ok() || (banks.empty() && events.empty()))
+        return;
+    AudioActionList list;
+    for (std::string& bank : banks)
+        list.audioActions.emplace_back(AudioBankActionContext::Named(AudioAction::LoadBank, std::move(bank)));
+    for (std::string& event : events)
+        list.audioActions.emplace_back(AudioEventActionContext::Named(std::move(event)));
+    a._audioSequence = std::make_shared<AudioActionContextSequence>(a.Owner().Name() + ".sequence", std::move(list));
+}
+
+void ReadIntroCineOpenPortal(Reading& in, IntroCineOpenPortalAction& a)
+{
+    in.Fields.OnlyKnown({"openPortalTapPrefab", "angleAmountToComplete", "duration", "layers"});
+    in.Fields.Float("angleAmountToComplete", a._angleAmountToComplete);
+    in.Fields.Int("duration", a._duration, 0, kMaxInt);
+    in.Fields.Int("layers", a._layers, -1, 255);
+    FindNamed<IntroCineOpenPortalAction>(in, "openPortalTapPrefab", in.Assets.Template, "template",
+                                         a.openPortalTapPrefab);
 }
 
 } // namespace
@@ -100,89 +157,23 @@ CutsceneKinds::ActionFactory SoundEventFactory()
 Core::Result<void> AddStageEffectKinds(CutsceneKinds& kinds, StageEffectAssets assets)
 {
     auto shared = std::make_shared<const StageEffectAssets>(std::move(assets));
-    std::vector<std::pair<const char*, CutsceneKinds::ActorFactory>> actors;
-    actors.emplace_back(ARAnchorActor::kKindName, CutsceneKinds::PlainActor<ARAnchorActor>(ARAnchorActor::kKindName));
-
-    std::vector<std::pair<const char*, CutsceneKinds::ActionFactory>> actions;
-    actions.emplace_back(
-        LightIntensityAction::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
-        {
-            auto& action = object.AddComponent<LightIntensityAction>();
-            KindFields read(fields, LightIntensityAction::kKindName);
-            read.OnlyKnown({"intensity", "duration"});
-            read.Float("intensity", action._intensity);
-            read.Int("duration", action._duration, 0, kMaxInt);
-            return read.Finish<AbstractAction>(action);
-        });
-    actions.emplace_back(
-        LightColorAction::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
-        {
-            auto& action = object.AddComponent<LightColorAction>();
-            KindFields read(fields, LightColorAction::kKindName);
-            read.OnlyKnown({"lightColor", "duration"});
-            read.Vector3("lightColor", action._lightColor);
-            read.Int("duration", action._duration, 0, kMaxInt);
-            return read.Finish<AbstractAction>(action);
-        });
-    actions.emplace_back(
-        SetParticleStateAction::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
-        {
-            auto& action = object.AddComponent<SetParticleStateAction>();
-            KindFields read(fields, SetParticleStateAction::kKindName);
-            read.OnlyKnown({"shouldPlayParticleSystem"});
-            read.Bool("shouldPlayParticleSystem", action._shouldPlayParticleSystem);
-            return read.Finish<AbstractAction>(action);
-        });
-    actions.emplace_back(
-        SetARComicFilterAction::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
-        {
-            auto& action = object.AddComponent<SetARComicFilterAction>();
-            KindFields read(fields, SetARComicFilterAction::kKindName);
-            read.OnlyKnown({"shouldUseComicFilter"});
-            read.Bool("shouldUseComicFilter", action._shouldUseComicFilter);
-            return read.Finish<AbstractAction>(action);
-        });
-    actions.emplace_back(
-        SpawnVFXAction::kKindName,
-        [shared](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
-        {
-            auto& action = object.AddComponent<SpawnVFXAction>();
-            KindFields read(fields, SpawnVFXAction::kKindName);
-            read.OnlyKnown({"animEvent"});
-            const auto missing =
-                FindNamed(read, "animEvent", shared->Dispatcher, "effect dispatcher", action._animEvent);
-            return Finish(read, missing, SpawnVFXAction::kKindName, action);
-        });
-    actions.emplace_back(SoundEventAction::kKindName, SoundEventFactory());
-    actions.emplace_back(
-        IntroCineOpenPortalAction::kKindName,
-        [shared](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
-        {
-            constexpr const char* kind = IntroCineOpenPortalAction::kKindName;
-            auto& action = object.AddComponent<IntroCineOpenPortalAction>();
-            KindFields read(fields, kind);
-            read.OnlyKnown({"openPortalTapPrefab", "angleAmountToComplete", "duration", "layers"});
-            read.Float("angleAmountToComplete", action._angleAmountToComplete);
-            read.Int("duration", action._duration, 0, kMaxInt);
-            read.Int("layers", action._layers, -1, 255);
-            const auto missing =
-                FindNamed(read, "openPortalTapPrefab", shared->Template, "template", action.openPortalTapPrefab);
-            return Finish(read, missing, kind, action);
-        });
-    actions.emplace_back(StartARModeAction::kKindName,
-                         CutsceneKinds::PlainAction<StartARModeAction>(StartARModeAction::kKindName));
-    actions.emplace_back(StopARModeAction::kKindName,
-                         CutsceneKinds::PlainAction<StopARModeAction>(StopARModeAction::kKindName));
-
-    for (auto& [name, factory] : actors)
-        if (auto added = kinds.AddActorKind(name, std::move(factory)); !added)
-            return added;
-    for (auto& [name, factory] : actions)
-        if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
+    if (auto added = kinds.AddActorKind(ARAnchorActor::kKindName,
+                                        CutsceneKinds::PlainActor<ARAnchorActor>(ARAnchorActor::kKindName));
+        !added)
+        return added;
+    const std::pair<const char*, CutsceneKinds::ActionFactory> actions[] = {
+        {LightIntensityAction::kKindName, Reader(shared, &ReadLightIntensity)},
+        {LightColorAction::kKindName, Reader(shared, &ReadLightColor)},
+        {SetParticleStateAction::kKindName, Reader(shared, &ReadSetParticleState)},
+        {SetARComicFilterAction::kKindName, Reader(shared, &ReadSetARComicFilter)},
+        {SpawnVFXAction::kKindName, Reader(shared, &ReadSpawnVFX)},
+        {SoundEventAction::kKindName, Reader(shared, &ReadSoundEvent)},
+        {IntroCineOpenPortalAction::kKindName, Reader(shared, &ReadIntroCineOpenPortal)},
+        {StartARModeAction::kKindName, CutsceneKinds::PlainAction<StartARModeAction>(StartARModeAction::kKindName)},
+        {StopARModeAction::kKindName, CutsceneKinds::PlainAction<StopARModeAction>(StopARModeAction::kKindName)},
+    };
+    for (const auto& [name, factory] : actions)
+        if (auto added = kinds.AddActionKind(name, factory); !added)
             return added;
     return Core::Result<void>::Ok();
 }

@@ -2,6 +2,7 @@
 // portal actions, the refusal of values that are not finite, and their description kinds.
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "animation/events/AnimEventHandler.h"
+#include "animation/events/IAnimEventDispatcher.h"
 #include "arkit/ARFrame.h"
 #include "arkit/SpatikControl.h"
 #include "boot/PermissionRequestHelper.h"
@@ -305,6 +306,50 @@ TEST_F(StageEffectsTest, FollowingTheARCameraMovesNothingWithoutARunningSession)
     Frame();
     EXPECT_EQ(prop.GetTransform().Position(), ar.GetARCameraPosition());
     Core::Singleton<Map::IARManager>::Clear();
+}
+
+// An entry of an effect dispatcher that notes each model and context list it is asked about and handles nothing.
+class AskedEntry final : public Engine::Component, public Animation::Events::IAnimEventDispatcher
+{
+public:
+    [[nodiscard]] bool WillHandleEvent(Engine::Transform* src,
+                                       const Animation::Events::IAnimEventContextList* ctx) const override
+    {
+        Asked.emplace_back(src, ctx);
+        return false;
+    }
+    [[nodiscard]] const Animation::Events::ComponentReferenceAnimEventAction* EventAction() const override
+    {
+        return nullptr;
+    }
+    mutable std::vector<std::pair<Engine::Transform*, const Animation::Events::IAnimEventContextList*>> Asked;
+};
+
+// The effect event goes to the dispatcher for the model's root with the model's contexts: once to preload what it
+// will need, once when it fires.
+TEST_F(StageEffectsTest, AnEffectAsksItsDispatcherForTheModelWithItsContexts)
+{
+    Engine::GameObject& dispatcherObject = Runtime.CreateObject("VFX_Burst");
+    dispatcherObject.AddComponent<Animation::Events::AnimEventDispatcherPrefab>();
+    auto& entry = dispatcherObject.AddComponent<AskedEntry>();
+    auto& actor = ActorOn<ARAnchorActor>("Hero");
+    auto& spawn = ActionOn<SpawnVFXAction>(actor, "Burst");
+    spawn._animEvent = dispatcherObject.GetComponentShared<Animation::Events::AnimEventDispatcherPrefab>();
+    auto model = actor.DoInstantiate(Playback);
+    Engine::GameObject* root = model->GetRootGameObject();
+    ASSERT_NE(root, nullptr);
+    auto* handler = root->GetComponent<Animation::Events::AnimEventHandler>();
+    ASSERT_NE(handler, nullptr);
+    auto instance = Prepared(spawn, *model);
+    instance->Load();
+    ASSERT_EQ(entry.Asked.size(), 1u) << "preloaded";
+    EXPECT_EQ(Tick(*instance, *model, 0), ActionState::Done);
+    ASSERT_EQ(entry.Asked.size(), 2u) << "fired";
+    for (const auto& [src, ctx] : entry.Asked)
+    {
+        EXPECT_EQ(src, &root->GetTransform());
+        EXPECT_EQ(ctx, &handler->ContextList());
+    }
 }
 
 // An effect event fired on a model without an animation-event handler: nothing fires, and that is said once.

@@ -1,6 +1,7 @@
 #include "combat/presentation/board/CombatCutsceneInstanceContext.h"
 
 #include "combat/presentation/board/CharacterVisuals.h"
+#include "combat/presentation/board/CombatCutsceneActionSupport.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 
@@ -22,15 +23,8 @@ std::string ModelName(const Avatar::IMeshInstance& instance)
 
 std::shared_ptr<CharacterVisuals> VisualsOf(const Avatar::IMeshInstance& instance)
 {
-    Engine::GameObject* model = instance.Mesh();
-    if (model == nullptr)
-        return nullptr;
-    if (auto visuals = model->GetComponentShared<CharacterVisuals>())
-        return visuals;
-    // A model that carries its visuals below its root (an avatar under its wrapper).
-    if (auto* below = model->GetComponentInChildren<CharacterVisuals>(Engine::IncludeInactive::Yes))
-        return below->Owner().GetComponentShared<CharacterVisuals>();
-    return nullptr;
+    const Engine::GameObject* model = instance.Mesh();
+    return model != nullptr ? CharacterVisualsOf(*model) : nullptr;
 }
 
 } // namespace

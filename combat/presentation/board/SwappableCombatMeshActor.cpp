@@ -3,8 +3,11 @@
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AbstractMeshData.h"
+#include "avatar/api/IAvatarInstance.h"
+#include "avatar/api/IAvatarManager.h"
 #include "avatar/api/IDisposable.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/actors/PlayerAvatarActor.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/api/RootMotionCancel.h"
 #include "combat/presentation/board/CharacterVisuals.h"
@@ -12,6 +15,7 @@
 #include "combat/presentation/board/CombatCutsceneInstanceContext.h"
 #include "core/Format.h"
 #include "core/MiscHelper.h"
+#include "core/Singleton.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -36,15 +40,6 @@ std::shared_ptr<const Engine::AnimationClip> Borrow(const Engine::AnimationClip*
 {
     return clip != nullptr ? std::shared_ptr<const Engine::AnimationClip>(std::shared_ptr<const void>(), clip)
                            : nullptr;
-}
-
-std::shared_ptr<CharacterVisuals> FindVisuals(const Engine::GameObject& model)
-{
-    if (auto visuals = model.GetComponentShared<CharacterVisuals>())
-        return visuals;
-    if (auto* below = model.GetComponentInChildren<CharacterVisuals>(IncludeInactive::Yes))
-        return below->Owner().GetComponentShared<CharacterVisuals>();
-    return nullptr;
 }
 
 } // namespace
@@ -113,14 +108,18 @@ void SwappableCombatMeshActor::Instance::CreateMesh(Engine::Transform& root)
         }
         _actor._meshInstance = model;
     }
-    // A live combat role that nobody fills leaves the actor without a model.
+    if (LiveCombat() && model == nullptr &&
+        _actor.Owner().GetComponent<Cinematics::Actors::PlayerAvatarActor>() != nullptr)
+        return BuildPlayerAvatar(root);
+    // Any other live combat role that nobody fills leaves the actor without a model.
     if (model != nullptr)
         TakeOver(*model, root);
 }
 
 void SwappableCombatMeshActor::Instance::TakeOver(Engine::GameObject& model, Engine::Transform& root)
 {
-    if (LiveCombat())
+    // A role's model belongs to its character and goes back; what the actor made for itself is its own.
+    if (LiveCombat() && !_ownsModel)
     {
         auto borrowed = std::make_unique<Borrowed>();
         const Engine::Transform& placement = model.GetTransform();
@@ -155,11 +154,53 @@ void SwappableCombatMeshActor::Instance::TakeOver(Engine::GameObject& model, Eng
     }
     for (auto* skinned : model.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(IncludeInactive::Yes))
         skinned->UpdateWhenOffscreen = true;
-    auto visuals = FindVisuals(model);
+    auto visuals = CharacterVisualsOf(model);
     _characterVisuals = visuals;
     if (visuals != nullptr)
         _idleAnimation = Borrow(visuals->GetIdleAnimation());
     UseObject(model);
+}
+
+void SwappableCombatMeshActor::Instance::BuildPlayerAvatar(Engine::Transform& root)
+{
+    auto* avatars = Ruvadi::Core::Singleton<Avatar::IAvatarManager>::Get(); // none: the actor shows nothing
+    const auto look = avatars != nullptr ? avatars->GetPlayerAvatar() : std::nullopt;
+    if (!look)
+        return;
+    const Engine::Animator* animator = _actor.Owner().GetComponentInChildren<Engine::Animator>(IncludeInactive::Yes);
+    Avatar::AvatarBuildInfo buildInfo{.Optimize = true,
+                                      .GetGraph = [animator]() -> const Engine::AnimatorController* {
+                                          return animator != nullptr ? animator->RuntimeAnimatorController().get()
+                                                                     : nullptr;
+                                      },
+                                      .Feature = State::FeatureState::None};
+    auto avatar = avatars->CreateInstance(&root, _actor.Owner().Name() + AVATAR_INSTANCE_ID, std::move(buildInfo));
+    if (avatar == nullptr)
+        return;
+    _mesh = avatar;
+    _buildingAvatar = true;
+    avatars->InitInstanceAsync(avatar, *look, std::nullopt)
+        .OnCompleted(
+            [this, life = std::weak_ptr<int>(_life), avatar, rootRef = Engine::ObjectRef(&root.Owner())](const auto&)
+            {
+                if (life.expired())
+                {
+                    avatar->Dispose(); // built for a playback that went
+                    return;
+                }
+                _buildingAvatar = false;
+                _ownsModel = true;
+                Engine::GameObject* model = avatar->Mesh();
+                Engine::GameObject* rootObject = rootRef.Get();
+                _actor._meshInstance = model;
+                if (model != nullptr && rootObject != nullptr)
+                    TakeOver(*model, rootObject->GetTransform());
+            });
+}
+
+bool SwappableCombatMeshActor::Instance::IsLoaded() const
+{
+    return !_buildingAvatar && AnimatedActorInstance::IsLoaded();
 }
 
 void SwappableCombatMeshActor::Instance::OnTickStart()
@@ -218,12 +259,15 @@ void SwappableCombatMeshActor::Instance::Dispose()
 {
     if (Disposed())
         return;
+    _life.reset();
     if (_mesh != nullptr)
     {
         if (Engine::GameObject* model = _mesh->Mesh())
         {
-            if (LiveCombat())
+            if (LiveCombat() && _borrowed != nullptr)
                 GiveBack(*model);
+            else if (auto* avatar = dynamic_cast<Avatar::IAvatarInstance*>(_mesh.get()))
+                avatar->Dispose();
             else if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(_mesh.get()))
                 disposable->Dispose();
         }

@@ -2,8 +2,10 @@
 // The cutscene actor of a combat cutscene role. In a live combat playback it borrows the model of the combat
 // character (or prop) standing in its role in the cutscene's CombatCutsceneInstanceContext, moves it with the
 // cutscene's attributes, idles it between authored clips and gives it back afterwards where it stood, with its own
-// animation and root motion restored. In a simulation, or a playback without a combat context, it makes a model of
-// its authored template (_mesh), or a "[missing:NAME]" placeholder without one. Main thread only.
+// animation and root motion restored. An actor that is also of the player-avatar kind (a PlayerAvatarActor on its
+// object) and whose role nobody fills gets the player's own avatar, built for it as "{actor}_avatar_instance" and
+// disposed with it. In a simulation, or a playback without a combat context, it makes a model of its authored
+// template (_mesh), or a "[missing:NAME]" placeholder without one. Main thread only.
 //
 //     auto& actor = actorObject.AddComponent<SwappableCombatMeshActor>();
 //     actor._role = ActorRole::User;
@@ -70,6 +72,8 @@ public:
     [[nodiscard]] Engine::GameObject* GetRootGameObject() const override;
     // Idles a combat character while no authored clip is current, then the shared tick start.
     void OnTickStart() override;
+    // False while the player's avatar is being built for the actor (the playback waits for it).
+    [[nodiscard]] bool IsLoaded() const override;
     // Gives a borrowed model back (or disposes a made one), then the base's disposal.
     void Dispose() override;
 
@@ -86,6 +90,8 @@ private:
     void TakeOver(Engine::GameObject& model, Engine::Transform& root);
     void GiveBack(Engine::GameObject& model);
     [[nodiscard]] bool LiveCombat() const;
+    // The player's own avatar for an actor of the player-avatar kind whose role nobody fills.
+    void BuildPlayerAvatar(Engine::Transform& root);
 
     SwappableCombatMeshActor& _actor;
     bool _liveCombat = false;
@@ -108,6 +114,10 @@ private:
         std::vector<Engine::ObjectRef> DisabledAnimationComponents;
     };
     std::unique_ptr<Borrowed> _borrowed;
+    bool _buildingAvatar = false;
+    bool _ownsModel = false; // the player's avatar built for the actor
+    // Lets go of the avatar build's completion once the instance has gone.
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -6,6 +6,7 @@
 #include "combat/presentation/board/tests/CharacterTestKit.h"
 #include "combat/presentation/encounters/CombatWeaponData.h"
 #include "core/ComponentReference.h"
+#include "engine/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,34 @@ TEST_F(CharacterPlacement, ABoardCellTheSideLacksIsTakenAsTheOrigin)
 {
     const auto cell = Grunt().GetBoardXForm(BoardPosition(4, 4), false);
     EXPECT_TRUE(Near(cell.Position, {0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(CharacterPlacement, ASwapSendsTheOldHeroToItsInactivePlaceAndTheNewOneEntersFromThere)
+{
+    Hero.At(1).InitCharacterVisuals(*Root);
+    CharacterVisuals& first = *Hero.At(0).Visuals();
+    CharacterVisuals& second = *Hero.At(1).Visuals();
+    first.SetTransform(first.GetRestingXform());
+    const auto firstInactive = first.GetInactiveXform();
+    CombatCharacter* told = nullptr;
+    Hero.Actor->OnNewCharacterSelect = [&](CombatCharacter* character)
+    {
+        told = character;
+    };
+
+    Hero.Actor->SetActiveCharacter(Hero.At(1).CoreCharacterEntity, Hero.At(0).CoreCharacterEntity);
+
+    EXPECT_EQ(Hero.Actor->SelectedCharacter(), &Hero.At(1));
+    EXPECT_EQ(told, &Hero.At(1));
+    EXPECT_TRUE(Near(second.GetCurrentPosition(), firstInactive.Position));
+    // No swap-out clip: the old hero is put away at once, its renderers off.
+    EXPECT_TRUE(first.IsAtInactivePosition());
+    for (auto* renderer :
+         first.Owner().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes))
+        EXPECT_FALSE(renderer->Enabled());
+    for (auto* renderer :
+         second.Owner().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes))
+        EXPECT_TRUE(renderer->Enabled());
 }
 
 } // namespace

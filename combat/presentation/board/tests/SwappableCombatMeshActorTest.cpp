@@ -1,0 +1,109 @@
+// The swappable actor in a live combat playback: it borrows the role's combat model and gives it back where the fight
+// had it (parent, placement, its own animation, no root-motion cancel left), so the playback's scene does not take
+// the model away; an actor of the player-avatar kind whose role nobody fills waits for the player's avatar to be
+// built for it, and disposes that model with itself.
+
+#include "combat/presentation/board/SwappableCombatMeshActor.h"
+
+#include "animation/playback/SimpleAnimationComponent.h"
+#include "cinematics/actors/PlayerAvatarActor.h"
+#include "cinematics/api/Cutscene.h"
+#include "cinematics/api/RootMotionCancel.h"
+#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "combat/presentation/board/CombatCutsceneInstanceContext.h"
+#include "combat/presentation/board/tests/CharacterTestKit.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Ruvadi::Combat::Presentation
+{
+namespace
+{
+
+struct ObjectInstance final : Avatar::IMeshInstance
+{
+    explicit ObjectInstance(Engine::GameObject* object) : Object(object) {}
+    Engine::GameObject* Object;
+    [[nodiscard]] Engine::GameObject* Mesh() const override { return Object; }
+};
+
+class SwappableActor : public Testing::StageTest
+{
+protected:
+    SwappableActor()
+        : m_cutscene(Runtime().CreateObject("cs")), m_actorObject(Runtime().CreateObject("Hero")),
+          m_root(Runtime().CreateObject("root")), m_playback(/*simulation=*/false, &m_root.GetTransform())
+    {
+        m_cutscene.AddComponent<Cinematics::Cutscene>().InstanceContext = Context;
+        m_actorObject.GetTransform().SetParent(&m_cutscene.GetTransform());
+        Actor = &m_actorObject.AddComponent<SwappableCombatMeshActor>();
+        Actor->_role = ActorRole::User;
+    }
+
+    std::shared_ptr<CombatCutsceneInstanceContext> Context = std::make_shared<CombatCutsceneInstanceContext>();
+    SwappableCombatMeshActor* Actor = nullptr;
+    Engine::GameObject& m_cutscene;
+    Engine::GameObject& m_actorObject;
+    Engine::GameObject& m_root;
+    Cinematics::Testing::TestPlaybackContext m_playback;
+};
+
+TEST_F(SwappableActor, ABorrowedModelGoesBackWhereTheFightHadIt)
+{
+    auto& board = Runtime().CreateObject("actor visuals");
+    auto& model = Runtime().CreateObject("Grunt model");
+    model.GetTransform().SetParent(&board.GetTransform());
+    model.GetTransform().LocalPosition = {1.0f, 0.0f, 3.0f};
+    model.AddComponent<Engine::Animator>();
+    auto& ownAnimation = model.AddComponent<Animation::Playback::SimpleAnimationComponent>();
+    Context->AddReplacement(ActorRole::User, std::make_shared<ObjectInstance>(&model));
+
+    auto instance = Actor->DoInstantiate(m_playback);
+    EXPECT_EQ(instance->GetRootGameObject(), &model);
+    EXPECT_EQ(model.GetTransform().Parent(), &m_root.GetTransform());
+    EXPECT_FALSE(ownAnimation.Enabled());
+    EXPECT_NE(model.GetComponent<Cinematics::RootMotionCancel>(), nullptr);
+    EXPECT_EQ(Context->UsedMeshes(), (std::vector<ActorRole>{ActorRole::User}));
+
+    instance->Dispose();
+    Frames(1);
+    EXPECT_EQ(model.GetTransform().Parent(), &board.GetTransform());
+    EXPECT_FLOAT_EQ(model.GetTransform().LocalPosition.z, 3.0f);
+    EXPECT_TRUE(ownAnimation.Enabled());
+    EXPECT_EQ(model.GetComponent<Cinematics::RootMotionCancel>(), nullptr);
+    EXPECT_FALSE(model.IsDestroyed());
+}
+
+TEST_F(SwappableActor, ARoleNobodyFillsLeavesAPlainActorWithoutAModel)
+{
+    auto instance = Actor->DoInstantiate(m_playback);
+    EXPECT_EQ(instance->GetRootGameObject(), nullptr);
+    EXPECT_TRUE(instance->IsLoaded());
+    EXPECT_TRUE(Avatars.Builds.empty());
+}
+
+TEST_F(SwappableActor, AnAvatarActorWaitsForThePlayersAvatarBuiltForItAndDisposesItAfter)
+{
+    m_actorObject.AddComponent<Cinematics::Actors::PlayerAvatarActor>();
+    Avatars.Build = Testing::Outcome::Hang;
+    auto instance = Actor->DoInstantiate(m_playback);
+    ASSERT_EQ(Avatars.Builds.size(), 1u);
+    EXPECT_EQ(Avatars.Builds[0]->PlayerId(), "Hero_avatar_instance");
+    EXPECT_TRUE(Avatars.Builds[0]->BuildInfo().Optimize);
+    EXPECT_EQ(Avatars.Builds[0]->BuildInfo().Feature, State::FeatureState::None);
+    EXPECT_FALSE(instance->IsLoaded());
+
+    Avatars.FinishPending();
+    EXPECT_TRUE(instance->IsLoaded());
+    EXPECT_EQ(instance->GetRootGameObject(), Avatars.Builds[0]->Mesh());
+
+    instance->Dispose();
+    EXPECT_EQ(Avatars.Disposed, 1);
+}
+
+} // namespace
+} // namespace Ruvadi::Combat::Presentation
