@@ -1,13 +1,14 @@
 #include "cinematics/actors/CameraKinds.h"
 
-#include "cinematics/actors/ARCameraActor.h"
 #include "cinematics/CameraRampActions.h"
 #include "cinematics/CameraSetterActions.h"
 #include "cinematics/SceneLUTAction.h"
 #include "cinematics/TextureMaskAction.h"
+#include "cinematics/actors/ARCameraActor.h"
 #include "cinematics/actors/CameraActor.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
 #include "cinematics/actors/CompositeCameraActors.h"
+#include "cinematics/actors/MapCameraActors.h"
 #include "core/Format.h"
 #include "engine/Camera.h"
 #include "engine/ObjectTemplate.h"
@@ -128,6 +129,34 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
             read.Bool("followARCamera", actor._followARCamera);
+            read.Actor("sceneCamera", scope, actor._sceneCamera._actor);
+            read.Actor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
+            read.Actor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
+            return Finish(read, object, actor);
+        });
+    actors.emplace_back(
+        MapCameraActor::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractActor*>
+        {
+            KindFields read(fields, MapCameraActor::kKindName);
+            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers"});
+            ReadCamera(read, object);
+            auto& actor = object.AddComponent<MapCameraActor>();
+            read.Bool("enabledAtStart", actor._enabledAtStart);
+            read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
+            return Finish(read, object, actor);
+        });
+    actors.emplace_back(
+        MapBlendMaskCameraActor::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope& scope) -> Core::Result<AbstractActor*>
+        {
+            KindFields read(fields, MapBlendMaskCameraActor::kKindName);
+            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers", "sceneCamera", "maskRenderCamera",
+                             "maskTextureCamera"});
+            ReadCamera(read, object);
+            auto& actor = object.AddComponent<MapBlendMaskCameraActor>();
+            read.Bool("enabledAtStart", actor._enabledAtStart);
+            read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
             read.Actor("sceneCamera", scope, actor._sceneCamera._actor);
             read.Actor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
             read.Actor("maskTextureCamera", scope, actor._maskTextureCamera._actor);

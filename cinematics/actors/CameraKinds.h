@@ -18,6 +18,9 @@
 //   BlendMaskCameraActor the camera fields, "enabledAtStart", "includeDefaultLayers", "textureACamera",
 //                        "textureBCamera", "blendMaskCamera" (actor names)
 //   ARCameraActor        the camera fields, "enabledAtStart"
+//   MapCameraActor       the camera fields, "enabledAtStart", "includeDefaultLayers"
+//   MapBlendMaskCameraActor the camera fields, "enabledAtStart", "includeDefaultLayers", "sceneCamera",
+//                        "maskRenderCamera", "maskTextureCamera" (actor names)
 //   CameraClearSettingAction "clearFlags" (1 to 4); FreezeCameraAction "shouldFreezeCamera"; SetCameraDepthAction
 //                        "cameraDepth"; SetActiveCameraAction "mode" (0 switch to, 1 activate, 2 deactivate)
 //   FieldOfViewAction    "fieldOfView", "duration"; SetViewportAction "viewport", "duration", "panMode", "panStart"

@@ -4,6 +4,7 @@
 #include "cinematics/actors/CameraMatrixFix.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
 #include "cinematics/actors/CompositeCameraActors.h"
+#include "cinematics/actors/MapCameraActors.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
 #include "engine/Camera.h"
 #include "engine/ObjectTemplate.h"
@@ -267,6 +268,39 @@ TEST_F(CameraActorTest, ASimulationMakesTheCameraOnlyWhenRootMotionAsksForIt)
     instance->Set(Attribute::RootMotion, 1.0f);
     ASSERT_NE(instance->GetRootGameObject(), nullptr);
     EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::RootMotion), 1.0f);
+}
+
+TEST_F(CameraActorTest, AMapCameraRendersTheMapLayersWithItsClearFlagsAndNothingOfTheCutsceneCamerasExtras)
+{
+    auto& map = CameraOn<MapCameraActor>("MapCam", 1);
+    map._includeUserLayers = true; // not a map camera's: the scene layers never come in
+    auto instance = Play(map);
+    Engine::Camera* live = AsCamera(*instance).GetCamera();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->CullingMask, Scene.LayerMaskToMask(1, true, false));
+    EXPECT_EQ(live->Owner().GetComponent<Boot::Services::SceneLUTCommandBufferManager>(), nullptr);
+    EXPECT_EQ(map.GetForegroundCamera(), nullptr);
+    EXPECT_EQ(map.GetRenderTexture(), AsCamera(*instance).GetRenderTexture()) << "shared by the actor's instances";
+    instance->Set(Attribute::CameraClearFlag, 1.0f);
+    EXPECT_EQ(live->ClearFlags, Engine::CameraClearFlags::Skybox);
+    instance->Set(Attribute::Opacity, 0.5f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::Opacity), 0.0f) << "no fade overlay";
+
+    auto& blend = CameraOn<MapBlendMaskCameraActor>("MapBlend");
+    auto& source = CameraOn<MapCameraActor>("Source");
+    blend._sceneCamera._actor = &source;
+    blend._maskRenderCamera._actor = &map;
+    auto composite = Play(blend);
+    auto sourceInstance = Play(source);
+    composite->Fixup(Playback);
+    composite->Set(Attribute::CameraDepth, 7.0f);
+    composite->OnTickStart();
+    composite->OnTickDone();
+    EXPECT_FLOAT_EQ(AsCamera(*composite).GetCamera()->Depth, 0.0f);
+    EXPECT_TRUE(AsCamera(*composite).GetRenderTexture()->CompositeMode());
+    EXPECT_FALSE(AsCamera(*composite).GetRenderTexture()->IsBlending()) << "no mask texture camera named";
+    EXPECT_TRUE(source.GetRenderTexture()->RenderTextureOnlyMode());
+    EXPECT_FLOAT_EQ(composite->GetFloat(Attribute::CameraClearFlag), 2.0f) << "the map's composite keeps clear flags";
 }
 
 } // namespace
