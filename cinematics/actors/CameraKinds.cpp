@@ -98,7 +98,7 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
                             read.Bool("followARCamera", actor._followARCamera);
                             read.Bool("addComicFilter", actor._addComicFilter);
                             read.Bool("isCompositeCamera", actor._isCompositeCamera);
-                            read.Actor("prevCamera", scope, actor._prevCamera._actor);
+                            read.AnyActor("prevCamera", scope, actor._prevCamera._actor);
                             read.Bool("isUICamera", actor._isUICamera);
                             read.Bool("overrideCBParams", actor._overrideCBParams);
                             read.Bool("isAbilityVFX", actor._isAbilityVFX);
@@ -129,9 +129,9 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
             read.Bool("followARCamera", actor._followARCamera);
-            read.Actor("sceneCamera", scope, actor._sceneCamera._actor);
-            read.Actor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
-            read.Actor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
+            read.AnyActor("sceneCamera", scope, actor._sceneCamera._actor);
+            read.AnyActor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
+            read.AnyActor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
             return Finish(read, object, actor);
         });
     actors.emplace_back(
@@ -157,9 +157,9 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             auto& actor = object.AddComponent<MapBlendMaskCameraActor>();
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            read.Actor("sceneCamera", scope, actor._sceneCamera._actor);
-            read.Actor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
-            read.Actor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
+            read.AnyActor("sceneCamera", scope, actor._sceneCamera._actor);
+            read.AnyActor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
+            read.AnyActor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
             return Finish(read, object, actor);
         });
     actors.emplace_back(
@@ -173,9 +173,9 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             auto& actor = object.AddComponent<BlendMaskCameraActor>();
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            read.Actor("textureACamera", scope, actor._textureACamera._actor);
-            read.Actor("textureBCamera", scope, actor._textureBCamera._actor);
-            read.Actor("blendMaskCamera", scope, actor._blendMaskCamera._actor);
+            read.AnyActor("textureACamera", scope, actor._textureACamera._actor);
+            read.AnyActor("textureBCamera", scope, actor._textureBCamera._actor);
+            read.AnyActor("blendMaskCamera", scope, actor._blendMaskCamera._actor);
             return Finish(read, object, actor);
         });
 

@@ -2,7 +2,7 @@
 // The description names of the camera actors and the camera actions, with the authored fields a description may
 // give them, registered in the cutscene kinds (AddSceneActorKinds registers them with the scene actors). A camera
 // actor's object gets an engine camera (switched off: the template of the live one) whose settings the camera
-// fields give. Actors that a field names must come earlier in the description. Main thread only.
+// fields give. An actor a field names may come anywhere in the description. Main thread only.
 //
 // Fields (all optional):
 //   CameraActor          "enabledAtStart", "includeDefaultLayers", "includeUserLayers", "renderAR",

@@ -4,6 +4,7 @@
 #include "cinematics/CutsceneDescription.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/actors/CameraActor.h"
+#include "cinematics/actors/CompositeCameraActors.h"
 #include "cinematics/actors/SceneActorKinds.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/tests/CutsceneTestKit.h"
@@ -108,6 +109,37 @@ TEST_F(CameraPlaybackTest, TheRoadHearsTheCameraAndItsPanelAndTheScreenShowsThem
     EXPECT_EQ(screen.Pixel(45, 45), background) << "the camera sees nothing but its clear";
     EXPECT_EQ(screen.Pixel(105, 45), background);
     player->Dispose();
+}
+
+TEST_F(CameraPlaybackTest, ACompositeMayNameCamerasListedAfterIt)
+{
+    constexpr const char* composite = R"({"name": "cine_Blend", "actors": [
+        {"kind": "BlendMaskCameraActor", "name": "Blend",
+         "fields": {"textureACamera": "A", "textureBCamera": "B", "blendMaskCamera": "Mask"}},
+        {"kind": "CameraActor", "name": "A", "fields": {"isUICamera": true}},
+        {"kind": "CameraActor", "name": "B", "fields": {"isUICamera": true}},
+        {"kind": "CameraActor", "name": "Mask", "fields": {"isUICamera": true}}]})";
+    auto read = CutsceneDescription::Read(composite, m_kinds, m_runtime);
+    ASSERT_TRUE(read) << read.Error().Message;
+    Cutscene* cutscene = (*read)->Instantiate(m_runtime).GetComponent<Cutscene>();
+    ASSERT_NE(cutscene, nullptr);
+    auto* blend = dynamic_cast<BlendMaskCameraActor*>(cutscene->Actors().front());
+    ASSERT_NE(blend, nullptr);
+    ASSERT_NE(blend->_textureACamera.Actor(), nullptr);
+    EXPECT_EQ(blend->_textureACamera.Actor()->Owner().Name(), "A");
+    EXPECT_EQ(blend->_blendMaskCamera.Actor()->Owner().Name(), "Mask");
+    auto player = CutscenePlayer::Create(*cutscene, {}, [] {});
+    Frames(1);
+    const auto* a = dynamic_cast<const CameraActor*>(blend->_textureACamera.Actor());
+    ASSERT_NE(a->GetRenderTexture(), nullptr);
+    EXPECT_TRUE(a->GetRenderTexture()->RenderTextureOnlyMode()) << "wired although listed after the composite";
+    player->Dispose();
+
+    constexpr const char* unknown = R"({"name": "cine_Bad", "actors": [
+        {"kind": "BlendMaskCameraActor", "name": "Blend", "fields": {"textureACamera": "Nobody"}}]})";
+    auto refused = CutsceneDescription::Read(unknown, m_kinds, m_runtime);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().Message.find("names no actor 'Nobody'"), std::string::npos) << refused.Error().Message;
 }
 
 } // namespace
