@@ -7,7 +7,11 @@
 #include "cinematics/actors/MapCameraActors.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
 #include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Primitive.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -301,6 +305,39 @@ TEST_F(CameraActorTest, AMapCameraRendersTheMapLayersWithItsClearFlagsAndNothing
     EXPECT_FALSE(AsCamera(*composite).GetRenderTexture()->IsBlending()) << "no mask texture camera named";
     EXPECT_TRUE(source.GetRenderTexture()->RenderTextureOnlyMode());
     EXPECT_FLOAT_EQ(composite->GetFloat(Attribute::CameraClearFlag), 2.0f) << "the map's composite keeps clear flags";
+}
+
+TEST_F(CameraActorTest, AViewportHalfOffTheScreenShowsTheMatchingHalfOfItsPicture)
+{
+    ASSERT_TRUE(Runtime.SetScreen({.Width = 40, .Height = 20, .Dpi = 420.0f}));
+    Engine::Renderer::Attach(Runtime);
+    // The world the whole viewport sees: red on its left half, green on its right half.
+    const auto block = [this](const char* name, float x, Engine::Color colour)
+    {
+        Engine::GameObject& cube = Engine::Primitive::Create(Runtime, Engine::PrimitiveType::Cube, name);
+        cube.GetTransform().LocalPosition = Engine::Vector3{x, 0.0f, 0.0f};
+        cube.GetTransform().LocalScale = Engine::Vector3{10.0f, 10.0f, 1.0f};
+        auto material = std::make_shared<Engine::Material>(std::string(name));
+        material->SetColor(Engine::Material::kMainColor, colour);
+        cube.GetComponent<Engine::MeshRenderer>()->SetSharedMaterials({material});
+    };
+    block("Red", -5.0f, Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    block("Green", 5.0f, Engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
+    CameraActor& actor = CameraOn("Cam");
+    actor._isUICamera = true;
+    Engine::Camera& authored = *actor.AuthoredCamera();
+    authored.Orthographic = true;
+    authored.OrthographicSize = 5.0f;
+    authored.BackgroundColor = Engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 0.0f, -10.0f};
+    auto instance = Play(actor);
+    instance->Set(Attribute::Viewport, Engine::Vector4{0.5f, 0.0f, 1.0f, 1.0f});
+    Runtime.Tick();
+    const Engine::RenderSurface screen = Runtime.Extension<Engine::Renderer>().RenderScreen();
+    const Engine::Color32 red{255, 0, 0, 255};
+    EXPECT_EQ(screen.Pixel(22, 10), red);
+    EXPECT_EQ(screen.Pixel(37, 10), red) << "the right half of the screen shows the viewport's left half";
+    EXPECT_EQ(screen.Pixel(10, 10), (Engine::Color32{0, 0, 0, 255})) << "nothing left of the viewport";
 }
 
 } // namespace
