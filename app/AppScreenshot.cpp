@@ -100,7 +100,8 @@ void AppScreenshot::WatchLines(std::string text)
 {
     m_onText = std::move(text);
     // Every line the run prints at Info and above is published; the first that begins with the text arms the
-    // picture, whatever step of the frame printed it, and the end of the frame takes it.
+    // picture, whatever step of the frame printed it, and this end-of-frame step takes it (a line printed by an
+    // end-of-frame step that runs after this one is taken at the end of the next frame).
     m_lines = Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
         [this](const Core::LogGroup::EvtLog& line)
         {

@@ -82,6 +82,21 @@ void BrakeDistanceStepLoop(benchmark::State& state)
 }
 BENCHMARK(BrakeDistanceStepLoop)->Unit(benchmark::kMillisecond);
 
+// The grid's corner alone: a 360°/s turn braking at 0.002°/s², 5.4 million steps for the loop.
+void BrakeDistanceCornerClosedForm(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MotionHelper::CalcBrakeDistance(360.0f, 0.002f, kTick));
+}
+BENCHMARK(BrakeDistanceCornerClosedForm);
+
+void BrakeDistanceCornerStepLoop(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoopBrakeDistance(360.0, 0.002f, kTick));
+}
+BENCHMARK(BrakeDistanceCornerStepLoop)->Unit(benchmark::kMillisecond);
+
 // From each speed to a tenth of it, as a cruise slows for the end of a path.
 void SpeedChangeClosedForm(benchmark::State& state)
 {

@@ -473,13 +473,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Vector4 value)
         Engine::Camera* camera = GetCamera();
         if (camera == nullptr)
             return;
-        camera->ViewportRect = Engine::Rect{value.x, value.y, value.z, value.w};
-        const bool outside = value.x < 0.0f || value.y < 0.0f || value.x + value.z > 1.0f || value.y + value.w > 1.0f;
-        if (outside && !m_hasMatrixFix)
-        {
-            Core::MiscHelper::GetOrAddComponent<CameraMatrixFix>(camera->Owner());
-            m_hasMatrixFix = true;
-        }
+        CameraMatrixFix::SetViewport(*camera, value, m_hasMatrixFix);
         return;
     }
     if (attribute == Attribute::CameraFadeColor && HasFade())

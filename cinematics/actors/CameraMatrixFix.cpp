@@ -1,5 +1,6 @@
 #include "cinematics/actors/CameraMatrixFix.h"
 
+#include "core/MiscHelper.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
@@ -8,6 +9,18 @@
 
 namespace Ruvadi::Cinematics::Actors
 {
+
+void CameraMatrixFix::SetViewport(Engine::Camera& camera, Engine::Vector4 viewport, bool& added)
+{
+    camera.ViewportRect = Engine::Rect{viewport.x, viewport.y, viewport.z, viewport.w};
+    const bool outside =
+        viewport.x < 0.0f || viewport.y < 0.0f || viewport.x + viewport.z > 1.0f || viewport.y + viewport.w > 1.0f;
+    if (outside && !added)
+    {
+        Core::MiscHelper::GetOrAddComponent<CameraMatrixFix>(camera.Owner());
+        added = true;
+    }
+}
 
 CameraMatrixFix::Fit CameraMatrixFix::Offsets(const Engine::Rect& viewport)
 {

@@ -11,6 +11,12 @@
 #include "engine/Component.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
+#include "engine/Vector4.h"
+
+namespace Ruvadi::Engine
+{
+class Camera;
+}
 
 namespace Ruvadi::Cinematics::Actors
 {
@@ -25,6 +31,10 @@ public:
     };
     // The shift and scale for a viewport rectangle in screen fractions.
     [[nodiscard]] static Fit Offsets(const Engine::Rect& viewport);
+    // What the camera actors do with a Viewport written to them: the camera takes the rectangle (x, y, width,
+    // height), and the first rectangle that leaves the 0..1 screen adds the fix to the camera's object (added
+    // remembers it, so a later one inside the screen keeps it).
+    static void SetViewport(Engine::Camera& camera, Engine::Vector4 viewport, bool& added);
 
 protected:
     void LateUpdate() override;
