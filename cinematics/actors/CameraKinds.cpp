@@ -13,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/ObjectTemplate.h"
 
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -55,11 +56,15 @@ void ReadCamera(KindFields& read, Engine::GameObject& object)
 }
 
 // The kind's own fields and the camera fields, and nothing else.
-void OnlyKnown(KindFields& read, std::initializer_list<std::string_view> own)
+void OnlyKnown(KindFields& read, std::span<const std::string_view> own)
 {
-    std::vector<std::string_view> keys(own);
+    std::vector<std::string_view> keys(own.begin(), own.end());
     keys.insert(keys.end(), std::begin(kCameraFields), std::end(kCameraFields));
     read.OnlyKnown(std::span<const std::string_view>(keys));
+}
+void OnlyKnown(KindFields& read, std::initializer_list<std::string_view> own)
+{
+    OnlyKnown(read, std::span<const std::string_view>(own.begin(), own.size()));
 }
 
 template <class Kind>
@@ -72,6 +77,32 @@ Core::Result<AbstractActor*> Finish(const KindFields& read, Engine::GameObject& 
         return Core::Error{Core::ErrorCode::InvalidInput,
                            Core::Format("{0}: field 'fieldOfView' is outside 0 to 180", Kind::kKindName)};
     return static_cast<AbstractActor*>(&actor);
+}
+
+// A composite kind: the camera fields, "enabledAtStart", "includeDefaultLayers", "followARCamera" when it follows
+// the AR camera, and its three source cameras, each named anywhere in the description.
+template <class Kind>
+CutsceneKinds::ActorFactory CompositeKind(std::array<std::string_view, 3> roles, std::array<Target Kind::*, 3> sources,
+                                          bool followsAR)
+{
+    return [roles, sources, followsAR](Engine::GameObject& object, const json& fields,
+                                       const KindReadScope& scope) -> Core::Result<AbstractActor*>
+    {
+        KindFields read(fields, Kind::kKindName);
+        std::vector<std::string_view> own{"enabledAtStart", "includeDefaultLayers", roles[0], roles[1], roles[2]};
+        if (followsAR)
+            own.push_back("followARCamera");
+        OnlyKnown(read, std::span<const std::string_view>(own));
+        ReadCamera(read, object);
+        auto& actor = object.AddComponent<Kind>();
+        read.Bool("enabledAtStart", actor._enabledAtStart);
+        read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
+        if (followsAR)
+            read.Bool("followARCamera", actor._followARCamera);
+        for (std::size_t i = 0; i < roles.size(); ++i)
+            read.AnyActor(roles[i], scope, (actor.*sources[i])._actor);
+        return Finish(read, object, actor);
+    };
 }
 
 } // namespace
@@ -119,21 +150,10 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
                         });
     actors.emplace_back(
         ARMaskCameraActor::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope& scope) -> Core::Result<AbstractActor*>
-        {
-            KindFields read(fields, ARMaskCameraActor::kKindName);
-            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers", "followARCamera", "sceneCamera",
-                             "maskRenderCamera", "maskTextureCamera"});
-            ReadCamera(read, object);
-            auto& actor = object.AddComponent<ARMaskCameraActor>();
-            read.Bool("enabledAtStart", actor._enabledAtStart);
-            read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            read.Bool("followARCamera", actor._followARCamera);
-            read.AnyActor("sceneCamera", scope, actor._sceneCamera._actor);
-            read.AnyActor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
-            read.AnyActor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
-            return Finish(read, object, actor);
-        });
+        CompositeKind<ARMaskCameraActor>({"sceneCamera", "maskRenderCamera", "maskTextureCamera"},
+                                         {&ARMaskCameraActor::_sceneCamera, &ARMaskCameraActor::_maskRenderCamera,
+                                          &ARMaskCameraActor::_maskTextureCamera},
+                                         true));
     actors.emplace_back(
         MapCameraActor::kKindName,
         [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractActor*>
@@ -146,38 +166,18 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
             return Finish(read, object, actor);
         });
-    actors.emplace_back(
-        MapBlendMaskCameraActor::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope& scope) -> Core::Result<AbstractActor*>
-        {
-            KindFields read(fields, MapBlendMaskCameraActor::kKindName);
-            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers", "sceneCamera", "maskRenderCamera",
-                             "maskTextureCamera"});
-            ReadCamera(read, object);
-            auto& actor = object.AddComponent<MapBlendMaskCameraActor>();
-            read.Bool("enabledAtStart", actor._enabledAtStart);
-            read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            read.AnyActor("sceneCamera", scope, actor._sceneCamera._actor);
-            read.AnyActor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
-            read.AnyActor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
-            return Finish(read, object, actor);
-        });
-    actors.emplace_back(
-        BlendMaskCameraActor::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope& scope) -> Core::Result<AbstractActor*>
-        {
-            KindFields read(fields, BlendMaskCameraActor::kKindName);
-            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers", "textureACamera", "textureBCamera",
-                             "blendMaskCamera"});
-            ReadCamera(read, object);
-            auto& actor = object.AddComponent<BlendMaskCameraActor>();
-            read.Bool("enabledAtStart", actor._enabledAtStart);
-            read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            read.AnyActor("textureACamera", scope, actor._textureACamera._actor);
-            read.AnyActor("textureBCamera", scope, actor._textureBCamera._actor);
-            read.AnyActor("blendMaskCamera", scope, actor._blendMaskCamera._actor);
-            return Finish(read, object, actor);
-        });
+    actors.emplace_back(MapBlendMaskCameraActor::kKindName,
+                        CompositeKind<MapBlendMaskCameraActor>({"sceneCamera", "maskRenderCamera", "maskTextureCamera"},
+                                                               {&MapBlendMaskCameraActor::_sceneCamera,
+                                                                &MapBlendMaskCameraActor::_maskRenderCamera,
+                                                                &MapBlendMaskCameraActor::_maskTextureCamera},
+                                                               false));
+    actors.emplace_back(BlendMaskCameraActor::kKindName,
+                        CompositeKind<BlendMaskCameraActor>({"textureACamera", "textureBCamera", "blendMaskCamera"},
+                                                            {&BlendMaskCameraActor::_textureACamera,
+                                                             &BlendMaskCameraActor::_textureBCamera,
+                                                             &BlendMaskCameraActor::_blendMaskCamera},
+                                                            false));
 
     // The AR cutscene's camera reads the camera fields too.
     actors.emplace_back(

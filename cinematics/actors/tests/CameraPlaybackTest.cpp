@@ -142,5 +142,37 @@ TEST_F(CameraPlaybackTest, ACompositeMayNameCamerasListedAfterIt)
     EXPECT_NE(refused.Error().Message.find("names no actor 'Nobody'"), std::string::npos) << refused.Error().Message;
 }
 
+TEST_F(CameraPlaybackTest, EachCameraKindTakesItsOwnFieldsAndRefusesOthers)
+{
+    struct Case
+    {
+        const char* Kind;
+        const char* Fields;
+        const char* Refusal; // empty: read
+    };
+    const Case cases[] = {
+        {"ARMaskCameraActor", R"({"followARCamera": true, "sceneCamera": "Cam", "fieldOfView": 40})", ""},
+        {"MapBlendMaskCameraActor", R"({"sceneCamera": "Cam", "maskTextureCamera": "Cam", "clearFlags": 4})", ""},
+        {"MapCameraActor", R"({"includeDefaultLayers": false, "viewport": [0, 0, 0.5, 1]})", ""},
+        {"BlendMaskCameraActor", R"({"followARCamera": true})", "'followARCamera' is not a field"},
+        {"MapCameraActor", R"({"fieldOfView": 180})", "'fieldOfView' is outside 0 to 180"},
+        {"CameraActor", R"({"clearFlags": 5})", "'clearFlags' is outside 1 to 4"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string text = std::string(R"({"name": "cine_Kinds", "actors": [{"kind": ")") + c.Kind +
+                                 R"(", "name": "Probe", "fields": )" + c.Fields +
+                                 R"(}, {"kind": "CameraActor", "name": "Cam"}]})";
+        auto read = CutsceneDescription::Read(text, m_kinds, m_runtime);
+        if (std::string(c.Refusal).empty())
+            EXPECT_TRUE(read) << c.Kind << ": " << (read ? "" : read.Error().Message);
+        else
+        {
+            ASSERT_FALSE(read) << c.Kind << " " << c.Fields;
+            EXPECT_NE(read.Error().Message.find(c.Refusal), std::string::npos) << read.Error().Message;
+        }
+    }
+}
+
 } // namespace
 } // namespace Ruvadi::Cinematics::Actors
