@@ -340,5 +340,50 @@ TEST_F(CameraActorTest, AViewportHalfOffTheScreenShowsTheMatchingHalfOfItsPictur
     EXPECT_EQ(screen.Pixel(10, 10), (Engine::Color32{0, 0, 0, 255})) << "nothing left of the viewport";
 }
 
+TEST_F(CameraActorTest, ACompositeShowsItsPanelOverThePreviousCamerasPicture)
+{
+    ASSERT_TRUE(Runtime.SetScreen({.Width = 40, .Height = 20, .Dpi = 420.0f}));
+    Engine::Renderer::Attach(Runtime);
+    // Each camera sees one wall: the previous camera a red one (layer 3), the composite a green one (layer 4).
+    const auto wall = [this](const char* name, int layer, Engine::Color colour)
+    {
+        Engine::GameObject& cube = Engine::Primitive::Create(Runtime, Engine::PrimitiveType::Cube, name);
+        cube.GetTransform().LocalScale = Engine::Vector3{40.0f, 20.0f, 1.0f};
+        cube.SetLayer(layer);
+        auto material = std::make_shared<Engine::Material>(std::string(name));
+        material->SetColor(Engine::Material::kMainColor, colour);
+        cube.GetComponent<Engine::MeshRenderer>()->SetSharedMaterials({material});
+    };
+    wall("Red", 3, Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    wall("Green", 4, Engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
+    const auto place = [](CameraActor& actor, int layer)
+    {
+        Engine::Camera& authored = *actor.AuthoredCamera();
+        authored.Orthographic = true;
+        authored.CullingMask = 1 << layer;
+        actor._isUICamera = true;
+        actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 0.0f, -10.0f};
+    };
+    CameraActor& main = CameraOn("Main");
+    CameraActor& previous = CameraOn("Previous");
+    place(main, 4);
+    place(previous, 3);
+    main._isCompositeCamera = true;
+    main._prevCamera._actor = &previous;
+    auto composite = Play(main);
+    auto source = Play(previous);
+    composite->Fixup(Playback);
+    source->Fixup(Playback);
+    MaskSetting half;
+    half.KeyBorder = false;
+    half.KeyCurtain = true;
+    half.Curtain = 0.5f;
+    composite->Set(Attribute::MaskSetting, std::any(half));
+    Runtime.Tick(); // the previous camera renders into its texture
+    const Engine::RenderSurface screen = Runtime.Extension<Engine::Renderer>().RenderScreen();
+    EXPECT_EQ(screen.Pixel(5, 10), (Engine::Color32{0, 255, 0, 255})) << "the composite's own panel";
+    EXPECT_EQ(screen.Pixel(35, 10), (Engine::Color32{255, 0, 0, 255})) << "the previous camera outside the panel";
+}
+
 } // namespace
 } // namespace Ruvadi::Cinematics::Actors
