@@ -202,6 +202,16 @@ TEST_F(CameraActorTest, ValuesThatAreNotFiniteAreRefusedAndTheOldOnesKept)
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{}));
     EXPECT_EQ(live->ViewportRect, (Engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
     EXPECT_EQ(live->Owner().GetTransform().LocalRotation, (Engine::Quaternion{}));
+
+    MaskSetting panel;
+    panel.KeyCurtain = true;
+    panel.Curtain = 0.5f;
+    instance->Set(Attribute::MaskSetting, std::any(panel));
+    MaskSetting broken = panel;
+    broken.Curtain = nan;
+    instance->Set(Attribute::MaskSetting, std::any(broken));
+    EXPECT_FLOAT_EQ(std::any_cast<MaskSetting>(instance->GetObject(Attribute::MaskSetting)).Curtain, 0.5f);
+    EXPECT_FLOAT_EQ(AsCamera(*instance).GetRenderTexture()->MaskMaterial()->GetFloat("_StartX"), 0.5f);
 }
 
 TEST_F(CameraActorTest, CompositeCamerasDrawAtDepthZeroWhateverTheirAttributeSays)
