@@ -112,6 +112,9 @@ TEST_F(CameraActorTest, AttributesReachTheCamera)
     EXPECT_FLOAT_EQ(live->FieldOfView, 35.0f);
     EXPECT_FLOAT_EQ(live->Depth, 4.0f);
     EXPECT_EQ(live->ClearFlags, Engine::CameraClearFlags::Depth) << "truncated to a whole number";
+    instance->Set(Attribute::CameraClearFlag, 7.0f);
+    EXPECT_EQ(live->ClearFlags, Engine::CameraClearFlags::Depth) << "no clear mode: the camera keeps its own";
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::CameraClearFlag), 7.0f);
     EXPECT_EQ(live->Owner().GetTransform().LocalRotation, (Engine::Quaternion{0.0f, 1.0f, 0.0f, 0.0f}));
     instance->Set(Attribute::FreezeCamera, 1.0f);
     EXPECT_TRUE(AsCamera(*instance).GetRenderTexture()->IsFrozen());
