@@ -152,6 +152,9 @@ std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
     if (Login == "google" && !Editor)
         return std::string("--login google signs in with the developer login on the local server, which only the "
                            "editor run has: add --editor (development builds only)");
+    // Both name the picture's frame: which one the run used would be a guess.
+    if (!ScreenshotOn.empty() && ScreenshotFrame)
+        return std::string("--screenshot-on and --screenshot-frame both name the picture's frame: give one");
     if (build == BuildKind::Development || !IsEditorRun())
         return std::nullopt;
     return Editor ? std::string("--editor needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)")
@@ -560,6 +563,13 @@ const AppOptions::Option kOptions[] = {
              return Bad(Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", Echo(v[0])));
          o.ScreenshotFrame = *frame;
          return Result<void>::Ok();
+     }},
+    {"--screenshot-on", "", 1, "TEXT", "",
+     "take --screenshot's picture (and --ui-dump's dump) at the end of the frame in which\n"
+     "the first line beginning with TEXT was printed (the run's last frame when none was)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.ScreenshotOn, v[0], "--screenshot-on", "the text a printed line begins with");
      }},
     {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
      [](AppOptions& o, Values v)

@@ -45,6 +45,9 @@ struct AppOptions
     bool Help = false;
     std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
+    // --screenshot-on: the picture at the end of the frame that printed the first line beginning with this; empty:
+    // at --screenshot-frame or the run's last
+    std::string ScreenshotOn;
     std::string UiDumpFile;                      // --ui-dump: what the screen shows, as JSON lines; empty: none
     bool AnimDemo = false;                       // the engine alone, playing the animation demo (app/AnimDemo.h)
     bool AnimEventsDemo = false;                 // one model's animation events, no login (app/AnimEventsDemoRoad.h)
