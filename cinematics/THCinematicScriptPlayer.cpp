@@ -108,7 +108,23 @@ void THCinematicScriptPlayer::Play()
         });
     _chList.Move(
         Core::StaticCh<EvtSkipCinematicPressed>::Subscribe([this](const EvtSkipCinematicPressed&) { Skip(); }));
+    m_inPlay = true;
     PlayNextLine();
+    m_inPlay = false;
+    if (!m_completionPending)
+        return;
+    // Ended inside Play (a script without lines): the owner subscribes after Play returns, so the end is reported
+    // on the next frame, as the cutscene player reports one.
+    m_completionPending = false;
+    if (const std::weak_ptr<THCinematicScriptPlayer> weak = weak_from_this(); !weak.expired())
+        _scriptData.GetRuntime().Post(
+            [weak]
+            {
+                if (const auto self = weak.lock(); self != nullptr && !self->m_disposed)
+                    self->RaiseCompletion();
+            });
+    else
+        RaiseCompletion();
 }
 
 void THCinematicScriptPlayer::PlayNextLine()
@@ -151,6 +167,16 @@ void THCinematicScriptPlayer::Skip()
 void THCinematicScriptPlayer::Complete()
 {
     m_completed = true;
+    if (m_inPlay)
+    {
+        m_completionPending = true;
+        return;
+    }
+    RaiseCompletion();
+}
+
+void THCinematicScriptPlayer::RaiseCompletion()
+{
     // The handlers may dispose this player (its owner does on completion): keep it alive through the calls.
     const auto self = weak_from_this().lock();
     InvokeOnComplete(*this);

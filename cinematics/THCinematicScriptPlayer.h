@@ -3,7 +3,8 @@
 // indicator (EvtTapToContinuePressed; ignored while a line blocks input, during its first 0.3 s) and ending at
 // once on the skip button (EvtSkipCinematicPressed). It keeps one dialogue box per box template and one speaker
 // model per speaker id for the whole playback, and shows the current ones. Completion (OnComplete, then
-// OnPlayComplete) is raised once: after the last element, or on a skip; a tap after it finds nothing to do. The
+// OnPlayComplete) is raised once: after the last element, or on a skip; a tap after it finds nothing to do (an end
+// inside Play, a script without lines, is reported on the next frame, once the owner has subscribed). The
 // owner disposes the player: the current element stops (a line's pending steps never run against a stage that is
 // gone), the subscriptions end, the speaker models are disposed and the stage it owns is destroyed with the boxes.
 // Main thread only.
@@ -138,6 +139,8 @@ public:
 
 private:
     void Complete();
+    // OnComplete, then OnPlayComplete.
+    void RaiseCompletion();
     // The root of the chain of script players this one plays in.
     [[nodiscard]] THCinematicScriptPlayer& Root();
 
@@ -158,6 +161,8 @@ private:
     std::function<void()> m_onPlaybackStart;
     int m_linesStarted = 0;
     bool m_completed = false;
+    bool m_inPlay = false;
+    bool m_completionPending = false;
     bool m_disposed = false;
 
     static inline ITHCinematicObserver* s_observer = nullptr;
