@@ -77,6 +77,14 @@ public:
                                 std::string_view /*optionId*/, int /*segment*/)
     {
     }
+    // A camera actor's camera was switched on (when it is made on, and each time it goes on again after being off).
+    virtual void OnCameraEnabled(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/) {}
+    // A camera's render texture applied a mask whose panel differs from the one it applied last: the panel's box in
+    // screen pixels (origin bottom left, x1 and y1 past its last pixel) and its border in pixels.
+    virtual void OnMaskApplied(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/, int /*x0*/,
+                               int /*y0*/, int /*x1*/, int /*y1*/, float /*border*/)
+    {
+    }
 };
 
 class CutscenePlayer final : public IPlaybackContext,
@@ -92,6 +100,11 @@ public:
     static void SetObserver(ICutscenePlayerObserver* observer) { s_observer = observer; }
     // The road's observer, for the overlays and actions that report to it; null for none.
     [[nodiscard]] static ICutscenePlayerObserver* Observer() { return s_observer; }
+    // What the actors tell the observer; nothing for a playback that is not a player's (a simulation) or without
+    // an observer.
+    static void ReportCameraEnabled(const IPlaybackContext& playback, const AbstractActorInstance& camera);
+    static void ReportMaskApplied(const IPlaybackContext& playback, const AbstractActorInstance& camera, int x0, int y0,
+                                  int x1, int y1, float border);
 
     // Constructs the playback and, when everything has loaded at once, starts it before returning (onPlaybackStart
     // then runs inside the call).

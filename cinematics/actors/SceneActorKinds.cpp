@@ -3,6 +3,7 @@
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/PlaybackSpeedAction.h"
+#include "cinematics/actors/CameraKinds.h"
 #include "cinematics/actors/CardActor.h"
 #include "cinematics/actors/DialogCanvasActor.h"
 #include "cinematics/actors/LightActor.h"
@@ -183,7 +184,7 @@ Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets asse
     for (auto& [name, factory] : actions)
         if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
             return added;
-    return Core::Result<void>::Ok();
+    return AddCameraKinds(kinds, shared->Template);
 }
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -18,6 +18,7 @@
 //                     "fadeOutFrames", "duration", "frameOffset", "applyRootMotion", "setTransform",
 //                     "startPosition" [x, y, z], "startRotation" [x, y, z, w], "useTargetActionDuration"
 //   PlaybackSpeedAction "playbackSpeed", "duration"
+//   the camera actors and actions: cinematics/actors/CameraKinds.h
 
 #include "cinematics/AnimationHelper.h"
 #include "cinematics/api/CutsceneKinds.h"
@@ -44,8 +45,9 @@ struct SceneKindAssets
     std::function<std::shared_ptr<Engine::Sprite>(std::string_view name)> Sprite;
 };
 
-// Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction and
-// PlaybackSpeedAction; the first refusal (a name registered already) is answered and the rest are not added.
+// Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction,
+// PlaybackSpeedAction and the camera kinds (AddCameraKinds); the first refusal (a name registered already) is answered
+// and the rest are not added.
 Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets assets);
 
 } // namespace Ruvadi::Cinematics::Actors
