@@ -3,6 +3,7 @@
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/EndCutsceneAction.h"
 #include "cinematics/FlowActionKinds.h"
+#include "cinematics/HeroicChoiceAction.h"
 #include "cinematics/ShowSkipCinematicUIAction.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/CutsceneKinds.h"
@@ -10,6 +11,8 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
+#include "engine/ObjectTemplate.h"
+#include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
@@ -150,8 +153,8 @@ TEST(FlowActionKinds, ReadTheirFieldsAndRefuseOthers)
 {
     Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Testing::NoFirstScene(), Engine::DeviceInfo{});
     CutsceneKinds kinds;
-    ASSERT_TRUE(AddFlowActionKinds(kinds));
-    EXPECT_FALSE(AddFlowActionKinds(kinds)) << "a name is registered once";
+    ASSERT_TRUE(AddFlowActionKinds(kinds, nullptr));
+    EXPECT_FALSE(AddFlowActionKinds(kinds, nullptr)) << "a name is registered once";
     const KindReadScope scope{};
     auto& skipObject = runtime.CreateObject("skip");
     auto skip = kinds.MakeAction("ShowSkipCinematicUIAction", skipObject, nlohmann::json{{"duration", 60}}, scope);
@@ -163,6 +166,120 @@ TEST(FlowActionKinds, ReadTheirFieldsAndRefuseOthers)
     EXPECT_TRUE(kinds.MakeAction("EndCutsceneAction", endObject, nlohmann::json::object(), scope));
     auto& extraObject = runtime.CreateObject("extra");
     EXPECT_FALSE(kinds.MakeAction("EndCutsceneAction", extraObject, nlohmann::json{{"duration", 1}}, scope));
+}
+
+} // namespace
+} // namespace Ruvadi::Cinematics
+
+namespace Ruvadi::Cinematics
+{
+namespace
+{
+
+// A control that counts its registrations.
+class CountingControl final : public Engine::Component, public Ruvadi::UI::Framework::IUIControl
+{
+public:
+    void Dispose() override {}
+    [[nodiscard]] std::string OriginalId() override { return "choice"; }
+    [[nodiscard]] std::string Id() const override { return "choice"; }
+    void SetId(std::string) override {}
+    [[nodiscard]] Ruvadi::UI::Framework::UIControlType UIType() const override
+    {
+        return Ruvadi::UI::Framework::UIControlType::Default;
+    }
+    Core::Result<void> Register(bool) override
+    {
+        ++Registered;
+        return Core::Result<void>::Ok();
+    }
+    void Unregister() override { ++Unregistered; }
+    [[nodiscard]] bool IsRegistered() const override { return Registered > Unregistered; }
+    void OverrideSetEnabled(bool, bool, bool, const std::string&) override {}
+    void OverrideSetActive(bool, bool) override {}
+    int Registered = 0;
+    int Unregistered = 0;
+};
+
+class HeroicChoiceTest : public FlowActionsTest
+{
+protected:
+    void SetUp() override
+    {
+        m_root = &m_runtime.CreateObject("PlaybackRoot");
+        m_context = std::make_unique<Testing::TestPlaybackContext>(/*simulation=*/false, &m_root->GetTransform());
+        m_actor = &m_cine.Actor("A");
+        m_choice = &AddAction<HeroicChoiceAction>(*m_actor, "Choice", 0);
+        m_choice->_uiPrefab =
+            std::make_shared<Engine::ObjectTemplate>("HeroicChoiceScreen",
+                                                     [this](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                     {
+                                                         auto& screen = runtime.CreateObject("HeroicChoiceScreen");
+                                                         auto& hidden = runtime.CreateObject("Hidden");
+                                                         hidden.GetTransform().SetParent(&screen.GetTransform());
+                                                         hidden.SetActive(false);
+                                                         m_controls.push_back(&screen.AddComponent<CountingControl>());
+                                                         m_controls.push_back(&hidden.AddComponent<CountingControl>());
+                                                         return screen;
+                                                     });
+        m_choice->_bgUIPrefab = std::make_shared<Engine::ObjectTemplate>(
+            "Background", [](Engine::Runtime& runtime) -> Engine::GameObject& { return runtime.CreateObject("Bg"); });
+        m_dest = std::make_unique<Testing::PlainActorInstance>(*m_actor);
+        m_made = m_choice->InstantiateAction();
+        m_instance = static_cast<HeroicChoiceAction::Instance*>(m_made.get());
+        m_instance->Fixup(*m_context);
+    }
+    ActionState Step(float frame) { return Testing::Step(*m_instance, *m_dest, frame); }
+
+    Engine::GameObject* m_root = nullptr;
+    std::unique_ptr<Testing::TestPlaybackContext> m_context;
+    AbstractActor* m_actor = nullptr;
+    HeroicChoiceAction* m_choice = nullptr;
+    std::unique_ptr<Testing::PlainActorInstance> m_dest;
+    std::unique_ptr<AbstractActionInstance> m_made;
+    HeroicChoiceAction::Instance* m_instance = nullptr;
+    std::vector<CountingControl*> m_controls;
+};
+
+TEST_F(HeroicChoiceTest, WithoutItsCameraTheScreenShowsAloneAndHoldsUntilAPick)
+{
+    EXPECT_EQ(Step(0.0f), ActionState::Running);
+    ASSERT_NE(m_instance->Screen(), nullptr) << "the screen is shown, never a null camera followed";
+    EXPECT_EQ(m_instance->Screen()->GetTransform().Parent(), &m_root->GetTransform());
+    EXPECT_EQ(m_instance->Background(), nullptr) << "the background needs the camera";
+    EXPECT_EQ(m_log.Containing("no background camera").size(), 1u);
+    ASSERT_EQ(m_controls.size(), 2u);
+    EXPECT_EQ(m_controls[0]->Registered, 1);
+    EXPECT_EQ(m_controls[1]->Registered, 1) << "inactive controls are registered too";
+    EXPECT_EQ(Step(5.0f), ActionState::Running);
+    Core::StaticCh<EvtChoicesPressed>::Send(EvtChoicesPressed{1, false});
+    EXPECT_EQ(Step(6.0f), ActionState::Done);
+    EXPECT_EQ(m_instance->SelectedChoice(), 1);
+}
+
+TEST_F(HeroicChoiceTest, ACancelEndsItLikeAPickAndDisposingTwiceIsHarmless)
+{
+    EXPECT_EQ(Step(0.0f), ActionState::Running);
+    Core::StaticCh<EvtChoicesCancelled>::Send(EvtChoicesCancelled{});
+    EXPECT_EQ(Step(1.0f), ActionState::Done);
+    EXPECT_EQ(m_instance->SelectedChoice(), -1);
+    EXPECT_TRUE(m_instance->IsCancelled());
+    m_instance->Dispose();
+    m_instance->Dispose();
+    ASSERT_EQ(m_controls.size(), 2u);
+    EXPECT_EQ(m_controls[0]->Unregistered, 1);
+    EXPECT_EQ(m_controls[1]->Unregistered, 1);
+    Core::StaticCh<EvtChoicesPressed>::Send(EvtChoicesPressed{2, false});
+    EXPECT_EQ(m_instance->SelectedChoice(), -1) << "later choice events do not reach it";
+}
+
+TEST_F(HeroicChoiceTest, ASimulationIsDoneAtOnce)
+{
+    Testing::TestPlaybackContext preview(/*simulation=*/true);
+    auto made = m_choice->InstantiateAction();
+    made->Fixup(preview);
+    EXPECT_EQ(Testing::Step(*made, *m_dest, 0.0f), ActionState::Done);
+    EXPECT_TRUE(m_controls.empty());
 }
 
 } // namespace
