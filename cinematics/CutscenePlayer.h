@@ -14,6 +14,7 @@
 #include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
+#include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/api/ICinematicPlayer.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/ChList.h"
@@ -83,6 +84,12 @@ public:
     // screen pixels (origin bottom left, x1 and y1 past its last pixel) and its border in pixels.
     virtual void OnMaskApplied(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/, int /*x0*/,
                                int /*y0*/, int /*x1*/, int /*y1*/, float /*border*/)
+    {
+    }
+    // The options a cinematic reached were reported (CINE_COMPLETE): the server's status name ("SUCCESS"), or
+    // "NOT_SENT" when the request could not go out and "FAILED" when the call failed.
+    virtual void OnCineComplete(std::string_view /*cineId*/, const std::vector<ChoiceSelected>& /*choices*/,
+                                std::string_view /*status*/)
     {
     }
 };
