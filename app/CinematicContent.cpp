@@ -1,6 +1,7 @@
 #include "app/CinematicContent.h"
 
 #include "app/AppLog.h"
+#include "app/DialogueContent.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
@@ -72,20 +73,22 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
 
 } // namespace
 
+std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name)
+{
+    if (name == kFixtureIdleClip)
+        return Fixture().Idle;
+    if (name == kFixtureWaveClip)
+        return Fixture().Wave;
+    return nullptr;
+}
+
 Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
 {
     Cinematics::Actors::SceneKindAssets assets;
-    assets.Clip = [](std::string_view name) -> Cinematics::AnimationClipRef
-    {
-        if (name == kFixtureIdleClip)
-            return Fixture().Idle;
-        if (name == kFixtureWaveClip)
-            return Fixture().Wave;
-        return nullptr;
-    };
+    assets.Clip = &FixtureClip;
     assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
     {
-        return name == kFixtureHeroModel ? Fixture().Hero : nullptr;
+        return name == kFixtureHeroModel ? Fixture().Hero : DialogueSpeakerModel(name);
     };
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
         return added;
@@ -94,8 +97,11 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
             Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
         !added)
         return added;
-    return kinds.AddActionKind("RunEncounter",
-                               Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+    if (auto added = kinds.AddActionKind(
+            "RunEncounter", Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+        !added)
+        return added;
+    return AddDialogueCutsceneKinds(kinds);
 }
 
 void RegisterCinematicContent(Engine::Runtime& runtime)
@@ -114,6 +120,7 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
         runtime.RegisterSceneBuilder(scene, &BuildEnvironment);
         runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + scene, scene);
     }
+    RegisterDialogueContent(runtime);
     if (const std::string& folder = runtime.App().ContentPath; !folder.empty())
     {
         std::string error;
