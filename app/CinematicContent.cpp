@@ -1,6 +1,7 @@
 #include "app/CinematicContent.h"
 
 #include "app/AppLog.h"
+#include "app/DialogueContent.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
@@ -89,6 +90,8 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
     };
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
         return added;
+    if (auto added = AddDialogueCutsceneKinds(kinds); !added)
+        return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
             Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
@@ -109,6 +112,7 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
     }
     if (auto added = AddAppCutsceneKinds(*kinds); !added)
         AppLog().Error("cutscene kinds: {0}", added.Error().Message);
+    RegisterDialogueContent(runtime);
     for (const char* scene : {"empty", "AR"})
     {
         runtime.RegisterSceneBuilder(scene, &BuildEnvironment);
