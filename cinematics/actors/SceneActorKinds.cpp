@@ -1,6 +1,7 @@
 #include "cinematics/actors/SceneActorKinds.h"
 
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/CardActor.h"
@@ -183,7 +184,7 @@ Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets asse
     for (auto& [name, factory] : actions)
         if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
             return added;
-    return Core::Result<void>::Ok();
+    return AddMotionActionKinds(kinds);
 }
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -44,8 +44,9 @@ struct SceneKindAssets
     std::function<std::shared_ptr<Engine::Sprite>(std::string_view name)> Sprite;
 };
 
-// Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction and
-// PlaybackSpeedAction; the first refusal (a name registered already) is answered and the rest are not added.
+// Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction,
+// PlaybackSpeedAction and the transform and spline actions (AddMotionActionKinds); the first refusal (a name registered
+// already) is answered and the rest are not added.
 Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets assets);
 
 } // namespace Ruvadi::Cinematics::Actors
