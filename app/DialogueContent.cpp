@@ -57,11 +57,20 @@ const Document* Find(std::string_view name)
 {
     static const Document s_documents[] = {
         {kChoicePanelTemplate, "ui/cinematics/DecideOption.layout",
-         [](Engine::GameObject& made) { (void)Cinematics::UI::BranchingChoicesUI::Attach(made); }},
+         [](Engine::GameObject& made)
+         {
+             (void)Cinematics::UI::BranchingChoicesUI::Attach(made);
+         }},
         {kSkipButtonTemplate, "ui/cinematics/SkipCinematic.layout",
-         [](Engine::GameObject& made) { (void)Cinematics::UI::SkipCinematicUI::Attach(made); }},
+         [](Engine::GameObject& made)
+         {
+             (void)Cinematics::UI::SkipCinematicUI::Attach(made);
+         }},
         {kTapPromptTemplate, "ui/cinematics/TapToContinue.layout",
-         [](Engine::GameObject& made) { (void)Cinematics::UI::TapToContinueUI::Attach(made); }},
+         [](Engine::GameObject& made)
+         {
+             (void)Cinematics::UI::TapToContinueUI::Attach(made);
+         }},
         {kDialogBox3DTemplate, "ui/cinematics/DialogBox3D.layout", &AttachSceneBox},
         {kDialogBox2DTemplate, "ui/cinematics/DialogBox2D.layout", &AttachScreenBox},
     };
@@ -85,13 +94,14 @@ std::shared_ptr<const Engine::ObjectTemplate> DialogueTemplate(Engine::Runtime& 
         AppLog().Error("dialogue content {0}: {1}", name, error);
         return nullptr;
     }
-    return std::make_shared<Engine::ObjectTemplate>(std::string(name),
-                                                    [layout, attach = document->AttachTo](Engine::Runtime& r) -> Engine::GameObject&
-                                                    {
-                                                        Engine::GameObject& made = layout->Instantiate(r);
-                                                        attach(made);
-                                                        return made;
-                                                    });
+    return std::make_shared<Engine::ObjectTemplate>(
+        std::string(name),
+        [layout, attach = document->AttachTo](Engine::Runtime& r) -> Engine::GameObject&
+        {
+            Engine::GameObject& made = layout->Instantiate(r);
+            attach(made);
+            return made;
+        });
 }
 
 void RegisterDialogueContent(Engine::Runtime& runtime)

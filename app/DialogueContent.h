@@ -39,7 +39,7 @@ inline constexpr std::string_view kDialogBox2DTemplate = "cine_DialogBox2D";
 // The template of that name, built over its document from the run's content folder; null for another name or when
 // the document does not load (logged).
 [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> DialogueTemplate(Engine::Runtime& runtime,
-                                                                           std::string_view name);
+                                                                             std::string_view name);
 // The choice panel and the skip button under their addresses.
 void RegisterDialogueContent(Engine::Runtime& runtime);
 // The dialogue action kinds, their templates found through DialogueTemplate over the runtime in the locator.

@@ -78,8 +78,8 @@ void BranchingDialogAction::CheckAndCreateBranchingChoicesUI(Engine::Transform& 
     if (m_loading)
         return;
     m_loading = true;
-    const auto load = Owner().GetRuntime().Content().LoadAsync<Engine::ObjectTemplate>(
-        BRANCHING_CHOICES_UI_ADDRESSABLE_NAME);
+    const auto load =
+        Owner().GetRuntime().Content().LoadAsync<Engine::ObjectTemplate>(BRANCHING_CHOICES_UI_ADDRESSABLE_NAME);
     load.OnCompleted(
         [this, life = std::weak_ptr<int>(m_life), parentRef = Engine::ObjectRef(&parent.Owner()), cinematicId,
          weakCtx = std::weak_ptr<CutsceneInstanceContext>(ctx)](const auto& done)
@@ -160,7 +160,8 @@ void BranchingDialogAction::InitBranchChoicesUI(Engine::Transform& parent, const
     }
 
     _chList.Dispose();
-    _chList = Core::StaticCh<EvtChoicesPressed>::Subscribe([this](const EvtChoicesPressed& event) { OnPressed(event); });
+    _chList =
+        Core::StaticCh<EvtChoicesPressed>::Subscribe([this](const EvtChoicesPressed& event) { OnPressed(event); });
     if (ICutscenePlayerObserver* observer = CutscenePlayer::Observer())
         observer->OnChoicesShown(cinematicId, panel->Labels());
 }
@@ -181,7 +182,8 @@ void BranchingDialogAction::OnPressed(const EvtChoicesPressed& event) const
     if (found == _optionsMap.end() || found->second == nullptr)
         return;
     const Protos::Gmt::CineOptionProto& option = *found->second;
-    UI::BranchingChoiceSelectNotificationUI* banner = panel != nullptr ? panel->ChoiceSelectNotificationUI.Get() : nullptr;
+    UI::BranchingChoiceSelectNotificationUI* banner =
+        panel != nullptr ? panel->ChoiceSelectNotificationUI.Get() : nullptr;
     using Case = Protos::Gmt::CineOptionProto::TypeOneofCase;
     switch (option.TypeCase())
     {

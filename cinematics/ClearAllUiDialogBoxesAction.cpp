@@ -13,7 +13,7 @@ std::unique_ptr<AbstractActionInstance> ClearAllUiDialogBoxesAction::Instantiate
 }
 
 ActionState ClearAllUiDialogBoxesAction::ClearAllDialogBoxesActionInstance::DoTick(IAttributeList& dest,
-                                                                                    float /*frame*/)
+                                                                                   float /*frame*/)
 {
     dest.Set(Attribute::DialogSetting, std::any{});
     return ActionState::Done;

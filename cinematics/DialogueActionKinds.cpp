@@ -168,32 +168,32 @@ Core::Result<void> AddDialogueActionKinds(CutsceneKinds& kinds, DialogueKindAsse
             action._isOverrideBranchingUIPos = in.Point("panelPosition", action._branchingUIOverridePos);
             return in.Finish(action);
         });
-    actions.emplace_back(
-        ShowDialogBoxAction::kKindName,
-        [shared](Engine::GameObject& object, const json& fields,
-                 const KindReadScope& scope) -> Core::Result<AbstractAction*>
-        {
-            auto& action = object.AddComponent<ShowDialogBoxAction>();
-            DialogueFields in(fields, ShowDialogBoxAction::kKindName, *shared);
-            in.Read.OnlyKnown({"lines", "box3D", "box2D", "tapPrompt", "playType", "tapDelay", "tapTextPosition",
-                               "durationPerLine", "position", "rotation", "scale", "camera", "layers",
-                               "showActorName"});
-            in.Read.Strings("lines", action._dialogueLines);
-            in.Template("box3D", action._dialogPrefab3D);
-            in.Template("box2D", action._dialogPrefab2D);
-            in.Template("tapPrompt", action._tapToContinueUIPrefab);
-            in.EnumField("playType", action._playType, static_cast<int>(DialogPlayType::TargetAction));
-            in.Read.Int("tapDelay", action._tapToContinueDelay, 0);
-            action._isOverrideTextPos = in.Point("tapTextPosition", action._tapToContinueTextOverridePos);
-            in.Read.Int("durationPerLine", action._durationPerLines, 0);
-            in.Read.Vector3("position", action._worldSpacePos);
-            in.Read.Vector3("rotation", action._worldSpaceRot);
-            in.Read.Vector3("scale", action._worldSpaceScale);
-            in.ActorTarget("camera", scope, action._camera);
-            in.Read.Int("layers", action._layers, -1, 255);
-            in.Read.Bool("showActorName", action._showActorName);
-            return in.Finish(action);
-        });
+    actions.emplace_back(ShowDialogBoxAction::kKindName,
+                         [shared](Engine::GameObject& object, const json& fields,
+                                  const KindReadScope& scope) -> Core::Result<AbstractAction*>
+                         {
+                             auto& action = object.AddComponent<ShowDialogBoxAction>();
+                             DialogueFields in(fields, ShowDialogBoxAction::kKindName, *shared);
+                             in.Read.OnlyKnown({"lines", "box3D", "box2D", "tapPrompt", "playType", "tapDelay",
+                                                "tapTextPosition", "durationPerLine", "position", "rotation", "scale",
+                                                "camera", "layers", "showActorName"});
+                             in.Read.Strings("lines", action._dialogueLines);
+                             in.Template("box3D", action._dialogPrefab3D);
+                             in.Template("box2D", action._dialogPrefab2D);
+                             in.Template("tapPrompt", action._tapToContinueUIPrefab);
+                             in.EnumField("playType", action._playType, static_cast<int>(DialogPlayType::TargetAction));
+                             in.Read.Int("tapDelay", action._tapToContinueDelay, 0);
+                             action._isOverrideTextPos =
+                                 in.Point("tapTextPosition", action._tapToContinueTextOverridePos);
+                             in.Read.Int("durationPerLine", action._durationPerLines, 0);
+                             in.Read.Vector3("position", action._worldSpacePos);
+                             in.Read.Vector3("rotation", action._worldSpaceRot);
+                             in.Read.Vector3("scale", action._worldSpaceScale);
+                             in.ActorTarget("camera", scope, action._camera);
+                             in.Read.Int("layers", action._layers, -1, 255);
+                             in.Read.Bool("showActorName", action._showActorName);
+                             return in.Finish(action);
+                         });
     actions.emplace_back(
         ShowUiDialogBoxAction::kKindName,
         [shared](Engine::GameObject& object, const json& fields,
@@ -216,8 +216,9 @@ Core::Result<void> AddDialogueActionKinds(CutsceneKinds& kinds, DialogueKindAsse
             in.Read.Int("duration", action._duration, 0);
             return in.Finish(action);
         });
-    actions.emplace_back(ClearAllUiDialogBoxesAction::kKindName,
-                         CutsceneKinds::PlainAction<ClearAllUiDialogBoxesAction>(ClearAllUiDialogBoxesAction::kKindName));
+    actions.emplace_back(
+        ClearAllUiDialogBoxesAction::kKindName,
+        CutsceneKinds::PlainAction<ClearAllUiDialogBoxesAction>(ClearAllUiDialogBoxesAction::kKindName));
     actions.emplace_back(TapToContinueAction::kKindName,
                          CutsceneKinds::PlainAction<TapToContinueAction>(TapToContinueAction::kKindName));
 

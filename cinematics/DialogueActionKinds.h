@@ -43,7 +43,8 @@ struct DialogueKindAssets
     std::function<std::shared_ptr<const Engine::ObjectTemplate>(std::string_view name)> Template;
 };
 
-// Registers the six kinds, under their classes' kKindName; the first refusal (a name registered already) is answered and the rest are not added.
+// Registers the six kinds, under their classes' kKindName; the first refusal (a name registered already) is answered
+// and the rest are not added.
 Core::Result<void> AddDialogueActionKinds(CutsceneKinds& kinds, DialogueKindAssets assets);
 
 } // namespace Ruvadi::Cinematics

@@ -156,9 +156,10 @@ ShowDialogBoxAction::DialogBoxInstance::DialogBoxInstance(const ShowDialogBoxAct
     : AbstractActionInstance(action), _data(action)
 {
     // Without a prompt to tap a tap-to-continue dialogue would never move on.
-    _data.m_effectivePlayType = action._playType == DialogPlayType::TapToContinue && action._tapToContinueUIPrefab == nullptr
-                                    ? DialogPlayType::Duration
-                                    : action._playType;
+    _data.m_effectivePlayType =
+        action._playType == DialogPlayType::TapToContinue && action._tapToContinueUIPrefab == nullptr
+            ? DialogPlayType::Duration
+            : action._playType;
 }
 
 DialogPlayType ShowDialogBoxAction::DialogBoxInstance::PlayType() const

@@ -30,8 +30,7 @@ std::string ShowUiDialogBoxAction::GetSpeakerIdFromAction() const
     return speaker != nullptr ? speaker->GetActorName(true) : std::string();
 }
 
-ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance::ShowUiDialogBoxActionInstance(
-    const ShowUiDialogBoxAction& action)
+ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance::ShowUiDialogBoxActionInstance(const ShowUiDialogBoxAction& action)
     : AbstractActionInstance(action), _action(action)
 {
     _dialogSetting.Text = action._dialog;

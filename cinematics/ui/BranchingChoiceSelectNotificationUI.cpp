@@ -43,8 +43,8 @@ std::string ReplaceFirstPlaceholder(std::string text, const std::string& replace
 }
 
 Ruvadi::UI::Controls::Tweens::MoveToTween& AddMove(Engine::GameObject& host, Engine::Transform& banner,
-                                           Engine::Vector3 localTarget, const char* name, float seconds,
-                                           Engine::Ease ease)
+                                                   Engine::Vector3 localTarget, const char* name, float seconds,
+                                                   Engine::Ease ease)
 {
     auto& target = host.GetRuntime().CreateObject(name);
     target.GetTransform().SetParent(banner.Parent());
@@ -78,8 +78,8 @@ BranchingChoiceSelectNotificationUI* BranchingChoiceSelectNotificationUI::Attach
     const Engine::Vector3 aside = made.m_restPosition + Engine::Vector3{kSlideOffset, 0.0f, 0.0f};
     made._moveInTween = Engine::MakeWeakRef(
         &AddMove(notification, moved, made.m_restPosition, "MoveInTarget", kMoveInSeconds, Engine::Ease::OutCubic));
-    made._moveOutTween =
-        Engine::MakeWeakRef(&AddMove(notification, moved, aside, "MoveOutTarget", kMoveOutSeconds, Engine::Ease::InQuint));
+    made._moveOutTween = Engine::MakeWeakRef(
+        &AddMove(notification, moved, aside, "MoveOutTarget", kMoveOutSeconds, Engine::Ease::InQuint));
     banner->Owner().SetActive(false);
     return &made;
 }
