@@ -511,6 +511,14 @@ const AppOptions::Option kOptions[] = {
          o.DialogueSample = true;
          return Result<void>::Ok();
      }},
+    {"--choices-sample", "", 0, "", "",
+     "run the engine alone with the cutscene prompts: the choice panel with two choices, the\n"
+     "decision banner, the skip button and the tap-to-continue prompt (30 frames unless --frames is given)",
+     [](AppOptions& o, Values)
+     {
+         o.ChoicesSample = true;
+         return Result<void>::Ok();
+     }},
     {"--ui-sample", "", 0, "", "", "run the engine's UI sample alone (120 frames unless --frames is given)",
      [](AppOptions& o, Values)
      {

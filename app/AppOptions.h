@@ -35,6 +35,7 @@ struct AppOptions
     std::string Link;                // --link google|facebook: upgrade the guest after its login; empty: none
     bool Editor = false;             // --editor: the desktop development run (--login developer implies it)
     bool DialogueSample = false;     // --dialogue-sample: the cutscene dialogue boxes alone (no boot, no plug-in)
+    bool ChoicesSample = false;      // --choices-sample: the cutscene prompts and choices alone (no boot, no plug-in)
     bool UiSample = false;           // run the engine's UI sample alone (no boot, no plug-in)
     bool AvatarSample = false;       // build and bake the sample avatar alone (no boot, no plug-in)
     bool TileSample = false;         // build the maps kit's tiles around its fix alone (no boot, no plug-in)

@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/DialogueContent.h"
+#include "app/TalkingHeadContent.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
@@ -88,9 +89,11 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
     assets.Clip = &FixtureClip;
     assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
     {
-        return name == kFixtureHeroModel ? Fixture().Hero : DialogueSpeakerModel(name);
+        return name == kFixtureHeroModel ? Fixture().Hero : TalkingHeadSpeakerModel(name);
     };
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
+        return added;
+    if (auto added = AddDialogueCutsceneKinds(kinds); !added)
         return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
@@ -101,7 +104,7 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
             "RunEncounter", Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
         !added)
         return added;
-    return AddDialogueCutsceneKinds(kinds);
+    return AddFlowCutsceneKinds(kinds);
 }
 
 void RegisterCinematicContent(Engine::Runtime& runtime)
@@ -115,12 +118,13 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
     }
     if (auto added = AddAppCutsceneKinds(*kinds); !added)
         AppLog().Error("cutscene kinds: {0}", added.Error().Message);
+    RegisterDialogueContent(runtime);
+    RegisterTalkingHeadContent(runtime);
     for (const char* scene : {"empty", "AR"})
     {
         runtime.RegisterSceneBuilder(scene, &BuildEnvironment);
         runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + scene, scene);
     }
-    RegisterDialogueContent(runtime);
     if (const std::string& folder = runtime.App().ContentPath; !folder.empty())
     {
         std::string error;

@@ -1,13 +1,15 @@
 #pragma once
-// The app's dialogue content: the kinds of the dialogue, choice and flow actions over the app's interface
-// documents (the speech box, the tap-to-continue prompt, the choice panel), the skip button and the choice panel
-// at their addresses ("prefab_SkipCinematicUI", "DecideOption_UI"), the two speakers' models ("Ent_Mirel",
-// "Ent_Torrin") and the talking-head script "thc_Fixture": four lines alternating between the two speakers, one
-// with a gesture, on a stage with its camera, dialogue canvas and tap prompt. The cutscene "cine_Dialogue" itself
-// is a description in the content folder. Registered with the cinematic content; main thread only.
+// The cutscene dialogue overlays as content: the choice panel ("DecideOption_UI", four option buttons and the
+// banner), the skip button ("prefab_SkipCinematicUI"), the tap-to-continue prompt and the two speech boxes of the
+// dialogue action, each a template that builds its layout document (app content ui/cinematics/) and puts its
+// component on it. The panel and the skip button are registered under their content addresses; the description
+// kinds of the dialogue actions find all five by name. Main thread only.
 //
 //     RegisterDialogueContent(runtime);
-//     CinematicHelper::PlayCinematic({.CinematicId = "thc_Fixture", ...});
+//     auto panel = DialogueTemplate(runtime, kChoicePanelTemplate);
+//
+// The scene's speech box is a canvas in the world 800 × 320 units large: a dialogue action places it with a scale
+// (0.004 makes it 3.2 m wide).
 
 #include "core/Result.h"
 
@@ -28,14 +30,19 @@ class CutsceneKinds;
 namespace Ruvadi::App
 {
 
-inline constexpr std::string_view kDialogueCinematic = "cine_Dialogue";
-inline constexpr std::string_view kTalkingHeadFixture = "thc_Fixture";
+inline constexpr std::string_view kChoicePanelTemplate = "DecideOption_UI";
+inline constexpr std::string_view kSkipButtonTemplate = "prefab_SkipCinematicUI";
+inline constexpr std::string_view kTapPromptTemplate = "cine_TapToContinue";
+inline constexpr std::string_view kDialogBox3DTemplate = "cine_DialogBox3D";
+inline constexpr std::string_view kDialogBox2DTemplate = "cine_DialogBox2D";
 
-// A speaker's model template by name ("Ent_Mirel", "Ent_Torrin"); null for any other name.
-std::shared_ptr<const Engine::ObjectTemplate> DialogueSpeakerModel(std::string_view name);
-// The dialogue, choice and flow action kinds; the first refusal (a name registered already) is answered.
-Core::Result<void> AddDialogueCutsceneKinds(Cinematics::CutsceneKinds& kinds);
-// The addresses and the talking-head script in the runtime's content.
+// The template of that name, built over its document from the run's content folder; null for another name or when
+// the document does not load (logged).
+[[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> DialogueTemplate(Engine::Runtime& runtime,
+                                                                             std::string_view name);
+// The choice panel and the skip button under their addresses.
 void RegisterDialogueContent(Engine::Runtime& runtime);
+// The dialogue action kinds, their templates found through DialogueTemplate over the runtime in the locator.
+Core::Result<void> AddDialogueCutsceneKinds(Cinematics::CutsceneKinds& kinds);
 
 } // namespace Ruvadi::App

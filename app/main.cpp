@@ -6,6 +6,7 @@
 #include "app/AvatarSample.h"
 #include "app/ClientApp.h"
 #include "app/ControlsSample.h"
+#include "app/ChoicesSample.h"
 #include "app/DialogueSample.h"
 #include "app/PoolRoad.h"
 #include "app/TileSample.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::UiSample::Run(*options);
     if (options->DialogueSample)
         return Ruvadi::App::DialogueSample::Run(*options);
+    if (options->ChoicesSample)
+        return Ruvadi::App::ChoicesSample::Run(*options);
     if (options->AvatarSample)
         return Ruvadi::App::AvatarSample::Run(*options);
     if (options->TileSample)

@@ -115,8 +115,12 @@ private:
     mutable Core::ChList _chList;
     mutable int _chosenEntry = -1;
     mutable std::map<std::string, std::shared_ptr<const Protos::Gmt::CineOptionProto>> _optionsMap;
+    // The panel template loaded by address (with its load), kept for later runs.
+    mutable std::shared_ptr<const Engine::ObjectTemplate> m_loadedPrefab;
     // A load by address in flight, so that a second run does not start another; its completion checks the action.
     mutable bool m_loading = false;
+    // Between a run's first step and its end: a panel that loads later is shown only then.
+    mutable bool m_running = false;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
@@ -129,6 +133,7 @@ public:
 
 protected:
     ActionState DoTick(IAttributeList& dest, float frame) override;
+    void OnDispose() override;
 
 private:
     const BranchingDialogAction& _data;

@@ -26,15 +26,12 @@ class ClearAllUiDialogBoxesAction::ClearAllDialogBoxesActionInstance final : pub
 {
 public:
     explicit ClearAllDialogBoxesActionInstance(const ClearAllUiDialogBoxesAction& action)
-        : AbstractActionInstance(action), _action(action)
+        : AbstractActionInstance(action)
     {
     }
 
 protected:
     ActionState DoTick(IAttributeList& dest, float frame) override;
-
-private:
-    const ClearAllUiDialogBoxesAction& _action;
 };
 
 } // namespace Ruvadi::Cinematics

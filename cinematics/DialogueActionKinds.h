@@ -12,12 +12,13 @@
 //   BranchingDialogAction         "choices" [{"referenceKey", "toSequence"}], "decisionRefId", "duration",
 //                                 "hasAutoSequence", "autoSequence", "panel" (template), "panelPosition" [x, y]
 //   ShowDialogBoxAction           "lines" [keys], "box3D", "box2D", "tapPrompt" (templates), "playType" (0 to 2),
-//                                 "tapDelay", "tapTextPosition" [x, y], "durationPerLine", "targetAction" (action),
-//                                 "position" [x, y, z], "rotation" [x, y, z] (degrees), "scale" [x, y, z],
-//                                 "camera" (actor), "layers", "showActorName"
+//                                 "tapDelay", "tapTextPosition" [x, y], "durationPerLine", "position" [x, y, z],
+//                                 "rotation" [x, y, z] (degrees), "scale" [x, y, z], "camera" (actor), "layers",
+//                                 "showActorName"
 //   ShowUiDialogBoxAction         "dialog", "speakerId", "box" (template), "automaticVerticalLayout",
 //                                 "alignment" (0 to 2), "manualAnchor" (0 to 8), "offset" [x, y, z], "tail",
-//                                 "speaker" (actor), "endCondition" (0 to 2), "duration", "targetAction" (action)
+//                                 "speaker" (actor), "endCondition" (0 to 2), "duration"
+// The target actions of the two dialogue-box actions are set in code.
 //   ClearAllUiDialogBoxesAction   none
 //   TapToContinueAction           none
 
@@ -36,23 +37,14 @@ class ObjectTemplate;
 namespace Ruvadi::Cinematics
 {
 
-struct DialogueActionKindNames
-{
-    static constexpr const char* BranchingDialogueSetup = "BranchingDialogueSetupAction";
-    static constexpr const char* BranchingDialog = "BranchingDialogAction";
-    static constexpr const char* ShowDialogBox = "ShowDialogBoxAction";
-    static constexpr const char* ShowUiDialogBox = "ShowUiDialogBoxAction";
-    static constexpr const char* ClearAllUiDialogBoxes = "ClearAllUiDialogBoxesAction";
-    static constexpr const char* TapToContinue = "TapToContinueAction";
-};
-
 struct DialogueKindAssets
 {
     // Answers null for a name it does not know; an unset lookup knows no name.
     std::function<std::shared_ptr<const Engine::ObjectTemplate>(std::string_view name)> Template;
 };
 
-// Registers the six kinds; the first refusal (a name registered already) is answered and the rest are not added.
+// Registers the six kinds, under their classes' kKindName; the first refusal (a name registered already) is answered
+// and the rest are not added.
 Core::Result<void> AddDialogueActionKinds(CutsceneKinds& kinds, DialogueKindAssets assets);
 
 } // namespace Ruvadi::Cinematics

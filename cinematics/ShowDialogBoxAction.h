@@ -10,6 +10,8 @@
 //     dialog._playType = DialogPlayType::TapToContinue;
 
 #include "cinematics/DialogPlayType.h"
+#include "cinematics/Target.h"
+#include "cinematics/TargetAction.h"
 #include "cinematics/api/AbstractAction.h"
 #include "cinematics/api/AbstractActionInstance.h"
 #include "core/ChList.h"
@@ -31,6 +33,7 @@ class LogGroup;
 
 namespace Ruvadi::Engine
 {
+class Camera;
 class ObjectTemplate;
 class Transform;
 } // namespace Ruvadi::Engine
@@ -71,10 +74,14 @@ public:
     bool _isOverrideTextPos = false;
     Engine::Vector2 _tapToContinueTextOverridePos{};
     std::int32_t _durationPerLines = 0;
+    // The action whose end ends a TargetAction dialogue.
+    TargetAction _targetAction;
     DialogPlacementType _placementType = DialogPlacementType::WorldSpaceStatic;
     Engine::Vector3 _worldSpacePos{};
     Engine::Vector3 _worldSpaceRot{};
     Engine::Vector3 _worldSpaceScale{1.0f, 1.0f, 1.0f};
+    // The camera actor that should see the scene's box.
+    Target _camera;
     std::int32_t _layers = -1;
     bool _showActorName = true;
 
@@ -91,7 +98,9 @@ public:
 private:
     friend class DialogBoxInstance;
 
-    void CheckAndCreateDialogueBox(Engine::Transform& parent, const Cutscene* cutscene) const;
+    // camera: the camera that draws a scene box made on a canvas; null for the canvas's own choice.
+    void CheckAndCreateDialogueBox(Engine::Transform& parent, const Cutscene* cutscene,
+                                   const std::shared_ptr<Engine::Camera>& camera) const;
     void ClearDialogReference() const;
 
     // Run-time state on the authored action (see the header).
@@ -127,6 +136,12 @@ private:
     void EvaluateDialogMethod() const;
     void UpdateDialogBox(const std::string& actorName, const std::string& modelName);
     void ReportLine(const std::string& actorName);
+    // The camera actor's and the target action's running instances, and what the steps read of them.
+    void FixupTargets(IPlaybackContext& context);
+    [[nodiscard]] const Engine::Transform* CameraTransform() const;
+    // The camera actor's camera, else the scene's main camera; null without either.
+    [[nodiscard]] std::shared_ptr<Engine::Camera> SceneCamera() const;
+    [[nodiscard]] bool TargetActionDone() const;
 
     const ShowDialogBoxAction& _data;
     IPlaybackContext* _ctx = nullptr;
@@ -134,6 +149,9 @@ private:
     float _lastLineStartFrame = -1.0f;
     int _currentLineIdx = 0;
     bool _isMoveToNextLine = false;
+    Target::Instance _targetCamera;
+    TargetAction::Instance _actionInstance;
+    int m_setUpLine = -1;
     int m_reportedLine = -1;
     bool m_reportedScreenSpace = false;
 };

@@ -9,6 +9,8 @@
 
 #include "cinematics/DialogPlayType.h"
 #include "cinematics/DialogSetting.h"
+#include "cinematics/Target.h"
+#include "cinematics/TargetAction.h"
 #include "cinematics/api/AbstractAction.h"
 #include "cinematics/api/AbstractActionInstance.h"
 #include "core/ChList.h"
@@ -36,6 +38,9 @@ public:
     [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
 
+    // The speaker's character id: _speakerId, or the speaker actor's plain name when that is empty.
+    [[nodiscard]] std::string GetSpeakerIdFromAction() const;
+
     // Authored.
     std::string _dialog;
     std::string _speakerId;
@@ -45,8 +50,11 @@ public:
     Engine::TextAnchor _manualAnchor = Engine::TextAnchor::LowerLeft;
     Engine::Vector3 Offset{-25.0f, -100.0f, 0.0f};
     bool _useDialogBoxTail = false;
+    // The speaking actor; may name none.
+    Target Speaker;
     DialogPlayType _endCondition = DialogPlayType::TapToContinue;
     std::int32_t _duration = DEFAULT_DURATION_FRAMES;
+    TargetAction _targetAction;
 
     class ShowUiDialogBoxActionInstance;
 };
@@ -68,11 +76,14 @@ protected:
 private:
     void ShowTapToContinueUI();
     void HideTapToContinueUI();
+    void UpdateSpeaker();
     [[nodiscard]] Cutscene* OwningCutscene() const;
 
     IPlaybackContext* _context = nullptr;
     const ShowUiDialogBoxAction& _action;
     DialogSetting _dialogSetting;
+    Target::Instance _speakerTargetInstance;
+    TargetAction::Instance _targetActionInstance;
     float _startFrame = -1.0f;
     Core::ChList _chList;
     bool _isWaitingForInput = false;

@@ -1,6 +1,7 @@
 #include "cinematics/actors/SceneActorKinds.h"
 
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/CameraKinds.h"
@@ -184,7 +185,9 @@ Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets asse
     for (auto& [name, factory] : actions)
         if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
             return added;
-    return AddCameraKinds(kinds, shared->Template);
+    if (auto added = AddCameraKinds(kinds, shared->Template); !added)
+        return added;
+    return AddMotionActionKinds(kinds);
 }
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -46,8 +46,8 @@ struct SceneKindAssets
 };
 
 // Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction,
-// PlaybackSpeedAction and the camera kinds (AddCameraKinds); the first refusal (a name registered already) is answered
-// and the rest are not added.
+// PlaybackSpeedAction, the camera kinds (AddCameraKinds) and the transform and spline actions (AddMotionActionKinds);
+// the first refusal (a name registered already) is answered and the rest are not added.
 Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets assets);
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -7,17 +7,14 @@
 //
 //     portal.Initialize(1800.0f);   // five full turns
 
+#include "cinematics/ui/PortalFingerEffects.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Vector2.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace Ruvadi::Engine
 {
 class Camera;
-class ParticleSystem;
 struct Finger;
 } // namespace Ruvadi::Engine
 
@@ -45,23 +42,18 @@ public:
 protected:
     // The threshold test, once a frame.
     void Update() override;
-    void OnDestroy() override;
+    void OnDestroy() override { _particleSystems.Unsubscribe(); }
 
 private:
     void OnFingerDown(const Engine::Finger& finger);
     void OnFingerUpdate(const Engine::Finger& finger);
     void OnFingerExpired(const Engine::Finger& finger);
-    void Unsubscribe();
 
     float _curAngleCompleted = 0.0f;
     Engine::Vector2 _screenMiddle;
-    std::vector<Engine::ParticleSystem*> _particleSystems;
+    PortalFingerEffects _particleSystems;
     Engine::Camera* _arCamera = nullptr;
     bool m_completed = false;
-    bool m_listening = false;
-    std::uint64_t m_down = 0;
-    std::uint64_t m_update = 0;
-    std::uint64_t m_expired = 0;
 };
 
 } // namespace Ruvadi::Cinematics::UI

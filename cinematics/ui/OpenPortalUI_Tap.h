@@ -5,16 +5,13 @@
 //
 //     portal.Initialize(360.0f);   // the angle is not used
 
+#include "cinematics/ui/PortalFingerEffects.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Vector2.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace Ruvadi::Engine
 {
-class ParticleSystem;
 struct Finger;
 } // namespace Ruvadi::Engine
 
@@ -35,19 +32,15 @@ public:
     Engine::ObjectRef FingerDownVFX;
 
 protected:
-    void OnDestroy() override;
+    void OnDestroy() override { _particleSystems.Unsubscribe(); }
 
 private:
     void OnFingerDown(const Engine::Finger& finger);
     void OnFingerExpired(const Engine::Finger& finger);
-    void Unsubscribe();
 
     Engine::Vector2 _screenMiddle;
     bool _isComplete = false;
-    std::vector<Engine::ParticleSystem*> _particleSystems;
-    bool m_listening = false;
-    std::uint64_t m_down = 0;
-    std::uint64_t m_expired = 0;
+    PortalFingerEffects _particleSystems;
 };
 
 } // namespace Ruvadi::Cinematics::UI
