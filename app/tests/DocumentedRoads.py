@@ -781,12 +781,15 @@ TABLE = [
                    r"screenshot .*flat\.png 1080x2340 frame \d+",
                    exact("choice cine_Dialogue: Decide.Crucial -> segment 3")],
             pictures=[("flat.png", 1080, 2340)], pixels=[("flat.png", 540, 380, Near((245, 238, 220)))])]),
-    # The talking-head fixture tapped on line by line: four lines alternating between the speakers and sides.
-    Case("cinematic-thc", [Run(["--login", "guest", "--cinematic", "thc_Fixture", "--cinematic-taps"], lines=[
+    # The talking-head fixture tapped on line by line: four lines alternating between the speakers and sides. The
+    # picture is taken while the second line shows (its box faded in); the point is on the box's panel.
+    Case("cinematic-thc", [Run(["--login", "guest", "--cinematic", "thc_Fixture", "--cinematic-taps", "--screenshot",
+                                "{case}/thc.png", "--screenshot-frame", "280"], lines=[
         LANDING, exact("cinematic thc_Fixture: start THC"), exact("thc thc_Fixture: line 0 Mirel left"),
-        exact("thc thc_Fixture: line 1 Torrin right"), exact("thc thc_Fixture: line 2 Mirel left"),
-        exact("thc thc_Fixture: line 3 Torrin right")],
-        counts=[(app(r"thc thc_Fixture: line .*"), 4)])]),
+        exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame 280",
+        exact("thc thc_Fixture: line 2 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right")],
+        counts=[(app(r"thc thc_Fixture: line .*"), 4)],
+        pictures=[("thc.png", 1080, 2340)], pixels=[("thc.png", 100, 1620, Near((245, 238, 220)))])]),
     # Both fixtures queued as interruptions: the talking head plays directly (its start announced twice, its end
     # once), the cutscene by its address (start and end twice each); the interruption's lines enclose the playback.
     Case("cinematic-interruption", [
