@@ -757,14 +757,14 @@ TABLE = [
     # The dialogue fixture driven by scripted taps and the second option: three lines (the third in the flat box,
     # its scene box out of the camera's view), the choice panel, the pick sending the playback to segment 3, the
     # report of the pick to the fake server, and the end. The first picture is taken when the first box shows (the
-    # scene's box, under the map's buttons at its printed centre); the second when the third line shows in the flat
-    # box, whose panel is read at the middle of its lower half.
+    # scene's box, its panel at the printed centre); the second when the third line shows in the flat box, whose
+    # panel is read at the middle of its lower half.
     Case("cinematic-dialogue", [Run(
         ["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
          "--screenshot", "{case}/dialogue.png", "--screenshot-on", "dialogue cine_Dialogue: box"],
         lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"),
                exact('dialogue cine_Dialogue: "Mirel": "The gate holds for now, but the wards are failing."'),
-               exact("dialogue cine_Dialogue: box at screen (540, 2174)"),
+               exact("dialogue cine_Dialogue: box at screen (540, 1170)"),
                r"screenshot .*dialogue\.png 1080x2340 frame \d+",
                exact('dialogue cine_Dialogue: "Torrin": "Then we choose: raid the vault or save the watchers."'),
                exact('dialogue cine_Dialogue: "Mirel": "Whatever you pick, I will follow you."'),
@@ -774,7 +774,7 @@ TABLE = [
                exact("cine complete cine_Dialogue [Decide.Crucial] -> SUCCESS"),
                app(r"cinematic cine_Dialogue: end Cutscene after \d+ frames, time scale 1\.00")],
         counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1)],
-        pictures=[("dialogue.png", 1080, 2340)]),
+        pictures=[("dialogue.png", 1080, 2340)], pixels=[("dialogue.png", 540, 1170, Near((245, 238, 220)))]),
         Run(["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
              "--screenshot", "{case}/flat.png", "--screenshot-on", 'dialogue cine_Dialogue: "Mirel": "Whatever'],
             lines=[LANDING, exact('dialogue cine_Dialogue: "Mirel": "Whatever you pick, I will follow you."'),
