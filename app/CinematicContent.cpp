@@ -94,7 +94,8 @@ void RegisterDialogueTables(Engine::Runtime& runtime, const std::filesystem::pat
         }
         // Lists name what they load by the address's last part, and find an address through its content GUID.
         const std::string name = file.substr(0, file.size() - std::string_view(".json").size());
-        const std::string address = "cinematics/" + name;
+        std::string address = "cinematics/";
+        address += name;
         runtime.Content().Register(address, std::make_shared<Engine::TextAsset>(name, read.Bytes));
         AvatarAppContent::GiveGuids(runtime, {address});
     }
