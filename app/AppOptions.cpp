@@ -152,6 +152,11 @@ std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
     if (Login == "google" && !Editor)
         return std::string("--login google signs in with the developer login on the local server, which only the "
                            "editor run has: add --editor (development builds only)");
+    // Both name the picture's frame: which one the run used would be a guess.
+    if (!ScreenshotOn.empty() && ScreenshotFrame)
+        return std::string("--screenshot-on and --screenshot-frame both name the picture's frame: give one");
+    if (AsInterruption && Cinematic.empty())
+        return std::string("--as-interruption queues --cinematic's ID: give --cinematic ID");
     if (build == BuildKind::Development || !IsEditorRun())
         return std::nullopt;
     return Editor ? std::string("--editor needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)")
@@ -569,6 +574,13 @@ const AppOptions::Option kOptions[] = {
          o.ScreenshotFrame = *frame;
          return Result<void>::Ok();
      }},
+    {"--screenshot-on", "", 1, "TEXT", "",
+     "take --screenshot's picture (and --ui-dump's dump) at the end of the frame in which\n"
+     "the first line beginning with TEXT was printed (the run's last frame when none was)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.ScreenshotOn, v[0], "--screenshot-on", "the text a printed line begins with");
+     }},
     {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
      [](AppOptions& o, Values v)
      {
@@ -633,6 +645,29 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values)
      {
          o.CutsceneLog = true;
+         return Result<void>::Ok();
+     }},
+    {"--cinematic-taps", "", 0, "", "", "tap the screen's centre 20 frames after each tap-to-continue prompt shows",
+     [](AppOptions& o, Values)
+     {
+         o.CinematicTaps = true;
+         return Result<void>::Ok();
+     }},
+    {"--cinematic-choice", "", 1, "K", "", "pick option K (from 0) of each choice panel 20 frames after it opens",
+     [](AppOptions& o, Values v)
+     {
+         const auto choice = ParseInteger<int>(v[0]);
+         if (!choice || *choice < 0)
+             return Bad(Core::Format("--cinematic-choice needs an option number of 0 or more, not '{0}'", Echo(v[0])));
+         o.CinematicChoice = *choice;
+         return Result<void>::Ok();
+     }},
+    {"--as-interruption", "", 0, "", "",
+     "queue --cinematic's ID as a cinematic interruption on the interrupt manager instead\n"
+     "of playing it",
+     [](AppOptions& o, Values)
+     {
+         o.AsInterruption = true;
          return Result<void>::Ok();
      }},
     {"--switch-reality", "", 1, "ID", "", "once landed, switch to the alternate reality ID",

@@ -46,12 +46,15 @@ struct AppOptions
     bool Help = false;
     std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
-    std::string UiDumpFile;                      // --ui-dump: what the screen shows, as JSON lines; empty: none
-    bool AnimDemo = false;                       // the engine alone, playing the animation demo (app/AnimDemo.h)
-    bool AnimEventsDemo = false;                 // one model's animation events, no login (app/AnimEventsDemoRoad.h)
-    bool ActorDemo = false;                      // one idling and fidgeting actor, no login (app/ActorDemoRoad.h)
-    bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
-    bool VfxDemo = false;                        // the engine alone, playing the effects demo (app/VfxDemo.h)
+    // --screenshot-on: the picture at the end of the frame that printed the first line beginning with this; empty:
+    // at --screenshot-frame or the run's last
+    std::string ScreenshotOn;
+    std::string UiDumpFile;      // --ui-dump: what the screen shows, as JSON lines; empty: none
+    bool AnimDemo = false;       // the engine alone, playing the animation demo (app/AnimDemo.h)
+    bool AnimEventsDemo = false; // one model's animation events, no login (app/AnimEventsDemoRoad.h)
+    bool ActorDemo = false;      // one idling and fidgeting actor, no login (app/ActorDemoRoad.h)
+    bool TweenDemo = false;      // the engine alone, playing the tween demo (app/TweenDemo.h)
+    bool VfxDemo = false;        // the engine alone, playing the effects demo (app/VfxDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
     static constexpr std::array<std::string_view, 6> kControlsSamples = {"buttons", "pictures", "lists",
@@ -118,10 +121,13 @@ struct AppOptions
     };
     std::optional<PoolDraws> PoolDrawsAsked;
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
-    std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
-    std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
-    std::string Cinematic;     // --cinematic: the cinematic to play once landed; empty: none
-    bool CutsceneLog = false;  // --cutscene-log: a line for every state change of a cutscene's action
+    std::string Quest;          // --quest: the quest giver to add from a spawn, play and claim; empty: none
+    std::string SwitchReality;  // --switch-reality: the reality to switch to once landed; empty: none
+    std::string Cinematic;      // --cinematic: the cinematic to play once landed; empty: none
+    bool CutsceneLog = false;   // --cutscene-log: a line for every state change of a cutscene's action
+    bool CinematicTaps = false; // --cinematic-taps: tap the screen's centre 20 frames after each tap prompt shows
+    std::optional<int> CinematicChoice; // --cinematic-choice K: pick option K of each choice panel 20 frames on
+    bool AsInterruption = false;        // --as-interruption: --cinematic's ID is queued as an interruption instead
     // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.
     std::optional<int> Hour;
 

@@ -1,5 +1,7 @@
 #include "app/AppScreenshot.h"
 
+#include "core/LogGroup.h"
+#include "core/StaticCh.h"
 #include "core/Utf8.h"
 #include "engine/EngineLog.h"
 #include "engine/Runtime.h"
@@ -82,14 +84,48 @@ AppScreenshot::AppScreenshot(Engine::Runtime& runtime, const AppOptions& options
         });
     if (!options.UiDumpFile.empty())
         m_shot->DumpTo(options.UiDumpFile);
+    m_runtime = &runtime;
+    if (!options.ScreenshotOn.empty())
+        WatchLines(options.ScreenshotOn);
 }
 
-AppScreenshot::~AppScreenshot() = default;
+AppScreenshot::~AppScreenshot()
+{
+    m_lines.Dispose();
+    if (m_endOfFrame != 0)
+        m_runtime->RemoveFrameStage(m_endOfFrame);
+}
+
+void AppScreenshot::WatchLines(std::string text)
+{
+    m_onText = std::move(text);
+    // Every line the run prints at Info and above is published; the first that begins with the text arms the
+    // picture, whatever step of the frame printed it, and the end of the frame takes it.
+    m_lines = Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
+        [this](const Core::LogGroup::EvtLog& line)
+        {
+            if (!m_lineSeen && line.Message.starts_with(m_onText))
+                m_lineSeen = true;
+        });
+    m_endOfFrame = m_runtime->AddFrameStage(Engine::FrameStage::EndOfFrame, "screenshot-on",
+                                            [this]
+                                            {
+                                                if (m_lineSeen && !m_shot->Taken())
+                                                {
+                                                    m_lines.Dispose();
+                                                    m_shot->Finish();
+                                                }
+                                            });
+}
 
 bool AppScreenshot::Finish()
 {
-    if (m_shot != nullptr)
-        m_shot->Finish();
+    if (m_shot == nullptr)
+        return m_error.empty();
+    if (!m_onText.empty() && !m_shot->Taken())
+        Engine::EngineLog::Write(Engine::LogType::Warning, std::string("screenshot: no line began with ") +
+                                                               AppOptions::Quote(m_onText) + "; taken at the last frame");
+    m_shot->Finish();
     return m_error.empty();
 }
 

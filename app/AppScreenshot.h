@@ -1,10 +1,13 @@
 #pragma once
-// The --screenshot of a run: the screen written as a PNG at --screenshot-frame (or the run's last frame), and the
-// line "screenshot FILE WxH frame N"; with --ui-dump, what that screen shows as JSON lines from the same pass, and
-// the line "ui dump FILE N graphics frame N". Every run mode makes one after its runtime and finishes it after its
-// last frame. Main thread only.
+// The --screenshot of a run: the screen written as a PNG at --screenshot-frame, at the end of the frame in which the
+// first printed line began with --screenshot-on's text, or at the run's last frame, and the line "screenshot FILE
+// WxH frame N"; with --ui-dump, what that screen shows as JSON lines from the same pass, and the line "ui dump FILE
+// N graphics frame N". Every run mode makes one after its runtime and finishes it after its last frame. Main thread
+// only.
 
 #include "app/AppOptions.h"
+#include "core/ChList.h"
+#include "engine/FrameStage.h"
 
 #include <memory>
 #include <optional>
@@ -41,8 +44,17 @@ public:
     [[nodiscard]] const std::string& Error() const { return m_error; }
 
 private:
+    // --screenshot-on: the printed lines are watched until one begins with the text; the picture follows at the
+    // end of that frame.
+    void WatchLines(std::string text);
+
+    Engine::Runtime* m_runtime = nullptr;
     std::unique_ptr<Engine::Screenshot> m_shot;
     std::string m_error;
+    std::string m_onText;
+    bool m_lineSeen = false;
+    Core::ChList m_lines;
+    Engine::FrameStageId m_endOfFrame = 0;
 };
 
 } // namespace Ruvadi::App

@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/DialogueContent.h"
+#include "app/TalkingHeadContent.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
@@ -73,20 +74,22 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
 
 } // namespace
 
+std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name)
+{
+    if (name == kFixtureIdleClip)
+        return Fixture().Idle;
+    if (name == kFixtureWaveClip)
+        return Fixture().Wave;
+    return nullptr;
+}
+
 Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
 {
     Cinematics::Actors::SceneKindAssets assets;
-    assets.Clip = [](std::string_view name) -> Cinematics::AnimationClipRef
-    {
-        if (name == kFixtureIdleClip)
-            return Fixture().Idle;
-        if (name == kFixtureWaveClip)
-            return Fixture().Wave;
-        return nullptr;
-    };
+    assets.Clip = &FixtureClip;
     assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
     {
-        return name == kFixtureHeroModel ? Fixture().Hero : nullptr;
+        return name == kFixtureHeroModel ? Fixture().Hero : TalkingHeadSpeakerModel(name);
     };
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
         return added;
@@ -97,8 +100,11 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
             Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
         !added)
         return added;
-    return kinds.AddActionKind("RunEncounter",
-                               Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+    if (auto added = kinds.AddActionKind(
+            "RunEncounter", Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+        !added)
+        return added;
+    return AddFlowCutsceneKinds(kinds);
 }
 
 void RegisterCinematicContent(Engine::Runtime& runtime)
@@ -113,6 +119,7 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
     if (auto added = AddAppCutsceneKinds(*kinds); !added)
         AppLog().Error("cutscene kinds: {0}", added.Error().Message);
     RegisterDialogueContent(runtime);
+    RegisterTalkingHeadContent(runtime);
     for (const char* scene : {"empty", "AR"})
     {
         runtime.RegisterSceneBuilder(scene, &BuildEnvironment);

@@ -10,12 +10,14 @@
 
 #include "core/Result.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
+class AnimationClip;
 class Runtime;
-}
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Cinematics
 {
@@ -31,6 +33,9 @@ inline constexpr std::string_view kFixtureCinematic = "cine_Fixture";
 inline constexpr std::string_view kFixtureHeroModel = "cine_FixtureHero";
 inline constexpr std::string_view kFixtureIdleClip = "Idle";
 inline constexpr std::string_view kFixtureWaveClip = "Wave";
+
+// The fixture's clips by name (kFixtureIdleClip, kFixtureWaveClip); null for any other name.
+std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name);
 
 // The app's kinds; the first refusal (a name registered already) is answered.
 Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds);

@@ -461,4 +461,21 @@ void CutscenePlayback::Create()
         Core::Singleton<CutsceneKinds>::Set(std::make_shared<CutsceneKinds>());
 }
 
+void CutscenePlayer::ReportCameraEnabled(const IPlaybackContext& playback, const AbstractActorInstance& camera)
+{
+    if (s_observer == nullptr)
+        return;
+    if (const auto* player = dynamic_cast<const CutscenePlayer*>(&playback))
+        s_observer->OnCameraEnabled(*player, camera);
+}
+
+void CutscenePlayer::ReportMaskApplied(const IPlaybackContext& playback, const AbstractActorInstance& camera, int x0,
+                                       int y0, int x1, int y1, float border)
+{
+    if (s_observer == nullptr)
+        return;
+    if (const auto* player = dynamic_cast<const CutscenePlayer*>(&playback))
+        s_observer->OnMaskApplied(*player, camera, x0, y0, x1, y1, border);
+}
+
 } // namespace Ruvadi::Cinematics

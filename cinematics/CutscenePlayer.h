@@ -14,6 +14,7 @@
 #include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
+#include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/api/ICinematicPlayer.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/ChList.h"
@@ -77,6 +78,20 @@ public:
                                 std::string_view /*optionId*/, int /*segment*/)
     {
     }
+    // A camera actor's camera was switched on (when it is made on, and each time it goes on again after being off).
+    virtual void OnCameraEnabled(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/) {}
+    // A camera's render texture applied a mask whose panel differs from the one it applied last: the panel's box in
+    // screen pixels (origin bottom left, x1 and y1 past its last pixel) and its border in pixels.
+    virtual void OnMaskApplied(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/, int /*x0*/,
+                               int /*y0*/, int /*x1*/, int /*y1*/, float /*border*/)
+    {
+    }
+    // The options a cinematic reached were reported (CINE_COMPLETE): the server's status name ("SUCCESS"), or
+    // "NOT_SENT" when the request could not go out and "FAILED" when the call failed.
+    virtual void OnCineComplete(std::string_view /*cineId*/, const std::vector<ChoiceSelected>& /*choices*/,
+                                std::string_view /*status*/)
+    {
+    }
 };
 
 class CutscenePlayer final : public IPlaybackContext,
@@ -92,6 +107,11 @@ public:
     static void SetObserver(ICutscenePlayerObserver* observer) { s_observer = observer; }
     // The road's observer, for the overlays and actions that report to it; null for none.
     [[nodiscard]] static ICutscenePlayerObserver* Observer() { return s_observer; }
+    // What the actors tell the observer; nothing for a playback that is not a player's (a simulation) or without
+    // an observer.
+    static void ReportCameraEnabled(const IPlaybackContext& playback, const AbstractActorInstance& camera);
+    static void ReportMaskApplied(const IPlaybackContext& playback, const AbstractActorInstance& camera, int x0, int y0,
+                                  int x1, int y1, float border);
 
     // Constructs the playback and, when everything has loaded at once, starts it before returning (onPlaybackStart
     // then runs inside the call).

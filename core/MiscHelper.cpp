@@ -81,31 +81,8 @@ void MiscHelper::CopyFrom(Engine::Component& dst, const Engine::Component& src)
 void MiscHelper::CopyFrom(Engine::Camera& dst, const Engine::Camera& src)
 {
     dst.SetEnabled(src.Enabled());
-    dst.AllowDynamicResolution = src.AllowDynamicResolution;
-    dst.AllowHDR = src.AllowHDR;
-    dst.AllowMSAA = src.AllowMSAA;
+    dst.CopyFrom(src);
     dst.SetAspect(src.Aspect());
-    dst.BackgroundColor = src.BackgroundColor;
-    dst.Type = src.Type;
-    dst.ClearFlags = src.ClearFlags;
-    dst.ClearStencilAfterLightingPass = src.ClearStencilAfterLightingPass;
-    dst.CullingMask = src.CullingMask;
-    dst.Depth = src.Depth;
-    dst.DepthTextureMode = src.DepthTextureMode;
-    dst.EventMask = src.EventMask;
-    dst.FarClipPlane = src.FarClipPlane;
-    dst.FieldOfView = src.FieldOfView;
-    dst.NearClipPlane = src.NearClipPlane;
-    dst.OpaqueSortMode = src.OpaqueSortMode;
-    dst.Orthographic = src.Orthographic;
-    dst.OrthographicSize = src.OrthographicSize;
-    dst.ViewportRect = src.ViewportRect;
-    dst.RenderingPath = src.RenderingPath;
-    dst.TargetScene = src.TargetScene;
-    dst.TransparencySortAxis = src.TransparencySortAxis;
-    dst.TransparencySortMode = src.TransparencySortMode;
-    dst.UseJitteredProjectionMatrixForTransparentRendering = src.UseJitteredProjectionMatrixForTransparentRendering;
-    dst.UseOcclusionCulling = src.UseOcclusionCulling;
 }
 
 } // namespace Ruvadi::Core

@@ -1,5 +1,7 @@
 #include "engine/Blit.h"
 
+#include "engine/BlitPixels.h"
+#include "engine/CinematicShaders.h"
 #include "engine/EngineLog.h"
 #include "engine/Material.h"
 #include "engine/RenderTexture.h"
@@ -17,53 +19,15 @@ namespace Ruvadi::Engine
 namespace
 {
 
+using namespace BlitPixels;
+
 constexpr std::string_view kBaseTexture = "_BaseTex";
 constexpr std::string_view kRgbMask = "_RGBMask";
-
-float Clamp01(float value)
-{
-    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
-}
-
-Color FromBytes(Color32 c)
-{
-    return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f, static_cast<float>(c.b) / 255.0f,
-            static_cast<float>(c.a) / 255.0f};
-}
-
-std::uint8_t ToByte(float value)
-{
-    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255.0f));
-}
-
-Color32 ToBytes(Color c)
-{
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
-// The texture coordinates of a target pixel's centre, (0, 0) at the bottom left.
-Vector2 PixelCentre(int x, int y, int width, int height)
-{
-    return {(static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-            1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
-}
 
 PixelSource TextureOf(const Material& material, std::string_view property)
 {
     const auto texture = material.GetTexture(property);
     return texture != nullptr ? PixelSource::Of(*texture) : PixelSource{};
-}
-
-// Fills every pixel of the target, rows from the top, with what `shade` gives at the pixel's centre.
-template <typename Shade> void FillTarget(RenderTexture& target, Shade shade)
-{
-    const int width = target.Width();
-    const int height = target.Height();
-    std::vector<Color32>& pixels = target.Pixels();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                shade(PixelCentre(x, y, width, height));
 }
 
 } // namespace
@@ -111,6 +75,8 @@ BlitPrograms::BlitPrograms(Runtime& /*runtime*/)
 {
     Register(std::string(AvatarShaders::kAvatarToCharacter), &Graphics::AvatarToCharacter);
     Register(std::string(AvatarShaders::kGenerateTexture), &Graphics::GenerateTexture);
+    Register(std::string(CinematicShaders::kRect), &CinematicShaders::PanelProgram);
+    Register(std::string(CinematicShaders::kBlendMask), &CinematicShaders::BlendProgram);
 }
 
 void BlitPrograms::Register(std::string shaderName, Program program)

@@ -52,7 +52,21 @@ Rect Camera::PixelRect() const
         width = static_cast<float>(GetRuntime().Screen().Width);
         height = static_cast<float>(GetRuntime().Screen().Height);
     }
-    return {ViewportRect.x * width, ViewportRect.y * height, ViewportRect.width * width, ViewportRect.height * height};
+    const Rect v = VisibleViewport();
+    return {v.x * width, v.y * height, v.width * width, v.height * height};
+}
+
+Rect Camera::VisibleViewport() const
+{
+    const auto clamp = [](float value)
+    {
+        return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+    };
+    const float x0 = clamp(ViewportRect.x);
+    const float y0 = clamp(ViewportRect.y);
+    const float x1 = clamp(ViewportRect.x + ViewportRect.width);
+    const float y1 = clamp(ViewportRect.y + ViewportRect.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 float Camera::HalfHeightAt(float distance) const
@@ -112,10 +126,99 @@ bool Camera::IsInFrustum(const Bounds& world) const
     return Plane::TestPlanesAABB(planes, world);
 }
 
+void Camera::CopyFrom(const Camera& other)
+{
+    if (&other == this)
+        return;
+    AllowDynamicResolution = other.AllowDynamicResolution;
+    AllowHDR = other.AllowHDR;
+    AllowMSAA = other.AllowMSAA;
+    BackgroundColor = other.BackgroundColor;
+    Type = other.Type;
+    ClearFlags = other.ClearFlags;
+    ClearStencilAfterLightingPass = other.ClearStencilAfterLightingPass;
+    CullingMask = other.CullingMask;
+    Depth = other.Depth;
+    DepthTextureMode = other.DepthTextureMode;
+    EventMask = other.EventMask;
+    FarClipPlane = other.FarClipPlane;
+    FieldOfView = other.FieldOfView;
+    NearClipPlane = other.NearClipPlane;
+    OpaqueSortMode = other.OpaqueSortMode;
+    Orthographic = other.Orthographic;
+    OrthographicSize = other.OrthographicSize;
+    ViewportRect = other.ViewportRect;
+    RenderingPath = other.RenderingPath;
+    TargetScene = other.TargetScene;
+    TransparencySortAxis = other.TransparencySortAxis;
+    TransparencySortMode = other.TransparencySortMode;
+    UseJitteredProjectionMatrixForTransparentRendering = other.UseJitteredProjectionMatrixForTransparentRendering;
+    UseOcclusionCulling = other.UseOcclusionCulling;
+    m_projection = other.m_projection;
+    m_customProjection = other.m_customProjection;
+    m_aspect = other.m_aspect;
+    m_aspectPinned = other.m_aspectPinned;
+}
+
+Matrix4x4 Camera::DefaultProjectionMatrix() const
+{
+    Matrix4x4 p;
+    const float nearPlane = NearClipPlane;
+    const float farPlane = FarClipPlane;
+    const float depth = farPlane - nearPlane;
+    const float aspect = Aspect();
+    if (Orthographic)
+    {
+        p.At(0, 0) = 1.0f / (OrthographicSize * aspect);
+        p.At(1, 1) = 1.0f / OrthographicSize;
+        p.At(2, 2) = -2.0f / depth;
+        p.At(2, 3) = -(farPlane + nearPlane) / depth;
+        return p;
+    }
+    const float focal = 1.0f / HalfHeightAt(1.0f);
+    p.At(0, 0) = focal / aspect;
+    p.At(1, 1) = focal;
+    p.At(2, 2) = -(farPlane + nearPlane) / depth;
+    p.At(2, 3) = -2.0f * farPlane * nearPlane / depth;
+    p.At(3, 2) = -1.0f;
+    p.At(3, 3) = 0.0f;
+    return p;
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const
+{
+    return m_customProjection ? m_projection : DefaultProjectionMatrix();
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& projection)
+{
+    m_projection = projection;
+    m_customProjection = true;
+}
+
+void Camera::ResetProjectionMatrix()
+{
+    m_projection = Matrix4x4{};
+    m_customProjection = false;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
 {
     const Transform& pose = Owner().GetTransform();
     const Vector3 local = pose.Rotation().Inverse() * (world - pose.Position());
+    if (m_customProjection)
+    {
+        // The camera's space looks down -z; clip coordinates over w are -1 to 1 across the viewport.
+        const Matrix4x4& p = m_projection;
+        const float view[4] = {local.x, local.y, -local.z, 1.0f};
+        float clip[4] = {};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                clip[row] += p.At(row, column) * view[column];
+        if (clip[3] == 0.0f || !std::isfinite(clip[3]))
+            return {0.5f, 0.5f, local.z};
+        return {0.5f + 0.5f * clip[0] / clip[3], 0.5f + 0.5f * clip[1] / clip[3], local.z};
+    }
     const float halfHeight = HalfHeightAt(local.z);
     const float halfWidth = halfHeight * Aspect();
     if (halfHeight == 0.0f || halfWidth == 0.0f)

@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/CommandBuffer.h"
 #include "engine/Component.h"
+#include "engine/Matrix4x4.h"
 #include "engine/Plane.h"
 #include "engine/Ray.h"
 #include "engine/Rect.h"
@@ -111,6 +112,20 @@ public:
     bool UseJitteredProjectionMatrixForTransparentRendering = true;
     bool UseOcclusionCulling = true;
 
+    // Copies every setting of another camera (the fields above, its projection matrix and a pinned aspect); its
+    // target texture, hooks, command buffers, replacement shader and enabled state stay the camera's own.
+    void CopyFrom(const Camera& other);
+
+    // The projection from the camera's space (x right, y up, looking down -z) to clip space: the one set, else the
+    // engine's default for the current settings (perspective by the vertical field of view and the aspect, or
+    // orthographic by the size), with the near and far planes. Points seen through a set matrix are placed by it.
+    [[nodiscard]] Matrix4x4 ProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& projection);
+    // Back to the default projection.
+    void ResetProjectionMatrix();
+    [[nodiscard]] bool HasCustomProjection() const { return m_customProjection; }
+    [[nodiscard]] Matrix4x4 DefaultProjectionMatrix() const;
+
     // The texture the camera renders into instead of the screen, in every frame's render step; null for the screen.
     [[nodiscard]] const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_targetTexture; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture);
@@ -121,8 +136,11 @@ public:
     // target texture or the runtime's screen (of a 16:9 screen for a camera on no object).
     [[nodiscard]] float Aspect() const;
     // The camera's area in pixels (origin bottom left, y up): the viewport rectangle of its target texture, or of
-    // the screen without one.
+    // the screen without one, cut to it (as a device draws a viewport that reaches outside: the picture fitted to
+    // the part left, which is what its aspect is).
     [[nodiscard]] Rect PixelRect() const;
+    // The viewport rectangle cut to 0..1 (screen fractions); a side that is not a number reads 0.
+    [[nodiscard]] Rect VisibleViewport() const;
 
     // Conversions between world points and screen pixels through the camera's pose and projection. A screen
     // point's z is the distance in metres along the camera's forward axis.
@@ -200,6 +218,8 @@ private:
     int m_timesRendered = 0;
 
     std::shared_ptr<RenderTexture> m_targetTexture;
+    Matrix4x4 m_projection;
+    bool m_customProjection = false;
     float m_aspect = 16.0f / 9.0f;
     bool m_aspectPinned = false;
 };

@@ -813,6 +813,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--controls-sample", {"buttons"}},
         {"--screenshot", {"shot.png"}},
         {"--screenshot-frame", {"3"}},
+        {"--screenshot-on", {"cutscene cine_Stage: panel"}},
         {"--ui-dump", {"screen.jsonl"}},
         {"--camera-image", {"still.png"}},
         {"--support-faq", {}},
@@ -1063,7 +1064,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "--data-dir needs a path of at most 4095 bytes, not one of 131000 bytes"},
         RefusalCase{"LongScreenshot",
                     {"--screenshot", std::string(4096, 's')},
-                    "--screenshot needs a path of at most 4095 bytes, not one of 4096 bytes"}),
+                    "--screenshot needs a path of at most 4095 bytes, not one of 4096 bytes"},
+        RefusalCase{"ScreenshotOnEmpty",
+                    {"--screenshot", "a.png", "--screenshot-on", ""},
+                    "--screenshot-on needs the text a printed line begins with"},
+        RefusalCase{"ScreenshotOnAndFrame",
+                    {"--screenshot", "a.png", "--screenshot-on", "cutscene", "--screenshot-frame", "4"},
+                    "--screenshot-on and --screenshot-frame both name the picture's frame: give one"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CommandLineRefusals, AFlagGivenTwiceAndTheFullestQrTextAreTaken)

@@ -2,13 +2,17 @@
 
 #include "app/TileSample.h"
 #include "app/TweenDemo.h"
+#include "app/AppLog.h"
 #include "app/UiSample.h"
 #include "app/tests/FreshDataDir.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/EngineLog.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 #include "engine/Texture2D.h"
+#include "engine/render/Renderer.h"
 #include "mapskit/KeelmarkControl.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +235,56 @@ TEST_F(AppScreenshotTest, RefusesADumpOverAFileThatIsNoDumpAndKeepsIt)
     std::string kept;
     std::getline(in, kept);
     EXPECT_EQ(kept, "kept");
+}
+
+// --screenshot-on: the picture of the frame whose step printed the first line beginning with the text, taken once;
+// a line that only holds the text later on, and a later line that begins with it, take nothing.
+TEST_F(AppScreenshotTest, ALineBeginningWithTheTextTakesThePictureAtTheEndOfItsFrame)
+{
+    struct Case
+    {
+        const char* Name;
+        std::int64_t PrintedAt; // 0: never
+        std::int64_t Expected;  // the picture's frame
+        bool Warned;
+    };
+    for (const Case c : {Case{"printed at frame 3", 3, 3, false}, Case{"never printed", 0, 6, true}})
+    {
+        SCOPED_TRACE(c.Name);
+        Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+        Engine::Renderer::Attach(runtime);
+        AppOptions options;
+        options.ScreenshotFile = (Folder / "on.png").string();
+        options.ScreenshotOn = "cutscene cine_Stage: panel";
+        ASSERT_FALSE(options.RefusalIn(BuildKind::Development).has_value());
+        Core::Testing::LogCapture log;
+        AppScreenshot screenshot(runtime, options);
+        (void)runtime.AddFrameStage(Engine::FrameStage::Routines, "road",
+                                    [&]
+                                    {
+                                        const std::int64_t frame = runtime.FrameCount();
+                                        if (frame == 2)
+                                            AppLog().Info("the cutscene cine_Stage: panel is not at the start");
+                                        if (frame == c.PrintedAt || (c.PrintedAt != 0 && frame == c.PrintedAt + 2))
+                                            AppLog().Info("cutscene cine_Stage: panel (0, 0)-(10, 10) border 30");
+                                    });
+        for (int i = 0; i < 6; ++i)
+            runtime.Tick();
+        EXPECT_TRUE(screenshot.Finish());
+        const std::vector<std::string> lines = log.Texts();
+        const auto shots = std::count_if(lines.begin(), lines.end(),
+                                         [](const std::string& l) { return l.starts_with("screenshot "); });
+        EXPECT_EQ(shots, 1);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "screenshot " + options.ScreenshotFile + " " + std::to_string(runtime.Screen().Width) +
+                                "x" + std::to_string(runtime.Screen().Height) + " frame " +
+                                std::to_string(c.Expected)),
+                  lines.end());
+        const bool warned = std::any_of(lines.begin(), lines.end(), [](const std::string& l)
+                                        { return l.find("screenshot: no line began with ") != std::string::npos; });
+        EXPECT_EQ(warned, c.Warned);
+        std::filesystem::remove(options.ScreenshotFile);
+    }
 }
 
 TEST_F(AppScreenshotTest, TweenDemoTakesItsLastFrameWithoutAFrameNumber)

@@ -4,6 +4,7 @@
 #include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/PlaybackSpeedAction.h"
+#include "cinematics/actors/CameraKinds.h"
 #include "cinematics/actors/CardActor.h"
 #include "cinematics/actors/DialogCanvasActor.h"
 #include "cinematics/actors/LightActor.h"
@@ -184,6 +185,8 @@ Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets asse
     for (auto& [name, factory] : actions)
         if (auto added = kinds.AddActionKind(name, std::move(factory)); !added)
             return added;
+    if (auto added = AddCameraKinds(kinds, shared->Template); !added)
+        return added;
     return AddMotionActionKinds(kinds);
 }
 

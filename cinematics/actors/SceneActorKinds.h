@@ -18,6 +18,7 @@
 //                     "fadeOutFrames", "duration", "frameOffset", "applyRootMotion", "setTransform",
 //                     "startPosition" [x, y, z], "startRotation" [x, y, z, w], "useTargetActionDuration"
 //   PlaybackSpeedAction "playbackSpeed", "duration"
+//   the camera actors and actions: cinematics/actors/CameraKinds.h
 
 #include "cinematics/AnimationHelper.h"
 #include "cinematics/api/CutsceneKinds.h"
@@ -45,8 +46,8 @@ struct SceneKindAssets
 };
 
 // Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction,
-// PlaybackSpeedAction and the transform and spline actions (AddMotionActionKinds); the first refusal (a name registered
-// already) is answered and the rest are not added.
+// PlaybackSpeedAction, the camera kinds (AddCameraKinds) and the transform and spline actions (AddMotionActionKinds);
+// the first refusal (a name registered already) is answered and the rest are not added.
 Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets assets);
 
 } // namespace Ruvadi::Cinematics::Actors

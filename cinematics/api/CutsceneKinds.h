@@ -36,6 +36,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -176,6 +177,10 @@ public:
     }
     // Refuses a field whose name is not listed.
     void OnlyKnown(std::initializer_list<std::string_view> keys)
+    {
+        OnlyKnown(std::span<const std::string_view>(keys.begin(), keys.size()));
+    }
+    void OnlyKnown(std::span<const std::string_view> keys)
     {
         if (m_error || !m_fields.is_object())
             return;

@@ -476,7 +476,8 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         }
     const float w = static_cast<float>(target.Width());
     const float h = static_cast<float>(target.Height());
-    const Rect viewport = camera.ViewportRect;
+    // A viewport that reaches outside the target is drawn fitted to the part inside, as a device draws it.
+    const Rect viewport = camera.VisibleViewport();
     const float nearPlane = camera.NearClipPlane;
     const float range = camera.FarClipPlane - camera.NearClipPlane;
     const WorldToTarget project = [&camera, w, h, viewport, nearPlane, range](Vector3 world)
