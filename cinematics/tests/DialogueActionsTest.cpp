@@ -522,6 +522,30 @@ TEST_P(DialogueActions, TheTapHoldWaitsForATapInPlayAndThirtyFramesInASimulation
     EXPECT_EQ(At(simulated, 30.0f), ActionState::Done);
 }
 
+TEST_P(DialogueActions, APlaybackThatEndsMidwayLeavesNoPanelBoxPromptOrListenerBehind)
+{
+    auto& decision = Add<BranchingDialogAction>("Decide");
+    decision._branchingChoicesUIPrefab = PanelTemplate();
+    decision._choices = {{"a", 2}};
+    auto& deciding = Run(decision);
+    EXPECT_EQ(At(deciding, 0.0f), ActionState::Running);
+    deciding.Dispose();
+    EXPECT_FALSE(decision.Panel()->IsVisible());
+    Pick(0);
+    EXPECT_EQ(decision.ChosenEntry(), -1) << "the disposed decision no longer listens";
+
+    auto& dialog = Add<ShowDialogBoxAction>("Talk");
+    dialog._dialogueLines = {"l1"};
+    dialog._tapToContinueUIPrefab = TapTemplate();
+    dialog._dialogPrefab3D = SceneBoxTemplate();
+    auto& talking = Run(dialog);
+    EXPECT_EQ(At(talking, 0.0f), ActionState::Running);
+    ASSERT_NE(dialog.DialogBox3D(), nullptr);
+    talking.Dispose();
+    EXPECT_EQ(dialog.DialogBox3D(), nullptr);
+    EXPECT_EQ(dialog.TapToContinue(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnePhone, DialogueActions, testing::Values(LayoutScreenTest::kPhoneScreens[0]),
                          LayoutScreenTest::SizeName);
 INSTANTIATE_TEST_SUITE_P(OnePhone, TemplatedDecision, testing::Values(LayoutScreenTest::kPhoneScreens[0]),
