@@ -6,6 +6,7 @@
 #include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/ui/BranchingChoiceSelectNotificationUI.h"
 #include "cinematics/ui/BranchingChoicesUI.h"
+#include "cinematics/ui/DialogControllers.h"
 #include "cinematics/ui/DialogueOptionUI.h"
 #include "cinematics/ui/OpenPortalUI_CircleGesture.h"
 #include "cinematics/ui/OpenPortalUI_Tap.h"
@@ -19,6 +20,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ShaderGlobals.h"
+#include "engine/Transform.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Finger.h"
@@ -111,6 +113,24 @@ TEST_P(PromptScreens, ThePanelWithTwoChoicesTheBannerTheSkipButtonAndThePromptAr
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     KeepPicture(shown, "CutscenePrompts");
+}
+
+TEST_P(PromptScreens, TheFlatSpeechBoxIsLegible)
+{
+    std::string error;
+    const auto layout = Engine::LayoutContent::Load(*Runtime, "ui/cinematics/DialogBox2D.layout", &error);
+    ASSERT_NE(layout, nullptr) << error;
+    Engine::GameObject& canvas = layout->Instantiate(*Runtime);
+    Engine::Transform* box = canvas.GetTransform().Find("Box");
+    ASSERT_NE(box, nullptr);
+    Dialog2DController* controller = Dialog2DController::Attach(box->Owner());
+    ASSERT_NE(controller, nullptr);
+    controller->CharacterNameText.Get()->SetText("Mirel");
+    controller->UpdateDialogText("Whatever you pick, I will follow you. The watchers are waiting past the gate.");
+    controller->CharacterPortrait.Get()->SetEnabled(false);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "FlatSpeechBox");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PromptScreens, testing::ValuesIn(LayoutScreenTest::kPhoneScreens),
