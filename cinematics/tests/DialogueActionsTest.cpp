@@ -20,6 +20,7 @@
 #include "cinematics/ui/DialogControllers.h"
 #include "cinematics/ui/DialogueOptionUI.h"
 #include "cinematics/ui/TapToContinueUI.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -30,7 +31,10 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/world/CineBranchingDialogue.msg.h"
+#include "state/api/IGmtManager.h"
+#include "state/rules/GmtStore.h"
 #include "ui/framework/text/CineTextRider.h"
 
 #include <gtest/gtest.h>
@@ -327,15 +331,41 @@ TEST_P(TemplatedDecision, TheSameInstancePlayedTwiceBuildsTheSameOptionsAndShows
     EXPECT_EQ(second->ChoicesSelected()[0].OptionId, "reward");
 }
 
-TEST_P(DialogueActions, TheSetupActionBindsTheTemplateToTheActorsDecisions)
+TEST_P(DialogueActions, TheSetupActionBindsTheTemplateAndItsOptionTemplatesToTheActorsDecisions)
 {
     auto& setup = Add<BranchingDialogueSetupAction>("Setup");
-    auto& decision = Add<BranchingDialogAction>("Decide");
+    auto& first = Add<BranchingDialogAction>("First");
+    auto& second = Add<BranchingDialogAction>("Second");
     setup._gmt.SourceGMTId = "cine_Talk";
-    decision.SourceGMT = std::make_shared<const Protos::Gmt::CineBranchingDialogueProto>();
-    auto& run = Run(setup);
-    EXPECT_EQ(At(run, 0.0f), ActionState::Done);
-    EXPECT_EQ(decision.SourceGMT, nullptr) << "no template manager: the decision keeps no template";
+    auto run = [&]
+    {
+        EXPECT_EQ(At(Run(setup), 0.0f), ActionState::Done);
+    };
+
+    first.SourceGMT = std::make_shared<const Protos::Gmt::CineBranchingDialogueProto>();
+    run();
+    EXPECT_EQ(first.SourceGMT, nullptr) << "no template manager: the decision keeps no template";
+
+    std::vector<Protos::Gmt::RuvadiGMTProto> templates(2);
+    templates[0].TemplateId = "CBD_cine_Talk";
+    auto& decision = templates[0].MutableCineBranchingDialogue().Decisions.emplace_back();
+    decision.ReferenceId = "d1";
+    decision.RefCbdoCineOptions = {"known", "unknown"};
+    templates[1].TemplateId = "CBDO_known";
+    templates[1].MutableCineBranchingDialogueOption().ReferenceId = "known";
+    auto store = std::make_shared<State::Rules::GmtStore>();
+    store->SetTemplates(std::move(templates));
+    auto slot = Core::Singleton<State::IGmtManager>::Temp(store);
+    run();
+    for (const BranchingDialogAction* bound : {&first, &second})
+    {
+        ASSERT_NE(bound->SourceGMT, nullptr);
+        EXPECT_EQ(bound->SourceGMT->Decisions.size(), 1u);
+        ASSERT_EQ(bound->OptionGMTs.size(), 2u);
+        ASSERT_NE(bound->OptionGMTs.at("known"), nullptr);
+        EXPECT_EQ(bound->OptionGMTs.at("known")->ReferenceId, "known");
+        EXPECT_EQ(bound->OptionGMTs.at("unknown"), nullptr);
+    }
 }
 
 TEST_P(DialogueActions, LinesByDurationMoveOnAfterTheirFramesAndTheLastEndsTheAction)
