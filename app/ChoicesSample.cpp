@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
 #include "app/DialogueContent.h"
+#include "app/SampleBackdrop.h"
 #include "cinematics/BranchingDialogChoice.h"
 #include "cinematics/ui/BranchingChoiceSelectNotificationUI.h"
 #include "cinematics/ui/BranchingChoicesUI.h"
@@ -17,8 +18,6 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/text/TextManager.h"
@@ -26,7 +25,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace Ruvadi::App
@@ -50,26 +48,6 @@ std::shared_ptr<UI::Framework::Text::TextManager> SampleTexts(const Engine::Runt
     return texts;
 }
 
-void AddBackdrop(Engine::Runtime& runtime)
-{
-    auto& backdrop = runtime.CreateObject("Backdrop");
-    backdrop.AddComponent<Engine::Canvas>().SetSortingOrder(0);
-    for (const auto& [name, min, max, colour] :
-         {std::tuple{"Sky", Engine::Vector2{0.0f, 0.45f}, Engine::Vector2{1.0f, 1.0f},
-                     Engine::Color{0.16f, 0.27f, 0.45f, 1.0f}},
-          std::tuple{"Ground", Engine::Vector2{0.0f, 0.0f}, Engine::Vector2{1.0f, 0.45f},
-                     Engine::Color{0.18f, 0.31f, 0.16f, 1.0f}}})
-    {
-        auto& part = runtime.CreateObject(name);
-        part.GetTransform().SetParent(&backdrop.GetTransform());
-        auto& rect = part.AddComponent<Engine::RectTransform>();
-        (void)rect.SetAnchorMin(min);
-        (void)rect.SetAnchorMax(max);
-        (void)rect.SetSizeDelta({0.0f, 0.0f});
-        part.AddComponent<Engine::Image>().SetColor(colour);
-    }
-}
-
 } // namespace
 
 int ChoicesSample::Run(const AppOptions& options)
@@ -83,7 +61,7 @@ int ChoicesSample::Run(const AppOptions& options)
     Engine::Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
     auto texts = Core::Singleton<UI::Framework::ITextManager>::Temp(SampleTexts(runtime));
-    AddBackdrop(runtime);
+    AddSampleBackdrop(runtime);
 
     const auto panelTemplate = DialogueTemplate(runtime, kChoicePanelTemplate);
     const auto skipTemplate = DialogueTemplate(runtime, kSkipButtonTemplate);

@@ -35,16 +35,23 @@ struct Document
     Attach AttachTo;
 };
 
-// The scene box's parts as its controller reads them: riders on its two texts, a sprite for the portrait.
-void AttachSceneBox(Engine::GameObject& box)
+// The scene box's parts as its controller reads them, on the panel of its canvas: riders on its two texts, a sprite
+// for the portrait.
+void AttachSceneBox(Engine::GameObject& canvas)
 {
+    Engine::Transform* panel = canvas.GetTransform().Find("Panel");
+    if (panel == nullptr)
+    {
+        AppLog().Error("dialogue content {0}: no panel", canvas.Name());
+        return;
+    }
     for (const char* part : {"Name", "Text"})
-        if (Engine::Transform* found = box.GetTransform().Find(part))
+        if (Engine::Transform* found = panel->Find(part))
             if (auto* text = found->Owner().GetComponent<Engine::Text>())
                 found->Owner().AddComponent<UI::Framework::Text::CineTextRider>().Text = Engine::MakeWeakRef(text);
-    if (Engine::Transform* portrait = box.GetTransform().Find("Portrait"))
+    if (Engine::Transform* portrait = panel->Find("Portrait"))
         portrait->Owner().AddComponent<Engine::SpriteRenderer>().SetEnabled(false);
-    (void)Cinematics::UI::Dialog3DController::Attach(box);
+    (void)Cinematics::UI::Dialog3DController::Attach(panel->Owner());
 }
 
 void AttachScreenBox(Engine::GameObject& canvas)

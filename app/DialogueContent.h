@@ -8,8 +8,8 @@
 //     RegisterDialogueContent(runtime);
 //     auto panel = DialogueTemplate(runtime, kChoicePanelTemplate);
 //
-// The scene's speech box is a canvas in the world 800 × 320 units large: a dialogue action places it with a scale
-// (0.004 makes it 3.2 m wide).
+// The scene's speech box is a panel 800 × 320 units large at the middle of a canvas in the world: a dialogue action
+// places it with a scale (0.001 makes it 0.8 m wide).
 
 #include "core/Result.h"
 

@@ -109,7 +109,11 @@ void ShowDialogBoxAction::CheckAndCreateDialogueBox(Engine::Transform& parent, c
     if (_dialogBox3DGO.Get() == nullptr && _dialogPrefab3D != nullptr)
     {
         Engine::GameObject& box = _dialogPrefab3D->Instantiate(runtime, &parent);
-        box.GetTransform().LocalPosition = _worldSpacePos;
+        // A box on a canvas is placed through its rectangle, which drives its transform's position.
+        if (Engine::RectTransform* rect = Engine::RectTransform::Of(box))
+            (void)rect->SetAnchoredPosition3D(_worldSpacePos);
+        else
+            box.GetTransform().LocalPosition = _worldSpacePos;
         box.GetTransform().LocalRotation = Engine::Quaternion::Euler(_worldSpaceRot);
         box.GetTransform().LocalScale = _worldSpaceScale;
         _dialogBox3DGO = Engine::ObjectRef(&box);
@@ -277,7 +281,6 @@ void ShowDialogBoxAction::DialogBoxInstance::ReportLine(const std::string& actor
     line.Speaker = Shown(actorName);
     line.Text = Shown(std::string("Cinematic.") + _data._dialogueLines[static_cast<std::size_t>(_currentLineIdx)]);
     line.ScreenCentre = ScreenCentre(*shown, camera.get());
-    line.ScreenSpace = screenSpace;
     observer->OnDialogueLine(line);
 }
 

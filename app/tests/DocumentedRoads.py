@@ -893,6 +893,21 @@ TABLE = [
             pictures=[("before.png", 1080, 2340)],
             pixels=[("before.png", 540, 1471, Near((200, 60, 40), 3)),
                     ("before.png", 540, 1800, Near((219, 173, 140), 3))])]),
+    # The cutscene prompts alone: the choice panel's two choices on its last two buttons, the decision banner slid in,
+    # the skip button and the tap-to-continue prompt; the picture shows the buttons' blue at both choices, the
+    # banner's and the skip button's panels, and the ground where the two hidden buttons would be.
+    Case("choices-sample", [Run(
+        ["--choices-sample", "--screenshot", "{case}/choices.png"],
+        lines=[r'I \[app\] choices-sample: banner "This choice will be remembered\."',
+               r"I \[app\] choices-sample: \[Open the gate now, Wait for the others\]",
+               r"screenshot .*/choices\.png 1080x2340 frame 30"],
+        absent=[app(r"frame \d+: system "), r"dialogue content .*"],
+        pictures=[("choices.png", 1080, 2340)],
+        pixels=[("choices.png", 120, 482, (42, 98, 212)), ("choices.png", 120, 273, (42, 98, 212)),
+                ("choices.png", 120, 1880, (40, 40, 72)), ("choices.png", 770, 2180, (58, 69, 96)),
+                ("choices.png", 120, 900, Near((46, 79, 41), 3))]),
+        Run(["--choices-sample", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),
