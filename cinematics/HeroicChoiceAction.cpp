@@ -6,6 +6,7 @@
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/LogGroup.h"
+#include "core/MiscHelper.h"
 #include "core/StaticCh.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -17,19 +18,6 @@
 
 namespace Ruvadi::Cinematics
 {
-namespace
-{
-
-void SetLayerRecursively(Engine::GameObject& object, int layer)
-{
-    object.SetLayer(layer);
-    for (Engine::Transform* child : object.GetTransform().Children())
-        if (child != nullptr)
-            SetLayerRecursively(child->Owner(), layer);
-}
-
-} // namespace
-
 const Core::LogGroup& HeroicChoiceAction::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("cinematics.heroic_choice", Core::LogLevel::Error);
@@ -92,7 +80,7 @@ void HeroicChoiceAction::Instance::CreateBranchingChoiceUI()
         const AbstractActor* actor = m_action.Actor();
         const Cutscene* cutscene = actor != nullptr ? actor->OwningCutscene() : nullptr;
         if (cutscene != nullptr)
-            SetLayerRecursively(background, cutscene->LayerMaskToLayerIndex(m_action._bgUILayer));
+            Core::MiscHelper::SetLayerRecursively(&background, cutscene->LayerMaskToLayerIndex(m_action._bgUILayer));
         if (auto* canvas = background.GetComponent<Engine::Canvas>())
         {
             canvas->SetWorldCamera(camera->Owner().GetComponentShared<Engine::Camera>());

@@ -9,6 +9,7 @@
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/ui/DialogBoxUIControl.h"
 #include "core/LogGroup.h"
+#include "core/MiscHelper.h"
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -17,19 +18,6 @@
 
 namespace Ruvadi::Cinematics
 {
-namespace
-{
-
-void SetLayerRecursively(Engine::GameObject& object, int layer)
-{
-    object.SetLayer(layer);
-    for (Engine::Transform* child : object.GetTransform().Children())
-        if (child != nullptr)
-            SetLayerRecursively(child->Owner(), layer);
-}
-
-} // namespace
-
 const Core::LogGroup& THCinematicScriptPlayer::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("cinematics.thc", Core::LogLevel::Error);
@@ -290,7 +278,7 @@ THCinematicScriptPlayer::GetOrCreateMesh(const std::shared_ptr<Avatar::AbstractM
                     _scriptData.Name());
         return nullptr;
     }
-    SetLayerRecursively(*made->Mesh(), CHARACTER_SECONDARY_LAYER);
+    Core::MiscHelper::SetLayerRecursively(made->Mesh(), CHARACTER_SECONDARY_LAYER);
     _speakerNameToInstance.emplace(nameKey, made);
     return made;
 }
