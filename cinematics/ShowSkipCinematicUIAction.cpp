@@ -4,11 +4,13 @@
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/IPlaybackContext.h"
+#include "cinematics/ui/SkipCinematicUI.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 
@@ -30,20 +32,32 @@ std::unique_ptr<AbstractActionInstance> ShowSkipCinematicUIAction::InstantiateAc
 
 void ShowSkipCinematicUIAction::CheckAndCreateSkipCinematicUI(Engine::GameObject& parent)
 {
-    if (_skipCinematicUIPrefab.Get() != nullptr)
+    if (_skipCinematicUIPrefab.Get() != nullptr || _skipCinematicUILayout != nullptr)
     {
         InitSkipCinematicUI(parent);
         return;
     }
-    const auto load = GetRuntime().Content().LoadAssetAsync(SKIP_CINEMATIC_UI_ADDRESSABLE_NAME);
+    // The address holds an object to copy or a template to build.
+    const auto load = GetRuntime().Content().LoadObjectAsync(SKIP_CINEMATIC_UI_ADDRESSABLE_NAME);
     load.OnCompleted(
         [this, life = Owner().LifeToken(), parentRef = Engine::ObjectRef(&parent),
-         shownBy = m_shownBy](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+         shownBy = m_shownBy](const Engine::AsyncOperationHandle<Engine::Object>& done)
         {
-            // The action may be gone, or its button cleared (duration over, instance disposed) before the load.
-            if (life.expired() || done.Result() == nullptr)
+            auto* object = dynamic_cast<Engine::GameObject*>(done.Result());
+            const auto* layout = dynamic_cast<const Engine::ObjectTemplate*>(done.Result());
+            // The action may be gone before the load.
+            if (life.expired() || (object == nullptr && layout == nullptr))
+            {
+                done.Release();
                 return;
-            _skipCinematicUIPrefab = done.Result();
+            }
+            // Kept by the action (and the load with it) so that later playbacks need no load.
+            if (object != nullptr)
+                _skipCinematicUIPrefab = object;
+            else
+                _skipCinematicUILayout = std::shared_ptr<const Engine::ObjectTemplate>(
+                    std::shared_ptr<void>(nullptr, [done](void*) { done.Release(); }), layout);
+            // Only for the instance that asked, and only while its button is still wanted.
             Engine::GameObject* where = parentRef.Get();
             if (where != nullptr && m_shownBy == shownBy && shownBy != nullptr)
                 InitSkipCinematicUI(*where);
@@ -54,12 +68,15 @@ void ShowSkipCinematicUIAction::InitSkipCinematicUI(Engine::GameObject& parent)
 {
     if (_skipCinematicUI.Get() != nullptr)
         return;
-    const Engine::GameObject* prefab = _skipCinematicUIPrefab.Get();
-    if (prefab == nullptr)
+    Engine::GameObject* made = nullptr;
+    if (const Engine::GameObject* prefab = _skipCinematicUIPrefab.Get())
+        made = &Engine::ObjectCloner::Clone(GetRuntime(), *prefab, &parent.GetTransform());
+    else if (_skipCinematicUILayout != nullptr)
+        made = &_skipCinematicUILayout->Instantiate(GetRuntime(), &parent.GetTransform());
+    if (made == nullptr)
         return;
-    Engine::GameObject& made = Engine::ObjectCloner::Clone(GetRuntime(), *prefab, &parent.GetTransform());
-    made.SetActive(true);
-    _skipCinematicUI = &made;
+    made->SetActive(true);
+    _skipCinematicUI = made;
     _chList = Core::StaticCh<EvtSkipCinematicPressed>::Subscribe([this](const EvtSkipCinematicPressed&)
                                                                  { SkipCinematicButtonPressed(); });
 }
@@ -74,6 +91,8 @@ void ShowSkipCinematicUIAction::ClearReference()
 {
     if (Engine::GameObject* ui = _skipCinematicUI.Get())
     {
+        if (auto* skip = ui->GetComponent<UI::SkipCinematicUI>())
+            skip->SetVisibility(false);
         ui->SetActive(false);
         GetRuntime().Destroy(*ui);
     }
@@ -106,6 +125,9 @@ ActionState ShowSkipCinematicUIAction::SkipCinematicInstance::DoTick(IAttributeL
         }
         else if (Actor() != nullptr)
             parent = Actor()->GetRootGameObject();
+        // An actor without an object of its own (a camera, a point) shows the button under the playback.
+        if (parent == nullptr && m_ctx != nullptr && m_ctx->Root() != nullptr)
+            parent = &m_ctx->Root()->Owner();
         if (parent == nullptr)
             Log().Warning("{0}: the actor has no object to hold the skip button", m_action.Owner().Name());
         else

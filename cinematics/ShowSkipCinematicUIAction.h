@@ -1,10 +1,11 @@
 #pragma once
 // Offers the skip button for _duration frames from the action's first step; a press ends the playback after the
 // frame in progress (the context's EndSegment(0)). The button is a copy of _skipCinematicUIPrefab under the actor's
-// object, the template loaded once by the address "prefab_SkipCinematicUI" when the action has none. The button and
-// its subscription live on the authored action, as every action that makes interface objects keeps them; they go
-// when the duration has passed, when the instance is disposed before that (the playback ended or was disposed:
-// a later press must not reach a context that is gone) and in OnCutsceneSaved. Main thread only.
+// object (under the playback root for an actor without one), the template loaded once by the address
+// "prefab_SkipCinematicUI" when the action has none. The button and its subscription live on the authored action, as
+// every action that makes interface objects keeps them; they go when the duration has passed, when the instance is
+// disposed before that (the playback ended or was disposed: a later press must not reach a context that is gone) and in
+// OnCutsceneSaved. Main thread only.
 //
 //     auto& skip = actionObject.AddComponent<ShowSkipCinematicUIAction>();
 //     skip._duration = 60;
@@ -23,6 +24,11 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
+namespace Ruvadi::Engine
+{
+class ObjectTemplate;
+}
+
 namespace Ruvadi::Cinematics
 {
 
@@ -38,8 +44,10 @@ public:
 
     // How long the button is offered, in frames.
     std::int32_t _duration = 0;
-    // The button's template; loaded by address when empty, then kept.
+    // The button's template: an object to copy, or a template to build (a layout document); loaded by address
+    // when neither is set, then kept.
     Engine::ObjectRef _skipCinematicUIPrefab;
+    std::shared_ptr<const Engine::ObjectTemplate> _skipCinematicUILayout;
 
     [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
