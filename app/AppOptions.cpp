@@ -155,8 +155,6 @@ std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
     // Both name the picture's frame: which one the run used would be a guess.
     if (!ScreenshotOn.empty() && ScreenshotFrame)
         return std::string("--screenshot-on and --screenshot-frame both name the picture's frame: give one");
-    if (AsInterruption && Cinematic.empty())
-        return std::string("--as-interruption queues --cinematic's ID: give --cinematic ID");
     if (build == BuildKind::Development || !IsEditorRun())
         return std::nullopt;
     return Editor ? std::string("--editor needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)")
@@ -663,8 +661,8 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--as-interruption", "", 0, "", "",
-     "queue --cinematic's ID as a cinematic interruption on the interrupt manager instead\n"
-     "of playing it",
+     "with --cinematic ID: queue ID as a cinematic interruption on the interrupt manager\n"
+     "instead of playing it",
      [](AppOptions& o, Values)
      {
          o.AsInterruption = true;

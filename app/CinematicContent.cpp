@@ -1,6 +1,7 @@
 #include "app/CinematicContent.h"
 
 #include "app/AppLog.h"
+#include "app/AvatarAppContent.h"
 #include "app/DialogueContent.h"
 #include "app/TalkingHeadContent.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
@@ -11,6 +12,8 @@
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
+#include "engine/FileStore.h"
+#include "engine/TextAsset.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -72,6 +75,32 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
     runtime.CreateObject("EnvironmentRoot", &scene);
 }
 
+// The dialogue tables of the cinematics ("cinematics/{id}-text.json") under their content addresses
+// ("cinematics/{id}-text"), where the playing road loads the table of a cinematic with a branching dialogue.
+void RegisterDialogueTables(Engine::Runtime& runtime, const std::filesystem::path& folder)
+{
+    constexpr std::string_view kSuffix = "-text.json";
+    std::error_code error;
+    for (std::filesystem::directory_iterator walk(folder, error), end; !error && walk != end; walk.increment(error))
+    {
+        const std::string file = walk->path().filename().string();
+        if (file.size() <= kSuffix.size() || file.compare(file.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+            continue;
+        const auto read = Engine::FileStore::ReadContent(walk->path(), Engine::FileStore::kMaxFileBytes);
+        if (!read.Result.Ok())
+        {
+            AppLog().Error("cinematic table {0} cannot be read ({1})", file, read.Result.Message);
+            continue;
+        }
+        // Lists name what they load by the address's last part, and find an address through its content GUID.
+        const std::string name = file.substr(0, file.size() - std::string_view(".json").size());
+        std::string address = "cinematics/";
+        address += name;
+        runtime.Content().Register(address, std::make_shared<Engine::TextAsset>(name, read.Bytes));
+        AvatarAppContent::GiveGuids(runtime, {address});
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name)
@@ -130,6 +159,7 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
         std::string error;
         (void)Cinematics::CutsceneDescription::RegisterFolder(runtime.Content(),
                                                               std::filesystem::path(folder) / "cinematics", &error);
+        RegisterDialogueTables(runtime, std::filesystem::path(folder) / "cinematics");
         if (!error.empty())
             AppLog().Error("{0}", error);
     }

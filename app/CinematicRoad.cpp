@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/CinematicScriptedInput.h"
+#include "app/PopupScreensWatch.h"
 #include "app/RoadSteps.h"
 #include "cinematics/CinematicHelper.h"
 #include "cinematics/CinematicInterruption.h"
@@ -15,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "state/rules/IInterruptManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -47,10 +49,13 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
-std::string CurrentId()
+// The cinematic the playing road plays, else the one this road started by another road (an interruption).
+std::string CurrentId(const std::string& started)
 {
     const Cinematics::ICinematic* cinematic = Cinematics::CinematicHelper::Current();
-    return cinematic != nullptr ? cinematic->Name() : std::string("(none)");
+    if (cinematic != nullptr)
+        return cinematic->Name();
+    return started.empty() ? std::string("(none)") : started;
 }
 
 } // namespace
@@ -59,8 +64,11 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject("[cinematic]", &runtime.PersistentScene()).AddComponent<CinematicRoad>();
     road.m_subscriptions = Core::StaticCh<Cinematics::EvtOnCinematicStart>::Subscribe(
-        [](const Cinematics::EvtOnCinematicStart& e)
-        { AppLog().Info("cinematic {0}: start {1}", CurrentId(), Cinematics::CinematicTypeName(e.Type)); });
+        [&road](const Cinematics::EvtOnCinematicStart& e)
+        {
+            AppLog().Info("cinematic {0}: start {1}", CurrentId(road.m_cinematic),
+                          Cinematics::CinematicTypeName(e.Type));
+        });
     road.m_subscriptions.Move(Core::StaticCh<Cinematics::EvtOnCinematicEnd>::Subscribe(
         [&road](const Cinematics::EvtOnCinematicEnd& e)
         {
@@ -166,7 +174,15 @@ void CinematicRoad::LateUpdate()
     {
         if (runtime.Extension<RoadSteps>().Landings() == 0)
             return;
-        m_landedAt = runtime.FrameCount();
+        const std::int64_t frame = runtime.FrameCount();
+        if (m_landedAt == 0)
+            m_landedAt = frame;
+        // The map opens its own prompts when it lands (the safety warning first): a cinematic plays over the map
+        // once they have closed, as a feature with modal screens of its own waits for them.
+        if (PopupScreensShown::Now().MapPrompt)
+            m_lastPromptAt = frame;
+        if (frame - std::max(m_landedAt, m_lastPromptAt) < kPromptsSettleFrames)
+            return;
         m_wait = Wait::ForEnd;
         if (m_asInterruption)
             StartInterruption(runtime);

@@ -13,7 +13,8 @@
 // --cinematic ID plays ID through CinematicHelper::PlayCinematic, or with --as-interruption queues it as a
 // CinematicInterruption on the interrupt manager (printing `interruption {id}: begin` before it starts and
 // `interruption {id}: complete` when it reports its end), and keeps the run going until the road has finished; it
-// fails when it has not kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
+// fails when it has not kGiveUpAfterFrames after the landing. It starts once the map's own landing prompts have
+// closed (kPromptsSettleFrames after the landing or the last of them). A component on a persistent object; main thread only.
 //
 //     CinematicRoad::Attach(runtime, options);
 
@@ -54,6 +55,8 @@ public:
     static constexpr std::string_view kStep = "cinematic";
     // Two minutes at 30 frames a second.
     static constexpr std::int64_t kGiveUpAfterFrames = 3600;
+    // Frames after the landing, and after the map's last prompt closed, before the cinematic starts.
+    static constexpr std::int64_t kPromptsSettleFrames = 10;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -95,6 +98,7 @@ private:
     std::optional<Engine::AsyncOperationHandle<Engine::Object>> m_interruptionLoad;
     std::string m_cinematic;
     std::int64_t m_landedAt = 0;
+    std::int64_t m_lastPromptAt = 0;
     bool m_logActions = false;
     // The playback frames of the last playback heard, as of its last segment start or action state.
     float m_lastFrames = 0.0f;

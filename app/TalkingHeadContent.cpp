@@ -1,15 +1,15 @@
 #include "app/TalkingHeadContent.h"
 
-#include "app/DialogueContent.h"
-
 #include "app/AppLog.h"
 #include "app/CinematicContent.h"
+#include "app/DialogueContent.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/FlowActionKinds.h"
 #include "cinematics/THCinematicLineData.h"
 #include "cinematics/THCinematicScriptData.h"
 #include "cinematics/THCinematicStage.h"
 #include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/ui/TapToContinueUI.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/Camera.h"
@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/LayoutContent.h"
+#include "engine/ui/RectTransform.h"
 
 #include <map>
 #include <string>
@@ -32,6 +33,10 @@ namespace
 // The documents the talking-head stage is made of.
 constexpr const char* kBoxDocument = "ui/cinematics/DialogBox.layout";
 constexpr const char* kCanvasDocument = "ui/cinematics/DialogBoxCanvas.layout";
+// Where the stage's box and its tap hint stand, in reference units (1080 × 2340): the box's top below the top of the
+// screen, the hint above its bottom, both within the band the map's bars leave free.
+constexpr float kBoxTop = 640.0f;
+constexpr float kTapTextBottom = 1040.0f;
 
 constexpr std::array<std::string_view, 2> kSpeakers{"Mirel", "Torrin"};
 
@@ -141,11 +146,18 @@ std::shared_ptr<const Engine::ObjectTemplate> MakeStage()
                 Engine::GameObject& made = canvas->Instantiate(runtime, &root.GetTransform());
                 stage._canvas = &made;
                 if (Engine::Transform* container = made.GetTransform().Find("Container"))
+                {
                     stage._dialogContainer = &container->Owner();
+                    // The boxes stand in the middle of the screen, clear of the map's bars above and below.
+                    if (auto* rect = Engine::RectTransform::Of(container->Owner()))
+                        (void)rect->SetOffsetMax({-72.0f, -kBoxTop});
+                }
             }
             if (const auto prompt = DialogueTemplate(runtime, kTapPromptTemplate))
             {
                 Engine::GameObject& made = prompt->Instantiate(runtime, &root.GetTransform());
+                if (auto* tap = made.GetComponent<Cinematics::UI::TapToContinueUI>())
+                    tap->OverrideTextPosition(0.0f, kTapTextBottom);
                 made.SetActive(false);
                 stage._tapToContinueUI = &made;
             }
@@ -211,9 +223,8 @@ void RegisterTalkingHeadContent(Engine::Runtime& runtime)
         holder.AddComponent<Avatar::Mesh::SimpleMeshAssembler>().Mesh =
             Speakers().find(SpeakerModelName(speaker))->second.Model;
     }
-    runtime.Content().Register(std::string(kTalkingHeadFixture),
-                               std::make_shared<Cinematics::THCinematicScriptAsset>(
-                                   MakeTalkingHeadFixture(runtime, factories)));
+    runtime.Content().Register(std::string(kTalkingHeadFixture), std::make_shared<Cinematics::THCinematicScriptAsset>(
+                                                                     MakeTalkingHeadFixture(runtime, factories)));
 }
 
 } // namespace Ruvadi::App

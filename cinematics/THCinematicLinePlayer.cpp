@@ -48,7 +48,9 @@ void THCinematicLinePlayer::Stop()
     if (m_stopped)
         return;
     m_stopped = true;
-    m_sequence.Kill();
+    // A sequence that has run to its end is gone from the library already.
+    if (m_sequence.IsActive())
+        m_sequence.Kill();
     if (m_gesture != nullptr)
         m_gesture->Events.OnAnimationEnd = nullptr;
     m_gesture.reset();

@@ -256,7 +256,7 @@ TEST_F(AppScreenshotTest, ALineBeginningWithTheTextTakesThePictureAtTheEndOfItsF
         AppOptions options;
         options.ScreenshotFile = (Folder / "on.png").string();
         options.ScreenshotOn = "cutscene cine_Stage: panel";
-        ASSERT_FALSE(options.RefusalIn(BuildKind::Development).has_value());
+        ASSERT_FALSE(options.RefusalIn(AppOptions::BuildKind::Development).has_value());
         Core::Testing::LogCapture log;
         AppScreenshot screenshot(runtime, options);
         (void)runtime.AddFrameStage(Engine::FrameStage::Routines, "road",
