@@ -231,6 +231,31 @@ TEST_P(DialogueActions, APickThatLeadsNowhereKeepsTheDecisionOpenAndALaterPickBr
     EXPECT_EQ(Road.Panels, std::vector<std::string>{"cine_Talk"});
 }
 
+TEST_P(DialogueActions, APanelLoadedByAddressIsKeptForLaterRunsAndAFailedLoadLeavesTheAutoBranch)
+{
+    auto& decision = Add<BranchingDialogAction>("Decide");
+    decision._choices = {{"a", 2}};
+    decision._hasAutoSequence = true;
+    decision._autoSequence = 5;
+    decision._duration = 3;
+    auto& missing = Run(decision);
+    EXPECT_EQ(At(missing, 0.0f), ActionState::Running);
+    Frame();
+    EXPECT_EQ(decision.Panel(), nullptr) << "nothing at the address";
+    EXPECT_EQ(At(missing, 4.0f), ActionState::Done);
+    EXPECT_EQ(m_context->NextSegments, std::vector<int>{5});
+
+    Runtime->Content().Register(BranchingDialogAction::BRANCHING_CHOICES_UI_ADDRESSABLE_NAME,
+                                std::const_pointer_cast<Engine::ObjectTemplate>(PanelTemplate()));
+    auto& loaded = Run(decision);
+    EXPECT_EQ(At(loaded, 0.0f), ActionState::Running);
+    for (int i = 0; i < 3 && decision.Panel() == nullptr; ++i)
+        Frame();
+    ASSERT_NE(decision.Panel(), nullptr);
+    EXPECT_TRUE(decision.Panel()->IsVisible());
+    EXPECT_EQ(Road.Panels.size(), 1u);
+}
+
 TEST_P(DialogueActions, ASimulationRunsTheDurationInclusiveAndBranchesNowhere)
 {
     m_context->Simulation = true;
