@@ -281,6 +281,7 @@ void ShowDialogBoxAction::DialogBoxInstance::ReportLine(const std::string& actor
     line.Speaker = Shown(actorName);
     line.Text = Shown(std::string("Cinematic.") + _data._dialogueLines[static_cast<std::size_t>(_currentLineIdx)]);
     line.ScreenCentre = ScreenCentre(*shown, camera.get());
+    line.ScreenSpace = screenSpace;
     observer->OnDialogueLine(line);
 }
 

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes as a cutscene description: a template or a clear error, never a crash. A template that is
 // read is also built, so every part the text could name (segments, layers, actors and actions of the kinds below,
-// previous actions across actors) is made and taken down again.
+// previous actions across actors, the dialogue and decision actions' fields) is made and taken down again.
 
 #include "cinematics/CutsceneDescription.h"
+#include "cinematics/DialogueActionKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
@@ -42,6 +43,8 @@ Cinematics::CutsceneKinds MakeKinds()
                                   read.OnlyKnown({"speed", "duration", "target"});
                                   return read.Finish<Cinematics::AbstractAction>(action);
                               });
+    // The dialogue and decision kinds read nested lists and points of their own; they name no template here.
+    (void)Cinematics::AddDialogueActionKinds(kinds, {});
     return kinds;
 }
 

@@ -22,6 +22,7 @@
 #include "cinematics/ui/TapToContinueUI.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Quaternion.h"
@@ -228,6 +229,31 @@ TEST_P(DialogueActions, APickThatLeadsNowhereKeepsTheDecisionOpenAndALaterPickBr
     EXPECT_EQ(m_context->NextSegments, std::vector<int>{3});
     EXPECT_EQ(Road.Picks, std::vector<std::string>{"cine_Talk:gate.go->3"});
     EXPECT_EQ(Road.Panels, std::vector<std::string>{"cine_Talk"});
+}
+
+TEST_P(DialogueActions, APanelLoadedByAddressIsKeptForLaterRunsAndAFailedLoadLeavesTheAutoBranch)
+{
+    auto& decision = Add<BranchingDialogAction>("Decide");
+    decision._choices = {{"a", 2}};
+    decision._hasAutoSequence = true;
+    decision._autoSequence = 5;
+    decision._duration = 3;
+    auto& missing = Run(decision);
+    EXPECT_EQ(At(missing, 0.0f), ActionState::Running);
+    Frame();
+    EXPECT_EQ(decision.Panel(), nullptr) << "nothing at the address";
+    EXPECT_EQ(At(missing, 4.0f), ActionState::Done);
+    EXPECT_EQ(m_context->NextSegments, std::vector<int>{5});
+
+    Runtime->Content().Register(BranchingDialogAction::BRANCHING_CHOICES_UI_ADDRESSABLE_NAME,
+                                std::const_pointer_cast<Engine::ObjectTemplate>(PanelTemplate()));
+    auto& loaded = Run(decision);
+    EXPECT_EQ(At(loaded, 0.0f), ActionState::Running);
+    for (int i = 0; i < 3 && decision.Panel() == nullptr; ++i)
+        Frame();
+    ASSERT_NE(decision.Panel(), nullptr);
+    EXPECT_TRUE(decision.Panel()->IsVisible());
+    EXPECT_EQ(Road.Panels.size(), 1u);
 }
 
 TEST_P(DialogueActions, ASimulationRunsTheDurationInclusiveAndBranchesNowhere)
@@ -507,6 +533,61 @@ TEST_P(DialogueActions, TheRoadHearsEachLineOnceWithItsBoxOnTheScreen)
     EXPECT_EQ(Road.Lines[0].Text, "Cinematic.l1") << "a line without a text shows its key";
     EXPECT_EQ(Road.Lines[1].Text, "Cinematic.l2");
     EXPECT_FALSE(Road.Lines[0].ScreenSpace) << "no camera actor: the scene's box shows";
+}
+
+// An actor whose running instance stands on an object of the test's: the camera the dialogue looks through.
+class RootedInstance final : public AbstractActorInstance
+{
+public:
+    RootedInstance(const AbstractActor& actor, Engine::GameObject& root) : AbstractActorInstance(actor), m_root(root) {}
+    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return &m_root; }
+
+private:
+    Engine::GameObject& m_root;
+};
+
+TEST_P(DialogueActions, TheRoadHearsWhereOnTheScreenTheBoxThatShowsTheLineIs)
+{
+    auto& eye = Runtime->CreateObject("Eye");
+    eye.AddComponent<Engine::Camera>();
+    auto& cameraActor = m_cine->Actor("Camera");
+    RootedInstance cameraInstance(cameraActor, eye);
+    ASSERT_TRUE(m_context->AddActorInstance(cameraActor, cameraInstance));
+    std::string error;
+    const auto flat = Engine::LayoutContent::Load(*Runtime, "ui/cinematics/DialogBox2D.layout", &error);
+    ASSERT_NE(flat, nullptr) << error;
+    auto& dialog = Add<ShowDialogBoxAction>("Talk");
+    dialog._dialogueLines = {"l1", "l2"};
+    dialog._playType = DialogPlayType::Duration;
+    dialog._durationPerLines = 5;
+    dialog._dialogPrefab3D = SceneBoxTemplate();
+    dialog._dialogPrefab2D = std::make_shared<Engine::ObjectTemplate>(
+        "flat",
+        [flat](Engine::Runtime& r) -> Engine::GameObject&
+        {
+            Engine::GameObject& made = flat->Instantiate(r);
+            (void)UI::Dialog2DController::Attach(made.GetTransform().Find("Box")->Owner());
+            return made;
+        });
+    dialog._camera._actor = &cameraActor;
+    dialog._worldSpacePos = {0.0f, 0.0f, 10.0f};
+    auto& run = Run(dialog);
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        ASSERT_EQ(At(run, static_cast<float>(frame)), ActionState::Running);
+        Frame();
+    }
+    // The camera turns away for the second line: the flat box at the bottom of the screen shows it.
+    eye.GetTransform().LocalRotation = Engine::Quaternion::Euler({0.0f, 180.0f, 0.0f});
+    for (int frame = 6; frame < 12 && At(run, static_cast<float>(frame)) == ActionState::Running; ++frame)
+        Frame();
+    ASSERT_EQ(Road.Lines.size(), 2u);
+    EXPECT_FALSE(Road.Lines[0].ScreenSpace);
+    EXPECT_NEAR(Road.Lines[0].ScreenCentre.x, 540.0f, 0.5f) << "the scene's box straight ahead, mid-screen";
+    EXPECT_NEAR(Road.Lines[0].ScreenCentre.y, 1170.0f, 0.5f);
+    EXPECT_TRUE(Road.Lines[1].ScreenSpace);
+    EXPECT_NEAR(Road.Lines[1].ScreenCentre.x, 540.0f, 0.5f);
+    EXPECT_NEAR(Road.Lines[1].ScreenCentre.y, 240.0f + 180.0f, 0.5f) << "the flat box's middle, 240 up, 360 high";
 }
 
 TEST_P(DialogueActions, AnOnScreenBoxHoldsItsSettingForTheDefaultDurationThenClearsIt)
