@@ -808,6 +808,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--screen", {"640x480"}},
         {"--ui-sample", {}},
         {"--dialogue-sample", {}},
+        {"--choices-sample", {}},
         {"--avatar-sample", {}},
         {"--tile-sample", {}},
         {"--controls-sample", {"buttons"}},
