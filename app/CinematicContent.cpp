@@ -13,11 +13,11 @@
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/FileStore.h"
-#include "engine/TextAsset.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/TextAsset.h"
 #include "engine/tween/Animator.h"
 #include "map/cameras/EncounterTransitionActions.h"
 

@@ -64,8 +64,7 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject("[cinematic]", &runtime.PersistentScene()).AddComponent<CinematicRoad>();
     road.m_subscriptions = Core::StaticCh<Cinematics::EvtOnCinematicStart>::Subscribe(
-        [&road](const Cinematics::EvtOnCinematicStart& e)
-        {
+        [&road](const Cinematics::EvtOnCinematicStart& e) {
             AppLog().Info("cinematic {0}: start {1}", CurrentId(road.m_cinematic),
                           Cinematics::CinematicTypeName(e.Type));
         });

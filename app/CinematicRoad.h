@@ -14,7 +14,8 @@
 // CinematicInterruption on the interrupt manager (printing `interruption {id}: begin` before it starts and
 // `interruption {id}: complete` when it reports its end), and keeps the run going until the road has finished; it
 // fails when it has not kGiveUpAfterFrames after the landing. It starts once the map's own landing prompts have
-// closed (kPromptsSettleFrames after the landing or the last of them). A component on a persistent object; main thread only.
+// closed (kPromptsSettleFrames after the landing or the last of them). A component on a persistent object; main thread
+// only.
 //
 //     CinematicRoad::Attach(runtime, options);
 
