@@ -509,6 +509,14 @@ const AppOptions::Option kOptions[] = {
          o.DialogueSample = true;
          return Result<void>::Ok();
      }},
+    {"--choices-sample", "", 0, "", "",
+     "run the engine alone with the cutscene prompts: the choice panel with two choices, the\n"
+     "decision banner, the skip button and the tap-to-continue prompt (30 frames unless --frames is given)",
+     [](AppOptions& o, Values)
+     {
+         o.ChoicesSample = true;
+         return Result<void>::Ok();
+     }},
     {"--ui-sample", "", 0, "", "", "run the engine's UI sample alone (120 frames unless --frames is given)",
      [](AppOptions& o, Values)
      {
@@ -635,6 +643,29 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values)
      {
          o.CutsceneLog = true;
+         return Result<void>::Ok();
+     }},
+    {"--cinematic-taps", "", 0, "", "", "tap the screen's centre 20 frames after each tap-to-continue prompt shows",
+     [](AppOptions& o, Values)
+     {
+         o.CinematicTaps = true;
+         return Result<void>::Ok();
+     }},
+    {"--cinematic-choice", "", 1, "K", "", "pick option K (from 0) of each choice panel 20 frames after it opens",
+     [](AppOptions& o, Values v)
+     {
+         const auto choice = ParseInteger<int>(v[0]);
+         if (!choice || *choice < 0)
+             return Bad(Core::Format("--cinematic-choice needs an option number of 0 or more, not '{0}'", Echo(v[0])));
+         o.CinematicChoice = *choice;
+         return Result<void>::Ok();
+     }},
+    {"--as-interruption", "", 0, "", "",
+     "with --cinematic ID: queue ID as a cinematic interruption on the interrupt manager\n"
+     "instead of playing it",
+     [](AppOptions& o, Values)
+     {
+         o.AsInterruption = true;
          return Result<void>::Ok();
      }},
     {"--switch-reality", "", 1, "ID", "", "once landed, switch to the alternate reality ID",

@@ -35,6 +35,7 @@ struct AppOptions
     std::string Link;                // --link google|facebook: upgrade the guest after its login; empty: none
     bool Editor = false;             // --editor: the desktop development run (--login developer implies it)
     bool DialogueSample = false;     // --dialogue-sample: the cutscene dialogue boxes alone (no boot, no plug-in)
+    bool ChoicesSample = false;      // --choices-sample: the cutscene prompts and choices alone (no boot, no plug-in)
     bool UiSample = false;           // run the engine's UI sample alone (no boot, no plug-in)
     bool AvatarSample = false;       // build and bake the sample avatar alone (no boot, no plug-in)
     bool TileSample = false;         // build the maps kit's tiles around its fix alone (no boot, no plug-in)
@@ -122,10 +123,13 @@ struct AppOptions
     };
     std::optional<PoolDraws> PoolDrawsAsked;
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
-    std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
-    std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
-    std::string Cinematic;     // --cinematic: the cinematic to play once landed; empty: none
-    bool CutsceneLog = false;  // --cutscene-log: a line for every state change of a cutscene's action
+    std::string Quest;          // --quest: the quest giver to add from a spawn, play and claim; empty: none
+    std::string SwitchReality;  // --switch-reality: the reality to switch to once landed; empty: none
+    std::string Cinematic;      // --cinematic: the cinematic to play once landed; empty: none
+    bool CutsceneLog = false;   // --cutscene-log: a line for every state change of a cutscene's action
+    bool CinematicTaps = false; // --cinematic-taps: tap the screen's centre 20 frames after each tap prompt shows
+    std::optional<int> CinematicChoice; // --cinematic-choice K: pick option K of each choice panel 20 frames on
+    bool AsInterruption = false;        // --as-interruption: --cinematic's ID is queued as an interruption instead
     // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.
     std::optional<int> Hour;
 

@@ -2,6 +2,9 @@
 
 #include "app/AppLog.h"
 #include "app/UiBuild.h"
+#include "app/AvatarAppContent.h"
+#include "app/DialogueContent.h"
+#include "app/TalkingHeadContent.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
@@ -11,10 +14,12 @@
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
+#include "engine/FileStore.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/TextAsset.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -98,26 +103,56 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
     runtime.CreateObject("EnvironmentRoot", &scene);
 }
 
+// The dialogue tables of the cinematics ("cinematics/{id}-text.json") under their content addresses
+// ("cinematics/{id}-text"), where the playing road loads the table of a cinematic with a branching dialogue.
+void RegisterDialogueTables(Engine::Runtime& runtime, const std::filesystem::path& folder)
+{
+    constexpr std::string_view kSuffix = "-text.json";
+    std::error_code error;
+    for (std::filesystem::directory_iterator walk(folder, error), end; !error && walk != end; walk.increment(error))
+    {
+        const std::string file = walk->path().filename().string();
+        if (file.size() <= kSuffix.size() || file.compare(file.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+            continue;
+        const auto read = Engine::FileStore::ReadContent(walk->path(), Engine::FileStore::kMaxFileBytes);
+        if (!read.Result.Ok())
+        {
+            AppLog().Error("cinematic table {0} cannot be read ({1})", file, read.Result.Message);
+            continue;
+        }
+        // Lists name what they load by the address's last part, and find an address through its content GUID.
+        const std::string name = file.substr(0, file.size() - std::string_view(".json").size());
+        std::string address = "cinematics/";
+        address += name;
+        runtime.Content().Register(address, std::make_shared<Engine::TextAsset>(name, read.Bytes));
+        AvatarAppContent::GiveGuids(runtime, {address});
+    }
+}
+
 } // namespace
+
+std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name)
+{
+    if (name == kFixtureIdleClip)
+        return Fixture().Idle;
+    if (name == kFixtureWaveClip)
+        return Fixture().Wave;
+    return nullptr;
+}
 
 Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
 {
     Cinematics::Actors::SceneKindAssets assets;
-    assets.Clip = [](std::string_view name) -> Cinematics::AnimationClipRef
-    {
-        if (name == kFixtureIdleClip)
-            return Fixture().Idle;
-        if (name == kFixtureWaveClip)
-            return Fixture().Wave;
-        return nullptr;
-    };
+    assets.Clip = &FixtureClip;
     const auto findTemplate = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
     {
         if (name == kFixtureHeroModel)
             return Fixture().Hero;
         if (name == kStageFade)
             return Fixture().Fade;
-        return name == kStageSparks ? Fixture().Sparks : nullptr;
+        if (name == kStageSparks)
+            return Fixture().Sparks;
+        return TalkingHeadSpeakerModel(name);
     };
     assets.Template = findTemplate;
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)
@@ -126,13 +161,18 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
     effects.Template = findTemplate;
     if (auto added = Cinematics::Actors::AddStageEffectKinds(kinds, std::move(effects)); !added)
         return added;
+    if (auto added = AddDialogueCutsceneKinds(kinds); !added)
+        return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
             Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
         !added)
         return added;
-    return kinds.AddActionKind("RunEncounter",
-                               Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+    if (auto added = kinds.AddActionKind(
+            "RunEncounter", Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+        !added)
+        return added;
+    return AddFlowCutsceneKinds(kinds);
 }
 
 void RegisterCinematicContent(Engine::Runtime& runtime)
@@ -146,6 +186,8 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
     }
     if (auto added = AddAppCutsceneKinds(*kinds); !added)
         AppLog().Error("cutscene kinds: {0}", added.Error().Message);
+    RegisterDialogueContent(runtime);
+    RegisterTalkingHeadContent(runtime);
     for (const char* scene : {"empty", "AR"})
     {
         runtime.RegisterSceneBuilder(scene, &BuildEnvironment);
@@ -156,6 +198,7 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
         std::string error;
         (void)Cinematics::CutsceneDescription::RegisterFolder(runtime.Content(),
                                                               std::filesystem::path(folder) / "cinematics", &error);
+        RegisterDialogueTables(runtime, std::filesystem::path(folder) / "cinematics");
         if (!error.empty())
             AppLog().Error("{0}", error);
     }

@@ -10,12 +10,14 @@
 
 #include "core/Result.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
+class AnimationClip;
 class Runtime;
-}
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Cinematics
 {
@@ -36,6 +38,9 @@ inline constexpr std::string_view kStageCinematic = "cine_Stage";
 inline constexpr std::string_view kStageSparks = "cine_StageSparks";
 // Its camera's fade overlay: a canvas with one clear image over the whole screen.
 inline constexpr std::string_view kStageFade = "cine_StageFade";
+
+// The fixture's clips by name (kFixtureIdleClip, kFixtureWaveClip); null for any other name.
+std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name);
 
 // The app's kinds; the first refusal (a name registered already) is answered.
 Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds);

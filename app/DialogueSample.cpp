@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
+#include "app/SampleBackdrop.h"
 #include "cinematics/ui/DialogBoxCanvas.h"
 #include "cinematics/ui/DialogBoxUIControl.h"
 #include "engine/AppInfo.h"
@@ -11,15 +12,12 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 #include <memory>
 #include <string>
-#include <tuple>
 
 namespace Ruvadi::App
 {
@@ -35,23 +33,7 @@ int DialogueSample::Run(const AppOptions& options)
     Engine::Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
 
-    // What the boxes stand over in a cutscene: a scene, here a sky and a ground.
-    auto& backdrop = runtime.CreateObject("Backdrop");
-    backdrop.AddComponent<Engine::Canvas>().SetSortingOrder(0);
-    for (const auto& [name, min, max, colour] :
-         {std::tuple{"Sky", Engine::Vector2{0.0f, 0.45f}, Engine::Vector2{1.0f, 1.0f},
-                     Engine::Color{0.16f, 0.27f, 0.45f, 1.0f}},
-          std::tuple{"Ground", Engine::Vector2{0.0f, 0.0f}, Engine::Vector2{1.0f, 0.45f},
-                     Engine::Color{0.18f, 0.31f, 0.16f, 1.0f}}})
-    {
-        auto& part = runtime.CreateObject(name);
-        part.GetTransform().SetParent(&backdrop.GetTransform());
-        auto& rect = part.AddComponent<Engine::RectTransform>();
-        (void)rect.SetAnchorMin(min);
-        (void)rect.SetAnchorMax(max);
-        (void)rect.SetSizeDelta({0.0f, 0.0f});
-        part.AddComponent<Engine::Image>().SetColor(colour);
-    }
+    AddSampleBackdrop(runtime);
 
     std::string error;
     const auto canvasTemplate = Engine::LayoutContent::Load(runtime, "ui/cinematics/DialogBoxCanvas.layout", &error);

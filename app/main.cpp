@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
 #include "app/AvatarSample.h"
+#include "app/ChoicesSample.h"
 #include "app/ClientApp.h"
 #include "app/ControlsSample.h"
 #include "app/DialogueSample.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::UiSample::Run(*options);
     if (options->DialogueSample)
         return Ruvadi::App::DialogueSample::Run(*options);
+    if (options->ChoicesSample)
+        return Ruvadi::App::ChoicesSample::Run(*options);
     if (options->AvatarSample)
         return Ruvadi::App::AvatarSample::Run(*options);
     if (options->TileSample)

@@ -337,6 +337,11 @@ std::string CinematicHelper::DialogueTableAddress(std::string_view cinematicId)
     return address;
 }
 
+ICinematic* CinematicHelper::FindCinematic(Engine::Object* loaded, bool& isSceneObject)
+{
+    return CinematicOf(loaded, isSceneObject);
+}
+
 ICinematic* CinematicHelper::Current()
 {
     return State().Cinematic;

@@ -26,6 +26,11 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
+namespace Ruvadi::Engine
+{
+class Object;
+}
+
 namespace Ruvadi::Cinematics
 {
 
@@ -88,6 +93,10 @@ public:
 
     // "cinematics/{id}-text": the dialogue table of a cinematic.
     [[nodiscard]] static std::string DialogueTableAddress(std::string_view cinematicId);
+
+    // The cinematic a loaded content object holds: the ICinematic component of a scene object (isSceneObject set),
+    // or an ICinematicAsset's cinematic; null for anything else.
+    [[nodiscard]] static ICinematic* FindCinematic(Engine::Object* loaded, bool& isSceneObject);
 
     // The cinematic being played (null between roads).
     [[nodiscard]] static ICinematic* Current();

@@ -1,10 +1,12 @@
 #include "cinematics/api/CutsceneInstanceContext.h"
 
+#include "cinematics/CutscenePlayer.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "platform/network/IGameRpc.h"
 #include "protocol/gamerpc/CinematicRpc.msg.h"
 #include "protocol/inventory/CompletedCinematic.msg.h"
+#include "protocol/runtime/EnumNames.h"
 #include "protocol/world/CineBranchingDialogue.msg.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
@@ -27,6 +29,13 @@ struct OnceCallback
             callback();
     }
 };
+
+// Tells the road's observer how the report went.
+void NoteReport(const std::string& cineId, const std::vector<ChoiceSelected>& choices, std::string_view status)
+{
+    if (ICutscenePlayerObserver* observer = CutscenePlayer::Observer())
+        observer->OnCineComplete(cineId, choices, status);
+}
 
 } // namespace
 
@@ -54,6 +63,7 @@ void CutsceneInstanceContext::SendDialogueOptionsReached(const std::string& cine
     auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client is a failed report
     if (rpc == nullptr)
     {
+        NoteReport(cineId, _choicesSelected, "NOT_SENT");
         Log().Error("{0}the game server cannot be reached", kFailedMessage);
         return once->Run();
     }
@@ -68,20 +78,23 @@ void CutsceneInstanceContext::SendDialogueOptionsReached(const std::string& cine
     }
     const auto sent = rpc->Send<Protos::Rpc::CineCompleteResponseProto>(
         request,
-        [once, cineId](const Protos::Rpc::CineCompleteResponseProto& reply)
+        [once, cineId, choices = _choicesSelected](const Protos::Rpc::CineCompleteResponseProto& reply)
         {
+            NoteReport(cineId, choices, Protocol::EnumNameOrNumber(reply.Result));
             if (reply.Result != Protos::StatusCode::SUCCESS)
                 Log().Error("{0}{1}", kRefusedMessage, cineId);
             once->Run();
         },
-        [once](const Network::RpcException& failure)
+        [once, cineId, choices = _choicesSelected](const Network::RpcException& failure)
         {
+            NoteReport(cineId, choices, "FAILED");
             Log().Error("{0}{1}\nrpc {2}, status {3}", kFailedMessage, failure.what(), failure.RpcId,
                         Corvane::Platform::Mirrin::Rpc::ToString(failure.Status));
             once->Run();
         });
     if (!sent)
     {
+        NoteReport(cineId, _choicesSelected, "NOT_SENT");
         Log().Error("{0}{1}", kFailedMessage, sent.Error().Message);
         once->Run();
     }

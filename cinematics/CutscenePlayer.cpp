@@ -9,6 +9,7 @@
 #include "core/UpdateFunc.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/RenderSettings.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -72,25 +73,32 @@ void CutscenePlayer::Construct(const Core::Geometry::Xform& root)
 
     if (_cutscene.IsSkippable())
     {
-        if (_cutscene._skipCinematicUITemplate.Get() != nullptr)
+        if (_cutscene._skipCinematicUITemplate.Get() != nullptr || _cutscene._skipCinematicUILayout != nullptr)
         {
             InitSkipCinematic();
         }
         else
         {
-            const auto load = m_runtime.Content().LoadAssetAsync(SKIP_CINEMATIC_UI_ADDRESSABLE_NAME);
+            // The address holds an object to copy or a template to build (a layout document).
+            const auto load = m_runtime.Content().LoadObjectAsync(SKIP_CINEMATIC_UI_ADDRESSABLE_NAME);
             load.OnCompleted(
-                [life = weak_from_this()](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+                [life = weak_from_this()](const Engine::AsyncOperationHandle<Engine::Object>& done)
                 {
                     const auto player = life.lock();
+                    auto* object = dynamic_cast<Engine::GameObject*>(done.Result());
+                    const auto* layout = dynamic_cast<const Engine::ObjectTemplate*>(done.Result());
                     // A completion after the playback was disposed belongs to no one: it is let go.
-                    if (player == nullptr || player->m_disposed || done.Result() == nullptr)
+                    if (player == nullptr || player->m_disposed || (object == nullptr && layout == nullptr))
                     {
                         done.Release();
                         return;
                     }
                     // Kept by the cutscene (and the load with it) so that later playbacks need no load.
-                    player->_cutscene._skipCinematicUITemplate = done.Result();
+                    if (object != nullptr)
+                        player->_cutscene._skipCinematicUITemplate = object;
+                    else
+                        player->_cutscene._skipCinematicUILayout = std::shared_ptr<const Engine::ObjectTemplate>(
+                            std::shared_ptr<void>(nullptr, [done](void*) { done.Release(); }), layout);
                     player->InitSkipCinematic();
                 });
         }

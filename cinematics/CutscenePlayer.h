@@ -14,6 +14,7 @@
 #include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
+#include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/api/ICinematicPlayer.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/ChList.h"
@@ -21,12 +22,14 @@
 #include "core/RepeatCall.h"
 #include "core/geometry/Xform.h"
 #include "engine/ObjectRef.h"
+#include "engine/Vector2.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +44,18 @@ namespace Ruvadi::Cinematics
 
 class CutscenePlayer;
 
+// One line a dialogue box shows, as the observer hears of it.
+struct DialogueLineShown
+{
+    std::string CutsceneId;
+    std::string Speaker;
+    std::string Text;
+    // The box's centre in screen pixels (origin bottom left, y up).
+    Engine::Vector2 ScreenCentre;
+    // The flat box drawn over the screen rather than the box in the scene.
+    bool ScreenSpace = false;
+};
+
 // A developer hook: the app's road hears segments start and action instances change state. Not owned.
 class ICutscenePlayerObserver
 {
@@ -51,12 +66,30 @@ public:
     // An action instance reached a new state in the tick at that segment frame.
     virtual void OnActionState(const CutscenePlayer& player, const AbstractActorInstance& actor,
                                const AbstractActionInstance& action, ActionState state, float frame) = 0;
+
+    // The dialogue overlays' calls; each does nothing unless the observer listens for it.
+    // A dialogue box shows a line (speaker and text as shown; the speaker empty for none) with the box's centre in
+    // screen pixels (origin bottom left, y up).
+    virtual void OnDialogueLine(const DialogueLineShown& /*line*/) {}
+    // A choice panel opened with these labels, in the order of its buttons from the first shown.
+    virtual void OnChoicesShown(std::string_view /*cutsceneId*/, const std::vector<std::string>& /*labels*/) {}
+    // A picked option of the decision sends the playback on to segment.
+    virtual void OnChoicePicked(std::string_view /*cutsceneId*/, std::string_view /*decisionId*/,
+                                std::string_view /*optionId*/, int /*segment*/)
+    {
+    }
     // A camera actor's camera was switched on (when it is made on, and each time it goes on again after being off).
     virtual void OnCameraEnabled(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/) {}
     // A camera's render texture applied a mask whose panel differs from the one it applied last: the panel's box in
     // screen pixels (origin bottom left, x1 and y1 past its last pixel) and its border in pixels.
     virtual void OnMaskApplied(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/, int /*x0*/,
                                int /*y0*/, int /*x1*/, int /*y1*/, float /*border*/)
+    {
+    }
+    // The options a cinematic reached were reported (CINE_COMPLETE): the server's status name ("SUCCESS"), or
+    // "NOT_SENT" when the request could not go out and "FAILED" when the call failed.
+    virtual void OnCineComplete(std::string_view /*cineId*/, const std::vector<ChoiceSelected>& /*choices*/,
+                                std::string_view /*status*/)
     {
     }
 };
@@ -72,6 +105,8 @@ public:
     [[nodiscard]] static Core::LogGroup& Log();
     // The road's observer; null for none (the default). Class-wide like the playbacks it hears of.
     static void SetObserver(ICutscenePlayerObserver* observer) { s_observer = observer; }
+    // The road's observer, for the overlays and actions that report to it; null for none.
+    [[nodiscard]] static ICutscenePlayerObserver* Observer() { return s_observer; }
     // What the actors tell the observer; nothing for a playback that is not a player's (a simulation) or without
     // an observer.
     static void ReportCameraEnabled(const IPlaybackContext& playback, const AbstractActorInstance& camera);

@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes as a cutscene description: a template or a clear error, never a crash. A template that is
 // read is also built, so every part the text could name (segments, layers, actors and actions of the kinds below,
-// previous actions across actors) is made and taken down again. The transform and spline actions it names are
-// stepped for three seconds of frames on actors that keep what is written to them: authored values never crash
-// or stall a step.
+// previous actions across actors, the dialogue and decision actions' fields) is made and taken down again. The
+// transform and spline actions it names are stepped for three seconds of frames on actors that keep what is written
+// to them: authored values never crash or stall a step.
 
 #include "cinematics/CutsceneDescription.h"
+#include "cinematics/DialogueActionKinds.h"
 #include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/StageEffectKinds.h"
@@ -51,6 +52,8 @@ Cinematics::CutsceneKinds MakeKinds()
     (void)Cinematics::AddMotionActionKinds(kinds);
     // The light, effect, sound, portal and AR kinds, without content: names of templates and dispatchers are refused.
     (void)Cinematics::Actors::AddStageEffectKinds(kinds, {});
+    // The dialogue and decision kinds read nested lists and points of their own; they name no template here.
+    (void)Cinematics::AddDialogueActionKinds(kinds, {});
     return kinds;
 }
 

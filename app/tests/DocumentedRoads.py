@@ -832,6 +832,60 @@ TABLE = [
                  app(r"sound \d+\.\d\ds: start Play_C_SFX_Whoosh .*")],
         pictures=[("stage.png", 1080, 2340)],
         line_pixels=[(app(STAGE_PANEL), panel_border_spots("stage.png"))])]),
+    # The dialogue fixture driven by scripted taps and the second option: three lines (the third in the flat box,
+    # its scene box out of the camera's view), the choice panel, the pick sending the playback to segment 3, the
+    # report of the pick to the fake server, and the end. The first picture is taken when the first box shows (the
+    # scene's box, its panel at the printed centre); the second when the third line shows in the flat box, whose
+    # panel is read at the middle of its lower half.
+    Case("cinematic-dialogue", [Run(
+        ["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
+         "--screenshot", "{case}/dialogue.png", "--screenshot-on", "dialogue cine_Dialogue: box"],
+        lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"),
+               exact('dialogue cine_Dialogue: "Mirel": "The gate holds for now, but the wards are failing."'),
+               exact("dialogue cine_Dialogue: box at screen (540, 1170)"),
+               r"screenshot .*dialogue\.png 1080x2340 frame \d+",
+               exact('dialogue cine_Dialogue: "Torrin": "Then we choose: raid the vault or save the watchers."'),
+               exact('dialogue cine_Dialogue: "Mirel": "Whatever you pick, I will follow you."'),
+               exact("choices cine_Dialogue: [Raid the vault, Save the watchers]"),
+               exact("choice cine_Dialogue: Decide.Crucial -> segment 3"),
+               exact('dialogue cine_Dialogue: "Torrin": "The watchers will remember who came for them."'),
+               exact("cine complete cine_Dialogue [Decide.Crucial] -> SUCCESS"),
+               app(r"cinematic cine_Dialogue: end Cutscene after \d+ frames, time scale 1\.00")],
+        counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1)],
+        pictures=[("dialogue.png", 1080, 2340)], pixels=[("dialogue.png", 540, 1170, Near((245, 238, 220)))]),
+        Run(["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
+             "--screenshot", "{case}/flat.png", "--screenshot-on", 'dialogue cine_Dialogue: "Mirel": "Whatever'],
+            lines=[LANDING, exact('dialogue cine_Dialogue: "Mirel": "Whatever you pick, I will follow you."'),
+                   r"screenshot .*flat\.png 1080x2340 frame \d+",
+                   exact("choice cine_Dialogue: Decide.Crucial -> segment 3")],
+            pictures=[("flat.png", 1080, 2340)], pixels=[("flat.png", 540, 380, Near((245, 238, 220)))])]),
+    # The talking-head fixture tapped on line by line: four lines alternating between the speakers and sides. The
+    # picture is taken while the second line shows (its box faded in); the point is on the box's panel.
+    Case("cinematic-thc", [Run(["--login", "guest", "--cinematic", "thc_Fixture", "--cinematic-taps", "--screenshot",
+                                "{case}/thc.png", "--screenshot-frame", "280"], lines=[
+        LANDING, exact("cinematic thc_Fixture: start THC"), exact("thc thc_Fixture: line 0 Mirel left"),
+        exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame 280",
+        exact("thc thc_Fixture: line 2 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right")],
+        counts=[(app(r"thc thc_Fixture: line .*"), 4)],
+        pictures=[("thc.png", 1080, 2340)], pixels=[("thc.png", 100, 1620, Near((245, 238, 220)))])]),
+    # Both fixtures queued as interruptions: the talking head plays directly (its start announced twice, its end
+    # once), the cutscene by its address (start and end twice each); the interruption's lines enclose the playback.
+    Case("cinematic-interruption", [
+        Run(["--login", "guest", "--cinematic", "thc_Fixture", "--cinematic-taps", "--as-interruption"], lines=[
+            LANDING, exact("interruption thc_Fixture: begin"), exact("cinematic thc_Fixture: start THC"),
+            exact("thc thc_Fixture: line 0 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right"),
+            app(r"cinematic thc_Fixture: end THC after \d+ frames, time scale 1\.00"),
+            exact("interruption thc_Fixture: complete")],
+            counts=[(exact("cinematic thc_Fixture: start THC"), 2), (app(r"cinematic thc_Fixture: end .*"), 1)]),
+        Run(["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "0",
+             "--as-interruption"], lines=[
+            LANDING, exact("interruption cine_Dialogue: begin"), exact("cinematic cine_Dialogue: start Cutscene"),
+            exact("choice cine_Dialogue: Decide.Reward -> segment 2"),
+            exact("cine complete cine_Dialogue [Decide.Reward] -> SUCCESS"),
+            app(r"cinematic cine_Dialogue: end Cutscene after \d+ frames, time scale 1\.00"),
+            exact("interruption cine_Dialogue: complete")],
+            counts=[(exact("cinematic cine_Dialogue: start Cutscene"), 2),
+                    (app(r"cinematic cine_Dialogue: end Cutscene .*"), 2)])]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[
@@ -917,6 +971,21 @@ TABLE = [
             pictures=[("before.png", 1080, 2340)],
             pixels=[("before.png", 540, 1471, Near((200, 60, 40), 3)),
                     ("before.png", 540, 1800, Near((219, 173, 140), 3))])]),
+    # The cutscene prompts alone: the choice panel's two choices on its last two buttons, the decision banner slid in,
+    # the skip button and the tap-to-continue prompt; the picture shows the buttons' blue at both choices, the
+    # banner's and the skip button's panels, and the ground where the two hidden buttons would be.
+    Case("choices-sample", [Run(
+        ["--choices-sample", "--screenshot", "{case}/choices.png"],
+        lines=[r'I \[app\] choices-sample: banner "This choice will be remembered\."',
+               r"I \[app\] choices-sample: \[Open the gate now, Wait for the others\]",
+               r"screenshot .*/choices\.png 1080x2340 frame 30"],
+        absent=[app(r"frame \d+: system "), r"dialogue content .*"],
+        pictures=[("choices.png", 1080, 2340)],
+        pixels=[("choices.png", 120, 482, (42, 98, 212)), ("choices.png", 120, 273, (42, 98, 212)),
+                ("choices.png", 120, 1880, (40, 40, 72)), ("choices.png", 770, 2180, (58, 69, 96)),
+                ("choices.png", 120, 900, Near((46, 79, 41), 3))]),
+        Run(["--choices-sample", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

@@ -53,25 +53,20 @@ std::string DialogCanvasActor::GetLocalizedSpeakerName(const std::string& speake
 {
     using Ruvadi::UI::Framework::CharacterFieldEnum;
     Ruvadi::UI::Framework::ITextManager* registered = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get();
-    std::string key;
-    if (registered != nullptr)
+    // The player's and the bots' names do not depend on the tables being there.
+    if (speakerId == "PlayerAvatar")
     {
-        if (speakerId == "PlayerAvatar")
-        {
-            std::string codename;
-            if (Core::Singleton<State::IPlayerManager>::Get() == nullptr ||
-                !registered->GetPlayerFieldValue(Ruvadi::UI::Framework::PlayerFieldEnum::Codename, codename))
-                return "Player";
-            return codename;
-        }
-        if (speakerId.find("BOT_") != std::string::npos)
-            return WithoutBotMarkers(speakerId);
-        key = registered->GetCharacterTextValueKey(CharacterFieldEnum::HeroName, speakerId);
+        std::string codename;
+        if (registered == nullptr || Core::Singleton<State::IPlayerManager>::Get() == nullptr ||
+            !registered->GetPlayerFieldValue(Ruvadi::UI::Framework::PlayerFieldEnum::Codename, codename))
+            return "Player";
+        return codename;
     }
+    if (speakerId.find("BOT_") != std::string::npos)
+        return WithoutBotMarkers(speakerId);
     Ruvadi::UI::Framework::ITextManager& texts =
         registered != nullptr ? *registered : Ruvadi::UI::Framework::Text::TextManager::Instance();
-    if (registered == nullptr)
-        key = texts.GetCharacterTextValueKey(CharacterFieldEnum::HeroName, speakerId);
+    const std::string key = texts.GetCharacterTextValueKey(CharacterFieldEnum::HeroName, speakerId);
     std::string shown;
     return texts.TryResolveString(key, shown) ? shown : speakerId;
 }

@@ -21,6 +21,7 @@
 #include "engine/LayerMask.h"
 #include "engine/ObjectCloner.h"
 #include "engine/ObjectRef.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 
@@ -90,6 +91,8 @@ public:
     // when absent, then kept), the indicator.
     Engine::ObjectRef _canvasTemplate;
     Engine::ObjectRef _skipCinematicUITemplate;
+    // The skip button as a template to build (a layout document), when the address holds one instead of an object.
+    std::shared_ptr<const Engine::ObjectTemplate> _skipCinematicUILayout;
     Engine::ObjectRef _tapToContinueTemplate;
 
     // --- ICinematic
@@ -199,9 +202,10 @@ public:
     Engine::GameObject* InstantiateSkipCinematicUI(Engine::Transform& root) const
     {
         const Engine::GameObject* skip = _skipCinematicUITemplate.Get();
-        if (skip == nullptr)
+        if (skip == nullptr && _skipCinematicUILayout == nullptr)
             return nullptr;
-        Engine::GameObject& made = Engine::ObjectCloner::Clone(GetRuntime(), *skip, &root);
+        Engine::GameObject& made = skip != nullptr ? Engine::ObjectCloner::Clone(GetRuntime(), *skip, &root)
+                                                   : _skipCinematicUILayout->Instantiate(GetRuntime(), &root);
         made.SetActive(true);
         return &made;
     }

@@ -413,7 +413,7 @@ public:
     [[nodiscard]] virtual std::string GetActorName(bool ignoreCharInfo) const
     {
         const std::string className = KindName();
-        const std::string key = GetLocalizedNameKey(className, UI::Framework::CharacterFieldEnum::HeroName);
+        const std::string key = GetLocalizedNameKey(className, Ruvadi::UI::Framework::CharacterFieldEnum::HeroName);
         if (ignoreCharInfo || key.empty())
             return StripMeshPrefix(className);
         return key;
@@ -466,9 +466,9 @@ public:
 
     // The character text key of the id (meshName without "Ent_") and field; empty without a text manager.
     [[nodiscard]] static std::string GetLocalizedNameKey(std::string_view meshName,
-                                                         UI::Framework::CharacterFieldEnum field)
+                                                         Ruvadi::UI::Framework::CharacterFieldEnum field)
     {
-        auto* text = Core::Singleton<UI::Framework::ITextManager>::Get();
+        auto* text = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get();
         if (text == nullptr)
             return {};
         return text->GetCharacterTextValueKey(field, StripMeshPrefix(meshName));

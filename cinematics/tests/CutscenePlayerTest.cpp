@@ -224,6 +224,29 @@ TEST_F(CutscenePlayerTest, TheSkipButtonLoadedByAddressIsKeptOrLetGoWhenThePlaye
     kept->Dispose();
 }
 
+TEST_F(CutscenePlayerTest, TheSkipButtonAtItsAddressMayBeATemplateToBuild)
+{
+    auto layout = std::make_shared<Engine::ObjectTemplate>("skip layout",
+                                                           [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                           { return runtime.CreateObject("built skip"); });
+    m_runtime.Content().Register(CutscenePlayer::SKIP_CINEMATIC_UI_ADDRESSABLE_NAME, layout);
+    m_cine.Cutscene._isSkippable = true;
+    m_cine.Action(m_cine.Actor("A"), "Running", 0, 0, 1000.0f);
+    auto player = Play();
+    Frames(3);
+    ASSERT_NE(m_cine.Cutscene._skipCinematicUILayout, nullptr);
+    ASSERT_NE(player->SkipCinematicUI(), nullptr);
+    EXPECT_EQ(player->SkipCinematicUI()->Name(), "built skip");
+    EXPECT_EQ(layout->Instances(), 1);
+    Core::StaticCh<EvtSkipCinematicPressed>::Send({});
+    EXPECT_EQ(m_completed, 1);
+    player->Dispose();
+    auto again = Play();
+    EXPECT_NE(again->SkipCinematicUI(), nullptr) << "kept by the cutscene: no second load";
+    EXPECT_EQ(layout->Instances(), 2);
+    again->Dispose();
+}
+
 TEST_F(CutscenePlayerTest, ACompletionInsideCreateIsReportedOnTheNextFrame)
 {
     auto player = CutscenePlayer::Create(m_cine.Cutscene, {}, nullptr);

@@ -147,6 +147,12 @@ void DialogBoxUIControl::SetSpeakerAlignment(Engine::TextAnchor value)
         speaker->SetAlignment(value);
 }
 
+void DialogBoxUIControl::SetTextAlignment(Engine::TextAnchor value)
+{
+    if (Engine::Text* text = LineText())
+        text->SetAlignment(value);
+}
+
 float DialogBoxUIControl::Alpha() const
 {
     const auto* group = _canvasGroup.Get();

@@ -81,6 +81,8 @@ public:
     Core::Result<void> SetHorizontalAlignment(DialogHorizontalAlignment value);
     [[nodiscard]] DialogHorizontalAlignment HorizontalAlignment() const { return _horizontalAlignment; }
     void SetSpeakerAlignment(Engine::TextAnchor value);
+    // Where the line sits in its text box.
+    void SetTextAlignment(Engine::TextAnchor value);
     [[nodiscard]] float Alpha() const;
     void SetAlpha(float value);
     // The speaker the tail follows; the tail is placed at once with the main camera.

@@ -2,61 +2,46 @@
 
 #include "cinematics/api/CinematicEvents.h"
 #include "core/StaticCh.h"
-#include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "engine/Transform.h"
-#include "engine/tween/ParticleSystem.h"
-#include "engine/ui/GestureSystem.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Finger.h"
 
 namespace Ruvadi::Cinematics::UI
 {
 
-void OpenPortalUI_Tap::Initialize(float angleNeededToFinish)
+void OpenPortalUI_Tap::Initialize(float /*angleNeededtoFinish*/)
 {
-    RemoveListeners();
-    m_angleNeededToFinish = angleNeededToFinish;
-    m_isComplete = false;
-    m_fingerDownVfx.clear();
-    if (Engine::Transform* vfx = Owner().GetTransform().Find(kFingerDownVfx))
-        m_fingerDownVfx = vfx->Owner().GetComponentsInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::Yes);
-    const auto& screen = GetRuntime().Screen();
-    m_screenPoint = Engine::Vector2{static_cast<float>(screen.Width) * 0.5f, static_cast<float>(screen.Height) * 0.65f};
-    auto& gestures = GetRuntime().Extension<Engine::GestureSystem>();
-    m_downListener = gestures.OnFingerDown().AddListener(
-        [this](const Engine::Finger&)
+    _isComplete = false;
+    const auto life = Engine::MakeWeakRef(this);
+    _particleSystems.Subscribe(
+        GetRuntime(),
+        [life](const Engine::Finger& finger)
         {
-            if (m_isComplete)
-                return;
-            m_isComplete = true;
-            Core::StaticCh<EvtOpenPortalCompleted>::Send(EvtOpenPortalCompleted{});
-            for (Engine::ParticleSystem* system : m_fingerDownVfx)
-                system->Play();
-        });
-    m_upListener = gestures.OnFingerUp().AddListener(
-        [this](const Engine::Finger&)
+            if (auto* self = life.Get())
+                self->OnFingerDown(finger);
+        },
+        nullptr,
+        [life](const Engine::Finger& finger)
         {
-            for (Engine::ParticleSystem* system : m_fingerDownVfx)
-                system->Stop();
+            if (auto* self = life.Get())
+                self->OnFingerExpired(finger);
         });
+    _particleSystems.Collect(FingerDownVFX.Get());
+    _screenMiddle = PortalFingerEffects::ScreenPoint(GetRuntime(), PORTAL_HEIGHT);
 }
 
-void OpenPortalUI_Tap::RemoveListeners()
+void OpenPortalUI_Tap::OnFingerDown(const Engine::Finger& /*finger*/)
 {
-    auto* gestures = GetRuntime().FindExtension<Engine::GestureSystem>();
-    if (gestures != nullptr)
-    {
-        if (m_downListener != 0)
-            gestures->OnFingerDown().RemoveListener(m_downListener);
-        if (m_upListener != 0)
-            gestures->OnFingerUp().RemoveListener(m_upListener);
-    }
-    m_downListener = 0;
-    m_upListener = 0;
+    if (_isComplete)
+        return;
+    Core::StaticCh<EvtOpenPortalCompleted>::Send({});
+    _particleSystems.PlayAll();
+    _isComplete = true;
 }
 
-void OpenPortalUI_Tap::OnDestroy()
+void OpenPortalUI_Tap::OnFingerExpired(const Engine::Finger& /*finger*/)
 {
-    RemoveListeners();
+    _particleSystems.StopAll();
 }
 
 } // namespace Ruvadi::Cinematics::UI

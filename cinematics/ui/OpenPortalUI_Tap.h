@@ -1,22 +1,19 @@
 #pragma once
-// The portal tap of the introduction cinematic: once initialised it listens to the whole screen's fingers; the
-// first finger down after initialisation sends EvtOpenPortalCompleted (once), plays the particle systems under its
-// "FingerDownVFX" child and marks it complete; a finger up stops them. Its visibility is left to its template (the
-// call changes nothing). The listeners go with the component. Main thread only.
+// The portal-opening interaction that asks for one tap: the first finger down after Initialize sends
+// EvtOpenPortalCompleted and plays the effects under FingerDownVFX; later taps send nothing; the effects stop when
+// the finger leaves the screen. A component on the portal element. Main thread only.
 //
-//     auto& tap = object.AddComponent<OpenPortalUI_Tap>();
-//     tap.Initialize(360.0f);
+//     portal.Initialize(360.0f);   // the angle is not used
 
+#include "cinematics/ui/PortalFingerEffects.h"
 #include "engine/Component.h"
+#include "engine/ObjectRef.h"
 #include "engine/Vector2.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace Ruvadi::Engine
 {
-class ParticleSystem;
-}
+struct Finger;
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Cinematics::UI
 {
@@ -24,28 +21,26 @@ namespace Ruvadi::Cinematics::UI
 class OpenPortalUI_Tap final : public Engine::Component
 {
 public:
-    static constexpr const char* kFingerDownVfx = "FingerDownVFX";
+    static constexpr float PORTAL_HEIGHT = 0.65f;
 
-    void Initialize(float angleNeededToFinish);
+    void Initialize(float angleNeededtoFinish);
+    // Does nothing: the element stays as it is.
     void SetVisibility(bool /*visible*/) {}
 
-    [[nodiscard]] bool IsComplete() const { return m_isComplete; }
-    [[nodiscard]] float AngleNeededToFinish() const { return m_angleNeededToFinish; }
-    // The screen point the portal's turn is measured around: (width x 0.5, height x 0.65).
-    [[nodiscard]] Engine::Vector2 ScreenPoint() const { return m_screenPoint; }
+    [[nodiscard]] bool IsComplete() const { return _isComplete; }
+
+    Engine::ObjectRef FingerDownVFX;
 
 protected:
-    void OnDestroy() override;
+    void OnDestroy() override { _particleSystems.Unsubscribe(); }
 
 private:
-    void RemoveListeners();
+    void OnFingerDown(const Engine::Finger& finger);
+    void OnFingerExpired(const Engine::Finger& finger);
 
-    float m_angleNeededToFinish = 360.0f;
-    bool m_isComplete = true;
-    Engine::Vector2 m_screenPoint;
-    std::vector<Engine::ParticleSystem*> m_fingerDownVfx;
-    std::uint64_t m_downListener = 0;
-    std::uint64_t m_upListener = 0;
+    Engine::Vector2 _screenMiddle;
+    bool _isComplete = false;
+    PortalFingerEffects _particleSystems;
 };
 
 } // namespace Ruvadi::Cinematics::UI

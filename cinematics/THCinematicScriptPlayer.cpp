@@ -1,0 +1,296 @@
+#include "cinematics/THCinematicScriptPlayer.h"
+
+#include "avatar/AvatarMeshData.h"
+#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/api/IDisposable.h"
+#include "avatar/api/IMeshInstance.h"
+#include "cinematics/THCinematicLineData.h"
+#include "cinematics/THCinematicScriptData.h"
+#include "cinematics/api/CinematicEvents.h"
+#include "cinematics/ui/DialogBoxUIControl.h"
+#include "core/LogGroup.h"
+#include "core/MiscHelper.h"
+#include "core/StaticCh.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+
+namespace Ruvadi::Cinematics
+{
+const Core::LogGroup& THCinematicScriptPlayer::Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("cinematics.thc", Core::LogLevel::Error);
+    return s_log;
+}
+
+THCinematicScriptPlayer::THCinematicScriptPlayer(const THCinematicScriptData& script, AbstractTHCinematicPlayer* parent,
+                                                 THCinematicStage& stage, bool ownsStage)
+    : _scriptData(script), m_parentScript(dynamic_cast<THCinematicScriptPlayer*>(parent)), _stage(&stage.Owner()),
+      m_ownsStage(ownsStage)
+{
+    if (parent != nullptr)
+    {
+        GetPlayerAvatarVariantFunc = parent->GetPlayerAvatarVariantFunc;
+        GetAvatarPartFunc = parent->GetAvatarPartFunc;
+    }
+}
+
+THCinematicScriptPlayer::~THCinematicScriptPlayer()
+{
+    Dispose();
+}
+
+std::shared_ptr<THCinematicScriptPlayer> THCinematicScriptPlayer::Create(const THCinematicScriptData& scriptData,
+                                                                         Engine::Vector3 position,
+                                                                         Engine::Quaternion rotation)
+{
+    const auto& stageTemplate = scriptData.StageTemplate();
+    if (stageTemplate == nullptr)
+    {
+        Log().Error("The talking-head script {0} has no stage", scriptData.Name());
+        return nullptr;
+    }
+    Engine::GameObject& made = stageTemplate->Instantiate(scriptData.GetRuntime());
+    auto* stage = made.GetComponent<THCinematicStage>();
+    if (stage == nullptr)
+    {
+        Log().Error("The stage of the talking-head script {0} has no THCinematicStage", scriptData.Name());
+        scriptData.GetRuntime().Destroy(made);
+        return nullptr;
+    }
+    // The direct road hands an all-zero rotation: no rotation, not a degenerate one.
+    const Engine::Quaternion none{0.0f, 0.0f, 0.0f, 0.0f};
+    made.GetTransform().SetPositionAndRotation(position, rotation == none ? Engine::Quaternion::Identity() : rotation);
+    return std::make_shared<THCinematicScriptPlayer>(scriptData, nullptr, *stage, /*ownsStage=*/true);
+}
+
+std::string THCinematicScriptPlayer::CutsceneId() const
+{
+    return _scriptData.Name();
+}
+
+THCinematicStage* THCinematicScriptPlayer::Stage() const
+{
+    Engine::GameObject* stage = _stage.Get();
+    return stage != nullptr ? stage->GetComponent<THCinematicStage>() : nullptr;
+}
+
+THCinematicScriptPlayer& THCinematicScriptPlayer::Root()
+{
+    THCinematicScriptPlayer* root = this;
+    while (root->m_parentScript != nullptr)
+        root = root->m_parentScript;
+    return *root;
+}
+
+void THCinematicScriptPlayer::Play()
+{
+    if (m_disposed)
+        return;
+    _chList = Core::StaticCh<EvtTapToContinuePressed>::Subscribe(
+        [this](const EvtTapToContinuePressed&)
+        {
+            if (!_blockInput)
+                PlayNextLine();
+        });
+    _chList.Move(
+        Core::StaticCh<EvtSkipCinematicPressed>::Subscribe([this](const EvtSkipCinematicPressed&) { Skip(); }));
+    m_inPlay = true;
+    PlayNextLine();
+    m_inPlay = false;
+    if (!m_completionPending)
+        return;
+    // Ended inside Play (a script without lines): the owner subscribes after Play returns, so the end is reported
+    // on the next frame, as the cutscene player reports one.
+    m_completionPending = false;
+    if (const std::weak_ptr<THCinematicScriptPlayer> weak = weak_from_this(); !weak.expired())
+        _scriptData.GetRuntime().Post(
+            [weak]
+            {
+                if (const auto self = weak.lock(); self != nullptr && !self->m_disposed)
+                    self->RaiseCompletion();
+            });
+    else
+        RaiseCompletion();
+}
+
+void THCinematicScriptPlayer::PlayNextLine()
+{
+    // Completion is raised once; a tap after it has nothing left to play.
+    if (m_disposed || m_completed)
+        return;
+    if (UI::DialogBoxUIControl* dialog = CurDialog())
+        dialog->Owner().SetActive(false);
+    THCinematicStage* stage = Stage();
+    if (_dataEnumerator < _scriptData.elements.size() && stage != nullptr)
+    {
+        const auto& element = _scriptData.elements[_dataEnumerator++];
+        if (_curPlayer != nullptr)
+            _curPlayer->Dispose();
+        _curPlayer = element != nullptr ? element->GetPlayer(this, *stage) : nullptr;
+        if (_curPlayer != nullptr)
+        {
+            _curPlayer->Play();
+            return;
+        }
+        Log().Warning("The talking-head script {0} has an empty element {1}", _scriptData.Name(), _dataEnumerator - 1);
+        PlayNextLine();
+        return;
+    }
+    Complete();
+}
+
+void THCinematicScriptPlayer::Skip()
+{
+    if (m_disposed || m_completed)
+        return;
+    BlockInput(true);
+    if (_curPlayer != nullptr)
+        _curPlayer->Skip();
+    _curPlayer.reset();
+    Complete();
+}
+
+void THCinematicScriptPlayer::Complete()
+{
+    m_completed = true;
+    if (m_inPlay)
+    {
+        m_completionPending = true;
+        return;
+    }
+    RaiseCompletion();
+}
+
+void THCinematicScriptPlayer::RaiseCompletion()
+{
+    // The handlers may dispose this player (its owner does on completion): keep it alive through the calls.
+    const auto self = weak_from_this().lock();
+    InvokeOnComplete(*this);
+    const auto handlers = m_onPlayComplete;
+    for (const auto& [handler, token] : handlers)
+        handler(*this);
+}
+
+void THCinematicScriptPlayer::BlockInput(bool block)
+{
+    _blockInput = block;
+    if (THCinematicStage* stage = Stage())
+        stage->ShowTapToContinue(!block);
+}
+
+int THCinematicScriptPlayer::AddOnPlayComplete(ICinematicPlayer::CompleteDelegate onComplete)
+{
+    m_onPlayComplete.emplace_back(std::move(onComplete), m_nextToken);
+    return m_nextToken++;
+}
+
+void THCinematicScriptPlayer::RemoveOnPlayComplete(int token)
+{
+    std::erase_if(m_onPlayComplete, [token](const auto& entry) { return entry.second == token; });
+}
+
+void THCinematicScriptPlayer::Dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    // The current line first: its pending steps must not run against the stage and models released below.
+    if (_curPlayer != nullptr)
+        _curPlayer->Dispose();
+    _curPlayer.reset();
+    _chList.Dispose();
+    for (auto& [name, speaker] : _speakerNameToInstance)
+    {
+        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(speaker.get()))
+            disposable->Dispose();
+        else if (Engine::GameObject* model = speaker != nullptr ? speaker->Mesh() : nullptr)
+            model->GetRuntime().Destroy(*model);
+    }
+    _speakerNameToInstance.clear();
+    if (Engine::GameObject* stage = _stage.Get(); stage != nullptr && m_ownsStage)
+        stage->GetRuntime().Destroy(*stage);
+    _dialogTemplateToInstance.clear();
+    _curDialog.Reset();
+    _curSpeakerObject.Reset();
+}
+
+UI::DialogBoxUIControl* THCinematicScriptPlayer::CurDialog() const
+{
+    Engine::GameObject* box = _curDialog.Get();
+    return box != nullptr ? box->GetComponent<UI::DialogBoxUIControl>() : nullptr;
+}
+
+void THCinematicScriptPlayer::CurDialog(UI::DialogBoxUIControl* dialog)
+{
+    _curDialog = dialog != nullptr ? &dialog->Owner() : nullptr;
+}
+
+UI::DialogBoxUIControl*
+THCinematicScriptPlayer::GetOrCreateDialogInstance(const std::shared_ptr<const Engine::ObjectTemplate>& dialogTemplate)
+{
+    if (dialogTemplate == nullptr)
+        return nullptr;
+    if (const auto found = _dialogTemplateToInstance.find(dialogTemplate.get());
+        found != _dialogTemplateToInstance.end())
+        if (Engine::GameObject* box = found->second.Get())
+            if (auto* control = box->GetComponent<UI::DialogBoxUIControl>())
+                return control;
+    THCinematicStage* stage = Stage();
+    if (stage == nullptr)
+        return nullptr;
+    Engine::GameObject& made = dialogTemplate->Instantiate(stage->GetRuntime(), &stage->DialogContainerTransform());
+    UI::DialogBoxUIControl* control = made.GetComponent<UI::DialogBoxUIControl>();
+    if (control == nullptr)
+        control = UI::DialogBoxUIControl::Attach(made);
+    if (control == nullptr)
+    {
+        Log().Error("The dialogue box {0} of the talking-head script {1} makes no box", dialogTemplate->Name(),
+                    _scriptData.Name());
+        stage->GetRuntime().Destroy(made);
+        return nullptr;
+    }
+    _dialogTemplateToInstance[dialogTemplate.get()] = &made;
+    return control;
+}
+
+std::shared_ptr<Avatar::IMeshInstance>
+THCinematicScriptPlayer::GetOrCreateMesh(const std::shared_ptr<Avatar::AbstractMeshAssembler>& meshTemplate,
+                                         const std::string& nameKey, Engine::Vector3 offsetPos,
+                                         Engine::Vector3 offsetRot, StageSide side, const std::string& npcAvatarId,
+                                         std::shared_ptr<const Avatar::AvatarVariantData> variantData)
+{
+    if (const auto found = _speakerNameToInstance.find(nameKey); found != _speakerNameToInstance.end())
+        return found->second;
+    THCinematicStage* stage = Stage();
+    if (meshTemplate == nullptr || stage == nullptr)
+    {
+        Log().Error("The speaker {0} of the talking-head script {1} has no model", nameKey, _scriptData.Name());
+        return nullptr;
+    }
+    const Avatar::AvatarMeshData data(offsetPos, Engine::Quaternion::Euler(offsetRot), stage->GetAnchorPoint(side),
+                                      std::move(variantData), npcAvatarId);
+    auto made = meshTemplate->CreateInstanceLocalSpace(data);
+    if (made == nullptr || made->Mesh() == nullptr)
+    {
+        Log().Error("The model of the speaker {0} of the talking-head script {1} did not build", nameKey,
+                    _scriptData.Name());
+        return nullptr;
+    }
+    Core::MiscHelper::SetLayerRecursively(made->Mesh(), CHARACTER_SECONDARY_LAYER);
+    _speakerNameToInstance.emplace(nameKey, made);
+    return made;
+}
+
+void THCinematicScriptPlayer::NoteLineStart(const THCinematicLineData& line)
+{
+    THCinematicScriptPlayer& root = Root();
+    const int index = root.m_linesStarted++;
+    if (s_observer != nullptr)
+        s_observer->OnLineStart(root, index, line);
+    if (auto start = std::exchange(root.m_onPlaybackStart, {}))
+        start();
+}
+
+} // namespace Ruvadi::Cinematics

@@ -1,0 +1,50 @@
+#pragma once
+// Holds the cutscene until the player taps: shows the cutscene's tap-to-continue prompt and ends on the first
+// EvtTapToContinuePressed after its first step. Outside play mode and in a simulation it runs
+// DEFAULT_TIMELINE_TIME seconds of frames (30) instead. Main thread only.
+
+#include "cinematics/api/AbstractAction.h"
+#include "cinematics/api/AbstractActionInstance.h"
+#include "core/ChList.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Cinematics
+{
+
+class TapToContinueAction final : public AbstractAction
+{
+public:
+    static constexpr const char* kKindName = "TapToContinueAction";
+    static constexpr float DEFAULT_TIMELINE_TIME = 1.0f;
+
+    [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
+    [[nodiscard]] std::string ActionName() const override { return kKindName; }
+
+    class TapToContinueInstance;
+};
+
+class TapToContinueAction::TapToContinueInstance final : public AbstractActionInstance
+{
+public:
+    explicit TapToContinueInstance(const TapToContinueAction& action) : AbstractActionInstance(action) {}
+
+    void Fixup(IPlaybackContext& context) override;
+    // Hides the prompt, notes the tap and stops listening; nothing before the first step.
+    void TapToContinuePressed();
+
+protected:
+    ActionState DoTick(IAttributeList& dest, float frame) override;
+    void OnDispose() override;
+
+private:
+    [[nodiscard]] Cutscene* OwningCutscene() const;
+
+    IPlaybackContext* _ctx = nullptr;
+    float _startFrame = -1.0f;
+    bool _continuePressed = false;
+    Core::ChList _chList;
+};
+
+} // namespace Ruvadi::Cinematics
