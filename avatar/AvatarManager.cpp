@@ -4,6 +4,7 @@
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 #include "avatar/AvatarTemplates.h"
+#include "avatar/AvatarVariantData.h"
 #include "core/IUpdateManager.h"
 #include "core/ImageHelper.h"
 #include "core/Singleton.h"
@@ -211,6 +212,11 @@ std::string AvatarManager::LocalPlayerId() const
 {
     const auto* players = Core::Singleton<State::IPlayerManager>::Get(); // absent before login: no own id
     return players != nullptr ? players->PlayerId().value_or("") : std::string();
+}
+
+AvatarManager::PlayerAvatar AvatarManager::AsVariant(const PlayerAvatar& look, const std::string& variantRef) const
+{
+    return AvatarVariantData(variantRef).ApplyTo(look);
 }
 
 std::optional<AvatarManager::PlayerAvatar> AvatarManager::GetPlayerAvatar() const

@@ -121,6 +121,7 @@ public:
                           Callback onFailure = {}) override;
     void SetActivePreset(std::int32_t index, PresetCallback onSuccess, Callback onFailure = {}) override;
     [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override;
+    [[nodiscard]] PlayerAvatar AsVariant(const PlayerAvatar& look, const std::string& variantRef) const override;
     [[nodiscard]] std::optional<std::string> PlayerAlias() const override;
     [[nodiscard]] std::shared_ptr<IAvatarInstance>
     CreateInstance(Engine::Transform* parent, const std::string& playerId, AvatarBuildInfo buildInfo) override;

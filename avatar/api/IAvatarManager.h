@@ -76,6 +76,13 @@ public:
     }
     // The held record's look; nothing when no record (or no look in it) is held.
     [[nodiscard]] virtual std::optional<PlayerAvatar> GetPlayerAvatar() const = 0;
+    // A copy of the look dressed as the player variant of that id (a PlayerAvatarVariantProto): each of its
+    // replacement parts in the place of the look's part of the same type. The look itself for an empty or unknown
+    // id, and from a manager without templates.
+    [[nodiscard]] virtual PlayerAvatar AsVariant(const PlayerAvatar& look, const std::string& /*variantRef*/) const
+    {
+        return look;
+    }
     // The held record's alias; nothing when no record is held.
     [[nodiscard]] virtual std::optional<std::string> PlayerAlias() const { return std::nullopt; }
     // A model for the player under the parent, made at once and not tracked yet (its parts come with

@@ -384,7 +384,10 @@ void CombatCharacter::StartAvatarPath(ActorVisuals& /*actorVisuals*/, Engine::Ve
         look = IsFriendly() ? avatars->GetPlayerAvatar()
                             : std::optional<Protos::Gmt::PlayerAvatar>(CharacterProto->Avatar().AvatarModel.Get());
     else if (kind == Kind::PlayerVariant && !IsFriendly())
-        look = avatars->GetPlayerAvatar();
+    {
+        if (const auto own = avatars->GetPlayerAvatar())
+            look = avatars->AsVariant(*own, CharacterProto->PlayerVariant().RefPavvVariant);
+    }
     else
         look = FetchAvatarData(kind == Kind::AvatarAlly);
     if (!look)

@@ -207,5 +207,15 @@ TEST_F(CharacterSetUp, APropHangsOnItsPointAtItsLocalPlacementWithItsId)
     EXPECT_EQ(Logs.Containing("Grunt model is missing a prop reference").size(), 1u);
 }
 
+TEST_F(CharacterSetUp, AnEnemyPlayerVariantWearsThePlayersLookDressedAsTheVariant)
+{
+    auto built = Make(Path::Avatar, false);
+    built.Entity->Character(0).MutableProto().MutablePlayerVariant().RefPavvVariant = "Villain";
+    built.At(0).InitCharacterVisuals(*Root);
+    ASSERT_EQ(Avatars.Looks.size(), 1u);
+    EXPECT_EQ(Avatars.Looks[0].BodyPart, (std::vector<std::string>{"variant:Villain"}));
+    EXPECT_NE(built.At(0).Visuals(), nullptr);
+}
+
 } // namespace
 } // namespace Ruvadi::Combat::Presentation

@@ -257,9 +257,18 @@ public:
     {
         return Protos::Gmt::PlayerAvatar{};
     }
-    Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<Avatar::IAvatarInstance>& instance,
-                                             const Protos::Gmt::PlayerAvatar&, std::optional<int>) override
+    // A variant is told apart by its one part.
+    [[nodiscard]] Protos::Gmt::PlayerAvatar AsVariant(const Protos::Gmt::PlayerAvatar&,
+                                                      const std::string& variantRef) const override
     {
+        Protos::Gmt::PlayerAvatar dressed;
+        dressed.BodyPart = {"variant:" + variantRef};
+        return dressed;
+    }
+    Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<Avatar::IAvatarInstance>& instance,
+                                             const Protos::Gmt::PlayerAvatar& look, std::optional<int>) override
+    {
+        Looks.push_back(look);
         Engine::AsyncOperation done;
         if (Build == Outcome::Hang)
         {
@@ -286,6 +295,7 @@ public:
     std::vector<std::shared_ptr<const Animation::AnimationPrioritySet>> Sets;
     std::map<std::string, Engine::AnimationClip*> Clips;
     std::vector<std::shared_ptr<Instance>> Builds;
+    std::vector<Protos::Gmt::PlayerAvatar> Looks; // the look of each build, in order
     std::vector<Engine::AsyncOperation> Pending;
     int Disposed = 0;
 
