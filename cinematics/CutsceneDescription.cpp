@@ -241,11 +241,23 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const CutsceneKinds& ki
     std::map<std::string, AbstractAction*, std::less<>> actionsByName;
     // The previous actions named by each action, resolved once every action exists.
     std::vector<std::pair<AbstractAction*, std::vector<std::string>>> previous;
+    // Actors named by fields before the actor itself is read, resolved once every actor exists.
+    struct LaterActor
+    {
+        std::string Name;
+        AbstractActor** Slot;
+        std::string What;
+    };
+    std::vector<LaterActor> later;
     KindReadScope scope;
     scope.FindActor = [&actorsByName](std::string_view actor) -> AbstractActor*
     {
         const auto at = actorsByName.find(actor);
         return at != actorsByName.end() ? at->second : nullptr;
+    };
+    scope.Later = [&later](std::string name, AbstractActor** slot, std::string what)
+    {
+        later.push_back({std::move(name), slot, std::move(what)});
     };
     for (std::size_t i = 0; actors != nullptr && i < actors->size(); ++i)
     {
@@ -311,6 +323,13 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const CutsceneKinds& ki
             previous.emplace_back(*action, std::move(follows));
         }
         cutscene.AddActor(actor);
+    }
+    for (const LaterActor& named : later)
+    {
+        const auto at = actorsByName.find(named.Name);
+        if (at == actorsByName.end())
+            return fail(Bad(Core::Format("{0} names no actor '{1}'", named.What, named.Name)));
+        *named.Slot = at->second;
     }
     for (auto& [action, names] : previous)
     {

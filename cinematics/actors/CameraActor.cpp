@@ -75,7 +75,7 @@ CameraActor::Instance::Instance(CameraActor& actor, IPlaybackContext& ctx, Form 
     {
         _depth = authored->Depth;
         _fov = authored->FieldOfView;
-        if (form == Form::Camera)
+        if (HasClearFlags())
             _clearFlags = static_cast<float>(authored->ClearFlags);
         const Engine::Rect& v = authored->ViewportRect;
         _viewport = Engine::Vector4{v.x, v.y, v.width, v.height};
@@ -177,7 +177,7 @@ void CameraActor::Instance::CreateRenderTexture()
     const auto make = [&]
     {
         auto& texture = Core::MiscHelper::GetOrAddComponent<CinematicRenderTexture>(*object);
-        texture.Init(m_actor._isCompositeCamera || m_form != Form::Camera);
+        texture.Init(m_actor._isCompositeCamera || IsComposite());
         // The road hears where a mask puts the panel.
         IPlaybackContext* ctx = &_ctx;
         texture.SetPanelListener(
@@ -185,7 +185,7 @@ void CameraActor::Instance::CreateRenderTexture()
             { CutscenePlayer::ReportMaskApplied(*ctx, *this, panel.X0, panel.Y0, panel.X1, panel.Y1, panel.Border); });
         return Engine::MakeWeakRef(&texture);
     };
-    if (m_form != Form::Camera)
+    if (IsComposite())
     {
         _renderTexture = make();
         return;
@@ -279,7 +279,7 @@ void CameraActor::Instance::OnTickDone()
 {
     Engine::Camera* camera = GetCamera();
     // A composite draws first, whatever its depth attribute says.
-    if (m_form != Form::Camera && camera != nullptr)
+    if (IsComposite() && camera != nullptr)
         camera->Depth = 0.0f;
     if (_helper == nullptr)
         return;
@@ -329,7 +329,7 @@ float CameraActor::Instance::GetFloat(Attribute attribute) const
     case Attribute::CameraDepth:
         return _depth;
     case Attribute::CameraClearFlag:
-        return HasFade() ? _clearFlags : 0.0f;
+        return HasClearFlags() ? _clearFlags : 0.0f;
     case Attribute::Opacity:
         if (!HasFade())
             return 0.0f;
@@ -415,7 +415,7 @@ void CameraActor::Instance::Set(Attribute attribute, float value)
             camera->Depth = value;
         return;
     case Attribute::CameraClearFlag:
-        if (!HasFade())
+        if (!HasClearFlags())
             return;
         _clearFlags = value;
         if (camera != nullptr)
@@ -504,6 +504,9 @@ void CameraActor::Instance::Set(Attribute attribute, const std::any& value)
     if (attribute == Attribute::MaskSetting)
     {
         const auto* mask = std::any_cast<MaskSetting>(&value);
+        // A panel of numbers that are not finite never reaches the render texture.
+        if (mask != nullptr && !AcceptsFinite(m_actor, attribute, *mask))
+            return;
         _maskSetting = mask != nullptr ? std::optional<MaskSetting>(*mask) : std::nullopt;
         if (GetCamera() == nullptr || (m_form == Form::Camera && _ctx.IsSimulation()))
             return;

@@ -81,9 +81,11 @@ protected:
     // What a kind's running instance is made of.
     enum class Form
     {
-        Camera,    // CameraActor
-        ARMask,    // ARMaskCameraActor
-        BlendMask, // BlendMaskCameraActor
+        Camera,       // CameraActor
+        ARMask,       // ARMaskCameraActor
+        BlendMask,    // BlendMaskCameraActor
+        Map,          // MapCameraActor
+        MapBlendMask, // MapBlendMaskCameraActor
     };
     [[nodiscard]] std::unique_ptr<AbstractActorInstance> MakeInstance(IPlaybackContext& context, Form form);
 
@@ -131,6 +133,14 @@ public:
 
 private:
     [[nodiscard]] bool HasFade() const { return m_form == Form::Camera; }
+    [[nodiscard]] bool HasClearFlags() const
+    {
+        return m_form == Form::Camera || m_form == Form::Map || m_form == Form::MapBlendMask;
+    }
+    [[nodiscard]] bool IsComposite() const
+    {
+        return m_form == Form::ARMask || m_form == Form::BlendMask || m_form == Form::MapBlendMask;
+    }
     void CreateCamera(Engine::Transform& root);
     void CreateRenderTexture();
     // The composites' sources, once every camera exists.

@@ -1,17 +1,19 @@
 #include "cinematics/actors/CameraKinds.h"
 
-#include "cinematics/actors/ARCameraActor.h"
 #include "cinematics/CameraRampActions.h"
 #include "cinematics/CameraSetterActions.h"
 #include "cinematics/SceneLUTAction.h"
 #include "cinematics/TextureMaskAction.h"
+#include "cinematics/actors/ARCameraActor.h"
 #include "cinematics/actors/CameraActor.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
 #include "cinematics/actors/CompositeCameraActors.h"
+#include "cinematics/actors/MapCameraActors.h"
 #include "core/Format.h"
 #include "engine/Camera.h"
 #include "engine/ObjectTemplate.h"
 
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -54,11 +56,15 @@ void ReadCamera(KindFields& read, Engine::GameObject& object)
 }
 
 // The kind's own fields and the camera fields, and nothing else.
-void OnlyKnown(KindFields& read, std::initializer_list<std::string_view> own)
+void OnlyKnown(KindFields& read, std::span<const std::string_view> own)
 {
-    std::vector<std::string_view> keys(own);
+    std::vector<std::string_view> keys(own.begin(), own.end());
     keys.insert(keys.end(), std::begin(kCameraFields), std::end(kCameraFields));
     read.OnlyKnown(std::span<const std::string_view>(keys));
+}
+void OnlyKnown(KindFields& read, std::initializer_list<std::string_view> own)
+{
+    OnlyKnown(read, std::span<const std::string_view>(own.begin(), own.size()));
 }
 
 template <class Kind>
@@ -71,6 +77,32 @@ Core::Result<AbstractActor*> Finish(const KindFields& read, Engine::GameObject& 
         return Core::Error{Core::ErrorCode::InvalidInput,
                            Core::Format("{0}: field 'fieldOfView' is outside 0 to 180", Kind::kKindName)};
     return static_cast<AbstractActor*>(&actor);
+}
+
+// A composite kind: the camera fields, "enabledAtStart", "includeDefaultLayers", "followARCamera" when it follows
+// the AR camera, and its three source cameras, each named anywhere in the description.
+template <class Kind>
+CutsceneKinds::ActorFactory CompositeKind(std::array<std::string_view, 3> roles, std::array<Target Kind::*, 3> sources,
+                                          bool followsAR)
+{
+    return [roles, sources, followsAR](Engine::GameObject& object, const json& fields,
+                                       const KindReadScope& scope) -> Core::Result<AbstractActor*>
+    {
+        KindFields read(fields, Kind::kKindName);
+        std::vector<std::string_view> own{"enabledAtStart", "includeDefaultLayers", roles[0], roles[1], roles[2]};
+        if (followsAR)
+            own.push_back("followARCamera");
+        OnlyKnown(read, std::span<const std::string_view>(own));
+        ReadCamera(read, object);
+        auto& actor = object.AddComponent<Kind>();
+        read.Bool("enabledAtStart", actor._enabledAtStart);
+        read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
+        if (followsAR)
+            read.Bool("followARCamera", actor._followARCamera);
+        for (std::size_t i = 0; i < roles.size(); ++i)
+            read.AnyActor(roles[i], scope, (actor.*sources[i])._actor);
+        return Finish(read, object, actor);
+    };
 }
 
 } // namespace
@@ -97,7 +129,7 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
                             read.Bool("followARCamera", actor._followARCamera);
                             read.Bool("addComicFilter", actor._addComicFilter);
                             read.Bool("isCompositeCamera", actor._isCompositeCamera);
-                            read.Actor("prevCamera", scope, actor._prevCamera._actor);
+                            read.AnyActor("prevCamera", scope, actor._prevCamera._actor);
                             read.Bool("isUICamera", actor._isUICamera);
                             read.Bool("overrideCBParams", actor._overrideCBParams);
                             read.Bool("isAbilityVFX", actor._isAbilityVFX);
@@ -118,37 +150,34 @@ Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTempl
                         });
     actors.emplace_back(
         ARMaskCameraActor::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope& scope) -> Core::Result<AbstractActor*>
-        {
-            KindFields read(fields, ARMaskCameraActor::kKindName);
-            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers", "followARCamera", "sceneCamera",
-                             "maskRenderCamera", "maskTextureCamera"});
-            ReadCamera(read, object);
-            auto& actor = object.AddComponent<ARMaskCameraActor>();
-            read.Bool("enabledAtStart", actor._enabledAtStart);
-            read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            read.Bool("followARCamera", actor._followARCamera);
-            read.Actor("sceneCamera", scope, actor._sceneCamera._actor);
-            read.Actor("maskRenderCamera", scope, actor._maskRenderCamera._actor);
-            read.Actor("maskTextureCamera", scope, actor._maskTextureCamera._actor);
-            return Finish(read, object, actor);
-        });
+        CompositeKind<ARMaskCameraActor>({"sceneCamera", "maskRenderCamera", "maskTextureCamera"},
+                                         {&ARMaskCameraActor::_sceneCamera, &ARMaskCameraActor::_maskRenderCamera,
+                                          &ARMaskCameraActor::_maskTextureCamera},
+                                         true));
     actors.emplace_back(
-        BlendMaskCameraActor::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope& scope) -> Core::Result<AbstractActor*>
+        MapCameraActor::kKindName,
+        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractActor*>
         {
-            KindFields read(fields, BlendMaskCameraActor::kKindName);
-            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers", "textureACamera", "textureBCamera",
-                             "blendMaskCamera"});
+            KindFields read(fields, MapCameraActor::kKindName);
+            OnlyKnown(read, {"enabledAtStart", "includeDefaultLayers"});
             ReadCamera(read, object);
-            auto& actor = object.AddComponent<BlendMaskCameraActor>();
+            auto& actor = object.AddComponent<MapCameraActor>();
             read.Bool("enabledAtStart", actor._enabledAtStart);
             read.Bool("includeDefaultLayers", actor._includeDefaultLayers);
-            read.Actor("textureACamera", scope, actor._textureACamera._actor);
-            read.Actor("textureBCamera", scope, actor._textureBCamera._actor);
-            read.Actor("blendMaskCamera", scope, actor._blendMaskCamera._actor);
             return Finish(read, object, actor);
         });
+    actors.emplace_back(MapBlendMaskCameraActor::kKindName,
+                        CompositeKind<MapBlendMaskCameraActor>({"sceneCamera", "maskRenderCamera", "maskTextureCamera"},
+                                                               {&MapBlendMaskCameraActor::_sceneCamera,
+                                                                &MapBlendMaskCameraActor::_maskRenderCamera,
+                                                                &MapBlendMaskCameraActor::_maskTextureCamera},
+                                                               false));
+    actors.emplace_back(BlendMaskCameraActor::kKindName,
+                        CompositeKind<BlendMaskCameraActor>({"textureACamera", "textureBCamera", "blendMaskCamera"},
+                                                            {&BlendMaskCameraActor::_textureACamera,
+                                                             &BlendMaskCameraActor::_textureBCamera,
+                                                             &BlendMaskCameraActor::_blendMaskCamera},
+                                                            false));
 
     // The AR cutscene's camera reads the camera fields too.
     actors.emplace_back(

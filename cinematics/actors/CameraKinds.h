@@ -2,7 +2,7 @@
 // The description names of the camera actors and the camera actions, with the authored fields a description may
 // give them, registered in the cutscene kinds (AddSceneActorKinds registers them with the scene actors). A camera
 // actor's object gets an engine camera (switched off: the template of the live one) whose settings the camera
-// fields give. Actors that a field names must come earlier in the description. Main thread only.
+// fields give. An actor a field names may come anywhere in the description. Main thread only.
 //
 // Fields (all optional):
 //   CameraActor          "enabledAtStart", "includeDefaultLayers", "includeUserLayers", "renderAR",
@@ -18,6 +18,9 @@
 //   BlendMaskCameraActor the camera fields, "enabledAtStart", "includeDefaultLayers", "textureACamera",
 //                        "textureBCamera", "blendMaskCamera" (actor names)
 //   ARCameraActor        the camera fields, "enabledAtStart"
+//   MapCameraActor       the camera fields, "enabledAtStart", "includeDefaultLayers"
+//   MapBlendMaskCameraActor the camera fields, "enabledAtStart", "includeDefaultLayers", "sceneCamera",
+//                        "maskRenderCamera", "maskTextureCamera" (actor names)
 //   CameraClearSettingAction "clearFlags" (1 to 4); FreezeCameraAction "shouldFreezeCamera"; SetCameraDepthAction
 //                        "cameraDepth"; SetActiveCameraAction "mode" (0 switch to, 1 activate, 2 deactivate)
 //   FieldOfViewAction    "fieldOfView", "duration"; SetViewportAction "viewport", "duration", "panMode", "panStart"

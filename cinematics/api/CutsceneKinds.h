@@ -56,6 +56,9 @@ struct KindReadScope
     // The description's actors by authored name: those read so far while actors are read, all of them while
     // actions are read. Null for a name not (yet) read. May be empty (no lookups).
     std::function<AbstractActor*(std::string_view name)> FindActor;
+    // Resolves a name once every actor of the description is read: the reader then sets *slot, or fails the read
+    // naming `what` when no actor has that name. Empty: a name must be of an actor read already.
+    std::function<void(std::string name, AbstractActor** slot, std::string what)> Later = {};
 };
 
 // Checked reads of a kind's authored fields: a field absent leaves its target as it is; a field of the wrong type
@@ -174,6 +177,25 @@ public:
         if (found == nullptr)
             return Fail(key, Core::Format("names no actor '{0}'", name));
         out = found;
+    }
+    // An actor of the description named by the field, wherever the description lists it: one read already at
+    // once, a later one once every actor is read (when the scope can wait for it); null when the field is absent.
+    void AnyActor(std::string_view key, const KindReadScope& scope, AbstractActor*& out)
+    {
+        if (Find(key) == nullptr)
+            return;
+        std::string name;
+        String(key, name);
+        if (m_error)
+            return;
+        if (AbstractActor* found = scope.FindActor ? scope.FindActor(name) : nullptr)
+        {
+            out = found;
+            return;
+        }
+        if (!scope.Later)
+            return Fail(key, Core::Format("names no actor '{0}'", name));
+        scope.Later(std::move(name), &out, Core::Format("{0}: field '{1}'", m_kind, key));
     }
     // Refuses a field whose name is not listed.
     void OnlyKnown(std::initializer_list<std::string_view> keys)

@@ -4,9 +4,14 @@
 #include "cinematics/actors/CameraMatrixFix.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
 #include "cinematics/actors/CompositeCameraActors.h"
+#include "cinematics/actors/MapCameraActors.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
 #include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Primitive.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -107,6 +112,9 @@ TEST_F(CameraActorTest, AttributesReachTheCamera)
     EXPECT_FLOAT_EQ(live->FieldOfView, 35.0f);
     EXPECT_FLOAT_EQ(live->Depth, 4.0f);
     EXPECT_EQ(live->ClearFlags, Engine::CameraClearFlags::Depth) << "truncated to a whole number";
+    instance->Set(Attribute::CameraClearFlag, 7.0f);
+    EXPECT_EQ(live->ClearFlags, Engine::CameraClearFlags::Depth) << "no clear mode: the camera keeps its own";
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::CameraClearFlag), 7.0f);
     EXPECT_EQ(live->Owner().GetTransform().LocalRotation, (Engine::Quaternion{0.0f, 1.0f, 0.0f, 0.0f}));
     instance->Set(Attribute::FreezeCamera, 1.0f);
     EXPECT_TRUE(AsCamera(*instance).GetRenderTexture()->IsFrozen());
@@ -197,6 +205,16 @@ TEST_F(CameraActorTest, ValuesThatAreNotFiniteAreRefusedAndTheOldOnesKept)
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{}));
     EXPECT_EQ(live->ViewportRect, (Engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
     EXPECT_EQ(live->Owner().GetTransform().LocalRotation, (Engine::Quaternion{}));
+
+    MaskSetting panel;
+    panel.KeyCurtain = true;
+    panel.Curtain = 0.5f;
+    instance->Set(Attribute::MaskSetting, std::any(panel));
+    MaskSetting broken = panel;
+    broken.Curtain = nan;
+    instance->Set(Attribute::MaskSetting, std::any(broken));
+    EXPECT_FLOAT_EQ(std::any_cast<MaskSetting>(instance->GetObject(Attribute::MaskSetting)).Curtain, 0.5f);
+    EXPECT_FLOAT_EQ(AsCamera(*instance).GetRenderTexture()->MaskMaterial()->GetFloat("_StartX"), 0.5f);
 }
 
 TEST_F(CameraActorTest, CompositeCamerasDrawAtDepthZeroWhateverTheirAttributeSays)
@@ -267,6 +285,117 @@ TEST_F(CameraActorTest, ASimulationMakesTheCameraOnlyWhenRootMotionAsksForIt)
     instance->Set(Attribute::RootMotion, 1.0f);
     ASSERT_NE(instance->GetRootGameObject(), nullptr);
     EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::RootMotion), 1.0f);
+}
+
+TEST_F(CameraActorTest, AMapCameraRendersTheMapLayersWithItsClearFlagsAndNothingOfTheCutsceneCamerasExtras)
+{
+    auto& map = CameraOn<MapCameraActor>("MapCam", 1);
+    map._includeUserLayers = true; // not a map camera's: the scene layers never come in
+    auto instance = Play(map);
+    Engine::Camera* live = AsCamera(*instance).GetCamera();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->CullingMask, Scene.LayerMaskToMask(1, true, false));
+    EXPECT_EQ(live->Owner().GetComponent<Boot::Services::SceneLUTCommandBufferManager>(), nullptr);
+    EXPECT_EQ(map.GetForegroundCamera(), nullptr);
+    EXPECT_EQ(map.GetRenderTexture(), AsCamera(*instance).GetRenderTexture()) << "shared by the actor's instances";
+    instance->Set(Attribute::CameraClearFlag, 1.0f);
+    EXPECT_EQ(live->ClearFlags, Engine::CameraClearFlags::Skybox);
+    instance->Set(Attribute::Opacity, 0.5f);
+    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::Opacity), 0.0f) << "no fade overlay";
+
+    auto& blend = CameraOn<MapBlendMaskCameraActor>("MapBlend");
+    auto& source = CameraOn<MapCameraActor>("Source");
+    blend._sceneCamera._actor = &source;
+    blend._maskRenderCamera._actor = &map;
+    auto composite = Play(blend);
+    auto sourceInstance = Play(source);
+    composite->Fixup(Playback);
+    composite->Set(Attribute::CameraDepth, 7.0f);
+    composite->OnTickStart();
+    composite->OnTickDone();
+    EXPECT_FLOAT_EQ(AsCamera(*composite).GetCamera()->Depth, 0.0f);
+    EXPECT_TRUE(AsCamera(*composite).GetRenderTexture()->CompositeMode());
+    EXPECT_FALSE(AsCamera(*composite).GetRenderTexture()->IsBlending()) << "no mask texture camera named";
+    EXPECT_TRUE(source.GetRenderTexture()->RenderTextureOnlyMode());
+    EXPECT_FLOAT_EQ(composite->GetFloat(Attribute::CameraClearFlag), 2.0f) << "the map's composite keeps clear flags";
+}
+
+TEST_F(CameraActorTest, AViewportHalfOffTheScreenShowsTheMatchingHalfOfItsPicture)
+{
+    ASSERT_TRUE(Runtime.SetScreen({.Width = 40, .Height = 20, .Dpi = 420.0f}));
+    Engine::Renderer::Attach(Runtime);
+    // The world the whole viewport sees: red on its left half, green on its right half.
+    const auto block = [this](const char* name, float x, Engine::Color colour)
+    {
+        Engine::GameObject& cube = Engine::Primitive::Create(Runtime, Engine::PrimitiveType::Cube, name);
+        cube.GetTransform().LocalPosition = Engine::Vector3{x, 0.0f, 0.0f};
+        cube.GetTransform().LocalScale = Engine::Vector3{10.0f, 10.0f, 1.0f};
+        auto material = std::make_shared<Engine::Material>(std::string(name));
+        material->SetColor(Engine::Material::kMainColor, colour);
+        cube.GetComponent<Engine::MeshRenderer>()->SetSharedMaterials({material});
+    };
+    block("Red", -5.0f, Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    block("Green", 5.0f, Engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
+    CameraActor& actor = CameraOn("Cam");
+    actor._isUICamera = true;
+    Engine::Camera& authored = *actor.AuthoredCamera();
+    authored.Orthographic = true;
+    authored.OrthographicSize = 5.0f;
+    authored.BackgroundColor = Engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 0.0f, -10.0f};
+    auto instance = Play(actor);
+    instance->Set(Attribute::Viewport, Engine::Vector4{0.5f, 0.0f, 1.0f, 1.0f});
+    Runtime.Tick();
+    const Engine::RenderSurface screen = Runtime.Extension<Engine::Renderer>().RenderScreen();
+    const Engine::Color32 red{255, 0, 0, 255};
+    EXPECT_EQ(screen.Pixel(22, 10), red);
+    EXPECT_EQ(screen.Pixel(37, 10), red) << "the right half of the screen shows the viewport's left half";
+    EXPECT_EQ(screen.Pixel(10, 10), (Engine::Color32{0, 0, 0, 255})) << "nothing left of the viewport";
+}
+
+TEST_F(CameraActorTest, ACompositeShowsItsPanelOverThePreviousCamerasPicture)
+{
+    ASSERT_TRUE(Runtime.SetScreen({.Width = 40, .Height = 20, .Dpi = 420.0f}));
+    Engine::Renderer::Attach(Runtime);
+    // Each camera sees one wall: the previous camera a red one (layer 3), the composite a green one (layer 4).
+    const auto wall = [this](const char* name, int layer, Engine::Color colour)
+    {
+        Engine::GameObject& cube = Engine::Primitive::Create(Runtime, Engine::PrimitiveType::Cube, name);
+        cube.GetTransform().LocalScale = Engine::Vector3{40.0f, 20.0f, 1.0f};
+        cube.SetLayer(layer);
+        auto material = std::make_shared<Engine::Material>(std::string(name));
+        material->SetColor(Engine::Material::kMainColor, colour);
+        cube.GetComponent<Engine::MeshRenderer>()->SetSharedMaterials({material});
+    };
+    wall("Red", 3, Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    wall("Green", 4, Engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
+    const auto place = [](CameraActor& actor, int layer)
+    {
+        Engine::Camera& authored = *actor.AuthoredCamera();
+        authored.Orthographic = true;
+        authored.CullingMask = 1 << layer;
+        actor._isUICamera = true;
+        actor.Owner().GetTransform().LocalPosition = Engine::Vector3{0.0f, 0.0f, -10.0f};
+    };
+    CameraActor& main = CameraOn("Main");
+    CameraActor& previous = CameraOn("Previous");
+    place(main, 4);
+    place(previous, 3);
+    main._isCompositeCamera = true;
+    main._prevCamera._actor = &previous;
+    auto composite = Play(main);
+    auto source = Play(previous);
+    composite->Fixup(Playback);
+    source->Fixup(Playback);
+    MaskSetting half;
+    half.KeyBorder = false;
+    half.KeyCurtain = true;
+    half.Curtain = 0.5f;
+    composite->Set(Attribute::MaskSetting, std::any(half));
+    Runtime.Tick(); // the previous camera renders into its texture
+    const Engine::RenderSurface screen = Runtime.Extension<Engine::Renderer>().RenderScreen();
+    EXPECT_EQ(screen.Pixel(5, 10), (Engine::Color32{0, 255, 0, 255})) << "the composite's own panel";
+    EXPECT_EQ(screen.Pixel(35, 10), (Engine::Color32{255, 0, 0, 255})) << "the previous camera outside the panel";
 }
 
 } // namespace

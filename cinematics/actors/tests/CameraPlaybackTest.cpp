@@ -4,6 +4,7 @@
 #include "cinematics/CutsceneDescription.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/actors/CameraActor.h"
+#include "cinematics/actors/CompositeCameraActors.h"
 #include "cinematics/actors/SceneActorKinds.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/tests/CutsceneTestKit.h"
@@ -108,6 +109,69 @@ TEST_F(CameraPlaybackTest, TheRoadHearsTheCameraAndItsPanelAndTheScreenShowsThem
     EXPECT_EQ(screen.Pixel(45, 45), background) << "the camera sees nothing but its clear";
     EXPECT_EQ(screen.Pixel(105, 45), background);
     player->Dispose();
+}
+
+TEST_F(CameraPlaybackTest, ACompositeMayNameCamerasListedAfterIt)
+{
+    constexpr const char* composite = R"({"name": "cine_Blend", "actors": [
+        {"kind": "BlendMaskCameraActor", "name": "Blend",
+         "fields": {"textureACamera": "A", "textureBCamera": "B", "blendMaskCamera": "Mask"}},
+        {"kind": "CameraActor", "name": "A", "fields": {"isUICamera": true}},
+        {"kind": "CameraActor", "name": "B", "fields": {"isUICamera": true}},
+        {"kind": "CameraActor", "name": "Mask", "fields": {"isUICamera": true}}]})";
+    auto read = CutsceneDescription::Read(composite, m_kinds, m_runtime);
+    ASSERT_TRUE(read) << read.Error().Message;
+    Cutscene* cutscene = (*read)->Instantiate(m_runtime).GetComponent<Cutscene>();
+    ASSERT_NE(cutscene, nullptr);
+    auto* blend = dynamic_cast<BlendMaskCameraActor*>(cutscene->Actors().front());
+    ASSERT_NE(blend, nullptr);
+    ASSERT_NE(blend->_textureACamera.Actor(), nullptr);
+    EXPECT_EQ(blend->_textureACamera.Actor()->Owner().Name(), "A");
+    EXPECT_EQ(blend->_blendMaskCamera.Actor()->Owner().Name(), "Mask");
+    auto player = CutscenePlayer::Create(*cutscene, {}, [] {});
+    Frames(1);
+    const auto* a = dynamic_cast<const CameraActor*>(blend->_textureACamera.Actor());
+    ASSERT_NE(a->GetRenderTexture(), nullptr);
+    EXPECT_TRUE(a->GetRenderTexture()->RenderTextureOnlyMode()) << "wired although listed after the composite";
+    player->Dispose();
+
+    constexpr const char* unknown = R"({"name": "cine_Bad", "actors": [
+        {"kind": "BlendMaskCameraActor", "name": "Blend", "fields": {"textureACamera": "Nobody"}}]})";
+    auto refused = CutsceneDescription::Read(unknown, m_kinds, m_runtime);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().Message.find("names no actor 'Nobody'"), std::string::npos) << refused.Error().Message;
+}
+
+TEST_F(CameraPlaybackTest, EachCameraKindTakesItsOwnFieldsAndRefusesOthers)
+{
+    struct Case
+    {
+        const char* Kind;
+        const char* Fields;
+        const char* Refusal; // empty: read
+    };
+    const Case cases[] = {
+        {"ARMaskCameraActor", R"({"followARCamera": true, "sceneCamera": "Cam", "fieldOfView": 40})", ""},
+        {"MapBlendMaskCameraActor", R"({"sceneCamera": "Cam", "maskTextureCamera": "Cam", "clearFlags": 4})", ""},
+        {"MapCameraActor", R"({"includeDefaultLayers": false, "viewport": [0, 0, 0.5, 1]})", ""},
+        {"BlendMaskCameraActor", R"({"followARCamera": true})", "'followARCamera' is not a field"},
+        {"MapCameraActor", R"({"fieldOfView": 180})", "'fieldOfView' is outside 0 to 180"},
+        {"CameraActor", R"({"clearFlags": 5})", "'clearFlags' is outside 1 to 4"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string text = std::string(R"({"name": "cine_Kinds", "actors": [{"kind": ")") + c.Kind +
+                                 R"(", "name": "Probe", "fields": )" + c.Fields +
+                                 R"(}, {"kind": "CameraActor", "name": "Cam"}]})";
+        auto read = CutsceneDescription::Read(text, m_kinds, m_runtime);
+        if (std::string(c.Refusal).empty())
+            EXPECT_TRUE(read) << c.Kind << ": " << (read ? "" : read.Error().Message);
+        else
+        {
+            ASSERT_FALSE(read) << c.Kind << " " << c.Fields;
+            EXPECT_NE(read.Error().Message.find(c.Refusal), std::string::npos) << read.Error().Message;
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/LiveCount.h"
 #include "engine/ManualClock.h"
 #include "engine/Material.h"
+#include "engine/RenderTargets.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 
@@ -210,6 +211,47 @@ TEST_F(CinematicRenderTextureTest, TheMaskDrawsTheBorderInsideThePanelAndTheBack
     EXPECT_EQ(out.GetPixel(5, 3), (Engine::Color32{255, 255, 255, 255})) << "border at the curtain";
     EXPECT_EQ(out.GetPixel(3, 3), (Engine::Color32{255, 0, 0, 255})) << "the picture";
     EXPECT_EQ(out.GetPixel(7, 3), (Engine::Color32{0, 0, 255, 0})) << "the background, to be made opaque";
+}
+
+TEST_F(CinematicRenderTextureTest, ACompositeBlendsItsSourcesAndFreezesOnItsLastMaskedFrame)
+{
+    CinematicRenderTexture& a = Make("A");
+    CinematicRenderTexture& b = Make("B");
+    CinematicRenderTexture& composite = Make("Composite", true);
+    a.Rt()->Clear({255, 0, 0, 255});
+    composite.SetupBlendMaskShader(&a, &b, nullptr, nullptr);
+    MaskSetting half;
+    half.KeyBorder = false;
+    half.KeyCurtain = true;
+    half.Curtain = 0.5f;
+    composite.SetMaskSettings(&half);
+    auto green = Picture({0, 255, 0, 255});
+    Engine::RenderTexture out(8, 6, 0);
+    ASSERT_TRUE(out.Create());
+    composite.OnRenderImage(*green, out);
+    EXPECT_EQ(out.GetPixel(1, 3), (Engine::Color32{0, 255, 0, 255})) << "its own panel";
+    EXPECT_EQ(out.GetPixel(6, 3), (Engine::Color32{255, 0, 0, 255})) << "source A outside it";
+    composite.FreezeFrame(true);
+    auto blue = Picture({0, 0, 255, 255});
+    composite.OnRenderImage(*blue, out);
+    EXPECT_EQ(out.GetPixel(1, 3), (Engine::Color32{0, 255, 0, 255})) << "the last masked frame";
+    EXPECT_EQ(Runtime.Extension<Engine::RenderTargets>().TemporariesInUse(), 0) << "the temporary went back";
+}
+
+TEST_F(CinematicRenderTextureTest, ACompositeWithoutASourceDrawsItsOwnMaskedPicture)
+{
+    CinematicRenderTexture& a = Make("A");
+    CinematicRenderTexture& composite = Make("Composite", true);
+    composite.SetupBlendMaskShader(&a, nullptr, nullptr, nullptr);
+    MaskSetting border;
+    border.BorderSize = 1.0f;
+    composite.SetMaskSettings(&border);
+    auto green = Picture({0, 255, 0, 255});
+    Engine::RenderTexture out(8, 6, 0);
+    ASSERT_TRUE(out.Create());
+    composite.OnRenderImage(*green, out);
+    EXPECT_EQ(out.GetPixel(0, 0), (Engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(out.GetPixel(4, 3), (Engine::Color32{0, 255, 0, 255}));
 }
 
 } // namespace
