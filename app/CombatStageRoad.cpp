@@ -312,20 +312,27 @@ void CombatStageRoad::Play(const CoreCombat::Event& event)
                                                    : static_cast<const CoreCombat::EventShield&>(event).Entity;
         const int value = health ? static_cast<const CoreCombat::EventHealth&>(event).Health
                                  : static_cast<const CoreCombat::EventShield&>(event).Shield;
-        CombatActor* actor = nullptr;
-        if (m_friendly != nullptr && entity != nullptr && m_friendly->Id() == entity->Id())
-            actor = m_friendly.get();
-        else if (m_opponents != nullptr && entity != nullptr)
-            for (const auto& enemy : m_opponents->OpponentActors())
-                if (enemy->Id() == entity->Id())
-                    actor = enemy.get();
-        if (actor != nullptr)
+        if (CombatActor* actor = ActorOf(entity))
             health ? actor->SetHealth(value) : actor->SetShield(value);
         return;
     }
+    case CoreCombat::EventKind::OBEnergy:
+    {
+        const auto& energy = static_cast<const CoreCombat::EventOBEnergy&>(event);
+        if (CombatCharacter* character = CharacterOf(energy.Entity, energy.CharacterIndex))
+            character->ObEnergy = energy.OBEnergy;
+        return;
+    }
+    case CoreCombat::EventKind::CAEnergy:
+    {
+        const auto& energy = static_cast<const CoreCombat::EventCAEnergy&>(event);
+        if (CombatCharacter* character = CharacterOf(energy.Entity, energy.CharacterIndex))
+            character->CharEnergy = energy.CharacterAbilityEnergy;
+        return;
+    }
     default:
-        // The opening waves need nothing more before their visuals: energies start where the spawn put them, and
-        // the new-wave events are played by the set-up below.
+        // The opening waves' events are played by the visuals' set-up below; nothing else of the opening matters
+        // before the first input.
         return;
     }
 }
@@ -341,6 +348,24 @@ void CombatStageRoad::SetUpVisuals()
             root->Owner().SetActive(true);
     m_waitFrom = GetRuntime().FrameCount();
     m_step = Step::ForReady;
+}
+
+CombatActor* CombatStageRoad::ActorOf(const CoreCombat::IEntity* entity) const
+{
+    if (entity == nullptr)
+        return nullptr;
+    for (CombatActor* actor : Actors())
+        if (actor->Id() == entity->Id())
+            return actor;
+    return nullptr;
+}
+
+CombatCharacter* CombatStageRoad::CharacterOf(const CoreCombat::IEntity* entity, int index) const
+{
+    CombatActor* actor = ActorOf(entity);
+    if (actor == nullptr || index < 0 || static_cast<std::size_t>(index) >= actor->CombatCharacters().size())
+        return nullptr;
+    return actor->CombatCharacters()[static_cast<std::size_t>(index)].get();
 }
 
 std::vector<CombatActor*> CombatStageRoad::Actors() const

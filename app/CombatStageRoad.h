@@ -41,6 +41,7 @@ class Runtime;
 namespace Ruvadi::Combat::Core
 {
 class Event;
+class IEntity;
 class Session;
 struct BuiltFight;
 } // namespace Ruvadi::Combat::Core
@@ -102,6 +103,10 @@ private:
     void Play(const Combat::Core::Event& event);
     void SetUpVisuals();
     [[nodiscard]] std::vector<Combat::Presentation::CombatActor*> Actors() const;
+    [[nodiscard]] Combat::Presentation::CombatActor* ActorOf(const Combat::Core::IEntity* entity) const;
+    // The entity's actor's character at that index, or none.
+    [[nodiscard]] Combat::Presentation::CombatCharacter* CharacterOf(const Combat::Core::IEntity* entity,
+                                                                     int index) const;
     [[nodiscard]] std::vector<Combat::Presentation::CombatCharacter*> Characters() const;
     void PrintPlaced() const;
     void PrintReady() const;

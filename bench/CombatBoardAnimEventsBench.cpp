@@ -163,3 +163,5 @@ void BM_SameWorkCalledDirectly(benchmark::State& state)
 BENCHMARK(BM_SameWorkCalledDirectly);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -53,4 +53,12 @@ bool AcceptsFinite(const AbstractActor& actor, Attribute attribute, Engine::Quat
     return Accepts(actor, attribute, {value.x, value.y, value.z, value.w});
 }
 
+bool AcceptsFinite(const AbstractActor& actor, Attribute attribute, const MaskSetting& value)
+{
+    return Accepts(actor, attribute,
+                   {value.BorderSize, value.BorderColor.r, value.BorderColor.g, value.BorderColor.b,
+                    value.BorderColor.a, value.Curtain, value.StartVerticalTop, value.StartVerticalBottom,
+                    value.TopAngle, value.BottomAngle, value.UVX, value.UVY});
+}
+
 } // namespace Ruvadi::Cinematics

@@ -8,6 +8,7 @@
 //         return;
 
 #include "cinematics/api/CutsceneAttribute.h"
+#include "cinematics/api/MaskSetting.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
@@ -22,5 +23,7 @@ class AbstractActor;
 [[nodiscard]] bool AcceptsFinite(const AbstractActor& actor, Attribute attribute, Engine::Vector3 value);
 [[nodiscard]] bool AcceptsFinite(const AbstractActor& actor, Attribute attribute, Engine::Vector4 value);
 [[nodiscard]] bool AcceptsFinite(const AbstractActor& actor, Attribute attribute, Engine::Quaternion value);
+// Every number of the panel: border size and colour, curtain, starts, angles and offsets.
+[[nodiscard]] bool AcceptsFinite(const AbstractActor& actor, Attribute attribute, const MaskSetting& value);
 
 } // namespace Ruvadi::Cinematics

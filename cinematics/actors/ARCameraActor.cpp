@@ -297,6 +297,9 @@ void ARCameraActor::Instance::Set(Attribute attribute, const std::any& value)
     if (attribute != Attribute::MaskSetting)
         return;
     const auto* mask = std::any_cast<MaskSetting>(&value);
+    // A panel of numbers that are not finite never reaches the render texture.
+    if (mask != nullptr && !AcceptsFinite(m_actor, attribute, *mask))
+        return;
     _maskSetting = mask != nullptr ? std::optional<MaskSetting>(*mask) : std::nullopt;
     if (SceneCamera() == nullptr)
         return;

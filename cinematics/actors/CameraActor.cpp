@@ -505,15 +505,7 @@ void CameraActor::Instance::Set(Attribute attribute, const std::any& value)
     {
         const auto* mask = std::any_cast<MaskSetting>(&value);
         // A panel of numbers that are not finite never reaches the render texture.
-        if (mask != nullptr &&
-            (!AcceptsFinite(
-                 m_actor, attribute,
-                 Engine::Vector4{mask->BorderSize, mask->Curtain, mask->StartVerticalTop, mask->StartVerticalBottom}) ||
-             !AcceptsFinite(m_actor, attribute,
-                            Engine::Vector4{mask->TopAngle, mask->BottomAngle, mask->UVX, mask->UVY}) ||
-             !AcceptsFinite(
-                 m_actor, attribute,
-                 Engine::Vector4{mask->BorderColor.r, mask->BorderColor.g, mask->BorderColor.b, mask->BorderColor.a})))
+        if (mask != nullptr && !AcceptsFinite(m_actor, attribute, *mask))
             return;
         _maskSetting = mask != nullptr ? std::optional<MaskSetting>(*mask) : std::nullopt;
         if (GetCamera() == nullptr || (m_form == Form::Camera && _ctx.IsSimulation()))

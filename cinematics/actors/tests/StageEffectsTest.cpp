@@ -574,6 +574,10 @@ TEST_F(StageEffectsTest, WithoutARTheARCameraIsAPlainCameraAtItsPose)
 
     instance->Set(Attribute::FieldOfView, std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(camera.SceneCamera()->FieldOfView, 40.0f);
+    MaskSetting broken;
+    broken.Curtain = std::numeric_limits<float>::infinity();
+    instance->Set(Attribute::MaskSetting, std::any(broken));
+    EXPECT_FALSE(instance->GetObject(Attribute::MaskSetting).has_value()) << "the panel that is not finite is refused";
     instance->Set(Attribute::Visibility, 0.0f);
     EXPECT_FALSE(camera.SceneCamera()->Enabled());
     instance->Set(Attribute::FreezeCamera, 1.0f);

@@ -7,17 +7,24 @@
 
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "cinematics/actors/PlayerAvatarActor.h"
+#include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/RootMotionCancel.h"
 #include "cinematics/api/tests/TestPlaybackContext.h"
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCutsceneInstanceContext.h"
+#include "combat/presentation/board/HideUnusedMeshesAction.h"
+#include "combat/presentation/board/HighlightActorAction.h"
 #include "combat/presentation/board/tests/CharacterTestKit.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/tween/Animator.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -103,6 +110,54 @@ TEST_F(SwappableActor, AnAvatarActorWaitsForThePlayersAvatarBuiltForItAndDispose
 
     instance->Dispose();
     EXPECT_EQ(Avatars.Disposed, 1);
+}
+
+TEST_F(SwappableActor, HighlightAsksForItsRoleAndHighlightsItsModelOnlyInALiveCombatPlayback)
+{
+    auto& model = Runtime().CreateObject("Target model");
+    const auto target = std::make_shared<ObjectInstance>(&model);
+    Context->AddReplacement(ActorRole::Target1, target);
+    auto& object = Runtime().CreateObject("Highlight");
+    object.GetTransform().SetParent(&m_actorObject.GetTransform());
+    auto& highlight = object.AddComponent<HighlightActorAction>();
+    highlight._whichActorToHighlight = ActorRole::Target1;
+    highlight._enableHighlight = true;
+    std::vector<Cinematics::EvtObjectHighlight> sent;
+    auto listening = Ruvadi::Core::StaticCh<Cinematics::EvtObjectHighlight>::Subscribe(
+        [&](const Cinematics::EvtObjectHighlight& e) { sent.push_back(e); });
+    Cinematics::Testing::PlainActorInstance dest(*Actor);
+
+    Cinematics::Testing::TestPlaybackContext simulated(/*simulation=*/true);
+    auto preview = highlight.InstantiateAction();
+    preview->Fixup(simulated);
+    EXPECT_EQ(Cinematics::Testing::Step(*preview, dest, 0.0f), Cinematics::ActionState::Done);
+    EXPECT_TRUE(sent.empty());
+
+    auto live = highlight.InstantiateAction();
+    live->Fixup(m_playback);
+    EXPECT_EQ(Cinematics::Testing::Step(*live, dest, 0.0f), Cinematics::ActionState::Done);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Mesh, target.get());
+    EXPECT_TRUE(sent[0].Enabled);
+    EXPECT_EQ(Context->UsedMeshes(), (std::vector<ActorRole>{ActorRole::Target1}));
+}
+
+TEST_F(SwappableActor, HideUnusedMeshesHidesTheCharactersOfRolesNobodyAskedFor)
+{
+    auto& bystander = Runtime().CreateObject("Bystander");
+    bystander.AddComponent<Engine::SkinnedMeshRenderer>();
+    bystander.AddComponent<CharacterVisuals>();
+    Context->AddReplacement(ActorRole::UserSupport1, std::make_shared<ObjectInstance>(&bystander));
+    auto& object = Runtime().CreateObject("Hide");
+    object.GetTransform().SetParent(&m_actorObject.GetTransform());
+    auto instance = object.AddComponent<HideUnusedMeshesAction>().InstantiateAction();
+    instance->Fixup(m_playback);
+    Cinematics::Testing::PlainActorInstance dest(*Actor);
+
+    EXPECT_EQ(Cinematics::Testing::Step(*instance, dest, 0.0f), Cinematics::ActionState::Done);
+    EXPECT_FALSE(bystander.GetComponent<Engine::SkinnedMeshRenderer>()->Enabled());
+    Context->Dispose();
+    EXPECT_TRUE(bystander.GetComponent<Engine::SkinnedMeshRenderer>()->Enabled());
 }
 
 } // namespace
