@@ -1,10 +1,10 @@
 #include "app/CinematicContent.h"
 
 #include "app/AppLog.h"
-#include "app/UiBuild.h"
 #include "app/AvatarAppContent.h"
 #include "app/DialogueContent.h"
 #include "app/TalkingHeadContent.h"
+#include "app/UiBuild.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"

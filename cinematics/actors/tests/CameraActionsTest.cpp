@@ -1,14 +1,14 @@
 #include "cinematics/CameraRampActions.h"
-#include "cinematics/MaskSettingXfer.h"
 #include "cinematics/CameraSetterActions.h"
+#include "cinematics/MaskSettingXfer.h"
 #include "cinematics/SceneLUTAction.h"
 #include "cinematics/TextureMaskAction.h"
 #include "cinematics/actors/CameraActor.h"
 #include "cinematics/actors/VirtualActor.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
-#include "engine/Camera.h"
 #include "core/xfer/XferLoad.h"
 #include "core/xfer/XferSave.h"
+#include "engine/Camera.h"
 #include "engine/ShaderGlobals.h"
 
 #include <gtest/gtest.h>
