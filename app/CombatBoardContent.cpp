@@ -135,14 +135,14 @@ Engine::AnimationEvent GameEvent(float time, const Engine::GameObject& dispatche
 // Attack carries the hit and the combo window.
 void RegisterClips(Engine::AssetTable& content, const Engine::GameObject& hit, const Engine::GameObject& combo)
 {
-    struct ClipSpec
+    struct ClipShape
     {
         const char* Name;
         float Seconds;
         Engine::ClipWrapMode Wrap;
         float SpineDegrees;
     };
-    static constexpr ClipSpec kClips[] = {
+    static constexpr ClipShape kClips[] = {
         {"Idle", 2.0f, Engine::ClipWrapMode::Loop, 3.0f},
         {"Move", 1.0f, Engine::ClipWrapMode::Loop, 8.0f},
         {"Attack", CombatBoardContent::kAttackSeconds, Engine::ClipWrapMode::Once, -35.0f},
@@ -151,19 +151,19 @@ void RegisterClips(Engine::AssetTable& content, const Engine::GameObject& hit, c
         {"Death", 1.2f, Engine::ClipWrapMode::Once, 80.0f},
     };
     int n = 0;
-    for (const ClipSpec& spec : kClips)
+    for (const ClipShape& shape : kClips)
     {
         ++n;
-        auto clip = std::make_shared<Engine::AnimationClip>(ClipKey(spec.Name), spec.Seconds);
-        clip->WrapMode = spec.Wrap;
-        clip->SetCurve("Hips/Spine", Engine::TransformProperty::LocalEulerX, Swing(spec.Seconds, spec.SpineDegrees));
+        auto clip = std::make_shared<Engine::AnimationClip>(ClipKey(shape.Name), shape.Seconds);
+        clip->WrapMode = shape.Wrap;
+        clip->SetCurve("Hips/Spine", Engine::TransformProperty::LocalEulerX, Swing(shape.Seconds, shape.SpineDegrees));
         clip->SetCurve("Hips/Spine/Spine2/Head", Engine::TransformProperty::LocalEulerY,
-                       Swing(spec.Seconds, spec.SpineDegrees * 0.5f));
-        if (std::string_view(spec.Name) == "Move")
+                       Swing(shape.Seconds, shape.SpineDegrees * 0.5f));
+        if (std::string_view(shape.Name) == "Move")
             clip->SetRootMotion(Engine::Vector3{0.0f, 0.0f, 3.0f}, 0.0f);
-        if (std::string_view(spec.Name) == "Dodge")
-            clip->SetCurve("Hips", Engine::TransformProperty::LocalPositionX, Swing(spec.Seconds, 0.6f));
-        if (std::string_view(spec.Name) == "Attack")
+        if (std::string_view(shape.Name) == "Dodge")
+            clip->SetCurve("Hips", Engine::TransformProperty::LocalPositionX, Swing(shape.Seconds, 0.6f));
+        if (std::string_view(shape.Name) == "Attack")
         {
             clip->AddEvent(GameEvent(CombatBoardContent::kAttackHitTime, hit));
             clip->AddEvent(GameEvent(CombatBoardContent::kAttackComboTime, combo));
