@@ -11,7 +11,10 @@ function(ruvadi_setup_toolchain_flags)
         add_compile_options(-Werror)
     endif()
     if(RUVADI_SANITIZE)
-        add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+        # Line tables are what the sanitizers' reports need; full debug information would triple the size of every
+        # test executable and most of the link time. A debugger session wants a Debug build of its own.
+        add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+            $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
         add_link_options(-fsanitize=address,undefined)
     endif()
     if(RUVADI_FUZZ)
