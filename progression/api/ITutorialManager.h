@@ -33,7 +33,9 @@ public:
     // The id of the running step; nothing while no step runs.
     [[nodiscard]] virtual std::optional<std::string> CurrentTutorialId() const = 0;
     // Starts a step at once, past trigger selection and the interruption queue. onTutorialComplete (may be empty)
-    // runs once, after the server confirmed the step's completion. An id without a template starts nothing.
+    // runs once, after the server confirmed the step's completion. A step that fails is announced instead by
+    // EvtTutorialResolved with Success false for tutorialId, and onTutorialComplete is dropped: an id without a
+    // template (nothing becomes current), a refused or failed completion request (the step is cleared).
     virtual void StartTutorial(std::string tutorialId, std::function<void()> onTutorialComplete) = 0;
     // Hides (true) or shows again (false) the tutorial overlay without ending the step, and remembers the flag, so
     // the overlay stays out of the way of a popup; without a tutorial controller it only warns.

@@ -138,7 +138,7 @@ private:
     void CloseScreen();
     void SendCompletion(const std::string& currentId);
     void OnTutorialCompleteSucceeded(std::uint64_t generation, const Protos::Rpc::CompleteTutorialResultsProto& reply);
-    void OnTutorialCompleteFailed(std::uint64_t generation, std::string_view message);
+    void OnTutorialCompleteFailed(std::uint64_t generation, std::string_view message, bool transportFailure);
     // Runs the first next-tutorial action; false when the list holds none.
     bool RunNextTutorialAction(const std::vector<Protos::Gmt::CompletionAction>& actions);
     void SkipTutorial(const std::string& tutorialId);
