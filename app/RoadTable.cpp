@@ -30,6 +30,7 @@
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
+#include "app/ProgressionRoadLines.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
@@ -134,6 +135,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              EncounterRoadLines::Attach(runtime);
+         }},
+        {"ProgressionRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             ProgressionRoadLines::Attach(runtime);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

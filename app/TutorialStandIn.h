@@ -39,6 +39,12 @@ public:
     void ClearTutorial() override;
     // There is no overlay to hide: the flag is kept, and the call noted.
     void HideTutorialUI(bool hide) override;
+    void StartTutorial(std::string, std::function<void()>) override {}
+    [[nodiscard]] bool IsTutorialCurrentlyRunning() const override { return false; }
+    [[nodiscard]] std::int32_t DevGetCurrentCheckpoint() const override { return -1; }
+    [[nodiscard]] std::int32_t DevGetMaxCheckpoint() const override { return -1; }
+    void DevSkipTutorial(std::int32_t) override {}
+    void DevSkipTutorial() override {}
     [[nodiscard]] bool TutorialUIHidden() const { return m_hidden; }
 
     [[nodiscard]] const std::vector<Call>& Calls() const { return m_calls; }
