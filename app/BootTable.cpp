@@ -28,7 +28,6 @@
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
 #include "app/TrainingManagerStandIn.h"
-#include "app/TutorialStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
@@ -78,6 +77,7 @@
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -256,6 +256,9 @@ std::vector<Core::BootMethod> BootTable()
         // "encounter_manager", after "gmt_manager", "ui_manager" and "roster_manager".
         BootMethod{"Ruvadi.Combat.Presentation.EncounterManager", "Create", ExecOnBoot::Default,
                    &Combat::Presentation::EncounterManager::Create},
+        // "tutorial_manager", after "gmt_manager" and "ui_manager".
+        BootMethod{"Ruvadi.Tutorial.TutorialManager", "Create", ExecOnBoot::Default,
+                   &Progression::Tutorial::TutorialManager::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.
@@ -355,8 +358,6 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.IncidentManagerStandIn", "Create", BeforeDefault(1), &IncidentManagerStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
-        // The tutorial manager's stand-in, until the progression's manager exists.
-        BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},

@@ -281,7 +281,7 @@ std::vector<RoadRow> RoadTable()
          {
              UiBindingDemoRoad::Attach(runtime, options);
          }},
-        // Also sets the tutorial stand-in busy for --tutorial-busy.
+        // Also keeps a tutorial completion in flight for --tutorial-busy.
         {"ElementDemoRoad", "--element-demo", ElementDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
