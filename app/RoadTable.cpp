@@ -15,6 +15,7 @@
 #include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
 #include "app/EncounterRoadLines.h"
+#include "app/TutorialRoadLines.h"
 #include "app/EncounterStartRoad.h"
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
@@ -134,6 +135,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              EncounterRoadLines::Attach(runtime);
+         }},
+        {"TutorialRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             TutorialRoadLines::Attach(runtime);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
