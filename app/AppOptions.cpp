@@ -832,7 +832,7 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--tutorial-busy", "", 0, "", "",
-     "the tutorial stand-in is resolving a step: interactions through its gate are dropped",
+     "with --element-demo, a tutorial step's completion is in flight at the click: its gate drops the click",
      [](AppOptions& o, Values)
      {
          o.TutorialBusy = true;

@@ -169,7 +169,7 @@ struct AppOptions
     std::string Culture;        // --culture: the texts' numbers and case rules; empty: the invariant culture
     bool TextSample = false;    // --text-sample: once landed, the text sample's overlay and its lines
     bool ElementDemo = false;   // --element-demo: once landed, the demo controller's elements driven and probed
-    bool TutorialBusy = false;  // --tutorial-busy: the tutorial stand-in is resolving a step (its gate drops)
+    bool TutorialBusy = false;  // --tutorial-busy: a tutorial completion is in flight at the click (its gate drops)
     bool CollectKeys = false;   // --collect-keys: once landed, the key panel opened and its free keys collected
     bool OpenKeys = false;      // --open-keys: once landed, the key panel opened and left open
     bool UiBindingDemo = false; // --ui-binding-demo: once landed, the UI sample's bound controls pushed and tapped

@@ -15,6 +15,7 @@
 #include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
 #include "app/EncounterRoadLines.h"
+#include "app/TutorialRoadLines.h"
 #include "app/EncounterStartRoad.h"
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
@@ -140,6 +141,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              ProgressionRoadLines::Attach(runtime);
+         }},
+        {"TutorialRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             TutorialRoadLines::Attach(runtime);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
@@ -287,7 +293,7 @@ std::vector<RoadRow> RoadTable()
          {
              UiBindingDemoRoad::Attach(runtime, options);
          }},
-        // Also sets the tutorial stand-in busy for --tutorial-busy.
+        // Also keeps a tutorial completion in flight for --tutorial-busy.
         {"ElementDemoRoad", "--element-demo", ElementDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {

@@ -13,6 +13,7 @@
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
+#include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -254,6 +255,7 @@ void FakeGameServer::Install()
     m_combat = FakeCombatHandlers::Install(*this, m_data);
     m_avatars = FakeAvatarHandlers::Install(*this, m_data);
     m_crafts = FakeCraftHandlers::Install(*this, m_data);
+    m_tutorials = FakeTutorialHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)

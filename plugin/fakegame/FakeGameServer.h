@@ -41,6 +41,7 @@ class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
 class FakePlayerSettingsHandlers;
+class FakeTutorialHandlers;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -126,6 +127,8 @@ public:
     [[nodiscard]] FakeAvatarHandlers& Avatars() { return *m_avatars; }
     // The answers to the avatar collectable crafts: training tiers and blueprints (set by Install).
     [[nodiscard]] FakeCraftHandlers& Crafts() { return *m_crafts; }
+    // The answer to the tutorial completion (set by Install).
+    [[nodiscard]] FakeTutorialHandlers& Tutorials() { return *m_tutorials; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -193,6 +196,7 @@ private:
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::shared_ptr<FakeCinematicHandlers> m_cinematics;
+    std::shared_ptr<FakeTutorialHandlers> m_tutorials;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;

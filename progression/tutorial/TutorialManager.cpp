@@ -5,6 +5,7 @@
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
 #include "platform/network/IGameRpc.h"
+#include "progression/TemplateIds.h"
 #include "progression/api/TutorialEvents.h"
 #include "progression/tutorial/ITutorialRoadObserver.h"
 #include "progression/tutorial/ITutorialScreen.h"
@@ -38,8 +39,6 @@ using ResolutionCase = TutorialManager::ResolutionCase;
 using ActionCase = Protos::Gmt::CompletionAction::ActionTypeOneofCase;
 using EntryCase = Protos::Gmt::ActionNextTutorial::EntryTypeOneofCase;
 using ContextCase = Protos::Gmt::SpecificUIInteraction::ContextOneofCase;
-
-constexpr std::string_view kTutorialPrefix = "TUTO_";
 
 const std::vector<Protos::Gmt::CompletionAction>& CompletionActionsOf(const Tutorial2Proto& proto)
 {
@@ -98,9 +97,7 @@ void TutorialManager::Create()
 
 std::string TutorialManager::TrimId(std::string_view tutorialId)
 {
-    if (tutorialId.starts_with(kTutorialPrefix))
-        tutorialId.remove_prefix(kTutorialPrefix.size());
-    return std::string(tutorialId);
+    return RemoveIdPrefix(tutorialId, kTutorialIdPrefix);
 }
 
 const Tutorial2Proto* TutorialManager::GetTutorialProto(std::string_view tutorialId)
@@ -122,8 +119,8 @@ Core::RepeatCall TutorialManager::Startup(float /*deltaTime*/)
         return Core::RepeatCall::Done;
     m_started = true;
     m_gmtChannel.Dispose();
-    m_gmtChannel = Core::StaticCh<State::EvtGmtReceived>::Subscribe([this](const State::EvtGmtReceived&)
-                                                                      { BuildTutorialMap(); });
+    m_gmtChannel =
+        Core::StaticCh<State::EvtGmtReceived>::Subscribe([this](const State::EvtGmtReceived&) { BuildTutorialMap(); });
     if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get()) // none: no trigger offers a step
     {
         triggers->RegisterActionForAllTriggers(*this);
@@ -201,8 +198,8 @@ void TutorialManager::BuildTutorialMap()
 
 const std::vector<std::string>* TutorialManager::IndexOf(TriggerKind kind) const
 {
-    const auto list =
-        std::find_if(_tutorialMap.begin(), _tutorialMap.end(), [kind](const auto& entry) { return entry.first == kind; });
+    const auto list = std::find_if(_tutorialMap.begin(), _tutorialMap.end(),
+                                   [kind](const auto& entry) { return entry.first == kind; });
     return list != _tutorialMap.end() ? &list->second : nullptr;
 }
 
@@ -245,8 +242,8 @@ bool TutorialManager::EvaluateTutorialsWithTrigger(const Protos::Common::Trigger
             const auto holds = conditions->Evaluate(proto->RefCondConditional, this);
             if (!holds)
             {
-                Log().Error("The condition {0} of tutorial {1} could not be evaluated: {2}",
-                            proto->RefCondConditional, id, holds.Error().Message);
+                Log().Error("The condition {0} of tutorial {1} could not be evaluated: {2}", proto->RefCondConditional,
+                            id, holds.Error().Message);
                 continue;
             }
             if (!*holds)
@@ -582,14 +579,13 @@ void TutorialManager::DevSkipTutorial(std::int32_t checkpoint)
                 continue;
             }
             const bool inRange = proto->Checkpoint >= from && proto->Checkpoint <= checkpoint;
-            const bool completed =
-                inventory != nullptr && inventory->Get<Protos::Inventory::CompletedTutorialProto>(TrimId(id)) != nullptr;
+            const bool completed = inventory != nullptr &&
+                                   inventory->Get<Protos::Inventory::CompletedTutorialProto>(TrimId(id)) != nullptr;
             if (inRange && !completed)
                 found.emplace_back(proto->Checkpoint, id);
         }
     if (checkpoint != from)
-        std::stable_sort(found.begin(), found.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& entry : found)
         _devSkipTutorialsList.push_back(std::move(entry.second));
     if (_devSkipTutorialsList.empty())
