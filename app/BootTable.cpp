@@ -12,7 +12,6 @@
 #include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
-#include "app/FirstExperienceStandIn.h"
 #include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
@@ -77,6 +76,7 @@
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
+#include "progression/experiencequeue/PlayerExperienceQueueManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
@@ -202,6 +202,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.State.Rules.NumExpressionManager", "Create", BeforeDefault(5),
                    &State::Rules::NumExpressionManager::Create},
         BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
+        // The player experience queues: the first run after a login, and the queues that triggers start.
+        BootMethod{"Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager", "Create", ExecOnBoot::Default,
+                   &Progression::ExperienceQueue::PlayerExperienceQueueManager::Create},
         BootMethod{"Ruvadi.State.AltRealitiesManager", "Create", ExecOnBoot::Default,
                    &State::AltRealitiesManager::Create},
         BootMethod{"Ruvadi.State.FactionManager", "Create", ExecOnBoot::Default, &State::FactionManager::Create},
@@ -356,8 +359,6 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.
         BootMethod{"Ruvadi.App.IncidentManagerStandIn", "Create", BeforeDefault(1), &IncidentManagerStandIn::Create},
-        // The player experience queues' stand-in, until the progression's manager exists.
-        BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},

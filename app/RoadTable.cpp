@@ -15,7 +15,6 @@
 #include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
 #include "app/EncounterRoadLines.h"
-#include "app/TutorialRoadLines.h"
 #include "app/EncounterStartRoad.h"
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
@@ -31,6 +30,7 @@
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
+#include "app/ProgressionRoadLines.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
@@ -47,6 +47,7 @@
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
 #include "app/ToastRoad.h"
+#include "app/TutorialRoadLines.h"
 #include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -140,6 +141,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              TutorialRoadLines::Attach(runtime);
+         }},
+        {"ProgressionRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             ProgressionRoadLines::Attach(runtime);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

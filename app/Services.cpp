@@ -542,6 +542,9 @@ void Services::BeforeFrame()
         // The device's fix and the entities around it go out before the delivery, so they reach the client in
         // this frame's plug-in step like any other callback.
         m_backend->Fake->Map().Step(static_cast<double>(m_clock->UnixMillis()) / 1000.0);
+        // The game server's lines of the calls it answered come before the client hears the answers.
+        for (const auto& line : m_backend->Fake->Game().TakeCallLines())
+            AppLog().Info("{0}", line);
         m_backend->Fake->DeliverPending();
     }
 }

@@ -1,7 +1,4 @@
 #include "app/BeaconOpenerStandIn.h"
-#include "app/FirstExperienceStandIn.h"
-#include "app/RoadSteps.h"
-#include "app/tests/FakeUIManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -9,9 +6,7 @@
 #include "core/tests/RecordingSystems.h"
 #include "economy/api/BeaconHelper.h"
 #include "engine/GameObject.h"
-#include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "map/entities/MapInputState.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "protocol/world/Tutorial2.msg.h"
 #include "ui/screens/PopupManager.h"
@@ -28,39 +23,6 @@ namespace Ruvadi::App
 namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
-
-TEST(FirstExperienceStandIn, MarksTheLandingSwitchesTheMapsTapsOnAndPushesTheMapKeptInTheHistory)
-{
-    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
-    const auto runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(runtime);
-    Testing::FakeUIManager ui;
-    const auto uiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(ui);
-    Core::Testing::LogCapture capture;
-
-    Core::StaticCh<Map::Entities::MapInputState>::Clear();
-    FirstExperienceStandIn().FindAndRunFirstExperience();
-    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
-    ASSERT_TRUE(Core::StaticCh<Map::Entities::MapInputState>::HasValue()); // the map opened takes taps
-    EXPECT_EQ(Core::StaticCh<Map::Entities::MapInputState>::Get().State(), Map::Entities::InputState::ENABLED);
-    Core::StaticCh<Map::Entities::MapInputState>::Clear();
-    EXPECT_EQ(runtime.Extension<RoadSteps>().Landings(), 1);
-    EXPECT_EQ(ui.Calls, (std::vector<Testing::FakeUIManager::Call>{{"push", "map", true}}));
-    ASSERT_NE(ui.CurrScreen(), nullptr);
-    EXPECT_TRUE(ui.CurrScreen()->ContextualData().empty());
-    EXPECT_FALSE(ui.CurrScreen()->SceneLoadData().has_value()); // the UI manager fills it from the template
-    EXPECT_FALSE(ui.CurrScreen()->IsPlayerExperienceQueue());
-    EXPECT_EQ(ui.CurrScreen()->ExperienceId(), "");
-}
-
-TEST(FirstExperienceStandIn, WithoutTheUIManagerOrTheEngineItStillPrintsItsLine)
-{
-    const auto runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(nullptr);
-    const auto uiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(nullptr);
-    Core::Testing::LogCapture capture;
-    FirstExperienceStandIn().FindAndRunFirstExperience();
-    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
-    Core::StaticCh<Map::Entities::MapInputState>::Clear();
-}
 
 TEST(NeighbourManagers, TheirBootMethodsInstallThemUnderTheInterfaces)
 {

@@ -5,6 +5,7 @@
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeAvatarHandlers.h"
+#include "plugin/fakegame/FakeCampaignHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCinematicHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
@@ -256,6 +257,27 @@ void FakeGameServer::Install()
     m_avatars = FakeAvatarHandlers::Install(*this, m_data);
     m_crafts = FakeCraftHandlers::Install(*this, m_data);
     m_tutorials = FakeTutorialHandlers::Install(*this, m_data);
+    m_campaigns = FakeCampaignHandlers::Install(*this, m_data);
+    // A settled fight of a campaign mission completes its node.
+    m_combat->SetCampaignSettle(
+        [campaigns = m_campaigns](const Protos::Common::EncounterSource& source, Rpc::SuccessLevel level)
+        { return campaigns->SettleEncounter(source, level); });
+}
+
+void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)
+{
+    std::string line("fake game: ");
+    line.append(method).append(" ").append(id).append(" -> ").append(status);
+    std::lock_guard lock(m_callLinesLock);
+    m_callLines.push_back(std::move(line));
+}
+
+std::vector<std::string> FakeGameServer::TakeCallLines()
+{
+    std::lock_guard lock(m_callLinesLock);
+    std::vector<std::string> lines;
+    lines.swap(m_callLines);
+    return lines;
 }
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)

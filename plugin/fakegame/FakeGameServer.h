@@ -33,6 +33,7 @@ namespace Ruvadi::FakeGame
 
 class FakeAllowanceHandlers;
 class FakeAvatarHandlers;
+class FakeCampaignHandlers;
 class FakeChoiceHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
@@ -129,6 +130,12 @@ public:
     [[nodiscard]] FakeCraftHandlers& Crafts() { return *m_crafts; }
     // The answer to the tutorial completion (set by Install).
     [[nodiscard]] FakeTutorialHandlers& Tutorials() { return *m_tutorials; }
+    // The answers to the campaign mission calls (set by Install).
+    [[nodiscard]] FakeCampaignHandlers& Campaigns() { return *m_campaigns; }
+    // The lines the feature handlers leave for each call they answered, "fake game: {METHOD} {id} -> {status}", for
+    // the app to print in order; any thread.
+    void AddCallLine(std::string_view method, std::string_view id, std::string_view status);
+    [[nodiscard]] std::vector<std::string> TakeCallLines();
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -206,6 +213,9 @@ private:
     std::shared_ptr<FakeCombatHandlers> m_combat;
     std::shared_ptr<FakeAvatarHandlers> m_avatars;
     std::shared_ptr<FakeCraftHandlers> m_crafts;
+    std::shared_ptr<FakeCampaignHandlers> m_campaigns;
+    std::mutex m_callLinesLock; // apart from m_lock: handlers add lines while they hold their own locks
+    std::vector<std::string> m_callLines;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;
