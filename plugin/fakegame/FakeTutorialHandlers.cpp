@@ -5,6 +5,7 @@
 #include "protocol/gamerpc/TutorialRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
+#include "protocol/runtime/EnumNames.h"
 
 namespace Ruvadi::FakeGame
 {
@@ -52,6 +53,12 @@ void FakeTutorialHandlers::ScriptStatus(StatusCode status)
     m_script.Set(kCompleteTutorial, status);
 }
 
+void FakeTutorialHandlers::ScriptTransportFailure()
+{
+    std::lock_guard lock(m_lock);
+    m_transportFailure = true;
+}
+
 void FakeTutorialHandlers::SetUnanswered(bool unanswered)
 {
     m_server.SetUnanswered(kCompleteTutorial, unanswered);
@@ -72,19 +79,33 @@ std::vector<std::string> FakeTutorialHandlers::Completions() const
 MutatingAnswer FakeTutorialHandlers::Handle(std::string_view request)
 {
     std::lock_guard lock(m_lock);
-    if (const auto scripted = m_script.Take(kCompleteTutorial))
-        return Answering(*scripted);
     const auto asked = Rpc::CompleteTutorialRequestProto::ParseFrom(request);
+    const std::string id = asked ? asked->RefTutTutorialDataId : std::string("(unreadable)");
+    const auto answering = [&](StatusCode status)
+    {
+        m_server.AddCallLine(kMethod, id, Protocol::EnumNameOrNumber(status));
+        return Answering(status);
+    };
+    if (m_transportFailure)
+    {
+        m_transportFailure = false;
+        m_server.AddCallLine(kMethod, id, "transport failure");
+        MutatingAnswer answer;
+        answer.FailInTransport = true;
+        return answer;
+    }
+    if (const auto scripted = m_script.Take(kCompleteTutorial))
+        return answering(*scripted);
     const auto step = asked ? m_steps.find(asked->RefTutTutorialDataId) : m_steps.end();
     // Only a step of the templates is recorded: the client must not complete what the game does not hold.
     if (step == m_steps.end())
-        return Answering(StatusCode::ERR);
+        return answering(StatusCode::ERR);
     m_completed.insert(step->first);
     m_completions.push_back(step->first);
     RuvadiInventoryItemProto record;
     record.MutableCompletedTutorial().Id = step->first;
     record.MutableCompletedTutorial().Checkpoint = step->second;
-    auto answer = Answering(StatusCode::SUCCESS);
+    auto answer = answering(StatusCode::SUCCESS);
     answer.ChangedItems.push_back(record.ToByteArray());
     return answer;
 }

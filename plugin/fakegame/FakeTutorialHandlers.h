@@ -2,8 +2,9 @@
 // The fake game server's answer to the tutorial completion (200): it checks before it records. The step must be a
 // tutorial of the templates ("TUTO_" and the requested name); then it answers success and adds the player's
 // completed-tutorial record (the name and the step's checkpoint) to the reply's delta, again on a repeated
-// completion. An unknown or empty name is refused (ERR), changing nothing. By script the next call answers a
-// refusal, or calls go unanswered (they time out, so the client's call fails without a reply). Installed on a
+// completion. An unknown or empty name is refused (ERR), changing nothing. Each call leaves its line, "fake game:
+// COMPLETE_TUTORIAL {name} -> {status}". By script the next call answers a refusal or fails in transport, or calls go
+// unanswered (they time out, so the client's call fails without a reply). Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/StatusScript.h"
@@ -30,6 +31,7 @@ class FakeTutorialHandlers
 public:
     static constexpr std::int32_t kCompleteTutorial = 200;
     static constexpr std::string_view kTutorialPrefix = "TUTO_";
+    static constexpr std::string_view kMethod = "COMPLETE_TUTORIAL";
 
     // Knows the tutorial steps of data's templates and the completed ones among its records, and answers the code
     // on server, which must outlive the handlers (it owns them).
@@ -37,6 +39,8 @@ public:
 
     // The next call answers status, changing nothing.
     void ScriptStatus(Protos::StatusCode status);
+    // The next call fails in transport, changing nothing.
+    void ScriptTransportFailure();
     // While unanswered, every call times out and changes nothing; false answers again.
     void SetUnanswered(bool unanswered);
 
@@ -56,6 +60,7 @@ private:
     std::set<std::string, std::less<>> m_completed;
     std::vector<std::string> m_completions;
     StatusScript m_script;
+    bool m_transportFailure = false;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -93,6 +93,22 @@ TEST_F(FakeTutorialTest, AnUnknownStepAndARefusalChangeNothing)
     EXPECT_EQ(next->Status, StatusCode::SUCCESS) << "the script held for one call";
 }
 
+TEST_F(FakeTutorialTest, EachCallLeavesItsLineAndAScriptedTransportFailureChangesNothing)
+{
+    (void)Game->TakeCallLines();
+    ASSERT_TRUE(Complete("Welcome").has_value());
+    ASSERT_TRUE(Complete("Unknown").has_value());
+    Game->Tutorials().ScriptTransportFailure();
+    EXPECT_FALSE(Complete("Missions").has_value());
+    EXPECT_EQ(Failures, 1);
+    EXPECT_FALSE(Game->Tutorials().Completed("Missions"));
+
+    EXPECT_EQ(Game->TakeCallLines(),
+              (std::vector<std::string>{"fake game: COMPLETE_TUTORIAL Welcome -> SUCCESS",
+                                        "fake game: COMPLETE_TUTORIAL Unknown -> ERR",
+                                        "fake game: COMPLETE_TUTORIAL Missions -> transport failure"}));
+}
+
 TEST_F(FakeTutorialTest, AnUnansweredCompletionFailsWithoutAReply)
 {
     Game->Tutorials().SetUnanswered(true);

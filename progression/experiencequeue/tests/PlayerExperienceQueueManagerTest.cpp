@@ -193,8 +193,8 @@ TEST_F(PlayerExperienceQueueTest, RegistersItsSystemAfterItsDependenciesInOrder)
 {
     ASSERT_EQ(m_systems.Systems.count(PlayerExperienceQueueManager::kSystemName), 1u);
     EXPECT_EQ(m_systems.Dependencies[PlayerExperienceQueueManager::kSystemName],
-              (std::vector<std::string>{"gmt_manager", "ui_manager", "encounter_manager", "telemetry_manager",
-                                        "inventorydata_manager"}));
+              (std::vector<std::string>{"gmt_manager", "ui_manager", "tutorial_manager", "encounter_manager",
+                                        "campaign_manager", "telemetry_manager", "inventorydata_manager"}));
 }
 
 TEST_F(PlayerExperienceQueueTest, StaysDownUntilTheTemplatesAndTheInventoryHaveArrived)
