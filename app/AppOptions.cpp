@@ -645,6 +645,14 @@ const AppOptions::Option kOptions[] = {
          o.CutsceneLog = true;
          return Result<void>::Ok();
      }},
+    {"--onboarding", "", 0, "", "",
+     "give the new player the entitlement EN_onboarding, so the first run plays the onboarding queue, and tap through "
+     "its tutorials: each dialogue's next button and each highlighted target 20 frames after it shows",
+     [](AppOptions& o, Values)
+     {
+         o.Onboarding = true;
+         return Result<void>::Ok();
+     }},
     {"--cinematic-taps", "", 0, "", "", "tap the screen's centre 20 frames after each tap-to-continue prompt shows",
      [](AppOptions& o, Values)
      {

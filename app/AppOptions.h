@@ -128,6 +128,8 @@ struct AppOptions
     std::string Cinematic;      // --cinematic: the cinematic to play once landed; empty: none
     bool CutsceneLog = false;   // --cutscene-log: a line for every state change of a cutscene's action
     bool CinematicTaps = false; // --cinematic-taps: tap the screen's centre 20 frames after each tap prompt shows
+    // --onboarding: the new player is offered the onboarding queue, whose tutorial taps the run plays.
+    bool Onboarding = false;
     std::optional<int> CinematicChoice; // --cinematic-choice K: pick option K of each choice panel 20 frames on
     bool AsInterruption = false;        // --as-interruption: --cinematic's ID is queued as an interruption instead
     // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.

@@ -26,6 +26,7 @@
 #include "app/MapTapRoad.h"
 #include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
+#include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
@@ -146,6 +147,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              TutorialRoadLines::Attach(runtime);
+         }},
+        // After the tutorial lines: it hands their hooks on.
+        {"OnboardingRoad", "--onboarding", OnboardingRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             OnboardingRoad::Attach(runtime, options);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

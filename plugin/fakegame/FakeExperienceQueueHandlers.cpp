@@ -53,6 +53,17 @@ std::shared_ptr<FakeExperienceQueueHandlers> FakeExperienceQueueHandlers::Instal
     return handlers;
 }
 
+std::string FakeExperienceQueueHandlers::OnboardingOfferRecord()
+{
+    RuvadiInventoryItemProto record;
+    auto& entitlement = record.MutablePlayerEntitlement();
+    entitlement.Id = "EN_onboarding";
+    entitlement.RefEnEntitlementId = entitlement.Id;
+    entitlement.TimeGranted = kGrantedAtMillis;
+    entitlement.Value = 1;
+    return record.ToByteArray();
+}
+
 void FakeExperienceQueueHandlers::ScriptStatus(StatusCode status)
 {
     std::lock_guard lock(m_lock);

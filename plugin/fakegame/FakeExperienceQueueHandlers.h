@@ -35,6 +35,10 @@ public:
     // which must outlive the handlers (it owns them).
     static std::shared_ptr<FakeExperienceQueueHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
+    // The new player's record that offers the fixture's onboarding queue: the entitlement "EN_onboarding", Value 1
+    // (serialized), for the scenario records a backend starts with.
+    [[nodiscard]] static std::string OnboardingOfferRecord();
+
     // The next call answers status, changing nothing.
     void ScriptStatus(Protos::StatusCode status);
     // The next call fails in transport (the client's call fails without a reply), changing nothing.
