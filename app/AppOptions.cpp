@@ -769,6 +769,13 @@ const AppOptions::Option kOptions[] = {
          o.ElementDemo = true;
          return Result<void>::Ok();
      }},
+    {"--tutorial-sample", "", 1, "NAME", "",
+     "once landed, start the tutorial step NAME (Welcome or Missions) on its own and hold it for a picture",
+     [](AppOptions& o, Values v)
+     {
+         o.TutorialSample = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--popup-sample", "", 1, "NAME", "",
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"

@@ -62,6 +62,8 @@ struct AppOptions
     // --popup-sample: empty, or one of kPopupSamples (once landed, that popup opened on its own for a picture); each
     // word has its row in PopupSampleRows() (app/PopupSampleRoad.h)
     std::string PopupSample;
+    // --tutorial-sample: empty, or a tutorial step's name (once landed, that step started on its own for a picture)
+    std::string TutorialSample;
     static constexpr std::array<std::string_view, 13> kPopupSamples = {
         "message",      "prompt",        "prompt-input",   "prompt-warning", "news-launch",
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",

@@ -48,6 +48,7 @@
 #include "app/TextSampleRoad.h"
 #include "app/ToastRoad.h"
 #include "app/TutorialRoadLines.h"
+#include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -298,6 +299,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ElementDemoRoad::Attach(runtime, options);
+         }},
+        {"TutorialSampleRoad", "--tutorial-sample", TutorialSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TutorialSampleRoad::Attach(runtime, options);
          }},
         {"PopupSampleRoad", "--popup-sample", PopupSampleRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
