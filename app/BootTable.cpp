@@ -76,6 +76,7 @@
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
+#include "progression/campaign/CampaignManager.h"
 #include "progression/experiencequeue/PlayerExperienceQueueManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "state/AbilityLoadoutManager.h"
@@ -202,6 +203,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.State.Rules.NumExpressionManager", "Create", BeforeDefault(5),
                    &State::Rules::NumExpressionManager::Create},
         BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
+        // The campaigns: subscribed before the first templates and inventory arrive after a login.
+        BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
+                   &Progression::Campaign::CampaignManager::Create},
         // The player experience queues: the first run after a login, and the queues that triggers start.
         BootMethod{"Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager", "Create", ExecOnBoot::Default,
                    &Progression::ExperienceQueue::PlayerExperienceQueueManager::Create},

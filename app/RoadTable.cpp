@@ -138,15 +138,15 @@ std::vector<RoadRow> RoadTable()
          {
              EncounterRoadLines::Attach(runtime);
          }},
-        {"TutorialRoadLines", "", "",
-         [](Runtime& runtime, const AppOptions&, Services&)
-         {
-             TutorialRoadLines::Attach(runtime);
-         }},
         {"ProgressionRoadLines", "", "",
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              ProgressionRoadLines::Attach(runtime);
+         }},
+        {"TutorialRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             TutorialRoadLines::Attach(runtime);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -113,6 +113,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.PoiSubscriptionManager:Create",
                          "Ruvadi.Map.SpeedManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
+                         "Ruvadi.Progression.Campaign.CampaignManager:Create",
                          "Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
