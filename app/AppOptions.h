@@ -202,6 +202,10 @@ struct AppOptions
     std::string RosterTab;
     // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
     std::optional<std::string> CharInfo;
+    // --campaign ID[:N]: the campaign whose summary the road prints, and the number of its next missions it plays.
+    std::optional<std::string> Campaign;
+    int CampaignMissions = 0;
+    static constexpr int kMaxCampaignMissions = 20;
     // --craft ID (with --char-info): the training collectable crafted and equipped on the character info screen.
     std::optional<std::string> Craft;
     static constexpr std::size_t kMaxHeroKeyBytes = 64;

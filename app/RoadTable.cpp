@@ -4,6 +4,7 @@
 #include "app/AliasRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
+#include "app/CampaignRoad.h"
 #include "app/CharInfoRoad.h"
 #include "app/CinematicRoad.h"
 #include "app/CombatStageRoad.h"
@@ -344,6 +345,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CraftRoad::Attach(runtime, options);
+         }},
+        // With --campaign: the campaign's summary, its next missions played, the summary again.
+        {"CampaignRoad", "--campaign", CampaignRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CampaignRoad::Attach(runtime, options);
          }},
         // The vibration line at boot on every run; the journal's lines with --sound-log; the music slider's drag.
         {"SoundRoad", "--music-volume", SoundRoad::kStep,
