@@ -777,6 +777,13 @@ const AppOptions::Option kOptions[] = {
          o.ElementDemo = true;
          return Result<void>::Ok();
      }},
+    {"--tutorial-sample", "", 1, "NAME", "",
+     "once landed, start the tutorial step NAME (Welcome or Missions) on its own and hold it for a picture",
+     [](AppOptions& o, Values v)
+     {
+         o.TutorialSample = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--popup-sample", "", 1, "NAME", "",
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
@@ -871,6 +878,33 @@ const AppOptions::Option kOptions[] = {
                                      "not '{1}'",
                                      AppOptions::kMaxRosterSearchBytes, Echo(text)));
          o.RosterSearch = std::string(text);
+         return Result<void>::Ok();
+     }},
+    {"--campaign", "", 1, "ID[:N]", "",
+     "after the landing, print the campaign ID's summary (visibility, availability, the\n"
+     "active chapter's mission tree rows, missions complete, the active mission), play its\n"
+     "next N available missions at difficulty 0 (default 0, at most 20) and print it again",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view text = v[0];
+         const auto colon = text.find(':');
+         const std::string_view id = text.substr(0, colon);
+         const bool word = std::all_of(id.begin(), id.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         if (id.empty() || id.size() > AppOptions::kMaxHeroKeyBytes || !word)
+             return Bad(Core::Format("--campaign needs a campaign id of 1 to {0} letters, digits or '_', not '{1}'",
+                                     AppOptions::kMaxHeroKeyBytes, Echo(text)));
+         int missions = 0;
+         if (colon != std::string_view::npos)
+         {
+             const auto count = ParseInteger<std::int32_t>(text.substr(colon + 1));
+             if (!count || *count < 0 || *count > AppOptions::kMaxCampaignMissions)
+                 return Bad(Core::Format("--campaign needs a mission count of 0 to {0} after ':', not '{1}'",
+                                         AppOptions::kMaxCampaignMissions, Echo(text)));
+             missions = *count;
+         }
+         o.Campaign = std::string(id);
+         o.CampaignMissions = missions;
          return Result<void>::Ok();
      }},
     {"--craft", "", 1, "ID", "",

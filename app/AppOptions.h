@@ -62,6 +62,8 @@ struct AppOptions
     // --popup-sample: empty, or one of kPopupSamples (once landed, that popup opened on its own for a picture); each
     // word has its row in PopupSampleRows() (app/PopupSampleRoad.h)
     std::string PopupSample;
+    // --tutorial-sample: empty, or a tutorial step's name (once landed, that step started on its own for a picture)
+    std::string TutorialSample;
     static constexpr std::array<std::string_view, 13> kPopupSamples = {
         "message",      "prompt",        "prompt-input",   "prompt-warning", "news-launch",
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
@@ -202,6 +204,10 @@ struct AppOptions
     std::string RosterTab;
     // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
     std::optional<std::string> CharInfo;
+    // --campaign ID[:N]: the campaign whose summary the road prints, and the number of its next missions it plays.
+    std::optional<std::string> Campaign;
+    int CampaignMissions = 0;
+    static constexpr int kMaxCampaignMissions = 20;
     // --craft ID (with --char-info): the training collectable crafted and equipped on the character info screen.
     std::optional<std::string> Craft;
     static constexpr std::size_t kMaxHeroKeyBytes = 64;

@@ -4,6 +4,7 @@
 #include "app/AliasRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
+#include "app/CampaignRoad.h"
 #include "app/CharInfoRoad.h"
 #include "app/CinematicRoad.h"
 #include "app/CombatStageRoad.h"
@@ -49,6 +50,7 @@
 #include "app/TextSampleRoad.h"
 #include "app/ToastRoad.h"
 #include "app/TutorialRoadLines.h"
+#include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -306,6 +308,11 @@ std::vector<RoadRow> RoadTable()
          {
              ElementDemoRoad::Attach(runtime, options);
          }},
+        {"TutorialSampleRoad", "--tutorial-sample", TutorialSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TutorialSampleRoad::Attach(runtime, options);
+         }},
         {"PopupSampleRoad", "--popup-sample", PopupSampleRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
@@ -345,6 +352,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CraftRoad::Attach(runtime, options);
+         }},
+        // With --campaign: the campaign's summary, its next missions played, the summary again.
+        {"CampaignRoad", "--campaign", CampaignRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CampaignRoad::Attach(runtime, options);
          }},
         // The vibration line at boot on every run; the journal's lines with --sound-log; the music slider's drag.
         {"SoundRoad", "--music-volume", SoundRoad::kStep,

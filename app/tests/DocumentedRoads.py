@@ -790,6 +790,35 @@ TABLE = [
         app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
         app(r"resolve combat instant-street: STANDARD, characters \[\], damage \d+/\d+ -> SUCCESS, 2 reward boxes"),
         exact("encounter instant-street resolved win"), MAP_READY], last=MAP_READY)]),
+    # The campaign: its summary, the intro cinematic node played and recorded by the fake server, the summary again
+    # with the street fight as the active mission; then the whole story, its fights, task and reward claimed.
+    Case("campaign", [
+        Run(["--login", "guest", "--campaign", "Story:1"], lines=[
+            LANDING,
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 0/6, "
+                  "active mission 0.0.0"),
+            exact("campaign mission Story 0.0.0 Cinematic: started"),
+            exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Intro -> SUCCESS"),
+            exact("campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
+                  "active mission 0.1.0")]),
+        Run(["--login", "guest", "--campaign", "Story:6", "--frames", "6000"], lines=[
+            LANDING, exact("campaign mission Story 0.1.0 Encounter: started"),
+            exact("start combat instant-street -> SUCCESS"),
+            exact("campaign mission Story 0.2.0 Task: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("campaign mission Story 0.3.0 Encounter: started"),
+            exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Gift -> SUCCESS"),
+            exact("campaign mission Story 1.1.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 6/6, "
+                  "active mission none")]),
+    ]),
+    bad_command_line("campaign-count", ["--login", "guest", "--campaign", "Story:x"],
+                     r"--campaign needs a mission count of 0 to 20 after ':', not 'Story:x'"),
+    # A campaign the templates do not hold has no mission to play: the step fails.
+    Case("campaign-unknown", [Run(["--login", "guest", "--campaign", "Other:1"], status=1, lines=[
+        LANDING, exact("campaign Other: visible false, available false, chapter 0 rows [], complete 0/0, "
+                       "active mission none"),
+        step_failed("campaign", "campaign Other has no mission to play at difficulty 0")])]),
     # The screens left open for their pictures: the landing screen of base-50 with its attacking room panel over it
     # (the rooms of the defending floor), and the construction panel of site-450 over its landing screen.
     Case("faction-base-pictures", [

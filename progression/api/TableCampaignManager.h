@@ -56,9 +56,13 @@ public:
                 result.push_back(entry);
         return result;
     }
-    // One row per mission of the active chapter: the table knows no parents.
+    // The mission tree rows to answer, whatever the active chapter (the table knows no parents).
+    void SetMissionTreeRows(std::vector<int> rows) { m_treeRows = std::move(rows); }
+    // The rows set, else one row per mission of the active chapter.
     [[nodiscard]] std::vector<int> GetActiveMissionTreePositions() const override
     {
+        if (m_treeRows)
+            return *m_treeRows;
         std::vector<int> rows;
         if (m_activeCampaign.empty())
             return rows;
@@ -288,6 +292,7 @@ private:
     CampaignTable m_table;
     std::string m_activeCampaign;
     int m_activeChapter = 0;
+    std::optional<std::vector<int>> m_treeRows;
 };
 
 } // namespace Ruvadi::Progression

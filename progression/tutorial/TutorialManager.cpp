@@ -4,6 +4,9 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "platform/network/IGameRpc.h"
 #include "progression/TemplateIds.h"
 #include "progression/api/TutorialEvents.h"
@@ -22,6 +25,7 @@
 #include "state/rules/ITriggerManager.h"
 #include "state/rules/TriggerHelpers.h"
 #include "ui/framework/api/IController.h"
+#include "ui/framework/api/IUIControl.h"
 #include "ui/framework/api/IUIManager.h"
 
 #include <algorithm>
@@ -132,7 +136,9 @@ Core::RepeatCall TutorialManager::Startup(float /*deltaTime*/)
 
 void TutorialManager::AfterStartup()
 {
-    if (m_options.InstantiateScreen && !m_options.InstantiateScreen())
+    if (!m_options.InstantiateScreen)
+        LoadScreenTemplate();
+    else if (!m_options.InstantiateScreen())
         Log().Fatal("The tutorial screen template {0} was not instantiated.", ASSET_ID);
     if (m_options.FindScreen)
     {
@@ -142,6 +148,54 @@ void TutorialManager::AfterStartup()
     const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // none: steps run without a screen
     _tutorialController =
         ui != nullptr ? dynamic_cast<ITutorialScreen*>(ui->GetController(TUTORIAL_CONTROLLER_ID)) : nullptr;
+}
+
+void TutorialManager::LoadScreenTemplate()
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: steps run without a screen
+    if (runtime == nullptr || m_screenToken != nullptr)
+        return;
+    m_screenToken = std::make_shared<int>(0);
+    auto load = runtime->Content().InstantiateAsync(ASSET_ID, nullptr, false);
+    load.OnCompleted(
+        [this, runtime,
+         token = std::weak_ptr<int>(m_screenToken)](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+        {
+            Engine::GameObject* instance =
+                done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
+            if (token.expired())
+            {
+                if (instance != nullptr)
+                    runtime->Content().ReleaseInstance(*instance);
+                return;
+            }
+            if (instance == nullptr)
+            {
+                Log().Fatal("The tutorial screen template {0} was not instantiated.", ASSET_ID);
+                return;
+            }
+            runtime->DontDestroyOnLoad(*instance);
+            for (auto* control :
+                 instance->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+                if (auto registered = control->Register(false); !registered)
+                    Log().Error("tutorial screen: control {0} not registered: {1}", control->Id(),
+                                registered.Error().Message);
+            m_screenInstance = instance->InstanceId();
+        });
+}
+
+void TutorialManager::ReleaseScreenTemplate()
+{
+    m_screenToken.reset();
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // gone first: the engine released it
+    Engine::GameObject* instance =
+        runtime != nullptr && m_screenInstance != 0 ? runtime->FindByInstanceId(m_screenInstance) : nullptr;
+    m_screenInstance = 0;
+    if (instance == nullptr || instance->IsDestroyed())
+        return;
+    for (auto* control : instance->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        control->Dispose();
+    runtime->Content().ReleaseInstance(*instance);
 }
 
 void TutorialManager::BeforeShutdown()
@@ -168,6 +222,7 @@ void TutorialManager::Dispose()
         m_registeredOnBus = false;
     }
     ClearCache();
+    ReleaseScreenTemplate();
     m_started = false;
 }
 

@@ -272,9 +272,9 @@ void TutorialUIControl::HighlightGUI(const std::string& id, const UIInfoObject& 
     auto* rect = Engine::RectTransform::Of(go);
     const Engine::Vector2 size =
         rect != nullptr ? Engine::Vector2{rect->GetRect().width, rect->GetRect().height} : Engine::Vector2{};
-    if (info.Cam != nullptr)
     {
-        // A place-holder of the same rectangle keeps the layout as it was, and its place is tracked.
+        // A place-holder of the same rectangle keeps the layout as it was (the target's neighbours do not move into
+        // its place), and its place is tracked.
         Engine::Transform* oldParent = go.GetTransform().Parent();
         auto& proxy = go.GetRuntime().CreateObject(go.Name() + " (place)", go.GetScene());
         auto& proxyRect = proxy.AddComponent<Engine::RectTransform>();
@@ -288,7 +288,8 @@ void TutorialUIControl::HighlightGUI(const std::string& id, const UIInfoObject& 
             (void)proxyRect.SetAnchoredPosition(rect->AnchoredPosition());
         }
         lifted.ProxyObject = &proxy;
-        scale = Engine::Vector3{1.0F, 1.0F, 1.0F};
+        if (info.Cam != nullptr)
+            scale = Engine::Vector3{1.0F, 1.0F, 1.0F};
     }
     (void)go.GetTransform().SetParent(&_highlightParent->GetTransform());
     if (rect != nullptr)
@@ -464,7 +465,7 @@ Core::RepeatCall TutorialUIControl::PositionObjectUpdate(float /*deltaTime*/)
     for (auto& [id, lifted] : _highlightedObjects)
     {
         const auto answer = _currentUIInfoObjects.find(id);
-        // A target lifted from a canvas drawn without a camera has no place-holder: it stays where it was lifted.
+        // A target whose place-holder has gone stays where it was; the others are still tracked.
         if (answer == _currentUIInfoObjects.end() || lifted.ProxyObject == nullptr || lifted.ProxyObject->IsDestroyed())
             continue;
         const auto point = HighlightPoint(lifted.ProxyObject->GetTransform().Position(), answer->second.Cam);
@@ -475,7 +476,8 @@ Core::RepeatCall TutorialUIControl::PositionObjectUpdate(float /*deltaTime*/)
             std::fabs(point->y - transform.LocalPosition.y) <= kTrackingTolerance)
             continue;
         transform.LocalPosition = *point;
-        transform.LocalScale = Engine::Vector3{1.0F, 1.0F, 1.0F};
+        if (answer->second.Cam != nullptr)
+            transform.LocalScale = Engine::Vector3{1.0F, 1.0F, 1.0F};
         if (auto* rect = Engine::RectTransform::Of(lifted.Object()))
             (void)rect->SetAnchoredPosition(Engine::Vector2{point->x, point->y});
         if (_arrowFloatTween != nullptr)

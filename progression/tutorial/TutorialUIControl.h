@@ -2,8 +2,8 @@
 // The tutorial overlay's highlight: the view control bound to "Tutorial_Controller.tut_element". For each target of
 // the element it asks the interface which object answers to the id (EvtUIControlInfoRequest, one frame later), lifts
 // a highlighted target into the overlay's highlight layer at the same place on screen, so that it shows and takes
-// touches above the input blocker, keeps it there while its former place moves (a target answered with a camera
-// leaves a place-holder behind, which is tracked; one drawn without a camera stays where it was lifted), runs its
+// touches above the input blocker, keeps it there while its former place moves (an empty place-holder of its
+// rectangle keeps its place in the layout and is tracked; a target whose place-holder went stays), runs its
 // pulse, points the floating arrow at the arrow's target and puts everything back on a reset. A spawned 3D object is
 // highlighted through the camera manager by its runtime tag. Log group "ui.tutorial_ui_control". Main thread only.
 
