@@ -8,11 +8,13 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
+#include "engine/GuiRecorder.h"
 #include "map/entities/MapInputState.h"
 #include "progression/api/CampaignEvents.h"
 #include "progression/api/IExperienceQueueRoadObserver.h"
 #include "progression/api/TableCampaignManager.h"
 #include "progression/api/TutorialEvents.h"
+#include "progression/experiencequeue/PlayerExperienceQueueDbgPanel.h"
 #include "progression/tests/ProgressionTestKit.h"
 #include "protocol/gamerpc/PlayerExperienceQueueRpc.msg.h"
 #include "state/api/EvtGmtReceived.h"
@@ -622,6 +624,31 @@ TEST_F(PlayerExperienceQueueTest, TheDeveloperCompletionOfATutorialStepSkipsTheT
     EXPECT_EQ(m_tutorials.DevSkips, 1);
     EXPECT_EQ(TutorialIds(), (std::vector<std::string>{"One", "Three"}));
     EXPECT_EQ(m_manager->GetActivePlayerExperienceQueue().Step, 2);
+}
+
+TEST_F(PlayerExperienceQueueTest, TheDebugPanelShowsTheRunningQueueAndCompletesItsStep)
+{
+    const auto installed = Core::Singleton<IPlayerExperienceQueueManager>::Temp(*m_manager);
+    Engine::GuiRecorder gui;
+    PlayerExperienceQueueDbgPanel panel(gui);
+    const auto labels = [&]
+    {
+        gui.BeginPass();
+        panel.Draw();
+        std::vector<std::string> texts;
+        for (const auto& element : gui.Elements())
+            texts.push_back(element.Text);
+        return texts;
+    };
+    EXPECT_EQ(labels(), (std::vector<std::string>{"No current player experience queue running"}));
+    AddQueue("PEQ_A", 1, {TutorialStep("One"), TutorialStep("Two")});
+    FirstRun();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Current Player Experience QueueA", "Current Player Experience Step0",
+                                                  "Complete current step"}));
+    gui.PressNext("Complete current step");
+    (void)labels();
+    EXPECT_EQ(m_tutorials.DevSkips, 1);
+    EXPECT_EQ(TutorialIds(), (std::vector<std::string>{"One", "Two"}));
 }
 
 TEST_F(PlayerExperienceQueueTest, TheDeveloperCompletionRefusesOtherKinds)
