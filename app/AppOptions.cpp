@@ -646,6 +646,14 @@ const AppOptions::Option kOptions[] = {
          o.CutsceneLog = true;
          return Result<void>::Ok();
      }},
+    {"--onboarding", "", 0, "", "",
+     "give the new player the entitlement EN_onboarding, so the first run plays the onboarding queue, and tap through "
+     "its tutorials: each dialogue's next button and each highlighted target 20 frames after it shows",
+     [](AppOptions& o, Values)
+     {
+         o.Onboarding = true;
+         return Result<void>::Ok();
+     }},
     {"--cinematic-taps", "", 0, "", "", "tap the screen's centre 20 frames after each tap-to-continue prompt shows",
      [](AppOptions& o, Values)
      {
@@ -770,6 +778,13 @@ const AppOptions::Option kOptions[] = {
          o.ElementDemo = true;
          return Result<void>::Ok();
      }},
+    {"--tutorial-sample", "", 1, "NAME", "",
+     "once landed, start the tutorial step NAME (Welcome or Missions) on its own and hold it for a picture",
+     [](AppOptions& o, Values v)
+     {
+         o.TutorialSample = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--popup-sample", "", 1, "NAME", "",
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
@@ -833,7 +848,7 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--tutorial-busy", "", 0, "", "",
-     "the tutorial stand-in is resolving a step: interactions through its gate are dropped",
+     "with --element-demo, a tutorial step's completion is in flight at the click: its gate drops the click",
      [](AppOptions& o, Values)
      {
          o.TutorialBusy = true;

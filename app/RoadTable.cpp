@@ -27,6 +27,7 @@
 #include "app/MapTapRoad.h"
 #include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
+#include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
@@ -48,6 +49,8 @@
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
 #include "app/ToastRoad.h"
+#include "app/TutorialRoadLines.h"
+#include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -141,6 +144,17 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              ProgressionRoadLines::Attach(runtime);
+         }},
+        {"TutorialRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             TutorialRoadLines::Attach(runtime);
+         }},
+        // After the tutorial lines: it hands their hooks on.
+        {"OnboardingRoad", "--onboarding", OnboardingRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             OnboardingRoad::Attach(runtime, options);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
@@ -288,11 +302,16 @@ std::vector<RoadRow> RoadTable()
          {
              UiBindingDemoRoad::Attach(runtime, options);
          }},
-        // Also sets the tutorial stand-in busy for --tutorial-busy.
+        // Also keeps a tutorial completion in flight for --tutorial-busy.
         {"ElementDemoRoad", "--element-demo", ElementDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ElementDemoRoad::Attach(runtime, options);
+         }},
+        {"TutorialSampleRoad", "--tutorial-sample", TutorialSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TutorialSampleRoad::Attach(runtime, options);
          }},
         {"PopupSampleRoad", "--popup-sample", PopupSampleRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

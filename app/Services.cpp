@@ -39,6 +39,7 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
+#include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
@@ -346,6 +347,8 @@ Core::Result<void> Services::InstallPlugin()
     std::vector<std::string> scenarioRecords;
     if (m_options.Scenario == ToastRoad::kScenario)
         scenarioRecords.push_back(FakeGame::FakeMessageHandlers::QuestToastRecord());
+    if (m_options.Onboarding)
+        scenarioRecords.push_back(FakeGame::FakeExperienceQueueHandlers::OnboardingOfferRecord());
     auto fake = FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts,
                                              std::move(scenarioRecords));
     if (!fake)

@@ -792,6 +792,31 @@ TABLE = [
         exact("encounter instant-street resolved win"), MAP_READY], last=MAP_READY)]),
     # The campaign: its summary, the intro cinematic node played and recorded by the fake server, the summary again
     # with the street fight as the active mission; then the whole story, its fights, task and reward claimed.
+    # The onboarding queue of a new player offered "EN_onboarding": its four steps in order with the taps of the road
+    # (the two dialogue lines' next button, the lifted missions button), the intro's activation, the resolve, and
+    # after the second login no queue any more (the server recorded the queue's entitlement).
+    Case("onboarding", [Run(
+        ["--login", "guest", "--onboarding", "--scenario", "logout"],
+        lines=[exact("login guest_login_token -> Authorized"),
+               exact("FindAndRunFirstExperience: queue Onboarding started"),
+               exact("experience Onboarding step 0 RefTutoTutorial: started"),
+               exact('tutorial Welcome: line 1 "Vexa"'), exact('tutorial Welcome: line 2 "Torrin"'),
+               exact("tutorial Welcome: COMPLETE_TUTORIAL -> SUCCESS"),
+               exact("experience Onboarding step 0 RefTutoTutorial: finished"),
+               exact("experience Onboarding step 1 CampaignData: started"),
+               exact("campaign mission Story 0.0.0 intro: ACTIVATE_CAMPAIGN_MISSION -> SUCCESS"),
+               exact("experience Onboarding step 1 CampaignData: finished"),
+               exact("experience Onboarding step 2 RefTutoTutorial: started"),
+               app(r"tutorial Missions: target Hub_Controller\.hub_missions_btn lifted at screen \(\d+, \d+\), "
+                   r"arrow ARROW_\w+"),
+               exact("tutorial Missions: COMPLETE_TUTORIAL -> SUCCESS"),
+               exact("experience Onboarding step 2 RefTutoTutorial: finished"),
+               exact("experience Onboarding step 3 ScreenTransition: started"),
+               exact("experience Onboarding step 3 ScreenTransition: finished"),
+               exact("experience Onboarding: RESOLVE_PLAYER_EXPERIENCE_QUEUE -> SUCCESS"),
+               exact("EvtPlayerLogout"), LANDING, MAP_READY],
+        counts=[(app(r"FindAndRunFirstExperience: .*"), 2), (app(r"experience Onboarding step \d+ \w+: started"), 4)],
+        absent=[app(r"experience Onboarding step \d+ \w+: skipped")], last=MAP_READY)]),
     Case("campaign", [
         Run(["--login", "guest", "--campaign", "Story:1"], lines=[
             LANDING,
@@ -951,7 +976,9 @@ TABLE = [
         exact("gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer"),
         exact("gui [hierarchy] button: DontDestroyOnLoad"),
         exact("gui [Combat Settings] label: Max Character Energy On Start"),
-        exact("gui [Combat Settings] label: VILLAIN_SPAWN"), MAP_READY], last=MAP_READY)]),
+        exact("gui [Combat Settings] label: VILLAIN_SPAWN"),
+        exact("gui [playerExperienceQueue] label: No current player experience queue running"), MAP_READY],
+        last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),

@@ -103,7 +103,7 @@ TEST_F(ProgressionRoadLinesTest, PrintsEachStepOfBothRoads)
     m_lines->OnStep("Onboarding", 1, "CampaignData", StepEvent::Skipped);
     m_lines->OnMissionReply(intro, "intro", "ACTIVATE_CAMPAIGN_MISSION", "SUCCESS", false);
     m_lines->OnMissionStarted(intro, "Cinematic");
-    m_lines->OnMissionReply(intro, "Cinematic", "RESOLVE_CAMPAIGN_MISSION", "ERROR_UNKNOWN", false);
+    m_lines->OnMissionReply(intro, "Cinematic", "RESOLVE_CAMPAIGN_MISSION", "ERR", false);
     m_lines->OnMissionReply(intro, "Cinematic", "RESOLVE_CAMPAIGN_MISSION", "timed out", true);
     m_lines->OnMissionResolved(fight, "SUCCESSLEVEL_STANDARD");
     m_lines->OnMissionResolved(fight, "none");
@@ -117,7 +117,7 @@ TEST_F(ProgressionRoadLinesTest, PrintsEachStepOfBothRoads)
                              "experience Onboarding step 1 CampaignData: skipped",
                              "campaign mission Story 0.0.0 intro: ACTIVATE_CAMPAIGN_MISSION -> SUCCESS",
                              "campaign mission Story 0.0.0 Cinematic: started",
-                             "campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> ERROR_UNKNOWN",
+                             "campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> ERR",
                              "campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> failed: timed out",
                              "campaign mission Story 0.1.1 Encounter: resolved STANDARD",
                              "campaign mission Story 0.1.1 Encounter: resolved none",

@@ -102,9 +102,8 @@ std::optional<UI::Framework::UIScreenData::ContextMap> ContextOf(PopupType type)
 PlayerExperienceQueueManager::PlayerExperienceQueueManager()
 {
     Core::SystemHelper::Register(*this, kSystemName);
-    // "tutorial_manager" and "campaign_manager" join the list as their systems come up in the boot.
-    for (const char* dependency :
-         {"gmt_manager", "ui_manager", "encounter_manager", "telemetry_manager", "inventorydata_manager"})
+    for (const char* dependency : {"gmt_manager", "ui_manager", "tutorial_manager", "encounter_manager",
+                                   "campaign_manager", "telemetry_manager", "inventorydata_manager"})
         Core::SystemHelper::AddDependency(*this, dependency);
     _chList.Move(Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
         [this](const UI::Framework::EvtPopupsComplete&)

@@ -18,7 +18,8 @@ const Core::LogGroup& TutorialInterruption::Log()
     return s_log;
 }
 
-TutorialInterruption::TutorialInterruption(std::string tutorialId) : _tutorialId(tutorialId), m_id(std::move(tutorialId))
+TutorialInterruption::TutorialInterruption(std::string tutorialId)
+    : _tutorialId(tutorialId), m_id(std::move(tutorialId))
 {
     Log().Trace("Tutorial Interruption created for {0}", m_id);
     // Looked up by the step's name, so that an id as a template writes it ("TUTO_...") finds its priority too.

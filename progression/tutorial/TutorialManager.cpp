@@ -4,7 +4,11 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "platform/network/IGameRpc.h"
+#include "progression/TemplateIds.h"
 #include "progression/api/TutorialEvents.h"
 #include "progression/tutorial/ITutorialRoadObserver.h"
 #include "progression/tutorial/ITutorialScreen.h"
@@ -21,6 +25,7 @@
 #include "state/rules/ITriggerManager.h"
 #include "state/rules/TriggerHelpers.h"
 #include "ui/framework/api/IController.h"
+#include "ui/framework/api/IUIControl.h"
 #include "ui/framework/api/IUIManager.h"
 
 #include <algorithm>
@@ -38,8 +43,6 @@ using ResolutionCase = TutorialManager::ResolutionCase;
 using ActionCase = Protos::Gmt::CompletionAction::ActionTypeOneofCase;
 using EntryCase = Protos::Gmt::ActionNextTutorial::EntryTypeOneofCase;
 using ContextCase = Protos::Gmt::SpecificUIInteraction::ContextOneofCase;
-
-constexpr std::string_view kTutorialPrefix = "TUTO_";
 
 const std::vector<Protos::Gmt::CompletionAction>& CompletionActionsOf(const Tutorial2Proto& proto)
 {
@@ -98,9 +101,7 @@ void TutorialManager::Create()
 
 std::string TutorialManager::TrimId(std::string_view tutorialId)
 {
-    if (tutorialId.starts_with(kTutorialPrefix))
-        tutorialId.remove_prefix(kTutorialPrefix.size());
-    return std::string(tutorialId);
+    return RemoveIdPrefix(tutorialId, kTutorialIdPrefix);
 }
 
 const Tutorial2Proto* TutorialManager::GetTutorialProto(std::string_view tutorialId)
@@ -122,8 +123,8 @@ Core::RepeatCall TutorialManager::Startup(float /*deltaTime*/)
         return Core::RepeatCall::Done;
     m_started = true;
     m_gmtChannel.Dispose();
-    m_gmtChannel = Core::StaticCh<State::EvtGmtReceived>::Subscribe([this](const State::EvtGmtReceived&)
-                                                                      { BuildTutorialMap(); });
+    m_gmtChannel =
+        Core::StaticCh<State::EvtGmtReceived>::Subscribe([this](const State::EvtGmtReceived&) { BuildTutorialMap(); });
     if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get()) // none: no trigger offers a step
     {
         triggers->RegisterActionForAllTriggers(*this);
@@ -135,7 +136,9 @@ Core::RepeatCall TutorialManager::Startup(float /*deltaTime*/)
 
 void TutorialManager::AfterStartup()
 {
-    if (m_options.InstantiateScreen && !m_options.InstantiateScreen())
+    if (!m_options.InstantiateScreen)
+        LoadScreenTemplate();
+    else if (!m_options.InstantiateScreen())
         Log().Fatal("The tutorial screen template {0} was not instantiated.", ASSET_ID);
     if (m_options.FindScreen)
     {
@@ -145,6 +148,54 @@ void TutorialManager::AfterStartup()
     const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // none: steps run without a screen
     _tutorialController =
         ui != nullptr ? dynamic_cast<ITutorialScreen*>(ui->GetController(TUTORIAL_CONTROLLER_ID)) : nullptr;
+}
+
+void TutorialManager::LoadScreenTemplate()
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: steps run without a screen
+    if (runtime == nullptr || m_screenToken != nullptr)
+        return;
+    m_screenToken = std::make_shared<int>(0);
+    auto load = runtime->Content().InstantiateAsync(ASSET_ID, nullptr, false);
+    load.OnCompleted(
+        [this, runtime,
+         token = std::weak_ptr<int>(m_screenToken)](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+        {
+            Engine::GameObject* instance =
+                done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
+            if (token.expired())
+            {
+                if (instance != nullptr)
+                    runtime->Content().ReleaseInstance(*instance);
+                return;
+            }
+            if (instance == nullptr)
+            {
+                Log().Fatal("The tutorial screen template {0} was not instantiated.", ASSET_ID);
+                return;
+            }
+            runtime->DontDestroyOnLoad(*instance);
+            for (auto* control :
+                 instance->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+                if (auto registered = control->Register(false); !registered)
+                    Log().Error("tutorial screen: control {0} not registered: {1}", control->Id(),
+                                registered.Error().Message);
+            m_screenInstance = instance->InstanceId();
+        });
+}
+
+void TutorialManager::ReleaseScreenTemplate()
+{
+    m_screenToken.reset();
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // gone first: the engine released it
+    Engine::GameObject* instance =
+        runtime != nullptr && m_screenInstance != 0 ? runtime->FindByInstanceId(m_screenInstance) : nullptr;
+    m_screenInstance = 0;
+    if (instance == nullptr || instance->IsDestroyed())
+        return;
+    for (auto* control : instance->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        control->Dispose();
+    runtime->Content().ReleaseInstance(*instance);
 }
 
 void TutorialManager::BeforeShutdown()
@@ -171,6 +222,7 @@ void TutorialManager::Dispose()
         m_registeredOnBus = false;
     }
     ClearCache();
+    ReleaseScreenTemplate();
     m_started = false;
 }
 
@@ -201,8 +253,8 @@ void TutorialManager::BuildTutorialMap()
 
 const std::vector<std::string>* TutorialManager::IndexOf(TriggerKind kind) const
 {
-    const auto list =
-        std::find_if(_tutorialMap.begin(), _tutorialMap.end(), [kind](const auto& entry) { return entry.first == kind; });
+    const auto list = std::find_if(_tutorialMap.begin(), _tutorialMap.end(),
+                                   [kind](const auto& entry) { return entry.first == kind; });
     return list != _tutorialMap.end() ? &list->second : nullptr;
 }
 
@@ -245,8 +297,8 @@ bool TutorialManager::EvaluateTutorialsWithTrigger(const Protos::Common::Trigger
             const auto holds = conditions->Evaluate(proto->RefCondConditional, this);
             if (!holds)
             {
-                Log().Error("The condition {0} of tutorial {1} could not be evaluated: {2}",
-                            proto->RefCondConditional, id, holds.Error().Message);
+                Log().Error("The condition {0} of tutorial {1} could not be evaluated: {2}", proto->RefCondConditional,
+                            id, holds.Error().Message);
                 continue;
             }
             if (!*holds)
@@ -582,14 +634,13 @@ void TutorialManager::DevSkipTutorial(std::int32_t checkpoint)
                 continue;
             }
             const bool inRange = proto->Checkpoint >= from && proto->Checkpoint <= checkpoint;
-            const bool completed =
-                inventory != nullptr && inventory->Get<Protos::Inventory::CompletedTutorialProto>(TrimId(id)) != nullptr;
+            const bool completed = inventory != nullptr &&
+                                   inventory->Get<Protos::Inventory::CompletedTutorialProto>(TrimId(id)) != nullptr;
             if (inRange && !completed)
                 found.emplace_back(proto->Checkpoint, id);
         }
     if (checkpoint != from)
-        std::stable_sort(found.begin(), found.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& entry : found)
         _devSkipTutorialsList.push_back(std::move(entry.second));
     if (_devSkipTutorialsList.empty())

@@ -63,7 +63,7 @@ public:
         // Finds the tutorial screen after start-up; empty: the controller "Tutorial_Controller" of the UI manager.
         std::function<ITutorialScreen*()> FindScreen;
         // Instantiates the screen template "prefab_tutorial" once after start-up and answers whether it did; empty:
-        // nothing is instantiated (the screen is then whatever FindScreen finds).
+        // the engine's content instantiates it (when the engine and the template are there).
         std::function<bool()> InstantiateScreen;
     };
 
@@ -142,6 +142,9 @@ private:
     // Runs the first next-tutorial action; false when the list holds none.
     bool RunNextTutorialAction(const std::vector<Protos::Gmt::CompletionAction>& actions);
     void SkipTutorial(const std::string& tutorialId);
+    // The screen template's copy: loaded once, kept across scenes, its controls registered; released at shut-down.
+    void LoadScreenTemplate();
+    void ReleaseScreenTemplate();
     [[nodiscard]] ITutorialScreen* Screen() const;
     // The index list of a kind; null when the kind has none.
     [[nodiscard]] const std::vector<std::string>* IndexOf(TriggerKind kind) const;
@@ -163,6 +166,9 @@ private:
     bool m_registeredOnBus = false;
     bool m_started = false;
     Core::ChList m_gmtChannel;
+    std::uint64_t m_screenInstance = 0;
+    // Dropped at shut-down, so that a load completing later releases what it made.
+    std::shared_ptr<int> m_screenToken;
     // Counts the completion requests sent; a reply answers only the request that is still in flight.
     std::uint64_t m_requestGeneration = 0;
     // Held weakly by the replies that outlive a call.
