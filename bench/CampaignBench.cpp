@@ -1,9 +1,10 @@
 // The campaign manager's full-inventory rebuild: the current mission of 20 campaigns of 5 chapters of 20 encounter
-// missions (each under the one before it) at Normal and Hard, with the player half way through each campaign at
-// Normal (the search then walks every Normal mission before it and the Hard ones of the chapters before), against one
-// pass over the same progress records that only reads each mission's completion.
+// missions (each under the one before it) at Normal and Hard, with every mission played but the last Hard one (the
+// search then walks every mission of every campaign, parents included), against one pass over the same progress
+// records that only reads each mission's completion.
 
 #include "core/Singleton.h"
+#include "core/tests/RecordingSystems.h"
 #include "progression/campaign/CampaignManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -32,6 +33,9 @@ std::string MissionId(int campaign, int chapter, int mission)
 
 struct World
 {
+    // The template and inventory managers register as systems when made: with a system manager that only records.
+    Core::Testing::RecordingSystems Systems;
+    Core::Singleton<Core::ISystemManager>::Restore SystemsSwap = Core::Singleton<Core::ISystemManager>::Temp(Systems);
     State::Testing::ManagerStage Stage;
     std::vector<Protos::Inventory::PlayerCampaignProgress> Records;
 
@@ -79,8 +83,8 @@ struct World
                     {
                         auto& entry = progress.MissionProgress.emplace_back();
                         entry.Id = MissionId(c, ch, m);
-                        // Half way through at Normal: the first two chapters and half the third played.
-                        const bool done = d == 0 && (ch < 2 || (ch == 2 && m < kMissions / 2));
+                        // Everything played but the last Hard mission: the search walks every mission.
+                        const bool done = !(d == kDifficulties - 1 && ch == kChapters - 1 && m == kMissions - 1);
                         if (done)
                             entry.SetCompleted(true);
                     }
