@@ -300,7 +300,8 @@ TEST_F(TutorialManagerTest, AnUnknownIdStartsNothingAndAnnouncesTheFailure)
     EXPECT_FALSE(Manager->IsTutorialCurrentlyRunning());
     EXPECT_EQ(Events, Lines{"resolved Missing false"});
     Manager->TryTutorialComplete("Hub.btn", nullptr, kTap, -1, true);
-    Rpc->Reply(StatusCode::SUCCESS);
+    EXPECT_TRUE(Rpc->Calls.empty());
+    EXPECT_FALSE(Manager->IsTutorialRequestProcessing());
     EXPECT_TRUE(ran.empty());
 }
 
