@@ -541,13 +541,14 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--controls-sample", "", 1, "NAME", "",
      "run the engine alone with the controls sample NAME (buttons, pictures, lists, pages,\n"
-     "tweens or stagings): its script drives the screen's controls (buttons: 200 frames,\n"
-     "pictures: 120 frames, lists: 160 frames, pages: 240 frames, tweens: 200 frames,\n"
-     "stagings: 600 frames, of 0.025 s unless --frames or --dt is given)",
+     "tweens, stagings or campaign): its script drives the screen's controls (buttons: 200\n"
+     "frames, pictures: 120 frames, lists: 160 frames, pages: 240 frames, tweens: 200\n"
+     "frames, stagings: 600 frames, campaign: 30 frames, of 0.025 s unless --frames or --dt\n"
+     "is given)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ControlsSample, v[0], AppOptions::kControlsSamples, "--controls-sample",
-                        "buttons, pictures, lists, pages, tweens or stagings");
+                        "buttons, pictures, lists, pages, tweens, stagings or campaign");
      }},
     {"--screenshot", "", 1, "FILE", "",
      "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"

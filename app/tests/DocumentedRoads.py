@@ -1096,6 +1096,14 @@ TABLE = [
         last=CONTROLS_SAMPLE_PICTURES_DONE)]),
     # The lists sample: the recycled rows 0-9 once registered and a window further down after the scroll, one snapped
     # card, one refresh, the grid, requirements and gauge read off the screen, ten pooled rows made.
+    # The campaign screens' pieces: the open first chapter and the locked second, the dots, and the mission tree's
+    # rows [1, 2, 1] of the story's first chapter, on both phones.
+    Case("controls-sample-campaign", [Run(
+        ["--controls-sample", "campaign", "--screen", size, "--screenshot", "{case}/campaign.png"],
+        lines=[r"I \[app\.controls_sample\] controls-sample: campaign chapters locked \[false, true\], "
+               r"mission rows \[1, 2, 1\]", r"screenshot .*/campaign\.png " + size + " frame 30"],
+        pictures=[("campaign.png", int(size.split("x")[0]), int(size.split("x")[1]))],
+        absent=[app(r"frame \d+: system ")]) for size in ("1080x2340", "1440x2560")]),
     Case("controls-sample-lists", [Run(
         ["--controls-sample", "lists", "--screenshot", "{case}/lists.png"],
         lines=[*CONTROLS_SAMPLE_LISTS, r"screenshot .*/lists\.png 1080x2340 frame 160", CONTROLS_SAMPLE_LISTS_DONE],
