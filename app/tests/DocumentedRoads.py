@@ -542,7 +542,25 @@ TABLE = [
     Case("element-demo-tutorial-busy", [Run(["--login", "guest", "--element-demo", "--tutorial-busy"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],
-        absent=[app(r"trigger ui-interaction "), exact("element-demo: btn_go clicked")], last=MAP_READY)]),
+        absent=[app(r"trigger ui-interaction ElementDemo_Controller\."), exact("element-demo: btn_go clicked")],
+        last=MAP_READY)]),
+    # A tutorial step on its own, once the landing's prompts have closed: the dialogue box of "Welcome" (its panel
+    # above the hub), and the hub's missions button lifted above the input blocker with the arrow over it.
+    Case("tutorial-sample-welcome", [Run(
+        ["--login", "guest", "--tutorial-sample", "Welcome", "--screenshot", "{case}/welcome.png",
+         "--screenshot-frame", "335"],
+        lines=[LANDING, exact('tutorial Welcome: line 1 "Vexa"'), app(r"tutorial-sample: Welcome started at frame \d+"),
+               MAP_READY],
+        pictures=[("welcome.png", 1080, 2340)], pixels=[("welcome.png", 80, 490, Near((255, 255, 255)))],
+        last=MAP_READY)]),
+    Case("tutorial-sample-missions", [Run(
+        ["--login", "guest", "--tutorial-sample", "Missions", "--screenshot", "{case}/missions.png",
+         "--screenshot-frame", "335"],
+        lines=[LANDING, app(r"tutorial-sample: Missions started at frame \d+"),
+               exact("tutorial Missions: target Hub_Controller.hub_missions_btn lifted at screen (921, 1928), "
+                     "arrow ARROW_DOWN"), MAP_READY],
+        pictures=[("missions.png", 1080, 2340)], pixels=[("missions.png", 921, 680, Near((255, 237, 53)))],
+        last=MAP_READY)]),
     Case("ui-binding-demo", [Run(["--login", "guest", "--ui-binding-demo", "--screenshot", "{case}/sample.png"], lines=[
         LANDING, app(r"ui-binding: registered \d+ controls of scene UISample"),
         exact("ui-binding: grp_locked forced inactive by its kill switch"),

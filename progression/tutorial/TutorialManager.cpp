@@ -441,7 +441,8 @@ void TutorialManager::TryTutorialComplete(std::string_view targetId, std::functi
                                           InteractionType uiInteractionType, int listIdx,
                                           bool autoRequestTutorialComplete)
 {
-    const std::string current = _currentTutorialId.value_or(std::string());
+    // A view of the id, not a copy: the gate runs for every tap and must not allocate.
+    const std::string_view current = _currentTutorialId ? std::string_view(*_currentTutorialId) : std::string_view();
     if (_isTutorialRequestProcessing)
     {
         Log().Trace("Tutorial {0} is already being processed. Cannot resolve another.", current);
@@ -464,7 +465,14 @@ void TutorialManager::TryTutorialComplete(std::string_view targetId, std::functi
     // A listener of the event may have cleared or replaced the step: then there is nothing left to complete.
     if (!_isTutorialRequestProcessing)
         return;
-    SendCompletion(current);
+    if (!IsTutorialCurrentlyRunning())
+    {
+        // An automatic request with no step running: there is nothing the server could record.
+        _isTutorialRequestProcessing = false;
+        _onTutorialCompleteCallback = nullptr;
+        return;
+    }
+    SendCompletion(*_currentTutorialId);
 }
 
 void TutorialManager::SendCompletion(const std::string& currentId)

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Progression::Campaign
@@ -47,7 +48,9 @@ public:
     {
         if (trigger.TriggerTypeCase() == TriggerKind::CinematicTrigger)
         {
-            Fired.push_back("cinematic end " + trigger.CinematicTrigger().OnCinematicComplete().U3DRefCineId);
+            std::string line = "cinematic end ";
+            line += trigger.CinematicTrigger().OnCinematicComplete().U3DRefCineId;
+            Fired.push_back(std::move(line));
             return;
         }
         const auto& campaign = trigger.CampaignTrigger();
@@ -98,13 +101,36 @@ protected:
         CampaignMissionRoad::SetObserver(&m_road);
         m_events.Move(Ruvadi::Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Subscribe(
             [this](const UI::Framework::EvtCacheSimpleReward& e) { m_cachedRewards.push_back(e.Rewards.size()); }));
-        SetTemplates(
-            {CampaignTemplate("CA_Story", "Story"), ChaptersTemplate("Story", {{{"Intro", "Fight", "Errand"}}}),
-             MissionTemplate({.Id = "Intro", .Kind = NodeKind::Cinematic, .IntroCinematic = "cine_Open"}),
-             MissionTemplate(
-                 {.Id = "Fight", .Kind = NodeKind::Encounter, .Parents = {{"Intro", true}}, .EncounterId = "street"}),
-             MissionTemplate({.Id = "Errand", .Kind = NodeKind::Task, .Parents = {{"Intro", true}}}),
-             MissionTemplate({.Id = "Kindless", .Kind = NodeKind::None})});
+        SetTemplates({CampaignTemplate("CA_Story", "Story"),
+                      ChaptersTemplate("Story", {{{"Intro", "Fight", "Errand"}}}),
+                      MissionTemplate({.Id = "Intro",
+                                       .Kind = NodeKind::Cinematic,
+                                       .Parents = {},
+                                       .Difficulties = 1,
+                                       .Requirement = {},
+                                       .EncounterId = {},
+                                       .IntroCinematic = "cine_Open"}),
+                      MissionTemplate({.Id = "Fight",
+                                       .Kind = NodeKind::Encounter,
+                                       .Parents = {{"Intro", true}},
+                                       .Difficulties = 1,
+                                       .Requirement = {},
+                                       .EncounterId = "street",
+                                       .IntroCinematic = {}}),
+                      MissionTemplate({.Id = "Errand",
+                                       .Kind = NodeKind::Task,
+                                       .Parents = {{"Intro", true}},
+                                       .Difficulties = 1,
+                                       .Requirement = {},
+                                       .EncounterId = {},
+                                       .IntroCinematic = {}}),
+                      MissionTemplate({.Id = "Kindless",
+                                       .Kind = NodeKind::None,
+                                       .Parents = {},
+                                       .Difficulties = 1,
+                                       .Requirement = {},
+                                       .EncounterId = {},
+                                       .IntroCinematic = {}})});
     }
     void TearDown() override { CampaignMissionRoad::SetObserver(nullptr); }
 

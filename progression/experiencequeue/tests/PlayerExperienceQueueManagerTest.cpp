@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Progression::ExperienceQueue
@@ -78,7 +79,10 @@ public:
 
     void OnFirstExperience(std::string_view queueName) override
     {
-        Lines.push_back(queueName.empty() ? "map" : "first " + std::string(queueName));
+        std::string line = queueName.empty() ? "map" : "first ";
+        if (!queueName.empty())
+            line += queueName;
+        Lines.push_back(std::move(line));
     }
     void OnStep(std::string_view queueName, int index, std::string_view caseName, StepEvent event) override
     {
@@ -251,7 +255,9 @@ TEST_P(QueueChoice, TheFirstRunStartsTheReadyQueueOfTheHighestPriority)
         m_inventory.Grant(id, value);
     FirstRun();
     EXPECT_EQ(m_manager->GetActivePlayerExperienceQueue().Id, c.Chosen);
-    EXPECT_EQ(m_road.Lines.at(0), std::string(c.Chosen).empty() ? "map" : "first " + std::string(c.Chosen));
+    std::string first = "first ";
+    first += c.Chosen;
+    EXPECT_EQ(m_road.Lines.at(0), std::string(c.Chosen).empty() ? std::string("map") : first);
 }
 
 INSTANTIATE_TEST_SUITE_P(

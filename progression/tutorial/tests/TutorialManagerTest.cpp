@@ -41,19 +41,16 @@ TEST_F(TutorialManagerTest, PassesOverStepsWhoseTriggerOrConditionDoesNotMatch)
     auto refused = DialogueStep("Hub.btn");
     refused.RefCondConditional = "No";
     auto broken = DialogueStep("Hub.btn");
-    broken.RefCondConditional = "Broken";
+    broken.RefCondConditional = "Unknown";
     auto held = DialogueStep("Hub.btn");
     held.RefCondConditional = "Yes";
     SetTemplates(
         {Envelope("TUTO_A", other), Envelope("TUTO_B", refused), Envelope("TUTO_C", broken), Envelope("TUTO_D", held)});
-    Conditions->Holds = {{"No", false}, {"Yes", true}};
-    Conditions->Failing = {"Broken"};
     Start();
 
     Fire(UiTrigger("Hub.btn"));
 
     EXPECT_EQ(Events, Lines{"ready D"});
-    EXPECT_TRUE(Conditions->ProviderGiven);
 }
 
 TEST_F(TutorialManagerTest, TheManagerProvidesNoVariablesToConditions)
@@ -191,7 +188,7 @@ TEST_F(TutorialManagerTest, AnInteractionThatDoesNotFinishTheStepRunsItsActionAt
     Tap("Hub.other", ran, "other");
 
     EXPECT_EQ(ran, Lines{"other"});
-    EXPECT_TRUE(Rpc->Calls.empty());
+    EXPECT_TRUE(Rpc->Requests.empty());
 }
 
 TEST_F(TutorialManagerTest, TheResolvingTapRunsItsActionOnlyAfterTheServerConfirmed)
@@ -203,10 +200,10 @@ TEST_F(TutorialManagerTest, TheResolvingTapRunsItsActionOnlyAfterTheServerConfir
 
     Tap("Hub.missions", ran, "missions");
     EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(Rpc->CompletedIds(), Lines{"Missions"});
+    EXPECT_EQ(CompletedIds(*Rpc), Lines{"Missions"});
     EXPECT_EQ(Events, (Lines{"ready Missions", "default Hub.missions"}));
 
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_EQ(ran, (Lines{"missions", "queue step"}));
     EXPECT_EQ(Events.back(), "resolved Missions true");
@@ -223,10 +220,10 @@ TEST_F(TutorialManagerTest, AnInteractionWhileARequestIsInFlightIsDropped)
     Tap("Hub.first", ran, "first");
 
     Tap("Hub.second", ran, "second");
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_EQ(ran, Lines{"first"});
-    EXPECT_EQ(Rpc->Calls.size(), 1U);
+    EXPECT_EQ(Rpc->Requests.size(), 1U);
 }
 
 TEST_F(TutorialManagerTest, TheAutomaticRequestOfTheScreenSkipsTheResolutionTest)
@@ -236,7 +233,7 @@ TEST_F(TutorialManagerTest, TheAutomaticRequestOfTheScreenSkipsTheResolutionTest
 
     Manager->TryTutorialComplete("", nullptr, kTap, -1, true);
 
-    EXPECT_EQ(Rpc->CompletedIds(), Lines{"A"});
+    EXPECT_EQ(CompletedIds(*Rpc), Lines{"A"});
 }
 
 TEST_F(TutorialManagerTest, TheRequestCarriesTheStepsNameWithoutItsLeadingPrefixOnly)
@@ -246,7 +243,7 @@ TEST_F(TutorialManagerTest, TheRequestCarriesTheStepsNameWithoutItsLeadingPrefix
 
     Manager->TryTutorialComplete("Hub.btn", nullptr, kTap, -1, false);
 
-    EXPECT_EQ(Rpc->CompletedIds(), Lines{"TUTO_Inner"});
+    EXPECT_EQ(CompletedIds(*Rpc), Lines{"TUTO_Inner"});
 }
 
 // --- Failures
@@ -271,9 +268,9 @@ TEST_P(TutorialCompletionFailure, ClearsTheStepRunsNothingAndHearsTheNextTrigger
     Tap("Hub.btn", ran, "button");
 
     if (GetParam().Transport)
-        Rpc->Fail("server unreachable");
+        Rpc->Fail(Rpc->Requests.size() - 1, "server unreachable");
     else
-        Rpc->Reply(GetParam().Status);
+        Reply(*Rpc, GetParam().Status);
 
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(Events.back(), "resolved A false");
@@ -300,7 +297,8 @@ TEST_F(TutorialManagerTest, AnUnknownIdStartsNothingAndAnnouncesTheFailure)
     EXPECT_FALSE(Manager->IsTutorialCurrentlyRunning());
     EXPECT_EQ(Events, Lines{"resolved Missing false"});
     Manager->TryTutorialComplete("Hub.btn", nullptr, kTap, -1, true);
-    Rpc->Reply(StatusCode::SUCCESS);
+    EXPECT_TRUE(Rpc->Requests.empty());
+    EXPECT_FALSE(Manager->IsTutorialRequestProcessing());
     EXPECT_TRUE(ran.empty());
 }
 
@@ -313,7 +311,7 @@ TEST_F(TutorialManagerTest, AReplyForAVanishedTemplateCompletesTheStepAndClearsT
     Tap("Hub.btn", ran, "button");
     Store->SetTemplates({Envelope("TUTO_B", DialogueStep("Hub.b"))});
 
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_EQ(ran, (Lines{"button", "queue step"}));
     EXPECT_FALSE(Manager->IsTutorialRequestProcessing());
@@ -329,7 +327,7 @@ TEST_F(TutorialManagerTest, AReplyAfterTheStepWasClearedChangesNothing)
     Manager->ClearTutorial();
     Manager->StartTutorial("B", nullptr);
 
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(Manager->CurrentTutorialId(), "B");
@@ -349,7 +347,7 @@ TEST_F(TutorialManagerTest, ChainsTheFirstNextTutorialActionOnly)
     Lines ran;
     Tap("Hub.btn", ran, "button");
 
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_EQ(ran, Lines{"button"});
     EXPECT_EQ(Events, (Lines{"ready A", "default Hub.btn", "resolved A true", "resolved TUTO_B true", "ready TUTO_B"}));
@@ -364,7 +362,7 @@ TEST_F(TutorialManagerTest, AMissingNextStepIsReportedAndTheStepEnds)
     Manager->StartTutorial("A", nullptr);
     Manager->TryTutorialComplete("Hub.btn", nullptr, kTap, -1, false);
 
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_EQ(Interruptions->GetPendingInterruptionCount(), 0);
     EXPECT_FALSE(Manager->IsTutorialRequestProcessing());
@@ -380,12 +378,12 @@ TEST_F(TutorialManagerTest, TheInterruptionEndsOnItsResolvedEventAndTheQueueStar
     ASSERT_EQ(Interruptions->GetPendingInterruptionCount(), 2);
 
     Manager->TryTutorialComplete("Hub.x", nullptr, kTap, -1, false);
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_EQ(Manager->CurrentTutorialId(), "B");
     EXPECT_EQ(Interruptions->GetPendingInterruptionCount(), 1);
     Manager->TryTutorialComplete("Hub.x", nullptr, kTap, -1, false);
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
     EXPECT_EQ(Interruptions->GetPendingInterruptionCount(), 0);
     EXPECT_FALSE(Manager->IsTutorialCurrentlyRunning());
 }
@@ -421,10 +419,10 @@ TEST_F(TutorialManagerTest, AStepStartedDirectlyIsReplacedByAQueuedOneAndItsActi
 
     Interruptions->ProcessTriggerInterruptions(nullptr);
     Manager->TryTutorialComplete("Hub.x", nullptr, kTap, -1, false);
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(Rpc->CompletedIds(), Lines{"B"});
+    EXPECT_EQ(CompletedIds(*Rpc), Lines{"B"});
 }
 
 // --- Screen
@@ -468,13 +466,13 @@ TEST_F(TutorialCheckpoints, SkipsTheRangeInCheckpointOrderOneRequestAfterAnother
     Manager->StartTutorial("A", [&ran] { ran.push_back("A done"); });
 
     Manager->DevSkipTutorial(3);
-    ASSERT_EQ(Rpc->CompletedIds(), Lines{"A"});
-    Rpc->Reply(StatusCode::SUCCESS);
-    Rpc->Reply(StatusCode::SUCCESS);
-    Rpc->Reply(StatusCode::SUCCESS);
-    Rpc->Reply(StatusCode::SUCCESS);
+    ASSERT_EQ(CompletedIds(*Rpc), Lines{"A"});
+    Reply(*Rpc, StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
-    EXPECT_EQ(Rpc->CompletedIds(), (Lines{"A", "C", "D", "B"}));
+    EXPECT_EQ(CompletedIds(*Rpc), (Lines{"A", "C", "D", "B"}));
     EXPECT_TRUE(ran.empty());
     EXPECT_FALSE(Manager->IsTutorialCurrentlyRunning());
 }
@@ -484,9 +482,9 @@ TEST_F(TutorialCheckpoints, ARefusedSkipStopsTheChain)
     Manager->StartTutorial("A", nullptr);
     Manager->DevSkipTutorial(3);
 
-    Rpc->Reply(StatusCode::ERR);
+    Reply(*Rpc, StatusCode::ERR);
 
-    EXPECT_EQ(Rpc->CompletedIds(), Lines{"A"});
+    EXPECT_EQ(CompletedIds(*Rpc), Lines{"A"});
     EXPECT_EQ(Manager->CurrentTutorialId(), "A");
 }
 
@@ -496,7 +494,7 @@ TEST_F(TutorialCheckpoints, ATargetBelowTheCurrentCheckpointSendsNothing)
 
     Manager->DevSkipTutorial(1);
 
-    EXPECT_TRUE(Rpc->Calls.empty());
+    EXPECT_TRUE(Rpc->Requests.empty());
 }
 
 TEST_F(TutorialCheckpoints, TheCurrentCheckpointSkipsEveryStepOfIt)
@@ -504,9 +502,9 @@ TEST_F(TutorialCheckpoints, TheCurrentCheckpointSkipsEveryStepOfIt)
     Manager->StartTutorial("C", nullptr);
 
     Manager->DevSkipTutorial(2);
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
-    EXPECT_EQ(Rpc->CompletedIds(), (Lines{"C", "D"}));
+    EXPECT_EQ(CompletedIds(*Rpc), (Lines{"C", "D"}));
 }
 
 TEST_F(TutorialCheckpoints, SkippingTheRunningStepDropsItsStartAction)
@@ -515,7 +513,7 @@ TEST_F(TutorialCheckpoints, SkippingTheRunningStepDropsItsStartAction)
     Manager->StartTutorial("B", [&ran] { ran.push_back("B done"); });
 
     Manager->DevSkipTutorial();
-    Rpc->Reply(StatusCode::SUCCESS);
+    Reply(*Rpc, StatusCode::SUCCESS);
 
     EXPECT_EQ(Events.back(), "resolved B true");
     EXPECT_TRUE(ran.empty());

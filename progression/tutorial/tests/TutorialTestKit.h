@@ -1,13 +1,15 @@
 #pragma once
-// What the tutorial tests share: tutorial templates built in a few lines, a game RPC client that holds each request
-// until the test answers it, a screen that records what it was asked, conditions from a table, and a fixture with
-// the real trigger bus and interruption queue around a tutorial manager. Test-only.
+// What the tutorial tests share: tutorial templates built in a few lines, the completion requests held by the
+// progression kit's RPC client and their replies, a screen that records what it was asked, and a fixture with the
+// real trigger bus and interruption queue around a tutorial manager (the kit's named conditions: "Yes" holds, "No"
+// does not, anything else cannot be evaluated). Test-only.
 
 #include "core/ChList.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "platform/network/IGameRpc.h"
 #include "progression/api/TutorialEvents.h"
+#include "progression/tests/ProgressionTestKit.h"
 #include "progression/tutorial/ITutorialScreen.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "protocol/gamerpc/TutorialRpc.msg.h"
@@ -73,71 +75,27 @@ inline Protos::Gmt::RuvadiGMTProto Envelope(std::string templateId, Tutorial2Pro
     return envelope;
 }
 
-// Holds every request until the test answers the newest one (or one by index).
-class HeldRpc final : public Network::IGameRpc
+// The step names of the completion requests sent, in order.
+inline std::vector<std::string> CompletedIds(const Progression::Testing::DeferredRpc& rpc)
 {
-public:
-    struct Call
+    std::vector<std::string> ids;
+    for (std::size_t index = 0; index < rpc.Requests.size(); ++index)
     {
-        std::string Type;
-        std::string Bytes;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
-    };
-    std::vector<Call> Calls;
+        const auto request = rpc.Request<Protos::Rpc::CompleteTutorialRequestProto>(index);
+        ids.push_back(request ? request->RefTutTutorialDataId : std::string("(not a completion)"));
+    }
+    return ids;
+}
 
-    [[nodiscard]] std::vector<std::string> CompletedIds() const
-    {
-        std::vector<std::string> ids;
-        for (const auto& call : Calls)
-        {
-            const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(call.Bytes.data()), call.Bytes.size());
-            const auto parsed = Protos::Rpc::CompleteTutorialRequestProto::ParseFrom(bytes);
-            ids.push_back(parsed ? parsed->RefTutTutorialDataId : std::string("(unreadable)"));
-        }
-        return ids;
-    }
-    void Reply(Protos::StatusCode status, std::size_t index = static_cast<std::size_t>(-1))
-    {
-        ASSERT_FALSE(Calls.empty());
-        auto& call = index < Calls.size() ? Calls[index] : Calls.back();
-        auto reader = std::move(call.Reader);
-        ASSERT_TRUE(reader);
-        Protos::Rpc::CompleteTutorialResultsProto reply;
-        reply.Status = status;
-        EXPECT_EQ(reader(reply.ToByteArray()), std::nullopt);
-    }
-    void Fail(const std::string& message)
-    {
-        ASSERT_FALSE(Calls.empty());
-        auto onError = std::move(Calls.back().OnError);
-        ASSERT_TRUE(onError);
-        onError(Network::RpcException(7, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, message));
-    }
-
-    void SetInventoryUpdate(InventoryUpdateFn) override {}
-    void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
-    bool HasInventoryUpdate() const override { return true; }
-    bool HasInventoryUpdateTime() const override { return true; }
-    Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
-    {
-        return Core::Result<void>::Ok();
-    }
-    Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                           Network::ReplyReader reader, Network::ErrorCallback onError,
-                                           Network::CancelTokenPtr) override
-    {
-        Calls.push_back({std::string(type.FullName), std::move(bytes), std::move(reader), std::move(onError)});
-        return static_cast<std::int32_t>(Calls.size());
-    }
-    Corvane::Platform::Mirrin::Rpc::ActionRequestPtr BuildActionRequest(std::string, std::int32_t, bool,
-                                                                        std::string_view, Network::ReplyReader,
-                                                                        Network::ErrorCallback,
-                                                                        Network::CancelTokenPtr) override
-    {
-        return nullptr;
-    }
-};
+// Answers the newest request (or the one at index) with a completion reply of that status.
+inline void Reply(Progression::Testing::DeferredRpc& rpc, Protos::StatusCode status,
+                  std::size_t index = static_cast<std::size_t>(-1))
+{
+    ASSERT_FALSE(rpc.Requests.empty());
+    Protos::Rpc::CompleteTutorialResultsProto reply;
+    reply.Status = status;
+    rpc.Reply(index < rpc.Requests.size() ? index : rpc.Requests.size() - 1, reply);
+}
 
 class RecordingScreen final : public ITutorialScreen
 {
@@ -147,35 +105,6 @@ public:
 
     int Cleanups = 0;
     std::vector<bool> Hidden;
-};
-
-// Answers conditions from a table; an id marked as failing cannot be evaluated.
-class TableConditions final : public State::IConditionalManager
-{
-public:
-    std::map<std::string, bool, std::less<>> Holds;
-    std::vector<std::string> Failing;
-    mutable bool ProviderGiven = false;
-
-    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view conditionalId,
-                                              const State::IExpressionVariableProvider* provider) const override
-    {
-        ProviderGiven = ProviderGiven || provider != nullptr;
-        if (std::find(Failing.begin(), Failing.end(), conditionalId) != Failing.end())
-            return Core::Result<bool>::Fail(Core::ErrorCode::InvalidInput, "cannot be evaluated");
-        const auto found = Holds.find(conditionalId);
-        return found != Holds.end() && found->second;
-    }
-    [[nodiscard]] Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto&,
-                                              const State::IExpressionVariableProvider*) const override
-    {
-        return false;
-    }
-    [[nodiscard]] std::vector<std::string>
-    FilterCharacterSetByCondition(const std::vector<std::string>&, const Protos::Gmt::ConditionalProto&) const override
-    {
-        return {};
-    }
 };
 
 // The manager with the real trigger bus and interruption queue, a template set, the held RPC and a recording screen.
@@ -206,9 +135,10 @@ protected:
 
     std::shared_ptr<State::Rules::GmtStore> Store = std::make_shared<State::Rules::GmtStore>();
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap = Core::Singleton<State::IGmtManager>::Temp(Store);
-    std::shared_ptr<HeldRpc> Rpc = std::make_shared<HeldRpc>();
+    std::shared_ptr<Progression::Testing::DeferredRpc> Rpc = std::make_shared<Progression::Testing::DeferredRpc>();
     Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
-    std::shared_ptr<TableConditions> Conditions = std::make_shared<TableConditions>();
+    std::shared_ptr<Progression::Testing::NamedConditions> Conditions =
+        std::make_shared<Progression::Testing::NamedConditions>();
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     std::shared_ptr<State::Rules::InterruptManager> Interruptions = std::make_shared<State::Rules::InterruptManager>();
