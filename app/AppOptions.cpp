@@ -541,13 +541,14 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--controls-sample", "", 1, "NAME", "",
      "run the engine alone with the controls sample NAME (buttons, pictures, lists, pages,\n"
-     "tweens or stagings): its script drives the screen's controls (buttons: 200 frames,\n"
-     "pictures: 120 frames, lists: 160 frames, pages: 240 frames, tweens: 200 frames,\n"
-     "stagings: 600 frames, of 0.025 s unless --frames or --dt is given)",
+     "tweens, stagings or campaign): its script drives the screen's controls (buttons: 200\n"
+     "frames, pictures: 120 frames, lists: 160 frames, pages: 240 frames, tweens: 200\n"
+     "frames, stagings: 600 frames, campaign: 30 frames, of 0.025 s unless --frames or --dt\n"
+     "is given)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ControlsSample, v[0], AppOptions::kControlsSamples, "--controls-sample",
-                        "buttons, pictures, lists, pages, tweens or stagings");
+                        "buttons, pictures, lists, pages, tweens, stagings or campaign");
      }},
     {"--screenshot", "", 1, "FILE", "",
      "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"
@@ -643,6 +644,14 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values)
      {
          o.CutsceneLog = true;
+         return Result<void>::Ok();
+     }},
+    {"--onboarding", "", 0, "", "",
+     "give the new player the entitlement EN_onboarding, so the first run plays the onboarding queue, and tap through "
+     "its tutorials: each dialogue's next button and each highlighted target 20 frames after it shows",
+     [](AppOptions& o, Values)
+     {
+         o.Onboarding = true;
          return Result<void>::Ok();
      }},
     {"--cinematic-taps", "", 0, "", "", "tap the screen's centre 20 frames after each tap-to-continue prompt shows",
@@ -769,6 +778,13 @@ const AppOptions::Option kOptions[] = {
          o.ElementDemo = true;
          return Result<void>::Ok();
      }},
+    {"--tutorial-sample", "", 1, "NAME", "",
+     "once landed, start the tutorial step NAME (Welcome or Missions) on its own and hold it for a picture",
+     [](AppOptions& o, Values v)
+     {
+         o.TutorialSample = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--popup-sample", "", 1, "NAME", "",
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
@@ -832,7 +848,7 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--tutorial-busy", "", 0, "", "",
-     "the tutorial stand-in is resolving a step: interactions through its gate are dropped",
+     "with --element-demo, a tutorial step's completion is in flight at the click: its gate drops the click",
      [](AppOptions& o, Values)
      {
          o.TutorialBusy = true;
@@ -863,6 +879,33 @@ const AppOptions::Option kOptions[] = {
                                      "not '{1}'",
                                      AppOptions::kMaxRosterSearchBytes, Echo(text)));
          o.RosterSearch = std::string(text);
+         return Result<void>::Ok();
+     }},
+    {"--campaign", "", 1, "ID[:N]", "",
+     "after the landing, print the campaign ID's summary (visibility, availability, the\n"
+     "active chapter's mission tree rows, missions complete, the active mission), play its\n"
+     "next N available missions at difficulty 0 (default 0, at most 20) and print it again",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view text = v[0];
+         const auto colon = text.find(':');
+         const std::string_view id = text.substr(0, colon);
+         const bool word = std::all_of(id.begin(), id.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         if (id.empty() || id.size() > AppOptions::kMaxHeroKeyBytes || !word)
+             return Bad(Core::Format("--campaign needs a campaign id of 1 to {0} letters, digits or '_', not '{1}'",
+                                     AppOptions::kMaxHeroKeyBytes, Echo(text)));
+         int missions = 0;
+         if (colon != std::string_view::npos)
+         {
+             const auto count = ParseInteger<std::int32_t>(text.substr(colon + 1));
+             if (!count || *count < 0 || *count > AppOptions::kMaxCampaignMissions)
+                 return Bad(Core::Format("--campaign needs a mission count of 0 to {0} after ':', not '{1}'",
+                                         AppOptions::kMaxCampaignMissions, Echo(text)));
+             missions = *count;
+         }
+         o.Campaign = std::string(id);
+         o.CampaignMissions = missions;
          return Result<void>::Ok();
      }},
     {"--craft", "", 1, "ID", "",

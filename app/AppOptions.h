@@ -57,11 +57,13 @@ struct AppOptions
     bool VfxDemo = false;        // the engine alone, playing the effects demo (app/VfxDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
-    static constexpr std::array<std::string_view, 6> kControlsSamples = {"buttons", "pictures", "lists",
-                                                                         "pages",   "tweens",   "stagings"};
+    static constexpr std::array<std::string_view, 7> kControlsSamples = {"buttons", "pictures", "lists",   "pages",
+                                                                         "tweens",  "stagings", "campaign"};
     // --popup-sample: empty, or one of kPopupSamples (once landed, that popup opened on its own for a picture); each
     // word has its row in PopupSampleRows() (app/PopupSampleRoad.h)
     std::string PopupSample;
+    // --tutorial-sample: empty, or a tutorial step's name (once landed, that step started on its own for a picture)
+    std::string TutorialSample;
     static constexpr std::array<std::string_view, 13> kPopupSamples = {
         "message",      "prompt",        "prompt-input",   "prompt-warning", "news-launch",
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
@@ -128,6 +130,8 @@ struct AppOptions
     std::string Cinematic;      // --cinematic: the cinematic to play once landed; empty: none
     bool CutsceneLog = false;   // --cutscene-log: a line for every state change of a cutscene's action
     bool CinematicTaps = false; // --cinematic-taps: tap the screen's centre 20 frames after each tap prompt shows
+    // --onboarding: the new player is offered the onboarding queue, whose tutorial taps the run plays.
+    bool Onboarding = false;
     std::optional<int> CinematicChoice; // --cinematic-choice K: pick option K of each choice panel 20 frames on
     bool AsInterruption = false;        // --as-interruption: --cinematic's ID is queued as an interruption instead
     // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.
@@ -169,7 +173,7 @@ struct AppOptions
     std::string Culture;        // --culture: the texts' numbers and case rules; empty: the invariant culture
     bool TextSample = false;    // --text-sample: once landed, the text sample's overlay and its lines
     bool ElementDemo = false;   // --element-demo: once landed, the demo controller's elements driven and probed
-    bool TutorialBusy = false;  // --tutorial-busy: the tutorial stand-in is resolving a step (its gate drops)
+    bool TutorialBusy = false;  // --tutorial-busy: a tutorial completion is in flight at the click (its gate drops)
     bool CollectKeys = false;   // --collect-keys: once landed, the key panel opened and its free keys collected
     bool OpenKeys = false;      // --open-keys: once landed, the key panel opened and left open
     bool UiBindingDemo = false; // --ui-binding-demo: once landed, the UI sample's bound controls pushed and tapped
@@ -200,6 +204,10 @@ struct AppOptions
     std::string RosterTab;
     // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
     std::optional<std::string> CharInfo;
+    // --campaign ID[:N]: the campaign whose summary the road prints, and the number of its next missions it plays.
+    std::optional<std::string> Campaign;
+    int CampaignMissions = 0;
+    static constexpr int kMaxCampaignMissions = 20;
     // --craft ID (with --char-info): the training collectable crafted and equipped on the character info screen.
     std::optional<std::string> Craft;
     static constexpr std::size_t kMaxHeroKeyBytes = 64;

@@ -12,7 +12,6 @@
 #include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
-#include "app/FirstExperienceStandIn.h"
 #include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
@@ -28,7 +27,6 @@
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
 #include "app/TrainingManagerStandIn.h"
-#include "app/TutorialStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
@@ -78,6 +76,9 @@
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
+#include "progression/campaign/CampaignManager.h"
+#include "progression/experiencequeue/PlayerExperienceQueueManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -202,6 +203,12 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.State.Rules.NumExpressionManager", "Create", BeforeDefault(5),
                    &State::Rules::NumExpressionManager::Create},
         BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
+        // The campaigns: subscribed before the first templates and inventory arrive after a login.
+        BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
+                   &Progression::Campaign::CampaignManager::Create},
+        // The player experience queues: the first run after a login, and the queues that triggers start.
+        BootMethod{"Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager", "Create", ExecOnBoot::Default,
+                   &Progression::ExperienceQueue::PlayerExperienceQueueManager::Create},
         BootMethod{"Ruvadi.State.AltRealitiesManager", "Create", ExecOnBoot::Default,
                    &State::AltRealitiesManager::Create},
         BootMethod{"Ruvadi.State.FactionManager", "Create", ExecOnBoot::Default, &State::FactionManager::Create},
@@ -256,6 +263,9 @@ std::vector<Core::BootMethod> BootTable()
         // "encounter_manager", after "gmt_manager", "ui_manager" and "roster_manager".
         BootMethod{"Ruvadi.Combat.Presentation.EncounterManager", "Create", ExecOnBoot::Default,
                    &Combat::Presentation::EncounterManager::Create},
+        // "tutorial_manager", after "gmt_manager" and "ui_manager".
+        BootMethod{"Ruvadi.Tutorial.TutorialManager", "Create", ExecOnBoot::Default,
+                   &Progression::Tutorial::TutorialManager::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.
@@ -353,10 +363,6 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.
         BootMethod{"Ruvadi.App.IncidentManagerStandIn", "Create", BeforeDefault(1), &IncidentManagerStandIn::Create},
-        // The player experience queues' stand-in, until the progression's manager exists.
-        BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
-        // The tutorial manager's stand-in, until the progression's manager exists.
-        BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},

@@ -11,6 +11,7 @@
 #include "map/screens/MapScreenController.h"
 #include "map/screens/UniversalHubController.h"
 #include "map/screens/VillainSpawnOverviewController.h"
+#include "progression/tutorial/TutorialController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/ErrorController.h"
@@ -72,7 +73,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kFactionBaseSelectFactionControllerRow,
                            Map::Screens::kFactionBaseAttackingRoomControllerRow,
                            Map::Screens::kFactionBaseDefendingRoomControllerRow,
-                           Map::Screens::kLoadingSpinnerControllerRow};
+                           Map::Screens::kLoadingSpinnerControllerRow,
+                           Progression::Tutorial::kTutorialControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -1,5 +1,6 @@
 #include "app/ControlsSample.h"
 
+#include "app/CampaignPiecesSample.h"
 #include "app/ControlsListsSample.h"
 #include "app/ControlsPagesSample.h"
 #include "app/ControlsPicturesSample.h"
@@ -164,6 +165,8 @@ int ControlsSample::Run(const AppOptions& options)
         return ControlsTweensSample::Run(options);
     if (options.ControlsSample == "stagings")
         return ControlsStagingsSample::Run(options);
+    if (options.ControlsSample == "campaign")
+        return CampaignPiecesSample::Run(options);
     auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
     if (!loaded)
         return 2;

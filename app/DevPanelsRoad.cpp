@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/experiencequeue/PlayerExperienceQueueDbgPanel.h"
 
 #include <memory>
 
@@ -165,6 +166,7 @@ void DevPanelsRoad::LateUpdate()
             // The combat settings come from the combat presentation, which the host's folder builds before.
             host.AddPanel(
                 std::make_unique<Combat::Presentation::CombatSettingsDbgPanel>(runtime.Gui(), runtime.Prefs()));
+            host.AddPanel(std::make_unique<Progression::ExperienceQueue::PlayerExperienceQueueDbgPanel>(runtime.Gui()));
         }
         for (const auto& line : PanelLines(runtime))
             AppLog().Info("{0}", line);

@@ -3,11 +3,12 @@
 #include "app/AppLog.h"
 #include "app/ElementDemoController.h"
 #include "app/RoadSteps.h"
-#include "app/TutorialStandIn.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "progression/api/ITutorialManager.h"
 #include "protocol/core/Trigger.msg.h"
+#include "protocol/world/Tutorial2.msg.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/api/ElementCallback.h"
 #include "ui/framework/api/IUIManager.h"
@@ -36,12 +37,10 @@ ElementDemoController* Demo()
 
 void ElementDemoRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    if (options.TutorialBusy)
-        if (auto* tutorials = dynamic_cast<TutorialStandIn*>(Core::Singleton<Progression::ITutorialManager>::Get()))
-            tutorials->SetResolvingStep(true);
     if (!options.ElementDemo)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ElementDemoRoad>();
+    road.m_tutorialBusy = options.TutorialBusy;
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
@@ -98,6 +97,14 @@ void ElementDemoRoad::Play()
                   m_jumpDuringNotification, demo->Rows().GetData()._jumpToIndex);
 
     demo->Go().SetButtonEventOnClick([] { AppLog().Info("element-demo: {0} clicked", ElementDemoController::kGo); });
+    // A step whose completion is in flight when the click arrives: the gate drops the click.
+    if (m_tutorialBusy)
+        if (auto* tutorials = Core::Singleton<Progression::ITutorialManager>::Get()) // none: nothing is busy
+        {
+            tutorials->StartTutorial(std::string(kBusyTutorial), nullptr);
+            tutorials->TryTutorialComplete(
+                "", nullptr, Progression::ITutorialManager::InteractionType::DEFAULT_INTERACTION, -1, true);
+        }
     // What the button's control reports on a click: its own id, the element's full id.
     demo->Go().OnInteraction(demo->Go().FullId(), UI::Framework::InteractionType::Click);
 

@@ -9,7 +9,8 @@
 //     element-demo: btn_go clicked                              from the button's click action
 //     trigger ui-interaction ID before|after                    each UI interaction trigger on the trigger bus
 //
-// With --tutorial-busy the tutorial stand-in is resolving a step, so the click is dropped by the tutorial gate. A
+// With --tutorial-busy the fixture's tutorial step "Welcome" is started and its completion requested just before the
+// click, so the click arrives while the completion is in flight and the tutorial gate drops it. A
 // component on a persistent object, a step of the run's RoadSteps until its lines are printed. Main thread only.
 
 #include "app/AppOptions.h"
@@ -31,6 +32,8 @@ class ElementDemoRoad final : public Engine::Component, private State::Rules::IT
 {
 public:
     static constexpr std::string_view kStep = "element demo";
+    // The fixture step kept busy by --tutorial-busy.
+    static constexpr std::string_view kBusyTutorial = "Welcome";
 
     // Nothing without --element-demo.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
@@ -55,6 +58,8 @@ private:
 
     Step m_step = Step::WaitForLanding;
     bool m_listening = false;
+    // --tutorial-busy: a tutorial completion is in flight when the click arrives.
+    bool m_tutorialBusy = false;
     int m_titleNotifications = 0;
     int m_jumpDuringNotification = -1;
     std::int64_t m_playedAtFrame = 0;

@@ -4,6 +4,7 @@
 #include "app/AliasRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
+#include "app/CampaignRoad.h"
 #include "app/CharInfoRoad.h"
 #include "app/CinematicRoad.h"
 #include "app/CombatStageRoad.h"
@@ -26,10 +27,12 @@
 #include "app/MapTapRoad.h"
 #include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
+#include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
+#include "app/ProgressionRoadLines.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
@@ -46,6 +49,8 @@
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
 #include "app/ToastRoad.h"
+#include "app/TutorialRoadLines.h"
+#include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -134,6 +139,22 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              EncounterRoadLines::Attach(runtime);
+         }},
+        {"ProgressionRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             ProgressionRoadLines::Attach(runtime);
+         }},
+        {"TutorialRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             TutorialRoadLines::Attach(runtime);
+         }},
+        // After the tutorial lines: it hands their hooks on.
+        {"OnboardingRoad", "--onboarding", OnboardingRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             OnboardingRoad::Attach(runtime, options);
          }},
         {"EncounterStartRoad", "--encounter", EncounterStartRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
@@ -281,11 +302,16 @@ std::vector<RoadRow> RoadTable()
          {
              UiBindingDemoRoad::Attach(runtime, options);
          }},
-        // Also sets the tutorial stand-in busy for --tutorial-busy.
+        // Also keeps a tutorial completion in flight for --tutorial-busy.
         {"ElementDemoRoad", "--element-demo", ElementDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ElementDemoRoad::Attach(runtime, options);
+         }},
+        {"TutorialSampleRoad", "--tutorial-sample", TutorialSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TutorialSampleRoad::Attach(runtime, options);
          }},
         {"PopupSampleRoad", "--popup-sample", PopupSampleRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
@@ -326,6 +352,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CraftRoad::Attach(runtime, options);
+         }},
+        // With --campaign: the campaign's summary, its next missions played, the summary again.
+        {"CampaignRoad", "--campaign", CampaignRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CampaignRoad::Attach(runtime, options);
          }},
         // The vibration line at boot on every run; the journal's lines with --sound-log; the music slider's drag.
         {"SoundRoad", "--music-volume", SoundRoad::kStep,

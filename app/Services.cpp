@@ -39,6 +39,7 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
+#include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
@@ -346,6 +347,8 @@ Core::Result<void> Services::InstallPlugin()
     std::vector<std::string> scenarioRecords;
     if (m_options.Scenario == ToastRoad::kScenario)
         scenarioRecords.push_back(FakeGame::FakeMessageHandlers::QuestToastRecord());
+    if (m_options.Onboarding)
+        scenarioRecords.push_back(FakeGame::FakeExperienceQueueHandlers::OnboardingOfferRecord());
     auto fake = FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts,
                                              std::move(scenarioRecords));
     if (!fake)
@@ -542,6 +545,9 @@ void Services::BeforeFrame()
         // The device's fix and the entities around it go out before the delivery, so they reach the client in
         // this frame's plug-in step like any other callback.
         m_backend->Fake->Map().Step(static_cast<double>(m_clock->UnixMillis()) / 1000.0);
+        // The game server's lines of the calls it answered come before the client hears the answers.
+        for (const auto& line : m_backend->Fake->Game().TakeCallLines())
+            AppLog().Info("{0}", line);
         m_backend->Fake->DeliverPending();
     }
 }

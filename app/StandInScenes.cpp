@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "map/screens/views/MapScreensView.h"
+#include "progression/tutorial/TutorialTemplate.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/RewardOverviewView.h"
@@ -102,6 +103,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     UI::Screens::RewardOverviewView::Register(runtime);
     UI::Screens::SettingsView::Register(runtime);
     UI::Screens::PopupTemplates::Register(runtime);
+    Progression::Tutorial::TutorialTemplate::Register(runtime);
 }
 
 } // namespace Ruvadi::App

@@ -849,6 +849,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--text-sample", {}},
         {"--element-demo", {}},
         {"--tutorial-busy", {}},
+        {"--tutorial-sample", {"Welcome"}},
         {"--ui-binding-demo", {}},
         {"--popup-sample", {"message"}},
         {"--collect-keys", {}},

@@ -542,7 +542,25 @@ TABLE = [
     Case("element-demo-tutorial-busy", [Run(["--login", "guest", "--element-demo", "--tutorial-busy"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],
-        absent=[app(r"trigger ui-interaction "), exact("element-demo: btn_go clicked")], last=MAP_READY)]),
+        absent=[app(r"trigger ui-interaction ElementDemo_Controller\."), exact("element-demo: btn_go clicked")],
+        last=MAP_READY)]),
+    # A tutorial step on its own, once the landing's prompts have closed: the dialogue box of "Welcome" (its panel
+    # above the hub), and the hub's missions button lifted above the input blocker with the arrow over it.
+    Case("tutorial-sample-welcome", [Run(
+        ["--login", "guest", "--tutorial-sample", "Welcome", "--screenshot", "{case}/welcome.png",
+         "--screenshot-frame", "335"],
+        lines=[LANDING, exact('tutorial Welcome: line 1 "Vexa"'), app(r"tutorial-sample: Welcome started at frame \d+"),
+               MAP_READY],
+        pictures=[("welcome.png", 1080, 2340)], pixels=[("welcome.png", 80, 490, Near((255, 255, 255)))],
+        last=MAP_READY)]),
+    Case("tutorial-sample-missions", [Run(
+        ["--login", "guest", "--tutorial-sample", "Missions", "--screenshot", "{case}/missions.png",
+         "--screenshot-frame", "335"],
+        lines=[LANDING, app(r"tutorial-sample: Missions started at frame \d+"),
+               exact("tutorial Missions: target Hub_Controller.hub_missions_btn lifted at screen (921, 1928), "
+                     "arrow ARROW_DOWN"), MAP_READY],
+        pictures=[("missions.png", 1080, 2340)], pixels=[("missions.png", 921, 680, Near((255, 237, 53)))],
+        last=MAP_READY)]),
     Case("ui-binding-demo", [Run(["--login", "guest", "--ui-binding-demo", "--screenshot", "{case}/sample.png"], lines=[
         LANDING, app(r"ui-binding: registered \d+ controls of scene UISample"),
         exact("ui-binding: grp_locked forced inactive by its kill switch"),
@@ -790,6 +808,60 @@ TABLE = [
         app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
         app(r"resolve combat instant-street: STANDARD, characters \[\], damage \d+/\d+ -> SUCCESS, 2 reward boxes"),
         exact("encounter instant-street resolved win"), MAP_READY], last=MAP_READY)]),
+    # The campaign: its summary, the intro cinematic node played and recorded by the fake server, the summary again
+    # with the street fight as the active mission; then the whole story, its fights, task and reward claimed.
+    # The onboarding queue of a new player offered "EN_onboarding": its four steps in order with the taps of the road
+    # (the two dialogue lines' next button, the lifted missions button), the intro's activation, the resolve, and
+    # after the second login no queue any more (the server recorded the queue's entitlement).
+    Case("onboarding", [Run(
+        ["--login", "guest", "--onboarding", "--scenario", "logout"],
+        lines=[exact("login guest_login_token -> Authorized"),
+               exact("FindAndRunFirstExperience: queue Onboarding started"),
+               exact("experience Onboarding step 0 RefTutoTutorial: started"),
+               exact('tutorial Welcome: line 1 "Vexa"'), exact('tutorial Welcome: line 2 "Torrin"'),
+               exact("tutorial Welcome: COMPLETE_TUTORIAL -> SUCCESS"),
+               exact("experience Onboarding step 0 RefTutoTutorial: finished"),
+               exact("experience Onboarding step 1 CampaignData: started"),
+               exact("campaign mission Story 0.0.0 intro: ACTIVATE_CAMPAIGN_MISSION -> SUCCESS"),
+               exact("experience Onboarding step 1 CampaignData: finished"),
+               exact("experience Onboarding step 2 RefTutoTutorial: started"),
+               app(r"tutorial Missions: target Hub_Controller\.hub_missions_btn lifted at screen \(\d+, \d+\), "
+                   r"arrow ARROW_\w+"),
+               exact("tutorial Missions: COMPLETE_TUTORIAL -> SUCCESS"),
+               exact("experience Onboarding step 2 RefTutoTutorial: finished"),
+               exact("experience Onboarding step 3 ScreenTransition: started"),
+               exact("experience Onboarding step 3 ScreenTransition: finished"),
+               exact("experience Onboarding: RESOLVE_PLAYER_EXPERIENCE_QUEUE -> SUCCESS"),
+               exact("EvtPlayerLogout"), LANDING, MAP_READY],
+        counts=[(app(r"FindAndRunFirstExperience: .*"), 2), (app(r"experience Onboarding step \d+ \w+: started"), 4)],
+        absent=[app(r"experience Onboarding step \d+ \w+: skipped")], last=MAP_READY)]),
+    Case("campaign", [
+        Run(["--login", "guest", "--campaign", "Story:1"], lines=[
+            LANDING,
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 0/6, "
+                  "active mission 0.0.0"),
+            exact("campaign mission Story 0.0.0 Cinematic: started"),
+            exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Intro -> SUCCESS"),
+            exact("campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
+                  "active mission 0.1.0")]),
+        Run(["--login", "guest", "--campaign", "Story:6", "--frames", "6000"], lines=[
+            LANDING, exact("campaign mission Story 0.1.0 Encounter: started"),
+            exact("start combat instant-street -> SUCCESS"),
+            exact("campaign mission Story 0.2.0 Task: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("campaign mission Story 0.3.0 Encounter: started"),
+            exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Gift -> SUCCESS"),
+            exact("campaign mission Story 1.1.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 6/6, "
+                  "active mission none")]),
+    ]),
+    bad_command_line("campaign-count", ["--login", "guest", "--campaign", "Story:x"],
+                     r"--campaign needs a mission count of 0 to 20 after ':', not 'Story:x'"),
+    # A campaign the templates do not hold has no mission to play: the step fails.
+    Case("campaign-unknown", [Run(["--login", "guest", "--campaign", "Other:1"], status=1, lines=[
+        LANDING, exact("campaign Other: visible false, available false, chapter 0 rows [], complete 0/0, "
+                       "active mission none"),
+        step_failed("campaign", "campaign Other has no mission to play at difficulty 0")])]),
     # The screens left open for their pictures: the landing screen of base-50 with its attacking room panel over it
     # (the rooms of the defending floor), and the construction panel of site-450 over its landing screen.
     Case("faction-base-pictures", [
@@ -922,7 +994,9 @@ TABLE = [
         exact("gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer"),
         exact("gui [hierarchy] button: DontDestroyOnLoad"),
         exact("gui [Combat Settings] label: Max Character Energy On Start"),
-        exact("gui [Combat Settings] label: VILLAIN_SPAWN"), MAP_READY], last=MAP_READY)]),
+        exact("gui [Combat Settings] label: VILLAIN_SPAWN"),
+        exact("gui [playerExperienceQueue] label: No current player experience queue running"), MAP_READY],
+        last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),
@@ -1022,6 +1096,14 @@ TABLE = [
         last=CONTROLS_SAMPLE_PICTURES_DONE)]),
     # The lists sample: the recycled rows 0-9 once registered and a window further down after the scroll, one snapped
     # card, one refresh, the grid, requirements and gauge read off the screen, ten pooled rows made.
+    # The campaign screens' pieces: the open first chapter and the locked second, the dots, and the mission tree's
+    # rows [1, 2, 1] of the story's first chapter, on both phones.
+    Case("controls-sample-campaign", [Run(
+        ["--controls-sample", "campaign", "--screen", size, "--screenshot", "{case}/campaign.png"],
+        lines=[r"I \[app\.controls_sample\] controls-sample: campaign chapters locked \[false, true\], "
+               r"mission rows \[1, 2, 1\]", r"screenshot .*/campaign\.png " + size + " frame 30"],
+        pictures=[("campaign.png", int(size.split("x")[0]), int(size.split("x")[1]))],
+        absent=[app(r"frame \d+: system ")]) for size in ("1080x2340", "1440x2560")]),
     Case("controls-sample-lists", [Run(
         ["--controls-sample", "lists", "--screenshot", "{case}/lists.png"],
         lines=[*CONTROLS_SAMPLE_LISTS, r"screenshot .*/lists\.png 1080x2340 frame 160", CONTROLS_SAMPLE_LISTS_DONE],

@@ -4,7 +4,7 @@
 #include "app/ScreensRoad.h"
 
 #include "app/AppOptions.h"
-#include "app/FirstExperienceStandIn.h"
+#include "app/ProgressionRoadLines.h"
 #include "app/RoadSteps.h"
 #include "app/tests/FakeUIManager.h"
 #include "boot/ISceneManager.h"
@@ -12,9 +12,11 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "core/tests/RecordingSystems.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "map/entities/MapInputState.h"
+#include "progression/experiencequeue/PlayerExperienceQueueManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +44,14 @@ protected:
         ASSERT_TRUE(options) << options.Error().Message;
         ScreensRoad::Attach(m_runtime, *options, [this] { return m_ui.ScreenIds(); });
     }
-    // The landing as the run makes it: the first experience marks it and opens the map.
-    void Land() { FirstExperienceStandIn().FindAndRunFirstExperience(); }
+    // The landing as the run makes it: the first experience opens the map (no queue was set up) and the road's
+    // lines mark it.
+    void Land()
+    {
+        if (m_runtime.Find(ProgressionRoadLines::kObjectName) == nullptr)
+            ProgressionRoadLines::Attach(m_runtime);
+        m_queues.FindAndRunFirstExperience();
+    }
     void Frame()
     {
         m_clock->Advance(1.0 / 30);
@@ -76,6 +84,10 @@ protected:
     Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);
     Core::Singleton<Boot::ISceneManager>::Restore m_scenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(m_scenes);
+    Core::Testing::RecordingSystems m_systems;
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    Progression::ExperienceQueue::PlayerExperienceQueueManager m_queues;
 };
 
 using Call = Testing::FakeUIManager::Call;

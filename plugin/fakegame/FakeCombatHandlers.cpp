@@ -89,6 +89,12 @@ std::shared_ptr<FakeCombatHandlers> FakeCombatHandlers::Install(FakeGameServer& 
     return combat;
 }
 
+void FakeCombatHandlers::SetCampaignSettle(CampaignSettle settle)
+{
+    std::lock_guard lock(m_lock);
+    m_campaignSettle = std::move(settle);
+}
+
 void FakeCombatHandlers::SetStartFault(Fault fault)
 {
     std::lock_guard lock(m_lock);
@@ -218,6 +224,10 @@ MutatingAnswer FakeCombatHandlers::Resolve(std::string_view request)
     record.MutablePlayerProfile().ShieldsDamage = asked->PlayerShieldDamage;
     *m_profile = record.ToByteArray();
     answer.ChangedItems.push_back(*m_profile);
+    if (m_campaignSettle && asked->MetadataCase() == Rpc::ResolveCombatRequestProto::MetadataOneofCase::EncounterData &&
+        asked->EncounterData().Source)
+        for (auto& changed : m_campaignSettle(*asked->EncounterData().Source, asked->SuccessLevel))
+            answer.ChangedItems.push_back(std::move(changed));
     answer.TypedReply = reply.ToByteArray();
     return answer;
 }

@@ -9,10 +9,13 @@
 //
 //     game.Combat().SetStartFault(FakeCombatHandlers::Fault::Refused);   // every start answers ERR
 
+#include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -61,6 +64,12 @@ public:
     // Starts from the new player's records and the templates of data and answers the four codes on server.
     static std::shared_ptr<FakeCombatHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
+    // The records that settling a fight of this encounter source changes besides the fight's own (a campaign
+    // mission's progress), serialized.
+    using CampaignSettle = std::function<std::vector<std::string>(const Protos::Common::EncounterSource& source,
+                                                                  Protos::Rpc::SuccessLevel level)>;
+    void SetCampaignSettle(CampaignSettle settle);
+
     void SetStartFault(Fault fault);
     void SetResolveFault(Fault fault);
 
@@ -89,6 +98,7 @@ private:
     Fault m_resolveFault = Fault::None;
     std::map<std::int32_t, std::int32_t> m_answered;
     std::vector<FactionBaseMessage> m_factionBaseLog;
+    CampaignSettle m_campaignSettle;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -5,14 +5,17 @@
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeAvatarHandlers.h"
+#include "plugin/fakegame/FakeCampaignHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCinematicHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCraftHandlers.h"
+#include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
+#include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -254,6 +257,29 @@ void FakeGameServer::Install()
     m_combat = FakeCombatHandlers::Install(*this, m_data);
     m_avatars = FakeAvatarHandlers::Install(*this, m_data);
     m_crafts = FakeCraftHandlers::Install(*this, m_data);
+    m_tutorials = FakeTutorialHandlers::Install(*this, m_data);
+    m_campaigns = FakeCampaignHandlers::Install(*this, m_data);
+    m_experienceQueues = FakeExperienceQueueHandlers::Install(*this, m_data);
+    // A settled fight of a campaign mission completes its node.
+    m_combat->SetCampaignSettle(
+        [campaigns = m_campaigns](const Protos::Common::EncounterSource& source, Rpc::SuccessLevel level)
+        { return campaigns->SettleEncounter(source, level); });
+}
+
+void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)
+{
+    std::string line("fake game: ");
+    line.append(method).append(" ").append(id).append(" -> ").append(status);
+    std::lock_guard lock(m_callLinesLock);
+    m_callLines.push_back(std::move(line));
+}
+
+std::vector<std::string> FakeGameServer::TakeCallLines()
+{
+    std::lock_guard lock(m_callLinesLock);
+    std::vector<std::string> lines;
+    lines.swap(m_callLines);
+    return lines;
 }
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)
@@ -634,6 +660,33 @@ std::int32_t FakeGameServer::AnswerMutating(std::int32_t code, std::string_view 
     return kRpcSuccess;
 }
 
+void FakeGameServer::MergeRecords(std::vector<std::string>& records, const std::vector<std::string>& items)
+{
+    for (const auto& item : items)
+    {
+        const auto changed = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(item);
+        const auto changedKey = changed ? Protos::Inventory::ExtractKeyString(*changed) : std::nullopt;
+        const auto same = std::find_if(records.begin(), records.end(),
+                                       [&](const std::string& held)
+                                       {
+                                           const auto record =
+                                               Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(held);
+                                           return changedKey && record && record->TypeCase() == changed->TypeCase() &&
+                                                  Protos::Inventory::ExtractKeyString(*record) == changedKey;
+                                       });
+        if (same != records.end())
+            *same = item;
+        else
+            records.push_back(item);
+    }
+}
+
+void FakeGameServer::KeepRecords(const std::vector<std::string>& items)
+{
+    std::lock_guard lock(m_lock);
+    MergeRecords(m_data.InventoryItems, items);
+}
+
 std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,
                                   const std::vector<std::string>& deletedKeys)
 {
@@ -643,23 +696,7 @@ std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<st
     {
         // The whole inventory: the new player's records, each replaced by a changed record of the same key.
         records = m_data.InventoryItems;
-        for (const auto& item : items)
-        {
-            const auto changed = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(item);
-            const auto changedKey = changed ? Protos::Inventory::ExtractKeyString(*changed) : std::nullopt;
-            const auto same =
-                std::find_if(records.begin(), records.end(),
-                             [&](const std::string& held)
-                             {
-                                 const auto record = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(held);
-                                 return changedKey && record && record->TypeCase() == changed->TypeCase() &&
-                                        Protos::Inventory::ExtractKeyString(*record) == changedKey;
-                             });
-            if (same != records.end())
-                *same = item;
-            else
-                records.push_back(item);
-        }
+        MergeRecords(records, items);
     }
     delta.OriginalTimestamp = sinceMillis;
     if (!items.empty() || !deletedKeys.empty())

@@ -33,6 +33,8 @@ namespace Ruvadi::FakeGame
 
 class FakeAllowanceHandlers;
 class FakeAvatarHandlers;
+class FakeCampaignHandlers;
+class FakeExperienceQueueHandlers;
 class FakeChoiceHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
@@ -41,6 +43,7 @@ class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
 class FakePlayerSettingsHandlers;
+class FakeTutorialHandlers;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -126,6 +129,19 @@ public:
     [[nodiscard]] FakeAvatarHandlers& Avatars() { return *m_avatars; }
     // The answers to the avatar collectable crafts: training tiers and blueprints (set by Install).
     [[nodiscard]] FakeCraftHandlers& Crafts() { return *m_crafts; }
+    // The answer to the tutorial completion (set by Install).
+    [[nodiscard]] FakeTutorialHandlers& Tutorials() { return *m_tutorials; }
+    // The answers to the campaign mission calls (set by Install).
+    [[nodiscard]] FakeCampaignHandlers& Campaigns() { return *m_campaigns; }
+    // The answer to the resolve of a player experience queue (set by Install).
+    [[nodiscard]] FakeExperienceQueueHandlers& ExperienceQueues() { return *m_experienceQueues; }
+    // Keeps changed records (serialized) as the player's: later full inventories (the next login) hold them, each
+    // replacing the record of the same kind and key. Any thread.
+    void KeepRecords(const std::vector<std::string>& items);
+    // The lines the feature handlers leave for each call they answered, "fake game: {METHOD} {id} -> {status}", for
+    // the app to print in order; any thread.
+    void AddCallLine(std::string_view method, std::string_view id, std::string_view status);
+    [[nodiscard]] std::vector<std::string> TakeCallLines();
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -182,6 +198,8 @@ private:
     [[nodiscard]] std::int32_t AnswerMutating(std::int32_t code, std::string_view body, std::string& reply);
     // The changed records as one delta on the server's inventory time (under the lock): against the client's time
     // stamp sinceMillis, or, when it is 0 (the client holds nothing yet), the whole inventory with the change.
+    // Replaces each record of items' kinds and keys in records, or appends it.
+    static void MergeRecords(std::vector<std::string>& records, const std::vector<std::string>& items);
     [[nodiscard]] std::string Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,
                                     const std::vector<std::string>& deletedKeys = {});
 
@@ -193,6 +211,7 @@ private:
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::shared_ptr<FakeCinematicHandlers> m_cinematics;
+    std::shared_ptr<FakeTutorialHandlers> m_tutorials;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
@@ -202,6 +221,10 @@ private:
     std::shared_ptr<FakeCombatHandlers> m_combat;
     std::shared_ptr<FakeAvatarHandlers> m_avatars;
     std::shared_ptr<FakeCraftHandlers> m_crafts;
+    std::shared_ptr<FakeCampaignHandlers> m_campaigns;
+    std::shared_ptr<FakeExperienceQueueHandlers> m_experienceQueues;
+    std::mutex m_callLinesLock; // apart from m_lock: handlers add lines while they hold their own locks
+    std::vector<std::string> m_callLines;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;

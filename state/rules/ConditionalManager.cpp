@@ -294,9 +294,11 @@ bool ConditionalManager::EvaluateIsCampaignAvailable(const Gmt::IsCampaignAvaila
 bool ConditionalManager::EvaluateIsCampaignActivated(const Gmt::IsCampaignActivated& mission)
 {
     const auto found = FindMission(mission);
-    return found && Core::Singleton<Progression::ICampaignManager>::Require()
-                        .GetCampaignMissionProgress(mission.RefCaCampaign, found->ChapterIndex, found->MissionIndex, 0)
-                        .Activated;
+    if (!found)
+        return false;
+    const auto progress = Core::Singleton<Progression::ICampaignManager>::Require().GetCampaignMissionProgress(
+        mission.RefCaCampaign, found->ChapterIndex, found->MissionIndex, 0);
+    return progress && progress->Activated;
 }
 
 bool ConditionalManager::EvaluateIsCampaignComplete(const Gmt::IsCampaignComplete& mission)

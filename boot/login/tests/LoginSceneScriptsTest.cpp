@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Boot::Login
@@ -58,7 +60,13 @@ class RecordingLanding final : public IAppsFlyerManager, public Progression::IPl
 public:
     void Initialize() override { Calls.push_back("Initialize"); }
     void FindAndRunFirstExperience() override { Calls.push_back("FindAndRunFirstExperience"); }
+    void StartExperience(std::string experience, std::function<void()> /*onComplete*/) override
+    {
+        Calls.push_back(std::move(experience));
+    }
     [[nodiscard]] bool IsRunningExperience() const override { return false; }
+    [[nodiscard]] ActiveQueue GetActivePlayerExperienceQueue() const override { return {}; }
+    void DbgCompleteCurrentStep() override {}
     Strings Calls;
 };
 

@@ -59,6 +59,12 @@ public:
     }
     void ClearTutorial() override { Running.reset(); }
     void HideTutorialUI(bool) override {}
+    void StartTutorial(std::string, std::function<void()>) override {}
+    [[nodiscard]] bool IsTutorialCurrentlyRunning() const override { return CurrentTutorialId().has_value(); }
+    [[nodiscard]] std::int32_t DevGetCurrentCheckpoint() const override { return -1; }
+    [[nodiscard]] std::int32_t DevGetMaxCheckpoint() const override { return -1; }
+    void DevSkipTutorial(std::int32_t) override {}
+    void DevSkipTutorial() override {}
 };
 
 class ARGroundPlaneTest : public Testing::ARTestScene

@@ -112,6 +112,12 @@ public:
     }
     void ClearTutorial() override {}
     void HideTutorialUI(bool /*hide*/) override {}
+    void StartTutorial(std::string, std::function<void()>) override {}
+    [[nodiscard]] bool IsTutorialCurrentlyRunning() const override { return CurrentTutorialId().has_value(); }
+    [[nodiscard]] std::int32_t DevGetCurrentCheckpoint() const override { return -1; }
+    [[nodiscard]] std::int32_t DevGetMaxCheckpoint() const override { return -1; }
+    void DevSkipTutorial(std::int32_t) override {}
+    void DevSkipTutorial() override {}
 };
 
 // The map seen from 100 m straight above, orthographic at one pixel a metre, north up; entities stand on the

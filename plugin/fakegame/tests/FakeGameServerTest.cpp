@@ -20,6 +20,7 @@
 #include "protocol/gamerpc/AllowanceRpc.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
 #include "protocol/gamerpc/BlueprintRpc.msg.h"
+#include "protocol/gamerpc/BriefcaseRpc.msg.h"
 #include "protocol/gamerpc/CharacterRpc.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/gamerpc/ConsumableRpc.msg.h"
@@ -28,7 +29,6 @@
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
-#include "protocol/gamerpc/TutorialRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
@@ -329,8 +329,8 @@ TEST_F(FakeGameServerTest, AScriptedSuccessCanCarryNoDeltaBytes)
 
 TEST_F(FakeGameServerTest, AnswersEveryOtherInventoryChangingCallWithAnEmptySuccess)
 {
-    const auto reply = Call<Rpc::CompleteTutorialResultsProto>(Rpc::CompleteTutorialRequestProto{});
-    EXPECT_EQ(reply, Rpc::CompleteTutorialResultsProto{});
+    const auto reply = Call<Rpc::OpenBriefcaseResponseProto>(Rpc::OpenBriefcaseRequestProto{});
+    EXPECT_EQ(reply, Rpc::OpenBriefcaseResponseProto{});
     EXPECT_EQ(Events, (std::vector<std::string>{"delta 1000", "response"}));
 }
 

@@ -58,6 +58,12 @@ public:
     }
     void ClearTutorial() override {}
     void HideTutorialUI(bool) override {}
+    void StartTutorial(std::string, std::function<void()>) override {}
+    [[nodiscard]] bool IsTutorialCurrentlyRunning() const override { return CurrentTutorialId().has_value(); }
+    [[nodiscard]] std::int32_t DevGetCurrentCheckpoint() const override { return -1; }
+    [[nodiscard]] std::int32_t DevGetMaxCheckpoint() const override { return -1; }
+    void DevSkipTutorial(std::int32_t) override {}
+    void DevSkipTutorial() override {}
 
     Answer Given = Answer::RunAtOnce;
     std::vector<std::string> Asked; // "TARGET/LISTINDEX" for each gate

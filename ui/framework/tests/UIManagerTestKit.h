@@ -97,6 +97,12 @@ public:
     }
     void ClearTutorial() override { ++Clears; }
     void HideTutorialUI(bool) override {}
+    void StartTutorial(std::string, std::function<void()>) override {}
+    [[nodiscard]] bool IsTutorialCurrentlyRunning() const override { return CurrentTutorialId().has_value(); }
+    [[nodiscard]] std::int32_t DevGetCurrentCheckpoint() const override { return -1; }
+    [[nodiscard]] std::int32_t DevGetMaxCheckpoint() const override { return -1; }
+    void DevSkipTutorial(std::int32_t) override {}
+    void DevSkipTutorial() override {}
 
     std::optional<std::string> Current;
     int Clears = 0;

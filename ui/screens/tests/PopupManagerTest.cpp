@@ -60,6 +60,12 @@ public:
     void TryTutorialComplete(std::string_view, std::function<void()>, InteractionType, int, bool) override {}
     void ClearTutorial() override {}
     void HideTutorialUI(bool hide) override { Hidden.push_back(hide); }
+    void StartTutorial(std::string, std::function<void()>) override {}
+    [[nodiscard]] bool IsTutorialCurrentlyRunning() const override { return CurrentTutorialId().has_value(); }
+    [[nodiscard]] std::int32_t DevGetCurrentCheckpoint() const override { return -1; }
+    [[nodiscard]] std::int32_t DevGetMaxCheckpoint() const override { return -1; }
+    void DevSkipTutorial(std::int32_t) override {}
+    void DevSkipTutorial() override {}
 
     std::vector<bool> Hidden;
 };
