@@ -1,5 +1,6 @@
 #include "progression/tutorial/TutorialUIControl.h"
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/ui/Canvas.h"
@@ -184,10 +185,39 @@ TEST_F(TutorialUIControlTest, ANewListWithoutAnArrowClearsTheArrow)
     EXPECT_FALSE(Control->CurrentArrow().has_value());
 }
 
-TEST_F(TutorialUIControlTest, ALiftedTargetFollowsItsPlaceOnlyWhenItMovedFartherThanATenth)
+TEST_F(TutorialUIControlTest, ATargetDrawnWithoutACameraStaysWhereItWasLiftedWhenItsPlaceMoves)
 {
     Element->SetUIInteractionElement({Target(kTarget, true)});
     Deliver();
+    const Engine::Vector3 lifted = Button->GetTransform().LocalPosition;
+
+    (void)Engine::RectTransform::Of(*Row)->SetAnchoredPosition({40.0F, -900.0F});
+    m_scene.Pass();
+
+    EXPECT_FLOAT_EQ(Button->GetTransform().LocalPosition.x, lifted.x);
+    EXPECT_FLOAT_EQ(Button->GetTransform().LocalPosition.y, lifted.y);
+}
+
+TEST_F(TutorialUIControlTest, ALiftedTargetOfACameraCanvasFollowsItsPlaceOnlyBeyondATenth)
+{
+    auto& eye = m_scene.Object("Eye");
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.Orthographic = true;
+    camera.OrthographicSize = 1170.0F;
+    eye.GetTransform().LocalPosition = Engine::Vector3{540.0F, 1170.0F, -100.0F};
+    auto* canvas = Engine::Canvas::Of(*Row);
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(eye.GetComponentShared<Engine::Camera>());
+    // The controls take the canvas's camera when they register.
+    auto* probe = Button->GetComponent<Kit::ProbeControl>();
+    probe->Unregister();
+    ASSERT_TRUE(probe->Register(false));
+    Control->Unregister();
+    ASSERT_TRUE(Control->Register(false));
+    Element->SetUIInteractionElement({Target(kTarget, true)});
+    Deliver();
+    ASSERT_TRUE(Control->IsLifted(kTarget));
     const Engine::Vector3 lifted = Button->GetTransform().LocalPosition;
     auto* rowRect = Engine::RectTransform::Of(*Row);
 
