@@ -1,10 +1,15 @@
 #include "progression/tutorial/TutorialUIControl.h"
 
+#include "boot/services/RuntimeTagHelper.h"
+#include "boot/services/RuntimeTagManager.h"
+#include "core/tests/RecordingSystems.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "map/api/ICameraManager.h"
 #include "progression/tutorial/TutorialArrowFloatTween.h"
 #include "progression/tutorial/TutorialElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
@@ -242,6 +247,80 @@ TEST_F(TutorialUIControlTest, AnAnswerForAnIdNoLongerAskedForIsIgnored)
 
     EXPECT_FALSE(Control->IsLifted(kTarget));
     EXPECT_EQ(Button->GetTransform().Parent(), &Row->GetTransform());
+}
+
+// Counts the meshes handed to the highlight.
+class HighlightCameras final : public Map::ICameraManager
+{
+public:
+    std::shared_ptr<Map::ICameraInstance> LoadCameraPrefab(const Engine::GameObject&, Engine::Transform*) override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<Map::ICameraInstance> CurrentCameraInstance() const override { return nullptr; }
+    [[nodiscard]] Boot::Services::SceneLUTCommandBufferManager* GetActiveLUTComponent() const override
+    {
+        return nullptr;
+    }
+    void EnableHighlight(std::span<Engine::SkinnedMeshRenderer* const> meshes) override
+    {
+        Enabled += static_cast<int>(meshes.size());
+    }
+    void DisableHighlight(std::span<Engine::SkinnedMeshRenderer* const> meshes) override
+    {
+        Disabled += static_cast<int>(meshes.size());
+    }
+    int Enabled = 0;
+    int Disabled = 0;
+};
+
+class TutorialSpawnHighlight : public TutorialUIControlTest
+{
+protected:
+    Core::Testing::RecordingSystems m_systems;
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    std::shared_ptr<Boot::Services::RuntimeTagManager> Tags = std::make_shared<Boot::Services::RuntimeTagManager>();
+    Core::Singleton<Boot::Services::IRuntimeTagManager>::Restore m_tagsSwap =
+        Core::Singleton<Boot::Services::IRuntimeTagManager>::Temp(Tags);
+    std::shared_ptr<HighlightCameras> Cameras = std::make_shared<HighlightCameras>();
+    Core::Singleton<Map::ICameraManager>::Restore m_camerasSwap = Core::Singleton<Map::ICameraManager>::Temp(Cameras);
+};
+
+UIElementData Spawn(std::string tag)
+{
+    auto target = Target(std::move(tag), true);
+    target.TargetType = Protos::Gmt::TargetType::SPECIFIC_SPAWN;
+    return target;
+}
+
+TEST_F(TutorialSpawnHighlight, HighlightsTheMeshesOfTheTaggedObjectAndRemovesThemOnReset)
+{
+    auto& villain = m_scene.Object("villain");
+    auto& body = m_scene.Object("body", &villain);
+    body.AddComponent<Engine::SkinnedMeshRenderer>();
+    villain.AddComponent<Boot::Services::RuntimeTagHelper>().AddTag("spawn_villain");
+    // A scene object answers the request itself, as the map's entities do.
+    Element->SetUIInteractionElement({Spawn("spawn_villain")});
+    m_scene.Pass();
+    Control->OnUIInfoUpdate("spawn_villain", nullptr, villain, nullptr, nullptr);
+    m_scene.Pass();
+
+    EXPECT_EQ(Cameras->Enabled, 1);
+    Element->ResetAllUIInteraction();
+    EXPECT_EQ(Cameras->Disabled, 1);
+}
+
+TEST_F(TutorialSpawnHighlight, AMissingTagEndsTheSearchWithoutAHighlight)
+{
+    auto& stray = m_scene.Object("stray");
+    Element->SetUIInteractionElement({Spawn("spawn_gone")});
+    m_scene.Pass();
+    Control->OnUIInfoUpdate("spawn_gone", nullptr, stray, nullptr, nullptr);
+    m_scene.Pass();
+    m_scene.Pass();
+
+    EXPECT_EQ(Cameras->Enabled, 0);
 }
 
 } // namespace
