@@ -32,17 +32,6 @@ protected:
         InventoryTime = 1000; // the client holds the inventory: a delta carries only what changed
     }
 
-    template <class Reply, class Request> std::optional<Reply> Send(const Request& request)
-    {
-        std::optional<Reply> reply;
-        const auto id = Client.Send<Reply>(
-            request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
-        EXPECT_TRUE(id);
-        Frame();
-        return reply;
-    }
-
     template <class Request> static Request At(int chapter, int mission, int difficulty = 0)
     {
         Request request;
@@ -89,8 +78,6 @@ protected:
                 return true;
         return false;
     }
-
-    int Failures = 0;
 
 private:
     std::optional<Inventory::PlayerCampaignProgress> m_record;

@@ -35,18 +35,6 @@ protected:
         InventoryTime = 1000; // the client holds the inventory: a delta carries only what changed
     }
 
-    // The reply after the next frame, or nothing when the call failed (counted in Failures).
-    template <class Reply, class Request> std::optional<Reply> Send(const Request& request)
-    {
-        std::optional<Reply> reply;
-        const auto id = Client.Send<Reply>(
-            request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
-        EXPECT_TRUE(id);
-        Frame();
-        return reply;
-    }
-
     // A start of the streamed spawn's encounter with the avatar and one ally.
     static Rpc::StartCombatRequestProto StartRequest(std::string encounterId = "spawn-30")
     {
@@ -91,8 +79,6 @@ protected:
                 records.push_back(std::move(*record));
         return records;
     }
-
-    int Failures = 0;
 };
 
 TEST_F(FakeCombatTest, StartsAFightOfItsWorldLedByTheAvatarWithAFreshToken)

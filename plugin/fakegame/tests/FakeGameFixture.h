@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace Ruvadi::FakeGame::Testing
 {
@@ -30,7 +31,20 @@ protected:
         GameRpcFixture::TearDown();
     }
 
+    // The reply after the next frame, or nothing when the call failed (counted in Failures).
+    template <class Reply, class Request> std::optional<Reply> Send(const Request& request)
+    {
+        std::optional<Reply> reply;
+        const auto id = Client.Send<Reply>(
+            request, [&](const Reply& response) { reply = response; },
+            [this](const Network::RpcException&) { ++Failures; });
+        EXPECT_TRUE(id);
+        Frame();
+        return reply;
+    }
+
     std::unique_ptr<FakeGameServer> Game;
+    int Failures = 0;
 };
 
 } // namespace Ruvadi::FakeGame::Testing
