@@ -593,10 +593,11 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 568 today until the scripted
-    # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from about frame 595 today (the template
+    # download's pages set the start) until the scripted player closes it 30 frames later; the sequence goes on only
+    # once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "592"],
+                           "--screenshot-frame", "612"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
