@@ -34,16 +34,6 @@ protected:
         FakeGameFixture::SetUp();
         InventoryTime = 1000; // the client holds the inventory: a delta carries only what changed
     }
-    template <class Reply, class Request> std::optional<Reply> Send(const Request& request)
-    {
-        std::optional<Reply> reply;
-        const auto id = Client.Send<Reply>(
-            request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
-        EXPECT_TRUE(id);
-        Frame();
-        return reply;
-    }
     static Rpc::OpenBriefcaseRequestProto Open(std::string id, int quantity)
     {
         Rpc::OpenBriefcaseRequestProto request;
@@ -70,15 +60,13 @@ protected:
         return held;
     }
     [[nodiscard]] int Held(const std::string& id) const { return Game->Vault()->Held(id); }
-
-    int Failures = 0;
 };
 
 TEST_F(FakeEconomyTest, OpeningABriefcaseSpendsItAndItsKeysAndGrantsItsBox)
 {
     // The new player: 2 briefcases, 3 keys, 120 credits, 2 medkits.
     Core::Testing::LogCapture log;
-    const auto reply = Send<Rpc::OpenBriefcaseResponseProto>(Open("Briefcase_Tier_2", 1));
+    const auto reply = SendForReply<Rpc::OpenBriefcaseResponseProto>(Open("Briefcase_Tier_2", 1));
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->Result, StatusCode::SUCCESS);
     ASSERT_TRUE(reply->Rewards);
@@ -106,7 +94,7 @@ TEST_F(FakeEconomyTest, ABriefcaseOpeningThatCannotBePaidIsRefusedAndChangesNoth
           Case{"not a briefcase", Open("Credits", 1)}})
     {
         Deltas.clear();
-        const auto reply = Send<Rpc::OpenBriefcaseResponseProto>(c.Request);
+        const auto reply = SendForReply<Rpc::OpenBriefcaseResponseProto>(c.Request);
         ASSERT_TRUE(reply.has_value()) << c.Name;
         EXPECT_EQ(reply->Result, StatusCode::ERR) << c.Name;
         EXPECT_TRUE(LastVaultDelta().empty()) << c.Name;
@@ -118,7 +106,7 @@ TEST_F(FakeEconomyTest, ABriefcaseOpeningThatCannotBePaidIsRefusedAndChangesNoth
 TEST_F(FakeEconomyTest, TriggeringABeaconSpendsItAndGrantsTheShardsAndCredits)
 {
     Core::Testing::LogCapture log;
-    const auto reply = Send<Rpc::TriggerBeaconResponseProto>(Trigger("Beacon_Heroes"));
+    const auto reply = SendForReply<Rpc::TriggerBeaconResponseProto>(Trigger("Beacon_Heroes"));
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->Result, StatusCode::SUCCESS);
     ASSERT_TRUE(reply->Rewards);
@@ -130,7 +118,7 @@ TEST_F(FakeEconomyTest, TriggeringABeaconSpendsItAndGrantsTheShardsAndCredits)
     EXPECT_EQ(delta.at("Credits"), 160);
     EXPECT_EQ(log.Containing("fake game: TRIGGER_BEACON Beacon_Heroes x1 -> SUCCESS").size(), 1u);
 
-    const auto again = Send<Rpc::TriggerBeaconResponseProto>(Trigger("Beacon_Heroes"));
+    const auto again = SendForReply<Rpc::TriggerBeaconResponseProto>(Trigger("Beacon_Heroes"));
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->Result, StatusCode::ERR) << "the beacon is no longer held";
     EXPECT_EQ(Held("Shard_Mirel"), 10);
@@ -139,20 +127,20 @@ TEST_F(FakeEconomyTest, TriggeringABeaconSpendsItAndGrantsTheShardsAndCredits)
 TEST_F(FakeEconomyTest, AScriptedStatusIsARefusalAndAScriptedFailureNoReply)
 {
     Game->Economy().ScriptStatus(FakeEconomyHandlers::kTriggerBeacon, StatusCode::ERR_FEATURE_DISABLED);
-    const auto refused = Send<Rpc::TriggerBeaconResponseProto>(Trigger("Beacon_Heroes"));
+    const auto refused = SendForReply<Rpc::TriggerBeaconResponseProto>(Trigger("Beacon_Heroes"));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->Result, StatusCode::ERR_FEATURE_DISABLED);
     EXPECT_EQ(Held("Beacon_Heroes"), 1);
 
     Game->Economy().ScriptTransportFailure(FakeEconomyHandlers::kOpenBriefcase);
-    const auto failed = Send<Rpc::OpenBriefcaseResponseProto>(Open("Briefcase_Tier_2", 1));
-    for (int i = 0; i < 5 && Failures == 0; ++i)
+    const auto failed = SendForReply<Rpc::OpenBriefcaseResponseProto>(Open("Briefcase_Tier_2", 1));
+    for (int i = 0; i < 5 && CallFailures == 0; ++i)
         Frame();
     EXPECT_FALSE(failed.has_value());
-    EXPECT_EQ(Failures, 1);
+    EXPECT_EQ(CallFailures, 1);
     EXPECT_EQ(Held("Briefcase_Tier_2"), 2);
 
-    const auto next = Send<Rpc::OpenBriefcaseResponseProto>(Open("Briefcase_Tier_2", 1));
+    const auto next = SendForReply<Rpc::OpenBriefcaseResponseProto>(Open("Briefcase_Tier_2", 1));
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(next->Result, StatusCode::SUCCESS) << "a script holds for one call";
 }
