@@ -10,11 +10,11 @@
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCraftHandlers.h"
 #include "plugin/fakegame/FakeEconomyHandlers.h"
-#include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
+#include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -246,11 +246,11 @@ void FakeGameServer::Install()
             *m_profile = bytes;
             break;
         }
+    m_vault = std::make_shared<SharedVault>(m_data.InventoryItems); // before the handlers that change it
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
     m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
-    m_vault = std::make_shared<SharedVault>(m_data.InventoryItems);
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data, m_vault);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
