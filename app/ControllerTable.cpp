@@ -4,6 +4,7 @@
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
+#include "economy/vault/ConsumablesController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
 #include "map/screens/FactionBaseRoomControllers.h"
 #include "map/screens/FactionBaseSelectFactionController.h"
@@ -74,7 +75,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kFactionBaseAttackingRoomControllerRow,
                            Map::Screens::kFactionBaseDefendingRoomControllerRow,
                            Map::Screens::kLoadingSpinnerControllerRow,
-                           Progression::Tutorial::kTutorialControllerRow};
+                           Progression::Tutorial::kTutorialControllerRow,
+                           Economy::Vault::kConsumablesControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

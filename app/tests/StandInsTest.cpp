@@ -1,10 +1,8 @@
-#include "app/BeaconOpenerStandIn.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
-#include "economy/api/BeaconHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -42,19 +40,6 @@ TEST(NeighbourManagers, TheirBootMethodsInstallThemUnderTheInterfaces)
     Core::Singleton<Progression::ITutorialManager>::Require().TryTutorialComplete(
         "btn", [&] { ran = true; }, Interaction::DEFAULT_INTERACTION, -1, false);
     EXPECT_TRUE(ran);
-}
-
-TEST(BeaconOpenerStandIn, RecordsTheRequestAndReportsItFailedNeverOpened)
-{
-    auto opener = std::make_shared<BeaconOpenerStandIn>();
-    const auto swap = Core::Singleton<Economy::IBeaconOpener>::Temp(opener);
-    Core::Testing::LogCapture capture;
-
-    EXPECT_TRUE(Economy::BeaconHelper::TriggerBeaconOpeningSequence("VI_Beacon_Gold", "vault"));
-
-    EXPECT_EQ(opener->Requests(), (std::vector<std::pair<std::string, std::string>>{{"VI_Beacon_Gold", "vault"}}));
-    EXPECT_EQ(capture.Containing("[TriggerBeaconOpeningSequence] Trigger Beacon Failed. Err: NOT_AVAILABLE").size(),
-              1u);
 }
 
 } // namespace

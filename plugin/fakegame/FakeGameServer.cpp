@@ -10,12 +10,14 @@
 #include "plugin/fakegame/FakeCinematicHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCraftHandlers.h"
+#include "plugin/fakegame/FakeEconomyHandlers.h"
 #include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
+#include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -247,11 +249,12 @@ void FakeGameServer::Install()
             *m_profile = bytes;
             break;
         }
+    m_vault = std::make_shared<SharedVault>(m_data.InventoryItems); // before the handlers that change it
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
     m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
-    m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
+    m_allowances = FakeAllowanceHandlers::Install(*this, m_data, m_vault);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
     m_combat = FakeCombatHandlers::Install(*this, m_data);
@@ -264,6 +267,7 @@ void FakeGameServer::Install()
     m_combat->SetCampaignSettle(
         [campaigns = m_campaigns](const Protos::Common::EncounterSource& source, Rpc::SuccessLevel level)
         { return campaigns->SettleEncounter(source, level); });
+    m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)

@@ -39,11 +39,13 @@ class FakeChoiceHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
+class FakeEconomyHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
 class FakePlayerSettingsHandlers;
 class FakeTutorialHandlers;
+class SharedVault;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -123,6 +125,10 @@ public:
     [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
     // The answers to the fight calls and the faction-base reports (set by Install).
     [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
+    // The answers to the briefcase and beacon openings (set by Install).
+    [[nodiscard]] FakeEconomyHandlers& Economy() { return *m_economy; }
+    // The vault quantities the economy's handlers share (set by Install).
+    [[nodiscard]] const std::shared_ptr<SharedVault>& Vault() const { return m_vault; }
     // The one profile record the handlers read and replace.
     [[nodiscard]] const std::shared_ptr<std::string>& SharedProfile() const { return m_profile; }
     // The answers to the avatar calls (set by Install).
@@ -225,6 +231,8 @@ private:
     std::shared_ptr<FakeExperienceQueueHandlers> m_experienceQueues;
     std::mutex m_callLinesLock; // apart from m_lock: handlers add lines while they hold their own locks
     std::vector<std::string> m_callLines;
+    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeEconomyHandlers> m_economy;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;
