@@ -71,7 +71,11 @@ public:
     {
         Collects.push_back({std::string(trackerId), std::move(onSuccess), std::move(onFailure)});
     }
+    // The key manager asks for its one tracker only: a call for all of them would be a mistake to see.
+    void UpdateAllAllowanceTrackers(UpdateAllSuccess /*onSuccess*/, Failure /*onFailure*/) override { ++CallsForAll; }
+    void CollectAllAllowances(CollectAllSuccess /*onSuccess*/, Failure /*onFailure*/) override { ++CallsForAll; }
     std::vector<Update> Updates;
+    int CallsForAll = 0;
     std::vector<Collect> Collects;
 };
 
