@@ -193,6 +193,26 @@ struct AppOptions
         bool operator==(const ScreenStep&) const = default;
     };
     std::vector<ScreenStep> Screens; // empty: none
+    // --vault STEPS: once landed, the vault pushed as the hub's bag button does, then the comma-separated steps
+    // played on its screens one after the other ("use:Tonic,discard:Credits:20,expand:Currency"). Empty: none.
+    struct VaultStep
+    {
+        enum class Action
+        {
+            Use,       // use:ITEM
+            Discard,   // discard:ITEM:N
+            Briefcase, // briefcase:ITEM
+            Expand,    // expand:TYPE
+            Heal,      // heal:ITEM
+            Beacon,    // beacon:ITEM
+        };
+        Action Kind = Action::Use;
+        std::string Id; // the item, or the vault type of an expansion
+        std::int32_t Count = 0; // the discard's quantity
+        bool operator==(const VaultStep&) const = default;
+    };
+    std::vector<VaultStep> Vault;
+    bool VaultRequested = false;
     // --roster-search TEXT: once the roster screen is shown, the text typed into its search bar.
     std::optional<std::string> RosterSearch;
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit
