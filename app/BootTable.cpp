@@ -63,7 +63,7 @@
 #include "core/UpdateManager.h"
 #include "device/api/IStrideLinkManager.h"
 #include "device/api/PlexoWrapper.h"
-#include "economy/AllowanceManager.h"
+#include "economy/rewards/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
 #include "map/ar/ARBuiltInAssets.h"
@@ -181,7 +181,7 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
                    &Cinematics::Haptics::HapticsManager::Create},
         BootMethod{"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::First,
-                   &Economy::AllowanceManager::Create},
+                   &Economy::Rewards::AllowanceManager::Create},
         // After the managers: nothing draws a text during the boot.
         BootMethod{"Ruvadi.App.TextStyles", "Apply", ExecOnBoot::Default + 1, &TextStyles::Apply},
         BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,

@@ -1,7 +1,8 @@
 #pragma once
-// Beacons: vault items whose template carries beacon data (the reward box the beacon opens). The test reads the
-// templates at the moment of asking; opening one goes through the installed IBeaconOpener, which sends the trigger
-// request, keeps the granted rewards for the reward screens and plays the opening sequence. Main thread.
+// Beacons: vault items usable in the vault screen whose template carries beacon data (the reward box the beacon
+// opens). The test reads the templates at the moment of asking; opening one goes through the installed
+// IBeaconOpener (the economy's beacon opening), which sends the trigger request, keeps the granted rewards for the
+// reward screens, plays the hero reveal and pushes the screen given. Main thread.
 //
 //     if (BeaconHelper::IsInventoryItemBeaconType(record)) BeaconHelper::TriggerBeaconOpeningSequence(id, "vault");
 
@@ -31,8 +32,8 @@ public:
     // The log line of a failed trigger; the opener appends the status.
     static constexpr std::string_view kTriggerFailed = "[TriggerBeaconOpeningSequence] Trigger Beacon Failed. Err: ";
 
-    // True for a vault record whose template holds beacon data; false for other records, an unknown item or a run
-    // without templates.
+    // True for a vault record whose template is usable in the vault screen and holds beacon data; false for other
+    // records, an unknown item or a run without templates.
     [[nodiscard]] static bool IsInventoryItemBeaconType(const Protos::Inventory::RuvadiInventoryItemProto& record)
     {
         using Kind = Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase;
@@ -42,7 +43,8 @@ public:
         if (templates == nullptr)
             return false;
         const auto* item = templates->TryGet<Protos::Gmt::VaultItemProto>(record.PlayerVaultItem().RefViId);
-        return item != nullptr && item->TypeCase() == Protos::Gmt::VaultItemProto::TypeOneofCase::BeaconData;
+        return item != nullptr && item->UsableInVaultScreen &&
+               item->TypeCase() == Protos::Gmt::VaultItemProto::TypeOneofCase::BeaconData;
     }
 
     // False when no opener is installed (nothing is sent); true when the request was handed to it.

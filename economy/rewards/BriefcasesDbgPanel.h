@@ -50,7 +50,7 @@ public:
 
 private:
     // Shared with the open request's reply, which may arrive after the panel is gone: it then writes nowhere seen.
-    struct State
+    struct PanelState
     {
         std::optional<Protos::Inventory::PlayerVaultItem> SelectedBriefcase;
         std::string DebugMessage;
@@ -60,7 +60,7 @@ private:
     void SendOpen(const Protos::Inventory::PlayerVaultItem& briefcase);
 
     Engine::GuiRecorder& m_gui;
-    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<PanelState> m_state = std::make_shared<PanelState>();
 };
 
 } // namespace Ruvadi::Economy::Rewards

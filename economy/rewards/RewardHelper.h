@@ -43,6 +43,9 @@ public:
 
     [[nodiscard]] static const Core::LogGroup& LogGroup();
 
+    // Installs the reward lookup that economy/api's RewardHelper answers through, as Singleton<IRewardHelper>.
+    static void Create();
+
     // Sorts awards in place by the awarded-item order (kind priority, then vault item class priority) and returns
     // them. Each award's key is read once before sorting; a vault item without a template is an error naming it,
     // and awards is then left as it was.

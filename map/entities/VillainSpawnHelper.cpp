@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::Map::Entities
 {
@@ -42,7 +43,13 @@ VillainSpawnHelper::GetVillainSpawnRewards(const State::EncounterSourceWrapper* 
         extra = spawn.GearCategoryId;
     else if (option.RewardTypeCase() == Kind::RefCtrpCrimeTypeToRewardMappingId)
         extra = spawn.CrimeTypeId;
-    return Economy::RewardHelper::GetRewardsFromRewardOption(option, extra);
+    auto items = Economy::RewardHelper::GetRewardsFromRewardOption(option, extra);
+    if (!items)
+    {
+        Log().Warning("[GetVillainSpawnRewards] Can't get reward box item list. {0}", items.Error().Message);
+        return {};
+    }
+    return std::move(*items);
 }
 
 } // namespace Ruvadi::Map::Entities

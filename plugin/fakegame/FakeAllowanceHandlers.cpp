@@ -1,8 +1,11 @@
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 
+#include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeVault.h"
 #include "protocol/gamerpc/AllowanceRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
+#include "protocol/runtime/EnumNames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,31 +26,54 @@ std::int64_t SystemNowMillis()
         .count();
 }
 
-// An answer of code with status in the envelope and the typed reply, changing nothing.
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fake_game", Core::LogLevel::Info);
+    return s_log;
+}
+
+template <class Reply> std::string Typed(StatusCode status)
+{
+    Reply reply;
+    reply.Result = status;
+    return reply.ToByteArray();
+}
+
+// The typed reply of code carrying status.
+std::string TypedReply(std::int32_t code, StatusCode status)
+{
+    switch (code)
+    {
+    case FakeAllowanceHandlers::kCollect:
+        return Typed<Rpc::CollectAllowanceByIdResponseProto>(status);
+    case FakeAllowanceHandlers::kCollectAll:
+        return Typed<Rpc::CollectAllAllowancesResponseProto>(status);
+    case FakeAllowanceHandlers::kUpdateAll:
+        return Typed<Rpc::UpdateAllAllowanceTrackersResponseProto>(status);
+    default:
+        return Typed<Rpc::UpdateAllowanceTrackerByIdResponseProto>(status);
+    }
+}
+
+// An answer of code with status in the envelope and the typed reply, changing nothing. The all-tracker calls print
+// the fake's line.
 MutatingAnswer Failing(std::int32_t code, StatusCode status)
 {
     MutatingAnswer answer;
     answer.Status = status;
-    if (code == FakeAllowanceHandlers::kCollect)
-    {
-        Rpc::CollectAllowanceByIdResponseProto reply;
-        reply.Result = status;
-        answer.TypedReply = reply.ToByteArray();
-    }
-    else
-    {
-        Rpc::UpdateAllowanceTrackerByIdResponseProto reply;
-        reply.Result = status;
-        answer.TypedReply = reply.ToByteArray();
-    }
+    answer.TypedReply = TypedReply(code, status);
+    if (code == FakeAllowanceHandlers::kUpdateAll || code == FakeAllowanceHandlers::kCollectAll)
+        Log().Info("fake game: {0} {1} x0 -> {2}", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)),
+                   FakeAllowanceHandlers::kTrackerId, Protocol::EnumNameOrNumber(status));
     return answer;
 }
 
 } // namespace
 
-std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameServer& server, const FakeGameData& data,
+                                                                      std::shared_ptr<SharedVault> vault)
 {
-    auto allowances = std::make_shared<FakeAllowanceHandlers>();
+    auto allowances = std::make_shared<FakeAllowanceHandlers>(std::move(vault));
     using Record = RuvadiInventoryItemProto::TypeOneofCase;
     using Tracking = Protos::Inventory::AllowanceTracker::TrackingTypeOneofCase;
     for (const auto& bytes : data.InventoryItems)
@@ -55,10 +81,8 @@ std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameSe
         const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
         if (!item)
             continue;
-        if (item->TypeCase() == Record::PlayerVaultItem && item->PlayerVaultItem().RefViId == kKeyItemId)
-            allowances->m_held = item->PlayerVaultItem().Quantity;
-        else if (item->TypeCase() == Record::AllowanceTracker && item->AllowanceTracker().Id == kTrackerId &&
-                 item->AllowanceTracker().TrackingTypeCase() == Tracking::AllowanceTimeTracker)
+        if (item->TypeCase() == Record::AllowanceTracker && item->AllowanceTracker().Id == kTrackerId &&
+            item->AllowanceTracker().TrackingTypeCase() == Tracking::AllowanceTimeTracker)
         {
             const auto& time = item->AllowanceTracker().AllowanceTimeTracker();
             allowances->m_hasTracker = true;
@@ -68,7 +92,7 @@ std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameSe
                 allowances->m_resetTime = time.AllowanceFromTimeIntervalTracker.Get().ResetTime;
         }
     }
-    for (const auto code : {kUpdateTracker, kCollect})
+    for (const auto code : {kUpdateAll, kUpdateTracker, kCollectAll, kCollect})
         server.SetMutatingHandler(code, [allowances](std::int32_t asked, std::string_view request)
                                   { return allowances->Handle(asked, request); });
     return allowances;
@@ -100,8 +124,7 @@ void FakeAllowanceHandlers::ScriptStaleReset()
 
 std::int32_t FakeAllowanceHandlers::KeysHeld() const
 {
-    std::lock_guard lock(m_lock);
-    return m_held;
+    return m_vault->Held(kKeyItemId);
 }
 
 std::int32_t FakeAllowanceHandlers::KeysWaiting() const
@@ -121,16 +144,27 @@ MutatingAnswer FakeAllowanceHandlers::Handle(std::int32_t code, std::string_view
     std::lock_guard lock(m_lock);
     if (const auto scripted = m_script.Take(code))
         return Failing(code, *scripted);
-    return code == kCollect ? Collect(request) : Update(request);
+    return code == kCollect || code == kCollectAll ? Collect(code, request) : Update(code, request);
 }
 
-MutatingAnswer FakeAllowanceHandlers::Update(std::string_view request)
+MutatingAnswer FakeAllowanceHandlers::Update(std::int32_t code, std::string_view request)
 {
-    const auto asked = Rpc::UpdateAllowanceTrackerByIdRequestProto::ParseFrom(request);
-    if (!asked)
-        return Failing(kUpdateTracker, StatusCode::ERR);
-    if (!m_hasTracker || asked->TrackerId != kTrackerId)
-        return Failing(kUpdateTracker, StatusCode::ERR_ALLOWANCE_TRACKER_NOT_FOUND);
+    if (code == kUpdateAll)
+    {
+        // Every tracker the player has: none is a success that changes nothing.
+        if (!Rpc::UpdateAllAllowanceTrackersRequestProto::ParseFrom(request))
+            return Failing(code, StatusCode::ERR);
+        if (!m_hasTracker)
+            return Failing(code, StatusCode::SUCCESS);
+    }
+    else
+    {
+        const auto asked = Rpc::UpdateAllowanceTrackerByIdRequestProto::ParseFrom(request);
+        if (!asked)
+            return Failing(code, StatusCode::ERR);
+        if (!m_hasTracker || asked->TrackerId != kTrackerId)
+            return Failing(code, StatusCode::ERR_ALLOWANCE_TRACKER_NOT_FOUND);
+    }
     const auto now = m_now ? m_now() : SystemNowMillis();
     if (std::exchange(m_staleReset, false))
         m_resetTime = now - 1000;
@@ -142,32 +176,42 @@ MutatingAnswer FakeAllowanceHandlers::Update(std::string_view request)
         m_resetTime = now + kKeyIntervalMillis;
     }
     MutatingAnswer answer;
-    Rpc::UpdateAllowanceTrackerByIdResponseProto reply;
-    reply.Result = StatusCode::SUCCESS;
-    answer.TypedReply = reply.ToByteArray();
+    answer.TypedReply = TypedReply(code, StatusCode::SUCCESS);
     answer.ChangedItems.push_back(TrackerRecord());
+    if (code == kUpdateAll)
+        Log().Info("fake game: {0} {1} x1 -> SUCCESS", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)),
+                   kTrackerId);
     return answer;
 }
 
-MutatingAnswer FakeAllowanceHandlers::Collect(std::string_view request)
+MutatingAnswer FakeAllowanceHandlers::Collect(std::int32_t code, std::string_view request)
 {
-    const auto asked = Rpc::CollectAllowanceByIdRequestProto::ParseFrom(request);
-    if (!asked)
-        return Failing(kCollect, StatusCode::ERR);
-    if (!m_hasTracker || asked->TrackerId != kTrackerId)
-        return Failing(kCollect, StatusCode::ERR_ALLOWANCE_TRACKER_NOT_FOUND);
-    if (m_waiting < 1)
-        return Failing(kCollect, StatusCode::ERR_ALLOWANCE_EMPTY_READY_TO_COLLECT);
+    if (code == kCollectAll)
+    {
+        if (!Rpc::CollectAllAllowancesRequestProto::ParseFrom(request))
+            return Failing(code, StatusCode::ERR);
+    }
+    else
+    {
+        const auto asked = Rpc::CollectAllowanceByIdRequestProto::ParseFrom(request);
+        if (!asked)
+            return Failing(code, StatusCode::ERR);
+        if (!m_hasTracker || asked->TrackerId != kTrackerId)
+            return Failing(code, StatusCode::ERR_ALLOWANCE_TRACKER_NOT_FOUND);
+    }
+    if (!m_hasTracker || m_waiting < 1)
+        return Failing(code, StatusCode::ERR_ALLOWANCE_EMPTY_READY_TO_COLLECT);
     const auto limit = std::exchange(m_partial, std::nullopt);
     const auto moved = limit ? std::clamp(*limit, 0, m_waiting) : m_waiting;
     m_waiting -= moved;
-    m_held += moved;
+    const auto status = m_waiting > 0 ? StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED : StatusCode::SUCCESS;
     MutatingAnswer answer;
-    Rpc::CollectAllowanceByIdResponseProto reply;
-    reply.Result = m_waiting > 0 ? StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED : StatusCode::SUCCESS;
-    answer.TypedReply = reply.ToByteArray();
+    answer.TypedReply = TypedReply(code, status);
     answer.ChangedItems.push_back(TrackerRecord());
-    answer.ChangedItems.push_back(KeyRecord());
+    answer.ChangedItems.push_back(m_vault->Add(std::string(kKeyItemId), moved));
+    if (code == kCollectAll)
+        Log().Info("fake game: {0} {1} x{2} -> {3}", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)),
+                   kKeyItemId, moved, Protocol::EnumNameOrNumber(status));
     return answer;
 }
 
@@ -184,15 +228,6 @@ std::string FakeAllowanceHandlers::TrackerRecord() const
         ready.Quantity = m_waiting;
     }
     time.AllowanceFromTimeIntervalTracker.Mutable().ResetTime = m_resetTime;
-    return item.ToByteArray();
-}
-
-std::string FakeAllowanceHandlers::KeyRecord() const
-{
-    RuvadiInventoryItemProto item;
-    auto& vault = item.MutablePlayerVaultItem();
-    vault.RefViId = std::string(kKeyItemId);
-    vault.Quantity = m_held;
     return item.ToByteArray();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The fake game server's answers to the allowance calls for the free-key tracker "FreeKeysTimeConfig": the tracker
-// update (851) and the collection (853). The update starts a tracker that has no reset time yet, and once the reset
-// time has passed accrues one key and moves the reset time a key interval past now; the collection moves the keys
-// waiting into the vault item "Key_Briefcase_Default". Each answer carries the changed records as the server's
-// delta. By script the next call of a code fails with a status, the next collection moves only part of the keys
-// waiting (SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED), and the next update answers success with the reset time left in
-// the past. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
+// update (851, and 850 for all trackers) and the collection (853, and 852 for all trackers). The update starts a
+// tracker that has no reset time yet, and once the reset time has passed accrues one key and moves the reset time a key
+// interval past now; the collection moves the keys waiting into the vault item "Key_Briefcase_Default", held in the
+// server's shared vault. Each answer carries the changed records as the server's delta. By script the next call of a
+// code fails with a status, the next collection moves only part of the keys waiting
+// (SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED), and the next update answers success with the reset time left in the past.
+// Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
@@ -17,27 +18,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Ruvadi::FakeGame
 {
 
 class FakeGameServer;
+class SharedVault;
 struct FakeGameData;
 struct MutatingAnswer;
 
 class FakeAllowanceHandlers
 {
 public:
+    static constexpr std::int32_t kUpdateAll = 850;
     static constexpr std::int32_t kUpdateTracker = 851;
+    static constexpr std::int32_t kCollectAll = 852;
     static constexpr std::int32_t kCollect = 853;
     static constexpr std::string_view kTrackerId = "FreeKeysTimeConfig";
     static constexpr std::string_view kKeyItemId = "Key_Briefcase_Default";
     // The time one free key takes to accrue.
     static constexpr std::int64_t kKeyIntervalMillis = 3LL * 60 * 60 * 1000;
 
-    // Starts from the new player's tracker and key records in data and answers the two codes on server, which
-    // must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeAllowanceHandlers> Install(FakeGameServer& server, const FakeGameData& data);
+    // Starts from the new player's tracker record in data and the keys of vault and answers the four codes on
+    // server, which must outlive the handlers (it owns them).
+    static std::shared_ptr<FakeAllowanceHandlers> Install(FakeGameServer& server, const FakeGameData& data,
+                                                          std::shared_ptr<SharedVault> vault);
 
     // The server's clock, Unix milliseconds (the system clock unless set).
     void SetClock(std::function<std::int64_t()> nowMillis);
@@ -53,20 +59,19 @@ public:
     [[nodiscard]] std::int32_t KeysWaiting() const;
     [[nodiscard]] std::int64_t ResetTimeMillis() const;
 
-    FakeAllowanceHandlers() = default;
+    explicit FakeAllowanceHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
 
 private:
     [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
-    [[nodiscard]] MutatingAnswer Update(std::string_view request);
-    [[nodiscard]] MutatingAnswer Collect(std::string_view request);
+    [[nodiscard]] MutatingAnswer Update(std::int32_t code, std::string_view request);
+    [[nodiscard]] MutatingAnswer Collect(std::int32_t code, std::string_view request);
     [[nodiscard]] std::string TrackerRecord() const;
-    [[nodiscard]] std::string KeyRecord() const;
 
     mutable std::mutex m_lock;
     bool m_hasTracker = false;
     std::int32_t m_waiting = 0;
-    std::int64_t m_resetTime = 0; // Unix milliseconds; 0 before the first update
-    std::int32_t m_held = 0;
+    std::int64_t m_resetTime = 0;         // Unix milliseconds; 0 before the first update
+    std::shared_ptr<SharedVault> m_vault; // the keys held
     std::function<std::int64_t()> m_now;
     std::optional<std::int32_t> m_partial;
     bool m_staleReset = false;

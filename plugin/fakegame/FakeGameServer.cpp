@@ -9,6 +9,8 @@
 #include "plugin/fakegame/FakeCinematicHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCraftHandlers.h"
+#include "plugin/fakegame/FakeEconomyHandlers.h"
+#include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
@@ -248,12 +250,14 @@ void FakeGameServer::Install()
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
     m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
-    m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
+    m_vault = std::make_shared<SharedVault>(m_data.InventoryItems);
+    m_allowances = FakeAllowanceHandlers::Install(*this, m_data, m_vault);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
     m_combat = FakeCombatHandlers::Install(*this, m_data);
     m_avatars = FakeAvatarHandlers::Install(*this, m_data);
     m_crafts = FakeCraftHandlers::Install(*this, m_data);
+    m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)

@@ -37,10 +37,12 @@ class FakeChoiceHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
+class FakeEconomyHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
 class FakePlayerSettingsHandlers;
+class SharedVault;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -120,6 +122,10 @@ public:
     [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
     // The answers to the fight calls and the faction-base reports (set by Install).
     [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
+    // The answers to the briefcase and beacon openings (set by Install).
+    [[nodiscard]] FakeEconomyHandlers& Economy() { return *m_economy; }
+    // The vault quantities the economy's handlers share (set by Install).
+    [[nodiscard]] const std::shared_ptr<SharedVault>& Vault() const { return m_vault; }
     // The one profile record the handlers read and replace.
     [[nodiscard]] const std::shared_ptr<std::string>& SharedProfile() const { return m_profile; }
     // The answers to the avatar calls (set by Install).
@@ -202,6 +208,8 @@ private:
     std::shared_ptr<FakeCombatHandlers> m_combat;
     std::shared_ptr<FakeAvatarHandlers> m_avatars;
     std::shared_ptr<FakeCraftHandlers> m_crafts;
+    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeEconomyHandlers> m_economy;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;

@@ -163,7 +163,8 @@ RewardOverviewController::GetSortedVaultItemRewardList(const std::vector<Protos:
             if (award.Item && (award.Item->TypeCase() == Kind::PlayerVaultItem ||
                                award.Item->TypeCase() == Kind::CharacterRankExperience))
                 list.push_back(award);
-    Economy::RewardHelper::GetSortedAwardedItemProtosByPriority(list);
+    if (auto sorted = Economy::RewardHelper::GetSortedAwardedItemProtosByPriority(list); !sorted)
+        Log().Warning("[GetSortedVaultItemRewardList] rewards shown unsorted: {0}", sorted.Error().Message);
     return list;
 }
 

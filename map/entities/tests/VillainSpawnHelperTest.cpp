@@ -1,18 +1,19 @@
-// The rewards a villain spawn offers: the items of its reward option (nested boxes flattened, a reward table's
-// standard entry), looked up for the spawn's crime type or gear category, and the soft failures that give an empty
+// The rewards a villain spawn offers: its reward option handed to the reward lookup with the spawn's crime type or
+// gear category as the mapping kind needs, the lookup's items returned, and the soft failures that give an empty
 // list and one warning each.
 
 #include "map/entities/VillainSpawnHelper.h"
 
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
-#include "economy/api/RewardHelper.h"
+#include "economy/api/IRewardHelper.h"
 #include "map/entities/tests/MapEntitiesTestKit.h"
-#include "state/rules/GmtStore.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,34 +27,52 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-// The warnings are what these tests read: both groups from Warning (created here before the code first asks).
+// The warnings are what these tests read (created here before the code first asks).
 [[maybe_unused]] const Core::LogGroup& s_spawnLog =
     Core::LogGroup::Create("helpers.villain_spawn", Core::LogLevel::Warning);
-[[maybe_unused]] const Core::LogGroup& s_rewardLog =
-    Core::LogGroup::Create("economy.reward_helper", Core::LogLevel::Warning);
+
+// The reward lookup: records the option and the values it was asked with and answers one item per call, or an
+// error when told to.
+class RecordingRewardHelper final : public Economy::IRewardHelper
+{
+public:
+    struct Call
+    {
+        Protos::Gmt::RewardOptionProto::RewardTypeOneofCase Kind;
+        std::vector<std::string> Values;
+    };
+    Core::Result<std::vector<Protos::Rpc::AwardedItemProto>*>
+    GetSortedAwardedItemProtosByPriority(std::vector<Protos::Rpc::AwardedItemProto>& awards) const override
+    {
+        return &awards;
+    }
+    Core::Result<BoxItems> GetRewardsFromRewardOption(const Protos::Gmt::RewardOptionProto& option,
+                                                      std::span<const std::string> additionalData) const override
+    {
+        Calls.push_back({option.RewardTypeCase(), {additionalData.begin(), additionalData.end()}});
+        if (Fails)
+            return Core::Result<BoxItems>::Fail(Core::ErrorCode::InvalidInput, "reward box 'outer' contains itself");
+        BoxItems items(1);
+        items[0].MutableItem().MutablePlayerVaultItem().RefViId = "VI_Coin";
+        return items;
+    }
+    Core::Result<std::vector<std::int32_t>>
+    GetEncounterStarRewardList(const Protos::Inventory::PlayerVaultItem& /*vaultItem*/, int /*starsEarned*/,
+                               const Protos::Common::EncounterSource& /*encounterSource*/) const override
+    {
+        return std::vector<std::int32_t>{};
+    }
+    Core::Result<BoxItems> FlattenNestedBoxList(std::span<const Protos::Gmt::RewardBoxItemProto> items) const override
+    {
+        return BoxItems(items.begin(), items.end());
+    }
+    mutable std::vector<Call> Calls;
+    bool Fails = false;
+};
 
 class VillainSpawnRewards : public testing::Test
 {
 protected:
-    VillainSpawnRewards()
-    {
-        Templates templates;
-        auto& outer = templates.Add<Protos::Gmt::RewardBoxProto>("outer").MutableRewardBox();
-        outer.Items.emplace_back().MutableItem().MutablePlayerVaultItem().RefViId = "VI_Coin";
-        outer.Items.emplace_back().MutableNestedBox().RefRbBoxId = "inner";
-        auto& inner = templates.Add<Protos::Gmt::RewardBoxProto>("inner").MutableRewardBox();
-        inner.Items.emplace_back().MutableItem().MutablePlayerVaultItem().RefViId = "VI_Gem";
-        inner.Items.emplace_back().MutableNestedBox().RefRbBoxId = "outer"; // a loop ends at the depth limit
-        auto& table = templates.Add<Protos::Gmt::RewardTableProto>("table").MutableRewardTable();
-        auto& failure = table.Rewards.emplace_back();
-        failure.Level = Protos::Rpc::SuccessLevel::SUCCESSLEVEL_FAILURE;
-        failure.Reward.Mutable().RefRbRewardBoxId = "outer";
-        auto& standard = table.Rewards.emplace_back();
-        standard.Level = Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD;
-        standard.Reward.Mutable().RefRbRewardBoxId = "inner";
-        templates.Into(Store);
-    }
-
     static State::EncounterSourceWrapper SpawnSource(const std::function<void(Protos::Gmt::RewardOptionProto&)>& option)
     {
         State::EncounterSourceWrapper wrapper;
@@ -72,36 +91,43 @@ protected:
         return ids;
     }
 
-    State::Rules::GmtStore Store;
-    Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(Store);
+    std::shared_ptr<RecordingRewardHelper> Helper = std::make_shared<RecordingRewardHelper>();
+    Core::Singleton<Economy::IRewardHelper>::Restore m_helperSlot =
+        Core::Singleton<Economy::IRewardHelper>::Temp(Helper);
 };
 
-TEST_F(VillainSpawnRewards, ABoxGivesItsItemsWithNestedBoxesFlattened)
+TEST_F(VillainSpawnRewards, ABoxOptionGivesTheLookupsItemsWithNoExtraValue)
 {
     const auto source = SpawnSource([](auto& option) { option.SetRefRbRewardBoxId("outer"); });
-    const auto ids = Ids(VillainSpawnHelper::GetVillainSpawnRewards(&source));
-    ASSERT_GE(ids.size(), 2u);
-    EXPECT_EQ(ids[0], "VI_Coin");
-    EXPECT_EQ(ids[1], "VI_Gem");
-    // The loop back to the outer box stops at the depth limit instead of running away.
-    EXPECT_LE(ids.size(), 2u * (Economy::RewardHelper::kMaxNestedBoxDepth + 1));
+    EXPECT_THAT(Ids(VillainSpawnHelper::GetVillainSpawnRewards(&source)), ElementsAre("VI_Coin"));
+    ASSERT_THAT(Helper->Calls, SizeIs(1));
+    EXPECT_EQ(Helper->Calls[0].Kind, Protos::Gmt::RewardOptionProto::RewardTypeOneofCase::RefRbRewardBoxId);
+    EXPECT_THAT(Helper->Calls[0].Values, IsEmpty());
 }
 
-TEST_F(VillainSpawnRewards, ATableGivesItsStandardEntrysBox)
+TEST_F(VillainSpawnRewards, ALookupErrorIsAnEmptyListAndOneWarning)
 {
+    Helper->Fails = true;
+    const auto source = SpawnSource([](auto& option) { option.SetRefRbRewardBoxId("outer"); });
+    Core::Testing::LogCapture log;
+    EXPECT_THAT(VillainSpawnHelper::GetVillainSpawnRewards(&source), IsEmpty());
+    EXPECT_THAT(log.Containing("reward box 'outer' contains itself"), SizeIs(1));
+}
+
+TEST_F(VillainSpawnRewards, WithoutARewardHelperTheListIsEmpty)
+{
+    const auto none = Core::Singleton<Economy::IRewardHelper>::Temp(std::shared_ptr<Economy::IRewardHelper>{});
     const auto source = SpawnSource([](auto& option) { option.SetRefRtRewardTableId("table"); });
-    const auto ids = Ids(VillainSpawnHelper::GetVillainSpawnRewards(&source));
-    ASSERT_FALSE(ids.empty());
-    EXPECT_EQ(ids.front(), "VI_Gem");
+    Core::Testing::LogCapture log;
+    EXPECT_THAT(VillainSpawnHelper::GetVillainSpawnRewards(&source), IsEmpty());
+    EXPECT_THAT(log.Containing("no reward helper is installed"), SizeIs(1));
 }
 
 struct MappingCase
 {
     const char* Name;
     bool CrimeMapping;
-    const char* CrimeType;
-    const char* GearCategory;
-    int Warnings;
+    const char* Expected; // the one value handed to the lookup
 };
 
 class VillainSpawnMappings : public VillainSpawnRewards, public testing::WithParamInterface<MappingCase>
@@ -111,7 +137,7 @@ class VillainSpawnMappings : public VillainSpawnRewards, public testing::WithPar
 TEST_P(VillainSpawnMappings, PassTheSpawnsOwnValueForTheMappingKind)
 {
     const auto& c = GetParam();
-    auto source = SpawnSource(
+    const auto source = SpawnSource(
         [&c](auto& option)
         {
             if (c.CrimeMapping)
@@ -119,18 +145,14 @@ TEST_P(VillainSpawnMappings, PassTheSpawnsOwnValueForTheMappingKind)
             else
                 option.SetRefGcrpGearCategoryToRewardMappingId("gear_rewards");
         });
-    source.EncounterSource.MutableSpawn().CrimeTypeId = c.CrimeType;
-    source.EncounterSource.MutableSpawn().GearCategoryId = c.GearCategory;
-    Core::Testing::LogCapture log;
-    EXPECT_THAT(VillainSpawnHelper::GetVillainSpawnRewards(&source), IsEmpty());
-    EXPECT_THAT(log.Containing("needs a"), SizeIs(c.Warnings));
+    EXPECT_THAT(Ids(VillainSpawnHelper::GetVillainSpawnRewards(&source)), ElementsAre("VI_Coin"));
+    ASSERT_THAT(Helper->Calls, SizeIs(1));
+    EXPECT_THAT(Helper->Calls[0].Values, ElementsAre(c.Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VillainSpawnMappings,
-                         testing::Values(MappingCase{"CrimeTypeGiven", true, "Robbery", "", 0},
-                                         MappingCase{"CrimeTypeMissing", true, "", "Gauntlets", 1},
-                                         MappingCase{"GearCategoryGiven", false, "", "Gauntlets", 0},
-                                         MappingCase{"GearCategoryMissing", false, "Robbery", "", 1}),
+                         testing::Values(MappingCase{"CrimeType", true, "Robbery"},
+                                         MappingCase{"GearCategory", false, "Gauntlets"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 struct SoftFailureCase

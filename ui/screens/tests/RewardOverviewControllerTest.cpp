@@ -11,8 +11,11 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "economy/api/BeaconHelper.h"
+#include "economy/api/IRewardHelper.h"
 #include "engine/tween/Animator.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/heroes/VaultItem.msg.h"
+#include "protocol/heroes/VaultItemClass.msg.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/UILocsHelpers.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
@@ -34,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,7 +116,10 @@ Protos::Gmt::RuvadiGMTProto Item(std::string id, std::string itemClass, bool bea
     auto& item = envelope.MutableVaultItem();
     item.RefVicClass = std::move(itemClass);
     if (beacon)
+    {
+        item.UsableInVaultScreen = true;
         item.MutableBeaconData().RefRbBeaconRewards = "RB_pack";
+    }
     return envelope;
 }
 
@@ -138,6 +145,49 @@ public:
     {
         Opened.emplace_back(beaconItemId, returnScreenId);
     }
+};
+
+// The reward lookup as the overview meets it: vault items ranked by their class priority in the test's templates,
+// the rest after them, ties in the order given; the overview shows what it answers.
+class RankingRewardHelper final : public Economy::IRewardHelper
+{
+public:
+    explicit RankingRewardHelper(const State::IGmtManager& templates) : m_templates(templates) {}
+    Core::Result<std::vector<Protos::Rpc::AwardedItemProto>*>
+    GetSortedAwardedItemProtosByPriority(std::vector<Protos::Rpc::AwardedItemProto>& awards) const override
+    {
+        std::stable_sort(awards.begin(), awards.end(),
+                         [this](const auto& a, const auto& b) { return Rank(a) < Rank(b); });
+        return &awards;
+    }
+    Core::Result<BoxItems> GetRewardsFromRewardOption(const Protos::Gmt::RewardOptionProto& /*option*/,
+                                                      std::span<const std::string> /*additionalData*/) const override
+    {
+        return BoxItems{};
+    }
+    Core::Result<std::vector<std::int32_t>>
+    GetEncounterStarRewardList(const Protos::Inventory::PlayerVaultItem& vaultItem, int /*starsEarned*/,
+                               const Protos::Common::EncounterSource& /*encounterSource*/) const override
+    {
+        return std::vector<std::int32_t>{vaultItem.Quantity};
+    }
+    Core::Result<BoxItems> FlattenNestedBoxList(std::span<const Protos::Gmt::RewardBoxItemProto> items) const override
+    {
+        return BoxItems(items.begin(), items.end());
+    }
+
+private:
+    [[nodiscard]] std::int32_t Rank(const Protos::Rpc::AwardedItemProto& award) const
+    {
+        constexpr std::int32_t kUnranked = 1000;
+        if (!award.Item || award.Item->TypeCase() != RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+            return kUnranked;
+        const auto* item = m_templates.TryGet<Protos::Gmt::VaultItemProto>(award.Item->PlayerVaultItem().RefViId);
+        const auto* itemClass =
+            item != nullptr ? m_templates.TryGet<Protos::Gmt::VaultItemClassProto>(item->RefVicClass) : nullptr;
+        return itemClass != nullptr ? itemClass->Priority : kUnranked;
+    }
+    const State::IGmtManager& m_templates;
 };
 
 std::optional<bool> Visibility(const F::AnimatorElement& animator, const char* name = "Visibility")
@@ -199,6 +249,9 @@ protected:
     Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(Popups);
     std::shared_ptr<State::Rules::GmtStore> Templates = std::make_shared<State::Rules::GmtStore>();
     Core::Singleton<State::IGmtManager>::Restore TemplatesSwap = Core::Singleton<State::IGmtManager>::Temp(Templates);
+    std::shared_ptr<RankingRewardHelper> Ranking = std::make_shared<RankingRewardHelper>(*Templates);
+    Core::Singleton<Economy::IRewardHelper>::Restore RankingSwap =
+        Core::Singleton<Economy::IRewardHelper>::Temp(Ranking);
     RecordingOpener Opener;
     Core::Singleton<Economy::IBeaconOpener>::Restore OpenerSwap = Core::Singleton<Economy::IBeaconOpener>::Temp(Opener);
     std::unique_ptr<RewardOverviewController> Overview = std::make_unique<RewardOverviewController>();
@@ -219,7 +272,7 @@ TEST_F(RewardOverviewTest, StartsIdleWithTheCloseButtonHidden)
 
 TEST_F(RewardOverviewTest, RowsKeepTheBoxOrderThenThePrioritySortAndDropOtherKinds)
 {
-    // Ranked items first by rank, ties and the unranked in the order the boxes gave them.
+    // The reward lookup's order: ranked items first by rank, ties and the unranked in the order the boxes gave them.
     Cache({Box({VaultItem("Credits", 50), Hero(), RankExperience(30)}),
            Box({VaultItem("Unknown", 2), VaultItem("Medkit", 1), MapEntity(), VaultItem("Gem", 3)})});
     Display();

@@ -1,7 +1,8 @@
 // The allowance manager through the game RPC client, the plug-in and the fake game server: the requests it sends,
-// the outcome each reply status takes, the delta applied before the callback, and a call that fails on the way.
+// the outcome each reply status takes, the delta applied before the callback, the calls for all trackers, and a call
+// that fails on the way (whose failure callback runs, so a caller waiting for an answer gets one).
 
-#include "economy/AllowanceManager.h"
+#include "economy/rewards/AllowanceManager.h"
 
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Economy
+namespace Ruvadi::Economy::Rewards
 {
 namespace
 {
@@ -176,7 +177,7 @@ TEST_F(AllowanceManagerTest, AnUnknownTrackerIsRefusedByTheServer)
         FramesUntil([&] { return ConsoleHas("Error Updating allowance tracker: ERR_ALLOWANCE_TRACKER_NOT_FOUND"); }));
 }
 
-TEST_F(AllowanceManagerTest, AFailedCallOnlyLogs)
+TEST_F(AllowanceManagerTest, AFailedCallLogsThenRunsTheFailureCallbackOnce)
 {
     struct Case
     {
@@ -188,31 +189,100 @@ TEST_F(AllowanceManagerTest, AFailedCallOnlyLogs)
     {
         Fake.SetRpcFault(row.Method, 6, 0, 0);
         Deltas.clear();
-        int callbacks = 0;
+        int successes = 0;
+        int failures = 0;
+        bool loggedFirst = false;
+        const auto onFailure = [&]
+        {
+            loggedFirst = ConsoleHas(row.Line);
+            ++failures;
+        };
         if (row.Method == FakeAllowanceHandlers::kCollect)
             Manager.CollectAllowanceById(
-                "FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
+                "FreeKeysTimeConfig", [&](const auto&) { ++successes; }, onFailure);
         else
             Manager.UpdateAllowanceTrackerById(
-                "FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
+                "FreeKeysTimeConfig", [&](const auto&) { ++successes; }, onFailure);
         EXPECT_TRUE(FramesUntil([&] { return ConsoleHas(row.Line); })) << row.Line;
         for (int i = 0; i < 10; ++i)
             Frame();
-        EXPECT_EQ(callbacks, 0) << row.Line;
+        EXPECT_EQ(successes, 0) << row.Line;
+        EXPECT_EQ(failures, 1) << row.Line;
+        EXPECT_TRUE(loggedFirst) << "the Error line comes before the callback";
     }
     EXPECT_TRUE(Deltas.empty()) << "a failed call brings no delta";
 }
 
-TEST_F(AllowanceManagerTest, WithoutTheClientNothingIsSentAndTheFailureIsLogged)
+TEST_F(AllowanceManagerTest, WithoutTheClientNothingIsSentAndTheFailureIsReported)
 {
     auto swap = Core::Singleton<Network::IGameRpc>::Temp(std::shared_ptr<Network::IGameRpc>{});
-    int callbacks = 0;
+    int successes = 0;
+    int failures = 0;
     Manager.CollectAllowanceById(
-        "FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
+        "FreeKeysTimeConfig", [&](const auto&) { ++successes; }, [&] { ++failures; });
     EXPECT_TRUE(ConsoleHas("CollectAllowanceById failed "));
-    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(Fake.SentRpcCount(), 0);
 }
 
+TEST_F(AllowanceManagerTest, TheCallsForAllTrackersTakeTheirOwnStatusRules)
+{
+    // The update of all: only SUCCESS is success.
+    std::optional<StatusCode> updated;
+    Manager.UpdateAllAllowanceTrackers([&](const Rpc::UpdateAllAllowanceTrackersResponseProto& reply)
+                                       { updated = reply.Result; },
+                                       [&] { updated = StatusCode::STATUS_CODE_UNSET; });
+    ASSERT_TRUE(FramesUntil([&] { return updated.has_value(); }));
+    EXPECT_EQ(*updated, StatusCode::SUCCESS);
+    EXPECT_TRUE(ConsoleHas("fake game: UPDATE_ALL_ALLOWANCE_TRACKERS FreeKeysTimeConfig x1 -> SUCCESS"));
+
+    Game->Allowances().ScriptStatus(FakeAllowanceHandlers::kUpdateAll,
+                                    StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED);
+    bool updateFailed = false;
+    Manager.UpdateAllAllowanceTrackers({}, [&] { updateFailed = true; });
+    ASSERT_TRUE(FramesUntil([&] { return updateFailed; }));
+    EXPECT_TRUE(ConsoleHas("Error Updating all allowance trackers: SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED"));
+
+    // The collection of all: a partial collection is a success; the keys reach the vault.
+    Game->Allowances().ScriptPartialCollection(1);
+    std::optional<StatusCode> collected;
+    Manager.CollectAllAllowances([&](const Rpc::CollectAllAllowancesResponseProto& reply) { collected = reply.Result; },
+                                 [&] { collected = StatusCode::STATUS_CODE_UNSET; });
+    ASSERT_TRUE(FramesUntil([&] { return collected.has_value(); }));
+    EXPECT_EQ(*collected, StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED);
+    EXPECT_EQ(Game->Allowances().KeysHeld(), 4);
+
+    collected.reset();
+    Manager.CollectAllAllowances([&](const auto& reply) { collected = reply.Result; }, {});
+    ASSERT_TRUE(FramesUntil([&] { return collected.has_value(); }));
+    EXPECT_EQ(*collected, StatusCode::SUCCESS);
+
+    bool emptyFailed = false;
+    Manager.CollectAllAllowances({}, [&] { emptyFailed = true; });
+    ASSERT_TRUE(FramesUntil([&] { return emptyFailed; }));
+    EXPECT_TRUE(ConsoleHas("Error when CollectAllAllowances : ERR_ALLOWANCE_EMPTY_READY_TO_COLLECT"));
+    EXPECT_TRUE(
+        ConsoleHas("fake game: COLLECT_ALL_ALLOWANCES FreeKeysTimeConfig x0 -> ERR_ALLOWANCE_EMPTY_READY_TO_COLLECT"));
+    EXPECT_EQ(Game->Allowances().KeysHeld(), 5);
+}
+
+TEST_F(AllowanceManagerTest, TheCallsForAllTrackersReportATransportFailure)
+{
+    for (const auto method : {FakeAllowanceHandlers::kUpdateAll, FakeAllowanceHandlers::kCollectAll})
+    {
+        Fake.SetRpcFault(method, 6, 0, 0);
+        int failures = 0;
+        if (method == FakeAllowanceHandlers::kUpdateAll)
+            Manager.UpdateAllAllowanceTrackers({}, [&] { ++failures; });
+        else
+            Manager.CollectAllAllowances({}, [&] { ++failures; });
+        ASSERT_TRUE(FramesUntil([&] { return failures > 0; })) << method;
+        EXPECT_EQ(failures, 1);
+    }
+    EXPECT_TRUE(ConsoleHas("UpdateAllAllowancesTracker failed "));
+    EXPECT_TRUE(ConsoleHas("CollectAllAllowances failed "));
+}
+
 } // namespace
-} // namespace Ruvadi::Economy
+} // namespace Ruvadi::Economy::Rewards
