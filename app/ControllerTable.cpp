@@ -3,6 +3,8 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
+#include "economy/vault/VaultController.h"
+#include "economy/vault/VaultOverflowPopupController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
 #include "map/screens/FactionBaseRoomControllers.h"
@@ -72,7 +74,9 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kFactionBaseSelectFactionControllerRow,
                            Map::Screens::kFactionBaseAttackingRoomControllerRow,
                            Map::Screens::kFactionBaseDefendingRoomControllerRow,
-                           Map::Screens::kLoadingSpinnerControllerRow};
+                           Map::Screens::kLoadingSpinnerControllerRow,
+                           Economy::Vault::kVaultControllerRow,
+                           Economy::Vault::kVaultOverflowPopupControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

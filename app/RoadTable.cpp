@@ -21,6 +21,7 @@
 #include "app/FightRoad.h"
 #include "app/IScenarioServer.h"
 #include "app/KeyPanelRoad.h"
+#include "app/VaultRoad.h"
 #include "app/LoginServices.h"
 #include "app/MapLocationView.h"
 #include "app/MapTapRoad.h"
@@ -211,6 +212,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              KeyPanelRoad::Attach(runtime, options);
+         }},
+        {"VaultRoad", "--vault", VaultRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             VaultRoad::Attach(runtime, options);
          }},
         // Its lines print on every run; the toast scenario gives it its pacing step.
         {"ToastRoad", "--scenario", ToastRoad::kStep,

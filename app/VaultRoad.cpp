@@ -8,10 +8,9 @@
 #include "core/constants/UIScreenConst.h"
 #include "economy/api/BeaconHelper.h"
 #include "economy/packopening/PackOpeningCutsceneHelper.h"
-#include "economy/vault/ConsumableItemSubController.h"
-#include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultItemSubController.h"
+#include "economy/vault/VaultListing.h"
 #include "economy/vault/VaultOverflowPopupController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -28,6 +27,7 @@
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/SliderElement.h"
 #include "ui/screens/api/IPopupManager.h"
 
@@ -199,7 +199,7 @@ void VaultRoad::PrintPages() const
     {
         const char* type = Vault::VaultController::kPages[static_cast<std::size_t>(page)].VaultType;
         AppLog().Info("vault page {0}: {1} tiles, {2} of {3}", type, vault != nullptr ? vault->PageTiles(page).size() : 0,
-                      manager != nullptr ? manager->GetVaultTypeQuantity(type) : 0,
+                      Vault::ListVaultType(type).Quantity,
                       manager != nullptr ? manager->GetSoftCapacityOfVaultType(type) : -1);
     }
 }
@@ -270,30 +270,8 @@ bool VaultRoad::StartCurrent(std::string& reason)
         return true;
     }
     case Step::Action::Heal:
-    {
-        using Mode = UI::Framework::EvtConsumablePopupOpen::ConsumablePopupMode;
-        Core::StaticCh<UI::Framework::EvtConsumablePopupOpen>::Send(UI::Framework::EvtConsumablePopupOpen(
-            Mode::PLAYER_HEALTH_INCREASE, std::string(Vault::ConsumablesController::kPlayerAvatarId)));
-        auto* popup = Controller<Vault::ConsumablesController>(Vault::ConsumablesController::kId);
-        if (popup == nullptr || !popup->Visible())
-        {
-            reason = "the consumables popup did not open";
-            return false;
-        }
-        const auto health = popup->HealthSlider().Data();
-        AppLog().Info("consumables PLAYER_HEALTH_INCREASE: {0} tiles, health {1} of {2}", popup->Tiles().size(),
-                      static_cast<int>(health._overridenValue), static_cast<int>(health._max));
-        for (const auto& tile : popup->Tiles())
-            if (tile->Item() && tile->Item()->TypeCase() ==
-                                    Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem &&
-                tile->Item()->PlayerVaultItem().RefViId == step.Id)
-            {
-                Press(tile->ItemButton());
-                return true;
-            }
-        reason = Core::Format("the consumables popup lists no {0}", step.Id);
+        reason = "the consumables popup is not built in this tree yet";
         return false;
-    }
     case Step::Action::Beacon:
         m_revealFinished = false;
         m_heroRevealed.clear();
@@ -358,14 +336,12 @@ void VaultRoad::LateUpdate()
             Finish({});
             return;
         }
-        std::string reason;
-        if (!StartCurrent(reason))
-        {
-            Finish(reason);
-            return;
-        }
+        // Some answers come while the step presses (a refusal made on the screen itself).
         m_phase = Phase::WaitForAnswer;
         m_phaseFrame = frame;
+        std::string reason;
+        if (!StartCurrent(reason))
+            Finish(reason);
         return;
     }
     case Phase::WaitForAnswer:

@@ -8,6 +8,7 @@
 #include "core/constants/UIScreenConst.h"
 #include "economy/rewards/IBriefcaseManager.h"
 #include "economy/vault/VaultItemSubController.h"
+#include "economy/vault/VaultListing.h"
 #include "economy/vault/VaultText.h"
 #include "engine/tween/Animator.h"
 #include "platform/network/IGameRpc.h"
@@ -198,8 +199,7 @@ VaultController::VaultController() : BaseController(kId), m_self(std::make_share
         for (int p = 0; p < TAB_COUNT; ++p)
         {
             const auto& tab = m_tabs[static_cast<std::size_t>(p)];
-            badges->AddFeatureBadgeDisplay(kBadgeFeature, tab.Badge->Id, tab.Badge,
-                                           PageItemIds(p).value_or(std::vector<std::string>{}));
+            badges->AddFeatureBadgeDisplay(kBadgeFeature, tab.Badge->Id, tab.Badge, PageItemIds(p));
         }
 
     _subscriptions = Core::StaticCh<State::EvtInventoryUpdated>::Subscribe(
@@ -243,24 +243,9 @@ Framework::ListElement& VaultController::PageList(int page) const
     return *m_tabs.at(static_cast<std::size_t>(page)).List;
 }
 
-std::optional<std::vector<std::string>> VaultController::PageItemIds(int page) const
+std::vector<std::string> VaultController::PageItemIds(int page) const
 {
-    const auto* vault = Core::Singleton<State::IVaultManager>::Get(); // Get: none before the state managers
-    if (vault == nullptr)
-        return std::vector<std::string>{};
-    try
-    {
-        std::vector<std::string> ids;
-        for (const auto& item : vault->GetAllInVaultType(kPages[static_cast<std::size_t>(page)].VaultType))
-            ids.push_back(item.RefViId);
-        return ids;
-    }
-    catch (const std::exception& error) // an owned item without a template: the page stays as it was
-    {
-        Log().Error("[SetupTab] The vault type {0} cannot be listed: {1}", kPages[static_cast<std::size_t>(page)].VaultType,
-                    error.what());
-        return std::nullopt;
-    }
+    return ListVaultType(kPages[static_cast<std::size_t>(page)].VaultType).ItemIds;
 }
 
 void VaultController::SetupAllTabs()
@@ -276,10 +261,8 @@ void VaultController::SetupTab(int page)
     const auto& row = kPages[static_cast<std::size_t>(page)];
     auto& tab = m_tabs[static_cast<std::size_t>(page)];
     auto& tiles = _itemSubControllers[static_cast<std::size_t>(page)];
-    const auto listed = PageItemIds(page);
-    if (!listed)
-        return;
-    const std::vector<std::string>& ids = *listed;
+    const VaultTypeContents held = ListVaultType(row.VaultType);
+    const std::vector<std::string>& ids = held.ItemIds;
     auto* badges = Badges();
     if (badges != nullptr)
         badges->ReplaceFeatureContextList(tab.Badge->Id, ids);
@@ -344,9 +327,9 @@ void VaultController::SetupTab(int page)
     tab.PageTitle->SetText(title, {});
     tab.Icon->SetImageFromAtlas(row.TabIcon, ICON_ATLAS);
 
-    const auto* vault = Core::Singleton<State::IVaultManager>::Get(); // Get: checked by PageItemIds
-    const int capacity = vault != nullptr ? vault->GetSoftCapacityOfVaultType(row.VaultType) : -1;
-    const int quantity = vault != nullptr ? vault->GetVaultTypeQuantity(row.VaultType) : 0;
+    const auto* vault = Core::Singleton<State::IVaultManager>::Get(); // Get: none before the state managers
+    const std::int64_t capacity = vault != nullptr ? vault->GetSoftCapacityOfVaultType(row.VaultType) : -1;
+    const std::int64_t quantity = held.Quantity;
     if (capacity < 1)
     {
         tab.Capacity->SetText(VAULT_CAPACITY_NO_LIMIT_LOCS_KEY, NumberTokens({quantity}));

@@ -3,13 +3,13 @@
 // consumables, upgrade materials, currency), each a list of tiles with its capacity line; the selected-item panel
 // (use one, or in its discard form discard some) and the briefcase panel (open as many as the keys pay for). Made
 // once by the UI framework; it keeps every page current on each EvtInventoryUpdated, shown or not, and after each
-// successful discard and briefcase opening.
+// successful discard and briefcase opening. A page lists the held items whose template names its vault type, in
+// the inventory's order; an owned item without a template is on no page.
 //
 // A page's tiles are reused by position; each item on the page stays registered with the badge system under its
 // id with the tile that now shows it, and only an item that left the page has its new-item badge consumed. Opening
 // briefcases with none affordable shows the can't-afford notice and sends nothing. A selection whose record went
-// away before the panel filled closes the panel with a warning. Template or listing faults (an owned item without a
-// template) leave the page as it was, logged. Log group "ui.vault_controller". Main thread only.
+// away before the panel filled closes the panel with a warning.  Log group "ui.vault_controller". Main thread only.
 //
 //     auto& vault = dynamic_cast<VaultController&>(*ui.GetController(VaultController::kId));
 //     vault.PageTiles(0)[0]->SelectButton().OnInteraction(...);   // what a tap on the first briefcase does
@@ -160,7 +160,7 @@ private:
         std::shared_ptr<UI::Framework::TextElement> Capacity;
     };
 
-    [[nodiscard]] std::optional<std::vector<std::string>> PageItemIds(int page) const;
+    [[nodiscard]] std::vector<std::string> PageItemIds(int page) const;
     void OnScreenOpened();
     void OnBackButton();
     void OnHideComplete();

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
+#include "economy/vault/VaultListing.h"
 #include "economy/vault/VaultText.h"
 #include "platform/network/IGameRpc.h"
 #include "protocol/gamerpc/VaultRpc.msg.h"
@@ -208,8 +209,8 @@ void VaultOverflowPopupController::ShowDirectPurchasePopup(const std::string& va
 void VaultOverflowPopupController::SetupExpansionData()
 {
     const auto* vault = Core::Singleton<State::IVaultManager>::Get(); // Get: none before the state managers
-    const int quantity = vault != nullptr ? vault->GetVaultTypeQuantity(_currentVaultId) : 0;
-    const int capacity = vault != nullptr ? vault->GetSoftCapacityOfVaultType(_currentVaultId) : -1;
+    const std::int64_t quantity = ListVaultType(_currentVaultId).Quantity;
+    const std::int64_t capacity = vault != nullptr ? vault->GetSoftCapacityOfVaultType(_currentVaultId) : -1;
     m_quantity->SetText(quantity > capacity ? _overCapLocsId : _underCapLocsId, NumberTokens({quantity, capacity}));
     const int amount = vault != nullptr ? vault->GetNextVaultExpansionAmount(_currentVaultId) : 0;
     bool costBoxExists = false;

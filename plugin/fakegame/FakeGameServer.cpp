@@ -10,6 +10,7 @@
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCraftHandlers.h"
 #include "plugin/fakegame/FakeEconomyHandlers.h"
+#include "plugin/fakegame/FakeVaultHandlers.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
@@ -258,6 +259,7 @@ void FakeGameServer::Install()
     m_avatars = FakeAvatarHandlers::Install(*this, m_data);
     m_crafts = FakeCraftHandlers::Install(*this, m_data);
     m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
+    m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)
