@@ -319,8 +319,8 @@ Result<std::vector<AppOptions::VaultStep>> ParseVaultSteps(std::string_view list
         if (colon == std::string_view::npos)
             return bad(Core::Format("step {0} has no ':'", number));
         const std::string_view action = piece.substr(0, colon);
-        const auto known = std::find_if(kActions.begin(), kActions.end(),
-                                        [action](const auto& row) { return row.first == action; });
+        const auto known =
+            std::find_if(kActions.begin(), kActions.end(), [action](const auto& row) { return row.first == action; });
         if (known == kActions.end())
             return bad(Core::Format("step {0} is no action", number));
         Step step;

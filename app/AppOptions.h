@@ -207,7 +207,7 @@ struct AppOptions
             Beacon,    // beacon:ITEM
         };
         Action Kind = Action::Use;
-        std::string Id; // the item, or the vault type of an expansion
+        std::string Id;         // the item, or the vault type of an expansion
         std::int32_t Count = 0; // the discard's quantity
         bool operator==(const VaultStep&) const = default;
     };

@@ -1,8 +1,8 @@
 #pragma once
 // What the popup screens of the client messages show at a frame, read from their controllers: the kind of the shown
-// character event popup, the style and rows of the shown reward overview and whether the vault overflow popup shows. The road prints their changes and the
-// scripted player closes them; both ask once a frame. A run without a UI manager, or without one of the two
-// controllers, shows neither. Main thread only.
+// character event popup, the style and rows of the shown reward overview and whether the vault overflow popup shows.
+// The road prints their changes and the scripted player closes them; both ask once a frame. A run without a UI manager,
+// or without one of the two controllers, shows neither. Main thread only.
 
 #include "ui/framework/api/RewardDisplayType.h"
 

@@ -146,7 +146,8 @@ void VaultRoad::Subscribe()
                     return;
                 AppLog().Info("vault expansion {0} -> {1}, capacity {2} -> {3}", answer.VaultTypeId,
                               StatusText(answer.Status), answer.CapacityBefore, answer.CapacityAfter);
-                if (auto* open = Controller<Vault::VaultOverflowPopupController>(Vault::VaultOverflowPopupController::kId);
+                if (auto* open =
+                        Controller<Vault::VaultOverflowPopupController>(Vault::VaultOverflowPopupController::kId);
                     open != nullptr && open->Showing())
                     Press(open->CloseButton()); // a refusal leaves it open: the player closes it
                 Answered();
@@ -154,7 +155,8 @@ void VaultRoad::Subscribe()
     m_subscriptions = Core::StaticCh<UI::Framework::EvtConsumableUsed>::Subscribe(
         [this](const UI::Framework::EvtConsumableUsed&)
         {
-            if (m_phase == Phase::WaitForAnswer && m_next < m_steps.size() && m_steps[m_next].Kind == Step::Action::Heal)
+            if (m_phase == Phase::WaitForAnswer && m_next < m_steps.size() &&
+                m_steps[m_next].Kind == Step::Action::Heal)
             {
                 AppLog().Info("consumable {0} used -> SUCCESS", m_steps[m_next].Id);
                 Answered();
@@ -176,12 +178,12 @@ void VaultRoad::Subscribe()
         {
             if (m_phase == Phase::WaitForAnswer && m_next < m_steps.size() &&
                 m_steps[m_next].Kind == Step::Action::Beacon)
-                AppLog().Info("beacon {0}: TRIGGER_BEACON -> SUCCESS, hero {1}", m_steps[m_next].Id,
-                              Economy::PackOpening::PackOpeningCutsceneHelper::ExtractHeroIdFromReward(&cached.Rewards));
+                AppLog().Info(
+                    "beacon {0}: TRIGGER_BEACON -> SUCCESS, hero {1}", m_steps[m_next].Id,
+                    Economy::PackOpening::PackOpeningCutsceneHelper::ExtractHeroIdFromReward(&cached.Rewards));
         }));
     Economy::PackOpening::PackOpeningCutsceneHelper::SetObserver(
-        {.OnPlay =
-             [](const std::string& hero, std::string_view cutscene, const std::string& environment)
+        {.OnPlay = [](const std::string& hero, std::string_view cutscene, const std::string& environment)
          { AppLog().Info("pack opening {0}: {1} in {2}", hero, cutscene, environment); },
          .OnFinished =
              [this](const std::string& hero)
@@ -198,8 +200,8 @@ void VaultRoad::PrintPages() const
     for (int page = 0; page < Vault::VaultController::TAB_COUNT; ++page)
     {
         const char* type = Vault::VaultController::kPages[static_cast<std::size_t>(page)].VaultType;
-        AppLog().Info("vault page {0}: {1} tiles, {2} of {3}", type, vault != nullptr ? vault->PageTiles(page).size() : 0,
-                      Vault::ListVaultType(type).Quantity,
+        AppLog().Info("vault page {0}: {1} tiles, {2} of {3}", type,
+                      vault != nullptr ? vault->PageTiles(page).size() : 0, Vault::ListVaultType(type).Quantity,
                       manager != nullptr ? manager->GetSoftCapacityOfVaultType(type) : -1);
     }
 }
@@ -305,7 +307,8 @@ void VaultRoad::LateUpdate()
         if (steps.Landings() == 0 || frame <= steps.LandedAtFrame() + kSettleFrames || PresentationRunning())
             return;
         auto* hub = Controller<UI::Framework::IController>(Map::Screens::UniversalHubController::kId);
-        const auto found = hub != nullptr ? hub->Elements().find(kBagButton) : UI::Framework::IController::ElementMap::const_iterator{};
+        const auto found = hub != nullptr ? hub->Elements().find(kBagButton)
+                                          : UI::Framework::IController::ElementMap::const_iterator{};
         auto* bag = hub != nullptr && found != hub->Elements().end() && !found->second.empty()
                         ? dynamic_cast<UI::Framework::ButtonElement*>(found->second.back().get())
                         : nullptr;

@@ -161,8 +161,8 @@ void PlayCutscene(const std::shared_ptr<Reveal>& reveal, Avatar::AbstractMeshAss
 
 void OnHeroLoaded(const std::shared_ptr<Reveal>& reveal)
 {
-    Engine::GameObject* model = reveal->HeroHandle && reveal->HeroHandle->IsValid() ? reveal->HeroHandle->Result()
-                                                                                    : nullptr;
+    Engine::GameObject* model =
+        reveal->HeroHandle && reveal->HeroHandle->IsValid() ? reveal->HeroHandle->Result() : nullptr;
     Avatar::AbstractMeshAssembler* assembler = nullptr;
     if (model != nullptr)
         for (const auto& component : model->Components())
@@ -283,15 +283,16 @@ const Core::LogGroup& PackOpeningCutsceneHelper::Log()
     return s_log;
 }
 
-std::string PackOpeningCutsceneHelper::ExtractHeroIdFromReward(
-    const std::vector<Protos::Rpc::RewardBoxResultsProto>* rewards)
+std::string
+PackOpeningCutsceneHelper::ExtractHeroIdFromReward(const std::vector<Protos::Rpc::RewardBoxResultsProto>* rewards)
 {
     if (rewards == nullptr)
         return {};
     for (const auto& box : *rewards)
         for (const auto& award : box.Reward)
         {
-            if (!award.Item.HasValue() || award.Item->TypeCase() != RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+            if (!award.Item.HasValue() ||
+                award.Item->TypeCase() != RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
                 continue;
             std::string id = award.Item->PlayerVaultItem().RefViId;
             if (!id.starts_with(kShardPrefix))

@@ -8,11 +8,13 @@ namespace Ruvadi::Economy::PackOpening
 
 Core::Result<void> AddPackOpeningCutsceneKinds(Cinematics::CutsceneKinds& kinds)
 {
-    if (auto added = kinds.AddActorKind(PackOpeningSwappableMeshActor::kKindName, PackOpeningSwappableMeshActor::Factory());
+    if (auto added =
+            kinds.AddActorKind(PackOpeningSwappableMeshActor::kKindName, PackOpeningSwappableMeshActor::Factory());
         !added)
         return added;
-    return kinds.AddActionKind(DisplayRewardAction::kKindName,
-                               Cinematics::CutsceneKinds::PlainAction<DisplayRewardAction>(DisplayRewardAction::kKindName));
+    return kinds.AddActionKind(
+        DisplayRewardAction::kKindName,
+        Cinematics::CutsceneKinds::PlainAction<DisplayRewardAction>(DisplayRewardAction::kKindName));
 }
 
 } // namespace Ruvadi::Economy::PackOpening

@@ -31,7 +31,7 @@ PackOpeningSwappableMeshActor::DoInstantiate(Cinematics::IPlaybackContext& ctx)
 std::string PackOpeningSwappableMeshActor::GetActorName(bool ignoreCharInfo) const
 {
     return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? _meshName : std::string(kKindName),
-                                                                ignoreCharInfo);
+                                                               ignoreCharInfo);
 }
 
 Cinematics::CutsceneKinds::ActorFactory PackOpeningSwappableMeshActor::Factory()

@@ -83,8 +83,7 @@ std::shared_ptr<Framework::ImageElement> Image(std::string id)
                                                            std::string(), 1.0f);
 }
 
-std::shared_ptr<Framework::ButtonElement> Button(std::string id, std::function<void()> onClick,
-                                                 std::string label = {})
+std::shared_ptr<Framework::ButtonElement> Button(std::string id, std::function<void()> onClick, std::string label = {})
 {
     return Framework::MakeElement<Framework::ButtonElement>(std::move(id), std::string(VaultController::kId),
                                                             std::move(label), std::string(), std::move(onClick),
@@ -159,8 +158,8 @@ VaultController::VaultController() : BaseController(kId), m_self(std::make_share
         tab.PageTitle = Text(Numbered("vault_pg_{0}_title_text", n));
         tab.Icon = Image(Numbered("vault_tab_{0}_icon", n));
         tab.Badge = std::make_shared<UI::Screens::RectElementBadge>(Numbered("tab{0}_badge_rect", n), kId, false);
-        tab.List = Framework::MakeElement<Framework::ListElement>(std::string(kPages[static_cast<std::size_t>(p)].ListId),
-                                                                  std::string(kId));
+        tab.List = Framework::MakeElement<Framework::ListElement>(
+            std::string(kPages[static_cast<std::size_t>(p)].ListId), std::string(kId));
         tab.Capacity = Text(Numbered("vault_pg_{0}_capacity_num_text", n));
     }
     m_selectedItemRect = Rect("vault_selected_item_rect", false);
@@ -179,8 +178,8 @@ VaultController::VaultController() : BaseController(kId), m_self(std::make_share
     m_discardButton = Button("vault_discard_item_discard_button", [this] { OnDiscardButton(); });
     m_discardCancelButton = Button("vault_discard_item_cancel_button", [this] { OnSelectedItemCloseButton(); });
     m_briefcaseRect = Rect("rect_vault_selected_briefcase_item", false);
-    m_closeBriefcaseButton = Button("btn_close_selected_briefcase_item", [this] { OnCloseBriefcaseButton(); },
-                                    "UI.Common.CloseButton_label");
+    m_closeBriefcaseButton = Button(
+        "btn_close_selected_briefcase_item", [this] { OnCloseBriefcaseButton(); }, "UI.Common.CloseButton_label");
     m_openBriefcaseButton = Button("btn_open_selected_briefcase_item", [this] { OnOpenBriefcaseButton(); });
     m_storeButton = Button("btn_briefcase_overview_store", [this] { OnStoreButton(); });
     m_briefcaseSlider =
@@ -202,8 +201,8 @@ VaultController::VaultController() : BaseController(kId), m_self(std::make_share
             badges->AddFeatureBadgeDisplay(kBadgeFeature, tab.Badge->Id, tab.Badge, PageItemIds(p));
         }
 
-    _subscriptions = Core::StaticCh<State::EvtInventoryUpdated>::Subscribe(
-        [this](const State::EvtInventoryUpdated&) { SetupAllTabs(); });
+    _subscriptions = Core::StaticCh<State::EvtInventoryUpdated>::Subscribe([this](const State::EvtInventoryUpdated&)
+                                                                           { SetupAllTabs(); });
     _subscriptions.Move(Core::StaticCh<Framework::EvtScreenOpened>::Subscribe(
         [this](const Framework::EvtScreenOpened&)
         {
@@ -318,7 +317,8 @@ void VaultController::SetupTab(int page)
     }
     if (changed)
     {
-        auto list = std::make_shared<std::vector<std::shared_ptr<Framework::ISubController>>>(tiles.begin(), tiles.end());
+        auto list =
+            std::make_shared<std::vector<std::shared_ptr<Framework::ISubController>>>(tiles.begin(), tiles.end());
         tab.List->SetListData(std::move(list));
     }
 
@@ -439,32 +439,31 @@ void VaultController::OnDiscardButton()
     const Answer sent{.Call = "discard", .ItemId = *_currentItemId, .Quantity = _currentDiscardQuantity};
     auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the client nothing is sent
     const std::weak_ptr<VaultController*> self = m_self;
-    const auto result =
-        rpc != nullptr
-            ? rpc->Send<Protos::Rpc::DiscardVaultItemResponseProto>(
-                  request,
-                  [self, sent](const Protos::Rpc::DiscardVaultItemResponseProto& reply)
-                  {
-                      const auto alive = self.lock();
-                      if (alive == nullptr)
-                          return;
-                      auto& controller = **alive;
-                      if (reply.Result == Protos::StatusCode::SUCCESS)
-                      {
-                          controller.SetupAllTabs();
-                          controller.HideForms();
-                          controller.m_selectedItemRect->SetActive(false, false);
-                      }
-                      Answer answer = sent;
-                      answer.Status = reply.Result;
-                      controller.Report(std::move(answer));
-                  },
-                  [self, sent](const Network::RpcException&)
-                  {
-                      if (const auto alive = self.lock())
-                          (*alive)->Report(sent);
-                  })
-            : Core::Result<std::int32_t>::Fail(Core::ErrorCode::NotFound, "no game RPC client");
+    const auto result = rpc != nullptr
+                            ? rpc->Send<Protos::Rpc::DiscardVaultItemResponseProto>(
+                                  request,
+                                  [self, sent](const Protos::Rpc::DiscardVaultItemResponseProto& reply)
+                                  {
+                                      const auto alive = self.lock();
+                                      if (alive == nullptr)
+                                          return;
+                                      auto& controller = **alive;
+                                      if (reply.Result == Protos::StatusCode::SUCCESS)
+                                      {
+                                          controller.SetupAllTabs();
+                                          controller.HideForms();
+                                          controller.m_selectedItemRect->SetActive(false, false);
+                                      }
+                                      Answer answer = sent;
+                                      answer.Status = reply.Result;
+                                      controller.Report(std::move(answer));
+                                  },
+                                  [self, sent](const Network::RpcException&)
+                                  {
+                                      if (const auto alive = self.lock())
+                                          (*alive)->Report(sent);
+                                  })
+                            : Core::Result<std::int32_t>::Fail(Core::ErrorCode::NotFound, "no game RPC client");
     if (!result)
     {
         Log().Error("[OnDiscardButton] The discard of {0} could not be sent", sent.ItemId);
@@ -586,9 +585,10 @@ void VaultController::UpdateBriefcaseCostAndColor()
     if (!_currentVaultItemProto || _currentVaultItemProto->TypeCase() != ItemKind::BriefcaseData)
         return;
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: a selection implies templates
-    const auto* cost = templates != nullptr ? templates->TryGet<Protos::Gmt::CostBoxProto>(
-                                                  _currentVaultItemProto->BriefcaseData().RefCbpCostBox)
-                                            : nullptr;
+    const auto* cost =
+        templates != nullptr
+            ? templates->TryGet<Protos::Gmt::CostBoxProto>(_currentVaultItemProto->BriefcaseData().RefCbpCostBox)
+            : nullptr;
     const auto* vault = Core::Singleton<State::IVaultManager>::Get(); // Get: see above
     const int keysPerBriefcase =
         cost != nullptr && vault != nullptr ? vault->GetRequiredItemAmountInCostBox(cost, BRIEFCASE_KEY_ITEM) : 0;

@@ -142,7 +142,10 @@ public:
     [[nodiscard]] UI::Framework::ImageElement& CantAffordNotice() const { return *m_cantAffordNotif; }
     [[nodiscard]] UI::Framework::ImageElement& OpenButtonBackground() const { return *m_openButtonBg; }
     [[nodiscard]] UI::Framework::ImageElement& KeyInfoBackground() const { return *m_keyInfoBg; }
-    [[nodiscard]] UI::Framework::ImageElement& TierStar(int k) const { return *m_tierStars.at(static_cast<std::size_t>(k)); }
+    [[nodiscard]] UI::Framework::ImageElement& TierStar(int k) const
+    {
+        return *m_tierStars.at(static_cast<std::size_t>(k));
+    }
     [[nodiscard]] UI::Framework::TextElement& KeyQuantityText() const { return *m_keyQuantityText; }
     [[nodiscard]] UI::Framework::ButtonElement& BackButton() const { return *m_backButton; }
 

@@ -38,10 +38,11 @@ VaultItemSubController::VaultItemSubController(std::string id, const std::string
     : BaseSubController(std::move(id)), _itemId(std::move(itemId)), _onSelect(std::move(onSelect)),
       _onDiscard(std::move(onDiscard))
 {
-    _parentRect = Framework::MakeElement<Framework::RectElement>(ElementId("vault_item_sub_parent"),
-                                                                 parentControllerId, true);
-    _itemNameText = Framework::MakeElement<Framework::TextElement>(
-        ElementId("vault_item_sub_name"), parentControllerId, VaultTableKey(Framework::GeneralFieldEnum::Name, _itemId));
+    _parentRect =
+        Framework::MakeElement<Framework::RectElement>(ElementId("vault_item_sub_parent"), parentControllerId, true);
+    _itemNameText =
+        Framework::MakeElement<Framework::TextElement>(ElementId("vault_item_sub_name"), parentControllerId,
+                                                       VaultTableKey(Framework::GeneralFieldEnum::Name, _itemId));
     _shortDescriptionText = Framework::MakeElement<Framework::TextElement>(
         ElementId("vault_item_sub_desc"), parentControllerId,
         VaultTableKey(Framework::GeneralFieldEnum::ShortDescription, _itemId));
@@ -65,16 +66,16 @@ VaultItemSubController::VaultItemSubController(std::string id, const std::string
                 _onDiscard(_itemId);
         },
         Framework::TextReferenceList());
-    _badgeRect = Framework::MakeElement<Framework::RectElement>(ElementId("vault_item_badge_rect"), parentControllerId,
-                                                                false);
+    _badgeRect =
+        Framework::MakeElement<Framework::RectElement>(ElementId("vault_item_badge_rect"), parentControllerId, false);
     _badgeText = Framework::MakeElement<Framework::TextElement>(ElementId("vault_item_badge_text"), parentControllerId,
                                                                 std::string(BADGE_NEW_LOCS_KEY));
     _itemIcon = Framework::MakeElement<Framework::ImageElement>(ElementId("vault_item_sub_icon"), parentControllerId,
                                                                 std::string(), 1.0f);
     RefreshIcon();
     ApplyDiscardRule();
-    _subscriptions = Core::StaticCh<State::EvtInventoryUpdated>::Subscribe(
-        [this](const State::EvtInventoryUpdated&) { OnInventoryUpdated(); });
+    _subscriptions = Core::StaticCh<State::EvtInventoryUpdated>::Subscribe([this](const State::EvtInventoryUpdated&)
+                                                                           { OnInventoryUpdated(); });
 }
 
 VaultItemSubController::~VaultItemSubController()
@@ -129,9 +130,8 @@ void VaultItemSubController::RefreshIcon()
 void VaultItemSubController::ApplyDiscardRule()
 {
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: none before the templates arrive
-    const auto* item = templates != nullptr && !_itemId.empty()
-                           ? templates->TryGet<Protos::Gmt::VaultItemProto>(_itemId)
-                           : nullptr;
+    const auto* item =
+        templates != nullptr && !_itemId.empty() ? templates->TryGet<Protos::Gmt::VaultItemProto>(_itemId) : nullptr;
     _discardButton->SetActive(item != nullptr && !item->CannotBeDiscarded);
 }
 

@@ -59,10 +59,9 @@ std::shared_ptr<Framework::TextElement> Text(std::string id)
 
 std::shared_ptr<Framework::ButtonElement> Button(std::string id, std::function<void()> onClick)
 {
-    return Framework::MakeElement<Framework::ButtonElement>(std::move(id),
-                                                            std::string(VaultOverflowPopupController::kId),
-                                                            std::string(), std::string(), std::move(onClick),
-                                                            Framework::TextReferenceList());
+    return Framework::MakeElement<Framework::ButtonElement>(
+        std::move(id), std::string(VaultOverflowPopupController::kId), std::string(), std::string(), std::move(onClick),
+        Framework::TextReferenceList());
 }
 
 void Recall()
@@ -159,9 +158,10 @@ void VaultOverflowPopupController::SetInfo(Mode mode, const std::optional<std::s
 void VaultOverflowPopupController::ShowPopup()
 {
     const auto* messages = Core::Singleton<State::IMessageManager>::Get(); // Get: none before the state managers
-    const auto queue = messages != nullptr
-                           ? messages->GetMessageQueueOfType(Protos::Inventory::Messages::VaultOverflowPopupMessage::kMessageInfo)
-                           : std::vector<std::string>{};
+    const auto queue =
+        messages != nullptr
+            ? messages->GetMessageQueueOfType(Protos::Inventory::Messages::VaultOverflowPopupMessage::kMessageInfo)
+            : std::vector<std::string>{};
     if (queue.empty())
     {
         Log().Trace("Cannot find any messages of type VaultOverflowPopup in player inventory.");
@@ -275,7 +275,8 @@ void VaultOverflowPopupController::OnExpandButton()
                       if (reply.Result == Protos::StatusCode::SUCCESS)
                           popup.OnClosePopup();
                       else // refused: the popup stays open, and nothing changed
-                          Log().Error("Purchase Vault Expansion refused: {0}", Protocol::EnumNameOrNumber(reply.Result));
+                          Log().Error("Purchase Vault Expansion refused: {0}",
+                                      Protocol::EnumNameOrNumber(reply.Result));
                       popup.Report(std::move(answer));
                   },
                   [self, sent](const Network::RpcException& error)

@@ -59,6 +59,15 @@ MutatingAnswer Answer(std::int32_t code, std::string_view item, std::int64_t qua
 std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Install(FakeGameServer& server, const FakeGameData& data,
                                                               std::shared_ptr<SharedVault> vault)
 {
+    auto handlers = Make(data, std::move(vault));
+    for (const auto code : {kDiscardVaultItem, kPurchaseVaultExpansion})
+        server.SetMutatingHandler(code, [handlers](std::int32_t asked, std::string_view request)
+                                  { return handlers->Handle(asked, request); });
+    return handlers;
+}
+
+std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Make(const FakeGameData& data, std::shared_ptr<SharedVault> vault)
+{
     auto handlers = std::make_shared<FakeVaultHandlers>(std::move(vault));
     for (const auto& entry : data.Templates)
     {
@@ -104,9 +113,6 @@ std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Install(FakeGameServer& se
         if (item && item->TypeCase() == Record::PlayerVault)
             handlers->m_vaults[item->PlayerVault().RefVtId] = item->PlayerVault();
     }
-    for (const auto code : {kDiscardVaultItem, kPurchaseVaultExpansion})
-        server.SetMutatingHandler(code, [handlers](std::int32_t asked, std::string_view request)
-                                  { return handlers->Handle(asked, request); });
     return handlers;
 }
 

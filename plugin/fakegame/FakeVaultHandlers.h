@@ -43,6 +43,8 @@ public:
     // must outlive the handlers (it owns them).
     static std::shared_ptr<FakeVaultHandlers> Install(FakeGameServer& server, const FakeGameData& data,
                                                       std::shared_ptr<SharedVault> vault);
+    // The handlers over the templates and records of data, registered nowhere (Install registers them).
+    static std::shared_ptr<FakeVaultHandlers> Make(const FakeGameData& data, std::shared_ptr<SharedVault> vault);
 
     explicit FakeVaultHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
 
@@ -68,12 +70,12 @@ private:
 
     std::mutex m_lock;
     std::shared_ptr<SharedVault> m_vault;
-    std::map<std::string, bool> m_discardable;                      // vault item id to may-be-discarded
-    std::map<std::string, std::vector<std::string>> m_schedules;    // vault type to its expansion step ids
-    std::map<std::string, Step> m_steps;                            // step id to the step
+    std::map<std::string, bool> m_discardable;                   // vault item id to may-be-discarded
+    std::map<std::string, std::vector<std::string>> m_schedules; // vault type to its expansion step ids
+    std::map<std::string, Step> m_steps;                         // step id to the step
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes; // id to items and counts
     std::map<std::string, std::map<std::string, std::int32_t>> m_slotBoxes; // box id to vault type and slots added
-    std::map<std::string, Protos::Inventory::PlayerVault> m_vaults; // vault type to its record (expansions)
+    std::map<std::string, Protos::Inventory::PlayerVault> m_vaults;         // vault type to its record (expansions)
     StatusScript m_script;
 };
 
