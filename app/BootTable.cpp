@@ -6,7 +6,6 @@
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AvatarAppContent.h"
 #include "app/AvatarHelperServices.h"
-#include "app/BeaconOpenerStandIn.h"
 #include "app/CharacterSelectStandIn.h"
 #include "app/CinematicContent.h"
 #include "app/CombatContent.h"
@@ -64,6 +63,9 @@
 #include "device/api/PlexoWrapper.h"
 #include "economy/packopening/PackOpeningCutscenes.h"
 #include "economy/rewards/AllowanceManager.h"
+#include "economy/rewards/BriefcaseManager.h"
+#include "economy/rewards/RewardHelper.h"
+#include "economy/vault/BeaconHelper.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
 #include "map/ar/ARBuiltInAssets.h"
@@ -182,6 +184,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Cinematics::Haptics::HapticsManager::Create},
         BootMethod{"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::First,
                    &Economy::Rewards::AllowanceManager::Create},
+        BootMethod{"Ruvadi.Briefcase.BriefcaseManager", "Create", ExecOnBoot::First,
+                   &Economy::Rewards::BriefcaseManager::Create},
         // After the managers: nothing draws a text during the boot.
         BootMethod{"Ruvadi.App.TextStyles", "Apply", ExecOnBoot::Default + 1, &TextStyles::Apply},
         BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
@@ -315,8 +319,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
                    &Cinematics::Audio::SoundEngineAudioManager::Create},
         BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
-        // The beacon opener's stand-in, until the store's opening sequence exists.
-        BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
+        // The reward lookup and the beacon opening that the screens of earlier folders reach through economy/api.
+        BootMethod{"Ruvadi.Reward.RewardHelper", "Create", ExecOnBoot::Default,
+                   &Economy::Rewards::RewardHelper::Create},
+        BootMethod{"Ruvadi.Vault.BeaconHelper", "Create", ExecOnBoot::Default, &Economy::Vault::BeaconHelper::Create},
         // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
         // the fallback heroes as content.
         BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create},

@@ -28,12 +28,13 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.Cameras.FallBackCamera:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the free keys' two managers, the animation and combat presentation's parts,
+                         // Priority 10000: the free keys' two managers, the briefcases, the animation and combat presentation's parts,
                          // the news service's stand-in, the device-side map entities, the popup sequence and the
                          // training trees' stand-in, then the interruption queue just before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Animation.Components:Create",
                          "Ruvadi.Animation.VisibilityTransforms:Create",
+                         "Ruvadi.Briefcase.BriefcaseManager:Create",
                          "Ruvadi.Combat.PresentationParts:Create",
                          "Ruvadi.Device.RecordingPlexoWrapper:Create",
                          "Ruvadi.Device.UnsupportedStrideLinkManager:Create",
@@ -56,7 +57,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.Animation.Actor.BasicAnimatedActorFactory:Create",
-                         "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CharacterSelectStandIn:Create",
                          "Ruvadi.App.CinematicContent:Register",
                          "Ruvadi.App.CombatContent:Register",
@@ -116,6 +116,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.SpeedManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
+                         "Ruvadi.Reward.RewardHelper:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
                          "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create",
@@ -139,6 +140,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.UI.CommunicationManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
                          "Ruvadi.UI.UIManager:Create",
+                         "Ruvadi.Vault.BeaconHelper:Create",
                          "Ruvadi.Animation.CharacterParamsLoader:Create",
                          "Ruvadi.App.LoadingScreenBar:Register",
                          "Ruvadi.App.TextStyles:Apply",

@@ -1,4 +1,3 @@
-#include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/RoadSteps.h"
 #include "app/TutorialStandIn.h"
@@ -8,7 +7,6 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
-#include "economy/api/BeaconHelper.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -150,19 +148,6 @@ TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
         "btn", [&] { ran = true; }, Interaction::DEFAULT_INTERACTION, -1, false);
     EXPECT_TRUE(ran);
     EXPECT_EQ(tutorial->Calls().size(), 1u);
-}
-
-TEST(BeaconOpenerStandIn, RecordsTheRequestAndReportsItFailedNeverOpened)
-{
-    auto opener = std::make_shared<BeaconOpenerStandIn>();
-    const auto swap = Core::Singleton<Economy::IBeaconOpener>::Temp(opener);
-    Core::Testing::LogCapture capture;
-
-    EXPECT_TRUE(Economy::BeaconHelper::TriggerBeaconOpeningSequence("VI_Beacon_Gold", "vault"));
-
-    EXPECT_EQ(opener->Requests(), (std::vector<std::pair<std::string, std::string>>{{"VI_Beacon_Gold", "vault"}}));
-    EXPECT_EQ(capture.Containing("[TriggerBeaconOpeningSequence] Trigger Beacon Failed. Err: NOT_AVAILABLE").size(),
-              1u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::UI::Framework
 {
@@ -19,6 +20,10 @@ class TextElement;
 
 namespace Ruvadi::Economy::Vault
 {
+
+// Whether IConsumableManager lets the player use one of the item now, with no context; an item or requirement
+// without a template (or no consumable manager) cannot be used.
+[[nodiscard]] bool CanUseNow(std::string_view itemId);
 
 class ConsumableItemSubController final : public UI::Screens::RewardItemSubController
 {
