@@ -8,6 +8,8 @@
 #include "core/constants/UIScreenConst.h"
 #include "economy/api/BeaconHelper.h"
 #include "economy/packopening/PackOpeningCutsceneHelper.h"
+#include "economy/vault/ConsumableItemSubController.h"
+#include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultItemSubController.h"
 #include "economy/vault/VaultListing.h"
@@ -272,8 +274,30 @@ bool VaultRoad::StartCurrent(std::string& reason)
         return true;
     }
     case Step::Action::Heal:
-        reason = "the consumables popup is not built in this tree yet";
+    {
+        using Mode = UI::Framework::EvtConsumablePopupOpen::ConsumablePopupMode;
+        Core::StaticCh<UI::Framework::EvtConsumablePopupOpen>::Send(UI::Framework::EvtConsumablePopupOpen(
+            Mode::PLAYER_HEALTH_INCREASE, std::string(Vault::ConsumablesController::kPlayerAvatarId)));
+        auto* popup = Controller<Vault::ConsumablesController>(Vault::ConsumablesController::kId);
+        if (popup == nullptr || !popup->PopupRect().Visible())
+        {
+            reason = "the consumables popup did not open";
+            return false;
+        }
+        const auto health = popup->HealthSlider().GetData();
+        AppLog().Info("consumables PLAYER_HEALTH_INCREASE: {0} tiles, health {1} of {2}", popup->Tiles().size(),
+                      static_cast<int>(health._overridenValue), static_cast<int>(health._max));
+        for (const auto& tile : popup->Tiles())
+            if (tile->Item() && tile->Item()->TypeCase() ==
+                                    Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem &&
+                tile->Item()->PlayerVaultItem().RefViId == step.Id)
+            {
+                Press(tile->ItemButton());
+                return true;
+            }
+        reason = Core::Format("the consumables popup lists no {0}", step.Id);
         return false;
+    }
     case Step::Action::Beacon:
         m_revealFinished = false;
         m_heroRevealed.clear();

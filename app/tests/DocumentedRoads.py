@@ -568,6 +568,28 @@ TABLE = [
         pictures=[("panel.png", 1080, 2340)],
         pixels=[("panel.png", 200, 1314, (42, 98, 212)), ("panel.png", 200, 600, (30, 39, 56)),
                 ("panel.png", 540, 300, (16, 22, 35))], last=MAP_READY)]),
+    # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
+    # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
+    # cutscene's lines, and the vault pushed again once the reveal is over.
+    Case("vault", [Run(["--login", "guest", "--vault",
+                        "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
+                        "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],
+                       lines=[LANDING, app(r"vault page Briefcase: 1 tiles, 2 of 10"),
+                              app(r"vault page Consumable: \d+ tiles, \d+ of 20"),
+                              app(r"vault page UpgradeMaterial: \d+ tiles, \d+ of 30"),
+                              exact("vault page Currency: 1 tiles, 120 of 60"),
+                              exact("vault use Tonic -> SUCCESS, Tonic now 1"),
+                              exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
+                              app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
+                              exact("vault briefcase Briefcase_Tier_2: none affordable, nothing sent"),
+                              exact("vault expansion Currency -> SUCCESS, capacity 60 -> 70"),
+                              app(r"consumables PLAYER_HEALTH_INCREASE: \d+ tiles, health \d+ of \d+"),
+                              exact("consumable Tonic used -> SUCCESS"),
+                              exact("beacon Beacon_Heroes: TRIGGER_BEACON -> SUCCESS, hero Mirel"),
+                              exact("pack opening Mirel: cine_PO_Test in empty"),
+                              exact("cutscene cine_PO_Test: segment 0 after 0 frames"),
+                              exact("pack opening Mirel done, pushed vault"), MAP_READY],
+                       absent=[app(r"step vault failed.*")], last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
