@@ -288,8 +288,9 @@ bool VaultRoad::StartCurrent(std::string& reason)
         AppLog().Info("consumables PLAYER_HEALTH_INCREASE: {0} tiles, health {1} of {2}", popup->Tiles().size(),
                       static_cast<int>(health._overridenValue), static_cast<int>(health._max));
         for (const auto& tile : popup->Tiles())
-            if (tile->Item() && tile->Item()->TypeCase() ==
-                                    Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem &&
+            if (tile->Item() &&
+                tile->Item()->TypeCase() ==
+                    Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem &&
                 tile->Item()->PlayerVaultItem().RefViId == step.Id)
             {
                 Press(tile->ItemButton());
