@@ -4,6 +4,7 @@
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
+#include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultOverflowPopupController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
@@ -75,6 +76,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kFactionBaseAttackingRoomControllerRow,
                            Map::Screens::kFactionBaseDefendingRoomControllerRow,
                            Map::Screens::kLoadingSpinnerControllerRow,
+                           Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow};
 

@@ -80,10 +80,22 @@ std::span<const PopupTemplates::Row> PopupTemplates::Rows()
 
 void PopupTemplates::Register(Engine::Runtime& runtime)
 {
+    Register(runtime, {});
+}
+
+void PopupTemplates::Register(Engine::Runtime& runtime, std::span<const Row> laterRows)
+{
+    auto rows = std::make_shared<std::vector<Row>>();
+    for (const Row& row : kRows)
+    {
+        if (row.Document == ToastsView::kDocument)
+            rows->insert(rows->end(), laterRows.begin(), laterRows.end());
+        rows->push_back(row);
+    }
     for (const std::string_view id : kTemplates)
         runtime.Content().Register(std::string(id),
-                                   [id](Engine::Runtime& engine) -> Engine::GameObject&
-                                   { return Build(engine, id, Rows()); });
+                                   [id, rows](Engine::Runtime& engine) -> Engine::GameObject&
+                                   { return Build(engine, id, *rows); });
 }
 
 namespace

@@ -90,6 +90,9 @@ public:
 
     // Registers both templates in the runtime's content, built from Rows().
     static void Register(Engine::Runtime& runtime);
+    // The same with the popups of folders built after this one (the economy's) among them, before the toast banner,
+    // which draws over every popup. The rows are copied.
+    static void Register(Engine::Runtime& runtime, std::span<const Row> laterRows);
     // The template's canvas with the documents of the rows that name it; a run without a content folder builds
     // the canvas alone.
     static Engine::GameObject& Build(Engine::Runtime& runtime, std::string_view templateId, std::span<const Row> rows);
