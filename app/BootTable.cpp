@@ -367,7 +367,7 @@ std::vector<Core::BootMethod> BootTable()
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
         // The hero reveal that a beacon opening plays.
-        BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", BeforeDefault(1),
+        BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningCutscenes::Create},
         // The news service's stand-in, which records the articles marked read, until its client exists.
         BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", ExecOnBoot::First,

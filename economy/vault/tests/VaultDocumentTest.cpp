@@ -4,6 +4,7 @@
 #include "core/tests/LogCapture.h"
 #include "economy/vault/VaultScreenView.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 
@@ -25,9 +26,22 @@ protected:
         ASSERT_NE(shown, nullptr) << path;
         shown->SetText(text);
     }
+    // The scene's document brings its own canvas, as the scene shows it: built at the root, not under the screens'
+    // canvas.
+    Engine::GameObject* ShowScene()
+    {
+        std::string error;
+        const auto document = Engine::LayoutContent::Load(*Runtime, VaultScreenView::kDocument, &error);
+        if (document == nullptr)
+        {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        return &document->Instantiate(*Runtime);
+    }
     Engine::GameObject* Open()
     {
-        Engine::GameObject* screen = Show(VaultScreenView::kDocument);
+        Engine::GameObject* screen = ShowScene();
         if (screen == nullptr)
             return nullptr;
         SetText(*screen, "Content/Pages/vault_page_1/vault_pg_1_title_text", "Briefcases of the Harbour District");
@@ -76,7 +90,7 @@ TEST_P(VaultDocument, TheSelectedItemPanelIsLegible)
 
 TEST_P(VaultDocument, TheBinderFindsEveryNodeItBinds)
 {
-    Engine::GameObject* screen = Show(VaultScreenView::kDocument);
+    Engine::GameObject* screen = ShowScene();
     ASSERT_NE(screen, nullptr);
     Core::Testing::LogCapture log;
     ASSERT_EQ(VaultScreenView::Build(*Runtime, *screen), screen);
