@@ -834,14 +834,14 @@ const AppOptions::Option kOptions[] = {
     {"--popup-sample", "", 1, "NAME", "",
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
-     "news-full, selected-item, missionstatus, storyarchive, notice-closer, notice-quest or\n"
-     "rewards or character-event)",
+     "news-full, selected-item, missionstatus, storyarchive, notice-closer, notice-quest,\n"
+     "rewards, character-event or vault-expansion)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.PopupSample, v[0], AppOptions::kPopupSamples, "--popup-sample",
                         "message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                        "selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards or "
-                        "character-event");
+                        "selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
+                        "character-event or vault-expansion");
      }},
     {"--collect-keys", "", 0, "", "",
      "once landed, open the key panel, collect its free keys and print the panel again",

@@ -62,10 +62,10 @@ struct AppOptions
     // --popup-sample: empty, or one of kPopupSamples (once landed, that popup opened on its own for a picture); each
     // word has its row in PopupSampleRows() (app/PopupSampleRoad.h)
     std::string PopupSample;
-    static constexpr std::array<std::string_view, 13> kPopupSamples = {
-        "message",      "prompt",        "prompt-input",   "prompt-warning", "news-launch",
-        "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
-        "notice-quest", "rewards",       "character-event"};
+    static constexpr std::array<std::string_view, 14> kPopupSamples = {
+        "message",      "prompt",        "prompt-input",    "prompt-warning", "news-launch",
+        "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
+        "notice-quest", "rewards",       "character-event", "vault-expansion"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 15> kScenarios = {"outage",
                                                                     "logout",
