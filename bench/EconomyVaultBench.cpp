@@ -3,11 +3,14 @@
 // against one pass over the records listing the four types. No tile is made when the page's items are unchanged.
 
 #include "core/Singleton.h"
+#include "core/tests/FakeFrameLoop.h"
+#include "core/tests/RecordingSystems.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultListing.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/VaultManager.h"
 #include "state/tests/ManagerTestKit.h"
+#include "ui/framework/tests/ElementTestKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +55,14 @@ struct Fixture
         Stage.SetTemplates(std::move(templates));
         (void)Stage.Apply(std::move(held));
     }
+    // Before the template and inventory managers, which register their systems when made.
+    Ruvadi::Core::Testing::RecordingSystems Systems;
+    Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore SystemsSwap =
+        Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Temp(Systems);
+    Ruvadi::Core::Testing::FakeFrameLoop Loop;
+    Ruvadi::UI::Framework::Testing::ListingRegistry Registry;
+    Ruvadi::Core::Singleton<Ruvadi::UI::Framework::IElementRegistry>::Restore RegistrySwap =
+        Ruvadi::Core::Singleton<Ruvadi::UI::Framework::IElementRegistry>::Temp(Registry);
     Testing::ManagerStage Stage;
     std::shared_ptr<Ruvadi::State::VaultManager> Queries = std::make_shared<Ruvadi::State::VaultManager>();
     Ruvadi::Core::Singleton<Ruvadi::State::IVaultManager>::Restore QueriesSwap =
