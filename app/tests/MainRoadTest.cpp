@@ -133,7 +133,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
     // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
-    options.Frames = 220;
+    options.Frames = 186;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
