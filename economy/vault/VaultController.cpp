@@ -7,6 +7,7 @@
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
 #include "economy/rewards/IBriefcaseManager.h"
+#include "economy/vault/VaultElements.h"
 #include "economy/vault/VaultItemSubController.h"
 #include "economy/vault/VaultListing.h"
 #include "economy/vault/VaultText.h"
@@ -67,33 +68,27 @@ std::string Numbered(const char* pattern, int n)
     return Core::Format(pattern, n);
 }
 
+constexpr VaultElements kMake{VaultController::kId};
+
 std::shared_ptr<Framework::RectElement> Rect(std::string id, bool active)
 {
-    return Framework::MakeElement<Framework::RectElement>(std::move(id), std::string(VaultController::kId), active);
+    return kMake.Rect(std::move(id), active);
 }
-
 std::shared_ptr<Framework::TextElement> Text(std::string id)
 {
-    return Framework::MakeElement<Framework::TextElement>(std::move(id), std::string(VaultController::kId));
+    return kMake.Text(std::move(id));
 }
-
 std::shared_ptr<Framework::ImageElement> Image(std::string id)
 {
-    return Framework::MakeElement<Framework::ImageElement>(std::move(id), std::string(VaultController::kId),
-                                                           std::string(), 1.0f);
+    return kMake.Image(std::move(id));
 }
-
 std::shared_ptr<Framework::ButtonElement> Button(std::string id, std::function<void()> onClick, std::string label = {})
 {
-    return Framework::MakeElement<Framework::ButtonElement>(std::move(id), std::string(VaultController::kId),
-                                                            std::move(label), std::string(), std::move(onClick),
-                                                            Framework::TextReferenceList());
+    return kMake.Button(std::move(id), std::move(onClick), std::move(label));
 }
-
 std::shared_ptr<Framework::SliderElement> Slider(std::string id, std::function<void(float)> onChanged)
 {
-    return Framework::MakeElement<Framework::SliderElement>(std::move(id), std::string(VaultController::kId), 0.0f,
-                                                            1.0f, std::move(onChanged));
+    return kMake.Slider(std::move(id), std::move(onChanged));
 }
 
 int AnimatorHash(const char* name)
@@ -611,42 +606,38 @@ void VaultController::OnOpenBriefcaseButton()
     request.BriefcaseRef = itemId;
     request.Quantity = _currentOpenBriefcaseQuantity;
     const Answer sent{.Call = "briefcase", .ItemId = itemId, .Quantity = _currentOpenBriefcaseQuantity};
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the client nothing is sent
     const std::weak_ptr<VaultController*> self = m_self;
-    const auto result =
-        rpc != nullptr
-            ? rpc->Send<Protos::Rpc::OpenBriefcaseResponseProto>(
-                  request,
-                  [self, sent](const Protos::Rpc::OpenBriefcaseResponseProto& reply)
-                  {
-                      const auto alive = self.lock();
-                      if (alive == nullptr)
-                          return;
-                      auto& controller = **alive;
-                      Answer answer = sent;
-                      answer.Status = reply.Result;
-                      if (reply.Result == Protos::StatusCode::SUCCESS)
-                      {
-                          controller.SetupAllTabs();
-                          controller.m_briefcaseRect->SetActive(false, false);
-                          controller.m_cantAffordNotif->SetActive(false);
-                          controller.ClearSelection();
-                          const Protos::Rpc::RewardBoxResultsProto rewards =
-                              reply.Rewards.HasValue() ? *reply.Rewards : Protos::Rpc::RewardBoxResultsProto{};
-                          answer.RewardItems = static_cast<int>(rewards.Reward.size());
-                          Core::StaticCh<Framework::EvtCacheSimpleReward>::Send(Framework::EvtCacheSimpleReward(
-                              Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, rewards, true));
-                          if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: see above
-                              popups->StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
-                      }
-                      controller.Report(std::move(answer));
-                  },
-                  [self, sent](const Network::RpcException&)
-                  {
-                      if (const auto alive = self.lock())
-                          (*alive)->Report(sent);
-                  })
-            : Core::Result<std::int32_t>::Fail(Core::ErrorCode::NotFound, "no game RPC client");
+    const auto result = SendVaultRequest<Protos::Rpc::OpenBriefcaseResponseProto>(
+        request,
+        [self, sent](const Protos::Rpc::OpenBriefcaseResponseProto& reply)
+        {
+            const auto alive = self.lock();
+            if (alive == nullptr)
+                return;
+            auto& controller = **alive;
+            Answer answer = sent;
+            answer.Status = reply.Result;
+            if (reply.Result == Protos::StatusCode::SUCCESS)
+            {
+                controller.SetupAllTabs();
+                controller.m_briefcaseRect->SetActive(false, false);
+                controller.m_cantAffordNotif->SetActive(false);
+                controller.ClearSelection();
+                const Protos::Rpc::RewardBoxResultsProto rewards =
+                    reply.Rewards.HasValue() ? *reply.Rewards : Protos::Rpc::RewardBoxResultsProto{};
+                answer.RewardItems = static_cast<int>(rewards.Reward.size());
+                Core::StaticCh<Framework::EvtCacheSimpleReward>::Send(
+                    Framework::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, rewards, true));
+                if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: see above
+                    popups->StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
+            }
+            controller.Report(std::move(answer));
+        },
+        [self, sent](const Network::RpcException&)
+        {
+            if (const auto alive = self.lock())
+                (*alive)->Report(sent);
+        });
     if (!result)
     {
         Log().Error("[OnOpenBriefcaseButton] The opening of {0} could not be sent", itemId);

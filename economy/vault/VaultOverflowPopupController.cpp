@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
+#include "economy/vault/VaultElements.h"
 #include "economy/vault/VaultListing.h"
 #include "economy/vault/VaultText.h"
 #include "platform/network/IGameRpc.h"
@@ -45,24 +46,7 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-std::shared_ptr<Framework::RectElement> Rect(std::string id)
-{
-    return Framework::MakeElement<Framework::RectElement>(std::move(id), std::string(VaultOverflowPopupController::kId),
-                                                          false);
-}
-
-std::shared_ptr<Framework::TextElement> Text(std::string id)
-{
-    return Framework::MakeElement<Framework::TextElement>(std::move(id),
-                                                          std::string(VaultOverflowPopupController::kId));
-}
-
-std::shared_ptr<Framework::ButtonElement> Button(std::string id, std::function<void()> onClick)
-{
-    return Framework::MakeElement<Framework::ButtonElement>(
-        std::move(id), std::string(VaultOverflowPopupController::kId), std::string(), std::string(), std::move(onClick),
-        Framework::TextReferenceList());
-}
+constexpr VaultElements kMake{VaultOverflowPopupController::kId};
 
 void Recall()
 {
@@ -88,24 +72,23 @@ int SoftCapacity(const std::string& vaultTypeId)
 VaultOverflowPopupController::VaultOverflowPopupController()
     : BaseController(kId), m_self(std::make_shared<VaultOverflowPopupController*>(this))
 {
-    m_parent = Rect("vop_rect_parent");
-    m_directPurchaseLook = Rect("vop_rect_parent_direct_purchase");
-    m_inboxRow = Rect("vop_inbox_button_layout_rect");
-    m_inboxExpansionRow = Rect("vop_inbox_expansion_button_layout_rect");
-    m_expansionRow = Rect("vop_expansion_button_layout_rect");
-    m_invItemRect = Rect("vop_inv_item_rect");
-    m_title = Text("vop_title_text");
-    m_description = Text("desc_text");
-    m_quantity = Text("vop_quantity_text");
-    m_expansionDesc = Text("vop_expansion_desc_text");
+    m_parent = kMake.Rect("vop_rect_parent", false);
+    m_directPurchaseLook = kMake.Rect("vop_rect_parent_direct_purchase", false);
+    m_inboxRow = kMake.Rect("vop_inbox_button_layout_rect", false);
+    m_inboxExpansionRow = kMake.Rect("vop_inbox_expansion_button_layout_rect", false);
+    m_expansionRow = kMake.Rect("vop_expansion_button_layout_rect", false);
+    m_invItemRect = kMake.Rect("vop_inv_item_rect", false);
+    m_title = kMake.Text("vop_title_text");
+    m_description = kMake.Text("desc_text");
+    m_quantity = kMake.Text("vop_quantity_text");
+    m_expansionDesc = kMake.Text("vop_expansion_desc_text");
     m_expansionDesc->SetText(std::string(), NumberTokens({-1}));
-    m_costInvQuantity = Text("vop_cost_inv_quantity_text");
-    m_costQuantity = Text("vop_cost_quantity_text");
-    m_costIcon = Framework::MakeElement<Framework::ImageElement>(std::string("vop_cost_icon"), std::string(kId),
-                                                                 std::string(), 1.0f);
-    m_closeButton = Button("vop_close_btn", [this] { OnClosePopup(); });
-    m_expandButton = Button("vop_expand_btn", [this] { OnExpandButton(); });
-    m_inboxButton = Button("vop_inbox_btn", [this] { OnInboxButton(); });
+    m_costInvQuantity = kMake.Text("vop_cost_inv_quantity_text");
+    m_costQuantity = kMake.Text("vop_cost_quantity_text");
+    m_costIcon = kMake.Image("vop_cost_icon");
+    m_closeButton = kMake.Button("vop_close_btn", [this] { OnClosePopup(); });
+    m_expandButton = kMake.Button("vop_expand_btn", [this] { OnExpandButton(); });
+    m_inboxButton = kMake.Button("vop_inbox_btn", [this] { OnInboxButton(); });
 
     m_subscriptions = Core::StaticCh<Framework::EvtStartPopup>::Subscribe(
         [this](const Framework::EvtStartPopup& start)
@@ -255,44 +238,39 @@ void VaultOverflowPopupController::OnExpandButton()
     Protos::Rpc::PurchaseVaultExpansionRequestProto request;
     request.VaultType = _currentVaultId;
     const PurchaseAnswer sent{.VaultTypeId = _currentVaultId, .CapacityBefore = SoftCapacity(_currentVaultId)};
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the client nothing is sent
     const std::weak_ptr<VaultOverflowPopupController*> self = m_self;
-    const auto result =
-        rpc != nullptr
-            ? rpc->Send<Protos::Rpc::PurchaseVaultExpansionResponseProto>(
-                  request,
-                  [self, sent](const Protos::Rpc::PurchaseVaultExpansionResponseProto& reply)
-                  {
-                      const auto alive = self.lock();
-                      if (alive == nullptr)
-                          return;
-                      auto& popup = **alive;
-                      Log().Trace("Purchase Vault Expansion Result: {0}", Protocol::EnumNameOrNumber(reply.Result));
-                      popup.m_expandButton->SetInteractable(true);
-                      PurchaseAnswer answer = sent;
-                      answer.Status = reply.Result;
-                      answer.CapacityAfter = SoftCapacity(sent.VaultTypeId);
-                      if (reply.Result == Protos::StatusCode::SUCCESS)
-                          popup.OnClosePopup();
-                      else // refused: the popup stays open, and nothing changed
-                          Log().Error("Purchase Vault Expansion refused: {0}",
-                                      Protocol::EnumNameOrNumber(reply.Result));
-                      popup.Report(std::move(answer));
-                  },
-                  [self, sent](const Network::RpcException& error)
-                  {
-                      const auto alive = self.lock();
-                      if (alive == nullptr)
-                          return;
-                      auto& popup = **alive;
-                      Log().Error("Purchase Vault Expansion Exception: {0}", error.what());
-                      popup.m_expandButton->SetInteractable(true);
-                      popup.OnClosePopup();
-                      PurchaseAnswer answer = sent;
-                      answer.CapacityAfter = sent.CapacityBefore;
-                      popup.Report(std::move(answer));
-                  })
-            : Core::Result<std::int32_t>::Fail(Core::ErrorCode::NotFound, "no game RPC client");
+    const auto result = SendVaultRequest<Protos::Rpc::PurchaseVaultExpansionResponseProto>(
+        request,
+        [self, sent](const Protos::Rpc::PurchaseVaultExpansionResponseProto& reply)
+        {
+            const auto alive = self.lock();
+            if (alive == nullptr)
+                return;
+            auto& popup = **alive;
+            Log().Trace("Purchase Vault Expansion Result: {0}", Protocol::EnumNameOrNumber(reply.Result));
+            popup.m_expandButton->SetInteractable(true);
+            PurchaseAnswer answer = sent;
+            answer.Status = reply.Result;
+            answer.CapacityAfter = SoftCapacity(sent.VaultTypeId);
+            if (reply.Result == Protos::StatusCode::SUCCESS)
+                popup.OnClosePopup();
+            else // refused: the popup stays open, and nothing changed
+                Log().Error("Purchase Vault Expansion refused: {0}", Protocol::EnumNameOrNumber(reply.Result));
+            popup.Report(std::move(answer));
+        },
+        [self, sent](const Network::RpcException& error)
+        {
+            const auto alive = self.lock();
+            if (alive == nullptr)
+                return;
+            auto& popup = **alive;
+            Log().Error("Purchase Vault Expansion Exception: {0}", error.what());
+            popup.m_expandButton->SetInteractable(true);
+            popup.OnClosePopup();
+            PurchaseAnswer answer = sent;
+            answer.CapacityAfter = sent.CapacityBefore;
+            popup.Report(std::move(answer));
+        });
     if (!result)
     {
         Log().Error("Purchase Vault Expansion Exception: {0}", result.Error().Message);
