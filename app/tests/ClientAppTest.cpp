@@ -39,9 +39,9 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "faction_manager, appsflyer_manager, clock_manager, combat_visuals_manager, "
                 "shared_login_token_provider_manager, game_entity_listener, AvatarManager2, map_manager, "
                 "settings_manager, MapAvatarManager, sas_update_listener, team_up_map_avatar_manager, "
-                "inventory_manager, message_manager, allowance_manager, roster_manager, local_map_entity_manager, "
-                "ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, "
-                "key_manager, popup_manager, quest_giver_manager, encounter_manager; starting them")
+                "inventory_manager, message_manager, allowance_manager, roster_manager, briefcase_manager, "
+                "ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, key_manager, "
+                "popup_manager, local_map_entity_manager, quest_giver_manager, encounter_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

@@ -602,11 +602,11 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (1014 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
-    # event popup read for 30 frames by the scripted player): frame 1022 falls inside whatever small shift the road
-    # takes.
+    # (1023 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
+    # event popup read for 30 frames by the scripted player; a larger template download moves it later): frame 1050
+    # falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "1022"],
+                        "--screenshot-frame", "1050"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
@@ -615,10 +615,11 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 568 today until the scripted
-    # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from about frame 595 today (the template
+    # download's pages set the start) until the scripted player closes it 30 frames later; the sequence goes on only
+    # once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "592"],
+                           "--screenshot-frame", "612"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -132,8 +133,10 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
 {
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
-    // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
-    options.Frames = 186;
+    // A budget past the landing but short of the frames after it: the run ends at the budget, its job done. The
+    // template download takes a frame a page, so the landing moves with the fixture's template count.
+    const int budget = 54 + static_cast<int>(TemplatePages());
+    options.Frames = budget;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
@@ -146,7 +149,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
         std::equal(subscription.begin(), subscription.end(), calls.end() - 2))
         calls.resize(ColdMethods().size());
     EXPECT_EQ(calls, ColdMethods()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
-    EXPECT_EQ(report.Frames, 186);
+    EXPECT_EQ(report.Frames, budget);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -174,9 +177,11 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     const auto batches = capture.Containing(" with the settings action");
     ASSERT_EQ(batches.size(), 1u);
     std::smatch sent;
-    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 9 with the settings action)")))
+    // How many of the three POI subscriptions come before the road ends follows the template download's length.
+    ASSERT_TRUE(
+        std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, [89] with the settings action)")))
         << batches[0];
-    EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 9);
+    EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 8);
     EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 11);
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
@@ -267,8 +272,22 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
-    EXPECT_EQ(BeforeTheShutdown(GameCalls(report.Received), ColdRunMethods().size()), ColdRunMethods())
-        << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
+    // The device's fix is reported 5 s into play and the POIs are subscribed 2 s apart from the map's opening, so
+    // how many of the three subscriptions come before the fix, and before the road ends, follows the template
+    // download's length: the batches up to the inventory's are compared in order, then the fix and at least two
+    // subscriptions, each in a batch with the settings action.
+    const auto cold = ColdMethods();
+    // At most the whole run's batches before the map's unsubscriptions at the shutdown.
+    const auto calls = BeforeTheShutdown(GameCalls(report.Received), ColdRunMethods().size());
+    ASSERT_GE(calls.size(), cold.size()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
+    EXPECT_TRUE(std::equal(cold.begin(), cold.end(), calls.begin()))
+        << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
+    const std::vector<std::int32_t> after(calls.begin() + static_cast<std::ptrdiff_t>(cold.size()), calls.end());
+    EXPECT_EQ(CountOf(after, 38), 1u) << testing::PrintToString(after);
+    EXPECT_GE(CountOf(after, 106), 2u) << testing::PrintToString(after);
+    const auto fix = std::find(after.begin(), after.end(), 38);
+    ASSERT_NE(fix, after.begin());
+    EXPECT_EQ(*(fix - 1), 10) << "the fix goes with the settings action";
     EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }

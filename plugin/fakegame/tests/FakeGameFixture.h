@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace Ruvadi::FakeGame::Testing
 {
@@ -30,7 +31,20 @@ protected:
         GameRpcFixture::TearDown();
     }
 
+    // The reply after the next frame, or nothing when the call failed (counted in CallFailures).
+    template <class Reply, class Request> std::optional<Reply> SendForReply(const Request& request)
+    {
+        std::optional<Reply> reply;
+        const auto id = Client.template Send<Reply>(
+            request, [&](const Reply& response) { reply = response; },
+            [this](const Network::RpcException&) { ++CallFailures; });
+        EXPECT_TRUE(id);
+        Frame();
+        return reply;
+    }
+
     std::unique_ptr<FakeGameServer> Game;
+    int CallFailures = 0;
 };
 
 } // namespace Ruvadi::FakeGame::Testing

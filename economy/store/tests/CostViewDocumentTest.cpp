@@ -1,0 +1,63 @@
+// The cost view's part on both phones with two cost rows of long names and the stepper shown, through the
+// legibility check; and its binder finding every node it binds.
+
+#include "core/tests/LogCapture.h"
+#include "economy/store/CostView.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+#include "ui/screens/templates/PopupTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace Ruvadi::Economy::Store
+{
+namespace
+{
+
+class CostViewDocument : public Engine::LayoutScreenTest
+{
+};
+
+TEST_P(CostViewDocument, TwoCostsAndTheStepperAreLegible)
+{
+    Engine::GameObject* view = Show(CostView::kDocument);
+    ASSERT_NE(view, nullptr);
+    Engine::LayoutPaths::FindObject(*view, "cost_view/store_quantity_rect")->SetActive(true);
+    for (const auto& [path, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"cost_view/store_slot_cost_parent_1/Texts/store_slot_cost_name_text_1", "Credits of the Night Market"},
+             {"cost_view/store_slot_cost_parent_1/Texts/store_slot_owned_cost_text_1", "1250 / 100000"},
+             {"cost_view/store_slot_cost_parent_1/store_slot_cost_text_1", "100000"},
+             {"cost_view/store_slot_cost_parent_2/Texts/store_slot_cost_name_text_2", "Briefcase keys"},
+             {"cost_view/store_slot_cost_parent_2/Texts/store_slot_owned_cost_text_2", "3 / 2"},
+             {"cost_view/store_slot_cost_parent_2/store_slot_cost_text_2", "2"},
+             {"cost_view/store_quantity_rect/store_quantity_label_txt", "Quantity"},
+             {"cost_view/store_quantity_rect/store_quantity_amount_txt", "12"}})
+    {
+        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(*view, path);
+        ASSERT_NE(shown, nullptr) << path;
+        shown->SetText(text);
+    }
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+    KeepPicture(result, "CostView");
+}
+
+TEST_P(CostViewDocument, TheBinderFindsEveryNodeItBinds)
+{
+    Engine::GameObject* view = Show(CostView::kDocument);
+    ASSERT_NE(view, nullptr);
+    const UI::Screens::PopupDocument document(*view, CostView::kDocument);
+    Core::Testing::LogCapture log;
+    CostView::Bind(document, "cost_view", "Start_Combat_Screen_Controller", "combat");
+    EXPECT_TRUE(log.Containing("ui/store/CostView.layout").empty()) << "every bound node exists";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CostViewDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::Economy::Store
