@@ -602,11 +602,11 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (1023 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
-    # event popup read for 30 frames by the scripted player; a larger template download moves it later): frame 1050
-    # falls inside whatever small shift the road takes.
+    # (1056 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
+    # event popup and the vault overflow popup read for 30 frames by the scripted player; a larger template download
+    # moves it later): frame 1064 falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "1050"],
+                        "--screenshot-frame", "1064"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
