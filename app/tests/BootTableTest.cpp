@@ -28,9 +28,10 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.Cameras.FallBackCamera:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the free keys' two managers, the briefcases, the animation and combat presentation's parts,
-                         // the news service's stand-in, the device-side map entities, the popup sequence and the
-                         // training trees' stand-in, then the interruption queue just before the trigger bus.
+                         // Priority 10000: the free keys' two managers, the briefcases, the animation and combat
+                         // presentation's parts, the news service's stand-in, the device-side map entities, the popup
+                         // sequence and the training trees' stand-in, then the interruption queue just before the
+                         // trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Animation.Components:Create",
                          "Ruvadi.Animation.VisibilityTransforms:Create",

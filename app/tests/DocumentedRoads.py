@@ -525,17 +525,19 @@ TABLE = [
           ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("rewards", [], 85, 1100, (28, 36, 64)),
           ("character-event", [], 85, 1100, (30, 39, 56)),
-          ("message", ["--screenshot-frame", "228"], 100, 590, (42, 53, 80)),
+          ("message", ["--screenshot-frame", "266"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
-          ("storyarchive", [], 540, 2000, (92, 58, 30))]],
+          ("storyarchive", [], 540, 2000, (92, 58, 30)),
+          ("vault-expansion", [], 85, 1100, (30, 39, 56))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards or "
-                     r"character-event, not 'banner'"),
-    # The map's notices fade out by themselves (3.3 s from frame 158): the picture is taken while the banner shows,
-    # once the scripted player has closed the two prompts the map opens on landing (each read for 30 frames).
+                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
+                     r"character-event or vault-expansion, not 'banner'"),
+    # The map's notices fade out by themselves (3.3 s from frame 196, the landing after today's template download):
+    # the picture is taken while the banner shows, once the scripted player has closed the two prompts the map opens
+    # on landing (each read for 30 frames).
     *[Case(f"popup-sample-{name}", [Run(
-        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "228"],
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "266"],
         lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
         pictures=[("notice.png", 1080, 2340)], pixels=[("notice.png", 90, 2110, Near((42, 53, 80)))],
         last=MAP_READY)]) for name in ("notice-closer", "notice-quest")],
