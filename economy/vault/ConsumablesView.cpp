@@ -66,7 +66,8 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
                     control->SetId(element);
             };
             named(tileDocument.Add<Controls::BasicImageUIControl>("icon", "", ""), "icon");
-            named(tileDocument.Add<Controls::RectUIControl>("quantity_parent", "", ""), "quantity_parent");
+            // The reward tile's quantity badge is an image element.
+            named(tileDocument.Add<Controls::BasicImageUIControl>("quantity_parent", "", ""), "quantity_parent");
             named(tileDocument.Add<Controls::BasicTextUIControl>("quantity_parent/quantity_text", "", ""),
                   "quantity_text");
             named(tileDocument.Add<Controls::BasicTextUIControl>("Texts/label", "", ""), "label");

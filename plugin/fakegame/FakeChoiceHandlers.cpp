@@ -127,8 +127,6 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
         using Record = RuvadiInventoryItemProto::TypeOneofCase;
         if (item->TypeCase() == Record::PlayerCharacter)
             choices->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
-        else if (item->TypeCase() == Record::PlayerVaultItem)
-            choices->m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
     }
     for (const auto code :
          {kUpdateAbilityLoadout, kConsumeItems, kAddQuest, kRemoveQuest, kClaimQuestReward, kSwitchReality})
@@ -250,8 +248,7 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
             if (reward->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
             {
                 const auto& gained = reward->PlayerVaultItem();
-                m_vault[gained.RefViId] += gained.Quantity;
-                answer.ChangedItems.push_back(VaultItemRecord(m_vault, gained.RefViId));
+                answer.ChangedItems.push_back(m_server.Vault()->Add(gained.RefViId, gained.Quantity));
             }
             Rpc::AwardedItemProto awarded;
             awarded.Item = *reward;
@@ -282,15 +279,13 @@ MutatingAnswer FakeChoiceHandlers::Consume(std::string_view request)
     // All or nothing: every item must be held in the quantity asked.
     for (const auto& spend : asked->Items)
     {
-        const auto held = m_vault.find(spend.RefViConsumableId);
-        if (spend.Quantity < 1 || held == m_vault.end() || held->second < spend.Quantity)
+        if (spend.Quantity < 1 || m_server.Vault()->Held(spend.RefViConsumableId) < spend.Quantity)
             return Failing(kConsumeItems, StatusCode::ERR);
     }
     std::vector<std::string> changed;
     for (const auto& spend : asked->Items)
     {
-        m_vault[spend.RefViConsumableId] -= spend.Quantity;
-        changed.push_back(VaultItemRecord(m_vault, spend.RefViConsumableId));
+        changed.push_back(m_server.Vault()->Add(spend.RefViConsumableId, -spend.Quantity));
     }
     return Succeeding(&Rpc::ConsumeItemsResponseProto::Status, std::move(changed));
 }

@@ -75,14 +75,7 @@ std::shared_ptr<FakeCombatHandlers> FakeCombatHandlers::Install(FakeGameServer& 
     for (const auto& entry : data.Templates)
         if (std::string_view(entry.TemplateId).starts_with(kEncounterPrefix))
             combat->m_encounters.insert(entry.TemplateId.substr(kEncounterPrefix.size()));
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
-            combat->m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
-    }
+    combat->m_vault = server.Vault();
     for (const auto code : {kFactionBaseAttack, kStartCombat, kResolveCombat, kAbilityUsedCombat})
         server.SetMutatingHandler(code, [combat](std::int32_t asked, std::string_view request)
                                   { return combat->Handle(asked, request); });
@@ -200,7 +193,6 @@ MutatingAnswer FakeCombatHandlers::Resolve(std::string_view request)
     MutatingAnswer answer;
     for (const auto& reward : kFightRewards)
     {
-        m_vault[reward.Item] += reward.Quantity;
         RuvadiInventoryItemProto item;
         auto& vault = item.MutablePlayerVaultItem();
         vault.RefViId = reward.Item;
@@ -209,7 +201,7 @@ MutatingAnswer FakeCombatHandlers::Resolve(std::string_view request)
         box.SuccessLevel = asked->SuccessLevel;
         box.RefRbRewardBox = reward.Box;
         box.Reward.emplace_back().Item = std::move(item);
-        answer.ChangedItems.push_back(VaultItemRecord(m_vault, reward.Item));
+        answer.ChangedItems.push_back(m_vault->Add(reward.Item, reward.Quantity));
     }
     // The damage the fight reports stays with the player until healed.
     auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);

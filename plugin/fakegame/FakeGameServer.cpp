@@ -247,11 +247,11 @@ void FakeGameServer::Install()
             *m_profile = bytes;
             break;
         }
+    m_vault = std::make_shared<SharedVault>(m_data.InventoryItems); // before the handlers that change it
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
     m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
-    m_vault = std::make_shared<SharedVault>(m_data.InventoryItems);
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data, m_vault);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
