@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/NotifyAnimatorUIControl.h"
@@ -156,6 +157,14 @@ void BindPanel(const PopupDocument& screen)
     screen.AddButton(info + "/vault_selected_item_close_button", kId, "vault_selected_item_close_button");
     screen.AddButton(discard + "/vault_discard_item_discard_button", kId, "vault_discard_item_discard_button");
     screen.AddButton(discard + "/vault_discard_item_cancel_button", kId, "vault_discard_item_cancel_button");
+
+    const std::string briefcase = "rect_vault_selected_briefcase_item";
+    screen.Add<Controls::RectUIControl>(briefcase, kId, briefcase);
+    AddText(screen, briefcase + "/Keys/txt_briefcase_key_quantity_info", "txt_briefcase_key_quantity_info");
+    screen.Add<Controls::BasicImageUIControl>(briefcase + "/img_cant_afford_notif", kId, "img_cant_afford_notif");
+    for (const char* button :
+         {"btn_open_selected_briefcase_item", "btn_briefcase_overview_store", "btn_close_selected_briefcase_item"})
+        screen.AddButton(briefcase + "/Buttons/" + button, kId, button);
 }
 
 // "Hide" plays the hide for kHideSeconds and raises "vault-hide" at its end; "Show" returns to the shown state.

@@ -88,6 +88,19 @@ TEST_P(VaultDocument, TheSelectedItemPanelIsLegible)
     KeepPicture(result, "VaultSelectedItem");
 }
 
+TEST_P(VaultDocument, TheBriefcasePanelWithItsNoticeIsLegible)
+{
+    Engine::GameObject* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Engine::LayoutPaths::FindObject(*screen, "rect_vault_selected_briefcase_item")->SetActive(true);
+    Engine::LayoutPaths::FindObject(*screen, "rect_vault_selected_briefcase_item/img_cant_afford_notif")
+        ->SetActive(true);
+    SetText(*screen, "rect_vault_selected_briefcase_item/Keys/txt_briefcase_key_quantity_info", "Keys 9999 of 9999");
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+    KeepPicture(result, "VaultBriefcase");
+}
+
 TEST_P(VaultDocument, TheBinderFindsEveryNodeItBinds)
 {
     Engine::GameObject* screen = ShowScene();
