@@ -12,12 +12,11 @@ namespace Ruvadi::Economy::Vault
 class EmptySubController final : public UI::Framework::ISubController
 {
 public:
-    [[nodiscard]] const std::string& Id() const override
-    {
-        static const std::string s_none; // the one absent id every placeholder answers
-        return s_none;
-    }
+    [[nodiscard]] const std::string& Id() const override { return m_id; }
     void Dispose() override {}
+
+private:
+    const std::string m_id; // empty: a placeholder has no id
 };
 
 } // namespace Ruvadi::Economy::Vault
