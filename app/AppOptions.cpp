@@ -287,6 +287,68 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
     }
 }
 
+// "use:Tonic,discard:Credits:20,expand:Currency": steps separated by commas, each an action and its item (a vault
+// type for expand), discard with a quantity of 1 or more.
+Result<std::vector<AppOptions::VaultStep>> ParseVaultSteps(std::string_view list)
+{
+    using Step = AppOptions::VaultStep;
+    const auto bad = [list](std::string_view why)
+    {
+        return Result<std::vector<Step>>::Fail(
+            ErrorCode::InvalidInput,
+            Core::Format("--vault needs steps separated by commas, each use:ITEM, discard:ITEM:N, briefcase:ITEM, "
+                         "expand:TYPE, heal:ITEM or beacon:ITEM ({0}), not '{1}'",
+                         why, Echo(list)));
+    };
+    constexpr std::array<std::pair<std::string_view, Step::Action>, 6> kActions = {{
+        {"use", Step::Action::Use},
+        {"discard", Step::Action::Discard},
+        {"briefcase", Step::Action::Briefcase},
+        {"expand", Step::Action::Expand},
+        {"heal", Step::Action::Heal},
+        {"beacon", Step::Action::Beacon},
+    }};
+    std::vector<Step> steps;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view piece = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::size_t number = steps.size() + 1;
+        const std::size_t colon = piece.find(':');
+        if (colon == std::string_view::npos)
+            return bad(Core::Format("step {0} has no ':'", number));
+        const std::string_view action = piece.substr(0, colon);
+        const auto known =
+            std::find_if(kActions.begin(), kActions.end(), [action](const auto& row) { return row.first == action; });
+        if (known == kActions.end())
+            return bad(Core::Format("step {0} is no action", number));
+        Step step;
+        step.Kind = known->second;
+        std::string_view id = piece.substr(colon + 1);
+        if (step.Kind == Step::Action::Discard)
+        {
+            const std::size_t second = id.find(':');
+            if (second == std::string_view::npos)
+                return bad(Core::Format("step {0} has no quantity", number));
+            const std::string_view count = id.substr(second + 1);
+            id = id.substr(0, second);
+            std::int32_t value = 0;
+            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
+            if (error != std::errc() || end != count.data() + count.size() || value < 1)
+                return bad(Core::Format("step {0} has no quantity of 1 or more", number));
+            step.Count = value;
+        }
+        if (id.empty() || id.size() > kMaxScreenIdBytes || !std::all_of(id.begin(), id.end(), IsScreenIdByte))
+            return bad(Core::Format("step {0} has no item id", number));
+        step.Id = std::string(id);
+        steps.push_back(std::move(step));
+        if (comma == std::string_view::npos)
+            return steps;
+        start = comma + 1;
+    }
+}
+
 constexpr std::array<std::string_view, 6> kLogins = {"developer", "guest", "google", "facebook", "kidsafe", "none"};
 constexpr std::array<std::string_view, 2> kLinks = {"google", "facebook"};
 constexpr std::array<std::string_view, 1> kDumps = {"roster"};
@@ -788,14 +850,14 @@ const AppOptions::Option kOptions[] = {
     {"--popup-sample", "", 1, "NAME", "",
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
-     "news-full, selected-item, missionstatus, storyarchive, notice-closer, notice-quest or\n"
-     "rewards or character-event)",
+     "news-full, selected-item, missionstatus, storyarchive, notice-closer, notice-quest,\n"
+     "rewards, character-event or vault-expansion)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.PopupSample, v[0], AppOptions::kPopupSamples, "--popup-sample",
                         "message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                        "selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards or "
-                        "character-event");
+                        "selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
+                        "character-event or vault-expansion");
      }},
     {"--collect-keys", "", 0, "", "",
      "once landed, open the key panel, collect its free keys and print the panel again",
@@ -864,6 +926,19 @@ const AppOptions::Option kOptions[] = {
          if (!steps)
              return Result<void>(steps.Error());
          o.Screens = std::move(*steps);
+         return Result<void>::Ok();
+     }},
+    {"--vault", "", 1, "STEPS", "",
+     "once landed, push the vault and play the comma-separated STEPS on its screens, each\n"
+     "once the one before has ended: use:ITEM, discard:ITEM:N, briefcase:ITEM, expand:TYPE,\n"
+     "heal:ITEM, beacon:ITEM",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         auto steps = ParseVaultSteps(v[0]);
+         if (!steps)
+             return Bad(steps.Error().Message);
+         o.Vault = std::move(*steps);
+         o.VaultRequested = true;
          return Result<void>::Ok();
      }},
     {"--roster-search", "", 1, "TEXT", "",

@@ -64,10 +64,10 @@ struct AppOptions
     std::string PopupSample;
     // --tutorial-sample: empty, or a tutorial step's name (once landed, that step started on its own for a picture)
     std::string TutorialSample;
-    static constexpr std::array<std::string_view, 13> kPopupSamples = {
-        "message",      "prompt",        "prompt-input",   "prompt-warning", "news-launch",
-        "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
-        "notice-quest", "rewards",       "character-event"};
+    static constexpr std::array<std::string_view, 14> kPopupSamples = {
+        "message",      "prompt",        "prompt-input",    "prompt-warning", "news-launch",
+        "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
+        "notice-quest", "rewards",       "character-event", "vault-expansion"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 15> kScenarios = {"outage",
                                                                     "logout",
@@ -197,6 +197,26 @@ struct AppOptions
         bool operator==(const ScreenStep&) const = default;
     };
     std::vector<ScreenStep> Screens; // empty: none
+    // --vault STEPS: once landed, the vault pushed as the hub's bag button does, then the comma-separated steps
+    // played on its screens one after the other ("use:Tonic,discard:Credits:20,expand:Currency"). Empty: none.
+    struct VaultStep
+    {
+        enum class Action
+        {
+            Use,       // use:ITEM
+            Discard,   // discard:ITEM:N
+            Briefcase, // briefcase:ITEM
+            Expand,    // expand:TYPE
+            Heal,      // heal:ITEM
+            Beacon,    // beacon:ITEM
+        };
+        Action Kind = Action::Use;
+        std::string Id;         // the item, or the vault type of an expansion
+        std::int32_t Count = 0; // the discard's quantity
+        bool operator==(const VaultStep&) const = default;
+    };
+    std::vector<VaultStep> Vault;
+    bool VaultRequested = false;
     // --roster-search TEXT: once the roster screen is shown, the text typed into its search bar.
     std::optional<std::string> RosterSearch;
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit

@@ -155,7 +155,7 @@ void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)
                                                                   avatar.AddComponent<Map::Avatar::AvatarMapEntity>();
                                                                   return avatar;
                                                               }));
-    // The fallback hero, blue, and the hero the map transition's stand-in data names, violet.
+    // The fallback hero, blue, the hero the map transition's stand-in data names, violet, and the beacon's hero.
     const auto registerHero = [&content](std::string character, std::array<int, 3> colour)
     {
         std::string address = "ent_" + character;
@@ -169,6 +169,8 @@ void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)
     };
     registerHero("DefaultMapHero", {40, 90, 220});
     registerHero(std::string(MapTransitionRoad::kHero), {150, 60, 200});
+    // The hero the fixture's beacon reveals, teal.
+    registerHero("Mirel", {40, 170, 150});
 }
 
 Engine::GameObject& AvatarAppContent::MakeCapsule(Engine::Runtime& runtime, const std::string& name,

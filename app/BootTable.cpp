@@ -17,7 +17,6 @@
 #include "app/MapActorModels.h"
 #include "app/MapTileBuilderTemplate.h"
 #include "app/NewsfeedManagerStandIn.h"
-#include "app/PopupScreensStandIn.h"
 #include "app/RigTypeData.h"
 #include "app/SoundContent.h"
 #include "app/StandInScenes.h"
@@ -60,6 +59,7 @@
 #include "core/UpdateManager.h"
 #include "device/api/IStrideLinkManager.h"
 #include "device/api/PlexoWrapper.h"
+#include "economy/packopening/PackOpeningCutscenes.h"
 #include "economy/rewards/AllowanceManager.h"
 #include "economy/rewards/BriefcaseManager.h"
 #include "economy/rewards/RewardHelper.h"
@@ -372,8 +372,9 @@ std::vector<Core::BootMethod> BootTable()
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
-        // The popup screens of the client messages' kinds, until the character event and vault overflow popups exist.
-        BootMethod{"Ruvadi.App.PopupScreensStandIn", "Create", BeforeDefault(1), &PopupScreensStandIn::Create},
+        // The hero reveal that a beacon opening plays.
+        BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", ExecOnBoot::Default,
+                   &Economy::PackOpening::PackOpeningCutscenes::Create},
         // The news service's stand-in, which records the articles marked read, until its client exists.
         BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", ExecOnBoot::First,
                    &Device::RecordingPlexoWrapper::Create},

@@ -12,6 +12,7 @@
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/CutsceneKinds.h"
 #include "core/Singleton.h"
+#include "economy/packopening/PackOpeningCutsceneKinds.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/FileStore.h"
@@ -162,6 +163,8 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
     if (auto added = Cinematics::Actors::AddStageEffectKinds(kinds, std::move(effects)); !added)
         return added;
     if (auto added = AddDialogueCutsceneKinds(kinds); !added)
+        return added;
+    if (auto added = Economy::PackOpening::AddPackOpeningCutsceneKinds(kinds); !added)
         return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",

@@ -5,6 +5,8 @@
 #include "avatar/ui/CharacterController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
 #include "economy/vault/ConsumablesController.h"
+#include "economy/vault/VaultController.h"
+#include "economy/vault/VaultOverflowPopupController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
 #include "map/screens/FactionBaseRoomControllers.h"
 #include "map/screens/FactionBaseSelectFactionController.h"
@@ -76,7 +78,9 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kFactionBaseDefendingRoomControllerRow,
                            Map::Screens::kLoadingSpinnerControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
-                           Economy::Vault::kConsumablesControllerRow};
+                           Economy::Vault::kConsumablesControllerRow,
+                           Economy::Vault::kVaultControllerRow,
+                           Economy::Vault::kVaultOverflowPopupControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -6,6 +6,7 @@
 #include "device/api/NewsArticle.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/EvtVaultExpansionPopup.h"
 #include "ui/framework/api/IController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -186,6 +187,12 @@ void OpenCharacterEvent()
     controller->ShowWithoutMessage(Screens::CharacterEventData::AllyLevelUpEvent("Vexa", 4, 5), "CharacterLevelUp");
 }
 
+// The vault overflow popup's direct purchase of the currency vault's next expansion, as the store asks for it.
+void OpenVaultExpansion()
+{
+    Core::StaticCh<UI::Framework::EvtVaultExpansionPopup>::Send(UI::Framework::EvtVaultExpansionPopup{"Currency"});
+}
+
 } // namespace
 
 const std::vector<PopupSampleRow>& PopupSampleRows()
@@ -204,6 +211,7 @@ const std::vector<PopupSampleRow>& PopupSampleRows()
         {"notice-quest", &OpenNoticeQuest},
         {"rewards", &OpenRewards},
         {"character-event", &OpenCharacterEvent},
+        {"vault-expansion", &OpenVaultExpansion},
     };
     return s_rows;
 }

@@ -1,6 +1,7 @@
 #include "app/PopupScreensWatch.h"
 
 #include "core/Singleton.h"
+#include "economy/vault/VaultOverflowPopupController.h"
 #include "map/screens/MapStrideLinkEnablePrompt.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
@@ -34,6 +35,11 @@ PopupScreensShown PopupScreensShown::Now()
         shown.Rewards = overview->ShownDisplayType();
         shown.RewardRows = shown.Rewards ? overview->ShownRowCount() : 0;
     }
+    using Economy::Vault::VaultOverflowPopupController;
+    if (const auto* overflow =
+            dynamic_cast<const VaultOverflowPopupController*>(ui->GetController(VaultOverflowPopupController::kId)))
+        shown.VaultOverflow =
+            overflow->Showing() && overflow->CurrentMode() == VaultOverflowPopupController::Mode::Popup;
     using UI::Screens::PromptScreenController;
     if (const auto* prompt =
             dynamic_cast<const PromptScreenController*>(ui->GetController(PromptScreenController::kId));

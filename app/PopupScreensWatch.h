@@ -1,8 +1,8 @@
 #pragma once
 // What the popup screens of the client messages show at a frame, read from their controllers: the kind of the shown
-// character event popup and the style and rows of the shown reward overview. The road prints their changes and the
-// scripted player closes them; both ask once a frame. A run without a UI manager, or without one of the two
-// controllers, shows neither. Main thread only.
+// character event popup, the style and rows of the shown reward overview and whether the vault overflow popup shows.
+// The road prints their changes and the scripted player closes them; both ask once a frame. A run without a UI manager,
+// or without one of the two controllers, shows neither. Main thread only.
 
 #include "ui/framework/api/RewardDisplayType.h"
 
@@ -18,6 +18,8 @@ struct PopupScreensShown
     std::string CharacterEventKind;                          // empty: no character event popup shows
     std::optional<UI::Framework::RewardDisplayType> Rewards; // nullopt: no reward overview shows
     std::size_t RewardRows = 0;
+    // The vault overflow popup shows as a step of the popup sequence (not for a direct purchase).
+    bool VaultOverflow = false;
     // The prompt the map screen opens itself (the health-and-safety warning, the StrideLink offer) shows; a
     // prompt of any other feature does not count.
     bool MapPrompt = false;

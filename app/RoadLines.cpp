@@ -232,6 +232,8 @@ void RoadLines::PopupScreensChanged(const PopupScreensShown& now) const
 {
     if (!now.CharacterEventKind.empty() && now.CharacterEventKind != m_popupScreens.CharacterEventKind)
         AppLog().Info("popup {0} shown", now.CharacterEventKind);
+    if (now.VaultOverflow && !m_popupScreens.VaultOverflow)
+        AppLog().Info("popup VaultOverflowPopup shown");
     if (now.Rewards && !m_popupScreens.Rewards)
         AppLog().Info("rewards {0} shown: {1} rows", UI::Framework::ToString(*now.Rewards), now.RewardRows);
 }

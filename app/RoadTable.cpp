@@ -52,6 +52,7 @@
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
+#include "app/VaultRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
 #include "ui/framework/manager/UIManager.h"
@@ -232,6 +233,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              KeyPanelRoad::Attach(runtime, options);
+         }},
+        {"VaultRoad", "--vault", VaultRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             VaultRoad::Attach(runtime, options);
          }},
         // Its lines print on every run; the toast scenario gives it its pacing step.
         {"ToastRoad", "--scenario", ToastRoad::kStep,

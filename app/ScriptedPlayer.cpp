@@ -11,6 +11,7 @@
 #include "boot/login/LoginState.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "economy/vault/VaultOverflowPopupController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "login/providers/AgeGate.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/RosterScreenController.h"
 #include "ui/screens/SettingsScreenController.h"
 
@@ -97,6 +99,28 @@ struct PopupReader
     }
 };
 
+// The vault overflow popup of the popup sequence: its close button's element pressed as its control reports a tap,
+// kCloseAfterFrames after it shows.
+void CloseVaultOverflow(const Engine::Runtime& runtime, bool showing, std::optional<std::int64_t>& shownAt)
+{
+    if (!showing)
+    {
+        shownAt.reset();
+        return;
+    }
+    if (!shownAt)
+        shownAt = runtime.FrameCount();
+    if (runtime.FrameCount() - *shownAt < ScriptedPlayer::kCloseAfterFrames)
+        return;
+    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // Get: it showed a moment ago
+    auto* popup = ui != nullptr ? dynamic_cast<Economy::Vault::VaultOverflowPopupController*>(
+                                      ui->GetController(Economy::Vault::VaultOverflowPopupController::kId))
+                                : nullptr;
+    if (popup != nullptr)
+        popup->CloseButton().OnInteraction(popup->CloseButton().FullId(), UI::Framework::InteractionType::Click);
+    shownAt.reset();
+}
+
 } // namespace
 
 struct ScriptedPlayer::State
@@ -120,6 +144,7 @@ struct ScriptedPlayer::State
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
     PopupReader Rewards;
+    std::optional<std::int64_t> VaultOverflowShownAt; // the vault overflow popup, closed through its close button
     PopupReader MapPrompt;
     // The waiting messages' popups: once the first shows, the run goes on until the popup sequence completes.
     bool ReadingMessages = false;
@@ -214,8 +239,9 @@ void ScriptedPlayer::ClosePopups()
                                       PopupScreensShown::kCharacterEventClose);
     if (closeRewards)
         m_state->Rewards.Frame(runtime, shown.Rewards.has_value(), PopupScreensShown::kRewardOverviewClose);
-    const bool reading =
-        (closeCharacterEvents && !shown.CharacterEventKind.empty()) || (closeRewards && shown.Rewards.has_value());
+    CloseVaultOverflow(runtime, shown.VaultOverflow, m_state->VaultOverflowShownAt);
+    const bool reading = (closeCharacterEvents && !shown.CharacterEventKind.empty()) ||
+                         (closeRewards && shown.Rewards.has_value()) || shown.VaultOverflow;
     if (reading && !m_state->ReadingMessages)
     {
         m_state->ReadingMessages = true;

@@ -8,7 +8,7 @@
 #include "boot/SceneManager.h"
 #include "boot/SceneRootDefault.h"
 #include "core/Singleton.h"
-#include "economy/vault/ConsumablesView.h"
+#include "economy/vault/VaultOverflowPopupView.h"
 #include "engine/AssetTable.h"
 #include "engine/ContentFolder.h"
 #include "engine/FileStore.h"
@@ -103,7 +103,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
             RegisterSprite(runtime, key);
     UI::Screens::RewardOverviewView::Register(runtime);
     UI::Screens::SettingsView::Register(runtime);
-    UI::Screens::PopupTemplates::Register(runtime, Economy::Vault::ConsumablesView::Rows());
+    UI::Screens::PopupTemplates::Register(runtime, Economy::Vault::VaultPopupRows());
     Progression::Tutorial::TutorialTemplate::Register(runtime);
 }
 

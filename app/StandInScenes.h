@@ -1,23 +1,24 @@
 #pragma once
 // The game's scenes and popup templates that no subsystem builds yet, so that the UI manager has something to show.
-// The scenes "Map", "Store", "Vault", "Roster", the two screens without content yet, "MissionStatus" and
-// "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's screens until they are drawn,
-// "CombatCharacterSelect" and "CombatVisuals": each a root object with a default scene root (authored inactive,
-// as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and
-// name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the
-// scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar and its panels
-// and the hub over the map, the key panel (KeyPanelView) over them, the villain spawn overview and the loading
-// spinner on top), whose view controls its UI scene root registers. What the game's libraries add to one of these
-// scenes through Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to "Map"
-// so). A run without a content folder builds the roots and that content alone; a document that is missing or damaged
-// leaves its scene without it, with one error naming the file. The shared screens' popup templates are registered here
-// too: the reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt"
-// (UI::Screens::PopupTemplates), and the settings screen's scene "Settings" (UI::Screens::SettingsView).
-// Registered by a boot method before the engine loads its first scene. Main thread only.
+// The scenes "Map", "Store", "Vault" (its whole screen, Economy::Vault::VaultScreenView), "Roster", the two screens
+// without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
+// screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals": each a root object with a default scene
+// root (authored inactive, as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the
+// screen's own colour and name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as
+// "scene_NAME" for the scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar
+// and its panels and the hub over the map, the key panel (KeyPanelView) over them, the villain spawn overview and the
+// loading spinner on top), whose view controls its UI scene root registers. What the game's libraries add to one of
+// these scenes through Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to
+// "Map" so). A run without a content folder builds the roots and that content alone; a document that is missing or
+// damaged leaves its scene without it, with one error naming the file. The shared screens' popup templates are
+// registered here too: the reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup",
+// "prefab_prompt" (UI::Screens::PopupTemplates), and the settings screen's scene "Settings"
+// (UI::Screens::SettingsView). Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "app/KeyPanelView.h"
 #include "app/PlaceholderScreensView.h"
 #include "avatar/ui/CharacterInfoView.h"
+#include "economy/vault/VaultScreenView.h"
 #include "ui/screens/templates/RosterScreenView.h"
 
 #include <array>
@@ -50,7 +51,7 @@ public:
     static constexpr std::array<SceneRow, 9> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", "ui/scenes/Store.layout", nullptr},
-        {"Vault", "ui/scenes/Vault.layout", nullptr},
+        {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
         {"Roster", "ui/scenes/Roster.layout", &UI::Screens::RosterScreenView::Build},
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},

@@ -632,6 +632,34 @@ TEST(ParseOptions, TheScreenStepsAreReadInOrder)
     EXPECT_TRUE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->Screens.empty());
 }
 
+TEST(ParseOptions, TheVaultStepsAreReadInOrder)
+{
+    using Action = AppOptions::VaultStep::Action;
+    const std::vector<std::string_view> args = {
+        "--vault", "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,expand:Currency,heal:Tonic,beacon:B_1"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->VaultRequested);
+    const std::vector<AppOptions::VaultStep> expected = {
+        {Action::Use, "Tonic", 0},       {Action::Discard, "Credits", 20}, {Action::Briefcase, "Briefcase_Tier_2", 0},
+        {Action::Expand, "Currency", 0}, {Action::Heal, "Tonic", 0},       {Action::Beacon, "B_1", 0}};
+    EXPECT_EQ(options->Vault, expected);
+    EXPECT_FALSE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->VaultRequested);
+}
+
+TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
+{
+    for (const std::string_view list : {"use", "open:Tonic", "use:", "discard:Credits", "discard:Credits:0",
+                                        "discard:Credits:2x", "use:Tonic,", "use:To nic"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> args = {"--vault", list};
+        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(options);
+        EXPECT_NE(options.Error().Message.find("--vault needs steps"), std::string::npos) << options.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
 {
     struct Case
@@ -841,6 +869,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--char-info", {"Vexa"}},
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
+        {"--vault", {"use:Tonic"}},
         {"--roster-tab", {"gear"}},
         {"--char-info", {"Vexa"}},
         {"--alias", {"random"}},

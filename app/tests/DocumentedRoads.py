@@ -525,17 +525,19 @@ TABLE = [
           ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("rewards", [], 85, 1100, (28, 36, 64)),
           ("character-event", [], 85, 1100, (30, 39, 56)),
-          ("message", ["--screenshot-frame", "228"], 100, 590, (42, 53, 80)),
+          ("message", ["--screenshot-frame", "266"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
-          ("storyarchive", [], 540, 2000, (92, 58, 30))]],
+          ("storyarchive", [], 540, 2000, (92, 58, 30)),
+          ("vault-expansion", [], 85, 1100, (30, 39, 56))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards or "
-                     r"character-event, not 'banner'"),
-    # The map's notices fade out by themselves (3.3 s from frame 158): the picture is taken while the banner shows,
-    # once the scripted player has closed the two prompts the map opens on landing (each read for 30 frames).
+                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
+                     r"character-event or vault-expansion, not 'banner'"),
+    # The map's notices fade out by themselves (3.3 s from frame 196, the landing after today's template download):
+    # the picture is taken while the banner shows, once the scripted player has closed the two prompts the map opens
+    # on landing (each read for 30 frames).
     *[Case(f"popup-sample-{name}", [Run(
-        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "228"],
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "266"],
         lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
         pictures=[("notice.png", 1080, 2340)], pixels=[("notice.png", 90, 2110, Near((42, 53, 80)))],
         last=MAP_READY)]) for name in ("notice-closer", "notice-quest")],
@@ -589,6 +591,28 @@ TABLE = [
         pictures=[("panel.png", 1080, 2340)],
         pixels=[("panel.png", 200, 1314, (42, 98, 212)), ("panel.png", 200, 600, (30, 39, 56)),
                 ("panel.png", 540, 300, (16, 22, 35))], last=MAP_READY)]),
+    # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
+    # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
+    # cutscene's lines, and the vault pushed again once the reveal is over.
+    Case("vault", [Run(["--login", "guest", "--vault",
+                        "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
+                        "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],
+                       lines=[LANDING, app(r"vault page Briefcase: 1 tiles, 2 of 10"),
+                              app(r"vault page Consumable: \d+ tiles, \d+ of 20"),
+                              app(r"vault page UpgradeMaterial: \d+ tiles, \d+ of 30"),
+                              exact("vault page Currency: 1 tiles, 120 of 60"),
+                              exact("vault use Tonic -> SUCCESS, Tonic now 1"),
+                              exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
+                              app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
+                              exact("vault briefcase Briefcase_Tier_2: none affordable, nothing sent"),
+                              exact("vault expansion Currency -> SUCCESS, capacity 60 -> 70"),
+                              app(r"consumables PLAYER_HEALTH_INCREASE: \d+ tiles, health \d+ of \d+"),
+                              exact("consumable Tonic used -> SUCCESS"),
+                              exact("beacon Beacon_Heroes: TRIGGER_BEACON -> SUCCESS, hero Mirel"),
+                              exact("pack opening Mirel: cine_PO_Test in empty"),
+                              exact("cutscene cine_PO_Test: segment 0 after 0 frames"),
+                              exact("pack opening Mirel done, pushed vault"), MAP_READY],
+                       absent=[app(r"step vault failed.*")], last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
@@ -601,11 +625,11 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (1023 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
-    # event popup read for 30 frames by the scripted player; a larger template download moves it later): frame 1050
-    # falls inside whatever small shift the road takes.
+    # (1056 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
+    # event popup and the vault overflow popup read for 30 frames by the scripted player; a larger template download
+    # moves it later): frame 1064 falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "1050"],
+                        "--screenshot-frame", "1064"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),

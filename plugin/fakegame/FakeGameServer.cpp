@@ -18,6 +18,7 @@
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeVaultHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -268,6 +269,7 @@ void FakeGameServer::Install()
         [campaigns = m_campaigns](const Protos::Common::EncounterSource& source, Rpc::SuccessLevel level)
         { return campaigns->SettleEncounter(source, level); });
     m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
+    m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)

@@ -40,6 +40,7 @@ class FakeCinematicHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
 class FakeEconomyHandlers;
+class FakeVaultHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
@@ -127,6 +128,8 @@ public:
     [[nodiscard]] FakeCombatHandlers& Combat() { return *m_combat; }
     // The answers to the briefcase and beacon openings (set by Install).
     [[nodiscard]] FakeEconomyHandlers& Economy() { return *m_economy; }
+    // The answers to the vault screens' discards and expansions (set by Install).
+    [[nodiscard]] FakeVaultHandlers& VaultScreens() { return *m_vaultScreens; }
     // The vault quantities the economy's handlers share (set by Install).
     [[nodiscard]] const std::shared_ptr<SharedVault>& Vault() const { return m_vault; }
     // The one profile record the handlers read and replace.
@@ -233,6 +236,7 @@ private:
     std::vector<std::string> m_callLines;
     std::shared_ptr<SharedVault> m_vault;
     std::shared_ptr<FakeEconomyHandlers> m_economy;
+    std::shared_ptr<FakeVaultHandlers> m_vaultScreens;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;

@@ -1,0 +1,21 @@
+#include "economy/packopening/PackOpeningCutsceneInstanceContext.h"
+
+#include "avatar/api/IMeshInstance.h"
+
+#include <utility>
+
+namespace Ruvadi::Economy::PackOpening
+{
+
+bool PackOpeningCutsceneInstanceContext::AddReplacement(ActorRole role, std::shared_ptr<Avatar::IMeshInstance> mesh)
+{
+    return _replacementTable.emplace(role, std::move(mesh)).second;
+}
+
+std::shared_ptr<Avatar::IMeshInstance> PackOpeningCutsceneInstanceContext::GetRoleReplacement(ActorRole role) const
+{
+    const auto found = _replacementTable.find(role);
+    return found != _replacementTable.end() ? found->second : nullptr;
+}
+
+} // namespace Ruvadi::Economy::PackOpening
