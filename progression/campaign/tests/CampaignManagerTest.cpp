@@ -7,6 +7,7 @@
 #include "progression/campaign/tests/CampaignWorld.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
+#include "state/tests/StateTestFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -484,6 +485,35 @@ TEST_F(CampaignManagerTest, FindsAMissionsPositionByItsId)
     EXPECT_EQ(Campaigns->GetCampaignMissionId("Story", 1, 1), "F");
     EXPECT_EQ(Campaigns->GetCampaignChapterCount("Story"), 2);
     EXPECT_EQ(Campaigns->GetCampaignChapterCount("Other"), 0);
+}
+
+// A condition "COND_{id}" that tests the player's level with op against 5.
+RuvadiGMTProto LevelCondition(const std::string& id, Protos::Gmt::NumTest::Types::OpEnum op)
+{
+    RuvadiGMTProto envelope;
+    envelope.TemplateId = "COND_" + id;
+    auto& test = envelope.MutableConditional().MutableNumTest();
+    test.Left.Mutable().MutableEntitlement().RefEnEntitlementId = "PlayerLevel";
+    test.Op = op;
+    test.Right.Mutable().SetValue(5);
+    return envelope;
+}
+
+TEST_F(CampaignManagerTest, GivesTheLevelAMissionAsksAndReadsATestWithoutALevelAsNone)
+{
+    State::Testing::FixedLevelPlayer player;
+    const auto playerSwap = Ruvadi::Core::Singleton<State::IPlayerManager>::Temp(player);
+    using Op = Protos::Gmt::NumTest::Types::OpEnum;
+    SetTemplates({CampaignTemplate("CA_Story", "Story"), ChaptersTemplate("Story", {{{"A", "B", "C"}}}),
+                  MissionTemplate({.Id = "A", .Kind = NodeKind::Cinematic, .Requirement = "AtLeast"}),
+                  MissionTemplate({.Id = "B", .Kind = NodeKind::Cinematic, .Requirement = "NotFive"}),
+                  MissionTemplate({.Id = "C", .Kind = NodeKind::Cinematic}),
+                  LevelCondition("AtLeast", Op::OP_GREATER_EQUAL), LevelCondition("NotFive", Op::OP_NOT_EQUAL)});
+
+    EXPECT_EQ(Campaigns->GetMissionConditionalData(*Campaigns->GetCampaignMissionData("A")), std::make_pair(7, 6));
+    // Not equal has no level that meets it: no level test, never a failure.
+    EXPECT_EQ(Campaigns->GetMissionConditionalData(*Campaigns->GetCampaignMissionData("B")), std::make_pair(-1, -1));
+    EXPECT_EQ(Campaigns->GetMissionConditionalData(*Campaigns->GetCampaignMissionData("C")), std::make_pair(-1, -1));
 }
 
 TEST_F(CampaignManagerTest, FiltersCampaignsByVisibilityAvailabilityAndType)
