@@ -6,7 +6,14 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "progression/api/ITutorialManager.h"
+#include "progression/tutorial/TutorialTemplate.h"
+
+#include <cmath>
 
 namespace Ruvadi::App
 {
@@ -57,11 +64,44 @@ void TutorialSampleRoad::LateUpdate()
         break;
     case Step::Hold:
         if (++m_heldFrames >= kHoldFrames)
+        {
+            m_heldFrames = 0;
+            m_step = TapLiftedTarget() ? Step::AfterTap : Step::Done;
+        }
+        break;
+    case Step::AfterTap:
+        // The tap, the completion's reply and the button's own action.
+        if (++m_heldFrames >= kHoldFrames)
             m_step = Step::Done;
         break;
     case Step::Done:
         break;
     }
+}
+
+bool TutorialSampleRoad::TapLiftedTarget()
+{
+    auto& runtime = GetRuntime();
+    const Engine::GameObject* overlay = runtime.Find(Progression::Tutorial::TutorialTemplate::kTemplate);
+    const Engine::Transform* layer =
+        overlay != nullptr ? overlay->GetTransform().Find("Tutorial/tut_rect_parent/tut_highlight") : nullptr;
+    if (layer == nullptr || layer->Children().empty())
+        return false;
+    const auto* rect = Engine::RectTransform::Of(layer->Children().front()->Owner());
+    if (rect == nullptr)
+        return false;
+    const auto corners = rect->GetWorldCorners();
+    Engine::Vector3 centre{};
+    for (const auto& corner : corners)
+        centre = centre + corner * 0.25F;
+    // The overlay's canvas is drawn without a camera: its world space is screen pixels.
+    const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre);
+    Engine::InputScript script;
+    script.Tap(runtime.FrameCount() + 1, screen);
+    runtime.Extension<Engine::InputState>().Play(std::move(script));
+    AppLog().Info("tutorial-sample: tap at screen ({0}, {1})", static_cast<long>(std::lround(screen.x)),
+                  static_cast<long>(std::lround(static_cast<float>(runtime.Screen().Height) - screen.y)));
+    return true;
 }
 
 } // namespace Ruvadi::App

@@ -2,9 +2,12 @@
 // One tutorial step on its own, for pictures (--tutorial-sample NAME): the run plays its normal road to the landing,
 // waits for the landing's prompts to close, then starts the fixture's step NAME through the tutorial manager, as the
 // player experience queue does, and holds the run while the step is on screen, so that --screenshot and --ui-dump show
-// the overlay (the dialogue box, or the hub's button lifted above the input blocker with the arrow). It prints
+// the overlay (the dialogue box, or the hub's button lifted above the input blocker with the arrow). A step that
+// lifted a target then gets the player's tap on that target's centre, through the engine's input as a finger gives
+// it. It prints
 //
 //     tutorial-sample: NAME started at frame F
+//     tutorial-sample: tap at screen (X, Y)           (the lifted target's centre, pixels from the top left)
 //
 // and the tutorial road's lines (app/TutorialRoadLines). A component on a persistent object, a step of the run's
 // RoadSteps until the hold is over. Main thread only.
@@ -45,8 +48,12 @@ private:
     {
         WaitForLanding,
         Hold,
+        AfterTap,
         Done,
     };
+
+    // Taps the first target lifted into the highlight layer; false when none is lifted.
+    bool TapLiftedTarget();
 
     std::string m_name;
     Step m_step = Step::WaitForLanding;

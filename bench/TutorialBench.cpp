@@ -4,6 +4,7 @@
 
 #include "AllocationCounter.h"
 #include "core/Singleton.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -141,14 +142,22 @@ void GateWithoutMatch(benchmark::State& state)
 }
 BENCHMARK(GateWithoutMatch)->Unit(benchmark::kMillisecond);
 
-// The tracking step with 5 lifted targets whose places do not move, 1,000 frames a run.
+// The tracking step with 5 lifted targets of a camera canvas whose places do not move, 1,000 frames a run.
 void TrackingStillTargets(benchmark::State& state)
 {
     namespace Kit = UI::Framework::Testing;
     Kit::ControlScene scene;
     auto& canvas = scene.Object("Canvas");
     canvas.AddComponent<Engine::RectTransform>().SetSizeDelta({1080, 2340});
-    canvas.AddComponent<Engine::Canvas>();
+    auto& screen = canvas.AddComponent<Engine::Canvas>();
+    // A canvas drawn by a camera: its lifted targets are the tracked ones.
+    auto& eye = scene.Object("Eye");
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.Orthographic = true;
+    camera.OrthographicSize = 1170.0F;
+    eye.GetTransform().LocalPosition = Engine::Vector3{540.0F, 1170.0F, -100.0F};
+    screen.SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    screen.SetWorldCamera(eye.GetComponentShared<Engine::Camera>());
     auto& row = scene.Object("row", &canvas);
     row.AddComponent<Engine::RectTransform>().SetSizeDelta({1000, 200});
     std::vector<std::shared_ptr<Kit::WrittenText>> texts;

@@ -545,7 +545,8 @@ TABLE = [
         absent=[app(r"trigger ui-interaction ElementDemo_Controller\."), exact("element-demo: btn_go clicked")],
         last=MAP_READY)]),
     # A tutorial step on its own, once the landing's prompts have closed: the dialogue box of "Welcome" (its panel
-    # above the hub), and the hub's missions button lifted above the input blocker with the arrow over it.
+    # above the hub), and the hub's missions button lifted above the input blocker with the arrow over it, which the
+    # player's tap on it completes.
     Case("tutorial-sample-welcome", [Run(
         ["--login", "guest", "--tutorial-sample", "Welcome", "--screenshot", "{case}/welcome.png",
          "--screenshot-frame", "335"],
@@ -558,7 +559,9 @@ TABLE = [
          "--screenshot-frame", "335"],
         lines=[LANDING, app(r"tutorial-sample: Missions started at frame \d+"),
                exact("tutorial Missions: target Hub_Controller.hub_missions_btn lifted at screen (921, 1928), "
-                     "arrow ARROW_DOWN"), MAP_READY],
+                     "arrow ARROW_DOWN"), exact("tutorial-sample: tap at screen (921, 1928)"),
+               exact("fake game: COMPLETE_TUTORIAL Missions -> SUCCESS"),
+               exact("tutorial Missions: COMPLETE_TUTORIAL -> SUCCESS"), MAP_READY],
         pictures=[("missions.png", 1080, 2340)], pixels=[("missions.png", 921, 680, Near((255, 237, 53)))],
         last=MAP_READY)]),
     Case("ui-binding-demo", [Run(["--login", "guest", "--ui-binding-demo", "--screenshot", "{case}/sample.png"], lines=[

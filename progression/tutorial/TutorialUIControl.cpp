@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "map/api/ICameraManager.h"
@@ -257,21 +258,26 @@ void TutorialUIControl::HighlightGUI(const std::string& id, const UIInfoObject& 
         Log().Warning("{0} parent has already been set to HighlightParent", go.Name());
         return;
     }
-    const auto point = HighlightPoint(go.GetTransform().Position(), info.Cam);
+    auto* rect = Engine::RectTransform::Of(go);
+    // Its corners in the layer's space give the place and the size it shows at, whatever the scales above it.
+    std::optional<Engine::Vector3> point = HighlightPoint(go.GetTransform().Position(), info.Cam);
+    std::optional<Engine::Vector2> size;
+    if (rect != nullptr)
+    {
+        const auto corners = rect->GetWorldCorners();
+        const auto low = HighlightPoint(corners[0], info.Cam);
+        const auto high = HighlightPoint(corners[2], info.Cam);
+        if (low && high)
+        {
+            size = Engine::Vector2{high->x - low->x, high->y - low->y};
+            point = Engine::Vector3{low->x + size->x * rect->Pivot().x, low->y + size->y * rect->Pivot().y, 0.0F};
+        }
+    }
     if (!point)
         return;
-    // The size it shows at: its own scale times its ancestors' below their canvas.
-    Engine::Vector3 scale{1.0F, 1.0F, 1.0F};
-    const Engine::Canvas* canvas = CanvasAbove(go);
-    for (const Engine::Transform* at = &go.GetTransform();
-         at != nullptr && (canvas == nullptr || &at->Owner() != &canvas->Owner()); at = at->Parent())
-        scale = Engine::Vector3{scale.x * at->LocalScale.x, scale.y * at->LocalScale.y, scale.z * at->LocalScale.z};
     ReportLifted(id, go);
     go.SetActive(true);
     HighlightedObject lifted(go);
-    auto* rect = Engine::RectTransform::Of(go);
-    const Engine::Vector2 size =
-        rect != nullptr ? Engine::Vector2{rect->GetRect().width, rect->GetRect().height} : Engine::Vector2{};
     {
         // A place-holder of the same rectangle keeps the layout as it was (the target's neighbours do not move into
         // its place), and its place is tracked.
@@ -286,21 +292,32 @@ void TutorialUIControl::HighlightGUI(const std::string& id, const UIInfoObject& 
             (void)proxyRect.SetPivot(rect->Pivot());
             (void)proxyRect.SetSizeDelta(rect->SizeDelta());
             (void)proxyRect.SetAnchoredPosition(rect->AnchoredPosition());
+            // In a layout group the place-holder asks for the room the target had.
+            auto& room = proxy.AddComponent<Engine::LayoutElement>();
+            const Engine::Rect shown = rect->GetRect();
+            (void)room.SetMinWidth(shown.width);
+            (void)room.SetPreferredWidth(shown.width);
+            (void)room.SetMinHeight(shown.height);
+            (void)room.SetPreferredHeight(shown.height);
+            if (const auto* own = go.GetComponent<Engine::LayoutElement>())
+            {
+                (void)room.SetFlexibleWidth(own->FlexibleWidth());
+                (void)room.SetFlexibleHeight(own->FlexibleHeight());
+            }
         }
         lifted.ProxyObject = &proxy;
-        if (info.Cam != nullptr)
-            scale = Engine::Vector3{1.0F, 1.0F, 1.0F};
     }
     (void)go.GetTransform().SetParent(&_highlightParent->GetTransform());
     if (rect != nullptr)
     {
         // Anchored at the layer's centre, so that the layer's layout keeps it where it was put.
         (void)rect->SetAnchors(Engine::Vector2{0.5F, 0.5F}, Engine::Vector2{0.5F, 0.5F});
-        (void)rect->SetSizeDelta(size);
+        if (size)
+            (void)rect->SetSizeDelta(*size);
         (void)rect->SetAnchoredPosition(Engine::Vector2{point->x, point->y});
     }
     go.GetTransform().LocalPosition = *point;
-    go.GetTransform().LocalScale = scale;
+    go.GetTransform().LocalScale = Engine::Vector3{1.0F, 1.0F, 1.0F};
     _highlightedObjects.insert_or_assign(id, std::move(lifted));
 }
 
@@ -465,8 +482,10 @@ Core::RepeatCall TutorialUIControl::PositionObjectUpdate(float /*deltaTime*/)
     for (auto& [id, lifted] : _highlightedObjects)
     {
         const auto answer = _currentUIInfoObjects.find(id);
-        // A target whose place-holder has gone stays where it was; the others are still tracked.
-        if (answer == _currentUIInfoObjects.end() || lifted.ProxyObject == nullptr || lifted.ProxyObject->IsDestroyed())
+        // A target drawn without a camera stays where it was lifted (its canvas's layout may give the place-holder
+        // another shape than the target had), as does one whose place-holder has gone; the others are tracked.
+        if (answer == _currentUIInfoObjects.end() || answer->second.Cam == nullptr || lifted.ProxyObject == nullptr ||
+            lifted.ProxyObject->IsDestroyed())
             continue;
         const auto point = HighlightPoint(lifted.ProxyObject->GetTransform().Position(), answer->second.Cam);
         if (!point)
@@ -476,8 +495,6 @@ Core::RepeatCall TutorialUIControl::PositionObjectUpdate(float /*deltaTime*/)
             std::fabs(point->y - transform.LocalPosition.y) <= kTrackingTolerance)
             continue;
         transform.LocalPosition = *point;
-        if (answer->second.Cam != nullptr)
-            transform.LocalScale = Engine::Vector3{1.0F, 1.0F, 1.0F};
         if (auto* rect = Engine::RectTransform::Of(lifted.Object()))
             (void)rect->SetAnchoredPosition(Engine::Vector2{point->x, point->y});
         if (_arrowFloatTween != nullptr)

@@ -1,9 +1,15 @@
 #include "progression/tutorial/TutorialUIControl.h"
 
+#include "boot/services/RuntimeTagHelper.h"
+#include "boot/services/RuntimeTagManager.h"
+#include "core/tests/RecordingSystems.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "map/api/ICameraManager.h"
 #include "progression/tutorial/TutorialArrowFloatTween.h"
 #include "progression/tutorial/TutorialElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
@@ -184,10 +190,39 @@ TEST_F(TutorialUIControlTest, ANewListWithoutAnArrowClearsTheArrow)
     EXPECT_FALSE(Control->CurrentArrow().has_value());
 }
 
-TEST_F(TutorialUIControlTest, ALiftedTargetFollowsItsPlaceOnlyWhenItMovedFartherThanATenth)
+TEST_F(TutorialUIControlTest, ATargetDrawnWithoutACameraStaysWhereItWasLiftedWhenItsPlaceMoves)
 {
     Element->SetUIInteractionElement({Target(kTarget, true)});
     Deliver();
+    const Engine::Vector3 lifted = Button->GetTransform().LocalPosition;
+
+    (void)Engine::RectTransform::Of(*Row)->SetAnchoredPosition({40.0F, -900.0F});
+    m_scene.Pass();
+
+    EXPECT_FLOAT_EQ(Button->GetTransform().LocalPosition.x, lifted.x);
+    EXPECT_FLOAT_EQ(Button->GetTransform().LocalPosition.y, lifted.y);
+}
+
+TEST_F(TutorialUIControlTest, ALiftedTargetOfACameraCanvasFollowsItsPlaceOnlyBeyondATenth)
+{
+    auto& eye = m_scene.Object("Eye");
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.Orthographic = true;
+    camera.OrthographicSize = 1170.0F;
+    eye.GetTransform().LocalPosition = Engine::Vector3{540.0F, 1170.0F, -100.0F};
+    auto* canvas = Engine::Canvas::Of(*Row);
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(eye.GetComponentShared<Engine::Camera>());
+    // The controls take the canvas's camera when they register.
+    auto* probe = Button->GetComponent<Kit::ProbeControl>();
+    probe->Unregister();
+    ASSERT_TRUE(probe->Register(false));
+    Control->Unregister();
+    ASSERT_TRUE(Control->Register(false));
+    Element->SetUIInteractionElement({Target(kTarget, true)});
+    Deliver();
+    ASSERT_TRUE(Control->IsLifted(kTarget));
     const Engine::Vector3 lifted = Button->GetTransform().LocalPosition;
     auto* rowRect = Engine::RectTransform::Of(*Row);
 
@@ -212,6 +247,80 @@ TEST_F(TutorialUIControlTest, AnAnswerForAnIdNoLongerAskedForIsIgnored)
 
     EXPECT_FALSE(Control->IsLifted(kTarget));
     EXPECT_EQ(Button->GetTransform().Parent(), &Row->GetTransform());
+}
+
+// Counts the meshes handed to the highlight.
+class HighlightCameras final : public Map::ICameraManager
+{
+public:
+    std::shared_ptr<Map::ICameraInstance> LoadCameraPrefab(const Engine::GameObject&, Engine::Transform*) override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<Map::ICameraInstance> CurrentCameraInstance() const override { return nullptr; }
+    [[nodiscard]] Boot::Services::SceneLUTCommandBufferManager* GetActiveLUTComponent() const override
+    {
+        return nullptr;
+    }
+    void EnableHighlight(std::span<Engine::SkinnedMeshRenderer* const> meshes) override
+    {
+        Enabled += static_cast<int>(meshes.size());
+    }
+    void DisableHighlight(std::span<Engine::SkinnedMeshRenderer* const> meshes) override
+    {
+        Disabled += static_cast<int>(meshes.size());
+    }
+    int Enabled = 0;
+    int Disabled = 0;
+};
+
+class TutorialSpawnHighlight : public TutorialUIControlTest
+{
+protected:
+    Core::Testing::RecordingSystems m_systems;
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    std::shared_ptr<Boot::Services::RuntimeTagManager> Tags = std::make_shared<Boot::Services::RuntimeTagManager>();
+    Core::Singleton<Boot::Services::IRuntimeTagManager>::Restore m_tagsSwap =
+        Core::Singleton<Boot::Services::IRuntimeTagManager>::Temp(Tags);
+    std::shared_ptr<HighlightCameras> Cameras = std::make_shared<HighlightCameras>();
+    Core::Singleton<Map::ICameraManager>::Restore m_camerasSwap = Core::Singleton<Map::ICameraManager>::Temp(Cameras);
+};
+
+UIElementData Spawn(std::string tag)
+{
+    auto target = Target(std::move(tag), true);
+    target.TargetType = Protos::Gmt::TargetType::SPECIFIC_SPAWN;
+    return target;
+}
+
+TEST_F(TutorialSpawnHighlight, HighlightsTheMeshesOfTheTaggedObjectAndRemovesThemOnReset)
+{
+    auto& villain = m_scene.Object("villain");
+    auto& body = m_scene.Object("body", &villain);
+    body.AddComponent<Engine::SkinnedMeshRenderer>();
+    villain.AddComponent<Boot::Services::RuntimeTagHelper>().AddTag("spawn_villain");
+    // A scene object answers the request itself, as the map's entities do.
+    Element->SetUIInteractionElement({Spawn("spawn_villain")});
+    m_scene.Pass();
+    Control->OnUIInfoUpdate("spawn_villain", nullptr, villain, nullptr, nullptr);
+    m_scene.Pass();
+
+    EXPECT_EQ(Cameras->Enabled, 1);
+    Element->ResetAllUIInteraction();
+    EXPECT_EQ(Cameras->Disabled, 1);
+}
+
+TEST_F(TutorialSpawnHighlight, AMissingTagEndsTheSearchWithoutAHighlight)
+{
+    auto& stray = m_scene.Object("stray");
+    Element->SetUIInteractionElement({Spawn("spawn_gone")});
+    m_scene.Pass();
+    Control->OnUIInfoUpdate("spawn_gone", nullptr, stray, nullptr, nullptr);
+    m_scene.Pass();
+    m_scene.Pass();
+
+    EXPECT_EQ(Cameras->Enabled, 0);
 }
 
 } // namespace
