@@ -35,13 +35,14 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, character_params_loader, "
                 "asset_loader, text_manager, scene_manager, font_manager, mirrin_manager, ccs_manager, "
                 "environment_manager, location_manager, account_deletion_manager, boot_sequence_manager, "
-                "prelogin_telemetry_manager, auth_manager, telemetry_manager, player_manager, gmt_manager, "
-                "faction_manager, appsflyer_manager, clock_manager, combat_visuals_manager, "
-                "shared_login_token_provider_manager, game_entity_listener, AvatarManager2, map_manager, "
-                "settings_manager, MapAvatarManager, sas_update_listener, team_up_map_avatar_manager, "
-                "inventory_manager, message_manager, allowance_manager, roster_manager, briefcase_manager, "
-                "ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, key_manager, "
-                "popup_manager, local_map_entity_manager, quest_giver_manager, encounter_manager; starting them")
+                "prelogin_telemetry_manager, auth_manager, player_manager, gmt_manager, campaign_manager, "
+                "sas_update_listener, faction_manager, game_entity_listener, shared_login_token_provider_manager, "
+                "clock_manager, telemetry_manager, combat_visuals_manager, AvatarManager2, inventory_manager, "
+                "MapAvatarManager, team_up_map_avatar_manager, appsflyer_manager, map_manager, settings_manager, "
+                "allowance_manager, message_manager, local_map_entity_manager, roster_manager, popup_manager, "
+                "key_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, "
+                "quest_giver_manager, encounter_manager, tutorial_manager, "
+                "playerexperiencequeue_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
