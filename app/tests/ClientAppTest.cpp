@@ -39,9 +39,9 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "sas_update_listener, faction_manager, game_entity_listener, shared_login_token_provider_manager, "
                 "clock_manager, telemetry_manager, combat_visuals_manager, AvatarManager2, inventory_manager, "
                 "MapAvatarManager, team_up_map_avatar_manager, appsflyer_manager, map_manager, settings_manager, "
-                "allowance_manager, message_manager, local_map_entity_manager, roster_manager, popup_manager, "
-                "key_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, "
-                "quest_giver_manager, encounter_manager, tutorial_manager, "
+                "allowance_manager, message_manager, briefcase_manager, roster_manager, local_map_entity_manager, "
+                "popup_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, "
+                "key_manager, quest_giver_manager, encounter_manager, tutorial_manager, "
                 "playerexperiencequeue_manager; starting them")
             .size(),
         1u);

@@ -71,10 +71,11 @@ std::vector<std::int32_t> ColdMethods()
 {
     std::vector<std::int32_t> methods = {2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the free keys' tracker update of the key panel's countdown, in a batch of its own, the save of the look
-    // the first inventory repaired (500) and the device-side map entities' first poll, in batches that carry the
-    // settings action.
-    methods.insert(methods.end(), {10, 10, 380000, 10, 95, 10, 500, 10, 851});
+    // Then the inventory, the telemetry's first uploads (the settings action of their batches is all that is left
+    // of them here), the free keys' tracker update of the key panel's countdown, the save of the look the first
+    // inventory repaired (500) and the device-side map entities' first poll, in batches that carry the settings
+    // action.
+    methods.insert(methods.end(), {380000, 10, 10, 10, 10, 95, 10, 500, 10, 851});
     return methods;
 }
 
@@ -83,9 +84,9 @@ std::vector<std::int32_t> ColdMethods()
 std::vector<std::int32_t> ColdRunMethods()
 {
     auto methods = ColdMethods();
-    // The POIs in view are subscribed one 2 s slot apart, each in a batch with the settings action: three slots
-    // (the two POIs, then the first again) come before the fix is reported.
-    methods.insert(methods.end(), {10, 106, 10, 106, 10, 106, 10, 38});
+    // The POIs in view are subscribed one 2 s slot apart, each in a batch with the settings action: two slots (the
+    // two POIs) come before the fix is reported.
+    methods.insert(methods.end(), {10, 106, 10, 106, 10, 38});
     return methods;
 }
 
@@ -172,17 +173,18 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
     // Player, code name, the template pages, the free keys' tracker update, settings, inventory with the settings
     // action again, the save of the repaired look with it, the device-side map entities' poll with it, the three POI
-    // subscriptions and the report of the device's fix with it too, and up to two POI unsubscriptions of the map going
-    // down, after the settings manager has stopped.
+    // subscriptions and the report of the device's fix with it too, up to two POI unsubscriptions of the map going
+    // down, after the settings manager has stopped, and the telemetry's uploads, whose number follows the wall
+    // clock (a loaded machine sends more of them).
     const auto batches = capture.Containing(" with the settings action");
     ASSERT_EQ(batches.size(), 1u);
     std::smatch sent;
     // How many of the three POI subscriptions come before the road ends follows the template download's length.
-    ASSERT_TRUE(
-        std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, [89] with the settings action)")))
+    ASSERT_TRUE(std::regex_search(batches[0], sent,
+                                  std::regex(R"(batches: (\d+) sent, (?:9|1[0-2]) with the settings action)")))
         << batches[0];
     EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 8);
-    EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 11);
+    EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 14);
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
     const auto cache = FileBytes(dataDir / "gmt.dat");
