@@ -51,6 +51,11 @@
 #include "state/rules/EvtOnInterruptionBegin.h"
 #include "state/rules/IInterruptManager.h"
 #include "state/rules/ITriggerManager.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/UIScreenData.h"
+#include "protocol/runtime/EnumNames.h"
+#include "boot/SceneLoadData.h"
+#include "core/EnumText.h"
 
 #include <algorithm>
 #include <exception>
@@ -138,7 +143,7 @@ void CombatRunner::LoadTriggerCinematics()
         return;
     m_cinematicAssetList = loader->CreateList();
     for (const auto& entry : m_activeCombatProto->TriggerData)
-        m_cinematicAssetList->AddAsset(entry.U3dRefCinematic);
+        m_cinematicAssetList->AddAsset(entry.U3DRefCinematic);
     (void)m_cinematicAssetList->Load(); // nothing waits: a trigger before the end of the load finds nothing
 }
 
@@ -563,7 +568,7 @@ bool CombatRunner::IsComboValid(const Command& command)
     if (!expired && command.CanCombo)
         return true;
     _logGroup->Log(LogLevel::Info, std::string("Is combo valid  ") + (expired ? "True" : "False") + " for " +
-                                       std::string(Protos::Gmt::Combat::ToString(command.CommandType)) +
+                                       Ruvadi::Protocol::EnumNameOrNumber(command.CommandType) +
                                        "is combo move :  " + (command.CanCombo ? "True" : "False"));
     _comboTimer = 0.0f;
     m_comboCount = 0;
@@ -929,9 +934,9 @@ void CombatRunner::CheckAndRunCachedEvent()
     m_eventProcessor->CheckAndRunCachedEvent();
 }
 
-void CombatRunner::NewWave(const Core::EventNewWave& newWave)
+void CombatRunner::NewWave(std::shared_ptr<const Core::EventNewWave> newWave)
 {
-    m_eventProcessor->NewWave(newWave);
+    m_eventProcessor->NewWave(std::move(newWave));
 }
 
 void CombatRunner::CallVictoryAndClearCache()
@@ -1006,7 +1011,7 @@ void CombatRunner::AddInterruption(const Rules::TriggerDataList& entries)
         return;
     for (const auto& entry : entries)
     {
-        Engine::Object* asset = m_cinematicAssetList->GetObject(entry.U3dRefCinematic);
+        Engine::Object* asset = m_cinematicAssetList->GetObject(entry.U3DRefCinematic);
         Cinematics::ICinematic* cinematic = nullptr;
         if (auto* object = dynamic_cast<Engine::GameObject*>(asset))
             cinematic = object->GetComponent<Cinematics::ICinematic>();
@@ -1014,11 +1019,11 @@ void CombatRunner::AddInterruption(const Rules::TriggerDataList& entries)
             cinematic = dynamic_cast<Cinematics::ICinematic*>(asset); // a talking-head script
         if (cinematic == nullptr)
         {
-            _logGroup->Log(LogLevel::Warning, "The trigger cinematic " + entry.U3dRefCinematic + " is not loaded");
+            _logGroup->Log(LogLevel::Warning, "The trigger cinematic " + entry.U3DRefCinematic + " is not loaded");
             continue;
         }
         interruptions->AddInterruption(std::make_shared<Cinematics::CinematicInterruption>(
-            *cinematic, nullptr, Ruvadi::Core::Geometry::Xform{}, entry.Priority, entry.U3dRefCinematic,
+            *cinematic, nullptr, Ruvadi::Core::Geometry::Xform{}, entry.Priority, entry.U3DRefCinematic,
             std::nullopt));
     }
 }

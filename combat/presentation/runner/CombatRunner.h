@@ -241,7 +241,8 @@ public:
     void FinishEventFromState();
     // The held enemy new-wave or victory event, or none.
     [[nodiscard]] const Core::EventCombatEndOfRound* CachedEndOfRoundEvent() const;
-    void NewWave(const Core::EventNewWave& newWave);
+    // The given wave, or (null) the held one.
+    void NewWave(std::shared_ptr<const Core::EventNewWave> newWave);
     void CallVictoryAndClearCache();
 
     // The end.
