@@ -85,6 +85,8 @@ public:
     void RepositionCharacter(const Core::IEntity& actor, BoardPosition newPosition) override;
 
     [[nodiscard]] const CombatSideContent& Content() const { return m_content; }
+    // The fight has ended: the side hears no more of it, while it waits to go.
+    void ReleaseSubscriptions() { m_subscriptions.Dispose(); }
 
 private:
     ICombatBoardRunner& _combatRunner; // owns this side

@@ -65,6 +65,9 @@ public:
     void Activate() override;
     void Deactivate() override;
     void Update(float deltaTime) override;
+    // The fight is over: the state lets go of its assets and subscriptions (the intro, new wave, victory and
+    // defeat states have something to let go of).
+    virtual void Cleanup() {}
 
     // The name the log lines and the road print ("IdleState").
     [[nodiscard]] std::string Name() const;
