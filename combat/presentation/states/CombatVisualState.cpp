@@ -87,11 +87,11 @@ void CombatVisualState::FireTrigger(TriggerProto trigger) const
     {
         // Get: a fight without a visuals manager (a test of one state) has no encounter source.
         const auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get();
-        trigger.MutableCombatTrigger().TriggerSource = State::Rules::TriggerHelpers::GetTriggerSourceType(
+        trigger.MutableCombatTrigger().TriggerSource = Ruvadi::State::Rules::TriggerHelpers::GetTriggerSourceType(
             visuals != nullptr ? visuals->EncounterSource() : nullptr);
     }
     // Get: without a trigger bus (a tool, a test) nobody hears the moment, which then opens no interruption.
-    if (auto* triggers = Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Get())
+    if (auto* triggers = Ruvadi::Core::Singleton<Ruvadi::State::Rules::ITriggerManager>::Get())
         triggers->ActivateTrigger(trigger);
 }
 
