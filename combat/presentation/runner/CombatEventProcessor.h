@@ -1,29 +1,53 @@
 #pragma once
-// The runner's playback of the simulation's core events: each pumped event is dispatched by its kind, updates the
-// two sides and their characters, sends the visual events the combat interface hears, and is either finished at
-// once or handed to the visual state that shows it (which then finishes it, once). Results of attacks and
-// abilities are advanced one by one as they are taken apart, their damage shown in step with the attack
-// animations. It holds the event result being played, the results shown and the held end-of-round event. Owned by
-// the runner for the fight's life; main thread only.
+// The combat runner's playback of the simulation's core events. The adapter hands out one event at a time
+// (EvtProcessCombatCoreEvent) and the next only after EvtFinishedProcessingCombatEvent; the processor dispatches each
+// event by its kind: it updates the two sides and their characters, tells the combat interface through the visual
+// events, and hands what takes time on screen (attacks, abilities, turns, moves, swaps, waves, the end of the fight)
+// to the visual state that plays it. Results are advanced in the simulation one by one as they are taken apart,
+// while their damage is shown in step with the attack animations (EvtApplyBasicAttackVisual, EvtDisplayCombatResult).
 //
-//     CombatEventProcessor events(runner);
-//     events.ProcessCombatCoreEvent(*pumped.CombatCoreEvent);
+// Every event is finished exactly once: at once, when no part of it was handed to a visual state, otherwise only by
+// the state that plays it. A later enemy wave and a victory are held back (with the end-of-round slow motion) until
+// an enemy's death clip releases them (CheckAndRunCachedEvent).
+//
+// Owned by the runner for the fight's life; events and results belong to the simulation and are shared, not
+// copied. Main thread only.
+//
+//     CombatEventProcessor processor(runner);
+//     processor.ProcessCombatCoreEvent(evt.CombatCoreEvent);    // the runner's EvtProcessCombatCoreEvent listener
+//     processor.OnApplyBasicAttackVisual({.NumberOfHits = 3});  // one hit of the attack clip lands
+//     processor.FinishEventFromState();                         // the attack state has shown its event
 
+#include "combat/presentation/board/CombatAnimEvents.h"
+#include "protocol/combat/CombatcoreEnumandstats.msg.h"
+
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Core
+{
+class LogGroup;
+}
 
 namespace Ruvadi::Combat::Core
 {
 class Event;
 class EventCombatEndOfRound;
+class EventCombatResolution;
+class EventInputAbilityUpdate;
 class EventNewWave;
+class EventResult;
+class Result;
 } // namespace Ruvadi::Combat::Core
 
 namespace Ruvadi::Combat::Presentation
 {
 
+class CombatActor;
 class CombatRunner;
-struct EvtApplyBasicAttackVisual;
-struct EvtDisplayCombatResult;
 
 class CombatEventProcessor
 {
@@ -33,24 +57,85 @@ public:
     CombatEventProcessor(const CombatEventProcessor&) = delete;
     CombatEventProcessor& operator=(const CombatEventProcessor&) = delete;
 
-    // One pumped core event (EvtProcessCombatCoreEvent); the entry the runner and the bench call.
+    // The dispatch: one pumped event (EvtProcessCombatCoreEvent), the entry the runner and the bench call. Null only
+    // re-evaluates the combo switch.
     void ProcessCombatCoreEvent(const std::shared_ptr<const Core::Event>& combatCoreEvent);
-    // The state that was handed the current event has shown it.
+    // The state that was handed the event in play has shown it: the adapter may hand out the next one. A second
+    // finish of one event, or one when no state holds an event, is logged and dropped.
     void FinishEventFromState();
+    // A visual state holds the event in play (and will finish it).
+    [[nodiscard]] bool IsEventWithState() const { return m_awaitingState; }
 
-    // The held enemy new-wave or victory event, or none.
-    [[nodiscard]] const Core::EventCombatEndOfRound* CachedEndOfRoundEvent() const;
-    // Releases the held event: the new wave starts or the victory is shown; nothing when none is held.
-    void CheckAndRunCachedEvent();
-    void NewWave(const Core::EventNewWave& newWave);
+    // One hit of the basic attack being played lands: its damage, spread over the hits.
+    void OnApplyBasicAttackVisual(const EvtApplyBasicAttackVisual& evt);
+    // A display point of the ability being played: the results of the tag, each with its damage spread over the
+    // hits.
+    void OnDisplayCombatResult(const EvtDisplayCombatResult& evt);
+    // The ability's clean-up: the results that no display point showed, each in one step.
+    void AddressRemainingResultVisuals();
+
+    // Plays a wave: the given one, or (null) the held-back one, ending the end-of-round slow motion.
+    void NewWave(std::shared_ptr<const Core::EventNewWave> wave);
+    // Plays the held-back victory.
     void CallVictoryAndClearCache();
+    // An enemy's death clip has ended: the held-back wave or victory plays. Nothing when none is held.
+    void CheckAndRunCachedEvent();
 
-    // Animation events of the attack being played.
-    void OnApplyBasicAttackVisual(const EvtApplyBasicAttackVisual& e);
-    void OnDisplayCombatResult(const EvtDisplayCombatResult& e);
+    // The wave or victory held back during the end-of-round slow motion; null when none is.
+    [[nodiscard]] const Core::EventCombatEndOfRound* CachedEndOfRoundEvent() const
+    {
+        return _cachedEndOfRoundEvent.get();
+    }
+    // The result event being played; null before the first.
+    [[nodiscard]] const std::shared_ptr<const Core::EventResult>& EventResult() const { return _eventResult; }
+    // The ability-used notice of one result (the friendly player's abilities only); sent through the game's RPC
+    // client, the reply only logged.
+    void SendAbilityUsed(const Core::Result& result, Protos::Gmt::Combat::CCOTaskType taskType) const;
+
+    // The step of hit k (1-based) of amount spread over hits whole hits: the remainder goes to the later hits
+    // (10 over 3 is 3, 3, 4), and the steps always add up to the amount.
+    [[nodiscard]] static int HitStep(int amount, int hits, int k);
+
+    // The runner's log group "combat.runner" (the notice's replies log there).
+    [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
 
 private:
-    CombatRunner& m_runner; // owns this
+    void Dispatch(const std::shared_ptr<const Core::Event>& event);
+    void ProcessResults(const std::shared_ptr<const Core::EventResult>& event);
+    void ProcessBasicAttack(CombatActor& source, CombatActor& target, const std::shared_ptr<Core::Result>& result);
+    void ProcessActiveAbility(CombatActor& target, const Core::Result& result, Protos::Gmt::Combat::CCOTaskType type);
+    void TriggerAbilityState(const Core::Result& result, Protos::Gmt::Combat::CCOTaskType type);
+    void ProcessEndOfRound(const std::shared_ptr<const Core::Event>& event);
+    void ProcessAbilityInputUpdate(const Core::EventInputAbilityUpdate& update);
+    void ProcessSpawn(const Core::Event& event);
+    void ProcessHealth(const Core::Event& event, bool health);
+    void ProcessEnergy(const Core::Event& event);
+    void ActivateAbilityChargedTrigger(Protos::Gmt::Combat::AbilityType ability) const;
+    void StartEndOfRoundSlowMo(float timeScale);
+
+    // Damage of one result in step with the animation (its own hit counter).
+    void ApplyDamage(const Core::Result& result, float numberOfHits);
+    void ShowResultVisuals(const Core::Result& result, float numberOfHits);
+    void SendProcEvents(const Core::Result& result) const;
+    void SendStatusEffects(const Core::Result& result) const;
+    void SendSpecialDamage(const Core::Result& result) const;
+
+    // The finish of the event in play: sent at once unless a visual state took the event over.
+    void FinishNow();
+    void HandedToState();
+
+    CombatRunner& m_runner;                       // owns this processor
+    std::shared_ptr<const Core::Event> m_current; // the event in play while it is dispatched
+    bool m_finishPending = false;                 // a part of the event in play asked for the immediate finish
+    bool m_handedToState = false;                 // a visual state plays (and finishes) the event in play
+    bool m_awaitingState = false;                 // ... and has not finished it yet
+
+    std::shared_ptr<const Core::EventResult> _eventResult;
+    std::vector<const Core::Result*> _resultsDisplayed;
+    std::shared_ptr<Core::Result> _lastBasicAttackResult;
+    // Hits of each result of the event in play already applied (the multi-hit split); cleared per result event.
+    std::map<const Core::Result*, int> _timesUsed;
+    std::shared_ptr<const Core::EventCombatEndOfRound> _cachedEndOfRoundEvent;
 };
 
 } // namespace Ruvadi::Combat::Presentation
