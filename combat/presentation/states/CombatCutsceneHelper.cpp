@@ -164,6 +164,12 @@ void CombatCutsceneHelper::CleanupCharacter(CombatCharacter& character)
     visuals->SetTransform(visuals->GetRestingXform());
 }
 
+void CutsceneCastRecorder::Cast(CombatCharacter& character, ActorRole role)
+{
+    CombatCutsceneHelper::SetupEntityForCutscene(character, role, m_characters, m_context, m_logGroup);
+    m_roles.emplace_back(role, character.Name);
+}
+
 ActorRole CombatCutsceneHelper::GetEnemyRoleFromBoardPosition(BoardPosition position)
 {
     return RoleFromBoard(position, kTargets);

@@ -11,6 +11,7 @@
 
 #include "combat/presentation/board/ActorRole.h"
 #include "combat/presentation/board/BoardPosition.h"
+#include "combat/presentation/states/CombatCutsceneCastEvents.h"
 
 #include <memory>
 #include <string_view>
@@ -76,6 +77,27 @@ public:
     // Index 2 to 24 is Target<index> (UserSupport<index>); any other index is Target1 (UserSupport1).
     [[nodiscard]] static ActorRole GetEnemyRoleInCutsceneFromResult(int index);
     [[nodiscard]] static ActorRole GetFriendlyRoleInCutsceneFromResult(int index);
+};
+
+// Casts characters into one cutscene and keeps who took which role, in order, for the cast's announcement.
+class CutsceneCastRecorder
+{
+public:
+    CutsceneCastRecorder(CombatCutsceneHelper::CastList& characters, CombatCutsceneInstanceContext& context,
+                         const Ruvadi::Core::LogGroup& logGroup)
+        : m_characters(characters), m_context(context), m_logGroup(logGroup)
+    {
+    }
+
+    void Cast(CombatCharacter& character, ActorRole role);
+    [[nodiscard]] const CutsceneCast& Roles() const { return m_roles; }
+    [[nodiscard]] CutsceneCast TakeRoles() { return std::move(m_roles); }
+
+private:
+    CombatCutsceneHelper::CastList& m_characters;
+    CombatCutsceneInstanceContext& m_context;
+    const Ruvadi::Core::LogGroup& m_logGroup;
+    CutsceneCast m_roles;
 };
 
 } // namespace Ruvadi::Combat::Presentation

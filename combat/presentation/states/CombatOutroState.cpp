@@ -32,10 +32,10 @@ CombatOutroState::CombatOutroState(CombatVisualStateId id, CombatRunner& runner,
     : CombatVisualState(id, runner, stateMachine, logGroup), m_outro(outro)
 {
     StartLoading();
-    _chList = Ruvadi::Core::StaticCh<State::Rules::EvtOnAllInterruptionsResolved>::Subscribe(
-        [this](const State::Rules::EvtOnAllInterruptionsResolved& e) { OnInterruptionsResolved(e); });
-    _chList.Move(Ruvadi::Core::StaticCh<State::Rules::EvtOnInterruptionBegin>::Subscribe(
-        [this](const State::Rules::EvtOnInterruptionBegin& e) { OnInterruptionBegin(e); }));
+    _chList = Ruvadi::Core::StaticCh<Ruvadi::State::Rules::EvtOnAllInterruptionsResolved>::Subscribe(
+        [this](const Ruvadi::State::Rules::EvtOnAllInterruptionsResolved& e) { OnInterruptionsResolved(e); });
+    _chList.Move(Ruvadi::Core::StaticCh<Ruvadi::State::Rules::EvtOnInterruptionBegin>::Subscribe(
+        [this](const Ruvadi::State::Rules::EvtOnInterruptionBegin& e) { OnInterruptionBegin(e); }));
 }
 
 CombatOutroState::~CombatOutroState()
@@ -69,9 +69,11 @@ void CombatOutroState::StartLoading()
         });
 }
 
-void CombatOutroState::Init(const Core::EventCombatResolution& eventCombatResolution)
+void CombatOutroState::Init(const Core::EventCombatResolution* eventCombatResolution)
 {
-    _eventCombatResolution = eventCombatResolution.Winner;
+    _eventCombatResolution.reset();
+    if (eventCombatResolution != nullptr)
+        _eventCombatResolution = eventCombatResolution->Winner;
 }
 
 void CombatOutroState::Enter()
@@ -140,14 +142,8 @@ void CombatOutroState::PlayOutro(Cinematics::Cutscene& cinematic)
     CombatFriendlyPlayer& friendly = *Runner().FriendlyActorPlayer();
     CombatCharacter& user = *friendly.SelectedCharacter();
     _combatCutsceneInstanceContext = std::make_shared<CombatCutsceneInstanceContext>();
-    EvtCombatOutroCast cast{.Cinematic = cinematic.Name(), .Cast = {}};
-    const auto castAs = [&](CombatCharacter& character, ActorRole role)
-    {
-        CombatCutsceneHelper::SetupEntityForCutscene(character, role, _characters, *_combatCutsceneInstanceContext,
-                                                     LogGroup());
-        cast.Cast.emplace_back(role, character.Name);
-    };
-    castAs(user, ActorRole::User);
+    CutsceneCastRecorder cast(_characters, *_combatCutsceneInstanceContext, LogGroup());
+    cast.Cast(user, ActorRole::User);
     user.ActivateCharacter();
     if (const CombatOpponentPlayer* opponents = Runner().OpponentActorPlayer())
         for (const auto& enemy : opponents->OpponentActors())
@@ -155,9 +151,10 @@ void CombatOutroState::PlayOutro(Cinematics::Cutscene& cinematic)
             CombatCharacter* selected = enemy != nullptr ? enemy->SelectedCharacter() : nullptr;
             if (selected == nullptr || (!m_outro.CastDefeatedEnemies && enemy->Health() < 1))
                 continue;
-            castAs(*selected, CombatCutsceneHelper::GetEnemyRoleInCutscene(user, *selected));
+            cast.Cast(*selected, CombatCutsceneHelper::GetEnemyRoleInCutscene(user, *selected));
         }
-    Ruvadi::Core::StaticCh<EvtCombatOutroCast>::Send(cast);
+    Ruvadi::Core::StaticCh<EvtCombatOutroCast>::Send(
+        EvtCombatOutroCast{.Cinematic = cinematic.Name(), .Cast = cast.TakeRoles()});
 
     const auto placement =
         Ruvadi::Core::Geometry::Xform::FromWorldTransform(friendly.VisualParentObject()->Owner().GetTransform());
@@ -188,7 +185,6 @@ void CombatOutroState::OnFinished(bool hadCinematic)
     {
         const std::string cutsceneId = _outroCine != nullptr ? _outroCine->Name() : std::string();
         CombatCutsceneHelper::UnloadCutscene(cutsceneId, _characters);
-        DropCutscene();
     }
     if (auto context = std::exchange(_combatCutsceneInstanceContext, nullptr))
         context->Dispose();
@@ -200,13 +196,13 @@ bool CombatOutroState::IsOwnTrigger(const std::optional<Protos::Common::TriggerP
     return trigger.has_value() && SameCombatTrigger(&*trigger, BasicTrigger(m_outro.Trigger));
 }
 
-void CombatOutroState::OnInterruptionBegin(const State::Rules::EvtOnInterruptionBegin& evt)
+void CombatOutroState::OnInterruptionBegin(const Ruvadi::State::Rules::EvtOnInterruptionBegin& evt)
 {
     if (IsOwnTrigger(evt.Trigger))
         _inInterruption = true;
 }
 
-void CombatOutroState::OnInterruptionsResolved(const State::Rules::EvtOnAllInterruptionsResolved& evt)
+void CombatOutroState::OnInterruptionsResolved(const Ruvadi::State::Rules::EvtOnAllInterruptionsResolved& evt)
 {
     // Only an outro held by its own trigger's interruption resumes: a resolution while it is not waiting (another
     // state's moment, a fight already finished) starts nothing.

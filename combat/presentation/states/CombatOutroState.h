@@ -62,7 +62,8 @@ public:
                      const Ruvadi::Core::LogGroup& logGroup, Outro outro);
     ~CombatOutroState() override;
 
-    void Init(const Core::EventCombatResolution& eventCombatResolution);
+    // The resolution the fight ended with (none: kept as unknown).
+    void Init(const Core::EventCombatResolution* eventCombatResolution);
     void Enter() override;
     void Update(float deltaTime) override;
 
@@ -70,8 +71,8 @@ public:
     void DoOutroState();
     // The end of the fight; hadCinematic says whether an outro played.
     void OnFinished(bool hadCinematic);
-    void OnInterruptionBegin(const State::Rules::EvtOnInterruptionBegin& evt);
-    void OnInterruptionsResolved(const State::Rules::EvtOnAllInterruptionsResolved& evt);
+    void OnInterruptionBegin(const Ruvadi::State::Rules::EvtOnInterruptionBegin& evt);
+    void OnInterruptionsResolved(const Ruvadi::State::Rules::EvtOnAllInterruptionsResolved& evt);
     // Releases the cinematic's content and the subscriptions (the runner's finish step).
     void Cleanup();
 
