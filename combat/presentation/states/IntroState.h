@@ -41,7 +41,7 @@ public:
     void Enter() override;
     void Exit() override;
     // The subscriptions go (the runner's finish step).
-    void Cleanup();
+    void Cleanup() override;
 
     void OnInterruptionBegin(const Ruvadi::State::Rules::EvtOnInterruptionBegin& evt);
     void OnInterruptionsResolved(const Ruvadi::State::Rules::EvtOnAllInterruptionsResolved& evt);

@@ -43,7 +43,7 @@ public:
     void Exit() override;
     void Update(float deltaTime) override;
     // The subscriptions go (the runner's finish step).
-    void Cleanup();
+    void Cleanup() override;
     void RetreatAnimationFinished() { _retreating = false; }
 
     void OnInterruptionBegin(const Ruvadi::State::Rules::EvtOnInterruptionBegin& evt);
