@@ -124,8 +124,8 @@ void CombatFightRoad::PrintBoard(const CombatRunner& runner) const
     for (const CombatCharacter* character : BoardCharacters(runner))
     {
         if (const auto point = ScreenPoint(runner, *character))
-            Print(Ruvadi::Core::Format("combat board: {0} at screen ({1}, {2})", character->Name,
-                                       std::lround(point->x), std::lround(point->y)));
+            Print(Ruvadi::Core::Format("combat board: {0} at screen ({1}, {2})", character->Name, std::lround(point->x),
+                                       std::lround(point->y)));
         else
             Print(Ruvadi::Core::Format("combat board: {0} has no VFX_Spine2 point on screen", character->Name));
     }

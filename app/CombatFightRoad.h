@@ -60,8 +60,8 @@ public:
 
     // The screen point of a character's VFX_Spine2 attach point through the combat camera; none without a model,
     // the point or the camera.
-    [[nodiscard]] static std::optional<Engine::Vector2>
-    ScreenPoint(const Combat::Presentation::CombatRunner& runner, const Combat::Presentation::CombatCharacter& who);
+    [[nodiscard]] static std::optional<Engine::Vector2> ScreenPoint(const Combat::Presentation::CombatRunner& runner,
+                                                                    const Combat::Presentation::CombatCharacter& who);
 
 protected:
     void OnDestroy() override;

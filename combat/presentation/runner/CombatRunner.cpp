@@ -1,5 +1,6 @@
 #include "combat/presentation/runner/CombatRunner.h"
 
+#include "boot/SceneLoadData.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/services/IRuntimeTagManager.h"
@@ -33,6 +34,7 @@
 #include "combat/presentation/states/CombatVisualStateTable.h"
 #include "combat/presentation/ui/CombatGestureInput.h"
 #include "combat/presentation/ui/CombatInputManager.h"
+#include "core/EnumText.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "core/UpdateFunc.h"
@@ -45,6 +47,7 @@
 #include "map/api/ICameraInstance.h"
 #include "map/api/ICameraManager.h"
 #include "progression/api/ITutorialManager.h"
+#include "protocol/runtime/EnumNames.h"
 #include "state/api/IConditionalManager.h"
 #include "state/rules/CombatTriggerHelper.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
@@ -53,9 +56,6 @@
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
-#include "protocol/runtime/EnumNames.h"
-#include "boot/SceneLoadData.h"
-#include "core/EnumText.h"
 
 #include <algorithm>
 #include <exception>
@@ -67,10 +67,10 @@ namespace Ruvadi::Combat::Presentation
 namespace
 {
 
+using Protos::Common::TriggerProto;
 using Ruvadi::Core::LogLevel;
 using Ruvadi::Core::Singleton;
 using Ruvadi::Core::StaticCh;
-using Protos::Common::TriggerProto;
 using TaskType = Protos::Gmt::Combat::CCOTaskType;
 using Team = Protos::Gmt::Combat::CombatTeam;
 using TriggerCase = Protos::Common::CombatTrigger::TypeOneofCase;
@@ -111,9 +111,8 @@ CombatRunner::CombatRunner(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataPr
                            Protos::Gmt::Combat::CombatConstantsProto constantsProto,
                            const Ruvadi::Core::LogGroup& logGroup)
     : _logGroup(&logGroup), _constantsProto(std::move(constantsProto)),
-      m_activeCombatProto(combatCoreDataProto != nullptr
-                              ? std::move(combatCoreDataProto)
-                              : std::make_shared<Protos::Gmt::Combat::CombatCoreDataProto>())
+      m_activeCombatProto(combatCoreDataProto != nullptr ? std::move(combatCoreDataProto)
+                                                         : std::make_shared<Protos::Gmt::Combat::CombatCoreDataProto>())
 {
     m_isNue = m_activeCombatProto->Tag == Protos::Gmt::Combat::CombatType::CCO_NUE;
     UpdateDisableCombo();
@@ -125,7 +124,8 @@ CombatRunner::CombatRunner(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataPr
             if (e.Settings != nullptr)
                 OnSceneLoaded(*e.Settings);
         }));
-    _chList.Move(StaticCh<EvtComboWindowStart>::Subscribe([this](const EvtComboWindowStart& e) { OnComboWindowStart(e); }));
+    _chList.Move(
+        StaticCh<EvtComboWindowStart>::Subscribe([this](const EvtComboWindowStart& e) { OnComboWindowStart(e); }));
 }
 
 CombatRunner::~CombatRunner()
@@ -159,8 +159,8 @@ void CombatRunner::UpdateDisableCombo()
         return;
     }
     const auto* conditions = Singleton<State::IConditionalManager>::Get(); // Get: none: the condition cannot hold
-    const auto holds = conditions != nullptr ? conditions->Evaluate(condition, nullptr)
-                                             : Ruvadi::Core::Result<bool>(false);
+    const auto holds =
+        conditions != nullptr ? conditions->Evaluate(condition, nullptr) : Ruvadi::Core::Result<bool>(false);
     m_disableCombo = !(holds && holds.Value());
 }
 
@@ -177,7 +177,8 @@ void CombatRunner::Start(bool isPlayerExperienceQueue)
     m_lease.emplace(Singleton<ICombatBoardRunner>::Lend(*this));
 
     _chList.Move(StaticCh<OnStateSwitch>::Subscribe([this](const OnStateSwitch& e) { OnStateSwitchEvent(e); }));
-    _chList.Move(StaticCh<OnCharacterRetreat>::Subscribe([this](const OnCharacterRetreat& e) { OnFriendlyRetreat(e); }));
+    _chList.Move(
+        StaticCh<OnCharacterRetreat>::Subscribe([this](const OnCharacterRetreat& e) { OnFriendlyRetreat(e); }));
     if (!_chListInterruptions)
     {
         auto& interruptions = _chListInterruptions.emplace();
@@ -206,12 +207,12 @@ void CombatRunner::Start(bool isPlayerExperienceQueue)
             m_interruptedByCinematics = false;
             EnableCombatVisuals(true, true);
         }));
-    _chList.Move(StaticCh<EvtApplyBasicAttackVisual>::Subscribe(
-        [this](const EvtApplyBasicAttackVisual& e) { m_eventProcessor->OnApplyBasicAttackVisual(e); }));
-    _chList.Move(StaticCh<EvtDisplayCombatResult>::Subscribe(
-        [this](const EvtDisplayCombatResult& e) { m_eventProcessor->OnDisplayCombatResult(e); }));
-    _chList.Move(StaticCh<EvtAbilityTargetingState>::Subscribe(
-        [this](const EvtAbilityTargetingState& e) { OnAbilityTargeting(e); }));
+    _chList.Move(StaticCh<EvtApplyBasicAttackVisual>::Subscribe([this](const EvtApplyBasicAttackVisual& e)
+                                                                { m_eventProcessor->OnApplyBasicAttackVisual(e); }));
+    _chList.Move(StaticCh<EvtDisplayCombatResult>::Subscribe([this](const EvtDisplayCombatResult& e)
+                                                             { m_eventProcessor->OnDisplayCombatResult(e); }));
+    _chList.Move(StaticCh<EvtAbilityTargetingState>::Subscribe([this](const EvtAbilityTargetingState& e)
+                                                               { OnAbilityTargeting(e); }));
 
     // A scene that never announces its settings would leave the fight loading for ever with the server's fight
     // started: the wait is bounded.
@@ -262,13 +263,12 @@ void CombatRunner::OnSceneLoaded(CombatVisualsSettings& settings)
     std::vector<CombatCameraState> states;
     for (std::size_t i = 0; i < settings.CombatCameraStateTags.size(); ++i)
         states.push_back(static_cast<CombatCameraState>(i));
-    m_cameraHelper = std::make_unique<CombatCameraStateTags>(std::move(states), settings.CombatCameraStateTags,
-                                                             nullptr);
+    m_cameraHelper =
+        std::make_unique<CombatCameraStateTags>(std::move(states), settings.CombatCameraStateTags, nullptr);
     LoadCamera();
 
-    auto* friendlyView = settings.FriendlyBoardView != nullptr
-                             ? settings.FriendlyBoardView->GetComponent<CombatBoardView>()
-                             : nullptr;
+    auto* friendlyView =
+        settings.FriendlyBoardView != nullptr ? settings.FriendlyBoardView->GetComponent<CombatBoardView>() : nullptr;
     auto* enemyView =
         settings.OpponentBoardView != nullptr ? settings.OpponentBoardView->GetComponent<CombatBoardView>() : nullptr;
     if (friendlyView != nullptr && enemyView != nullptr)
@@ -279,8 +279,7 @@ void CombatRunner::OnSceneLoaded(CombatVisualsSettings& settings)
     }
     else
         _logGroup->Log(LogLevel::Error, "The combat scene has no board views: the fight is played without a board");
-    m_blendTimes =
-        settings.BlendTimes != nullptr ? settings.BlendTimes->GetComponent<CombatBlendTimes>() : nullptr;
+    m_blendTimes = settings.BlendTimes != nullptr ? settings.BlendTimes->GetComponent<CombatBlendTimes>() : nullptr;
     PrepareScene(settings);
 
     InitializeStates(*_logGroup);
@@ -297,7 +296,8 @@ void CombatRunner::OnSceneLoaded(CombatVisualsSettings& settings)
             ++m_coreEvents;
             m_eventProcessor->ProcessCombatCoreEvent(e.CombatCoreEvent);
         }));
-    _chList.Move(StaticCh<Presentation::QuitCombat>::Subscribe([this](const Presentation::QuitCombat&) { QuitCombat(); }));
+    _chList.Move(
+        StaticCh<Presentation::QuitCombat>::Subscribe([this](const Presentation::QuitCombat&) { QuitCombat(); }));
     if (const auto* interruptions = Singleton<State::Rules::IInterruptManager>::Get()) // Get: none: none pending
         if (interruptions->GetPendingInterruptionCount() > 0)
             _logGroup->Log(LogLevel::Error,
@@ -413,8 +413,7 @@ void CombatRunner::LoadCamera()
 
 void CombatRunner::InitializeStates(const Ruvadi::Core::LogGroup& logGroup)
 {
-    m_activeStateMachine =
-        std::make_unique<VisualStateMachine>(&logGroup, Ruvadi::Core::StackPolicy::EachStateOnce);
+    m_activeStateMachine = std::make_unique<VisualStateMachine>(&logGroup, Ruvadi::Core::StackPolicy::EachStateOnce);
     for (const CombatVisualStateRow& row : CombatVisualStateTable())
         m_activeStateMachine->AddState(row.Make(row.Id, *this, *m_activeStateMachine, logGroup));
     m_stateEntered = m_activeStateMachine->OnStateEntered.Subscribe(
@@ -448,8 +447,8 @@ Ruvadi::Core::RepeatCall CombatRunner::StateUpdate(float deltaTime)
     catch (const std::exception& e)
     {
         if (m_failedSteps.insert(current).second)
-            Log().Log(LogLevel::Error, "The step of " + std::string(Ruvadi::Core::DeclaredEnumName(current)) +
-                                           " failed: " + e.what());
+            Log().Log(LogLevel::Error,
+                      "The step of " + std::string(Ruvadi::Core::DeclaredEnumName(current)) + " failed: " + e.what());
     }
     catch (...)
     {
@@ -514,8 +513,8 @@ void CombatRunner::TriggerInput(const Command& command, int currentCombo)
         const TaskType task = command.CommandType;
         if (task == TaskType::CCO_TASK_SWIPE_ATTACK && command.SubCommand != nullptr)
         {
-            const auto own = character != nullptr ? character->GetCommandForTaskType(command.SubCommand->CommandType)
-                                                  : nullptr;
+            const auto own =
+                character != nullptr ? character->GetCommandForTaskType(command.SubCommand->CommandType) : nullptr;
             if (own != nullptr && own->CanCast)
             {
                 if (m_comboCount == 1)
@@ -579,8 +578,7 @@ void CombatRunner::OnComboWindowStart(const EvtComboWindowStart& e)
 {
     if (!IsSceneLoaded())
         return;
-    const CombatCharacter* character =
-        m_currentTurn != nullptr ? GetCombatCharacter(m_currentTurn->Id(), 0) : nullptr;
+    const CombatCharacter* character = m_currentTurn != nullptr ? GetCombatCharacter(m_currentTurn->Id(), 0) : nullptr;
     if (character == nullptr || GetActorTeam(*character) != Team::CCO_T_TEAMA)
         return;
     if (m_slowMoEnabled)
@@ -765,7 +763,7 @@ void CombatRunner::DisableHighlight(const std::vector<std::string>& objectIds)
 void CombatRunner::SetHighlight(const std::vector<std::string>& objectIds, bool enable)
 {
     const auto* tags = Singleton<Boot::Services::IRuntimeTagManager>::Get(); // Get: no tags: nothing is found
-    auto* cameras = Singleton<Map::ICameraManager>::Get();                    // Get: no cameras: nothing to light
+    auto* cameras = Singleton<Map::ICameraManager>::Get();                   // Get: no cameras: nothing to light
     if (tags == nullptr || cameras == nullptr)
         return;
     std::vector<Engine::SkinnedMeshRenderer*> renderers;
@@ -849,10 +847,9 @@ int CombatRunner::GetEnemyActorsInRow(int row) const
 {
     if (m_opponentActorPlayer == nullptr)
         return 0;
-    return static_cast<int>(std::count_if(m_opponentActorPlayer->OpponentActors().begin(),
-                                          m_opponentActorPlayer->OpponentActors().end(),
-                                          [row](const auto& enemy)
-                                          { return enemy != nullptr && enemy->Position().row == row; }));
+    return static_cast<int>(
+        std::count_if(m_opponentActorPlayer->OpponentActors().begin(), m_opponentActorPlayer->OpponentActors().end(),
+                      [row](const auto& enemy) { return enemy != nullptr && enemy->Position().row == row; }));
 }
 
 CharacterVisuals* CombatRunner::GetPlayerVisuals() const
@@ -1023,8 +1020,7 @@ void CombatRunner::AddInterruption(const Rules::TriggerDataList& entries)
             continue;
         }
         interruptions->AddInterruption(std::make_shared<Cinematics::CinematicInterruption>(
-            *cinematic, nullptr, Ruvadi::Core::Geometry::Xform{}, entry.Priority, entry.U3DRefCinematic,
-            std::nullopt));
+            *cinematic, nullptr, Ruvadi::Core::Geometry::Xform{}, entry.Priority, entry.U3DRefCinematic, std::nullopt));
     }
 }
 
@@ -1095,7 +1091,7 @@ void CombatRunner::FinishCombat(bool playerWin)
     if (auto* road = EncounterRoad::Observer()) // none: nobody prints the road
         road->OnFightSimulated(ActiveCombatProtoId(), kSeed, m_coreEvents, m_frames, playerWin);
     if (auto* visuals = Singleton<ICombatVisualsManager>::Get()) // Get: none in a test of the runner alone
-        visuals->FinishCombat(playerWin); // disposes this runner
+        visuals->FinishCombat(playerWin);                        // disposes this runner
 }
 
 void CombatRunner::QuitCombat()

@@ -91,9 +91,7 @@ struct EvtCombatVisualStateEntered
     CombatVisualStateId State = CombatVisualStateId::InitState;
 };
 
-class CombatRunner final : public ICombatRunner,
-                           public ICombatBoardRunner,
-                           public State::Rules::ITriggerListener
+class CombatRunner final : public ICombatRunner, public ICombatBoardRunner, public State::Rules::ITriggerListener
 {
 public:
     using VisualStateMachine = Ruvadi::Core::StateMachine<CombatVisualStateId>;
@@ -214,7 +212,10 @@ public:
     void SetSwipeAttack(bool swipe) { m_swipeAttack = swipe; }
 
     // The fight's record, its combat settings and camera.
-    [[nodiscard]] const Protos::Gmt::Combat::CombatCoreDataProto& ActiveCombatProto() const { return *m_activeCombatProto; }
+    [[nodiscard]] const Protos::Gmt::Combat::CombatCoreDataProto& ActiveCombatProto() const
+    {
+        return *m_activeCombatProto;
+    }
     [[nodiscard]] bool IsNue() const { return m_isNue; }
     [[nodiscard]] CombatVisualsSettings* CombatSettings() const { return m_combatSettings; }
     // Null before the scene loaded.
@@ -337,10 +338,10 @@ private:
     float m_characterAnimationSpeed = 1.0f;
     CombatSideContent m_sideContent;
     float m_sceneSettingsTimeout = kDefaultSceneSettingsTimeout;
-    float m_sceneWait = 0.0f;  // unscaled seconds since Start while the scene has not announced itself
-    bool m_started = false;    // Start ran
-    bool m_finished = false;   // FinishCombat ran
-    bool m_disposed = false;   // Dispose ran
+    float m_sceneWait = 0.0f; // unscaled seconds since Start while the scene has not announced itself
+    bool m_started = false;   // Start ran
+    bool m_finished = false;  // FinishCombat ran
+    bool m_disposed = false;  // Dispose ran
     bool m_triggersRegistered = false;
     int m_viewLoads = 0; // actor view templates still loading
     std::set<int> m_pendingTargets;
