@@ -58,6 +58,8 @@ public:
 
     // The active hero walks to its attack: from a basic attack that moves to range until a retreat or a new wave.
     [[nodiscard]] bool IsMoving() const override { return _isMoving; }
+    // The hero's walk back is over (a retreat, or a turn switch): it no longer moves.
+    void RetreatHandler() { _isMoving = false; }
     [[nodiscard]] bool IsFriendlySide() const override { return true; }
     void SetActiveCharacter(const Core::ICharacterEntity* newCharEntity,
                             const Core::ICharacterEntity* oldCharEntity) override;

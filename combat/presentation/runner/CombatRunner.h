@@ -143,6 +143,8 @@ public:
 
     // Only sets the armed flag; a combo window or an end-of-round moment starts the slow motion.
     void ToggleSlowMo(bool isSlowMoEnabled) { m_slowMoEnabled = isSlowMoEnabled; }
+    // The engine's global time scale (the end-of-round slow motion sets it through the event processing).
+    void SetGlobalTimeScale(float scale);
     // Seconds of unscaled time after which a scene that has not announced its settings ends the fight.
     void SetSceneSettingsTimeout(float seconds) { m_sceneSettingsTimeout = seconds; }
 
@@ -291,7 +293,6 @@ private:
     [[nodiscard]] CombatInputManager* InputManager() const;
     void ReleaseCamera();
     void ReleaseAssetLists();
-    void SetGlobalTimeScale(float scale);
 
     // In the Part's declaration order where it names them.
     std::unique_ptr<VisualStateMachine> m_activeStateMachine;
