@@ -1,5 +1,6 @@
 #include "app/CinematicContent.h"
 
+#include "animation/events/AnimEventDispatcherPrefab.h"
 #include "app/AppLog.h"
 #include "app/AvatarAppContent.h"
 #include "app/CombatBoardContent.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "map/cameras/EncounterTransitionActions.h"
-#include "animation/events/AnimEventDispatcherPrefab.h"
 
 #include <filesystem>
 #include <map>
@@ -163,15 +163,15 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
     Cinematics::Actors::StageEffectAssets effects;
     effects.Template = findTemplate;
     // The combat cutscenes fire the result display's dispatcher of the combat content.
-    effects.Dispatcher =
-        [](std::string_view name) -> Engine::WeakRef<Animation::Events::AnimEventDispatcherPrefab>
+    effects.Dispatcher = [](std::string_view name) -> Engine::WeakRef<Animation::Events::AnimEventDispatcherPrefab>
     {
         auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: a reader without an engine finds none
         if (runtime == nullptr || name != CombatBoardContent::kResultDispatcher)
             return {};
         Engine::GameObject* object = runtime->Find(name);
-        return object != nullptr ? Engine::MakeWeakRef(object->GetComponent<Animation::Events::AnimEventDispatcherPrefab>())
-                                 : Engine::WeakRef<Animation::Events::AnimEventDispatcherPrefab>();
+        return object != nullptr
+                   ? Engine::MakeWeakRef(object->GetComponent<Animation::Events::AnimEventDispatcherPrefab>())
+                   : Engine::WeakRef<Animation::Events::AnimEventDispatcherPrefab>();
     };
     if (auto added = Cinematics::Actors::AddStageEffectKinds(kinds, std::move(effects)); !added)
         return added;

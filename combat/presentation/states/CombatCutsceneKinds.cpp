@@ -36,42 +36,43 @@ std::optional<ActorRole> ActorRoleFromName(std::string_view name)
 
 Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::CutsceneKinds& kinds)
 {
-    if (auto added = kinds.AddActorKind(
-            SwappableCombatMeshActor::kKindName,
-            [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Ruvadi::Core::Result<AbstractActor*>
-            {
-                auto& actor = object.AddComponent<SwappableCombatMeshActor>();
-                KindFields read(fields, SwappableCombatMeshActor::kKindName);
-                read.OnlyKnown({"role"});
-                std::string role = "NONE";
-                read.String("role", role);
-                const auto known = ActorRoleFromName(role);
-                if (read.Ok() && !known.has_value())
-                    return Ruvadi::Core::Result<AbstractActor*>::Fail(
-                        Ruvadi::Core::ErrorCode::InvalidInput,
-                        Ruvadi::Core::Format("{0}: field 'role' names no role ({1})",
-                                             SwappableCombatMeshActor::kKindName, role));
-                actor._role = known.value_or(ActorRole::NONE);
-                return read.Finish<AbstractActor>(actor);
-            });
+    if (auto added = kinds.AddActorKind(SwappableCombatMeshActor::kKindName,
+                                        [](Engine::GameObject& object, const json& fields,
+                                           const KindReadScope&) -> Ruvadi::Core::Result<AbstractActor*>
+                                        {
+                                            auto& actor = object.AddComponent<SwappableCombatMeshActor>();
+                                            KindFields read(fields, SwappableCombatMeshActor::kKindName);
+                                            read.OnlyKnown({"role"});
+                                            std::string role = "NONE";
+                                            read.String("role", role);
+                                            const auto known = ActorRoleFromName(role);
+                                            if (read.Ok() && !known.has_value())
+                                                return Ruvadi::Core::Result<AbstractActor*>::Fail(
+                                                    Ruvadi::Core::ErrorCode::InvalidInput,
+                                                    Ruvadi::Core::Format("{0}: field 'role' names no role ({1})",
+                                                                         SwappableCombatMeshActor::kKindName, role));
+                                            actor._role = known.value_or(ActorRole::NONE);
+                                            return read.Finish<AbstractActor>(actor);
+                                        });
         !added)
         return added;
-    return kinds.AddActionKind(
-        PlayCombatPrioritySetAnimationAction::kKindName,
-        [](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Ruvadi::Core::Result<AbstractAction*>
-        {
-            auto& action = object.AddComponent<PlayCombatPrioritySetAnimationAction>();
-            KindFields read(fields, PlayCombatPrioritySetAnimationAction::kKindName);
-            read.OnlyKnown({"state", "applyRootMotion"});
-            int state = static_cast<int>(CombatAnimationStateId::RestingIdle);
-            read.Int("state", state, 0, static_cast<int>(CombatAnimationStateId::None));
-            read.Bool("applyRootMotion", action._applyRootMotion);
-            auto criteria = std::make_shared<CombatAnimationCriteria>(object.Name());
-            criteria->GameplayState() = CombatAnimationState(static_cast<CombatAnimationStateId>(state));
-            criteria->GameplayState().StateEnabled = true;
-            action._combatAnimationCriteria = std::move(criteria);
-            return read.Finish<AbstractAction>(action);
-        });
+    return kinds.AddActionKind(PlayCombatPrioritySetAnimationAction::kKindName,
+                               [](Engine::GameObject& object, const json& fields,
+                                  const KindReadScope&) -> Ruvadi::Core::Result<AbstractAction*>
+                               {
+                                   auto& action = object.AddComponent<PlayCombatPrioritySetAnimationAction>();
+                                   KindFields read(fields, PlayCombatPrioritySetAnimationAction::kKindName);
+                                   read.OnlyKnown({"state", "applyRootMotion"});
+                                   int state = static_cast<int>(CombatAnimationStateId::RestingIdle);
+                                   read.Int("state", state, 0, static_cast<int>(CombatAnimationStateId::None));
+                                   read.Bool("applyRootMotion", action._applyRootMotion);
+                                   auto criteria = std::make_shared<CombatAnimationCriteria>(object.Name());
+                                   criteria->GameplayState() =
+                                       CombatAnimationState(static_cast<CombatAnimationStateId>(state));
+                                   criteria->GameplayState().StateEnabled = true;
+                                   action._combatAnimationCriteria = std::move(criteria);
+                                   return read.Finish<AbstractAction>(action);
+                               });
 }
 
 } // namespace Ruvadi::Combat::Presentation
