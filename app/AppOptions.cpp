@@ -679,12 +679,19 @@ const AppOptions::Option kOptions[] = {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
      }},
     {"--combat-stage", "", 1, "NAME", "",
-     "once the game has landed, stage fight NAME's opening board in its combat scene without\n"
-     "the runner, feed a tap and a swipe to the right, and print the board, the characters'\n"
-     "visuals and the commands",
+     "once the game has landed, stage fight NAME's opening board in its combat scene, feed a\n"
+     "tap and a swipe to the right, and print the board, the characters' visuals and the\n"
+     "commands",
      [](AppOptions& o, Values v)
      {
          return SetText(o.CombatStage, v[0], "--combat-stage", "a fight template's name");
+     }},
+    {"--fight-input", "", 1, "MODE", "",
+     "how a fight on the board is played while it waits for the player: taps (the first\n"
+     "enemy, the default), abilities (a charged ability, else a tap) or none (--input plays)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.FightInput, v[0], AppOptions::kFightInputs, "--fight-input", "taps, abilities or none");
      }},
     {"--encounter", "", 1, "ID", "",
      "once the game has landed, start encounter ID with no source (as from nowhere on the\n"

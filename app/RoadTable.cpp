@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/CharInfoRoad.h"
 #include "app/CinematicRoad.h"
+#include "app/CombatFightRoad.h"
 #include "app/CombatStageRoad.h"
 #include "app/CraftRoad.h"
 #include "app/DeepLinkRoad.h"
@@ -129,6 +130,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CombatStageRoad::Attach(runtime, options);
+         }},
+        {"CombatFightRoad", "", "",
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CombatFightRoad::Attach(runtime, options);
          }},
         {"EncounterRoadLines", "", "",
          [](Runtime& runtime, const AppOptions&, Services&)

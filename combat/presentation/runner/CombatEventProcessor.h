@@ -124,11 +124,12 @@ private:
     void FinishNow();
     void HandedToState();
 
-    CombatRunner& m_runner;                       // owns this processor
-    std::shared_ptr<const Core::Event> m_current; // the event in play while it is dispatched
-    bool m_finishPending = false;                 // a part of the event in play asked for the immediate finish
-    bool m_handedToState = false;                 // a visual state plays (and finishes) the event in play
-    bool m_awaitingState = false;                 // ... and has not finished it yet
+    CombatRunner& m_runner;                          // owns this processor
+    std::shared_ptr<const Core::Event> m_current;    // the event in play while it is dispatched
+    bool m_finishPending = false;                    // a part of the event in play asked for the immediate finish
+    bool m_handedToState = false;                    // a visual state plays (and finishes) the event in play
+    bool m_awaitingState = false;                    // ... and has not finished it yet
+    std::shared_ptr<const Core::Event> m_stateEvent; // the event last handed to a state, kept while it may show it
 
     std::shared_ptr<const Core::EventResult> _eventResult;
     std::vector<const Core::Result*> _resultsDisplayed;

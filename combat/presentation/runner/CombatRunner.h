@@ -24,6 +24,7 @@
 #include "core/ScopedUpdate.h"
 #include "core/Singleton.h"
 #include "core/StateMachine.h"
+#include "engine/WeakRef.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
@@ -46,6 +47,16 @@ class IAssetList;
 namespace Ruvadi::Map
 {
 class ICameraInstance;
+}
+
+namespace Ruvadi::Engine
+{
+class Canvas;
+}
+
+namespace Ruvadi::State::Rules
+{
+struct EvtOnAllInterruptionsResolved;
 }
 
 namespace Ruvadi::Combat::Core
@@ -80,9 +91,7 @@ struct EvtCombatVisualStateEntered
     CombatVisualStateId State = CombatVisualStateId::InitState;
 };
 
-class CombatRunner final : public ICombatRunner,
-                           public ICombatBoardRunner,
-                           public State::Rules::ITriggerListener
+class CombatRunner final : public ICombatRunner, public ICombatBoardRunner, public State::Rules::ITriggerListener
 {
 public:
     using VisualStateMachine = Ruvadi::Core::StateMachine<CombatVisualStateId>;
@@ -91,6 +100,8 @@ public:
 
     static constexpr const char* kScreenId = "combatvisuals";
     static constexpr const char* kCameraAddress = "CombatCamera";
+    // The simulation's seed as the combat adapter plays it.
+    static constexpr std::int32_t kSeed = 25;
     static constexpr float kComboTimeScaleLength = 1.0f; // seconds of unscaled time
     static constexpr float kComboWindow = 5.0f;          // seconds of listening time
     // An environment scene that has not announced its settings after this long (unscaled seconds) ends the fight
@@ -132,6 +143,8 @@ public:
 
     // Only sets the armed flag; a combo window or an end-of-round moment starts the slow motion.
     void ToggleSlowMo(bool isSlowMoEnabled) { m_slowMoEnabled = isSlowMoEnabled; }
+    // The engine's global time scale (the end-of-round slow motion sets it through the event processing).
+    void SetGlobalTimeScale(float scale);
     // Seconds of unscaled time after which a scene that has not announced its settings ends the fight.
     void SetSceneSettingsTimeout(float seconds) { m_sceneSettingsTimeout = seconds; }
 
@@ -154,6 +167,9 @@ public:
     void DisableGameState();
     void EnableCombatVisuals(bool enableGameState, bool clearInputHistory);
     void DisableCombatVisuals();
+    // Every actor's visual root is shown (the content keeps its actor view templates inactive, and copies with
+    // them); the new-wave state calls it after a side built its visuals.
+    void ShowActorVisuals();
     void EnableUICanvas();
     void DisableUICanvas();
     void SetCameraRendering(bool shouldRender);
@@ -196,7 +212,10 @@ public:
     void SetSwipeAttack(bool swipe) { m_swipeAttack = swipe; }
 
     // The fight's record, its combat settings and camera.
-    [[nodiscard]] const Protos::Gmt::Combat::CombatCoreDataProto& ActiveCombatProto() const { return *m_activeCombatProto; }
+    [[nodiscard]] const Protos::Gmt::Combat::CombatCoreDataProto& ActiveCombatProto() const
+    {
+        return *m_activeCombatProto;
+    }
     [[nodiscard]] bool IsNue() const { return m_isNue; }
     [[nodiscard]] CombatVisualsSettings* CombatSettings() const { return m_combatSettings; }
     // Null before the scene loaded.
@@ -225,7 +244,8 @@ public:
     void FinishEventFromState();
     // The held enemy new-wave or victory event, or none.
     [[nodiscard]] const Core::EventCombatEndOfRound* CachedEndOfRoundEvent() const;
-    void NewWave(const Core::EventNewWave& newWave);
+    // The given wave, or (null) the held one.
+    void NewWave(std::shared_ptr<const Core::EventNewWave> newWave);
     void CallVictoryAndClearCache();
 
     // The end.
@@ -239,10 +259,19 @@ public:
     [[nodiscard]] bool IsComboValid(const Command& command);
     // True once the scene's settings arrived and the simulation was started.
     [[nodiscard]] bool IsSceneLoaded() const { return m_combatSettings != nullptr; }
+    // The targets the ability-targeting state aims at, set before the runner enters it.
+    [[nodiscard]] const std::set<int>& PendingTargets() const { return m_pendingTargets; }
+    // Core events handed to this runner, and its steps since the simulation started.
+    [[nodiscard]] std::int32_t CoreEvents() const { return m_coreEvents; }
+    [[nodiscard]] std::int32_t Frames() const { return m_frames; }
 
 private:
     void LoadTriggerCinematics();
     void OnSceneLoaded(CombatVisualsSettings& settings);
+    void PrepareScene(CombatVisualsSettings& settings);
+    void RestoreOtherInterfaces();
+    void LoadActorViews(CombatVisualsSettings& settings);
+    void StartSimulation();
     void LoadCamera();
     void InitializeStates(const Ruvadi::Core::LogGroup& logGroup);
     void RunRunnerStep(float deltaTime);
@@ -252,11 +281,18 @@ private:
     void OnFriendlyRetreat(const OnCharacterRetreat& e);
     void OnAbilityTargeting(const EvtAbilityTargetingState& e);
     void SwapCharacterRequest(Protos::Gmt::Combat::CCOTaskType taskType, int charIndex, int comboCount);
-    void AddInterruption(const std::vector<const Protos::Gmt::Combat::CombatCinematicTriggerData*>& entries);
+    void AddInterruption(const std::vector<Protos::Gmt::Combat::CombatCinematicTriggerData>& entries);
+    void OnAllInterruptionsResolved(const State::Rules::EvtOnAllInterruptionsResolved& e);
+    void SetHighlight(const std::vector<std::string>& objectIds, bool enable);
+    void ResetGlobalTimeScale();
+    // The fight's id as the visuals manager holds it; empty without one.
+    [[nodiscard]] std::string ActiveCombatProtoId() const;
+    // The states, the sides and the board go after the current call returns: Dispose may be called from inside
+    // one of them (the victory state's finish).
+    void ReleaseFightObjects();
     [[nodiscard]] CombatInputManager* InputManager() const;
     void ReleaseCamera();
     void ReleaseAssetLists();
-    void SetGlobalTimeScale(float scale);
 
     // In the Part's declaration order where it names them.
     std::unique_ptr<VisualStateMachine> m_activeStateMachine;
@@ -289,8 +325,8 @@ private:
     float _comboTimeScaleLength = kComboTimeScaleLength;
     bool m_isNue = false;
     float _comboTimeElapsed = 0.0f;
-    std::unique_ptr<Boot::Content::IAssetList> _cameraAssetList;
-    std::unique_ptr<Boot::Content::IAssetList> m_cinematicAssetList;
+    std::shared_ptr<Boot::Content::IAssetList> _cameraAssetList;
+    std::shared_ptr<Boot::Content::IAssetList> m_cinematicAssetList;
     bool m_slowMoEnabled = false;
     bool m_swipeAttack = false;
     float _comboWindow = kComboWindow;
@@ -302,11 +338,17 @@ private:
     float m_characterAnimationSpeed = 1.0f;
     CombatSideContent m_sideContent;
     float m_sceneSettingsTimeout = kDefaultSceneSettingsTimeout;
-    float m_sceneWait = 0.0f;  // unscaled seconds since Start while the scene has not announced itself
-    bool m_started = false;    // Start ran
-    bool m_finished = false;   // FinishCombat ran
-    bool m_disposed = false;   // Dispose ran
+    float m_sceneWait = 0.0f; // unscaled seconds since Start while the scene has not announced itself
+    bool m_started = false;   // Start ran
+    bool m_finished = false;  // FinishCombat ran
+    bool m_disposed = false;  // Dispose ran
     bool m_triggersRegistered = false;
+    int m_viewLoads = 0; // actor view templates still loading
+    std::set<int> m_pendingTargets;
+    std::int32_t m_coreEvents = 0;
+    std::int32_t m_frames = 0;
+    std::vector<Engine::WeakRef<Engine::Canvas>> m_hiddenCanvases; // other scenes' interfaces put away
+    Ruvadi::Core::StateChangedEvent<CombatVisualStateId>::Subscription m_stateEntered;
     // The failures of the step, by state, each logged once.
     std::set<CombatVisualStateId> m_failedSteps;
     Ruvadi::Core::ScopedUpdate m_sceneWaitStep;

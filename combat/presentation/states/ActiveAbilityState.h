@@ -55,7 +55,7 @@ public:
     void SetupCutscene();
     void SetupAudioComponents();
     void OnCutSceneFinished(const std::string& cutsceneId);
-    void Cleanup();
+    void Cleanup() override;
 
     [[nodiscard]] const CombatCutsceneHelper::CastList& CutsceneDefenders() const { return _cutsceneDefenders; }
     [[nodiscard]] const CombatCutsceneHelper::CastList& AbilityDefenders() const { return _abilityDefenders; }

@@ -74,7 +74,7 @@ public:
     void OnInterruptionBegin(const Ruvadi::State::Rules::EvtOnInterruptionBegin& evt);
     void OnInterruptionsResolved(const Ruvadi::State::Rules::EvtOnAllInterruptionsResolved& evt);
     // Releases the cinematic's content and the subscriptions (the runner's finish step).
-    void Cleanup();
+    void Cleanup() override;
 
     [[nodiscard]] bool InInterruption() const { return _inInterruption; }
     [[nodiscard]] bool IsWaitingForCinematic() const { return m_waitingForCinematic; }

@@ -21,8 +21,8 @@ namespace Ruvadi::Combat::Presentation
 
 namespace
 {
-using Ruvadi::Core::LogLevel;
 using Protos::Common::TriggerProto;
+using Ruvadi::Core::LogLevel;
 } // namespace
 
 std::string CombatVisualState::TargetTag(int number)
@@ -153,7 +153,8 @@ bool CombatVisualState::PlayCutscene(Cinematics::ICinematic& cutscene,
     CombatRunner* runner = m_runner;
     auto played = Cinematics::CinematicPlayerHelper::PlayCinematic(
         cutscene, std::move(context), placement,
-        [runner]() {
+        [runner]()
+        {
             if (auto* camera = runner->CameraInstance())
                 camera->SetCameraRendering(false, true);
         },
@@ -165,18 +166,20 @@ bool CombatVisualState::PlayCutscene(Cinematics::ICinematic& cutscene,
     }
     m_cutscenePlayer = played.Value();
     std::weak_ptr<bool> alive = m_alive;
-    m_cutscenePlayer->AddOnPlayComplete([this, alive, done = std::move(onComplete)](Cinematics::ICinematicPlayer&) {
-        if (alive.expired() || !*alive.lock())
-            return;
-        if (auto* camera = m_runner->CameraInstance())
-            camera->SetCameraRendering(true, true);
-        // The player is disposed after its completion has run: keep it alive until then.
-        auto finished = std::move(m_cutscenePlayer);
-        if (done)
-            done();
-        if (finished)
-            finished->Dispose();
-    });
+    m_cutscenePlayer->AddOnPlayComplete(
+        [this, alive, done = std::move(onComplete)](Cinematics::ICinematicPlayer&)
+        {
+            if (alive.expired() || !*alive.lock())
+                return;
+            if (auto* camera = m_runner->CameraInstance())
+                camera->SetCameraRendering(true, true);
+            // The player is disposed after its completion has run: keep it alive until then.
+            auto finished = std::move(m_cutscenePlayer);
+            if (done)
+                done();
+            if (finished)
+                finished->Dispose();
+        });
     return true;
 }
 

@@ -65,6 +65,9 @@ public:
     void Activate() override;
     void Deactivate() override;
     void Update(float deltaTime) override;
+    // The fight is over: the state lets go of its assets and subscriptions (the intro, new wave, victory and
+    // defeat states have something to let go of).
+    virtual void Cleanup() {}
 
     // The name the log lines and the road print ("IdleState").
     [[nodiscard]] std::string Name() const;
@@ -83,8 +86,7 @@ protected:
     // A combat trigger of the encounter's source is reported to the trigger bus. Interruptions it opens are
     // announced before this returns.
     void FireTrigger(Protos::Common::TriggerProto trigger) const;
-    [[nodiscard]] static Protos::Common::TriggerProto
-    BasicTrigger(Protos::Common::BasicCombatTrigger basicTrigger);
+    [[nodiscard]] static Protos::Common::TriggerProto BasicTrigger(Protos::Common::BasicCombatTrigger basicTrigger);
     // Combat triggers match by kind: the same basic value, or the same wave kind with the same wave number.
     [[nodiscard]] static bool SameCombatTrigger(const Protos::Common::TriggerProto* a,
                                                 const Protos::Common::TriggerProto& b);
@@ -107,8 +109,8 @@ protected:
     void DropCutscene();
 
 private:
-    CombatRunner* m_runner;               // owns the machine that owns this state
-    VisualStateMachine* _stateMachine;    // the runner's ActiveStateMachine
+    CombatRunner* m_runner;            // owns the machine that owns this state
+    VisualStateMachine* _stateMachine; // the runner's ActiveStateMachine
     const Ruvadi::Core::LogGroup* _logGroup;
     std::shared_ptr<Cinematics::ICinematicPlayer> m_cutscenePlayer;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // for completions after the state went
