@@ -2,8 +2,15 @@
 
 #include "combat/presentation/states/AbilityTargetingState.h"
 #include "combat/presentation/states/ActiveAbilityState.h"
+#include "combat/presentation/states/AttackState.h"
+#include "combat/presentation/states/CombatLogStates.h"
 #include "combat/presentation/states/CombatVisualState.h"
 #include "combat/presentation/states/DefeatState.h"
+#include "combat/presentation/states/DefenseState.h"
+#include "combat/presentation/states/IdleState.h"
+#include "combat/presentation/states/InitState.h"
+#include "combat/presentation/states/IntroState.h"
+#include "combat/presentation/states/NewWaveState.h"
 #include "combat/presentation/states/PositionSwitchState.h"
 #include "combat/presentation/states/SwapCharacterState.h"
 #include "combat/presentation/states/TurnSwitchState.h"
@@ -26,23 +33,22 @@ std::unique_ptr<CombatVisualState> Make(CombatVisualStateId id, CombatRunner& ru
 
 using Id = CombatVisualStateId;
 
-// The log-only base stands for a class until its own is registered here.
 constexpr std::array<CombatVisualStateRow, 18> kTable{{
-    {Id::InitState, "InitState", &Make<CombatVisualState>},
-    {Id::IntroState, "IntroState", &Make<CombatVisualState>},
-    {Id::AttackState, "AttackState", &Make<CombatVisualState>},
-    {Id::CutsceneState, "CutsceneState", &Make<CombatVisualState>},
+    {Id::InitState, "InitState", &Make<InitState>},
+    {Id::IntroState, "IntroState", &Make<IntroState>},
+    {Id::AttackState, "AttackState", &Make<AttackState>},
+    {Id::CutsceneState, "CutsceneState", &Make<CutsceneState>},
     {Id::ActiveAbilityState, "ActiveAbilityState", &Make<ActiveAbilityState>},
-    {Id::DestroyState, "DestroyState", &Make<CombatVisualState>},
-    {Id::NewWaveState, "NewWaveState", &Make<CombatVisualState>},
+    {Id::DestroyState, "DestroyState", &Make<DestroyState>},
+    {Id::NewWaveState, "NewWaveState", &Make<NewWaveState>},
     {Id::PositionState, "PositionSwitchState", &Make<PositionSwitchState>},
-    {Id::ProcUpdateState, "ProcUpdateState", &Make<CombatVisualState>},
-    {Id::IdleState, "IdleState", &Make<CombatVisualState>},
+    {Id::ProcUpdateState, "ProcUpdateState", &Make<ProcUpdateState>},
+    {Id::IdleState, "IdleState", &Make<IdleState>},
     {Id::SwapCharacterState, "SwapCharacterState", &Make<SwapCharacterState>},
     {Id::TurnSwitchState, "TurnSwitchState", &Make<TurnSwitchState>},
-    {Id::FriendlyState, "AttackState", &Make<CombatVisualState>},
-    {Id::DefenseState, "DefenseState", &Make<CombatVisualState>},
-    {Id::OpponentState, "OpponentState", &Make<CombatVisualState>},
+    {Id::FriendlyState, "AttackState", &Make<AttackState>},
+    {Id::DefenseState, "DefenseState", &Make<DefenseState>},
+    {Id::OpponentState, "OpponentState", &Make<OpponentState>},
     {Id::VictoryState, "VictoryState", &Make<VictoryState>},
     {Id::DefeatState, "DefeatState", &Make<DefeatState>},
     {Id::AbilityTargetingState, "AbilityTargetingState", &Make<AbilityTargetingState>},
