@@ -11,6 +11,8 @@ using Ruvadi::Core::StaticCh;
 void RecordingTriggers::ActivateTrigger(const Protos::Common::TriggerProto& trigger)
 {
     Fired.push_back(trigger);
+    if (OnFired)
+        OnFired(trigger);
     if (Interrupt && Interrupt(trigger))
         StaticCh<State::Rules::EvtOnInterruptionBegin>::Send({.Trigger = trigger});
 }
@@ -20,35 +22,34 @@ void RecordingTriggers::Resolve(const Protos::Common::TriggerProto& trigger)
     StaticCh<State::Rules::EvtOnAllInterruptionsResolved>::Send({.Trigger = trigger});
 }
 
-std::vector<std::string> RecordingTriggers::Names() const
+std::string RecordingTriggers::Name(const Protos::Common::TriggerProto& trigger)
 {
     using Kind = Protos::Common::CombatTrigger::TypeOneofCase;
+    const auto& combat = trigger.CombatTrigger();
+    switch (combat.TypeCase())
+    {
+    case Kind::BasicTrigger:
+        return "basic " + std::to_string(static_cast<int>(combat.BasicTrigger()));
+    case Kind::OnWaveEnd:
+        return "wave end " + std::to_string(combat.OnWaveEnd().WaveNumberToCompare);
+    case Kind::OnWaveBegin:
+        return "wave begin " + std::to_string(combat.OnWaveBegin().WaveNumberToCompare);
+    case Kind::OnAbilityCharged:
+        return "charged " + std::to_string(static_cast<int>(combat.OnAbilityCharged().AbilityType));
+    case Kind::OnPlayerAttackEnd:
+        return "attack end " + std::to_string(static_cast<int>(combat.OnPlayerAttackEnd().TaskType));
+    case Kind::OnTeamTurnSwitch:
+        return "turn switch";
+    default:
+        return "other";
+    }
+}
+
+std::vector<std::string> RecordingTriggers::Names() const
+{
     std::vector<std::string> names;
     for (const auto& trigger : Fired)
-    {
-        const auto& combat = trigger.CombatTrigger();
-        switch (combat.TypeCase())
-        {
-        case Kind::BasicTrigger:
-            names.push_back("basic " + std::to_string(static_cast<int>(combat.BasicTrigger())));
-            break;
-        case Kind::OnWaveEnd:
-            names.push_back("wave end " + std::to_string(combat.OnWaveEnd().WaveNumberToCompare));
-            break;
-        case Kind::OnWaveBegin:
-            names.push_back("wave begin " + std::to_string(combat.OnWaveBegin().WaveNumberToCompare));
-            break;
-        case Kind::OnAbilityCharged:
-            names.push_back("charged " + std::to_string(static_cast<int>(combat.OnAbilityCharged().AbilityType)));
-            break;
-        case Kind::OnPlayerAttackEnd:
-            names.push_back("attack end " + std::to_string(static_cast<int>(combat.OnPlayerAttackEnd().TaskType)));
-            break;
-        default:
-            names.push_back("other");
-            break;
-        }
-    }
+        names.push_back(Name(trigger));
     return names;
 }
 

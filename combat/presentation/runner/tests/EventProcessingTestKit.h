@@ -29,6 +29,8 @@ class RecordingTriggers final : public State::Rules::ITriggerManager
 public:
     std::vector<Protos::Common::TriggerProto> Fired;
     std::function<bool(const Protos::Common::TriggerProto&)> Interrupt;
+    // Told of every trigger as it is activated, before an interruption it opens is announced.
+    std::function<void(const Protos::Common::TriggerProto&)> OnFired;
 
     void RegisterTriggerAction(TriggerTypeOneofCase, State::Rules::ITriggerListener&) override {}
     void RegisterActionForAllTriggers(State::Rules::ITriggerListener&, std::span<const TriggerTypeOneofCase>) override
@@ -39,6 +41,7 @@ public:
     // Resolves the interruption of a trigger (EvtOnAllInterruptionsResolved with it).
     static void Resolve(const Protos::Common::TriggerProto& trigger);
     // "basic 2", "wave end 1", "wave begin 2", "charged 2", "attack end 1", ...
+    [[nodiscard]] static std::string Name(const Protos::Common::TriggerProto& trigger);
     [[nodiscard]] std::vector<std::string> Names() const;
 };
 
