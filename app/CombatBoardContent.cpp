@@ -15,7 +15,6 @@
 #include "avatar/api/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "boot/SceneManager.h"
-#include "cinematics/api/Cutscene.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/BasicAttackDamageAction.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
@@ -80,7 +79,6 @@ constexpr const char* kCameraRigGuid = "0c0de000000000000000000000000b21";
 constexpr const char* kCcdPrefix = "CCD_";
 constexpr const char* kArmTwistJoints = "ArmTwistJoints";
 constexpr const char* kLegTwistJoints = "LegTwistJoints";
-constexpr const char* kDefaultAbilityCutscene = "CA_1Handed_3HitCombo";
 constexpr const char* kFriendlyActorView = "CombatActorView_Friendly";
 constexpr const char* kEnemyActorView = "CombatActorView_Enemy";
 
@@ -392,17 +390,6 @@ void RegisterKit(Engine::AssetTable& content)
 
 // The ability cutscene characters load when their abilities name none: an empty cutscene until the combat drafts
 // author one.
-void RegisterDefaultAbilityCutscene(Engine::AssetTable& content)
-{
-    RegisterAddressed(content, BoardGuid(5), kDefaultAbilityCutscene,
-                      [](Engine::Runtime& runtime) -> Engine::GameObject&
-                      {
-                          auto& cutscene = runtime.CreateObject(kDefaultAbilityCutscene, &runtime.PersistentScene());
-                          cutscene.AddComponent<Cinematics::Cutscene>();
-                          return cutscene;
-                      });
-}
-
 void RegisterJoints(Engine::AssetTable& content)
 {
     using Animation::Playback::JointPath;
@@ -563,7 +550,6 @@ void CombatBoardContent::Register(Engine::Runtime& runtime)
     RegisterKit(content);
     RegisterGrunt(content);
     RegisterJoints(content);
-    RegisterDefaultAbilityCutscene(content);
     RegisterCameraRig(content);
     RegisterActorViews(content);
     runtime.RegisterSceneBuilder(kEnvironmentScene, &BuildEnvironment);
