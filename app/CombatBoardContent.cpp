@@ -14,7 +14,7 @@
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
-#include "cinematics/api/Cutscene.h"
+#include "boot/SceneManager.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/BasicAttackDamageAction.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
@@ -74,11 +74,11 @@ constexpr const char* kHitActionsGuid = "0c0de000000000000000000000000b11";
 constexpr const char* kDodgeActionsGuid = "0c0de000000000000000000000000b12";
 constexpr const char* kComboActionsGuid = "0c0de000000000000000000000000b13";
 constexpr const char* kResultActionsGuid = "0c0de000000000000000000000000b14";
+constexpr const char* kCameraRigGuid = "0c0de000000000000000000000000b21";
 // The character set-up's addresses (its constants, spelled here so the content does not reach into the board).
 constexpr const char* kCcdPrefix = "CCD_";
 constexpr const char* kArmTwistJoints = "ArmTwistJoints";
 constexpr const char* kLegTwistJoints = "LegTwistJoints";
-constexpr const char* kDefaultAbilityCutscene = "CA_1Handed_3HitCombo";
 constexpr const char* kFriendlyActorView = "CombatActorView_Friendly";
 constexpr const char* kEnemyActorView = "CombatActorView_Enemy";
 
@@ -390,17 +390,6 @@ void RegisterKit(Engine::AssetTable& content)
 
 // The ability cutscene characters load when their abilities name none: an empty cutscene until the combat drafts
 // author one.
-void RegisterDefaultAbilityCutscene(Engine::AssetTable& content)
-{
-    RegisterAddressed(content, BoardGuid(5), kDefaultAbilityCutscene,
-                      [](Engine::Runtime& runtime) -> Engine::GameObject&
-                      {
-                          auto& cutscene = runtime.CreateObject(kDefaultAbilityCutscene, &runtime.PersistentScene());
-                          cutscene.AddComponent<Cinematics::Cutscene>();
-                          return cutscene;
-                      });
-}
-
 void RegisterJoints(Engine::AssetTable& content)
 {
     using Animation::Playback::JointPath;
@@ -443,9 +432,11 @@ Engine::GameObject& MakeCameraRig(Engine::Runtime& runtime, Engine::Scene& scene
 
 void RegisterCameraRig(Engine::AssetTable& content)
 {
-    content.Register(CombatBoardContent::kCameraRig,
+    // By address, as the runner's asset list loads it.
+    content.Register(kCameraRigGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
                      { return MakeCameraRig(runtime, runtime.PersistentScene()); });
+    content.AddLabel(CombatBoardContent::kCameraRig, kCameraRigGuid);
 }
 
 // The actor view templates: the root under which one actor's characters are built.
@@ -559,10 +550,11 @@ void CombatBoardContent::Register(Engine::Runtime& runtime)
     RegisterKit(content);
     RegisterGrunt(content);
     RegisterJoints(content);
-    RegisterDefaultAbilityCutscene(content);
     RegisterCameraRig(content);
     RegisterActorViews(content);
     runtime.RegisterSceneBuilder(kEnvironmentScene, &BuildEnvironment);
+    // The runner loads it through the scene manager, as every screen's scene.
+    content.RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + kEnvironmentScene, kEnvironmentScene);
 }
 
 void CombatBoardContent::RegisterOnBoot()

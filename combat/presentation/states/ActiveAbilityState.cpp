@@ -125,8 +125,8 @@ void ActiveAbilityState::Init(CombatCharacter* attacker, const Core::EventResult
     _attacker = attacker;
     _abilityCutscenes.clear();
     if (const CharacterVisuals* visuals = attacker != nullptr ? attacker->Visuals() : nullptr)
-        _abilityCutscenes = taskType == Protos::Gmt::Combat::CCOTaskType::CCO_TASK_ABILITY_01 ? visuals->Ability1
-                                                                                             : visuals->Ability2;
+        _abilityCutscenes =
+            taskType == Protos::Gmt::Combat::CCOTaskType::CCO_TASK_ABILITY_01 ? visuals->Ability1 : visuals->Ability2;
     _eventResult = &parentEventResult;
     m_taskType = taskType;
 }
@@ -205,13 +205,12 @@ void ActiveAbilityState::SetupCutscene()
     const std::string played = cutscene != nullptr ? cutscene->Name() : cutsceneId;
     Ruvadi::Core::StaticCh<EvtCombatAbilityCast>::Send(EvtCombatAbilityCast{
         .Character = _attacker->Name, .TaskType = m_taskType, .CutsceneId = played, .Roles = cast.TakeRoles()});
-    if (cutscene == nullptr ||
-        !PlayCutscene(*cutscene, _combatCutsceneInstanceContext, anchor,
-                      [this, life = std::weak_ptr(m_life), played]
-                      {
-                          if (life.lock() != nullptr)
-                              OnCutSceneFinished(played);
-                      }))
+    if (cutscene == nullptr || !PlayCutscene(*cutscene, _combatCutsceneInstanceContext, anchor,
+                                             [this, life = std::weak_ptr(m_life), played]
+                                             {
+                                                 if (life.lock() != nullptr)
+                                                     OnCutSceneFinished(played);
+                                             }))
     {
         // A cutscene that cannot play is passed over as if it had ended, so the ability never holds the fight.
         LogGroup().Error("Ability cutscene {0} of {1} could not be played", cutsceneId, _attacker->Name);

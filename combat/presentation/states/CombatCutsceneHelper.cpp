@@ -142,8 +142,8 @@ void CombatCutsceneHelper::UnloadCutscene(std::string_view cutsceneId, CastList&
         if (character != nullptr)
             CleanupCharacter(*character);
     characters.clear();
-    Ruvadi::Core::StaticCh<Cinematics::EvtOnCinematicEnd>::Send(
-        Cinematics::EvtOnCinematicEnd{.Id = std::string(cutsceneId), .Type = Cinematics::CinematicType::CombatCutscene});
+    Ruvadi::Core::StaticCh<Cinematics::EvtOnCinematicEnd>::Send(Cinematics::EvtOnCinematicEnd{
+        .Id = std::string(cutsceneId), .Type = Cinematics::CinematicType::CombatCutscene});
 }
 
 void CombatCutsceneHelper::CleanupCharacter(CombatCharacter& character)

@@ -73,7 +73,8 @@ void PositionSwitchState::Enter()
         else
             LogGroup().Warning("Received a bad position switch with target {0} index {1}", _targetEntity.size(), i);
 
-        CombatCharacter* character = direction != MovementDirection::None ? Runner().GetCombatCharacter(mover, 0) : nullptr;
+        CombatCharacter* character =
+            direction != MovementDirection::None ? Runner().GetCombatCharacter(mover, 0) : nullptr;
         CharacterVisuals* visuals = character != nullptr ? character->Visuals() : nullptr;
         if (visuals == nullptr)
         {
@@ -90,7 +91,8 @@ void PositionSwitchState::Enter()
             applyTags = false;
         }
         visuals->SetCombatAnimationState(CombatAnimationStateId::Movement);
-        _clipData.push_back(visuals->PlayMostRelevantAnimation(visuals->GetBoardXForm(_newPosition[i], false), nullptr));
+        _clipData.push_back(
+            visuals->PlayMostRelevantAnimation(visuals->GetBoardXForm(_newPosition[i], false), nullptr));
     }
     if (applyTags)
     {
@@ -192,8 +194,9 @@ void PositionSwitchState::Exit()
         // Only the first friendly mover reports its lane change.
         Protos::Common::TriggerProto trigger;
         trigger.MutableCombatTrigger().MutableOnPlayerAttackEnd().TaskType =
-            _newPosition[i].col < entity->GetPosition().x ? Protos::Gmt::Combat::CCOTaskType::CCO_TASK_SWITCH_TARGET_LEFT
-                                                          : Protos::Gmt::Combat::CCOTaskType::CCO_TASK_SWITCH_TARGET_RIGHT;
+            _newPosition[i].col < entity->GetPosition().x
+                ? Protos::Gmt::Combat::CCOTaskType::CCO_TASK_SWITCH_TARGET_LEFT
+                : Protos::Gmt::Combat::CCOTaskType::CCO_TASK_SWITCH_TARGET_RIGHT;
         FireTrigger(std::move(trigger));
         break;
     }

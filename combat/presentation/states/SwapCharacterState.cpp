@@ -28,7 +28,8 @@ void SwapCharacterState::Update(float deltaTime)
 {
     CombatVisualState::Update(deltaTime);
     StateMachine().PopState();
-    if (auto* adapter = Ruvadi::Core::Singleton<ICombatAdapter>::Get()) // Get: a fight without one has nothing to advance
+    if (auto* adapter =
+            Ruvadi::Core::Singleton<ICombatAdapter>::Get()) // Get: a fight without one has nothing to advance
         adapter->Advance();
     FinishEvent();
 }

@@ -163,8 +163,8 @@ void TurnSwitchState::Update(float deltaTime)
                 {
                     const auto facing = visuals->GetAttackingXform(attacker, true);
                     Engine::Transform& transform = visuals->Owner().GetTransform();
-                    (void)Engine::Rotate(visuals->GetRuntime().Extension<Engine::RuntimeTweens>().Library(),
-                                         transform, facing.Rotation.EulerAngles(), kTurnTowardsAttackerSeconds);
+                    (void)Engine::Rotate(visuals->GetRuntime().Extension<Engine::RuntimeTweens>().Library(), transform,
+                                         facing.Rotation.EulerAngles(), kTurnTowardsAttackerSeconds);
                 }
             }
         StateMachine().SetState(CombatVisualStateId::DefenseState);
