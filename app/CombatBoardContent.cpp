@@ -14,6 +14,7 @@
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "boot/SceneManager.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/BasicAttackDamageAction.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
@@ -73,6 +74,7 @@ constexpr const char* kHitActionsGuid = "0c0de000000000000000000000000b11";
 constexpr const char* kDodgeActionsGuid = "0c0de000000000000000000000000b12";
 constexpr const char* kComboActionsGuid = "0c0de000000000000000000000000b13";
 constexpr const char* kResultActionsGuid = "0c0de000000000000000000000000b14";
+constexpr const char* kCameraRigGuid = "0c0de000000000000000000000000b21";
 // The character set-up's addresses (its constants, spelled here so the content does not reach into the board).
 constexpr const char* kCcdPrefix = "CCD_";
 constexpr const char* kArmTwistJoints = "ArmTwistJoints";
@@ -430,9 +432,11 @@ Engine::GameObject& MakeCameraRig(Engine::Runtime& runtime, Engine::Scene& scene
 
 void RegisterCameraRig(Engine::AssetTable& content)
 {
-    content.Register(CombatBoardContent::kCameraRig,
+    // By address, as the runner's asset list loads it.
+    content.Register(kCameraRigGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
                      { return MakeCameraRig(runtime, runtime.PersistentScene()); });
+    content.AddLabel(CombatBoardContent::kCameraRig, kCameraRigGuid);
 }
 
 // The actor view templates: the root under which one actor's characters are built.
@@ -549,6 +553,8 @@ void CombatBoardContent::Register(Engine::Runtime& runtime)
     RegisterCameraRig(content);
     RegisterActorViews(content);
     runtime.RegisterSceneBuilder(kEnvironmentScene, &BuildEnvironment);
+    // The runner loads it through the scene manager, as every screen's scene.
+    content.RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + kEnvironmentScene, kEnvironmentScene);
 }
 
 void CombatBoardContent::RegisterOnBoot()

@@ -163,7 +163,7 @@ void CombatFightRoad::PlayCommand(CombatRunner& runner)
     const auto characters = BoardCharacters(runner);
     for (const CombatCharacter* character : characters)
     {
-        if (character->IsFriendly())
+        if (character->OwnerActor == nullptr || character->OwnerActor->IsFriendlySide())
             continue;
         if (const auto point = ScreenPoint(runner, *character))
         {

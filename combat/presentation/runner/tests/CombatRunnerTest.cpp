@@ -3,6 +3,7 @@
 // interruptions, the fault boundary of its step, and how a fight ends.
 
 #include "cinematics/api/CinematicEvents.h"
+#include "combat/presentation/api/CombatEvents.h"
 #include "combat/presentation/api/IVisualsGameMode.h"
 #include "combat/presentation/board/CombatAnimEvents.h"
 #include "combat/presentation/board/CombatCharacter.h"
@@ -119,8 +120,9 @@ TEST_P(ComboSwitch, FollowsTheRecordsCondition)
         record->MiscOptions = G::MiscOptions{};
         if (GetParam().DisableComboMessage)
         {
-            record->MiscOptions->DisableCombo = G::DisableCombo{};
-            record->MiscOptions->DisableCombo->RefCondConditionToEnable = GetParam().Condition;
+            G::DisableCombo disable;
+            disable.RefCondConditionToEnable = GetParam().Condition;
+            record->MiscOptions.Mutable().DisableCombo = std::move(disable);
         }
     }
     StartRunner(record);
@@ -142,8 +144,8 @@ TEST_F(CombatRunnerTest, OnlyTheNewestOfTwoCommandsQueuedInOneFrameIsTriggered)
     StaticCh<EvtSecondaryAttack>::Send({});
     ASSERT_EQ(Input().BufferedInputs().size(), 2u);
     Frame();
-    EXPECT_EQ(m_adapter->Requests, std::vector<std::string>{"perform CCO_TASK_SECONDARY_ATTACK 0"})
-        << "a command that cannot combo breaks the combo";
+    EXPECT_EQ(m_adapter->Requests, std::vector<std::string>{"perform CCO_TASK_SECONDARY_ATTACK 1"});
+    EXPECT_EQ(m_runner->ComboCount(), 0) << "a command that cannot combo breaks the combo after it";
     EXPECT_TRUE(Input().BufferedInputs().empty());
     EXPECT_FALSE(m_runner->ListenToInput()) << "the runner waits for the simulation's answer";
 }
@@ -459,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisposeReport,
 TEST_F(CombatRunnerTest, QuitAsksTheSimulationToLetTeamBWin)
 {
     Playing();
-    StaticCh<QuitCombat>::Send({});
+    StaticCh<Presentation::QuitCombat>::Send({});
     EXPECT_EQ(m_adapter->Quits, 1);
 }
 
