@@ -73,6 +73,13 @@ void EventProcessingFixture::TearDown()
     RunnerFixture::TearDown();
 }
 
+void EventProcessingFixture::EndFight()
+{
+    m_enteredSubscription.Dispose();
+    m_runner.reset();
+    m_runtime->Tick();
+}
+
 void EventProcessingFixture::SpawnSides()
 {
     Dispatch(std::make_shared<Core::EventSpawn>(&m_team, 4));

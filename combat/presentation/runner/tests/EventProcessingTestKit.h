@@ -62,6 +62,8 @@ protected:
     [[nodiscard]] CombatFriendlyPlayer& Friendly() const { return *m_runner->FriendlyActorPlayer(); }
     [[nodiscard]] CombatActor& Enemy() const { return *m_runner->GetActor(kEnemyId); }
     [[nodiscard]] CombatVisualStateId Current() const { return m_runner->GetCurrentStateId(); }
+    // The runner and its fight objects go now (the machine's listeners first).
+    void EndFight();
 
     // A basic attack (or other task) from source to target with the outcomes given.
     static std::shared_ptr<Core::Result> MakeResult(int source, int target, G::CCOTaskType task, int damage,

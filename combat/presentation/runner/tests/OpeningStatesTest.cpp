@@ -2,6 +2,8 @@
 // the runner's machine.
 
 #include "cinematics/api/CinematicEvents.h"
+#include "combat/presentation/board/CombatCharacter.h"
+#include "combat/presentation/board/tests/CharacterTestKit.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/runner/tests/EventProcessingTestKit.h"
 #include "combat/presentation/states/IntroState.h"
@@ -207,6 +209,28 @@ TEST_F(OpeningStates, AnInterruptionOnAWavesEndHoldsItsVisualsUntilResolved)
     FramesUntilFinished();
     EXPECT_EQ(From("wave banner"),
               (std::vector<std::string>{"wave banner 2 of 3", "finished", "wave begin 2 in IdleState"}));
+}
+
+// A character whose model never comes holds the wave at most the state's own time-out.
+TEST_F(OpeningStates, AWaveWhoseCharacterNeverGetsReadyGoesOnAfterTheStatesTimeout)
+{
+    auto content = std::make_shared<ScriptedContent>();
+    content->Outcomes["ent_Grunt"] = Outcome::Hang;
+    auto slot = Ruvadi::Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    m_runner->GetState<NewWaveState>(Id::NewWaveState)->SetReadyTimeout(2.0f);
+    Dispatch(Wave(0, Team::CCO_T_ENEMIES_OR_TEAMB));
+    float waited = 0.0f;
+    while (Processor().IsEventWithState() && waited < 5.0f)
+    {
+        Frame(0.1f);
+        waited += 0.1f;
+    }
+    EXPECT_FALSE(Processor().IsEventWithState());
+    EXPECT_NEAR(waited, 2.0f, 0.15f);
+    EXPECT_EQ(m_runner->GetCombatCharacter(kEnemyId, 0)->GetVisualsState(), CombatCharacter::VisualsState::Loading)
+        << "the model still hangs: the state's own time-out ended the wait";
+    EXPECT_EQ(std::count(m_sequence.begin(), m_sequence.end(), "finished"), 1);
+    EndFight(); // before the content its hanging load refers to
 }
 
 TEST_F(OpeningStates, AnIntroForAnUnexpectedSideAfterTheFirstPopsWithoutFinishing)
