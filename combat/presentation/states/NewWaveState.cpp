@@ -10,6 +10,7 @@
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/states/IntroState.h"
+#include "combat/presentation/states/StateCharacters.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
@@ -79,7 +80,7 @@ void NewWaveState::SetupVisuals()
             opponents->InitializeVisuals();
         auto* friendly = runner.FriendlyActorPlayer();
         CombatCharacter* hero = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
-        CharacterVisuals* visuals = hero != nullptr ? hero->Visuals() : nullptr;
+        CharacterVisuals* visuals = StateCharacters::ReadyVisuals(hero);
         if (visuals != nullptr && !visuals->IsAtRestingPosition())
             if (auto clip = visuals->PlayRetreatAnimation())
             {
