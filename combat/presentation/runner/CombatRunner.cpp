@@ -489,6 +489,24 @@ void CombatRunner::RunRunnerStep(float deltaTime)
     }
     if (_comboTimeElapsed >= _comboTimeScaleLength)
         ResetTimeScale();
+    ReleaseStaleHeldEvent(deltaTime * (runtime != nullptr ? runtime->TimeScale() : 1.0f));
+}
+
+void CombatRunner::ReleaseStaleHeldEvent(float gameSeconds)
+{
+    // The held wave or victory is released by the last enemy's death clip; an enemy whose visuals never loaded
+    // plays none, and the fight would wait for ever.
+    if (m_eventProcessor->CachedEndOfRoundEvent() == nullptr)
+    {
+        m_heldFor = 0.0f;
+        return;
+    }
+    m_heldFor += gameSeconds;
+    if (m_heldFor < kHeldEventTimeout)
+        return;
+    m_heldFor = 0.0f;
+    _logGroup->Log(LogLevel::Warning, "No death clip released the held end-of-round event: it plays now");
+    m_eventProcessor->CheckAndRunCachedEvent();
 }
 
 // --- Commands and combos

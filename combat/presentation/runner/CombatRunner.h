@@ -85,7 +85,7 @@ struct EvtComboWindowStart;
 struct OnCharacterRetreat;
 struct OnStateSwitch;
 
-// The machine of the fight entered a state (sent after the state's Enter); the app's road prints it.
+// The machine of the fight enters a state (sent just before the state's Enter); the app's road prints it.
 struct EvtCombatVisualStateEntered
 {
     CombatVisualStateId State = CombatVisualStateId::InitState;
@@ -107,6 +107,8 @@ public:
     // An environment scene that has not announced its settings after this long (unscaled seconds) ends the fight
     // as a loss, so the server hears of it and the encounter ends.
     static constexpr float kDefaultSceneSettingsTimeout = 30.0f;
+    // A held end-of-round event that no enemy's death clip has released after this long (game seconds) plays.
+    static constexpr float kHeldEventTimeout = 5.0f;
 
     // "combat.runner": the runner's own lines (the ability-used notices, the step's failures).
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
@@ -275,6 +277,7 @@ private:
     void LoadCamera();
     void InitializeStates(const Ruvadi::Core::LogGroup& logGroup);
     void RunRunnerStep(float deltaTime);
+    void ReleaseStaleHeldEvent(float gameSeconds);
     Ruvadi::Core::RepeatCall WaitForScene(float deltaTime);
     void OnComboWindowStart(const EvtComboWindowStart& e);
     void OnStateSwitchEvent(const OnStateSwitch& e);
@@ -347,6 +350,7 @@ private:
     std::set<int> m_pendingTargets;
     std::int32_t m_coreEvents = 0;
     std::int32_t m_frames = 0;
+    float m_heldFor = 0.0f;                                        // game seconds the end-of-round event has been held
     std::vector<Engine::WeakRef<Engine::Canvas>> m_hiddenCanvases; // other scenes' interfaces put away
     Ruvadi::Core::StateChangedEvent<CombatVisualStateId>::Subscription m_stateEntered;
     // The failures of the step, by state, each logged once.

@@ -1,6 +1,7 @@
 #include "combat/presentation/states/AbilityTargetingState.h"
 
 #include "combat/presentation/board/CharacterVisuals.h"
+#include "combat/presentation/board/CombatActor.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/encounters/CombatVisualsSettings.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
@@ -8,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
 #include "engine/Runtime.h"
+
+#include <string>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -79,7 +82,9 @@ void AbilityTargetingState::FocusTargets()
                 &Engine::ObjectCloner::Clone(visuals->GetRuntime(), *effect, &visuals->Owner().GetTransform()));
         if (character == player)
             _onlyEnemies = false;
-        _objectIds.push_back(character->RuntimeTag());
+        // The character's unique runtime tag, which is what the highlight finds it by (its name alone finds nobody).
+        _objectIds.push_back(character->Name + "_" +
+                             std::to_string(character->OwnerActor != nullptr ? character->OwnerActor->Id() : 0));
     }
     if (!_onlyEnemies && _currentTargets.size() == 1)
         _onlyPlayer = true;

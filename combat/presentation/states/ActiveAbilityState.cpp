@@ -115,6 +115,12 @@ ActiveAbilityState::ActiveAbilityState(CombatVisualStateId id, CombatRunner& run
 ActiveAbilityState::~ActiveAbilityState()
 {
     m_life.reset();
+    Cleanup();
+}
+
+void ActiveAbilityState::Cleanup()
+{
+    m_defaultCutscene = nullptr;
     if (auto list = std::exchange(m_defaultList, nullptr))
         list->Unload();
 }
@@ -149,7 +155,7 @@ void ActiveAbilityState::Enter()
     {
         // Nothing to show: the result's effects still apply and the fight goes on.
         LogGroup().Error("Ability result without {0}", _attacker == nullptr ? "an attacker" : "cutscenes");
-        Cleanup();
+        CleanupAbility();
         return;
     }
     SetupCutscene();
@@ -334,12 +340,12 @@ void ActiveAbilityState::OnCutSceneFinished(const std::string& cutsceneId)
     CombatCutsceneHelper::UnloadCutscene(cutsceneId, _characters);
     _cutsceneIndex += 1;
     if (_cutsceneIndex >= CutsceneCount())
-        Cleanup();
+        CleanupAbility();
     else
         SetupCutscene();
 }
 
-void ActiveAbilityState::Cleanup()
+void ActiveAbilityState::CleanupAbility()
 {
     const auto restore = [](const CombatActor& actor)
     {

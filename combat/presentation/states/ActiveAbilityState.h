@@ -55,6 +55,9 @@ public:
     void SetupCutscene();
     void SetupAudioComponents();
     void OnCutSceneFinished(const std::string& cutsceneId);
+    // After the last cutscene: the board as before, the killed characters' deaths, the event finished, idle. (Not
+    // the base's Cleanup: that one is the fight's end, when the default cutscene's content is let go.)
+    void CleanupAbility();
     void Cleanup() override;
 
     [[nodiscard]] const CombatCutsceneHelper::CastList& CutsceneDefenders() const { return _cutsceneDefenders; }

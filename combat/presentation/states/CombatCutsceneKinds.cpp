@@ -28,6 +28,9 @@ constexpr int kRoleNumbers = 64;
 
 std::optional<ActorRole> ActorRoleFromName(std::string_view name)
 {
+    // A value that names no role prints as its number: a number is no role's name.
+    if (name.empty() || (name.front() >= '0' && name.front() <= '9'))
+        return std::nullopt;
     for (int value = 0; value < kRoleNumbers; ++value)
         if (ActorRoleName(static_cast<ActorRole>(value)) == name)
             return static_cast<ActorRole>(value);

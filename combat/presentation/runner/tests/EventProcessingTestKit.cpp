@@ -60,7 +60,7 @@ void EventProcessingFixture::SetUp()
     m_rpcSlot = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
     m_subscriptions = StaticCh<EvtFinishedProcessingCombatEvent>::Subscribe(
         [this](const EvtFinishedProcessingCombatEvent&) { ++m_finishes; });
-    StartRunner();
+    StartRunner(PrepareFight());
     LoadScene();
     m_enteredSubscription = m_runner->ActiveStateMachine()->OnStateEntered.Subscribe([this](CombatVisualStateId id)
                                                                                      { m_entered.push_back(id); });

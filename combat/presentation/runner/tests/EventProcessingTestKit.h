@@ -52,6 +52,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The fight's record, asked for once the runtime is there and before the runner is made (null: an empty one).
+    virtual std::shared_ptr<G::CombatCoreDataProto> PrepareFight() { return nullptr; }
 
     [[nodiscard]] CombatEventProcessor& Processor() const { return *m_runner->EventProcessor(); }
     void Dispatch(std::shared_ptr<const Core::Event> event) { Processor().ProcessCombatCoreEvent(event); }
