@@ -13,7 +13,10 @@
 #include "cinematics/actors/SceneActorKinds.h"
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/CutsceneKinds.h"
+#include "combat/presentation/states/ActiveAbilityState.h"
 #include "combat/presentation/states/CombatCutsceneKinds.h"
+#include "combat/presentation/states/DefeatState.h"
+#include "combat/presentation/states/VictoryState.h"
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
@@ -215,6 +218,10 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
         (void)Cinematics::CutsceneDescription::RegisterFolder(runtime.Content(),
                                                               std::filesystem::path(folder) / "cinematics", &error);
         RegisterDialogueTables(runtime, std::filesystem::path(folder) / "cinematics");
+        // The fight's asset lists load its cutscenes by address, which they find through a content GUID.
+        AvatarAppContent::GiveGuids(runtime, {Combat::Presentation::ActiveAbilityState::kDefaultAbilityCutscene,
+                                              Combat::Presentation::VictoryState::COMBAT_VICTORY_CINE_ADDRESSABLE,
+                                              Combat::Presentation::DefeatState::COMBAT_DEFEAT_CINE_ADDRESSABLE});
         if (!error.empty())
             AppLog().Error("{0}", error);
     }
