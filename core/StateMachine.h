@@ -173,8 +173,8 @@ public:
         if (State<T>* current = CurrentState())
             current->Exit();
         Push(next);
-        next->Enter();
         OnStateEntered.Raise(id);
+        next->Enter();
         OnStateChanged.Raise(id);
     }
 
@@ -186,8 +186,8 @@ public:
         if (State<T>* current = CurrentState())
             current->Deactivate();
         Push(next);
-        next->Enter();
         OnStateEntered.Raise(id);
+        next->Enter();
         OnStateChanged.Raise(id);
     }
 
@@ -235,7 +235,7 @@ public:
 
     // Every change of the top state: an entry (SetState, PushState) or a return (PopState).
     StateChangedEvent<T> OnStateChanged;
-    // Only entries, after the entered state's Enter.
+    // Only entries, as the state becomes the top, just before its Enter (which may switch on at once).
     StateChangedEvent<T> OnStateEntered;
 
 private:

@@ -85,7 +85,7 @@ struct EvtComboWindowStart;
 struct OnCharacterRetreat;
 struct OnStateSwitch;
 
-// The machine of the fight entered a state (sent after the state's Enter); the app's road prints it.
+// The machine of the fight enters a state (sent just before the state's Enter); the app's road prints it.
 struct EvtCombatVisualStateEntered
 {
     CombatVisualStateId State = CombatVisualStateId::InitState;
@@ -107,6 +107,8 @@ public:
     // An environment scene that has not announced its settings after this long (unscaled seconds) ends the fight
     // as a loss, so the server hears of it and the encounter ends.
     static constexpr float kDefaultSceneSettingsTimeout = 30.0f;
+    // A held end-of-round event that no enemy's death clip has released after this long (game seconds) plays.
+    static constexpr float kHeldEventTimeout = 5.0f;
 
     // "combat.runner": the runner's own lines (the ability-used notices, the step's failures).
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
@@ -217,7 +219,8 @@ public:
         return *m_activeCombatProto;
     }
     [[nodiscard]] bool IsNue() const { return m_isNue; }
-    [[nodiscard]] CombatVisualsSettings* CombatSettings() const { return m_combatSettings; }
+    // Null before the scene loaded and once it is gone.
+    [[nodiscard]] CombatVisualsSettings* CombatSettings() const;
     // Null before the scene loaded.
     [[nodiscard]] CombatCameraStateTags* CameraHelper() const { return m_cameraHelper.get(); }
     // Null while no camera rig is loaded.
@@ -258,7 +261,7 @@ public:
     void TriggerInput(const Command& command, int currentCombo);
     [[nodiscard]] bool IsComboValid(const Command& command);
     // True once the scene's settings arrived and the simulation was started.
-    [[nodiscard]] bool IsSceneLoaded() const { return m_combatSettings != nullptr; }
+    [[nodiscard]] bool IsSceneLoaded() const { return m_sceneLoaded; }
     // The targets the ability-targeting state aims at, set before the runner enters it.
     [[nodiscard]] const std::set<int>& PendingTargets() const { return m_pendingTargets; }
     // Core events handed to this runner, and its steps since the simulation started.
@@ -275,6 +278,7 @@ private:
     void LoadCamera();
     void InitializeStates(const Ruvadi::Core::LogGroup& logGroup);
     void RunRunnerStep(float deltaTime);
+    void ReleaseStaleHeldEvent(float gameSeconds);
     Ruvadi::Core::RepeatCall WaitForScene(float deltaTime);
     void OnComboWindowStart(const EvtComboWindowStart& e);
     void OnStateSwitchEvent(const OnStateSwitch& e);
@@ -315,7 +319,8 @@ private:
     std::int32_t m_playerShieldDamage = 0;
     int m_teamBWaveCount = 0;
     std::unique_ptr<CombatEventProcessor> m_eventProcessor; // the event result, results shown and held event
-    CombatVisualsSettings* m_combatSettings = nullptr;      // the scene's, valid while it is loaded
+    Engine::WeakRef<CombatVisualsSettings> m_combatSettings; // the scene's
+    bool m_sceneLoaded = false;
     std::unique_ptr<CombatBoard> m_board;
     Protos::Gmt::Combat::CombatConstantsProto _constantsProto;
     std::shared_ptr<Map::ICameraInstance> m_cameraInstance;
@@ -347,6 +352,7 @@ private:
     std::set<int> m_pendingTargets;
     std::int32_t m_coreEvents = 0;
     std::int32_t m_frames = 0;
+    float m_heldFor = 0.0f;                                        // game seconds the end-of-round event has been held
     std::vector<Engine::WeakRef<Engine::Canvas>> m_hiddenCanvases; // other scenes' interfaces put away
     Ruvadi::Core::StateChangedEvent<CombatVisualStateId>::Subscription m_stateEntered;
     // The failures of the step, by state, each logged once.

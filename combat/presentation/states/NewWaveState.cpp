@@ -77,10 +77,12 @@ void NewWaveState::SetupVisuals()
     {
         if (auto* opponents = runner.OpponentActorPlayer())
             opponents->InitializeVisuals();
+        runner.ShowActorVisuals();
         auto* friendly = runner.FriendlyActorPlayer();
         CombatCharacter* hero = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
         CharacterVisuals* visuals = hero != nullptr ? hero->Visuals() : nullptr;
-        if (visuals != nullptr && !visuals->IsAtRestingPosition())
+        // A hero whose model is still loading has nothing to animate: it is placed at rest once ready.
+        if (visuals != nullptr && hero->IsCharacterReady() && !visuals->IsAtRestingPosition())
             if (auto clip = visuals->PlayRetreatAnimation())
             {
                 _retreating = true;
@@ -102,6 +104,7 @@ void NewWaveState::SetupVisuals()
     {
         if (auto* friendly = runner.FriendlyActorPlayer())
             friendly->InitializeVisuals();
+        runner.ShowActorVisuals();
     }
 }
 
