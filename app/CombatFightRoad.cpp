@@ -1,6 +1,8 @@
 #include "app/CombatFightRoad.h"
 
 #include "app/AppLog.h"
+#include "app/RoadSteps.h"
+#include "combat/presentation/api/IEncounterManager.h"
 #include "avatar/api/AttachPoint.h"
 #include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AttachPointProvider.h"
@@ -67,6 +69,19 @@ void CombatFightRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
     road.SetPlay(options.FightInput == "abilities" ? Play::Abilities
                  : options.FightInput == "none"    ? Play::None
                                                    : Play::Taps);
+    // The run goes on while a fight is played and until its encounter has ended.
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.FightPending(); });
+}
+
+bool CombatFightRoad::FightPending()
+{
+    if (CurrentRunner() != nullptr)
+    {
+        m_sawFight = true;
+        return true;
+    }
+    const auto* encounters = Ruvadi::Core::Singleton<IEncounterManager>::Get(); // Get: none in a boot without fights
+    return m_sawFight && encounters != nullptr && encounters->ActiveEncounter() != nullptr;
 }
 
 void CombatFightRoad::Start()

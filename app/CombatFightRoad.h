@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -46,6 +47,7 @@ public:
         None,
     };
 
+    static constexpr std::string_view kStep = "combat-fight";
     // A command not taken after this many frames of listening is given again (a tap that met no enemy).
     static constexpr std::int64_t kRetryFrames = 30;
 
@@ -54,6 +56,9 @@ public:
     void SetPlay(Play play) { m_play = play; }
     // Where the lines go: the app's log by default; a test takes them.
     void SetPrint(std::function<void(const std::string&)> print) { m_print = std::move(print); }
+
+    // A fight is being played, or its encounter has not ended yet.
+    [[nodiscard]] bool FightPending();
 
     void Start() override;
     void LateUpdate() override;
@@ -77,6 +82,7 @@ private:
     Ruvadi::Core::ChList m_subscriptions;
     const void* m_boardPrintedFor = nullptr; // the runner whose board was printed
     std::int64_t m_commandFrame = -1;        // the frame a command was last given; -1: none since the last listen
+    bool m_sawFight = false;
 };
 
 } // namespace Ruvadi::App

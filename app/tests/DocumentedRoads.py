@@ -663,9 +663,10 @@ TABLE = [
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it.
     # The map screen opens the spawn's overview; go, pressed near, starts the spawn's encounter: the street fight is
-    # prepared, the line-up confirmed, the fake server starts the fight, the headless runner plays it from seed 25
-    # through the adapter's pump (team A wins), the outcome is reported with its two reward boxes, the encounter
-    # ends a win, and the map comes back to the player (seen from above, the cap in the picture's centre).
+    # prepared, the line-up confirmed, the fake server starts the fight, the runner plays it on the board from seed
+    # 25 through the adapter's pump, the app tapping the Grunt whenever the runner listens (team A wins), the
+    # outcome is reported with its two reward boxes, the encounter ends a win, and the map comes back to the player
+    # (seen from above, the cap in the picture's centre).
     Case("tap-map-entity", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                  "--screenshot", "{case}/zoom.png"], lines=[
         up("camera_manager"), LANDING, exact("map entity spawn-30 band NEAR"),
@@ -674,10 +675,33 @@ TABLE = [
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
-        *ENCOUNTER_ROAD, exact("encounter spawn-30 resolved win"),
-        exact("map tap: the overview of spawn-30 went to its encounter"), MAP_READY],
+        exact("encounter spawn-30: RefEncoCombat started"),
+        exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:],
+        exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
+    # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
+    # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
+    # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2
+    # points the board lines give; then the finish, the resolve request and the encounter's end.
+    Case("combat-fight", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                               "--screenshot", "{case}/fight.png", "--screenshot-on", "combat state IdleState"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), exact("combat state NewWaveState"),
+        exact("combat state TurnSwitchState"), exact("combat state IntroState"), exact("combat state IdleState"),
+        app(r"combat board: PlayerAvatar at screen \(\d+, \d+\)"), app(r"combat board: Grunt at screen \(\d+, \d+\)"),
+        exact("combat state AttackState"), exact("combat state DefenseState"), exact("combat state OpponentState"),
+        exact("combat state NewWaveState"), exact("combat state IntroState"), exact("combat state VictoryState"),
+        app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
+        app(r"resolve combat spawn-30: STANDARD, .* -> SUCCESS, 2 reward boxes"),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        absent=[exact("combat state DefeatState")],
+        counts=[(app(r"combat board: .*"), 2)],
+        pictures=[("fight.png", 1080, 2340)],
+        line_pixels=[
+            (app(r"combat board: PlayerAvatar at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 12))]),
+            (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
     # The same fight with the resolve call down in transport: the outcome report fails, and the encounter still ends
     # (a win, without a reward) and the map comes back.
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -697,8 +721,8 @@ TABLE = [
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
-        exact("encounter spawn-30: RefEncoCombat started"), exact("encounter spawn-30 resolved win"),
-        exact("map tap: the overview of spawn-30 went to its encounter"),
+        exact("encounter spawn-30: RefEncoCombat started"),
+        exact("map tap: the overview of spawn-30 went to its encounter"), exact("encounter spawn-30 resolved win"),
         MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1329, Near((200, 60, 40), 6))])]),

@@ -257,7 +257,8 @@ void CombatRunner::OnSceneLoaded(CombatVisualsSettings& settings)
 {
     if (!m_started || m_disposed || m_finished || IsSceneLoaded())
         return; // a fight takes one scene: a second announcement (another fight's scene) is not this fight's
-    m_combatSettings = &settings;
+    m_combatSettings = Engine::MakeWeakRef(&settings);
+    m_sceneLoaded = true;
     m_sceneWaitStep = Ruvadi::Core::ScopedUpdate();
 
     std::vector<CombatCameraState> states;
@@ -405,9 +406,9 @@ void CombatRunner::LoadCamera()
                 return;
             const auto* rig = dynamic_cast<const Engine::GameObject*>(held->GetObject(kCameraAddress));
             auto* cameras = Singleton<Map::ICameraManager>::Get(); // Get: none: the fight has no camera instance
-            if (rig == nullptr || cameras == nullptr || m_combatSettings == nullptr)
+            if (rig == nullptr || cameras == nullptr || CombatSettings() == nullptr)
                 return;
-            m_cameraInstance = cameras->LoadCameraPrefab(*rig, m_combatSettings->Owner().GetTransform().Parent());
+            m_cameraInstance = cameras->LoadCameraPrefab(*rig, CombatSettings()->Owner().GetTransform().Parent());
         });
 }
 
@@ -418,6 +419,11 @@ void CombatRunner::InitializeStates(const Ruvadi::Core::LogGroup& logGroup)
         m_activeStateMachine->AddState(row.Make(row.Id, *this, *m_activeStateMachine, logGroup));
     m_stateEntered = m_activeStateMachine->OnStateEntered.Subscribe(
         [](const CombatVisualStateId& id) { StaticCh<EvtCombatVisualStateEntered>::Send({.State = id}); });
+}
+
+CombatVisualsSettings* CombatRunner::CombatSettings() const
+{
+    return m_combatSettings.Get();
 }
 
 CombatVisualStateId CombatRunner::GetCurrentStateId() const
@@ -464,7 +470,7 @@ Ruvadi::Core::RepeatCall CombatRunner::StateUpdate(float deltaTime)
 
 void CombatRunner::RunRunnerStep(float deltaTime)
 {
-    const Engine::Runtime* runtime = RuntimeOf(m_combatSettings);
+    const Engine::Runtime* runtime = RuntimeOf(CombatSettings());
     if (m_slowMoEnabled && runtime != nullptr && runtime->TimeScale() != 1.0f)
         _comboTimeElapsed += deltaTime;
     CombatInputManager* input = InputManager();
@@ -624,7 +630,7 @@ void CombatRunner::OnFriendlyRetreat(const OnCharacterRetreat& e)
 
 void CombatRunner::SetGlobalTimeScale(float scale)
 {
-    if (Engine::Runtime* runtime = RuntimeOf(m_combatSettings))
+    if (Engine::Runtime* runtime = RuntimeOf(CombatSettings()))
         (void)runtime->SetTimeScale(scale);
 }
 
@@ -661,13 +667,14 @@ void CombatRunner::CheckAndSetInputStatus()
 
 CombatInputManager* CombatRunner::InputManager() const
 {
-    return m_sideContent.InputManager;
+    // The input object is the scene's: gone with it.
+    return CombatSettings() != nullptr ? m_sideContent.InputManager : nullptr;
 }
 
 void CombatRunner::EnableGameState(bool clearInputHistory)
 {
     CombatInputManager* input = InputManager();
-    if (m_combatSettings == nullptr || input == nullptr)
+    if (CombatSettings() == nullptr || input == nullptr)
     {
         _logGroup->Log(LogLevel::Warning, "Calling enable canvas when Settings is null.");
         return;
@@ -748,18 +755,19 @@ void CombatRunner::DisableCombatVisuals()
 
 void CombatRunner::EnableUICanvas()
 {
-    if (m_combatSettings == nullptr || m_combatSettings->CombatUICanvas == nullptr)
+    const CombatVisualsSettings* settings = CombatSettings();
+    if (settings == nullptr || settings->CombatUICanvas == nullptr)
     {
         _logGroup->Log(LogLevel::Warning, "Calling enable canvas when Settings is null.");
         return;
     }
-    m_combatSettings->CombatUICanvas->SetActive(true);
+    settings->CombatUICanvas->SetActive(true);
 }
 
 void CombatRunner::DisableUICanvas()
 {
-    if (m_combatSettings != nullptr && m_combatSettings->CombatUICanvas != nullptr)
-        m_combatSettings->CombatUICanvas->SetActive(false);
+    if (const CombatVisualsSettings* settings = CombatSettings(); settings != nullptr && settings->CombatUICanvas)
+        settings->CombatUICanvas->SetActive(false);
 }
 
 void CombatRunner::SetCameraRendering(bool shouldRender)

@@ -219,7 +219,8 @@ public:
         return *m_activeCombatProto;
     }
     [[nodiscard]] bool IsNue() const { return m_isNue; }
-    [[nodiscard]] CombatVisualsSettings* CombatSettings() const { return m_combatSettings; }
+    // Null before the scene loaded and once it is gone.
+    [[nodiscard]] CombatVisualsSettings* CombatSettings() const;
     // Null before the scene loaded.
     [[nodiscard]] CombatCameraStateTags* CameraHelper() const { return m_cameraHelper.get(); }
     // Null while no camera rig is loaded.
@@ -260,7 +261,7 @@ public:
     void TriggerInput(const Command& command, int currentCombo);
     [[nodiscard]] bool IsComboValid(const Command& command);
     // True once the scene's settings arrived and the simulation was started.
-    [[nodiscard]] bool IsSceneLoaded() const { return m_combatSettings != nullptr; }
+    [[nodiscard]] bool IsSceneLoaded() const { return m_sceneLoaded; }
     // The targets the ability-targeting state aims at, set before the runner enters it.
     [[nodiscard]] const std::set<int>& PendingTargets() const { return m_pendingTargets; }
     // Core events handed to this runner, and its steps since the simulation started.
@@ -318,7 +319,8 @@ private:
     std::int32_t m_playerShieldDamage = 0;
     int m_teamBWaveCount = 0;
     std::unique_ptr<CombatEventProcessor> m_eventProcessor; // the event result, results shown and held event
-    CombatVisualsSettings* m_combatSettings = nullptr;      // the scene's, valid while it is loaded
+    Engine::WeakRef<CombatVisualsSettings> m_combatSettings; // the scene's
+    bool m_sceneLoaded = false;
     std::unique_ptr<CombatBoard> m_board;
     Protos::Gmt::Combat::CombatConstantsProto _constantsProto;
     std::shared_ptr<Map::ICameraInstance> m_cameraInstance;

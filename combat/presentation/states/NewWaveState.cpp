@@ -78,6 +78,7 @@ void NewWaveState::SetupVisuals()
     {
         if (auto* opponents = runner.OpponentActorPlayer())
             opponents->InitializeVisuals();
+        runner.ShowActorVisuals();
         auto* friendly = runner.FriendlyActorPlayer();
         CombatCharacter* hero = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
         CharacterVisuals* visuals = StateCharacters::ReadyVisuals(hero);
@@ -103,6 +104,7 @@ void NewWaveState::SetupVisuals()
     {
         if (auto* friendly = runner.FriendlyActorPlayer())
             friendly->InitializeVisuals();
+        runner.ShowActorVisuals();
     }
 }
 

@@ -11,12 +11,9 @@
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "combat/presentation/states/CharacterTurns.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/tween/RuntimeTweens.h"
-#include "engine/tween/TweenShortcuts.h"
 #include "protocol/core/Trigger.msg.h"
 
 #include <algorithm>
@@ -31,12 +28,6 @@ using Protos::Gmt::Combat::CombatTeam;
 bool IsFriendly(const Core::IEntity* entity)
 {
     return entity != nullptr && entity->Team() == CombatTeam::CCO_T_TEAMA;
-}
-
-void TurnTowards(CharacterVisuals& visuals, Engine::Vector3 point, float seconds)
-{
-    (void)Engine::LookAt(visuals.GetRuntime().Extension<Engine::RuntimeTweens>().Library(),
-                         visuals.Owner().GetTransform(), point, seconds, Engine::AxisConstraint::Y);
 }
 
 } // namespace
@@ -160,7 +151,7 @@ void PositionSwitchState::Arrive(std::size_t index)
     CharacterVisuals* targetVisuals = target != nullptr ? target->Visuals() : nullptr;
     if (targetVisuals == nullptr)
         return;
-    TurnTowards(*visuals, targetVisuals->GetCurrentPosition(), lookDuration);
+    CharacterTurns::LookAt(*character, targetVisuals->GetCurrentPosition());
     if (!IsFriendly(mover))
         return;
     if (const CombatOpponentPlayer* opponents = Runner().OpponentActorPlayer())
@@ -170,7 +161,7 @@ void PositionSwitchState::Arrive(std::size_t index)
             CharacterVisuals* enemyVisuals = selected != nullptr ? selected->Visuals() : nullptr;
             CombatCharacter* faced = enemy != nullptr ? enemy->TargetCharacter() : nullptr;
             if (enemyVisuals != nullptr && faced != nullptr && faced->Visuals() != nullptr)
-                TurnTowards(*enemyVisuals, faced->Visuals()->GetBoardPosition(), lookDuration);
+                CharacterTurns::LookAt(*selected, faced->Visuals()->GetBoardPosition());
         }
 }
 

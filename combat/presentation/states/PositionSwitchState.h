@@ -1,8 +1,8 @@
 #pragma once
 // The visual state of board moves: the friendly side changing lane or enemies changing position. Every mover
 // walks to its new cell with its move animation (without turning), and once every mover has arrived each faces its
-// target again and the state hands back to idle. Its exit reports the friendly lane change to the trigger bus. The
-// runner calls Init before every entry. Main thread only.
+// target again (the states' quarter-second turn, CharacterTurns) and the state hands back to idle. Its exit reports the
+// friendly lane change to the trigger bus. The runner calls Init before every entry. Main thread only.
 
 #include "combat/presentation/board/BoardPosition.h"
 #include "combat/presentation/board/MovementDirection.h"
@@ -37,9 +37,6 @@ public:
 
     // Records the mover's new cell on its side and gives the direction it moves in (None: it stays).
     MovementDirection RepositionCharacter(const Core::IEntity& movingEntity, BoardPosition newPosition);
-
-    // Seconds the movers take to face their targets after arriving.
-    float lookDuration = 0.25f;
 
     [[nodiscard]] std::size_t MoversLeft() const;
 

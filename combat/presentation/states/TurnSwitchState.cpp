@@ -9,13 +9,10 @@
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "combat/presentation/states/CharacterTurns.h"
 #include "combat/presentation/ui/CombatInputManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/tween/RuntimeTweens.h"
-#include "engine/tween/TweenShortcuts.h"
 #include "protocol/core/Trigger.msg.h"
 
 namespace Ruvadi::Combat::Presentation
@@ -158,14 +155,8 @@ void TurnSwitchState::Update(float deltaTime)
                 AddUniqueTag(*attacker, kAttackerTag);
                 const CombatFriendlyPlayer* friendly = Runner().FriendlyActorPlayer();
                 CombatCharacter* player = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
-                CharacterVisuals* visuals = player != nullptr ? player->Visuals() : nullptr;
-                if (visuals != nullptr)
-                {
-                    const auto facing = visuals->GetAttackingXform(attacker, true);
-                    Engine::Transform& transform = visuals->Owner().GetTransform();
-                    (void)Engine::Rotate(visuals->GetRuntime().Extension<Engine::RuntimeTweens>().Library(), transform,
-                                         facing.Rotation.EulerAngles(), kTurnTowardsAttackerSeconds);
-                }
+                if (CharacterVisuals* visuals = player != nullptr ? player->Visuals() : nullptr)
+                    CharacterTurns::RotateTo(*player, visuals->GetAttackingXform(attacker, true).Rotation);
             }
         StateMachine().SetState(CombatVisualStateId::DefenseState);
     }

@@ -23,7 +23,6 @@ class TurnSwitchState final : public CombatVisualState
 public:
     // The pause when the turn passes to the other side (seconds of game time).
     static constexpr float TIME_STOP_BETWEEN_TURNS = 0.3f;
-    static constexpr float kTurnTowardsAttackerSeconds = 0.25f;
 
     using CombatVisualState::CombatVisualState;
 
