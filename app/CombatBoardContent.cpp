@@ -49,6 +49,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
+#include "map/cameras/CameraComponentData.h"
 
 #include <cstdio>
 #include <memory>
@@ -438,7 +439,14 @@ void RegisterCameraRig(Engine::AssetTable& content)
     // By address, as the runner's asset list loads it.
     content.Register(kCameraRigGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
-                     { return MakeCameraRig(runtime, runtime.PersistentScene()); });
+                     {
+                         auto& rig = MakeCameraRig(runtime, runtime.PersistentScene());
+                         // The camera manager's instance of it: under the scene's own rig (depth 50), drawing nothing
+                         // of its own until the combat camera's states give it virtual cameras.
+                         auto& description = rig.AddComponent<Map::Cameras::CameraComponentData>();
+                         description._clearFlags = 4;
+                         return rig;
+                     });
     content.AddLabel(CombatBoardContent::kCameraRig, kCameraRigGuid);
 }
 

@@ -691,6 +691,7 @@ TABLE = [
         app(r"combat board: PlayerAvatar at screen \(\d+, \d+\)"), app(r"combat board: Grunt at screen \(\d+, \d+\)"),
         exact("combat state AttackState"), exact("combat state DefenseState"), exact("combat state OpponentState"),
         exact("combat state NewWaveState"), exact("combat state IntroState"), exact("combat state VictoryState"),
+        app(r"combat outro cine_Combat_Victory: cast \[.*\]"),
         app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
         app(r"resolve combat spawn-30: STANDARD, .* -> SUCCESS, 2 reward boxes"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
@@ -702,6 +703,15 @@ TABLE = [
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 12))]),
             (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
+    # The same fight with the player's charged ability (the street fight starts the avatar's first ability charged):
+    # the ability state casts the fight's characters into the default ability cutscene's roles.
+    Case("combat-fight-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                         "--fight-input", "abilities"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), exact("combat state IdleState"),
+        app(r"combat ability PlayerAvatar CCO_TASK_ABILITY_01: cutscene CA_1Handed_3HitCombo, roles \[.*\]"),
+        exact("combat state VictoryState"),
+        app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The same fight with the resolve call down in transport: the outcome report fails, and the encounter still ends
     # (a win, without a reward) and the map comes back.
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",

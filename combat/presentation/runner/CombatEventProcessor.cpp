@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -241,6 +242,22 @@ void CombatEventProcessor::ProcessCombatCoreEvent(const std::shared_ptr<const Co
         StaticCh<EvtFinishedProcessingCombatEvent>::Send(EvtFinishedProcessingCombatEvent{});
 }
 
+void CombatEventProcessor::TellGameMode(const std::function<void(IVisualsGameMode&)>& hook) const
+{
+    const auto& mode = m_runner.GameMode();
+    if (!mode)
+        return;
+    try
+    {
+        hook(*mode);
+    }
+    catch (const std::exception& error)
+    {
+        // A fight variant's failure (its report, its bookkeeping) must not stop the fight it follows.
+        m_runner.LogGroup().Exception(error, "The fight's game mode failed");
+    }
+}
+
 void CombatEventProcessor::FinishNow()
 {
     m_finishPending = true;
@@ -399,8 +416,7 @@ void CombatEventProcessor::ProcessResults(const std::shared_ptr<const Core::Even
             log.Info(result->ToString());
         CombatActor* source = m_runner.GetActor(result->SourceID());
         CombatActor* target = m_runner.GetActor(result->TargetID());
-        if (const auto& mode = m_runner.GameMode())
-            mode->OnResult(*result);
+        TellGameMode([&result](IVisualsGameMode& mode) { mode.OnResult(*result); });
         const auto* friendly = m_runner.FriendlyActorPlayer();
         if (friendly != nullptr && target == friendly)
             m_runner.AddPlayerDamage(result->Damage(), result->ShieldDamage());
@@ -796,8 +812,7 @@ void CombatEventProcessor::ProcessSpawn(const Core::Event& event)
         StaticCh<ActorOBUpdate>::Send(ActorOBUpdate(*friendly));
         StaticCh<FriendlyPlayerCharAbilityUpdate>::Send(FriendlyPlayerCharAbilityUpdate(*friendly));
         if (first)
-            if (const auto& mode = m_runner.GameMode())
-                mode->OnCombatRunnerStart(friendly->Id());
+            TellGameMode([id = friendly->Id()](IVisualsGameMode& mode) { mode.OnCombatRunnerStart(id); });
         return;
     }
     case Team::CCO_T_ENEMIES_OR_TEAMB:
@@ -965,8 +980,7 @@ void CombatEventProcessor::ProcessEndOfRound(const std::shared_ptr<const Core::E
         defeat->Init(resolution.get());
     if (auto* machine = m_runner.ActiveStateMachine())
         machine->SetState(StateId::DefeatState);
-    if (const auto& mode = m_runner.GameMode())
-        mode->OnCombatResolution(false);
+    TellGameMode([](IVisualsGameMode& mode) { mode.OnCombatResolution(false); });
     m_runner.SetIsCombatResolved(true);
 }
 
@@ -995,8 +1009,7 @@ void CombatEventProcessor::NewWave(std::shared_ptr<const Core::EventNewWave> wav
         state->Init(wave);
     if (auto* machine = m_runner.ActiveStateMachine())
         machine->SetState(StateId::NewWaveState);
-    if (const auto& mode = m_runner.GameMode())
-        mode->OnNewWave(*wave);
+    TellGameMode([&wave](IVisualsGameMode& mode) { mode.OnNewWave(*wave); });
     m_runner.ResetCombo();
 }
 
@@ -1013,8 +1026,7 @@ void CombatEventProcessor::CallVictoryAndClearCache()
         victory->Init(resolution.get());
     if (auto* machine = m_runner.ActiveStateMachine())
         machine->SetState(StateId::VictoryState);
-    if (const auto& mode = m_runner.GameMode())
-        mode->OnCombatResolution(true);
+    TellGameMode([](IVisualsGameMode& mode) { mode.OnCombatResolution(true); });
     m_runner.SetIsCombatResolved(true);
 }
 

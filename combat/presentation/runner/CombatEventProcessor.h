@@ -22,6 +22,7 @@
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@ namespace Ruvadi::Combat::Presentation
 
 class CombatActor;
 class CombatRunner;
+class IVisualsGameMode;
 
 class CombatEventProcessor
 {
@@ -119,6 +121,9 @@ private:
     void SendProcEvents(const Core::Result& result) const;
     void SendStatusEffects(const Core::Result& result) const;
     void SendSpecialDamage(const Core::Result& result) const;
+
+    // A hook of the fight's variant, when there is one; its failure is logged and the fight goes on.
+    void TellGameMode(const std::function<void(IVisualsGameMode&)>& hook) const;
 
     // The finish of the event in play: sent at once unless a visual state took the event over.
     void FinishNow();

@@ -15,7 +15,7 @@
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
-#include "combat/presentation/states/CharacterTurns.h"
+#include "combat/presentation/states/StateCharacters.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -255,7 +255,7 @@ void AttackState::Enter()
     const CombatTeam attackerTeam = Runner().GetActorTeam(*attacker);
     const Direction leftRight = GetLeftRightMovement(attackerTeam);
     const Direction forwardBack = GetForwardBackMovement(_isPrimaryAttack);
-    CharacterVisuals* visuals = attacker->Visuals();
+    CharacterVisuals* visuals = StateCharacters::ReadyVisuals(attacker);
     if (visuals == nullptr)
         return;
     const CombatAnimationStateId animationState =
@@ -275,8 +275,8 @@ void AttackState::Enter()
     {
         if (!(attackerTeam == Team::CCO_T_TEAMA && sideways))
             if (const auto* board = Runner().Board())
-                CharacterTurns::LookAt(*attacker, board->GetPosition(*defender->OwnerActor));
-        CharacterTurns::LookAt(*defender, visuals->GetAttackingXform(defender, _isPrimaryAttack).Position);
+                StateCharacters::LookAt(*attacker, board->GetPosition(*defender->OwnerActor));
+        StateCharacters::LookAt(*defender, visuals->GetAttackingXform(defender, _isPrimaryAttack).Position);
     }
 }
 
@@ -334,7 +334,7 @@ void AttackState::CheckEndOfTurn()
         return; // the attacker stays at its target for a combo
     CombatRunner& runner = Runner();
     const bool isPlayerTurn = runner.GetCurrentTurn() == Team::CCO_T_TEAMA;
-    CharacterVisuals* visuals = attacker != nullptr ? attacker->Visuals() : nullptr;
+    CharacterVisuals* visuals = StateCharacters::ReadyVisuals(attacker);
     if (visuals == nullptr || visuals->IsAtRestingPosition())
     {
         // A ranged attack from its spot (or an attacker without visuals): it rests where it is.
@@ -367,7 +367,7 @@ void AttackState::CheckEndOfTurn()
             auto* friendly = runner.FriendlyActorPlayer();
             if (CombatCharacter* player = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
                 player != nullptr && nextVisuals != nullptr)
-                CharacterTurns::LookAt(*player, nextVisuals->GetRestingXform().Position);
+                StateCharacters::LookAt(*player, nextVisuals->GetRestingXform().Position);
         }
     }
     auto clip = visuals->PlayRetreatAnimation();
@@ -407,11 +407,11 @@ void AttackState::OnRetreatFinished(bool isPlayerTurn)
             StaticCh<OnCharacterRetreat>::Send({.ActorID = friendly->Id()});
             if (CombatCharacter* player = friendly->SelectedCharacter())
             {
-                if (auto* visuals = player->Visuals())
+                if (auto* visuals = StateCharacters::ReadyVisuals(player))
                     visuals->PlayIdleAnimation();
                 if (const auto* board = runner.Board())
                     if (const auto point = board->GetEnemyBoardPosition(friendly->Position()))
-                        CharacterTurns::LookAt(*player, *point);
+                        StateCharacters::LookAt(*player, *point);
             }
         }
     }

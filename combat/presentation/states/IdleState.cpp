@@ -6,7 +6,7 @@
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
-#include "combat/presentation/states/CharacterTurns.h"
+#include "combat/presentation/states/StateCharacters.h"
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -40,7 +40,7 @@ void IdleState::Enter()
     CombatVisualState::Enter();
     CombatRunner& runner = Runner();
     CombatCharacter* hero = FriendlyHero(runner);
-    CharacterVisuals* heroVisuals = hero != nullptr ? hero->Visuals() : nullptr;
+    CharacterVisuals* heroVisuals = StateCharacters::ReadyVisuals(hero);
     if (heroVisuals != nullptr)
         heroVisuals->PlayIdleAnimation();
     if (runner.CachedEndOfRoundEvent() == nullptr)
@@ -50,7 +50,7 @@ void IdleState::Enter()
         {
             SwitchCamera(CombatCameraState::IdleCamera);
             if (heroVisuals != nullptr)
-                CharacterTurns::RotateTo(*hero, heroVisuals->GetRestingXform(heroVisuals->Target()).Rotation);
+                StateCharacters::RotateTo(*hero, heroVisuals->GetRestingXform(heroVisuals->Target()).Rotation);
             if (runner.IsNue())
                 if (const auto tags = TargetTags(); !tags.empty())
                     runner.EnableHighlight(tags);
@@ -67,7 +67,7 @@ void IdleState::Enter()
                         continue;
                     if (selected != nullptr && character->Index == selected->Index)
                     {
-                        if (auto* visuals = character->Visuals())
+                        if (auto* visuals = StateCharacters::ReadyVisuals(character.get()))
                             visuals->PlayIdleAnimation();
                     }
                     else

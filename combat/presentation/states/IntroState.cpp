@@ -12,6 +12,7 @@
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "combat/presentation/states/StateCharacters.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -96,7 +97,7 @@ void IntroState::PlayerIntro()
         for (const auto& enemy : opponents->OpponentActors())
         {
             CombatCharacter* selected = enemy ? enemy->SelectedCharacter() : nullptr;
-            if (auto* visuals = selected != nullptr ? selected->Visuals() : nullptr)
+            if (auto* visuals = StateCharacters::ReadyVisuals(selected))
             {
                 visuals->SetCombatAnimationState(CombatAnimationStateId::RestingIdle);
                 visuals->PlayMostRelevantAnimation(nullptr);
@@ -115,7 +116,7 @@ void IntroState::EnemyIntro()
         return;
     }
     if (CombatCharacter* hero = FriendlyHero(Runner()))
-        if (auto* visuals = hero->Visuals())
+        if (auto* visuals = StateCharacters::ReadyVisuals(hero))
             visuals->PlayIdleAnimation();
     _playedBIntro = true;
     // The enemy intro is switched off as well.

@@ -10,6 +10,7 @@
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/states/IntroState.h"
+#include "combat/presentation/states/StateCharacters.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
@@ -80,9 +81,8 @@ void NewWaveState::SetupVisuals()
         runner.ShowActorVisuals();
         auto* friendly = runner.FriendlyActorPlayer();
         CombatCharacter* hero = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
-        CharacterVisuals* visuals = hero != nullptr ? hero->Visuals() : nullptr;
-        // A hero whose model is still loading has nothing to animate: it is placed at rest once ready.
-        if (visuals != nullptr && hero->IsCharacterReady() && !visuals->IsAtRestingPosition())
+        CharacterVisuals* visuals = StateCharacters::ReadyVisuals(hero);
+        if (visuals != nullptr && !visuals->IsAtRestingPosition())
             if (auto clip = visuals->PlayRetreatAnimation())
             {
                 _retreating = true;

@@ -11,7 +11,7 @@
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
-#include "combat/presentation/states/CharacterTurns.h"
+#include "combat/presentation/states/StateCharacters.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "protocol/core/Trigger.msg.h"
@@ -151,7 +151,7 @@ void PositionSwitchState::Arrive(std::size_t index)
     CharacterVisuals* targetVisuals = target != nullptr ? target->Visuals() : nullptr;
     if (targetVisuals == nullptr)
         return;
-    CharacterTurns::LookAt(*character, targetVisuals->GetCurrentPosition());
+    StateCharacters::LookAt(*character, targetVisuals->GetCurrentPosition());
     if (!IsFriendly(mover))
         return;
     if (const CombatOpponentPlayer* opponents = Runner().OpponentActorPlayer())
@@ -161,7 +161,7 @@ void PositionSwitchState::Arrive(std::size_t index)
             CharacterVisuals* enemyVisuals = selected != nullptr ? selected->Visuals() : nullptr;
             CombatCharacter* faced = enemy != nullptr ? enemy->TargetCharacter() : nullptr;
             if (enemyVisuals != nullptr && faced != nullptr && faced->Visuals() != nullptr)
-                CharacterTurns::LookAt(*selected, faced->Visuals()->GetBoardPosition());
+                StateCharacters::LookAt(*selected, faced->Visuals()->GetBoardPosition());
         }
 }
 

@@ -9,7 +9,7 @@
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
-#include "combat/presentation/states/CharacterTurns.h"
+#include "combat/presentation/states/StateCharacters.h"
 #include "combat/presentation/ui/CombatInputManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -156,7 +156,7 @@ void TurnSwitchState::Update(float deltaTime)
                 const CombatFriendlyPlayer* friendly = Runner().FriendlyActorPlayer();
                 CombatCharacter* player = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
                 if (CharacterVisuals* visuals = player != nullptr ? player->Visuals() : nullptr)
-                    CharacterTurns::RotateTo(*player, visuals->GetAttackingXform(attacker, true).Rotation);
+                    StateCharacters::RotateTo(*player, visuals->GetAttackingXform(attacker, true).Rotation);
             }
         StateMachine().SetState(CombatVisualStateId::DefenseState);
     }

@@ -1,4 +1,5 @@
 #include "combat/core/IProcInstance.h"
+#include "combat/presentation/api/IVisualsGameMode.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
@@ -15,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,34 @@ TEST_F(CombatEventProcessorTest, AnAttackResultWhoseOutcomesShowNothingIsStillFi
     Dispatch(FriendlyAttack(0, {Outcome::CCO_O_AP_LOST}));
     EXPECT_EQ(m_finishes, 1);
     EXPECT_TRUE(m_entered.empty());
+}
+
+// A fight variant whose result hook fails.
+class ThrowingGameMode final : public IVisualsGameMode
+{
+public:
+    int Resolutions = 0;
+    [[nodiscard]] int PlayerLevel() const override { return 1; }
+    void OnCcodInjection(G::CombatCoreDataProto&) override {}
+    void OnResult(const Core::Result&) override { throw std::runtime_error("the variant's report failed"); }
+    void OnCombatResolution(bool) override { ++Resolutions; }
+};
+
+TEST_F(CombatEventProcessorTest, AFailingGameModeIsLoggedAndTheFightGoesOn)
+{
+    m_runner->SetGameMode(std::make_shared<ThrowingGameMode>());
+    m_adapter->Requests.clear();
+    Dispatch(FriendlyAttack(5));
+    EXPECT_EQ(Current(), Id::AttackState) << "the attack is shown all the same";
+    EXPECT_EQ(m_adapter->Requests, (std::vector<std::string>{"advance"}));
+    Processor().FinishEventFromState();
+    EXPECT_EQ(m_finishes, 1);
+    auto health = std::make_shared<Core::EventHealth>();
+    health->Entity = &m_enemy;
+    health->Health = 70;
+    Dispatch(health);
+    EXPECT_EQ(m_finishes, 2) << "the next event plays as usual";
+    EXPECT_EQ(Enemy().Health(), 70);
 }
 
 TEST_F(CombatEventProcessorTest, ThePlayersDamageIsSummedOverTheResultsAimedAtIt)

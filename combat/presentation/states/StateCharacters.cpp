@@ -1,5 +1,6 @@
-#include "combat/presentation/states/CharacterTurns.h"
+#include "combat/presentation/states/StateCharacters.h"
 
+#include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -10,7 +11,7 @@
 namespace Ruvadi::Combat::Presentation
 {
 
-void CharacterTurns::LookAt(CombatCharacter& character, Engine::Vector3 point)
+void StateCharacters::LookAt(CombatCharacter& character, Engine::Vector3 point)
 {
     Engine::Transform* node = character.GetVisualTransform();
     if (node == nullptr)
@@ -19,13 +20,21 @@ void CharacterTurns::LookAt(CombatCharacter& character, Engine::Vector3 point)
     Engine::LookAt(tweens, *node, point, kTurnSeconds, Engine::AxisConstraint::Y);
 }
 
-void CharacterTurns::RotateTo(CombatCharacter& character, Engine::Quaternion rotation)
+void StateCharacters::RotateTo(CombatCharacter& character, Engine::Quaternion rotation)
 {
     Engine::Transform* node = character.GetVisualTransform();
     if (node == nullptr)
         return;
     auto& tweens = node->Owner().GetRuntime().Extension<Engine::RuntimeTweens>().Library();
     Engine::Rotate(tweens, *node, rotation.EulerAngles(), kTurnSeconds);
+}
+
+CharacterVisuals* StateCharacters::ReadyVisuals(const CombatCharacter* character)
+{
+    if (character == nullptr)
+        return nullptr;
+    CharacterVisuals* visuals = character->Visuals();
+    return visuals != nullptr && visuals->IsCharacterReady() ? visuals : nullptr;
 }
 
 } // namespace Ruvadi::Combat::Presentation
