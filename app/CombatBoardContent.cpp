@@ -337,7 +337,7 @@ public:
         model.AddComponent<Events::AnimationPrioritySetList>().PrioritySets = {BrawlerSet(), GruntSet()};
         model.AddComponent<Events::AnimEventLoader>();
         model.AddComponent<Events::AnimEventHandler>();
-        // The attack states pair the two fighters' prop contexts for the sounds of their hits.
+        // The prop context pairs the Grunt with its opponent for the sounds of hits and abilities, as the avatars'.
         model.AddComponent<Events::PropCharacterInteractionContext>();
         (void)layerOverride;
         auto instance = std::make_shared<Instance>();
