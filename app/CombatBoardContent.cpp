@@ -8,6 +8,7 @@
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/events/ComponentReferenceAnimEventAction.h"
+#include "animation/events/PropCharacterInteractionContext.h"
 #include "animation/playback/JointPath.h"
 #include "animation/playback/JointPathCollection.h"
 #include "animation/playback/RigTypeHelper.h"
@@ -337,6 +338,8 @@ public:
         model.AddComponent<Events::AnimationPrioritySetList>().PrioritySets = {BrawlerSet(), GruntSet()};
         model.AddComponent<Events::AnimEventLoader>();
         model.AddComponent<Events::AnimEventHandler>();
+        // The prop context pairs the Grunt with its opponent for the sounds of hits and abilities, as the avatars'.
+        model.AddComponent<Events::PropCharacterInteractionContext>();
         (void)layerOverride;
         auto instance = std::make_shared<Instance>();
         instance->Made = &model;

@@ -4,6 +4,7 @@
 
 #include "boot/content/AssetLoader.h"
 #include "boot/content/GuidText.h"
+#include "cinematics/CutscenePlayer.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/core/CoreEvents.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -104,6 +106,28 @@ protected:
         for (float passed = 0.0f; passed < seconds; passed += 1.0f / 30.0f)
             Frame();
     }
+    // Empty cutscenes in the content under these addresses, found by the asset lists through content GUIDs as a
+    // catalog keeps them (call before the scene loads: the states load their cutscenes then).
+    void InstallCutscenes(std::initializer_list<const char*> addresses)
+    {
+        std::mt19937_64 random(95);
+        for (const char* address : addresses)
+        {
+            m_runtime->Content().Register(address,
+                                          [address](Engine::Runtime& runtime) -> Engine::GameObject&
+                                          {
+                                              auto& object = runtime.CreateObject(address, &runtime.PersistentScene());
+                                              object.AddComponent<Cinematics::Cutscene>();
+                                              return object;
+                                          });
+            EXPECT_TRUE(m_runtime->Content().AddLabel(
+                Boot::Content::GuidText::ToCompact(Ruvadi::Core::Guid::NewGuid(random)), address));
+        }
+        // The loader's lookups of address to GUID, as its start-up builds them.
+        auto loader = std::make_shared<Boot::Content::AssetLoader>(m_runtime->Content());
+        loader->BuildInverseMaps(m_runtime->Content().ResourceLocators());
+        m_cutsceneLoaderSlot = Ruvadi::Core::Singleton<Boot::Content::IAssetLoader>::Temp(std::move(loader));
+    }
     [[nodiscard]] TurnSwitchState& TurnState() const
     {
         return *m_runner->GetState<TurnSwitchState>(Id::TurnSwitchState);
@@ -118,6 +142,7 @@ protected:
     std::vector<std::vector<std::int32_t>> m_abilityTargets;
     int m_fightsFinished = 0;
     Ruvadi::Core::ChList m_recording;
+    Ruvadi::Core::Singleton<Boot::Content::IAssetLoader>::Restore m_cutsceneLoaderSlot;
 };
 
 // ---- Turn switch
@@ -361,6 +386,42 @@ TEST_F(AbilityRoles, TwoCutscenesOfOneResultPlayInTurnEachWithItsOwnTargets)
     EXPECT_EQ(m_cinematicEnds, (std::vector<std::string>{"CA_First", "CA_Second"}));
 }
 
+// The default ability cutscene in the content and a cutscene player: the ability's cutscenes really play.
+class PlayedAbility : public AbilityRoles
+{
+protected:
+    std::shared_ptr<G::CombatCoreDataProto> PrepareFight() override
+    {
+        InstallCutscenes({ActiveAbilityState::kDefaultAbilityCutscene});
+        m_playbackSlot = Ruvadi::Core::Singleton<Cinematics::ICutscenePlayback>::Temp(
+            std::make_shared<Cinematics::CutscenePlayback>());
+        return nullptr;
+    }
+    Ruvadi::Core::Singleton<Cinematics::ICutscenePlayback>::Restore m_playbackSlot;
+};
+
+TEST_F(PlayedAbility, IdsTheAttackerLacksPlayTheDefaultOneAfterTheOtherBeforeTheBoardReturns)
+{
+    PastTheFirstTurn();
+    SpawnMore({1, 0}, {-1, 0});
+    PlayAbility({{"CA_First", {1}}, {"CA_Second", {2, 3}}});
+    ASSERT_EQ(m_abilities.size(), 1u);
+    EXPECT_EQ(m_abilities[0].CutsceneId, ActiveAbilityState::kDefaultAbilityCutscene);
+    EXPECT_EQ(Current(), Id::ActiveAbilityState) << "the first cutscene is playing";
+    EXPECT_TRUE(m_cinematicEnds.empty());
+    // The empty cutscenes end at their first ticks: the first, then the second from inside its completion.
+    for (int frame = 0; frame < 10 && Current() == Id::ActiveAbilityState; ++frame)
+        Frame();
+    ASSERT_EQ(m_abilities.size(), 2u);
+    EXPECT_EQ(m_abilities[1].CutsceneId, ActiveAbilityState::kDefaultAbilityCutscene);
+    EXPECT_EQ(m_abilityTargets, (std::vector<std::vector<std::int32_t>>{{1}, {2, 3}}));
+    EXPECT_EQ(EnemyRoles(1), (CutsceneCast{{ActorRole::Target1, "Raider"}, {ActorRole::Target3, "Brute"}}))
+        << "the Brute two lanes off the Raider";
+    EXPECT_EQ(m_cinematicEnds, (std::vector<std::string>{ActiveAbilityState::kDefaultAbilityCutscene,
+                                                         ActiveAbilityState::kDefaultAbilityCutscene}));
+    EXPECT_EQ(Current(), Id::IdleState);
+}
+
 // ---- Victory and defeat
 
 class Outros : public CombatStates
@@ -441,25 +502,7 @@ class LoadedOutros : public Outros
 protected:
     std::shared_ptr<G::CombatCoreDataProto> PrepareFight() override
     {
-        // Lists find what they load by address through its content GUID, as a catalog keeps it.
-        std::mt19937_64 random(95);
-        for (const char* address :
-             {VictoryState::COMBAT_VICTORY_CINE_ADDRESSABLE, DefeatState::COMBAT_DEFEAT_CINE_ADDRESSABLE})
-        {
-            m_runtime->Content().Register(address,
-                                          [address](Engine::Runtime& runtime) -> Engine::GameObject&
-                                          {
-                                              auto& object = runtime.CreateObject(address, &runtime.PersistentScene());
-                                              object.AddComponent<Cinematics::Cutscene>();
-                                              return object;
-                                          });
-            EXPECT_TRUE(m_runtime->Content().AddLabel(
-                Boot::Content::GuidText::ToCompact(Ruvadi::Core::Guid::NewGuid(random)), address));
-        }
-        // The loader's lookups of address to GUID, as its start-up builds them.
-        auto loader = std::make_shared<Boot::Content::AssetLoader>(m_runtime->Content());
-        loader->BuildInverseMaps(m_runtime->Content().ResourceLocators());
-        m_loaderSlot = Ruvadi::Core::Singleton<Boot::Content::IAssetLoader>::Temp(std::move(loader));
+        InstallCutscenes({VictoryState::COMBAT_VICTORY_CINE_ADDRESSABLE, DefeatState::COMBAT_DEFEAT_CINE_ADDRESSABLE});
         return nullptr;
     }
     // Enemies 2 and 3 beside the fixture's; the ones named are dead.
@@ -487,7 +530,6 @@ protected:
     }
     std::unique_ptr<FakeEntity> m_second;
     std::unique_ptr<FakeEntity> m_third;
-    Ruvadi::Core::Singleton<Boot::Content::IAssetLoader>::Restore m_loaderSlot;
 };
 
 TEST_F(LoadedOutros, AVictoryCastsOnlyTheLivingEnemiesInTheRolesTheirCellsGive)
