@@ -2,11 +2,11 @@
 
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
-#include "combat/presentation/api/IEncounterManager.h"
 #include "avatar/api/AttachPoint.h"
 #include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AttachPointProvider.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/api/IEncounterManager.h"
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/EnemyActor.h"

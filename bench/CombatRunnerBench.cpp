@@ -100,10 +100,10 @@ private:
     G::CharacterProtoWrapper m_proto;
 };
 
-class Team final : public C::IEntity
+class TeamEntity final : public C::IEntity
 {
 public:
-    Team() : m_hero(*this), m_characters{&m_hero} {}
+    TeamEntity() : m_hero(*this), m_characters{&m_hero} {}
     [[nodiscard]] int Id() const override { return 0; }
     [[nodiscard]] G::CombatTeam Team() const override { return G::CombatTeam::CCO_T_TEAMA; }
     [[nodiscard]] C::Position GetPosition() const override { return {}; }
@@ -134,7 +134,7 @@ private:
 void BM_BurstOfTwoThousandEventsShownAtOnce(benchmark::State& state)
 {
     P::CombatRunner runner(nullptr, G::CombatConstantsProto{}, BenchLog());
-    Team team;
+    TeamEntity team;
     const int maxOb[] = {10};
     const int maxChar[] = {5};
     const int start[] = {0};

@@ -41,9 +41,9 @@ public:
         Finishes.push_back(playerWin);
         if (Running)
             Running->Dispose();
-        Retired = std::move(Running);
+        Retired.push_back(std::move(Running));
     }
-    std::unique_ptr<ICombatRunner> Retired; // disposed: kept as the real manager keeps it
+    std::vector<std::unique_ptr<ICombatRunner>> Retired; // disposed, kept beyond their finish
 };
 
 class FightHeard final : public IEncounterRoadObserver
@@ -89,7 +89,7 @@ protected:
     {
         EncounterRoad::SetObserver(nullptr);
         m_visuals->Running.reset();
-        m_visuals->Retired.reset();
+        m_visuals->Retired.clear();
         m_runtime->Tick();
         m_adapter->CleanupCombat();
     }
@@ -183,6 +183,20 @@ TEST_F(CombatRunnerFightTest, TheSameFightTwiceGivesTheSameTrace)
     EXPECT_EQ(first.HealthDamage, second.HealthDamage);
     EXPECT_EQ(first.ShieldDamage, second.ShieldDamage);
     EXPECT_EQ(m_adapter->IsCombatStarted(), false) << "no stale fight between the two";
+    EXPECT_FLOAT_EQ(m_runtime->TimeScale(), 1.0f);
+}
+
+TEST_F(CombatRunnerFightTest, AFinishedFightsRunnerHearsNothingOfTheNext)
+{
+    ASSERT_EQ(Play().Finishes, std::vector<bool>{true});
+    ASSERT_EQ(m_visuals->Retired.size(), 1u);
+    auto* first = static_cast<CombatRunner*>(m_visuals->Retired.front().get());
+    const std::int32_t eventsOfTheFirst = first->CoreEvents();
+    const Trace second = Play();
+    ASSERT_EQ(second.Finishes, std::vector<bool>{true});
+    EXPECT_EQ(first->CoreEvents(), eventsOfTheFirst) << "no subscription of the first runner is left";
+    EXPECT_EQ(first->FriendlyActorPlayer(), nullptr) << "its sides went with it";
+    EXPECT_EQ(first->ActiveStateMachine(), nullptr);
 }
 
 TEST_F(CombatRunnerFightTest, AFightGivenUpIsLostThroughTheDefeatState)
