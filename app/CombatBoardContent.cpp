@@ -16,6 +16,7 @@
 #include "avatar/api/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "boot/SceneManager.h"
+#include "boot/SceneRootDefault.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/BasicAttackDamageAction.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
@@ -448,6 +449,8 @@ void RegisterCameraRig(Engine::AssetTable& content)
                          // of its own until the combat camera's states give it virtual cameras.
                          auto& description = rig.AddComponent<Map::Cameras::CameraComponentData>();
                          description._clearFlags = 4;
+                         // A template: only its instances show.
+                         rig.SetActive(false);
                          return rig;
                      });
     content.AddLabel(CombatBoardContent::kCameraRig, kCameraRigGuid);
@@ -484,6 +487,8 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
 {
     auto& root = runtime.CreateObject(CombatBoardContent::kEnvironmentScene, &scene);
     root.GetTransform().LocalPosition = CombatBoardContent::kBoardOrigin;
+    // The scene manager unloads an environment scene with a root whole when the fight's screen goes.
+    root.AddComponent<Boot::SceneRootDefault>();
     Engine::Transform& origin = root.GetTransform();
     auto& ground = Engine::Primitive::Create(runtime, Engine::PrimitiveType::Plane, "Street");
     ground.GetTransform().SetParent(&origin);

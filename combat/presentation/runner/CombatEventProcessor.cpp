@@ -630,7 +630,8 @@ void CombatEventProcessor::SendAbilityUsed(const Core::Result& result, TaskType 
         return;
     const auto& characters = friendly->CombatCharacters();
     const int index = result.SourceChar();
-    if (index < 0 || static_cast<std::size_t>(index) >= characters.size() || !characters[index])
+    if (index < 0 || static_cast<std::size_t>(index) >= characters.size() ||
+        !characters[static_cast<std::size_t>(index)])
         return;
     Protos::Rpc::AbilityUsedCombatRequestProto request;
     request.CharacterId = characters[static_cast<std::size_t>(index)]->Name;
@@ -853,33 +854,29 @@ void CombatEventProcessor::ProcessHealth(const Core::Event& event, bool health)
 
 void CombatEventProcessor::ProcessEnergy(const Core::Event& event)
 {
-    auto* friendly = m_runner.FriendlyActorPlayer();
-    if (event.Kind() == Kind::OBEnergy)
+    const bool special = event.Kind() == Kind::OBEnergy;
+    const Core::IEntity* entity = special ? static_cast<const Core::EventOBEnergy&>(event).Entity
+                                          : static_cast<const Core::EventCAEnergy&>(event).Entity;
+    const int index = special ? static_cast<const Core::EventOBEnergy&>(event).CharacterIndex
+                              : static_cast<const Core::EventCAEnergy&>(event).CharacterIndex;
+    CombatActor* actor = entity != nullptr ? m_runner.GetActor(entity->Id()) : nullptr;
+    if (actor == nullptr)
+        return;
+    const auto& characters = actor->CombatCharacters();
+    if (index < 0 || static_cast<std::size_t>(index) >= characters.size() ||
+        !characters[static_cast<std::size_t>(index)])
+        return; // a character the actor does not have
+    CombatCharacter& character = *characters[static_cast<std::size_t>(index)];
+    if (special)
     {
-        const auto& energy = static_cast<const Core::EventOBEnergy&>(event);
-        CombatActor* actor = energy.Entity != nullptr ? m_runner.GetActor(energy.Entity->Id()) : nullptr;
-        if (actor == nullptr)
-            return;
-        const auto& characters = actor->CombatCharacters();
-        if (energy.CharacterIndex < 0 || static_cast<std::size_t>(energy.CharacterIndex) >= characters.size())
-            return;
-        CombatCharacter& character = *characters[static_cast<std::size_t>(energy.CharacterIndex)];
-        character.ObEnergy = energy.OBEnergy;
+        character.ObEnergy = static_cast<const Core::EventOBEnergy&>(event).OBEnergy;
         if (character.ObEnergy == character.MaxObEnergy && actor->ActionPoints() > 0)
             ActivateAbilityChargedTrigger(AbilityType::CCO_ABILITY_02);
         StaticCh<ActorOBUpdate>::Send(ActorOBUpdate(*actor));
         return;
     }
-    const auto& energy = static_cast<const Core::EventCAEnergy&>(event);
-    CombatActor* actor = energy.Entity != nullptr ? m_runner.GetActor(energy.Entity->Id()) : nullptr;
-    if (actor == nullptr)
-        return;
-    const auto& characters = actor->CombatCharacters();
-    if (energy.CharacterIndex < 0 || static_cast<std::size_t>(energy.CharacterIndex) >= characters.size())
-        return;
-    CombatCharacter& character = *characters[static_cast<std::size_t>(energy.CharacterIndex)];
-    character.CharEnergy = energy.CharacterAbilityEnergy;
-    if (actor == friendly)
+    character.CharEnergy = static_cast<const Core::EventCAEnergy&>(event).CharacterAbilityEnergy;
+    if (actor == m_runner.FriendlyActorPlayer())
     {
         StaticCh<FriendlyPlayerCharAbilityUpdate>::Send(FriendlyPlayerCharAbilityUpdate(*actor));
         if (character.MaxCharEnergy == character.CharEnergy && actor->ActionPoints() > 0)

@@ -314,7 +314,10 @@ void CombatRunner::PrepareScene(CombatVisualsSettings& settings)
     Engine::Runtime& runtime = settings.GetRuntime();
     // What the fight makes without a parent (the avatar's model) belongs to the fight's scene.
     if (Engine::Scene* scene = settings.Owner().GetScene())
+    {
+        m_previousActiveScene = runtime.ActiveScene().Handle();
         runtime.SetActiveScene(*scene);
+    }
     if (settings.InputManager != nullptr)
     {
         auto* input = settings.InputManager->GetComponent<CombatInputManager>();
@@ -345,6 +348,12 @@ void CombatRunner::PrepareScene(CombatVisualsSettings& settings)
 
 void CombatRunner::RestoreOtherInterfaces()
 {
+    // The scene that was active before the fight's, when it is still there.
+    if (m_previousActiveScene != 0)
+        if (Engine::Runtime* runtime = Singleton<Engine::Runtime>::Get()) // Get: none in a test without an engine
+            if (Engine::Scene* previous = runtime->GetSceneByHandle(m_previousActiveScene))
+                runtime->SetActiveScene(*previous);
+    m_previousActiveScene = 0;
     for (const auto& hidden : m_hiddenCanvases)
         if (auto* canvas = hidden.Get())
             canvas->SetEnabled(true);

@@ -354,6 +354,7 @@ private:
     std::int32_t m_frames = 0;
     float m_heldFor = 0.0f;                                        // game seconds the end-of-round event has been held
     std::vector<Engine::WeakRef<Engine::Canvas>> m_hiddenCanvases; // other scenes' interfaces put away
+    int m_previousActiveScene = 0;                                  // handle; 0: none kept
     Ruvadi::Core::StateChangedEvent<CombatVisualStateId>::Subscription m_stateEntered;
     // The failures of the step, by state, each logged once.
     std::set<CombatVisualStateId> m_failedSteps;

@@ -76,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(CombatEventProcessorTest, TheSpawnsMakeBothSidesAndTheGameModeHearsOfThePlayersActor)
+TEST_F(CombatEventProcessorTest, TheSpawnsMakeBothSides)
 {
     EXPECT_EQ(Friendly().Id(), 0);
     EXPECT_EQ(Friendly().CombatCharacters().size(), 2u);
@@ -156,6 +156,53 @@ public:
     void OnResult(const Core::Result&) override { throw std::runtime_error("the variant's report failed"); }
     void OnCombatResolution(bool) override { ++Resolutions; }
 };
+
+// A fight variant that writes down what it hears.
+class RecordingGameMode final : public IVisualsGameMode
+{
+public:
+    std::vector<std::string> Heard;
+    [[nodiscard]] int PlayerLevel() const override { return 1; }
+    void OnCcodInjection(G::CombatCoreDataProto&) override {}
+    void OnCombatRunnerStart(std::int32_t friendlyActorId) override
+    {
+        Heard.push_back("start " + std::to_string(friendlyActorId));
+    }
+    void OnResult(const Core::Result& result) override
+    {
+        Heard.push_back("result " + std::to_string(result.TargetID()));
+    }
+    void OnCombatResolution(bool won) override { Heard.push_back(won ? "won" : "lost"); }
+    void OnNewWave(const Core::EventNewWave& wave) override
+    {
+        Heard.push_back("wave " + std::to_string(wave.WaveNumber));
+    }
+};
+
+TEST_F(CombatEventProcessorTest, TheGameModeHearsThePlayersActorOnceAndEveryResultWaveAndEnd)
+{
+    auto mode = std::make_shared<RecordingGameMode>();
+    m_runner->SetGameMode(mode);
+    Dispatch(std::make_shared<Core::EventSpawn>(&m_team, 4)); // a later team-A spawn replaces the side
+    Dispatch(FriendlyAttack(5));
+    Processor().FinishEventFromState();
+    Dispatch(std::make_shared<Core::EventNewWave>(0, 2, Team::CCO_T_TEAMA, nullptr, G::CombatObjective{},
+                                                  std::vector<std::shared_ptr<Core::IConsumableInstance>>{}, nullptr));
+    auto lost = std::make_shared<Core::EventCombatResolution>();
+    lost->Winner = Team::CCO_T_ENEMIES_OR_TEAMB;
+    Dispatch(lost);
+    EXPECT_EQ(mode->Heard, (std::vector<std::string>{"result 1", "wave 0", "lost"}))
+        << "the side's start was told at the first spawn, before the variant was set";
+
+    EndFight();
+    StartRunner();
+    LoadScene();
+    auto fresh = std::make_shared<RecordingGameMode>();
+    m_runner->SetGameMode(fresh);
+    m_runner->EventProcessor()->ProcessCombatCoreEvent(std::make_shared<Core::EventSpawn>(&m_team, 4));
+    m_runner->EventProcessor()->ProcessCombatCoreEvent(std::make_shared<Core::EventSpawn>(&m_team, 4));
+    EXPECT_EQ(fresh->Heard, (std::vector<std::string>{"start 0"}));
+}
 
 TEST_F(CombatEventProcessorTest, AFailingGameModeIsLoggedAndTheFightGoesOn)
 {
