@@ -217,7 +217,10 @@ std::shared_ptr<const Animation::AnimationPrioritySet> BrawlerSet()
                         Entry(Id::HitReact, "HitReact", 1.0f),
                         Entry(Id::Dodge, "Dodge", 1.0f),
                         Entry(Id::Block, "HitReact", 1.0f),
-                        Entry(Id::Death, "Death", 1.0f)};
+                        Entry(Id::Death, "Death", 1.0f),
+                        // The outros' poses: the victor's idle, the defeated one's reaction.
+                        Entry(Id::VictoryPose, "Idle", 1.0f),
+                        Entry(Id::DefeatPose, "HitReact", 1.0f)};
         return set;
     }();
     return s_set;

@@ -270,6 +270,24 @@ void CombatEventProcessor::HandedToState()
     m_stateEvent = m_current; // the state may keep pointers into it
 }
 
+template <typename TState, typename Prepare>
+void CombatEventProcessor::HandTo(CombatVisualStateId id, const Prepare& prepare)
+{
+    auto* machine = m_runner.ActiveStateMachine();
+    auto* state = m_runner.GetState<TState>(id);
+    if (machine == nullptr || state == nullptr)
+    {
+        // No state to show it (no scene yet, or an id not registered): the pump must not wait for one.
+        m_runner.LogGroup().Warning("No visual state {0} to show the event; it is finished at once",
+                                    static_cast<int>(id));
+        FinishNow();
+        return;
+    }
+    HandedToState(); // before the entry: a state may finish its event inside Enter
+    prepare(*state);
+    machine->SetState(id);
+}
+
 void CombatEventProcessor::FinishEventFromState()
 {
     if (!m_awaitingState)
@@ -313,11 +331,7 @@ void CombatEventProcessor::Dispatch(const std::shared_ptr<const Core::Event>& ev
             adapter->UpdateEnemyFormation();
         if (auto* friendly = m_runner.FriendlyActorPlayer())
             friendly->RetreatHandler();
-        HandedToState();
-        if (auto* state = m_runner.GetState<TurnSwitchState>(StateId::TurnSwitchState))
-            state->Init(*turn);
-        if (auto* machine = m_runner.ActiveStateMachine())
-            machine->SetState(StateId::TurnSwitchState);
+        HandTo<TurnSwitchState>(StateId::TurnSwitchState, [&turn](TurnSwitchState& state) { state.Init(*turn); });
         if (turn->Current != nullptr && turn->Current->Team() == Team::CCO_T_TEAMA)
             StaticCh<EvtUpdateBasicAttackButtons>::Send({.Enabled = true});
         return;
@@ -330,18 +344,12 @@ void CombatEventProcessor::Dispatch(const std::shared_ptr<const Core::Event>& ev
             FinishNow();
             return;
         }
-        HandedToState();
-        if (auto* state = m_runner.GetState<PositionSwitchState>(StateId::PositionState))
-            state->Init(static_cast<const Core::EventPosition&>(*event));
-        if (auto* machine = m_runner.ActiveStateMachine())
-            machine->SetState(StateId::PositionState);
+        HandTo<PositionSwitchState>(StateId::PositionState, [&event](PositionSwitchState& state)
+                                    { state.Init(static_cast<const Core::EventPosition&>(*event)); });
         return;
     case Kind::SwapCharacter:
-        HandedToState();
-        if (auto* state = m_runner.GetState<SwapCharacterState>(StateId::SwapCharacterState))
-            state->Init(static_cast<const Core::EventSwapCharacter&>(*event));
-        if (auto* machine = m_runner.ActiveStateMachine())
-            machine->SetState(StateId::SwapCharacterState);
+        HandTo<SwapCharacterState>(StateId::SwapCharacterState, [&event](SwapCharacterState& state)
+                                   { state.Init(static_cast<const Core::EventSwapCharacter&>(*event)); });
         return;
     case Kind::Spawn:
         ProcessSpawn(*event);
@@ -467,7 +475,6 @@ void CombatEventProcessor::ProcessResults(const std::shared_ptr<const Core::Even
 void CombatEventProcessor::ProcessBasicAttack(CombatActor& source, CombatActor& target,
                                               const std::shared_ptr<Core::Result>& result)
 {
-    auto* attackState = m_runner.GetState<AttackState>(StateId::AttackState);
     CombatCharacter* attacker = ShownCharacter(source);
     CombatCharacter* defender = ShownCharacter(target);
     if (defender != nullptr)
@@ -475,11 +482,7 @@ void CombatEventProcessor::ProcessBasicAttack(CombatActor& source, CombatActor& 
     _lastBasicAttackResult = result;
     const auto enterAttack = [&]
     {
-        HandedToState();
-        if (attackState != nullptr)
-            attackState->Init(attacker, defender, result);
-        if (auto* machine = m_runner.ActiveStateMachine())
-            machine->SetState(StateId::AttackState);
+        HandTo<AttackState>(StateId::AttackState, [&](AttackState& state) { state.Init(attacker, defender, result); });
     };
     for (const Outcome outcome : result->Outcome)
     {
@@ -615,11 +618,8 @@ void CombatEventProcessor::TriggerAbilityState(const Core::Result& result, TaskT
     }
     else
         attacker = m_runner.GetCombatCharacter(result.SourceID(), result.SourceChar());
-    HandedToState();
-    if (auto* state = m_runner.GetState<ActiveAbilityState>(StateId::ActiveAbilityState))
-        state->Init(attacker, *_eventResult, type);
-    if (machine != nullptr)
-        machine->SetState(StateId::ActiveAbilityState);
+    HandTo<ActiveAbilityState>(StateId::ActiveAbilityState,
+                               [&](ActiveAbilityState& state) { state.Init(attacker, *_eventResult, type); });
 }
 
 void CombatEventProcessor::SendAbilityUsed(const Core::Result& result, TaskType taskType) const
@@ -966,17 +966,14 @@ void CombatEventProcessor::ProcessEndOfRound(const std::shared_ptr<const Core::E
         return;
     }
     auto resolution = As<Core::EventCombatResolution>(event);
-    HandedToState();
     if (resolution->Winner == Team::CCO_T_TEAMA)
     {
+        HandedToState(); // the victory state shows it once a death clip releases it
         _cachedEndOfRoundEvent = resolution;
         StartEndOfRoundSlowMo(settings != nullptr ? settings->EndOfCombatTimeScale : 1.0f);
         return;
     }
-    if (auto* defeat = m_runner.GetState<DefeatState>(StateId::DefeatState))
-        defeat->Init(resolution.get());
-    if (auto* machine = m_runner.ActiveStateMachine())
-        machine->SetState(StateId::DefeatState);
+    HandTo<DefeatState>(StateId::DefeatState, [&resolution](DefeatState& state) { state.Init(resolution.get()); });
     TellGameMode([](IVisualsGameMode& mode) { mode.OnCombatResolution(false); });
     m_runner.SetIsCombatResolved(true);
 }

@@ -19,6 +19,7 @@
 //     processor.FinishEventFromState();                         // the attack state has shown its event
 
 #include "combat/presentation/board/CombatAnimEvents.h"
+#include "combat/presentation/runner/CombatVisualStateId.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
 #include <cstdint>
@@ -128,6 +129,8 @@ private:
     // The finish of the event in play: sent at once unless a visual state took the event over.
     void FinishNow();
     void HandedToState();
+    // The event in play goes to a registered state: prepared, then entered; without the state it is finished.
+    template <typename TState, typename Prepare> void HandTo(CombatVisualStateId id, const Prepare& prepare);
 
     CombatRunner& m_runner;                          // owns this processor
     std::shared_ptr<const Core::Event> m_current;    // the event in play while it is dispatched

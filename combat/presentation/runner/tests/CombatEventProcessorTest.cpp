@@ -230,6 +230,24 @@ TEST_F(CombatEventProcessorTest, ThePlayersDamageIsSummedOverTheResultsAimedAtIt
     EXPECT_EQ(m_runner->PlayerShieldDamage(), 5);
 }
 
+// Before the combat scene is up there is no machine: an event that would go to a state is finished at once.
+class BeforeTheScene : public RunnerFixture
+{
+};
+
+TEST_F(BeforeTheScene, AnEventForAStateIsFinishedAtOnceWhenNoStateCanShowIt)
+{
+    StartRunner();
+    int finishes = 0;
+    auto subscription = StaticCh<EvtFinishedProcessingCombatEvent>::Subscribe(
+        [&finishes](const EvtFinishedProcessingCombatEvent&) { ++finishes; });
+    auto turn = std::make_shared<Core::EventTurnSwitch>();
+    turn->Current = &m_team;
+    m_runner->EventProcessor()->ProcessCombatCoreEvent(turn);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(m_runner->EventProcessor()->IsEventWithState());
+}
+
 // ---- Abilities ------------------------------------------------------------------------------------------------
 
 TEST_F(CombatEventProcessorTest, AnAbilityWhoseFirstOutcomeIsCriticalEntersNoStateUntilALaterHit)

@@ -233,6 +233,25 @@ TEST_F(OpeningStates, AWaveWhoseCharacterNeverGetsReadyGoesOnAfterTheStatesTimeo
     EndFight(); // before the content its hanging load refers to
 }
 
+TEST_F(OpeningStates, AFriendlyWaveWaitsWhileItsSecondCharacterIsStillLoading)
+{
+    auto content = std::make_shared<ScriptedContent>();
+    content->Outcomes["ent_PlayerAvatar"] = Outcome::Fail; // the first fights without a model: ready
+    content->Outcomes["ent_Hero_Vex"] = Outcome::Hang;
+    auto slot = Ruvadi::Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    Dispatch(Wave(0, Team::CCO_T_TEAMA));
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    EXPECT_TRUE(Processor().IsEventWithState()) << "the wave waits for its second character";
+    EXPECT_EQ(Friendly().CombatCharacters()[0]->GetVisualsState(), CombatCharacter::VisualsState::WithoutVisuals);
+    EXPECT_EQ(Friendly().CombatCharacters()[1]->GetVisualsState(), CombatCharacter::VisualsState::Loading);
+    content->FinishHanging(); // the load ends (without a model to build: the character fights unseen)
+    FramesUntilFinished();
+    EXPECT_FALSE(Processor().IsEventWithState());
+    EXPECT_EQ(std::count(m_sequence.begin(), m_sequence.end(), "finished"), 1);
+    EndFight(); // before the content its loads refer to
+}
+
 TEST_F(OpeningStates, AnIntroForAnUnexpectedSideAfterTheFirstPopsWithoutFinishing)
 {
     OpenTheFight();

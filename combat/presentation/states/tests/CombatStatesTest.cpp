@@ -276,6 +276,21 @@ TEST_F(CombatStates, AnEnemySwapIsNotShownButStillClosesItsEventOnTheFirstFrame)
     EXPECT_EQ(m_adapter->Requests, (std::vector<std::string>{"advance"}));
 }
 
+TEST_F(CombatStates, AFriendlySwapDuringIdleSelectsTheNewHeroAndReactivatesIdle)
+{
+    PastTheFirstTurn();
+    Ruvadi::Core::Testing::LogCapture log;
+    m_adapter->Requests.clear();
+    const auto& heroes = m_team.Characters();
+    Dispatch(std::make_shared<Core::EventSwapCharacter>(&m_team, heroes[0], heroes[1]));
+    EXPECT_EQ(Friendly().SelectedCharacter()->Name, "Hero_Vex");
+    Frame();
+    EXPECT_EQ(Current(), Id::IdleState);
+    EXPECT_EQ(log.Containing("Activating State IdleState").size(), 1u) << "the swap pops back to idle";
+    EXPECT_EQ(m_finishes, 1);
+    EXPECT_EQ(m_adapter->Requests, (std::vector<std::string>{"advance"}));
+}
+
 // ---- Ability targeting
 
 TEST_F(CombatStates, TargetingThePlayerAloneTagsThePlayerAsTheOnlyTarget)
