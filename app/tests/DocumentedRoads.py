@@ -1171,6 +1171,8 @@ TABLE = [
     # The command line.
     Case("help", [Run(["--help"], lines=[USAGE, r"  --data-dir DIR .*", r"  --help .*"])]),
     bad_command_line("unknown-option", ["--bogus"], r"unknown option '--bogus'"),
+    bad_command_line("fight-input-unknown", ["--fight-input", "walk"],
+                     r"--fight-input is taps, abilities or none, not 'walk'"),
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
