@@ -209,17 +209,12 @@ std::shared_ptr<const Animation::AnimationPrioritySet> BrawlerSet()
         auto set = std::make_shared<Animation::AnimationPrioritySet>("PS_Combat_Brawler");
         set->AnimFeatureSetFlags = State::FeatureState::Combat;
         using Id = CombatAnimationStateId;
-        set->Entries = {Entry(Id::RestingIdle, "Idle", 1.0f),
-                        Entry(Id::Movement, "Move", 1.0f),
-                        Entry(Id::SwapOutMovement, "Move", 1.0f),
-                        Entry(Id::AttackFromIdle, "Attack", 1.0f),
-                        Entry(Id::FollowupAttack, "Attack", 1.0f),
-                        Entry(Id::HitReact, "HitReact", 1.0f),
-                        Entry(Id::Dodge, "Dodge", 1.0f),
-                        Entry(Id::Block, "HitReact", 1.0f),
-                        Entry(Id::Death, "Death", 1.0f),
-                        // The outros' poses: the victor's idle, the defeated one's reaction.
-                        Entry(Id::VictoryPose, "Idle", 1.0f),
+        // The outros' poses are the victor's idle and the defeated one's hit reaction.
+        set->Entries = {Entry(Id::RestingIdle, "Idle", 1.0f),      Entry(Id::Movement, "Move", 1.0f),
+                        Entry(Id::SwapOutMovement, "Move", 1.0f),  Entry(Id::AttackFromIdle, "Attack", 1.0f),
+                        Entry(Id::FollowupAttack, "Attack", 1.0f), Entry(Id::HitReact, "HitReact", 1.0f),
+                        Entry(Id::Dodge, "Dodge", 1.0f),           Entry(Id::Block, "HitReact", 1.0f),
+                        Entry(Id::Death, "Death", 1.0f),           Entry(Id::VictoryPose, "Idle", 1.0f),
                         Entry(Id::DefeatPose, "HitReact", 1.0f)};
         return set;
     }();

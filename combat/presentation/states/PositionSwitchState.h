@@ -1,8 +1,8 @@
 #pragma once
 // The visual state of board moves: the friendly side changing lane or enemies changing position. Every mover
 // walks to its new cell with its move animation (without turning), and once every mover has arrived each faces its
-// target again (the states' quarter-second turn, StateCharacters) and the state hands back to idle. Its exit reports the
-// friendly lane change to the trigger bus. The runner calls Init before every entry. Main thread only.
+// target again (the states' quarter-second turn, StateCharacters) and the state hands back to idle. Its exit reports
+// the friendly lane change to the trigger bus. The runner calls Init before every entry. Main thread only.
 
 #include "combat/presentation/board/BoardPosition.h"
 #include "combat/presentation/board/MovementDirection.h"
