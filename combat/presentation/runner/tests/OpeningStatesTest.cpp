@@ -252,6 +252,36 @@ TEST_F(OpeningStates, AFriendlyWaveWaitsWhileItsSecondCharacterIsStillLoading)
     EndFight(); // before the content its loads refer to
 }
 
+// The states' subscriptions end with their fight: a second fight's intro opens it afresh, and the first's states
+// hear nothing more.
+TEST_F(OpeningStates, ASecondFightOpensWithItsOwnIntroAndTheFirstsStatesHearNothing)
+{
+    OpenTheFight();
+    EndFight();
+    Protos::Common::TriggerProto introBegin;
+    introBegin.MutableCombatTrigger().SetBasicTrigger(Basic::TRIGGER_ON_COMBAT_INTRO_BEGIN);
+    StaticCh<Ruvadi::State::Rules::EvtOnInterruptionBegin>::Send({.Trigger = introBegin});
+    RecordingTriggers::Resolve(introBegin);
+
+    m_scene->Settings().Owner().SetActive(false); // the combat scene goes with the fight, and comes again
+    StartRunner();
+    LoadScene();
+    ASSERT_NE(m_runner->ActiveStateMachine(), nullptr);
+    m_enteredSubscription = m_runner->ActiveStateMachine()->OnStateEntered.Subscribe([this](CombatVisualStateId id)
+                                                                                     { m_entered.push_back(id); });
+    SpawnSides();
+    OpenTheFight();
+    EXPECT_EQ(From("basic 0"), (std::vector<std::string>{
+                                   "basic 0 in IntroState",
+                                   "cinematic end ''",
+                                   "basic 1 in IntroState",
+                                   "finished",
+                                   "basic 2 in IdleState",
+                                   "turn banner friendly",
+                                   "wave banner 1 of 3",
+                               }));
+}
+
 TEST_F(OpeningStates, AnIntroForAnUnexpectedSideAfterTheFirstPopsWithoutFinishing)
 {
     OpenTheFight();
