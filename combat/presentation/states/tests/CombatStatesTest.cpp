@@ -467,26 +467,47 @@ TEST_F(Outros, AnOutroThatDidNotLoadFinishesTheFightWithoutIt)
                                        "basic " + std::to_string(static_cast<int>(Basic::TRIGGER_ON_COMBAT_SUCCESS))}));
 }
 
-TEST_F(Outros, ADefeatUnderAnInterruptionWaitsForItsResolution)
+struct GateCase
+{
+    const char* Name;
+    bool Victory;
+    Basic Own;   // the outcome's moment
+    Basic Other; // another moment, whose resolution changes nothing here
+};
+
+class OutroGate : public Outros, public testing::WithParamInterface<GateCase>
+{
+};
+
+TEST_P(OutroGate, AnOutcomeUnderAnInterruptionWaitsForThatInterruptionsResolution)
 {
     PastTheFirstTurn();
-    m_triggers->Interrupt = [](const Protos::Common::TriggerProto& trigger)
+    const Basic own = GetParam().Own;
+    m_triggers->Interrupt = [own](const Protos::Common::TriggerProto& trigger)
     {
-        return trigger.CombatTrigger().BasicTrigger() == Basic::TRIGGER_ON_COMBAT_FAILURE;
+        return trigger.CombatTrigger().BasicTrigger() == own;
     };
-    Lose();
-    EXPECT_TRUE(m_runner->GetState<DefeatState>(Id::DefeatState)->InInterruption());
+    GetParam().Victory ? Win() : Lose();
+    const auto* state = GetParam().Victory
+                            ? static_cast<const CombatOutroState*>(m_runner->GetState<VictoryState>(Id::VictoryState))
+                            : m_runner->GetState<DefeatState>(Id::DefeatState);
+    EXPECT_TRUE(state->InInterruption());
     EXPECT_TRUE(m_combatFinish.empty());
-    // Another moment's resolution leaves it waiting.
-    Protos::Common::TriggerProto success;
-    success.MutableCombatTrigger().SetBasicTrigger(Basic::TRIGGER_ON_COMBAT_SUCCESS);
-    RecordingTriggers::Resolve(success);
-    EXPECT_TRUE(m_combatFinish.empty());
+    Protos::Common::TriggerProto other;
+    other.MutableCombatTrigger().SetBasicTrigger(GetParam().Other);
+    RecordingTriggers::Resolve(other);
+    EXPECT_TRUE(m_combatFinish.empty()) << "another moment's resolution leaves it waiting";
     RecordingTriggers::Resolve(m_triggers->Fired.back());
     ASSERT_EQ(m_combatFinish.size(), 1u);
-    EXPECT_FALSE(m_combatFinish[0].PlayerWon);
+    EXPECT_EQ(m_combatFinish[0].PlayerWon, GetParam().Victory);
     EXPECT_EQ(m_fightsFinished, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OutroGate,
+    testing::Values(GateCase{"Victory", true, Basic::TRIGGER_ON_COMBAT_SUCCESS, Basic::TRIGGER_ON_COMBAT_FAILURE},
+                    GateCase{"Defeat", false, Basic::TRIGGER_ON_COMBAT_FAILURE, Basic::TRIGGER_ON_COMBAT_SUCCESS}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 class OutroSwitchedOff : public Outros
 {
