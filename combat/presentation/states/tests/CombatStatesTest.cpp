@@ -330,19 +330,24 @@ protected:
         Dispatch(std::make_shared<Core::EventSpawn>(m_third.get(), 2));
     }
     // One friendly ability whose cutscenes each hit the listed actors, in order.
-    void PlayAbility(const std::vector<std::pair<std::string, std::vector<int>>>& cutscenes)
+    // The attacker: the player's selected hero unless another character is given.
+    void PlayAbility(const std::vector<std::pair<std::string, std::vector<int>>>& cutscenes,
+                     CombatCharacter* attacker = nullptr)
     {
+        if (attacker == nullptr)
+            attacker = Friendly().SelectedCharacter();
         m_event = std::make_shared<Core::EventResult>(G::CCOTaskType::CCO_TASK_ABILITY_01);
         for (const auto& [id, targets] : cutscenes)
         {
             auto list = std::make_shared<Core::ResultList>();
             for (const int target : targets)
-                list->push_back(std::make_shared<Core::Result>(0, target, G::CCOTaskType::CCO_TASK_ABILITY_01, 1, 1, 0,
+                list->push_back(std::make_shared<Core::Result>(attacker->OwnerActor->Id(), target,
+                                                               G::CCOTaskType::CCO_TASK_ABILITY_01, 1, 1, 0,
                                                                Core::CharacterIndexList{0}));
             m_event->CutsceneToResultMap.emplace_back(id, list);
         }
         auto* state = m_runner->GetState<ActiveAbilityState>(Id::ActiveAbilityState);
-        state->Init(Friendly().SelectedCharacter(), *m_event, G::CCOTaskType::CCO_TASK_ABILITY_01);
+        state->Init(attacker, *m_event, G::CCOTaskType::CCO_TASK_ABILITY_01);
         m_runner->ActiveStateMachine()->SetState(Id::ActiveAbilityState);
     }
     [[nodiscard]] CutsceneCast EnemyRoles(std::size_t cutscene) const
@@ -383,6 +388,22 @@ TEST_F(AbilityRoles, ASecondHitInAnotherRowIsTheSecondTargetWhateverItsLane)
     PlayAbility({{"CA_Test", {1, 2}}});
     ASSERT_EQ(m_abilities.size(), 1u);
     EXPECT_EQ(EnemyRoles(0), (CutsceneCast{{ActorRole::Target1, "Grunt"}, {ActorRole::Target2, "Raider"}}));
+}
+
+TEST_F(AbilityRoles, AnEnemyAbilityCastsThePlayerAsTheTargetAndTheBuffedEnemiesAsSupports)
+{
+    PastTheFirstTurn();
+    SpawnMore({1, 0}, {-1, 0});
+    CombatCharacter* grunt = m_runner->GetCombatCharacter(kEnemyId, 0);
+    ASSERT_NE(grunt, nullptr);
+    PlayAbility({{"CA_Test", {Friendly().Id(), 2, 3}}}, grunt);
+    ASSERT_EQ(m_abilities.size(), 1u);
+    EXPECT_EQ(m_abilities[0].Roles, (CutsceneCast{{ActorRole::User, "Grunt"},
+                                                  {ActorRole::Target1, "PlayerAvatar"},
+                                                  {ActorRole::UserSupport2, "Raider"},
+                                                  {ActorRole::UserSupport4, "Brute"}}))
+        << "supports by defender index and lanes from the previous enemy";
+    EXPECT_EQ(Current(), Id::IdleState);
 }
 
 TEST_F(AbilityRoles, TwoCutscenesOfOneResultPlayInTurnEachWithItsOwnTargets)
