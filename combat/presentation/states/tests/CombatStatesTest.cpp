@@ -301,6 +301,8 @@ TEST_F(CombatStates, TargetingThePlayerAloneTagsThePlayerAsTheOnlyTarget)
     m_runner->ActiveStateMachine()->SetState(Id::AbilityTargetingState);
     EXPECT_TRUE(targeting->OnlyPlayer());
     EXPECT_EQ(targeting->ObjectIds(), (std::vector<std::string>{"PlayerAvatar_0"}));
+    ASSERT_NE(m_runner->CameraHelper(), nullptr);
+    EXPECT_EQ(m_runner->CameraHelper()->LastState(), CombatCameraState::AbilityTargetPlayerOnly);
 }
 
 TEST_F(CombatStates, TargetingThePlayerAndAnEnemyTargetsBothByTheirUniqueTags)
@@ -312,6 +314,8 @@ TEST_F(CombatStates, TargetingThePlayerAndAnEnemyTargetsBothByTheirUniqueTags)
     EXPECT_FALSE(targeting->OnlyPlayer());
     EXPECT_FALSE(targeting->OnlyEnemies());
     EXPECT_EQ(targeting->ObjectIds(), (std::vector<std::string>{"PlayerAvatar_0", "Grunt_1"}));
+    ASSERT_NE(m_runner->CameraHelper(), nullptr);
+    EXPECT_EQ(m_runner->CameraHelper()->LastState(), CombatCameraState::AbilityTargetBoth);
     m_runner->ActiveStateMachine()->SetState(Id::IdleState);
     EXPECT_EQ(targeting->EffectCount(), 0u);
 }
