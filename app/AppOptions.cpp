@@ -679,9 +679,9 @@ const AppOptions::Option kOptions[] = {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
      }},
     {"--combat-stage", "", 1, "NAME", "",
-     "once the game has landed, stage fight NAME's opening board in its combat scene, feed a\n"
-     "tap and a swipe to the right, and print the board, the characters' visuals and the\n"
-     "commands",
+     "once the game has landed, stage fight NAME's opening board in its combat scene without\n"
+     "the runner, feed a tap and a swipe to the right, and print the board, the characters'\n"
+     "visuals and the commands",
      [](AppOptions& o, Values v)
      {
          return SetText(o.CombatStage, v[0], "--combat-stage", "a fight template's name");

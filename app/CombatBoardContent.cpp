@@ -482,8 +482,8 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
 {
     auto& root = runtime.CreateObject(CombatBoardContent::kEnvironmentScene, &scene);
     root.GetTransform().LocalPosition = CombatBoardContent::kBoardOrigin;
-    // The scene manager unloads an environment scene with a root whole when the fight's screen goes.
-    root.AddComponent<Boot::SceneRootDefault>();
+    // The scene manager unloads a scene whole when the fight's screen goes: an environment costs it that much.
+    root.AddComponent<Boot::SceneRootDefault>(Boot::SceneManager::m_sceneUnloadCostThreshold);
     Engine::Transform& origin = root.GetTransform();
     auto& ground = Engine::Primitive::Create(runtime, Engine::PrimitiveType::Plane, "Street");
     ground.GetTransform().SetParent(&origin);
@@ -566,9 +566,13 @@ void CombatBoardContent::Register(Engine::Runtime& runtime)
     RegisterJoints(content);
     RegisterCameraRig(content);
     RegisterActorViews(content);
-    runtime.RegisterSceneBuilder(kEnvironmentScene, &BuildEnvironment);
-    // The runner loads it through the scene manager, as every screen's scene.
-    content.RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + kEnvironmentScene, kEnvironmentScene);
+    // The runner loads them through the scene manager, as every screen's scene; the faction base's fights stand on
+    // the street too until their own environments are authored.
+    for (const char* scene : {kEnvironmentScene, "Rooftop", "Alley", "Docks"})
+    {
+        runtime.RegisterSceneBuilder(scene, &BuildEnvironment);
+        content.RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + scene, scene);
+    }
 }
 
 void CombatBoardContent::RegisterOnBoot()

@@ -175,19 +175,19 @@ void CombatFightRoad::PlayCommand(CombatRunner& runner)
                      .Type = Protos::Gmt::Combat::CCOTaskType::CCO_TASK_ABILITY_01});
                 return;
             }
-    const auto characters = BoardCharacters(runner);
-    for (const CombatCharacter* character : characters)
-    {
-        if (character->OwnerActor == nullptr || character->OwnerActor->IsFriendlySide())
-            continue;
-        if (const auto point = ScreenPoint(runner, *character))
-        {
-            Engine::InputScript script;
-            script.Tap(GetRuntime().FrameCount() + 1, *point);
-            GetRuntime().Extension<Engine::InputState>().Play(std::move(script));
-            return;
-        }
-    }
+    // The first enemy on screen; an enemy without a model has no point, and any tap on the board is the attack.
+    const auto& screen = GetRuntime().Screen();
+    Engine::Vector2 point{static_cast<float>(screen.Width) * 0.5f, static_cast<float>(screen.Height) * 0.5f};
+    for (const CombatCharacter* character : BoardCharacters(runner))
+        if (character->OwnerActor != nullptr && !character->OwnerActor->IsFriendlySide())
+            if (const auto enemy = ScreenPoint(runner, *character))
+            {
+                point = *enemy;
+                break;
+            }
+    Engine::InputScript script;
+    script.Tap(GetRuntime().FrameCount() + 1, point);
+    GetRuntime().Extension<Engine::InputState>().Play(std::move(script));
 }
 
 } // namespace Ruvadi::App

@@ -9,6 +9,7 @@
 #include "combat/presentation/runner/CombatEventProcessor.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
+#include "combat/presentation/runner/tests/TeamEntity.h"
 #include "combat/presentation/states/CombatVisualState.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -79,62 +80,10 @@ void BM_TwentyThousandSetStatesStackOnlyGrows(benchmark::State& state)
 }
 BENCHMARK(BM_TwentyThousandSetStatesStackOnlyGrows)->Unit(benchmark::kMicrosecond);
 
-// The player's side as the simulation has it: one hero.
-class Hero final : public C::ICharacterEntity
-{
-public:
-    explicit Hero(C::IEntity& owner) : m_owner(owner) {}
-    [[nodiscard]] const std::string& Name() const override { return m_name; }
-    [[nodiscard]] int GetCharacterStat(G::CCOCharacterStats) const override { return 0; }
-    [[nodiscard]] C::IEntity& OwnerEntity() const override { return m_owner; }
-    [[nodiscard]] int CharacterLevel() const override { return 1; }
-    [[nodiscard]] const G::ActionTask* Ability_01_Ref() const override { return nullptr; }
-    [[nodiscard]] const G::ActionTask* Ability_02_Ref() const override { return nullptr; }
-    [[nodiscard]] const G::CharacterProtoWrapper& DataProto() const override { return m_proto; }
-    [[nodiscard]] const G::CombatCoreCharacterVersion* VersionData() const override { return nullptr; }
-    [[nodiscard]] int Index() const override { return 0; }
-
-private:
-    std::string m_name = "PlayerAvatar";
-    C::IEntity& m_owner;
-    G::CharacterProtoWrapper m_proto;
-};
-
-class TeamEntity final : public C::IEntity
-{
-public:
-    TeamEntity() : m_hero(*this), m_characters{&m_hero} {}
-    [[nodiscard]] int Id() const override { return 0; }
-    [[nodiscard]] G::CombatTeam Team() const override { return G::CombatTeam::CCO_T_TEAMA; }
-    [[nodiscard]] C::Position GetPosition() const override { return {}; }
-    [[nodiscard]] bool IsDead() const override { return false; }
-    [[nodiscard]] int TurnNumber() const override { return 0; }
-    [[nodiscard]] bool DestroyedOnClient() const override { return false; }
-    [[nodiscard]] int Health() const override { return 100; }
-    [[nodiscard]] int Shield() const override { return 50; }
-    [[nodiscard]] int MaxHealth() const override { return 100; }
-    [[nodiscard]] int MaxShield() const override { return 50; }
-    [[nodiscard]] int Attack() const override { return 0; }
-    [[nodiscard]] int RangedAttack() const override { return 0; }
-    [[nodiscard]] int Defense() const override { return 0; }
-    [[nodiscard]] const std::string& Name() const override { return m_name; }
-    [[nodiscard]] const std::vector<C::ICharacterEntity*>& Characters() const override { return m_characters; }
-    [[nodiscard]] int GetSelectedCharacter() const override { return 0; }
-    [[nodiscard]] int ActionPoints() const override { return 3; }
-    [[nodiscard]] int GetCharAbilityEnergy(int) const override { return 0; }
-    [[nodiscard]] int GetOBEnergy(int) const override { return 0; }
-    [[nodiscard]] std::string ToString() const override { return m_name; }
-
-private:
-    std::string m_name = "PlayerTeam";
-    Hero m_hero;
-    std::vector<C::ICharacterEntity*> m_characters;
-};
-
 void BM_BurstOfTwoThousandEventsShownAtOnce(benchmark::State& state)
 {
     P::CombatRunner runner(nullptr, G::CombatConstantsProto{}, BenchLog());
-    TeamEntity team;
+    Ruvadi::Combat::Presentation::Testing::TeamEntity team({"PlayerAvatar"}, 0);
     const int maxOb[] = {10};
     const int maxChar[] = {5};
     const int start[] = {0};

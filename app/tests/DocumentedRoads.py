@@ -799,14 +799,21 @@ TABLE = [
         exact("combat CCOD_FactionBase: prepared, CR level 0, team B 3 waves"),
         exact("start combat base-50-defending -> SUCCESS"),
         exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"),
-        app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
+        # The room's last report goes when the fight is decided, before the runner's finish.
         app(r"faction base base-50 room 0: POI_FB_(ROOM_DEFEATED|DISCONNECT) -> POI_ATTACK_SUCCESS"),
+        app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
         app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[\], damage \d+/\d+ -> SUCCESS, "
             r"2 reward boxes"),
         app(r"encounter base-50-defending resolved (win|loss)"), MAP_READY],
         counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
         absent=[app(r"faction base .* -> (?!POI_ATTACK_SUCCESS$).*")],
-        errors=BASE_FIXTURE_ERRORS)]),
+        # The base's enemies have no models in the app's content: they fight unseen.
+        errors=BASE_FIXTURE_ERRORS + [
+            r"E \[core\.asset_list\] Could not find asset (for asset address|name for Asset key:) ent_(Thug|Bruiser)",
+            r"E \[combat\.character\] (Thug|Bruiser) of actor \d+ fights without visuals: ent_(Thug|Bruiser) has no "
+            r"model assembler",
+            r"E \[combat\.visuals\] (Attacker|Defender) prop interaction context (could|fould) not be found for "
+            r"(Thug|Bruiser)"])]),
     # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends a loss
     # for its starter, so the map shows its spawns again.
     Case("start-combat-refused", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -1171,6 +1178,8 @@ TABLE = [
     # The command line.
     Case("help", [Run(["--help"], lines=[USAGE, r"  --data-dir DIR .*", r"  --help .*"])]),
     bad_command_line("unknown-option", ["--bogus"], r"unknown option '--bogus'"),
+    bad_command_line("fight-input-unknown", ["--fight-input", "walk"],
+                     r"--fight-input is taps, abilities or none, not 'walk'"),
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),

@@ -719,29 +719,29 @@ void CombatRunner::EnableCombatVisuals(bool enableGameState, bool clearInputHist
         if (CombatCharacter* selected = actor.SelectedCharacter())
             selected->ActivateCharacter();
     };
+    ForEachActor(show);
+    ShowActorVisuals();
+}
+
+void CombatRunner::ForEachActor(const std::function<void(CombatActor&)>& visit) const
+{
     if (m_friendlyActorPlayer != nullptr)
-        show(*m_friendlyActorPlayer);
+        visit(*m_friendlyActorPlayer);
     if (m_opponentActorPlayer != nullptr)
         for (const auto& enemy : m_opponentActorPlayer->OpponentActors())
             if (enemy != nullptr)
-                show(*enemy);
-    ShowActorVisuals();
+                visit(*enemy);
 }
 
 void CombatRunner::ShowActorVisuals()
 {
     // Actor view templates are kept inactive in the content, and their copies with them.
-    const auto show = [](const CombatActor& actor)
-    {
-        if (ActorVisuals* root = actor.VisualParentObject())
-            root->Owner().SetActive(true);
-    };
-    if (m_friendlyActorPlayer != nullptr)
-        show(*m_friendlyActorPlayer);
-    if (m_opponentActorPlayer != nullptr)
-        for (const auto& enemy : m_opponentActorPlayer->OpponentActors())
-            if (enemy != nullptr)
-                show(*enemy);
+    ForEachActor(
+        [](CombatActor& actor)
+        {
+            if (ActorVisuals* root = actor.VisualParentObject())
+                root->Owner().SetActive(true);
+        });
 }
 
 void CombatRunner::DisableCombatVisuals()
@@ -750,16 +750,13 @@ void CombatRunner::DisableCombatVisuals()
     DisableGameState();
     if (m_cameraInstance != nullptr)
         m_cameraInstance->SetCameraRendering(false, true);
-    if (m_friendlyActorPlayer != nullptr)
-        for (const auto& character : m_friendlyActorPlayer->CombatCharacters())
-            if (character != nullptr)
-                character->DeactivateCharacter(false, true);
-    if (m_opponentActorPlayer != nullptr)
-        for (const auto& enemy : m_opponentActorPlayer->OpponentActors())
-            if (enemy != nullptr)
-                for (const auto& character : enemy->CombatCharacters())
-                    if (character != nullptr)
-                        character->DeactivateCharacter(false, true);
+    ForEachActor(
+        [](CombatActor& actor)
+        {
+            for (const auto& character : actor.CombatCharacters())
+                if (character != nullptr)
+                    character->DeactivateCharacter(false, true);
+        });
 }
 
 void CombatRunner::EnableUICanvas()
@@ -1100,16 +1097,13 @@ void CombatRunner::FinishCombat(bool playerWin)
     m_finished = true;
     if (m_sideContent.CombatMainCamera != nullptr)
         m_sideContent.CombatMainCamera->ResetTargetTransform(nullptr, {});
-    if (m_friendlyActorPlayer != nullptr)
-        for (const auto& character : m_friendlyActorPlayer->CombatCharacters())
-            if (character != nullptr)
-                character->CleanupCharacter();
-    if (m_opponentActorPlayer != nullptr)
-        for (const auto& enemy : m_opponentActorPlayer->OpponentActors())
-            if (enemy != nullptr)
-                for (const auto& character : enemy->CombatCharacters())
-                    if (character != nullptr)
-                        character->CleanupCharacter();
+    ForEachActor(
+        [](CombatActor& actor)
+        {
+            for (const auto& character : actor.CombatCharacters())
+                if (character != nullptr)
+                    character->CleanupCharacter();
+        });
     for (const CombatVisualStateId id : {CombatVisualStateId::IntroState, CombatVisualStateId::VictoryState,
                                          CombatVisualStateId::DefeatState, CombatVisualStateId::NewWaveState})
         if (CombatVisualState* state = GetStateObject(id))

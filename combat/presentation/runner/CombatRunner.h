@@ -288,6 +288,8 @@ private:
     void AddInterruption(const std::vector<Protos::Gmt::Combat::CombatCinematicTriggerData>& entries);
     void OnAllInterruptionsResolved(const State::Rules::EvtOnAllInterruptionsResolved& e);
     void SetHighlight(const std::vector<std::string>& objectIds, bool enable);
+    // The friendly side's actor, then every enemy actor.
+    void ForEachActor(const std::function<void(CombatActor&)>& visit) const;
     void ResetGlobalTimeScale();
     // The fight's id as the visuals manager holds it; empty without one.
     [[nodiscard]] std::string ActiveCombatProtoId() const;
@@ -318,7 +320,7 @@ private:
     std::int32_t m_playerHealthDamage = 0;
     std::int32_t m_playerShieldDamage = 0;
     int m_teamBWaveCount = 0;
-    std::unique_ptr<CombatEventProcessor> m_eventProcessor; // the event result, results shown and held event
+    std::unique_ptr<CombatEventProcessor> m_eventProcessor;  // the event result, results shown and held event
     Engine::WeakRef<CombatVisualsSettings> m_combatSettings; // the scene's
     bool m_sceneLoaded = false;
     std::unique_ptr<CombatBoard> m_board;
@@ -354,7 +356,7 @@ private:
     std::int32_t m_frames = 0;
     float m_heldFor = 0.0f;                                        // game seconds the end-of-round event has been held
     std::vector<Engine::WeakRef<Engine::Canvas>> m_hiddenCanvases; // other scenes' interfaces put away
-    int m_previousActiveScene = 0;                                  // handle; 0: none kept
+    int m_previousActiveScene = 0;                                 // handle; 0: none kept
     Ruvadi::Core::StateChangedEvent<CombatVisualStateId>::Subscription m_stateEntered;
     // The failures of the step, by state, each logged once.
     std::set<CombatVisualStateId> m_failedSteps;
