@@ -6,7 +6,7 @@
 // to the visual state that plays it. Results are advanced in the simulation one by one as they are taken apart,
 // while their damage is shown in step with the attack animations (EvtApplyBasicAttackVisual, EvtDisplayCombatResult).
 //
-// Every event is finished exactly once: at once, when no part of it was handed to a visual state, otherwise only by
+// Every event is finished exactly once: at once, when nothing of it was handed to a visual state, otherwise only by
 // the state that plays it. A later enemy wave and a victory are held back (with the end-of-round slow motion) until
 // an enemy's death clip releases them (CheckAndRunCachedEvent).
 //
@@ -134,7 +134,7 @@ private:
 
     CombatRunner& m_runner;                          // owns this processor
     std::shared_ptr<const Core::Event> m_current;    // the event in play while it is dispatched
-    bool m_finishPending = false;                    // a part of the event in play asked for the immediate finish
+    bool m_finishPending = false;                    // the event in play asked for the immediate finish
     bool m_handedToState = false;                    // a visual state plays (and finishes) the event in play
     bool m_awaitingState = false;                    // ... and has not finished it yet
     std::shared_ptr<const Core::Event> m_stateEvent; // the event last handed to a state, kept while it may show it

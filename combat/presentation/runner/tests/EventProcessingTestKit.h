@@ -76,12 +76,12 @@ protected:
     FakeEntity m_enemy{kEnemyId, "Grunt", {0, 0}, {"Grunt"}};
     int m_finishes = 0;
     std::vector<CombatVisualStateId> m_entered;
+    Ruvadi::Core::StateChangedEvent<CombatVisualStateId>::Subscription m_enteredSubscription;
 
 private:
     Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggerSlot;
     Ruvadi::Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot;
     Ruvadi::Core::ChList m_subscriptions;
-    Ruvadi::Core::StateChangedEvent<CombatVisualStateId>::Subscription m_enteredSubscription;
 };
 
 } // namespace Ruvadi::Combat::Presentation::Testing

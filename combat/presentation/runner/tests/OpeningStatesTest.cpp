@@ -47,6 +47,9 @@ protected:
         m_recording.Move(StaticCh<TurnSwitchEvt>::Subscribe(
             [this](const TurnSwitchEvt& e)
             { m_sequence.push_back(e.IsFriendlyTurn ? "turn banner friendly" : "turn banner enemy"); }));
+        m_recording.Move(StaticCh<EvtEndOfRoundSlowMo>::Subscribe(
+            [this](const EvtEndOfRoundSlowMo& e)
+            { m_sequence.push_back(e.Enabled ? "slow motion on" : "slow motion off"); }));
         m_recording.Move(StaticCh<NewWaveEvt>::Subscribe(
             [this](const NewWaveEvt& e) {
                 m_sequence.push_back("wave banner " + std::to_string(e.CurrWaveCount) + " of " +
@@ -184,8 +187,9 @@ TEST_F(OpeningStates, EnemyWaveTwoOfThreeEndsWaveOneAndBeginsWaveTwoThroughTheIn
     Dispatch(Wave(1, Team::CCO_T_ENEMIES_OR_TEAMB));
     m_runner->CheckAndRunCachedEvent(); // the last enemy's death clip has ended
     FramesUntilFinished();
-    EXPECT_EQ(m_sequence, (std::vector<std::string>{"wave end 1 in IdleState", "wave banner 2 of 3", "finished",
-                                                    "wave begin 2 in IdleState"}));
+    // The held wave's slow motion ends when the intro leaves on the player's turn.
+    EXPECT_EQ(m_sequence, (std::vector<std::string>{"slow motion on", "wave end 1 in IdleState", "wave banner 2 of 3",
+                                                    "finished", "slow motion off", "wave begin 2 in IdleState"}));
     EXPECT_EQ(m_runner->GetState<IntroState>(Id::IntroState)->WaveNumber(), 2);
     EXPECT_EQ(Current(), Id::IdleState);
 }
@@ -204,11 +208,11 @@ TEST_F(OpeningStates, AnInterruptionOnAWavesEndHoldsItsVisualsUntilResolved)
         Frame();
     auto* wave = m_runner->GetState<NewWaveState>(Id::NewWaveState);
     EXPECT_TRUE(wave->InInterruption());
-    EXPECT_EQ(m_sequence, (std::vector<std::string>{"wave end 1 in IdleState"}));
+    EXPECT_EQ(m_sequence, (std::vector<std::string>{"slow motion on", "wave end 1 in IdleState"}));
     RecordingTriggers::Resolve(m_triggers->Fired.back());
     FramesUntilFinished();
-    EXPECT_EQ(From("wave banner"),
-              (std::vector<std::string>{"wave banner 2 of 3", "finished", "wave begin 2 in IdleState"}));
+    EXPECT_EQ(From("wave banner"), (std::vector<std::string>{"wave banner 2 of 3", "finished", "slow motion off",
+                                                             "wave begin 2 in IdleState"}));
 }
 
 // A character whose model never comes holds the wave at most the state's own time-out.
@@ -252,15 +256,47 @@ TEST_F(OpeningStates, AFriendlyWaveWaitsWhileItsSecondCharacterIsStillLoading)
     EndFight(); // before the content its loads refer to
 }
 
+// The states' subscriptions end with their fight: a second fight's intro opens it afresh, and the first's states
+// hear nothing more.
+TEST_F(OpeningStates, ASecondFightOpensWithItsOwnIntroAndTheFirstsStatesHearNothing)
+{
+    OpenTheFight();
+    EndFight();
+    Protos::Common::TriggerProto introBegin;
+    introBegin.MutableCombatTrigger().SetBasicTrigger(Basic::TRIGGER_ON_COMBAT_INTRO_BEGIN);
+    StaticCh<Ruvadi::State::Rules::EvtOnInterruptionBegin>::Send({.Trigger = introBegin});
+    RecordingTriggers::Resolve(introBegin);
+
+    m_scene->Settings().Owner().SetActive(false); // the combat scene goes with the fight, and comes again
+    StartRunner();
+    LoadScene();
+    ASSERT_NE(m_runner->ActiveStateMachine(), nullptr);
+    m_enteredSubscription = m_runner->ActiveStateMachine()->OnStateEntered.Subscribe([this](CombatVisualStateId id)
+                                                                                     { m_entered.push_back(id); });
+    SpawnSides();
+    OpenTheFight();
+    EXPECT_EQ(From("basic 0"), (std::vector<std::string>{
+                                   "basic 0 in IntroState",
+                                   "cinematic end ''",
+                                   "basic 1 in IntroState",
+                                   "finished",
+                                   "basic 2 in IdleState",
+                                   "turn banner friendly",
+                                   "wave banner 1 of 3",
+                               }));
+}
+
 TEST_F(OpeningStates, AnIntroForAnUnexpectedSideAfterTheFirstPopsWithoutFinishing)
 {
     OpenTheFight();
     m_sequence.clear();
+    const auto fired = m_triggers->Fired.size();
     auto* intro = m_runner->GetState<IntroState>(Id::IntroState);
     intro->Init(Team::CCO_T_TEAMA, 2);
     m_runner->ActiveStateMachine()->SetState(Id::IntroState);
     EXPECT_EQ(Current(), Id::IdleState) << "popped back to the state below";
-    EXPECT_TRUE(m_sequence.empty());
+    EXPECT_EQ(std::count(m_sequence.begin(), m_sequence.end(), "finished"), 0);
+    EXPECT_EQ(m_triggers->Fired.size(), fired) << "no moment of an intro is reported";
 }
 
 } // namespace
