@@ -301,6 +301,8 @@ TEST_F(CombatStates, TargetingThePlayerAloneTagsThePlayerAsTheOnlyTarget)
     m_runner->ActiveStateMachine()->SetState(Id::AbilityTargetingState);
     EXPECT_TRUE(targeting->OnlyPlayer());
     EXPECT_EQ(targeting->ObjectIds(), (std::vector<std::string>{"PlayerAvatar_0"}));
+    ASSERT_NE(m_runner->CameraHelper(), nullptr);
+    EXPECT_EQ(m_runner->CameraHelper()->LastState(), CombatCameraState::AbilityTargetPlayerOnly);
 }
 
 TEST_F(CombatStates, TargetingThePlayerAndAnEnemyTargetsBothByTheirUniqueTags)
@@ -312,6 +314,8 @@ TEST_F(CombatStates, TargetingThePlayerAndAnEnemyTargetsBothByTheirUniqueTags)
     EXPECT_FALSE(targeting->OnlyPlayer());
     EXPECT_FALSE(targeting->OnlyEnemies());
     EXPECT_EQ(targeting->ObjectIds(), (std::vector<std::string>{"PlayerAvatar_0", "Grunt_1"}));
+    ASSERT_NE(m_runner->CameraHelper(), nullptr);
+    EXPECT_EQ(m_runner->CameraHelper()->LastState(), CombatCameraState::AbilityTargetBoth);
     m_runner->ActiveStateMachine()->SetState(Id::IdleState);
     EXPECT_EQ(targeting->EffectCount(), 0u);
 }
@@ -330,19 +334,24 @@ protected:
         Dispatch(std::make_shared<Core::EventSpawn>(m_third.get(), 2));
     }
     // One friendly ability whose cutscenes each hit the listed actors, in order.
-    void PlayAbility(const std::vector<std::pair<std::string, std::vector<int>>>& cutscenes)
+    // The attacker: the player's selected hero unless another character is given.
+    void PlayAbility(const std::vector<std::pair<std::string, std::vector<int>>>& cutscenes,
+                     CombatCharacter* attacker = nullptr)
     {
+        if (attacker == nullptr)
+            attacker = Friendly().SelectedCharacter();
         m_event = std::make_shared<Core::EventResult>(G::CCOTaskType::CCO_TASK_ABILITY_01);
         for (const auto& [id, targets] : cutscenes)
         {
             auto list = std::make_shared<Core::ResultList>();
             for (const int target : targets)
-                list->push_back(std::make_shared<Core::Result>(0, target, G::CCOTaskType::CCO_TASK_ABILITY_01, 1, 1, 0,
+                list->push_back(std::make_shared<Core::Result>(attacker->OwnerActor->Id(), target,
+                                                               G::CCOTaskType::CCO_TASK_ABILITY_01, 1, 1, 0,
                                                                Core::CharacterIndexList{0}));
             m_event->CutsceneToResultMap.emplace_back(id, list);
         }
         auto* state = m_runner->GetState<ActiveAbilityState>(Id::ActiveAbilityState);
-        state->Init(Friendly().SelectedCharacter(), *m_event, G::CCOTaskType::CCO_TASK_ABILITY_01);
+        state->Init(attacker, *m_event, G::CCOTaskType::CCO_TASK_ABILITY_01);
         m_runner->ActiveStateMachine()->SetState(Id::ActiveAbilityState);
     }
     [[nodiscard]] CutsceneCast EnemyRoles(std::size_t cutscene) const
@@ -383,6 +392,22 @@ TEST_F(AbilityRoles, ASecondHitInAnotherRowIsTheSecondTargetWhateverItsLane)
     PlayAbility({{"CA_Test", {1, 2}}});
     ASSERT_EQ(m_abilities.size(), 1u);
     EXPECT_EQ(EnemyRoles(0), (CutsceneCast{{ActorRole::Target1, "Grunt"}, {ActorRole::Target2, "Raider"}}));
+}
+
+TEST_F(AbilityRoles, AnEnemyAbilityCastsThePlayerAsTheTargetAndTheBuffedEnemiesAsSupports)
+{
+    PastTheFirstTurn();
+    SpawnMore({1, 0}, {-1, 0});
+    CombatCharacter* grunt = m_runner->GetCombatCharacter(kEnemyId, 0);
+    ASSERT_NE(grunt, nullptr);
+    PlayAbility({{"CA_Test", {Friendly().Id(), 2, 3}}}, grunt);
+    ASSERT_EQ(m_abilities.size(), 1u);
+    EXPECT_EQ(m_abilities[0].Roles, (CutsceneCast{{ActorRole::User, "Grunt"},
+                                                  {ActorRole::Target1, "PlayerAvatar"},
+                                                  {ActorRole::UserSupport2, "Raider"},
+                                                  {ActorRole::UserSupport4, "Brute"}}))
+        << "supports by defender index and lanes from the previous enemy";
+    EXPECT_EQ(Current(), Id::IdleState);
 }
 
 TEST_F(AbilityRoles, TwoCutscenesOfOneResultPlayInTurnEachWithItsOwnTargets)
@@ -467,26 +492,47 @@ TEST_F(Outros, AnOutroThatDidNotLoadFinishesTheFightWithoutIt)
                                        "basic " + std::to_string(static_cast<int>(Basic::TRIGGER_ON_COMBAT_SUCCESS))}));
 }
 
-TEST_F(Outros, ADefeatUnderAnInterruptionWaitsForItsResolution)
+struct GateCase
+{
+    const char* Name;
+    bool Victory;
+    Basic Own;   // the outcome's moment
+    Basic Other; // another moment, whose resolution changes nothing here
+};
+
+class OutroGate : public Outros, public testing::WithParamInterface<GateCase>
+{
+};
+
+TEST_P(OutroGate, AnOutcomeUnderAnInterruptionWaitsForThatInterruptionsResolution)
 {
     PastTheFirstTurn();
-    m_triggers->Interrupt = [](const Protos::Common::TriggerProto& trigger)
+    const Basic own = GetParam().Own;
+    m_triggers->Interrupt = [own](const Protos::Common::TriggerProto& trigger)
     {
-        return trigger.CombatTrigger().BasicTrigger() == Basic::TRIGGER_ON_COMBAT_FAILURE;
+        return trigger.CombatTrigger().BasicTrigger() == own;
     };
-    Lose();
-    EXPECT_TRUE(m_runner->GetState<DefeatState>(Id::DefeatState)->InInterruption());
+    GetParam().Victory ? Win() : Lose();
+    const auto* state = GetParam().Victory
+                            ? static_cast<const CombatOutroState*>(m_runner->GetState<VictoryState>(Id::VictoryState))
+                            : m_runner->GetState<DefeatState>(Id::DefeatState);
+    EXPECT_TRUE(state->InInterruption());
     EXPECT_TRUE(m_combatFinish.empty());
-    // Another moment's resolution leaves it waiting.
-    Protos::Common::TriggerProto success;
-    success.MutableCombatTrigger().SetBasicTrigger(Basic::TRIGGER_ON_COMBAT_SUCCESS);
-    RecordingTriggers::Resolve(success);
-    EXPECT_TRUE(m_combatFinish.empty());
+    Protos::Common::TriggerProto other;
+    other.MutableCombatTrigger().SetBasicTrigger(GetParam().Other);
+    RecordingTriggers::Resolve(other);
+    EXPECT_TRUE(m_combatFinish.empty()) << "another moment's resolution leaves it waiting";
     RecordingTriggers::Resolve(m_triggers->Fired.back());
     ASSERT_EQ(m_combatFinish.size(), 1u);
-    EXPECT_FALSE(m_combatFinish[0].PlayerWon);
+    EXPECT_EQ(m_combatFinish[0].PlayerWon, GetParam().Victory);
     EXPECT_EQ(m_fightsFinished, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OutroGate,
+    testing::Values(GateCase{"Victory", true, Basic::TRIGGER_ON_COMBAT_SUCCESS, Basic::TRIGGER_ON_COMBAT_FAILURE},
+                    GateCase{"Defeat", false, Basic::TRIGGER_ON_COMBAT_FAILURE, Basic::TRIGGER_ON_COMBAT_SUCCESS}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 class OutroSwitchedOff : public Outros
 {
