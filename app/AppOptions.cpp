@@ -757,6 +757,13 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.CombatStage, v[0], "--combat-stage", "a fight template's name");
      }},
+    {"--fight-input", "", 1, "MODE", "",
+     "how a fight on the board is played while it waits for the player: taps (the first\n"
+     "enemy, the default), abilities (a charged ability, else a tap) or none (--input plays)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.FightInput, v[0], AppOptions::kFightInputs, "--fight-input", "taps, abilities or none");
+     }},
     {"--encounter", "", 1, "ID", "",
      "once the game has landed, start encounter ID with no source (as from nowhere on the\n"
      "map) and go on until it has resolved",

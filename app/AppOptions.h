@@ -116,6 +116,11 @@ struct AppOptions
     std::string CombatStage;
     // --encounter: the encounter to start once the game has landed, with no source; empty: none
     std::string Encounter;
+    // --fight-input: how the app plays a fight on the board while the runner listens for the player's command:
+    // "taps" (the default) taps the first enemy, "abilities" triggers a charged ability (and taps otherwise),
+    // "none" leaves the fight to --input.
+    std::string FightInput = "taps";
+    static constexpr std::array<std::string_view, 3> kFightInputs = {"taps", "abilities", "none"};
 
     // --pool-draws SEED N: print the first N draws of the pooled fights' generator and exit.
     struct PoolDraws

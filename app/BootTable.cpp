@@ -11,7 +11,6 @@
 #include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
-#include "app/HeadlessCombatRunner.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapActorModels.h"
@@ -49,6 +48,7 @@
 #include "cinematics/haptics/HapticsManager.h"
 #include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "combat/presentation/encounters/CombatAdapter.h"
+#include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/encounters/CombatDifficultyMeter.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
 #include "combat/presentation/encounters/EncounterHelperService.h"
@@ -358,10 +358,9 @@ std::vector<Core::BootMethod> BootTable()
         // The encounter template lookups that the map asks of the combat presentation.
         BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
                    &Combat::Presentation::EncounterHelperService::Create},
-        // The combat runner's stand-in, until the drawn runner exists: fights play headless as the fight driver
-        // plays them.
-        BootMethod{"Ruvadi.App.HeadlessCombatRunnerFactory", "Create", BeforeDefault(1),
-                   &HeadlessCombatRunnerFactory::Create},
+        // The combat runner: every fight the visuals manager starts is played on the board.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatRunnerFactory", "Create", BeforeDefault(1),
+                   &Combat::Presentation::CombatRunnerFactory::Create},
         // Character selection's stand-in, until the loadout screen exists: the whole line-up is confirmed the frame
         // after the screen's scene has loaded.
         BootMethod{"Ruvadi.App.CharacterSelectStandIn", "Create", BeforeDefault(1), &CharacterSelectStandIn::Create},

@@ -1,7 +1,9 @@
 #include "app/CinematicContent.h"
 
+#include "animation/events/AnimEventDispatcherPrefab.h"
 #include "app/AppLog.h"
 #include "app/AvatarAppContent.h"
+#include "app/CombatBoardContent.h"
 #include "app/DialogueContent.h"
 #include "app/TalkingHeadContent.h"
 #include "app/UiBuild.h"
@@ -11,6 +13,10 @@
 #include "cinematics/actors/SceneActorKinds.h"
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/CutsceneKinds.h"
+#include "combat/presentation/states/ActiveAbilityState.h"
+#include "combat/presentation/states/CombatCutsceneKinds.h"
+#include "combat/presentation/states/DefeatState.h"
+#include "combat/presentation/states/VictoryState.h"
 #include "core/Singleton.h"
 #include "economy/packopening/PackOpeningCutsceneKinds.h"
 #include "engine/AnimationClip.h"
@@ -160,11 +166,24 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
         return added;
     Cinematics::Actors::StageEffectAssets effects;
     effects.Template = findTemplate;
+    // The combat cutscenes fire the result display's dispatcher of the combat content.
+    effects.Dispatcher = [](std::string_view name) -> Engine::WeakRef<Animation::Events::AnimEventDispatcherPrefab>
+    {
+        auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: a reader without an engine finds none
+        if (runtime == nullptr || name != CombatBoardContent::kResultDispatcher)
+            return {};
+        Engine::GameObject* object = runtime->Find(name);
+        return object != nullptr
+                   ? Engine::MakeWeakRef(object->GetComponent<Animation::Events::AnimEventDispatcherPrefab>())
+                   : Engine::WeakRef<Animation::Events::AnimEventDispatcherPrefab>();
+    };
     if (auto added = Cinematics::Actors::AddStageEffectKinds(kinds, std::move(effects)); !added)
         return added;
     if (auto added = AddDialogueCutsceneKinds(kinds); !added)
         return added;
     if (auto added = Economy::PackOpening::AddPackOpeningCutsceneKinds(kinds); !added)
+        return added;
+    if (auto added = Combat::Presentation::AddCombatCutsceneKinds(kinds); !added)
         return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
@@ -202,6 +221,10 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
         (void)Cinematics::CutsceneDescription::RegisterFolder(runtime.Content(),
                                                               std::filesystem::path(folder) / "cinematics", &error);
         RegisterDialogueTables(runtime, std::filesystem::path(folder) / "cinematics");
+        // The fight's asset lists load its cutscenes by address, which they find through a content GUID.
+        AvatarAppContent::GiveGuids(runtime, {Combat::Presentation::ActiveAbilityState::kDefaultAbilityCutscene,
+                                              Combat::Presentation::VictoryState::COMBAT_VICTORY_CINE_ADDRESSABLE,
+                                              Combat::Presentation::DefeatState::COMBAT_DEFEAT_CINE_ADDRESSABLE});
         if (!error.empty())
             AppLog().Error("{0}", error);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The app's cinematic content: the cutscene kinds its descriptions name (the scene actors and animation actions
-// over the app's own fixture assets, and the map transition's actions), the environment scenes "empty" and "AR",
-// and the cutscene descriptions of the content folder ("cinematics/*.cutscene.json": the map's transition
-// cinematic, the fixture "cine_Fixture" and the stage fixture "cine_Stage"). The kinds registry is installed here when
-// nothing has installed one yet. Registered by a boot method; main thread only.
+// over the app's own fixture assets, the map transition's actions, and the combat cutscenes' role actors and
+// animation action), the environment scenes "empty" and "AR", and the cutscene descriptions of the content folder
+// ("cinematics/*.cutscene.json": the map's transition cinematic, the fixture "cine_Fixture", the stage fixture
+// "cine_Stage", the fight's outros "cine_Combat_Victory" and "cine_Combat_Defeat" and its default ability cutscene
+// "CA_1Handed_3HitCombo", the last three with content GUIDs for the fight's asset lists). The kinds registry is
+// installed here when nothing has installed one yet. Registered by a boot method; main thread only.
 //
 //     RegisterCinematicContent(runtime);
 //     CinematicHelper::PlayCinematic({.CinematicId = "cine_Fixture", ...});

@@ -5,6 +5,7 @@
 #include "app/AvatarRoadLines.h"
 #include "app/CameraImageFile.h"
 #include "app/CameraRoadLines.h"
+#include "app/CombatCastRoadLines.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
 #include "app/DriveRoad.h"
@@ -314,6 +315,7 @@ void ClientApp::AttachRoads(Services& services) const
     lines.AddComponent<MapRoadLines>();
     lines.AddComponent<MapScreenRoadLines>();
     lines.AddComponent<CameraRoadLines>();
+    lines.AddComponent<CombatCastRoadLines>();
     lines.AddComponent<AvatarRoadLines>();
     for (const auto& road : RoadTable())
         road.Attach(runtime, m_options, services);

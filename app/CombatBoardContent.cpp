@@ -8,13 +8,15 @@
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/events/ComponentReferenceAnimEventAction.h"
+#include "animation/events/PropCharacterInteractionContext.h"
 #include "animation/playback/JointPath.h"
 #include "animation/playback/JointPathCollection.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
-#include "cinematics/api/Cutscene.h"
+#include "boot/SceneManager.h"
+#include "boot/SceneRootDefault.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/BasicAttackDamageAction.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
@@ -48,6 +50,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
+#include "map/cameras/CameraComponentData.h"
 
 #include <cstdio>
 #include <memory>
@@ -74,11 +77,11 @@ constexpr const char* kHitActionsGuid = "0c0de000000000000000000000000b11";
 constexpr const char* kDodgeActionsGuid = "0c0de000000000000000000000000b12";
 constexpr const char* kComboActionsGuid = "0c0de000000000000000000000000b13";
 constexpr const char* kResultActionsGuid = "0c0de000000000000000000000000b14";
+constexpr const char* kCameraRigGuid = "0c0de000000000000000000000000b21";
 // The character set-up's addresses (its constants, spelled here so the content does not reach into the board).
 constexpr const char* kCcdPrefix = "CCD_";
 constexpr const char* kArmTwistJoints = "ArmTwistJoints";
 constexpr const char* kLegTwistJoints = "LegTwistJoints";
-constexpr const char* kDefaultAbilityCutscene = "CA_1Handed_3HitCombo";
 constexpr const char* kFriendlyActorView = "CombatActorView_Friendly";
 constexpr const char* kEnemyActorView = "CombatActorView_Enemy";
 
@@ -206,15 +209,13 @@ std::shared_ptr<const Animation::AnimationPrioritySet> BrawlerSet()
         auto set = std::make_shared<Animation::AnimationPrioritySet>("PS_Combat_Brawler");
         set->AnimFeatureSetFlags = State::FeatureState::Combat;
         using Id = CombatAnimationStateId;
-        set->Entries = {Entry(Id::RestingIdle, "Idle", 1.0f),
-                        Entry(Id::Movement, "Move", 1.0f),
-                        Entry(Id::SwapOutMovement, "Move", 1.0f),
-                        Entry(Id::AttackFromIdle, "Attack", 1.0f),
-                        Entry(Id::FollowupAttack, "Attack", 1.0f),
-                        Entry(Id::HitReact, "HitReact", 1.0f),
-                        Entry(Id::Dodge, "Dodge", 1.0f),
-                        Entry(Id::Block, "HitReact", 1.0f),
-                        Entry(Id::Death, "Death", 1.0f)};
+        // The outros' poses are the victor's idle and the defeated one's hit reaction.
+        set->Entries = {Entry(Id::RestingIdle, "Idle", 1.0f),      Entry(Id::Movement, "Move", 1.0f),
+                        Entry(Id::SwapOutMovement, "Move", 1.0f),  Entry(Id::AttackFromIdle, "Attack", 1.0f),
+                        Entry(Id::FollowupAttack, "Attack", 1.0f), Entry(Id::HitReact, "HitReact", 1.0f),
+                        Entry(Id::Dodge, "Dodge", 1.0f),           Entry(Id::Block, "HitReact", 1.0f),
+                        Entry(Id::Death, "Death", 1.0f),           Entry(Id::VictoryPose, "Idle", 1.0f),
+                        Entry(Id::DefeatPose, "HitReact", 1.0f)};
         return set;
     }();
     return s_set;
@@ -335,6 +336,8 @@ public:
         model.AddComponent<Events::AnimationPrioritySetList>().PrioritySets = {BrawlerSet(), GruntSet()};
         model.AddComponent<Events::AnimEventLoader>();
         model.AddComponent<Events::AnimEventHandler>();
+        // The prop context pairs the Grunt with its opponent for the sounds of hits and abilities, as the avatars'.
+        model.AddComponent<Events::PropCharacterInteractionContext>();
         (void)layerOverride;
         auto instance = std::make_shared<Instance>();
         instance->Made = &model;
@@ -390,17 +393,6 @@ void RegisterKit(Engine::AssetTable& content)
 
 // The ability cutscene characters load when their abilities name none: an empty cutscene until the combat drafts
 // author one.
-void RegisterDefaultAbilityCutscene(Engine::AssetTable& content)
-{
-    RegisterAddressed(content, BoardGuid(5), kDefaultAbilityCutscene,
-                      [](Engine::Runtime& runtime) -> Engine::GameObject&
-                      {
-                          auto& cutscene = runtime.CreateObject(kDefaultAbilityCutscene, &runtime.PersistentScene());
-                          cutscene.AddComponent<Cinematics::Cutscene>();
-                          return cutscene;
-                      });
-}
-
 void RegisterJoints(Engine::AssetTable& content)
 {
     using Animation::Playback::JointPath;
@@ -443,9 +435,20 @@ Engine::GameObject& MakeCameraRig(Engine::Runtime& runtime, Engine::Scene& scene
 
 void RegisterCameraRig(Engine::AssetTable& content)
 {
-    content.Register(CombatBoardContent::kCameraRig,
+    // By address, as the runner's asset list loads it.
+    content.Register(kCameraRigGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
-                     { return MakeCameraRig(runtime, runtime.PersistentScene()); });
+                     {
+                         auto& rig = MakeCameraRig(runtime, runtime.PersistentScene());
+                         // The camera manager's instance of it: under the scene's own rig (depth 50), drawing nothing
+                         // of its own until the combat camera's states give it virtual cameras.
+                         auto& description = rig.AddComponent<Map::Cameras::CameraComponentData>();
+                         description._clearFlags = 4;
+                         // A template: only its instances show.
+                         rig.SetActive(false);
+                         return rig;
+                     });
+    content.AddLabel(CombatBoardContent::kCameraRig, kCameraRigGuid);
 }
 
 // The actor view templates: the root under which one actor's characters are built.
@@ -479,6 +482,8 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
 {
     auto& root = runtime.CreateObject(CombatBoardContent::kEnvironmentScene, &scene);
     root.GetTransform().LocalPosition = CombatBoardContent::kBoardOrigin;
+    // The scene manager unloads a scene whole when the fight's screen goes: an environment costs it that much.
+    root.AddComponent<Boot::SceneRootDefault>(Boot::SceneManager::m_sceneUnloadCostThreshold);
     Engine::Transform& origin = root.GetTransform();
     auto& ground = Engine::Primitive::Create(runtime, Engine::PrimitiveType::Plane, "Street");
     ground.GetTransform().SetParent(&origin);
@@ -559,10 +564,15 @@ void CombatBoardContent::Register(Engine::Runtime& runtime)
     RegisterKit(content);
     RegisterGrunt(content);
     RegisterJoints(content);
-    RegisterDefaultAbilityCutscene(content);
     RegisterCameraRig(content);
     RegisterActorViews(content);
-    runtime.RegisterSceneBuilder(kEnvironmentScene, &BuildEnvironment);
+    // The runner loads them through the scene manager, as every screen's scene; the faction base's fights stand on
+    // the street too until their own environments are authored.
+    for (const char* scene : {kEnvironmentScene, "Rooftop", "Alley", "Docks"})
+    {
+        runtime.RegisterSceneBuilder(scene, &BuildEnvironment);
+        content.RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + scene, scene);
+    }
 }
 
 void CombatBoardContent::RegisterOnBoot()

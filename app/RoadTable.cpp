@@ -7,6 +7,7 @@
 #include "app/CampaignRoad.h"
 #include "app/CharInfoRoad.h"
 #include "app/CinematicRoad.h"
+#include "app/CombatFightRoad.h"
 #include "app/CombatStageRoad.h"
 #include "app/CraftRoad.h"
 #include "app/DeepLinkRoad.h"
@@ -135,6 +136,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CombatStageRoad::Attach(runtime, options);
+         }},
+        {"CombatFightRoad", "", "",
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CombatFightRoad::Attach(runtime, options);
          }},
         {"EncounterRoadLines", "", "",
          [](Runtime& runtime, const AppOptions&, Services&)

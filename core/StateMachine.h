@@ -2,7 +2,9 @@
 // A small state machine with a stack of active states, shared by the stateful features (combat visuals, incident
 // runners, the map avatar and its locomotion, visibility thresholds). The feature owns the machine, adds its states
 // once, switches by id and ticks it from its own frame code. SetState keeps the exited state on the stack beneath
-// the new one; PushState deactivates it instead; PopState exits the top and activates the one below. Exceptions
+// the new one; PushState deactivates it instead; PopState exits the top and activates the one below. A machine
+// made with StackPolicy::EachStateOnce holds each state once: switching to a state that is already below drops
+// its older entry, so a long run of switches keeps the stack as deep as the number of states at most. Exceptions
 // from states go to the caller. Main thread only.
 //
 //     StateMachine<AvatarState> machine;
@@ -126,12 +128,20 @@ private:
     int m_nextId = 0;
 };
 
+// How SetState and PushState treat a state that is already on the stack below the top.
+enum class StackPolicy
+{
+    Grow,          // it stays there too: the stack only grows
+    EachStateOnce, // its older entry is dropped, without calling it
+};
+
 template <typename T> class StateMachine
 {
 public:
     // Without a group, all machines share the group "statemachine" (level Error).
-    explicit StateMachine(const LogGroup* logGroup = nullptr)
-        : _logGroup(logGroup != nullptr ? logGroup : &LogGroup::Create("StateMachine", LogLevel::Error))
+    explicit StateMachine(const LogGroup* logGroup = nullptr, StackPolicy policy = StackPolicy::Grow)
+        : _logGroup(logGroup != nullptr ? logGroup : &LogGroup::Create("StateMachine", LogLevel::Error)),
+          _policy(policy)
     {
     }
     StateMachine(const StateMachine&) = delete;
@@ -162,7 +172,8 @@ public:
             return;
         if (State<T>* current = CurrentState())
             current->Exit();
-        _activeStates.push_back(next);
+        Push(next);
+        OnStateEntered.Raise(id);
         next->Enter();
         OnStateChanged.Raise(id);
     }
@@ -174,7 +185,8 @@ public:
             return;
         if (State<T>* current = CurrentState())
             current->Deactivate();
-        _activeStates.push_back(next);
+        Push(next);
+        OnStateEntered.Raise(id);
         next->Enter();
         OnStateChanged.Raise(id);
     }
@@ -221,12 +233,23 @@ public:
 
     [[nodiscard]] std::size_t StackDepth() const { return _activeStates.size(); }
 
+    // Every change of the top state: an entry (SetState, PushState) or a return (PopState).
     StateChangedEvent<T> OnStateChanged;
+    // Only entries, as the state becomes the top, just before its Enter (which may switch on at once).
+    StateChangedEvent<T> OnStateEntered;
 
 private:
+    void Push(State<T>* next)
+    {
+        if (_policy == StackPolicy::EachStateOnce)
+            std::erase(_activeStates, next);
+        _activeStates.push_back(next);
+    }
+
     std::vector<State<T>*> _activeStates;              // the top is the current state; borrowed from _allStates
     std::map<T, std::unique_ptr<State<T>>> _allStates; // one state per id, owned
     const LogGroup* _logGroup;
+    StackPolicy _policy;
 };
 
 } // namespace Ruvadi::Core

@@ -93,8 +93,14 @@ public:
         return GetLayerData(layer).PlayClips(clipsToPlay, fadeTime);
     }
 
-    // Every value of T has a layer once initialised (Init runs when the component is added).
-    [[nodiscard]] AnimationLayerData& GetLayerData(T layerId) { return *m_layerData.at(layerId); }
+    // Every value of T has a layer once initialised (Init runs when the component wakes, or at the first use when
+    // its object was inactive then: a model set up hidden is played before it is shown).
+    [[nodiscard]] AnimationLayerData& GetLayerData(T layerId)
+    {
+        if (!m_initialized)
+            Init();
+        return *m_layerData.at(layerId);
+    }
     [[nodiscard]] const std::vector<ClipDataPtr>* GetClipData(const ClipPtr& clip, T layerId)
     {
         return GetLayerData(layerId).GetClipData(clip);

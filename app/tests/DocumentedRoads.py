@@ -709,9 +709,10 @@ TABLE = [
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it.
     # The map screen opens the spawn's overview; go, pressed near, starts the spawn's encounter: the street fight is
-    # prepared, the line-up confirmed, the fake server starts the fight, the headless runner plays it from seed 25
-    # through the adapter's pump (team A wins), the outcome is reported with its two reward boxes, the encounter
-    # ends a win, and the map comes back to the player (seen from above, the cap in the picture's centre).
+    # prepared, the line-up confirmed, the fake server starts the fight, the runner plays it on the board from seed
+    # 25 through the adapter's pump, the app tapping the Grunt whenever the runner listens (team A wins), the
+    # outcome is reported with its two reward boxes, the encounter ends a win, and the map comes back to the player
+    # (seen from above, the cap in the picture's centre).
     Case("tap-map-entity", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                  "--screenshot", "{case}/zoom.png"], lines=[
         up("camera_manager"), LANDING, exact("map entity spawn-30 band NEAR"),
@@ -720,10 +721,43 @@ TABLE = [
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
-        *ENCOUNTER_ROAD, exact("encounter spawn-30 resolved win"),
-        exact("map tap: the overview of spawn-30 went to its encounter"), MAP_READY],
+        exact("encounter spawn-30: RefEncoCombat started"),
+        exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:],
+        exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
+    # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
+    # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
+    # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2
+    # points the board lines give; then the finish, the resolve request and the encounter's end.
+    Case("combat-fight", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                               "--screenshot", "{case}/fight.png", "--screenshot-on", "combat state IdleState"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), exact("combat state NewWaveState"),
+        exact("combat state TurnSwitchState"), exact("combat state IntroState"), exact("combat state IdleState"),
+        app(r"combat board: PlayerAvatar at screen \(\d+, \d+\)"), app(r"combat board: Grunt at screen \(\d+, \d+\)"),
+        exact("combat state AttackState"), exact("combat state DefenseState"), exact("combat state OpponentState"),
+        exact("combat state NewWaveState"), exact("combat state IntroState"), exact("combat state VictoryState"),
+        app(r"combat outro cine_Combat_Victory: cast \[.*\]"),
+        app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
+        app(r"resolve combat spawn-30: STANDARD, .* -> SUCCESS, 2 reward boxes"),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        absent=[exact("combat state DefeatState")],
+        counts=[(app(r"combat board: .*"), 2)],
+        pictures=[("fight.png", 1080, 2340)],
+        line_pixels=[
+            (app(r"combat board: PlayerAvatar at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 12))]),
+            (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
+    # The same fight with the player's charged ability (the street fight starts the avatar's first ability charged):
+    # the ability state casts the fight's characters into the default ability cutscene's roles.
+    Case("combat-fight-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                         "--fight-input", "abilities"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), exact("combat state IdleState"),
+        app(r"combat ability PlayerAvatar CCO_TASK_ABILITY_01: cutscene CA_1Handed_3HitCombo, roles \[.*\]"),
+        exact("combat state VictoryState"),
+        app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The same fight with the resolve call down in transport: the outcome report fails, and the encounter still ends
     # (a win, without a reward) and the map comes back.
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -743,8 +777,8 @@ TABLE = [
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
-        exact("encounter spawn-30: RefEncoCombat started"), exact("encounter spawn-30 resolved win"),
-        exact("map tap: the overview of spawn-30 went to its encounter"),
+        exact("encounter spawn-30: RefEncoCombat started"),
+        exact("map tap: the overview of spawn-30 went to its encounter"), exact("encounter spawn-30 resolved win"),
         MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1329, Near((200, 60, 40), 6))])]),
@@ -811,14 +845,21 @@ TABLE = [
         exact("combat CCOD_FactionBase: prepared, CR level 0, team B 3 waves"),
         exact("start combat base-50-defending -> SUCCESS"),
         exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"),
-        app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
+        # The room's last report goes when the fight is decided, before the runner's finish.
         app(r"faction base base-50 room 0: POI_FB_(ROOM_DEFEATED|DISCONNECT) -> POI_ATTACK_SUCCESS"),
+        app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
         app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[\], damage \d+/\d+ -> SUCCESS, "
             r"2 reward boxes"),
         app(r"encounter base-50-defending resolved (win|loss)"), MAP_READY],
         counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
         absent=[app(r"faction base .* -> (?!POI_ATTACK_SUCCESS$).*")],
-        errors=BASE_FIXTURE_ERRORS)]),
+        # The base's enemies have no models in the app's content: they fight unseen.
+        errors=BASE_FIXTURE_ERRORS + [
+            r"E \[core\.asset_list\] Could not find asset (for asset address|name for Asset key:) ent_(Thug|Bruiser)",
+            r"E \[combat\.character\] (Thug|Bruiser) of actor \d+ fights without visuals: ent_(Thug|Bruiser) has no "
+            r"model assembler",
+            r"E \[combat\.visuals\] (Attacker|Defender) prop interaction context (could|fould) not be found for "
+            r"(Thug|Bruiser)"])]),
     # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends a loss
     # for its starter, so the map shows its spawns again.
     Case("start-combat-refused", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -1247,6 +1288,8 @@ TABLE = [
     # The command line.
     Case("help", [Run(["--help"], lines=[USAGE, r"  --data-dir DIR .*", r"  --help .*"])]),
     bad_command_line("unknown-option", ["--bogus"], r"unknown option '--bogus'"),
+    bad_command_line("fight-input-unknown", ["--fight-input", "walk"],
+                     r"--fight-input is taps, abilities or none, not 'walk'"),
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),

@@ -21,7 +21,8 @@ class EncounterRoadRun : public Testing::RoadTest
 protected:
     EncounterRoadRun() : RoadTest("ruvadi-encounter-road-") {}
 
-    // The road's lines of one run with --encounter ID (and the scenario, when given).
+    // The road's lines of one run with --encounter ID (and the scenario, when given), without the lines of the
+    // fight on the board (its states, board points, casts).
     std::vector<std::string> Run(const char* encounter, const char* scenario = "")
     {
         auto options = Options("guest");
@@ -30,7 +31,8 @@ protected:
         Core::Testing::LogCapture capture;
         EXPECT_EQ(ClientApp(options).Run(), 0) << encounter;
         std::vector<std::string> road;
-        const std::regex line(R"(I \[app\] (encounter |combat |start combat |resolve combat ).*)");
+        const std::regex line(
+            R"(I \[app\] (encounter |combat (?!state |board: |outro |ability )|start combat |resolve combat ).*)");
         for (const auto& text : capture.Texts())
             if (std::regex_match(text, line))
                 road.push_back(text.substr(std::string("I [app] ").size()));

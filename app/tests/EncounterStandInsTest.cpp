@@ -1,19 +1,14 @@
-// The app's pieces of the encounter road: the lines it prints, the headless runner that plays a fight through the
-// combat adapter as the fight driver plays it, and the character select that confirms the frame after its scene.
+// The app's pieces of the encounter road: the lines it prints, the start of an encounter once landed, and the
+// character select that confirms the frame after its scene.
 
 #include "app/CharacterSelectStandIn.h"
 #include "app/EncounterRoadLines.h"
 #include "app/EncounterStartRoad.h"
-#include "app/HeadlessCombatRunner.h"
 #include "app/RoadSteps.h"
-#include "combat/core/Actor.h"
-#include "combat/core/FightDriver.h"
-#include "combat/core/Session.h"
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
-#include "combat/presentation/encounters/CombatAdapter.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
@@ -37,8 +32,8 @@ namespace
 using namespace Combat::Presentation;
 using Kind = Protos::Gmt::EncounterProto::TypeOneofCase;
 
-// The visuals manager as far as the runner and the character select reach it: the fight's id, the line-up given
-// and the finish asked for; the finish drops the runner as the real one does.
+// The visuals manager as far as the character select reaches it: the fight's id, the line-up given and the finish
+// asked for; the finish drops the runner as the real one does.
 class FakeVisuals final : public Testing::QuietCombatVisualsManager
 {
 public:
@@ -59,119 +54,6 @@ public:
         Running.reset();
     }
 };
-
-// What the road hears of a fight.
-class FightHeard final : public IEncounterRoadObserver
-{
-public:
-    struct Fight
-    {
-        std::string CombatCoreProtoId;
-        std::int32_t Seed = 0;
-        std::int32_t CoreEvents = 0;
-        std::int32_t Frames = 0;
-        bool TeamAWon = false;
-    };
-    std::vector<Fight> Fights;
-    void OnFightSimulated(std::string_view combatCoreProtoId, std::int32_t seed, std::int32_t coreEvents,
-                          std::int32_t frames, bool teamAWon) override
-    {
-        Fights.push_back({std::string(combatCoreProtoId), seed, coreEvents, frames, teamAWon});
-    }
-};
-
-class HeadlessCombatRunnerTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        auto fixture = Combat::Core::FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
-        ASSERT_TRUE(fixture) << fixture.Error().Message;
-        m_fixture = std::move(*fixture);
-        (void)m_adapter->Startup(0.0f);
-        m_adapterSwap = Core::Singleton<ICombatAdapter>::Temp(m_adapter);
-        m_visualsSwap = Core::Singleton<ICombatVisualsManager>::Temp(m_visuals);
-        EncounterRoad::SetObserver(&m_heard);
-    }
-    void TearDown() override
-    {
-        EncounterRoad::SetObserver(nullptr);
-        m_visuals->Running.reset();
-        m_adapter->CleanupCombat();
-    }
-
-    // Frames of the pump and the runner, in the frame loop's order, until the visuals manager was asked to finish.
-    int PlayUntilFinished(int maxFrames)
-    {
-        int frames = 0;
-        while (m_visuals->Finishes.empty() && frames < maxFrames)
-        {
-            (void)m_adapter->Pump(0.02f);
-            if (auto* runner = dynamic_cast<HeadlessCombatRunner*>(m_visuals->Running.get()))
-                (void)runner->Step(0.02f);
-            ++frames;
-        }
-        return frames;
-    }
-
-    Combat::Core::FightFixture m_fixture;
-    std::shared_ptr<CombatAdapter> m_adapter = std::make_shared<CombatAdapter>();
-    std::shared_ptr<FakeVisuals> m_visuals = std::make_shared<FakeVisuals>();
-    FightHeard m_heard;
-    Core::Singleton<ICombatAdapter>::Restore m_adapterSwap;
-    Core::Singleton<ICombatVisualsManager>::Restore m_visualsSwap;
-};
-
-TEST_F(HeadlessCombatRunnerTest, PlaysTheFightAsTheDriverDoesAndFinishesWithItsWinner)
-{
-    const auto driven = Combat::Core::FightDriver::Run(m_fixture, 25, Combat::Core::FightMode::Driver, false);
-    HeadlessCombatRunnerFactory factory;
-    m_visuals->Running =
-        factory.MakeRunner(std::make_shared<Protos::Gmt::Combat::CombatCoreDataProto>(m_fixture.Record),
-                           m_fixture.Constants, CombatAdapter::Log());
-    m_visuals->Running->Start(false);
-    ASSERT_TRUE(m_adapter->IsCombatStarted());
-    PlayUntilFinished(5'000);
-
-    ASSERT_EQ(m_visuals->Finishes, std::vector<bool>{driven.Winner == Protos::Gmt::Combat::CombatTeam::CCO_T_TEAMA});
-    EXPECT_EQ(m_visuals->Running, nullptr) << "the finish disposes the runner";
-    EXPECT_FALSE(m_adapter->IsCombatStarted()) << "the runner's end cleans the adapter up";
-    ASSERT_EQ(m_heard.Fights.size(), 1u);
-    const auto& fight = m_heard.Fights[0];
-    EXPECT_EQ(fight.CombatCoreProtoId, "CCOD_Street");
-    EXPECT_EQ(fight.Seed, 25);
-    // The same fight from the same seed with the same answers: the driver's event count.
-    EXPECT_EQ(fight.CoreEvents, driven.Events);
-    EXPECT_GT(fight.Frames, 1) << "team A moves once a frame, after the pump has handed everything out";
-}
-
-TEST_F(HeadlessCombatRunnerTest, SumsTheDamageAimedAtThePlayersSide)
-{
-    HeadlessCombatRunner runner(std::make_shared<Protos::Gmt::Combat::CombatCoreDataProto>(m_fixture.Record),
-                                m_fixture.Constants);
-    runner.Start(false);
-    // Played by hand: the runner is not the visuals manager's, so nothing disposes it.
-    for (int frame = 0; frame < 5'000 && !runner.Resolved(); ++frame)
-    {
-        (void)m_adapter->Pump(0.02f);
-        (void)runner.Step(0.02f);
-    }
-    ASSERT_TRUE(runner.Resolved());
-    auto* session = m_adapter->CurrentSession();
-    ASSERT_NE(session, nullptr);
-    // The player's avatar took what its health and shield lost (the fixture has no heals).
-    int healthLost = 0;
-    int shieldLost = 0;
-    for (const auto* actor : session->PlayerActors())
-    {
-        healthLost += actor->MaxHealth() - actor->Health();
-        shieldLost += actor->MaxShield() - actor->Shield();
-    }
-    EXPECT_EQ(runner.PlayerHealthDamage() + runner.PlayerShieldDamage(), healthLost + shieldLost);
-    EXPECT_TRUE(runner.PrepConsumablesForConsumption().empty());
-    runner.Dispose();
-    EXPECT_FALSE(m_adapter->IsCombatStarted());
-}
 
 TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
 {

@@ -76,6 +76,57 @@ TEST_F(StateMachineTest, SetStateExitsTheCurrentStateButKeepsItOnTheStack)
     EXPECT_EQ(m_changes, (std::vector<Mode>{Mode::A, Mode::B, Mode::A}));
 }
 
+TEST(StateMachineEachStateOnce, ASwitchToAStateBelowDropsItsOlderEntryWithoutCallingIt)
+{
+    std::vector<std::string> calls;
+    StateMachine<Mode> machine(nullptr, StackPolicy::EachStateOnce);
+    machine.AddState(std::make_unique<RecordingState>(Mode::A, calls));
+    machine.AddState(std::make_unique<RecordingState>(Mode::B, calls));
+    machine.AddState(std::make_unique<RecordingState>(Mode::None, calls));
+    for (int round = 0; round < 1000; ++round)
+    {
+        machine.SetState(Mode::A);
+        machine.SetState(Mode::B);
+    }
+    EXPECT_EQ(machine.StackDepth(), 2u) << "the stack stays as deep as the states it holds";
+    calls.clear();
+    machine.SetState(Mode::None);
+    machine.PopState();
+    machine.PopState();
+    // The pops return in the order of the latest entries: None goes, B is re-activated, then A.
+    EXPECT_EQ(calls, (std::vector<std::string>{"B.Exit", "None.Enter", "None.Exit", "B.Activate", "B.Exit",
+                                               "A.Activate"}));
+    EXPECT_EQ(machine.StackDepth(), 1u);
+}
+
+TEST(StateMachineEachStateOnce, EntriesAreAnnouncedButReturnsAreNot)
+{
+    std::vector<std::string> calls;
+    std::vector<Mode> entered;
+    StateMachine<Mode> machine(nullptr, StackPolicy::EachStateOnce);
+    machine.AddState(std::make_unique<RecordingState>(Mode::A, calls));
+    machine.AddState(std::make_unique<RecordingState>(Mode::B, calls));
+    auto listening = machine.OnStateEntered.Subscribe([&](Mode id) { entered.push_back(id); });
+    machine.SetState(Mode::A);
+    machine.PushState(Mode::B);
+    machine.PopState();
+    EXPECT_EQ(entered, (std::vector<Mode>{Mode::A, Mode::B}));
+}
+
+TEST(StateMachineGrows, KeepsEverySwitchOnTheStack)
+{
+    std::vector<std::string> calls;
+    StateMachine<Mode> machine;
+    machine.AddState(std::make_unique<RecordingState>(Mode::A, calls));
+    machine.AddState(std::make_unique<RecordingState>(Mode::B, calls));
+    for (int round = 0; round < 10; ++round)
+    {
+        machine.SetState(Mode::A);
+        machine.SetState(Mode::B);
+    }
+    EXPECT_EQ(machine.StackDepth(), 20u);
+}
+
 TEST_F(StateMachineTest, SetStateOfTheCurrentIdExitsAndEntersItAgain)
 {
     m_machine.SetState(Mode::A);

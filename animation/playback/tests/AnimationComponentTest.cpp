@@ -49,6 +49,23 @@ TEST_F(AnimationComponentTest, BuildsTheOutputLayerMixerAndOneMixerPerLayer)
     EXPECT_EQ(animation.PlayableGraph().NodeCount(), nodes);
 }
 
+// A model set up while its object is inactive has not woken yet: its first play builds the layers then.
+TEST_F(AnimationComponentTest, AComponentPlayedBeforeItsObjectWokeBuildsItsLayersThen)
+{
+    auto& object = Runtime->CreateObject("Hidden");
+    object.SetActive(false);
+    object.AddComponent<Engine::Animator>();
+    auto& animation = object.AddComponent<SimpleAnimationComponent>();
+    ASSERT_FALSE(animation.IsInitialized()) << "an inactive object's components wake when it is shown";
+    const auto played = animation.PlayAnimationClip(Clip("Retreat", 1.0f), nullptr, 0.0f, Layer::Default);
+    ASSERT_NE(played, nullptr);
+    EXPECT_TRUE(animation.IsInitialized());
+    object.SetActive(true); // the wake finds the layers built and builds nothing more
+    const int nodes = animation.PlayableGraph().NodeCount();
+    Frame();
+    EXPECT_EQ(animation.PlayableGraph().NodeCount(), nodes);
+}
+
 TEST_F(AnimationComponentTest, AnAvatarsGraphNameGetsUpToFourDigitsAndOtherNamesStayAsTheyAre)
 {
     Runtime->Extension<Engine::RandomSource>().Seed(7);

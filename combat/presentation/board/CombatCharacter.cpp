@@ -127,6 +127,13 @@ ActorVisuals* CombatCharacter::GetActorVisuals() const
     return m_actorVisuals.Get();
 }
 
+std::shared_ptr<Avatar::IMeshInstance> CombatCharacter::SharedMeshInstance() const
+{
+    if (_avatarInstance != nullptr)
+        return _avatarInstance;
+    return m_meshInstance;
+}
+
 void CombatCharacter::InitCharacterFactions()
 {
     CharacterFactionIds.clear();

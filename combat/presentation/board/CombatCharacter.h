@@ -125,6 +125,9 @@ public:
     [[nodiscard]] CharacterVisuals* Visuals() const;
     [[nodiscard]] ActorVisuals* GetActorVisuals() const;
     [[nodiscard]] Avatar::IAvatarInstance* AvatarInstance() const { return _avatarInstance.get(); }
+    // The model standing for the character (the avatar, or the model template's instance), shared with the cutscenes
+    // that cast it; null until the set-up has built it.
+    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance> SharedMeshInstance() const;
     [[nodiscard]] const std::string& RuntimeTag() const { return _runtimeTag; }
     [[nodiscard]] VisualsState GetVisualsState() const { return m_visualsState; }
     // Ready to be shown and driven: the visuals' animations are ready, or the set-up gave up and the character

@@ -69,8 +69,8 @@ CombatFriendlyPlayer::CombatFriendlyPlayer(const Core::IEntity& entity, int maxA
 
     Ruvadi::Core::StaticCh<FriendlyPlayerHealthUpdate>::Send(FriendlyPlayerHealthUpdate(*this, 0, 0));
 
-    m_subscriptions.Move(Ruvadi::Core::StaticCh<OnCharacterRetreat>::Subscribe([this](const OnCharacterRetreat&)
-                                                                               { _isMoving = false; }));
+    m_subscriptions.Move(
+        Ruvadi::Core::StaticCh<OnCharacterRetreat>::Subscribe([this](const OnCharacterRetreat&) { RetreatHandler(); }));
     m_subscriptions.Move(Ruvadi::Core::StaticCh<FriendlyBasicAttackEvt>::Subscribe(
         [this](const FriendlyBasicAttackEvt& e)
         {

@@ -58,6 +58,8 @@ public:
 
     // The active hero walks to its attack: from a basic attack that moves to range until a retreat or a new wave.
     [[nodiscard]] bool IsMoving() const override { return _isMoving; }
+    // The hero's walk back is over (a retreat, or a turn switch): it no longer moves.
+    void RetreatHandler() { _isMoving = false; }
     [[nodiscard]] bool IsFriendlySide() const override { return true; }
     void SetActiveCharacter(const Core::ICharacterEntity* newCharEntity,
                             const Core::ICharacterEntity* oldCharEntity) override;
@@ -85,6 +87,8 @@ public:
     void RepositionCharacter(const Core::IEntity& actor, BoardPosition newPosition) override;
 
     [[nodiscard]] const CombatSideContent& Content() const { return m_content; }
+    // The fight has ended: the side hears no more of it, while it waits to go.
+    void ReleaseSubscriptions() { m_subscriptions.Dispose(); }
 
 private:
     ICombatBoardRunner& _combatRunner; // owns this side

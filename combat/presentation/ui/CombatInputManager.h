@@ -80,6 +80,8 @@ public:
     void EnableInput(bool clearInputHistory);
     // Stops the pruning; the buffer is kept.
     void DisableInput();
+    // Drops every buffered command.
+    void ClearInputs() { m_bufferedInputs.Clear(); }
     [[nodiscard]] bool InputEnabled() const { return _inputEnabled; }
     void EnableVisuals();
     void DisableVisuals();

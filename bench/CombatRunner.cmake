@@ -1,0 +1,5 @@
+# Runner and machine
+# 20,000 state switches of a long fight on the visual state machine (each state once on the stack, against a stack
+# that only grows), and a burst of 2,000 core events shown at once through the runner's event processing.
+ruvadi_add_bench(ruvadi_combat_runner_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatRunnerBench.cpp
+                 LIBS ruvadi_combat_presentation ruvadi_combat_core ruvadi_engine)

@@ -1,0 +1,81 @@
+#include "combat/presentation/states/CombatCutsceneKinds.h"
+
+#include "cinematics/api/CutsceneKinds.h"
+#include "combat/presentation/board/ActorRole.h"
+#include "combat/presentation/board/CombatAnimationCriteria.h"
+#include "combat/presentation/board/CombatAnimationCriteriaStates.h"
+#include "combat/presentation/board/PlayCombatPrioritySetAnimationAction.h"
+#include "combat/presentation/board/SwappableCombatMeshActor.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Combat::Presentation
+{
+namespace
+{
+
+using json = nlohmann::json;
+using Cinematics::AbstractAction;
+using Cinematics::AbstractActor;
+using Cinematics::KindFields;
+using Cinematics::KindReadScope;
+
+// Above every authored role number.
+constexpr int kRoleNumbers = 64;
+
+} // namespace
+
+std::optional<ActorRole> ActorRoleFromName(std::string_view name)
+{
+    // A value that names no role prints as its number: a number is no role's name.
+    if (name.empty() || (name.front() >= '0' && name.front() <= '9'))
+        return std::nullopt;
+    for (int value = 0; value < kRoleNumbers; ++value)
+        if (ActorRoleName(static_cast<ActorRole>(value)) == name)
+            return static_cast<ActorRole>(value);
+    return std::nullopt;
+}
+
+Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+{
+    if (auto added = kinds.AddActorKind(SwappableCombatMeshActor::kKindName,
+                                        [](Engine::GameObject& object, const json& fields,
+                                           const KindReadScope&) -> Ruvadi::Core::Result<AbstractActor*>
+                                        {
+                                            auto& actor = object.AddComponent<SwappableCombatMeshActor>();
+                                            KindFields read(fields, SwappableCombatMeshActor::kKindName);
+                                            read.OnlyKnown({"role"});
+                                            std::string role = "NONE";
+                                            read.String("role", role);
+                                            const auto known = ActorRoleFromName(role);
+                                            if (read.Ok() && !known.has_value())
+                                                return Ruvadi::Core::Result<AbstractActor*>::Fail(
+                                                    Ruvadi::Core::ErrorCode::InvalidInput,
+                                                    Ruvadi::Core::Format("{0}: field 'role' names no role ({1})",
+                                                                         SwappableCombatMeshActor::kKindName, role));
+                                            actor._role = known.value_or(ActorRole::NONE);
+                                            return read.Finish<AbstractActor>(actor);
+                                        });
+        !added)
+        return added;
+    return kinds.AddActionKind(PlayCombatPrioritySetAnimationAction::kKindName,
+                               [](Engine::GameObject& object, const json& fields,
+                                  const KindReadScope&) -> Ruvadi::Core::Result<AbstractAction*>
+                               {
+                                   auto& action = object.AddComponent<PlayCombatPrioritySetAnimationAction>();
+                                   KindFields read(fields, PlayCombatPrioritySetAnimationAction::kKindName);
+                                   read.OnlyKnown({"state", "applyRootMotion"});
+                                   int state = static_cast<int>(CombatAnimationStateId::RestingIdle);
+                                   read.Int("state", state, 0, static_cast<int>(CombatAnimationStateId::None));
+                                   read.Bool("applyRootMotion", action._applyRootMotion);
+                                   auto criteria = std::make_shared<CombatAnimationCriteria>(object.Name());
+                                   criteria->GameplayState() =
+                                       CombatAnimationState(static_cast<CombatAnimationStateId>(state));
+                                   criteria->GameplayState().StateEnabled = true;
+                                   action._combatAnimationCriteria = std::move(criteria);
+                                   return read.Finish<AbstractAction>(action);
+                               });
+}
+
+} // namespace Ruvadi::Combat::Presentation

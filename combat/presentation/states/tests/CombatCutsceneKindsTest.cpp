@@ -1,0 +1,98 @@
+// The combat cutscenes' kinds as a description names them: the role actor's role by name, the animation action's
+// combat state by number, and the refusals of what a description may get wrong.
+
+#include "combat/presentation/states/CombatCutsceneKinds.h"
+
+#include "cinematics/api/CutsceneKinds.h"
+#include "combat/presentation/board/CombatAnimationCriteria.h"
+#include "combat/presentation/board/PlayCombatPrioritySetAnimationAction.h"
+#include "combat/presentation/board/SwappableCombatMeshActor.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Combat::Presentation
+{
+namespace
+{
+
+class CombatCutsceneKinds : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(AddCombatCutsceneKinds(m_kinds)); }
+
+    Engine::Runtime m_runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
+    Cinematics::CutsceneKinds m_kinds;
+    Cinematics::KindReadScope m_scope;
+};
+
+TEST_F(CombatCutsceneKinds, ARoleActorStandsInTheRoleItsDescriptionNames)
+{
+    auto& object = m_runtime.CreateObject("Target2");
+    const auto made =
+        m_kinds.MakeActor(SwappableCombatMeshActor::kKindName, object, nlohmann::json{{"role", "Target2"}}, m_scope);
+    ASSERT_TRUE(made.HasValue()) << made.Error().Message;
+    EXPECT_EQ(object.GetComponent<SwappableCombatMeshActor>()->_role, ActorRole::Target2);
+
+    auto& unnamed = m_runtime.CreateObject("Extra");
+    ASSERT_TRUE(m_kinds.MakeActor(SwappableCombatMeshActor::kKindName, unnamed, nlohmann::json::object(), m_scope));
+    EXPECT_EQ(unnamed.GetComponent<SwappableCombatMeshActor>()->_role, ActorRole::NONE) << "no role: nobody stands in";
+}
+
+TEST_F(CombatCutsceneKinds, TheAnimationActionPlaysTheCombatStateItsDescriptionNumbers)
+{
+    auto& object = m_runtime.CreateObject("User_Attack");
+    const auto made = m_kinds.MakeAction(PlayCombatPrioritySetAnimationAction::kKindName, object,
+                                         nlohmann::json{{"state", 16}, {"applyRootMotion", false}}, m_scope);
+    ASSERT_TRUE(made.HasValue()) << made.Error().Message;
+    auto* action = object.GetComponent<PlayCombatPrioritySetAnimationAction>();
+    ASSERT_NE(action->_combatAnimationCriteria, nullptr);
+    EXPECT_FALSE(action->_applyRootMotion);
+}
+
+TEST_F(CombatCutsceneKinds, RefusesWhatADescriptionGetsWrongWithTheFieldItNames)
+{
+    struct Case
+    {
+        const char* Kind;
+        const char* Json;
+        const char* Error;
+    };
+    for (const Case& c :
+         {Case{SwappableCombatMeshActor::kKindName, R"({"role": "Target25"})", "field 'role' names no role (Target25)"},
+          Case{SwappableCombatMeshActor::kKindName, R"({"role": "7"})", "names no role (7)"},
+          Case{SwappableCombatMeshActor::kKindName, R"({"role": 3})", "field 'role' is not a text"},
+          Case{SwappableCombatMeshActor::kKindName, R"({"mesh": "ent_Grunt"})",
+               "field 'mesh' is not a field of the kind"},
+          Case{PlayCombatPrioritySetAnimationAction::kKindName, R"({"state": 20})", "field 'state' is outside 0 to 19"},
+          Case{PlayCombatPrioritySetAnimationAction::kKindName, R"({"state": 1.5})", "is not a whole number"},
+          Case{PlayCombatPrioritySetAnimationAction::kKindName, R"({"applyRootMotion": 1})", "is not true or false"}})
+    {
+        auto& object = m_runtime.CreateObject("made");
+        const auto json = nlohmann::json::parse(c.Json);
+        const bool actor = std::string(c.Kind) == SwappableCombatMeshActor::kKindName;
+        const std::string error = actor ? [&] {
+            const auto made = m_kinds.MakeActor(c.Kind, object, json, m_scope);
+            return made.HasValue() ? std::string() : made.Error().Message;
+        }()
+                                        : [&] {
+                                              const auto made = m_kinds.MakeAction(c.Kind, object, json, m_scope);
+                                              return made.HasValue() ? std::string() : made.Error().Message;
+                                          }();
+        EXPECT_NE(error.find(c.Error), std::string::npos) << c.Json << ": '" << error << "'";
+    }
+}
+
+TEST_F(CombatCutsceneKinds, AreRegisteredOnce)
+{
+    EXPECT_FALSE(AddCombatCutsceneKinds(m_kinds));
+}
+
+} // namespace
+} // namespace Ruvadi::Combat::Presentation
