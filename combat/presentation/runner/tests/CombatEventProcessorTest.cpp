@@ -380,6 +380,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullSpecialEnergy,
                                          ChargedCase{"ActionPointsLeft", 2, {"charged 2"}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(CombatEventProcessorTest, AFullCharacterEnergyChargesTheFriendlyAbilityOnlyAndAnEnemysIsOnlyShown)
+{
+    std::vector<int> enemyUpdates;
+    auto subscription = StaticCh<EnemyCharAbilityUpdate>::Subscribe([&enemyUpdates](const EnemyCharAbilityUpdate& e)
+                                                                    { enemyUpdates.push_back(e.ActorId); });
+    Friendly().CombatCharacters()[0]->MaxCharEnergy = 5;
+    auto own = std::make_shared<Core::EventCAEnergy>();
+    own->Entity = &m_team;
+    own->CharacterIndex = 0;
+    own->CharacterAbilityEnergy = 5;
+    Dispatch(own);
+    EXPECT_EQ(m_triggers->Names(), (std::vector<std::string>{"charged 1"}));
+    EXPECT_EQ(Friendly().CombatCharacters()[0]->CharEnergy, 5);
+
+    Enemy().CombatCharacters()[0]->MaxCharEnergy = 5;
+    auto theirs = std::make_shared<Core::EventCAEnergy>();
+    theirs->Entity = &m_enemy;
+    theirs->CharacterIndex = 0;
+    theirs->CharacterAbilityEnergy = 5;
+    Dispatch(theirs);
+    EXPECT_EQ(m_triggers->Names().size(), 1u) << "an enemy's full energy raises no trigger";
+    EXPECT_EQ(enemyUpdates, (std::vector<int>{kEnemyId}));
+    EXPECT_EQ(m_finishes, 2);
+}
+
 TEST_F(CombatEventProcessorTest, APositionRightAfterASwipeAttackIsFinishedAtOnceAndShowsNothing)
 {
     m_runner->SetSwipeAttack(true);
