@@ -7,6 +7,7 @@
 #include "combat/presentation/runner/Command.h"
 #include "combat/presentation/runner/tests/EventProcessingTestKit.h"
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,29 @@ TEST_F(CombatEventProcessorTest, TheAbilityUsedNoticeIsSentForTheFriendlyPlayers
     Processor().FinishEventFromState(); // the first ability's state is done
     Dispatch(theirs);
     EXPECT_TRUE(m_rpc->Calls.empty());
+}
+
+TEST_F(CombatEventProcessorTest, TheAbilityUsedNoticesRefusalAndFailureAreLoggedAndNothingElseChanges)
+{
+    auto own = MakeEvent(Task::CCO_TASK_ABILITY_02,
+                         {MakeResult(0, kEnemyId, Task::CCO_TASK_ABILITY_02, 5, {Outcome::CCO_O_HIT})});
+    own->CutsceneToResultMap.push_back({"CA_1Handed_3HitCombo", std::make_shared<Core::ResultList>()});
+    Dispatch(own);
+    ASSERT_EQ(m_rpc->Calls.size(), 1u);
+    auto request = Protos::Rpc::AbilityUsedCombatRequestProto::ParseFrom(m_rpc->Calls[0].Bytes);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->AbilityType, G::AbilityType::CCO_ABILITY_02);
+    Ruvadi::Core::Testing::LogCapture logs;
+    const int finishes = m_finishes;
+    Protos::Rpc::AbilityUsedCombatResponseProto refused;
+    refused.ErrorStatus = Protos::StatusCode::ERR;
+    m_rpc->Reply(refused);
+    EXPECT_EQ(logs.Containing("AbilityUsedCombatRequestProto failed ERR").size(), 1u);
+    EXPECT_EQ(m_finishes, finishes) << "the reply finishes nothing: the ability state does";
+    Processor().FinishEventFromState();
+    Dispatch(own);
+    m_rpc->Fail("the server is down");
+    EXPECT_EQ(logs.Containing("AbilityUsedCombatRequestProto failed").size(), 2u);
 }
 
 // ---- Bars, energies, procs and other kinds --------------------------------------------------------------------
