@@ -859,6 +859,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--hour", {"18"}},
         {"--fight", {"FixtureFight"}},
         {"--combat-stage", {"Street"}},
+        {"--fight-input", {"abilities"}},
         {"--encounter", {"spawn-30"}},
         {"--room-fight", {}},
         {"--qr", {"hello"}},

@@ -7,6 +7,7 @@
 #include "combat/presentation/runner/Command.h"
 #include "combat/presentation/runner/tests/EventProcessingTestKit.h"
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +329,29 @@ TEST_F(CombatEventProcessorTest, TheAbilityUsedNoticeIsSentForTheFriendlyPlayers
     EXPECT_TRUE(m_rpc->Calls.empty());
 }
 
+TEST_F(CombatEventProcessorTest, TheAbilityUsedNoticesRefusalAndFailureAreLoggedAndNothingElseChanges)
+{
+    auto own = MakeEvent(Task::CCO_TASK_ABILITY_02,
+                         {MakeResult(0, kEnemyId, Task::CCO_TASK_ABILITY_02, 5, {Outcome::CCO_O_HIT})});
+    own->CutsceneToResultMap.push_back({"CA_1Handed_3HitCombo", std::make_shared<Core::ResultList>()});
+    Dispatch(own);
+    ASSERT_EQ(m_rpc->Calls.size(), 1u);
+    auto request = Protos::Rpc::AbilityUsedCombatRequestProto::ParseFrom(m_rpc->Calls[0].Bytes);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->AbilityType, G::AbilityType::CCO_ABILITY_02);
+    Ruvadi::Core::Testing::LogCapture logs;
+    const int finishes = m_finishes;
+    Protos::Rpc::AbilityUsedCombatResponseProto refused;
+    refused.ErrorStatus = Protos::StatusCode::ERR;
+    m_rpc->Reply(refused);
+    EXPECT_EQ(logs.Containing("AbilityUsedCombatRequestProto failed ERR").size(), 1u);
+    EXPECT_EQ(m_finishes, finishes) << "the reply finishes nothing: the ability state does";
+    Processor().FinishEventFromState();
+    Dispatch(own);
+    m_rpc->Fail("the server is down");
+    EXPECT_EQ(logs.Containing("AbilityUsedCombatRequestProto failed").size(), 2u);
+}
+
 // ---- Bars, energies, procs and other kinds --------------------------------------------------------------------
 
 TEST_F(CombatEventProcessorTest, AHealthEventEqualToTheShownHealthSendsNoUpdate)
@@ -379,6 +403,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullSpecialEnergy,
                          testing::Values(ChargedCase{"NoActionPoints", 0, {}},
                                          ChargedCase{"ActionPointsLeft", 2, {"charged 2"}}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CombatEventProcessorTest, AFullCharacterEnergyChargesTheFriendlyAbilityOnlyAndAnEnemysIsOnlyShown)
+{
+    std::vector<int> enemyUpdates;
+    auto subscription = StaticCh<EnemyCharAbilityUpdate>::Subscribe([&enemyUpdates](const EnemyCharAbilityUpdate& e)
+                                                                    { enemyUpdates.push_back(e.ActorId); });
+    Friendly().CombatCharacters()[0]->MaxCharEnergy = 5;
+    auto own = std::make_shared<Core::EventCAEnergy>();
+    own->Entity = &m_team;
+    own->CharacterIndex = 0;
+    own->CharacterAbilityEnergy = 5;
+    Dispatch(own);
+    EXPECT_EQ(m_triggers->Names(), (std::vector<std::string>{"charged 1"}));
+    EXPECT_EQ(Friendly().CombatCharacters()[0]->CharEnergy, 5);
+
+    Enemy().CombatCharacters()[0]->MaxCharEnergy = 5;
+    auto theirs = std::make_shared<Core::EventCAEnergy>();
+    theirs->Entity = &m_enemy;
+    theirs->CharacterIndex = 0;
+    theirs->CharacterAbilityEnergy = 5;
+    Dispatch(theirs);
+    EXPECT_EQ(m_triggers->Names().size(), 1u) << "an enemy's full energy raises no trigger";
+    EXPECT_EQ(enemyUpdates, (std::vector<int>{kEnemyId}));
+    EXPECT_EQ(m_finishes, 2);
+}
 
 TEST_F(CombatEventProcessorTest, APositionRightAfterASwipeAttackIsFinishedAtOnceAndShowsNothing)
 {
