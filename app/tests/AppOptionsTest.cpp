@@ -880,6 +880,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--element-demo", {}},
         {"--tutorial-busy", {}},
         {"--tutorial-sample", {"Welcome"}},
+        {"--onboarding", {}},
+        {"--campaign", {"Story:1"}},
         {"--ui-binding-demo", {}},
         {"--popup-sample", {"message"}},
         {"--collect-keys", {}},

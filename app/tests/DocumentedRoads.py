@@ -1003,9 +1003,9 @@ TABLE = [
     # The talking-head fixture tapped on line by line: four lines alternating between the speakers and sides. The
     # picture is taken while the second line shows (its box faded in); the point is on the box's panel.
     Case("cinematic-thc", [Run(["--login", "guest", "--cinematic", "thc_Fixture", "--cinematic-taps", "--screenshot",
-                                "{case}/thc.png", "--screenshot-frame", "280"], lines=[
+                                "{case}/thc.png", "--screenshot-frame", "296"], lines=[
         LANDING, exact("cinematic thc_Fixture: start THC"), exact("thc thc_Fixture: line 0 Mirel left"),
-        exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame 280",
+        exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame 296",
         exact("thc thc_Fixture: line 2 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right")],
         counts=[(app(r"thc thc_Fixture: line .*"), 4)],
         pictures=[("thc.png", 1080, 2340)], pixels=[("thc.png", 100, 1620, Near((245, 238, 220)))])]),
@@ -1222,7 +1222,7 @@ TABLE = [
         pictures=[("stagings.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
         last=controls_sample("stagings done, time-outs 0"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens or stagings, not 'sliders'", USAGE],
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens, stagings or campaign, not 'sliders'", USAGE],
         absent=[controls_sample("buttons done")])]),
     # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
     # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.

@@ -7,6 +7,7 @@
 
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "economy/api/IRewardHelper.h"
 #include "engine/TextAsset.h"
 #include "engine/tween/Animator.h"
 #include "map/entities/tests/MapEntitiesTestKit.h"
@@ -30,6 +31,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +79,40 @@ struct SentEvents
     }();
 };
 
+// The reward lookup the economy installs, reduced to what the preview asks: a box option gives its box's items.
+class BoxRewards final : public Economy::IRewardHelper
+{
+public:
+    std::map<std::string, BoxItems> Boxes;
+
+    Core::Result<std::vector<Protos::Rpc::AwardedItemProto>*>
+    GetSortedAwardedItemProtosByPriority(std::vector<Protos::Rpc::AwardedItemProto>& awards) const override
+    {
+        return &awards;
+    }
+    Core::Result<BoxItems> GetRewardsFromRewardOption(const Protos::Gmt::RewardOptionProto& option,
+                                                      std::span<const std::string> /*additionalData*/) const override
+    {
+        const auto found =
+            option.RewardTypeCase() == Protos::Gmt::RewardOptionProto::RewardTypeOneofCase::RefRbRewardBoxId
+                ? Boxes.find(option.RefRbRewardBoxId())
+                : Boxes.end();
+        if (found == Boxes.end())
+            return Core::Result<BoxItems>::Fail(Core::ErrorCode::NotFound, "no such reward box");
+        return found->second;
+    }
+    Core::Result<std::vector<std::int32_t>>
+    GetEncounterStarRewardList(const Protos::Inventory::PlayerVaultItem& /*vaultItem*/, int /*starsEarned*/,
+                               const Protos::Common::EncounterSource& /*encounterSource*/) const override
+    {
+        return std::vector<std::int32_t>{};
+    }
+    Core::Result<BoxItems> FlattenNestedBoxList(std::span<const Protos::Gmt::RewardBoxItemProto> items) const override
+    {
+        return BoxItems(items.begin(), items.end());
+    }
+};
+
 class VillainOverview : public testing::Test
 {
 protected:
@@ -103,6 +139,7 @@ protected:
         auto& loot = templates.Add<Protos::Gmt::RewardBoxProto>("loot").MutableRewardBox();
         loot.Items.emplace_back().MutableItem().MutablePlayerVaultItem().RefViId = "VI_Coin";
         loot.Items.emplace_back().MutableItem().MutablePlayerVaultItem().RefViId = "VI_Gem";
+        Rewards->Boxes["loot"] = loot.Items;
         auto& villainTask = templates.Add<Protos::Gmt::TaskProto>("beat_villains").MutableTask();
         villainTask.MutablePouTask().Task = Protos::Gmt::PouTaskEnum::TASK_POU_VILLAIN_SPAWN_COMBATS_RESOLVED;
         villainTask.Threshold = 3;
@@ -175,6 +212,9 @@ protected:
     ListedQuests Quests;
     Core::Singleton<State::IQuestGiverManager>::Restore QuestsSwap =
         Core::Singleton<State::IQuestGiverManager>::Temp(Quests);
+    std::shared_ptr<BoxRewards> Rewards = std::make_shared<BoxRewards>();
+    Core::Singleton<Economy::IRewardHelper>::Restore RewardsSwap =
+        Core::Singleton<Economy::IRewardHelper>::Temp(Rewards);
     RecordingParts Parts;
     Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
         Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);

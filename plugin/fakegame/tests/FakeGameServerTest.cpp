@@ -20,7 +20,6 @@
 #include "protocol/gamerpc/AllowanceRpc.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
 #include "protocol/gamerpc/BlueprintRpc.msg.h"
-#include "protocol/gamerpc/BriefcaseRpc.msg.h"
 #include "protocol/gamerpc/CharacterRpc.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/gamerpc/ConsumableRpc.msg.h"
@@ -329,8 +328,8 @@ TEST_F(FakeGameServerTest, AScriptedSuccessCanCarryNoDeltaBytes)
 
 TEST_F(FakeGameServerTest, AnswersEveryOtherInventoryChangingCallWithAnEmptySuccess)
 {
-    const auto reply = Call<Rpc::OpenBriefcaseResponseProto>(Rpc::OpenBriefcaseRequestProto{});
-    EXPECT_EQ(reply, Rpc::OpenBriefcaseResponseProto{});
+    const auto reply = Call<Rpc::UpdateEquipableLoadoutResponseProto>(Rpc::UpdateEquipableLoadoutRequestProto{});
+    EXPECT_EQ(reply, Rpc::UpdateEquipableLoadoutResponseProto{});
     EXPECT_EQ(Events, (std::vector<std::string>{"delta 1000", "response"}));
 }
 
