@@ -94,8 +94,8 @@ TEST(StateMachineEachStateOnce, ASwitchToAStateBelowDropsItsOlderEntryWithoutCal
     machine.PopState();
     machine.PopState();
     // The pops return in the order of the latest entries: None goes, B is re-activated, then A.
-    EXPECT_EQ(calls, (std::vector<std::string>{"B.Exit", "None.Enter", "None.Exit", "B.Activate", "B.Exit",
-                                               "A.Activate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"B.Exit", "None.Enter", "None.Exit", "B.Activate", "B.Exit", "A.Activate"}));
     EXPECT_EQ(machine.StackDepth(), 1u);
 }
 

@@ -29,7 +29,7 @@ protected:
     {
         std::vector<RuvadiGMTProto> templates{
             CampaignTemplate("CA_Story", "Story", Draw(0, 4) == 0 ? "No" : "", Draw(0, 4) == 0 ? "Gone" : "")};
-        std::vector<ChapterSpec> chapters(static_cast<std::size_t>(Draw(0, 4)));
+        std::vector<ChapterShape> chapters(static_cast<std::size_t>(Draw(0, 4)));
         int next = 0;
         for (auto& chapter : chapters)
         {
@@ -45,11 +45,11 @@ protected:
         {
             if (Draw(0, 9) == 0)
                 continue; // a mission the chapters list without a template
-            MissionSpec spec{.Id = MissionName(i), .Kind = kKinds[Draw(0, 4)]};
-            spec.Difficulties = Draw(0, 2);
+            MissionShape shape{.Id = MissionName(i), .Kind = kKinds[Draw(0, 4)]};
+            shape.Difficulties = Draw(0, 2);
             for (int p = Draw(0, 2); p > 0; --p)
-                spec.Parents.emplace_back(MissionName(Draw(-2, next + 2)), Draw(0, 1) == 1);
-            templates.push_back(MissionTemplate(spec));
+                shape.Parents.emplace_back(MissionName(Draw(-2, next + 2)), Draw(0, 1) == 1);
+            templates.push_back(MissionTemplate(shape));
         }
         SetTemplates(std::move(templates));
         m_missionCount = next;

@@ -33,7 +33,7 @@ namespace Common = Protos::Common;
 namespace Rpc = Protos::Rpc;
 using Testing::CampaignTemplate;
 using Testing::ChaptersTemplate;
-using Testing::MissionSpec;
+using Testing::MissionShape;
 using Testing::MissionTemplate;
 using TriggerKind = Common::TriggerProto::TriggerTypeOneofCase;
 using Testing::NodeKind;

@@ -28,7 +28,7 @@ using Protos::Inventory::PlayerCampaignProgress;
 using NodeKind = CampaignMissionProto::NodeTypeOneofCase;
 
 // A mission template: its kind, parents (id, required) and how many difficulties it has (cinematics have one).
-struct MissionSpec
+struct MissionShape
 {
     std::string Id;
     NodeKind Kind = NodeKind::Encounter;
@@ -64,10 +64,10 @@ inline RuvadiGMTProto CampaignTemplate(const std::string& templateId, const std:
     return envelope;
 }
 
-struct ChapterSpec
+struct ChapterShape
 {
-    ChapterSpec() = default;
-    ChapterSpec(std::vector<std::string> missions, std::string visibility = {}, std::string availability = {})
+    ChapterShape() = default;
+    ChapterShape(std::vector<std::string> missions, std::string visibility = {}, std::string availability = {})
         : Missions(std::move(missions)), Visibility(std::move(visibility)), Availability(std::move(availability))
     {
     }
@@ -77,67 +77,67 @@ struct ChapterSpec
     std::string Availability;
 };
 
-inline RuvadiGMTProto ChaptersTemplate(const std::string& id, const std::vector<ChapterSpec>& chapters)
+inline RuvadiGMTProto ChaptersTemplate(const std::string& id, const std::vector<ChapterShape>& chapters)
 {
     RuvadiGMTProto envelope;
     envelope.TemplateId = "CAC_" + id;
     auto& all = envelope.MutableCampaignChapters();
-    for (const auto& spec : chapters)
+    for (const auto& shape : chapters)
     {
         auto& chapter = all.Chapter.emplace_back();
-        chapter.RefCamMission = spec.Missions;
-        chapter.RefCondVisibilityRequirement = spec.Visibility;
-        chapter.RefCondAvailabilityRequirement = spec.Availability;
+        chapter.RefCamMission = shape.Missions;
+        chapter.RefCondVisibilityRequirement = shape.Visibility;
+        chapter.RefCondAvailabilityRequirement = shape.Availability;
     }
     return envelope;
 }
 
-inline RuvadiGMTProto MissionTemplate(const MissionSpec& spec)
+inline RuvadiGMTProto MissionTemplate(const MissionShape& shape)
 {
     RuvadiGMTProto envelope;
-    envelope.TemplateId = "CAM_" + spec.Id;
+    envelope.TemplateId = "CAM_" + shape.Id;
     auto& mission = envelope.MutableCampaignMission();
-    for (const auto& [parent, required] : spec.Parents)
+    for (const auto& [parent, required] : shape.Parents)
     {
         auto& entry = mission.ParentMission.emplace_back();
         entry.RefCamParent = parent;
         entry.Required = required;
     }
-    if (!spec.IntroCinematic.empty())
-        mission.IntroCinematicRef.Mutable().U3DRefCinematic = spec.IntroCinematic;
-    switch (spec.Kind)
+    if (!shape.IntroCinematic.empty())
+        mission.IntroCinematicRef.Mutable().U3DRefCinematic = shape.IntroCinematic;
+    switch (shape.Kind)
     {
     case NodeKind::Cinematic:
     {
         auto& node = mission.MutableCinematic();
-        node.CinematicRef.Mutable().U3DRefCinematic = "cine_" + spec.Id;
-        node.RefCondAvailabilityRequirement = spec.Requirement;
+        node.CinematicRef.Mutable().U3DRefCinematic = "cine_" + shape.Id;
+        node.RefCondAvailabilityRequirement = shape.Requirement;
         break;
     }
     case NodeKind::Encounter:
     {
         auto& node = mission.MutableEncounter();
-        for (int d = 0; d < spec.Difficulties; ++d)
+        for (int d = 0; d < shape.Difficulties; ++d)
         {
             auto& element = node.EncounterDifficulty.emplace_back();
             element.Difficulty = static_cast<Protos::Inventory::Difficulty>(d);
-            element.RefEncEncounter = spec.EncounterId.empty() ? "fight" : spec.EncounterId;
-            element.RefCondAvailabilityRequirement = spec.Requirement;
+            element.RefEncEncounter = shape.EncounterId.empty() ? "fight" : shape.EncounterId;
+            element.RefCondAvailabilityRequirement = shape.Requirement;
         }
         break;
     }
     case NodeKind::Reward:
     {
         auto& node = mission.MutableReward();
-        for (int d = 0; d < spec.Difficulties; ++d)
-            node.RewardDifficulty.emplace_back().RefCondAvailabilityRequirement = spec.Requirement;
+        for (int d = 0; d < shape.Difficulties; ++d)
+            node.RewardDifficulty.emplace_back().RefCondAvailabilityRequirement = shape.Requirement;
         break;
     }
     case NodeKind::Task:
     {
         auto& node = mission.MutableTask();
-        for (int d = 0; d < spec.Difficulties; ++d)
-            node.TaskDifficulty.emplace_back().RefCondAvailabilityRequirement = spec.Requirement;
+        for (int d = 0; d < shape.Difficulties; ++d)
+            node.TaskDifficulty.emplace_back().RefCondAvailabilityRequirement = shape.Requirement;
         break;
     }
     default:
