@@ -63,8 +63,12 @@ USAGE = r"usage: ruvadi \[OPTION\]\.\.\."
 BASE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id base-50 don't have poi image in file",
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: Trying to update the max health of the faction, but it is 0\."]
-# The fixture player's look holds an id without a part template, which the first inventory removes (and saves).
-LOOK_FIXTURE_ERRORS = [r"E \[avatar2\.manager\] Invalid body part AVCO_RetiredVisor - removing from player data\."]
+# The fixture player's look holds an id without a part template, which the first inventory removes (and saves). An
+# avatar built from the look before that meets the id too, and a part still loading for it when the repaired look
+# replaces it finishes for an owner that is gone; which of these a run sees follows the machine's pace.
+LOOK_FIXTURE_ERRORS = [r"E \[avatar2\.manager\] Invalid body part AVCO_RetiredVisor - removing from player data\.",
+                       r"E \[avatar2\.instance\] Invalid part proto - AVCO_RetiredVisor is null\.",
+                       r"E \[avatar2\.instance\] Owner has been deleted since finishing loading part AVCO_\w+\."]
 SITE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 

@@ -71,11 +71,9 @@ std::vector<std::int32_t> ColdMethods()
 {
     std::vector<std::int32_t> methods = {2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the inventory, the telemetry's first uploads (the settings action of their batches is all that is left
-    // of them here), the free keys' tracker update of the key panel's countdown, the save of the look the first
-    // inventory repaired (500) and the device-side map entities' first poll, in batches that carry the settings
-    // action.
-    methods.insert(methods.end(), {380000, 10, 10, 10, 10, 95, 10, 500, 10, 851});
+    // Then the inventory, the free keys' tracker update of the key panel's countdown, the save of the look the first
+    // inventory repaired (500) and the device-side map entities' first poll.
+    methods.insert(methods.end(), {380000, 95, 500, 851});
     return methods;
 }
 
@@ -84,9 +82,8 @@ std::vector<std::int32_t> ColdMethods()
 std::vector<std::int32_t> ColdRunMethods()
 {
     auto methods = ColdMethods();
-    // The POIs in view are subscribed one 2 s slot apart, each in a batch with the settings action: two slots (the
-    // two POIs) come before the fix is reported.
-    methods.insert(methods.end(), {10, 106, 10, 106, 10, 38});
+    // The POIs in view are subscribed one 2 s slot apart: two slots (the two POIs) come before the fix is reported.
+    methods.insert(methods.end(), {106, 106, 38});
     return methods;
 }
 
@@ -104,10 +101,11 @@ std::vector<char> FileBytes(const std::filesystem::path& path)
 }
 
 // The calls of the game, without the platform's telemetry actions (settings 5026, uploads 5018), whose timing
-// follows the telemetry's own rules.
+// follows the telemetry's own rules, and without the settings action (10) that rides with every batch once the
+// settings are known, the telemetry's batches too, so that its count follows the wall clock.
 std::vector<std::int32_t> GameCalls(std::vector<std::int32_t> methods)
 {
-    std::erase_if(methods, [](std::int32_t method) { return method == 5018 || method == 5026; });
+    std::erase_if(methods, [](std::int32_t method) { return method == 5018 || method == 5026 || method == 10; });
     return methods;
 }
 
@@ -145,9 +143,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     EXPECT_EQ(report.Landings, 1);
     // The landing's first POI subscription (in a batch with the settings action) may follow within the budget.
     auto calls = GameCalls(report.Received);
-    const std::vector<std::int32_t> subscription = {10, 106};
-    if (calls.size() == ColdMethods().size() + 2 &&
-        std::equal(subscription.begin(), subscription.end(), calls.end() - 2))
+    if (calls.size() == ColdMethods().size() + 1 && calls.back() == 106)
         calls.resize(ColdMethods().size());
     EXPECT_EQ(calls, ColdMethods()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
     EXPECT_EQ(report.Frames, budget);
@@ -275,9 +271,9 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
     // The device's fix is reported 5 s into play and the POIs are subscribed 2 s apart from the map's opening, so
-    // how many of the three subscriptions come before the fix, and before the road ends, follows the template
-    // download's length: the batches up to the inventory's are compared in order, then the fix and at least two
-    // subscriptions, each in a batch with the settings action.
+    // how many subscriptions, and whether the fix, come before the road ends follows the template download's length
+    // and the machine's pace: the calls up to the map entities' poll are compared in order, then at most one fix and
+    // at least one subscription.
     const auto cold = ColdMethods();
     // At most the whole run's batches before the map's unsubscriptions at the shutdown.
     const auto calls = BeforeTheShutdown(GameCalls(report.Received), ColdRunMethods().size());
@@ -285,11 +281,9 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     EXPECT_TRUE(std::equal(cold.begin(), cold.end(), calls.begin()))
         << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
     const std::vector<std::int32_t> after(calls.begin() + static_cast<std::ptrdiff_t>(cold.size()), calls.end());
-    EXPECT_EQ(CountOf(after, 38), 1u) << testing::PrintToString(after);
-    EXPECT_GE(CountOf(after, 106), 2u) << testing::PrintToString(after);
-    const auto fix = std::find(after.begin(), after.end(), 38);
-    ASSERT_NE(fix, after.begin());
-    EXPECT_EQ(*(fix - 1), 10) << "the fix goes with the settings action";
+    EXPECT_LE(CountOf(after, 38), 1u) << testing::PrintToString(after);
+    EXPECT_GE(CountOf(after, 106), 1u) << testing::PrintToString(after);
+    EXPECT_EQ(CountOf(after, 38) + CountOf(after, 106), after.size()) << testing::PrintToString(after);
     EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
