@@ -124,8 +124,15 @@ class ListedMessages final : public State::IMessageManager
 public:
     std::vector<std::string> Queue;
     std::vector<std::string> Consumed;
-    void ConsumeMessage(const Kind&, const std::string& key, ConsumeAnswer onAnswer, Failure) override
+    bool FailConsumes = false; // the consume's transport fails and the message stays queued
+    void ConsumeMessage(const Kind&, const std::string& key, ConsumeAnswer onAnswer, Failure onFailure) override
     {
+        if (FailConsumes)
+        {
+            if (onFailure)
+                onFailure("connection lost");
+            return;
+        }
         Consumed.push_back(key);
         if (onAnswer)
             onAnswer(Rpc::ConsumeMessageResponseProto{});
@@ -637,6 +644,41 @@ TEST_F(OverflowPopup, AShowingWithoutAMessageConsumesNothingAndStillRecalls)
     EXPECT_EQ(Messages->Consumed, (std::vector<std::string>{"m1"})) << "the earlier message is not consumed again";
     EXPECT_EQ(Screens.Popups.Recalls, recalls + 1);
     EXPECT_TRUE(Popup->CurrentMessageId().empty());
+}
+
+TEST_F(OverflowPopup, AFailedConsumeRecallsAndTheMessageIsConsumedAtTheNextStart)
+{
+    Expansion(10, true);
+    Popup = std::make_unique<VaultOverflowPopupController>();
+    Message("m1", "Stash", true);
+    Messages->FailConsumes = true;
+    StartPopup();
+    const int recalls = Screens.Popups.Recalls;
+    Click(Popup->CloseButton());
+    EXPECT_FALSE(Popup->Showing());
+    EXPECT_EQ(Screens.Popups.Recalls, recalls + 1) << "the sequence goes on after the failure";
+    EXPECT_TRUE(Messages->Consumed.empty());
+    EXPECT_TRUE(Popup->CurrentMessageId().empty());
+
+    Messages->FailConsumes = false;
+    StartPopup(); // still queued: shown once already, so consumed without a second showing
+    EXPECT_FALSE(Popup->Showing());
+    EXPECT_EQ(Messages->Consumed, (std::vector<std::string>{"m1"}));
+    EXPECT_EQ(Screens.Popups.Recalls, recalls + 2);
+}
+
+TEST_F(OverflowPopup, AStartThatEnablesThePanelMakesNoNewPopup)
+{
+    Expansion(10, true);
+    Popup = std::make_unique<VaultOverflowPopupController>();
+    Message("m1", "Stash", true);
+    const int recalls = Screens.Popups.Recalls;
+    Core::StaticCh<UI::Framework::EvtStartPopup>::Send(UI::Framework::EvtStartPopup{
+        .PopupType = Protos::Inventory::ClientMessageProto::TypeOneofCase::VaultOverflowPopup, .EnablePanel = true});
+    EXPECT_FALSE(Popup->Showing());
+    EXPECT_TRUE(Popup->CurrentMessageId().empty());
+    EXPECT_TRUE(Messages->Consumed.empty());
+    EXPECT_EQ(Screens.Popups.Recalls, recalls);
 }
 
 struct QuantityCase
