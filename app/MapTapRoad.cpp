@@ -175,25 +175,34 @@ std::optional<Engine::Vector2> MapTapRoad::OverviewButtonPoint(const Engine::Run
 
 void MapTapRoad::Tap(std::string_view what, Engine::Vector2 point)
 {
-    auto& runtime = GetRuntime();
+    TapAt(GetRuntime(), what, point);
+}
+
+void MapTapRoad::TapAt(Engine::Runtime& runtime, std::string_view what, Engine::Vector2 point)
+{
     AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", what, static_cast<int>(point.x), static_cast<int>(point.y),
                   runtime.FrameCount());
     runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, point));
 }
 
-bool MapTapRoad::PromptInTheWay()
+bool MapTapRoad::CloseInTheWay(Engine::Runtime& runtime, std::int64_t& settlesAt)
 {
-    const std::int64_t frame = GetRuntime().FrameCount();
-    if (frame < m_promptSettlesAt)
+    const std::int64_t frame = runtime.FrameCount();
+    if (frame < settlesAt)
         return true;
     for (const InTheWay& shown : kInTheWay)
-        if (const auto point = ShownButtonPoint(GetRuntime(), shown.Root, shown.Button))
+        if (const auto point = ShownButtonPoint(runtime, shown.Root, shown.Button))
         {
-            Tap(shown.Button, *point);
-            m_promptSettlesAt = frame + kPromptSettleFrames;
+            TapAt(runtime, shown.Button, *point);
+            settlesAt = frame + kPromptSettleFrames;
             return true;
         }
     return false;
+}
+
+bool MapTapRoad::PromptInTheWay()
+{
+    return CloseInTheWay(GetRuntime(), m_promptSettlesAt);
 }
 
 bool MapTapRoad::Press(std::string_view button)

@@ -105,6 +105,10 @@ public:
     // takes touches there.
     [[nodiscard]] static bool TapReaches(const Engine::Runtime& runtime, const Engine::GameObject& button,
                                          Engine::Vector2 point);
+    // Whether something of kInTheWay holds a script over the map back: it taps the first shown one's button, as a
+    // player would, and holds the script for kPromptSettleFrames after each tap (settlesAt is the caller's, 0 at
+    // first).
+    static bool CloseInTheWay(Engine::Runtime& runtime, std::int64_t& settlesAt);
 
     void LateUpdate() override;
 
@@ -139,9 +143,9 @@ private:
     [[nodiscard]] bool PushesPending() const;
     void Advance(Wait next);
     bool Press(std::string_view button);
-    // Whether a shown prompt holds the script back: it presses the prompt's first button, then waits for it to go.
     bool PromptInTheWay();
     void Tap(std::string_view what, Engine::Vector2 point);
+    static void TapAt(Engine::Runtime& runtime, std::string_view what, Engine::Vector2 point);
     void Fail(std::string reason);
 
     std::string m_wanted;

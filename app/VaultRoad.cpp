@@ -1,6 +1,7 @@
 #include "app/VaultRoad.h"
 
 #include "app/AppLog.h"
+#include "app/MapTapRoad.h"
 #include "app/RoadSteps.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -331,6 +332,9 @@ void VaultRoad::LateUpdate()
     {
         if (steps.Landings() == 0 || frame <= steps.LandedAtFrame() + kSettleFrames || PresentationRunning())
             return;
+        // The map's prompts open when it lands: the player closes them before opening the bag.
+        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+            return;
         auto* hub = Controller<UI::Framework::IController>(Map::Screens::UniversalHubController::kId);
         const auto found = hub != nullptr ? hub->Elements().find(kBagButton)
                                           : UI::Framework::IController::ElementMap::const_iterator{};
@@ -364,6 +368,9 @@ void VaultRoad::LateUpdate()
             Finish({});
             return;
         }
+        // The landing's popups keep coming while the vault is open: each is closed before the next step.
+        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+            return;
         // Some answers come while the step presses (a refusal made on the screen itself).
         m_phase = Phase::WaitForAnswer;
         m_phaseFrame = frame;

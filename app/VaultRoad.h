@@ -77,6 +77,7 @@ private:
     Phase m_phase = Phase::WaitForLanding;
     bool m_answered = false;
     std::int64_t m_phaseFrame = 0;
+    std::int64_t m_promptSettlesAt = 0; // what is in the way is closed before the bag and before each step
     std::string m_heroRevealed;
     bool m_revealFinished = false;
     Core::ChList m_subscriptions;

@@ -616,7 +616,14 @@ TABLE = [
                               exact("pack opening Mirel: cine_PO_Test in empty"),
                               exact("cutscene cine_PO_Test: segment 0 after 0 frames"),
                               exact("pack opening Mirel done, pushed vault"), MAP_READY],
-                       absent=[app(r"step vault failed.*")], last=MAP_READY)]),
+                       absent=[app(r"step vault failed.*")], last=MAP_READY),
+                   # The map's prompts and the landing's popups are closed before the bag and each step, so the
+                   # picture shows the vault's discard panel over the vault.
+                   Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
+                        "{case}/vault.png", "--screenshot-on", "vault discard Credits"],
+                       lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
+                       pictures=[("vault.png", 1080, 2340)],
+                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
