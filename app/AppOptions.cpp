@@ -30,6 +30,8 @@ using Core::Result;
 
 // The last frame a scripted step may name (the input script's own bound).
 constexpr std::int64_t kMaxInputFrame = 1'000'000'000;
+// The most frames a picture may follow its --screenshot-on line by (an hour of frames at 30 a second).
+constexpr std::int64_t kMaxScreenshotAfter = 108'000;
 
 // The longest part of a value an error echoes: enough for a path, and a whole pasted file is not printed.
 constexpr std::size_t kMaxEchoedBytes = 256;
@@ -641,6 +643,16 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.ScreenshotOn, v[0], "--screenshot-on", "the text a printed line begins with");
+     }},
+    {"--screenshot-after", "", 1, "N", "", "take --screenshot-on's picture N frames after the line's frame (0 or more)",
+     [](AppOptions& o, Values v)
+     {
+         const auto frames = ParseFrameNumber(v[0], kMaxScreenshotAfter);
+         if (!frames && v[0] != "0")
+             return Bad(Core::Format("--screenshot-after needs a frame count of 0 to {0}, not '{1}'",
+                                     kMaxScreenshotAfter, Echo(v[0])));
+         o.ScreenshotAfter = frames.value_or(0);
+         return Result<void>::Ok();
      }},
     {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
      [](AppOptions& o, Values v)

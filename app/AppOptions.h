@@ -49,6 +49,9 @@ struct AppOptions
     // --screenshot-on: the picture at the end of the frame that printed the first line beginning with this; empty:
     // at --screenshot-frame or the run's last
     std::string ScreenshotOn;
+    // --screenshot-after: with --screenshot-on, the frames between that line's frame and the picture's (a screen
+    // that fades in, a banner that slides)
+    std::int64_t ScreenshotAfter = 0;
     std::string UiDumpFile;      // --ui-dump: what the screen shows, as JSON lines; empty: none
     bool AnimDemo = false;       // the engine alone, playing the animation demo (app/AnimDemo.h)
     bool AnimEventsDemo = false; // one model's animation events, no login (app/AnimEventsDemoRoad.h)

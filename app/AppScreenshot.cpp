@@ -86,7 +86,7 @@ AppScreenshot::AppScreenshot(Engine::Runtime& runtime, const AppOptions& options
         m_shot->DumpTo(options.UiDumpFile);
     m_runtime = &runtime;
     if (!options.ScreenshotOn.empty())
-        WatchLines(options.ScreenshotOn);
+        WatchLines(options.ScreenshotOn, options.ScreenshotAfter);
 }
 
 AppScreenshot::~AppScreenshot()
@@ -96,27 +96,28 @@ AppScreenshot::~AppScreenshot()
         m_runtime->RemoveFrameStage(m_endOfFrame);
 }
 
-void AppScreenshot::WatchLines(std::string text)
+void AppScreenshot::WatchLines(std::string text, std::int64_t framesAfter)
 {
     m_onText = std::move(text);
     // Every line the run prints at Info and above is published; the first that begins with the text arms the
-    // picture, whatever step of the frame printed it, and this end-of-frame step takes it (a line printed by an
-    // end-of-frame step that runs after this one is taken at the end of the next frame).
+    // picture, whatever step of the frame printed it, and this end-of-frame step takes it framesAfter frames later
+    // (a line printed by an end-of-frame step that runs after this one counts from the next frame).
     m_lines = Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [this](const Core::LogGroup::EvtLog& line)
+        [this, framesAfter](const Core::LogGroup::EvtLog& line)
         {
-            if (!m_lineSeen && line.Message.starts_with(m_onText))
-                m_lineSeen = true;
+            if (!m_takeAtFrame && line.Message.starts_with(m_onText))
+                m_takeAtFrame = m_runtime->FrameCount() + framesAfter;
         });
-    m_endOfFrame = m_runtime->AddFrameStage(Engine::FrameStage::EndOfFrame, "screenshot-on",
-                                            [this]
-                                            {
-                                                if (m_lineSeen && !m_shot->Taken())
-                                                {
-                                                    m_lines.Dispose();
-                                                    m_shot->Finish();
-                                                }
-                                            });
+    m_endOfFrame =
+        m_runtime->AddFrameStage(Engine::FrameStage::EndOfFrame, "screenshot-on",
+                                 [this]
+                                 {
+                                     if (m_takeAtFrame && m_runtime->FrameCount() >= *m_takeAtFrame && !m_shot->Taken())
+                                     {
+                                         m_lines.Dispose();
+                                         m_shot->Finish();
+                                     }
+                                 });
 }
 
 bool AppScreenshot::Finish()
@@ -124,9 +125,11 @@ bool AppScreenshot::Finish()
     if (m_shot == nullptr)
         return m_error.empty();
     if (!m_onText.empty() && !m_shot->Taken())
-        Engine::EngineLog::Write(Engine::LogType::Warning, std::string("screenshot: no line began with ") +
-                                                               AppOptions::Quote(m_onText) +
-                                                               "; taken at the last frame");
+        Engine::EngineLog::Write(Engine::LogType::Warning,
+                                 m_takeAtFrame ? std::string("screenshot: the run ended before frame ") +
+                                                     std::to_string(*m_takeAtFrame) + "; taken at the last frame"
+                                               : std::string("screenshot: no line began with ") +
+                                                     AppOptions::Quote(m_onText) + "; taken at the last frame");
     m_shot->Finish();
     return m_error.empty();
 }

@@ -45,14 +45,14 @@ public:
 
 private:
     // --screenshot-on: the printed lines are watched until one begins with the text; the picture follows at the
-    // end of that frame.
-    void WatchLines(std::string text);
+    // end of that frame, or of the frame that many frames later.
+    void WatchLines(std::string text, std::int64_t framesAfter);
 
     Engine::Runtime* m_runtime = nullptr;
     std::unique_ptr<Engine::Screenshot> m_shot;
     std::string m_error;
     std::string m_onText;
-    bool m_lineSeen = false;
+    std::optional<std::int64_t> m_takeAtFrame; // set once the line was printed
     Core::ChList m_lines;
     Engine::FrameStageId m_endOfFrame = 0;
 };

@@ -245,10 +245,14 @@ TEST_F(AppScreenshotTest, ALineBeginningWithTheTextTakesThePictureAtTheEndOfItsF
     {
         const char* Name;
         std::int64_t PrintedAt; // 0: never
+        std::int64_t After;     // --screenshot-after
         std::int64_t Expected;  // the picture's frame
-        bool Warned;
+        const char* Warning;    // empty: none
     };
-    for (const Case c : {Case{"printed at frame 3", 3, 3, false}, Case{"never printed", 0, 6, true}})
+    for (const Case c :
+         {Case{"printed at frame 3", 3, 0, 3, ""}, Case{"never printed", 0, 0, 6, "screenshot: no line began with "},
+          Case{"two frames after the line", 3, 2, 5, ""},
+          Case{"the run ends first", 3, 10, 6, "screenshot: the run ended before frame 13"}})
     {
         SCOPED_TRACE(c.Name);
         Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
@@ -256,6 +260,7 @@ TEST_F(AppScreenshotTest, ALineBeginningWithTheTextTakesThePictureAtTheEndOfItsF
         AppOptions options;
         options.ScreenshotFile = (Folder / "on.png").string();
         options.ScreenshotOn = "cutscene cine_Stage: panel";
+        options.ScreenshotAfter = c.After;
         ASSERT_FALSE(options.RefusalIn(AppOptions::BuildKind::Development).has_value());
         Core::Testing::LogCapture log;
         AppScreenshot screenshot(runtime, options);
@@ -279,10 +284,12 @@ TEST_F(AppScreenshotTest, ALineBeginningWithTheTextTakesThePictureAtTheEndOfItsF
                             "screenshot " + options.ScreenshotFile + " " + std::to_string(runtime.Screen().Width) +
                                 "x" + std::to_string(runtime.Screen().Height) + " frame " + std::to_string(c.Expected)),
                   lines.end());
-        const bool warned = std::any_of(lines.begin(), lines.end(),
-                                        [](const std::string& l)
-                                        { return l.find("screenshot: no line began with ") != std::string::npos; });
-        EXPECT_EQ(warned, c.Warned);
+        const bool warned =
+            std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("screenshot: "); });
+        EXPECT_EQ(warned, *c.Warning != '\0');
+        if (*c.Warning != '\0')
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& l) { return l.starts_with(c.Warning); }));
         std::filesystem::remove(options.ScreenshotFile);
     }
 }

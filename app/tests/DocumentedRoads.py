@@ -529,7 +529,8 @@ TABLE = [
           ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("rewards", [], 85, 1100, (28, 36, 64)),
           ("character-event", [], 85, 1100, (30, 39, 56)),
-          ("message", ["--screenshot-frame", "266"], 100, 590, (42, 53, 80)),
+          ("message", ["--screenshot-on", "popup-sample: message opened", "--screenshot-after", "60"], 100, 590,
+           (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30)),
           ("vault-expansion", [], 85, 1100, (30, 39, 56))]],
@@ -537,11 +538,12 @@ TABLE = [
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                      r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
                      r"character-event or vault-expansion, not 'banner'"),
-    # The map's notices fade out by themselves (3.3 s from frame 196, the landing after today's template download):
-    # the picture is taken while the banner shows, once the scripted player has closed the two prompts the map opens
-    # on landing (each read for 30 frames).
+    # The map's notices fade out by themselves (3.3 s from the sample's opening): the picture is taken 60 frames after
+    # it, while the banner shows, once the scripted player has closed the two prompts the map opens on landing (each
+    # read for 30 frames).
     *[Case(f"popup-sample-{name}", [Run(
-        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "266"],
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-on",
+         f"popup-sample: {name} opened", "--screenshot-after", "60"],
         lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
         pictures=[("notice.png", 1080, 2340)], pixels=[("notice.png", 90, 2110, Near((42, 53, 80)))],
         last=MAP_READY)]) for name in ("notice-closer", "notice-quest")],
@@ -555,14 +557,14 @@ TABLE = [
     # player's tap on it completes.
     Case("tutorial-sample-welcome", [Run(
         ["--login", "guest", "--tutorial-sample", "Welcome", "--screenshot", "{case}/welcome.png",
-         "--screenshot-frame", "335"],
+         "--screenshot-on", "tutorial-sample: Welcome started", "--screenshot-after", "10"],
         lines=[LANDING, exact('tutorial Welcome: line 1 "Vexa"'), app(r"tutorial-sample: Welcome started at frame \d+"),
                MAP_READY],
         pictures=[("welcome.png", 1080, 2340)], pixels=[("welcome.png", 80, 490, Near((255, 255, 255)))],
         last=MAP_READY)]),
     Case("tutorial-sample-missions", [Run(
         ["--login", "guest", "--tutorial-sample", "Missions", "--screenshot", "{case}/missions.png",
-         "--screenshot-frame", "335"],
+         "--screenshot-on", "tutorial-sample: Missions started", "--screenshot-after", "10"],
         lines=[LANDING, app(r"tutorial-sample: Missions started at frame \d+"),
                exact("tutorial Missions: target Hub_Controller.hub_missions_btn lifted at screen (921, 1928), "
                      "arrow ARROW_DOWN"), exact("tutorial-sample: tap at screen (921, 1928)"),
@@ -636,11 +638,11 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (1056 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
-    # event popup and the vault overflow popup read for 30 frames by the scripted player; a larger template download
-    # moves it later): frame 1064 falls inside whatever small shift the road takes.
+    # (the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character event
+    # popup and the vault overflow popup read for 30 frames by the scripted player): the picture is taken 18 frames
+    # after that line, wherever the landing moves it.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "1064"],
+                        "--screenshot-on", "toast TOAST_QUEST_COMPLETED shown", "--screenshot-after", "18"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
@@ -649,11 +651,11 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from about frame 595 today (the template
-    # download's pages set the start) until the scripted player closes it 30 frames later; the sequence goes on only
-    # once the overview has ended it.
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from its line on until the scripted player
+    # closes it 30 frames later (the picture is taken 17 frames after the line); the sequence goes on only once the
+    # overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "612"],
+                           "--screenshot-on", "rewards SIMPLE shown", "--screenshot-after", "17"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
@@ -1012,11 +1014,13 @@ TABLE = [
                    exact("choice cine_Dialogue: Decide.Crucial -> segment 3")],
             pictures=[("flat.png", 1080, 2340)], pixels=[("flat.png", 540, 380, Near((245, 238, 220)))])]),
     # The talking-head fixture tapped on line by line: four lines alternating between the speakers and sides. The
-    # picture is taken while the second line shows (its box faded in); the point is on the box's panel.
+    # picture is taken while the second line shows, 17 frames after it began (its box faded in); the point is on the
+    # box's panel.
     Case("cinematic-thc", [Run(["--login", "guest", "--cinematic", "thc_Fixture", "--cinematic-taps", "--screenshot",
-                                "{case}/thc.png", "--screenshot-frame", "296"], lines=[
+                                "{case}/thc.png", "--screenshot-on", "thc thc_Fixture: line 1",
+                                "--screenshot-after", "17"], lines=[
         LANDING, exact("cinematic thc_Fixture: start THC"), exact("thc thc_Fixture: line 0 Mirel left"),
-        exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame 296",
+        exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame \d+",
         exact("thc thc_Fixture: line 2 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right")],
         counts=[(app(r"thc thc_Fixture: line .*"), 4)],
         pictures=[("thc.png", 1080, 2340)], pixels=[("thc.png", 100, 1620, Near((245, 238, 220)))])]),
