@@ -60,7 +60,9 @@ private:
     }
 };
 
-class RigTypeHelper final : public Engine::Component
+// The rig a model is built on. The playback's helper, which also builds the model's rig jobs, is one of these, so a
+// model carries one helper whichever side added it first.
+class RigTypeHelper : public Engine::Component
 {
 public:
     AnimationRigType RigType = AnimationRigType::Medium;

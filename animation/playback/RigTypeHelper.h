@@ -12,6 +12,7 @@
 //     auto jobs = rig.CollectRequestedAnimationJobs(Placement::PostClip, graph, &animator, &clipRig);
 
 #include "animation/api/AnimationRigType.h"
+#include "animation/api/AnimationSet.h"
 #include "animation/playback/IAnimationJobs.h"
 #include "animation/playback/JointPath.h"
 #include "animation/playback/JointPathCollection.h"
@@ -30,7 +31,7 @@ class Transform;
 namespace Ruvadi::Animation::Playback
 {
 
-class RigTypeHelper final : public Engine::Component, public Avatar::IMeshAssemblerHelper, public IAnimationJobs
+class RigTypeHelper final : public Animation::RigTypeHelper, public Avatar::IMeshAssemblerHelper, public IAnimationJobs
 {
 public:
     // The rig type a clip was authored for.
@@ -47,7 +48,6 @@ public:
     std::shared_ptr<const JointPathCollection> _armTwistJointsPaths;
     std::shared_ptr<const JointPathCollection> _legTwistJointsPaths;
     std::vector<std::shared_ptr<const JointPath>> _lockJointPaths;
-    AnimationRigType RigType = AnimationRigType::Medium;
 
     // Found by Init, below this object; borrowed from the model's tree.
     std::vector<Engine::Transform*> ArmTwistJoints;

@@ -3,6 +3,7 @@
 #include "animation/playback/TwistJointScaleJob.h"
 #include "animation/playback/tests/RigTestModel.h"
 #include "avatar/api/IMeshInstance.h"
+#include "core/MiscHelper.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimationCurve.h"
@@ -325,6 +326,19 @@ TEST(RigTypeHelper, CollectsTheJointsFoundByPathWithTheirRestRotations)
     EXPECT_FALSE(partial.HasTwistJoints());
     EXPECT_EQ(partial.LockJoints, (std::vector<Engine::Transform*>{model.LegTwist}));
     EXPECT_NEAR(AngleBetween(partial.LockJointInitPosList[0], Engine::Quaternion::Identity()), 0.0f, 1e-3f);
+}
+
+// The clip sets and the models' screens ask a model's rig of the helper the playback set up, and the assembler's
+// rig lands on that same helper rather than on a second one.
+TEST(RigTypeHelper, IsTheRigTheModelsSetsAndScreensRead)
+{
+    RigTestModel model;
+    auto& helper = model.Helper(AnimationRigType::Tall, true, false);
+    EXPECT_EQ(Animation::RigTypeHelper::Of(*model.Root), AnimationRigType::Tall);
+    EXPECT_EQ(model.Root->GetComponent<Animation::RigTypeHelper>(), &helper);
+    Core::MiscHelper::GetOrAddComponent<Animation::RigTypeHelper>(*model.Root).RigType = AnimationRigType::Small;
+    EXPECT_EQ(helper.RigType, AnimationRigType::Small);
+    EXPECT_EQ(model.Root->GetComponents<Animation::RigTypeHelper>().size(), 1u);
 }
 
 class ObjectInstance final : public Avatar::IMeshInstance
