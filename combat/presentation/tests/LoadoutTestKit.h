@@ -88,9 +88,15 @@ protected:
         for (auto& t : ExtraTemplates())
             templates.push_back(std::move(t));
         SetTemplates(std::move(templates));
+        Hold(HeroRecords());
+    }
+
+    // The heroes the player holds.
+    [[nodiscard]] virtual std::vector<State::Testing::RuvadiInventoryItemProto> HeroRecords() const
+    {
         auto ace = HeroRecord("Ace", 5);
         ace.MutablePlayerCharacter().CombatUseLimitsTracker.Mutable().CurrentUses = 1;
-        Hold({ace, HeroRecord("Bolt", 3), HeroRecord("Cyd", 7)});
+        return {ace, HeroRecord("Bolt", 3), HeroRecord("Cyd", 7)};
     }
 
     // Templates a test adds to the world's.
