@@ -1,0 +1,40 @@
+#pragma once
+// One pip of the enemy waves' row: the image "<id>.pip" under the parent controller, coloured
+// EnemyWavePipActive or EnemyWavePipInactive of the UI manager's colour configuration (taken when the pip is
+// built); without one it is fully transparent. Main thread only.
+//
+//     WavePipSubController pip("wave_pip_0", "CombatVisuals_Controller");
+//     pip.SetStatus(true);
+
+#include "ui/framework/api/ColorConfig.h"
+#include "ui/framework/controllers/BaseSubController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::UI::Framework
+{
+class ImageElement;
+}
+
+namespace Ruvadi::Combat::Presentation
+{
+
+class WavePipSubController final : public UI::Framework::BaseSubController
+{
+public:
+    WavePipSubController(std::string id, const std::string& parentControllerId);
+    ~WavePipSubController() override;
+
+    void SetStatus(bool active);
+    void Dispose() override {}
+
+    [[nodiscard]] UI::Framework::ImageElement& Pip() const { return *_pip; }
+
+private:
+    std::shared_ptr<UI::Framework::ImageElement> _pip;
+    std::optional<UI::Framework::ColorConfig> _colorConfig;
+};
+
+} // namespace Ruvadi::Combat::Presentation
