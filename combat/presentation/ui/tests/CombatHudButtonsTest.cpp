@@ -398,7 +398,8 @@ TEST_F(CombatHudButtonsTest, TheRoadHearsOfAnAbilityOnceItsFillReachesOne)
         button->UpdateEnergy(energy);
         empty->UpdateEnergy(energy);
     }
-    EXPECT_EQ(Road.Lines, (std::vector<std::string>{"ready Hero_Vex ab01_button_0", "ready Hero_Vex ab01_button_0"}))
+    EXPECT_EQ(Road.Lines,
+              (std::vector<std::string>{"ready Hero_Vex 1 ab01_button_0", "ready Hero_Vex 1 ab01_button_0"}))
         << "once per charge, and never for a button without a hero";
 }
 
