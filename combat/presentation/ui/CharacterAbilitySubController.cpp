@@ -101,6 +101,8 @@ void CharacterAbilitySubController::SetNewCharacter(std::string characterName, s
     UpdatePortraitImage();
     UpdateDescription();
     Enable();
+    // A button disposed at the last fight's unload hears the tutorials and the focus again with its new hero.
+    Subscribe();
 }
 
 void CharacterAbilitySubController::UpdatePortraitImage()
