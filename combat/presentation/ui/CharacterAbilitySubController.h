@@ -56,7 +56,8 @@ public:
     // Takes the hero off: the name and portrait are cleared and the button hides.
     void Disable();
     void SetHighlight(bool active);
-    // Stores and shows the energy; reaching 1 from below tells the HUD's followers (EvtHudAbilityReady).
+    // Stores and shows the energy; the ready marker's coming up tells the road's HUD observer (OnAbilityReady)
+    // for a button with a hero.
     void UpdateEnergy(float characterEnergy) override;
 
     void OnPressAction() override;
