@@ -12,6 +12,7 @@
 //     Ruvadi::Core::StaticCh<TurnSwitchEvt>::Send({.IsFriendlyTurn = true});   // "PLAYER TURN" for 1.2 s
 
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "combat/presentation/ui/ProcIconSubController.h"
 #include "core/ChList.h"
 #include "engine/Color.h"
 #include "engine/RoutineHost.h"
@@ -51,7 +52,6 @@ class CharacterAbilitySubController;
 class CharacterHealthSubController;
 class CombatVisualsUIElement;
 class MeleeButtonSubController;
-class ProcIconHandler;
 class RangedButtonSubcontroller;
 
 class CombatSceneController final : public UI::Framework::BaseController
@@ -75,10 +75,6 @@ public:
 
     [[nodiscard]] UI::Framework::FieldElementList FieldElements() const;
 
-    // value ÷ maximum for a bar; an empty bar for a maximum of 0 or below (a hero without shields, a fight
-    // without action points), never a division by 0.
-    [[nodiscard]] static float Fill(std::int32_t value, std::int32_t maximum);
-
     // ---- What the tests and the app's road read --------------------------------------------------------------
     [[nodiscard]] const std::optional<OnStateSwitch>& PendingStateSwitch() const { return _pendingStateToSwitch; }
     [[nodiscard]] bool PausePanelVisible() const { return _pausePanelVisible; }
@@ -96,7 +92,7 @@ public:
     [[nodiscard]] MeleeButtonSubController& MeleeButton() const { return *_meleeButtonSubController; }
     [[nodiscard]] RangedButtonSubcontroller& RangedButton() const { return *_rangedButtonSubcontroller; }
     [[nodiscard]] const std::vector<std::shared_ptr<ActionBarSubController>>& ActionBars() const { return _apBars; }
-    [[nodiscard]] ProcIconHandler& ProcIcons() const { return *_procIconHandler; }
+    [[nodiscard]] ProcIconSubController::ProcIconHandler& ProcIcons() const { return *_procIconHandler; }
     [[nodiscard]] CombatVisualsUIElement& CombatController() const { return *_combatController; }
 
     [[nodiscard]] UI::Framework::RectElement& RectSwapParent() const { return *_rectSwapParent; }
@@ -266,7 +262,7 @@ private:
     std::unique_ptr<MeleeButtonSubController> _meleeButtonSubController;
     std::unique_ptr<RangedButtonSubcontroller> _rangedButtonSubcontroller;
     std::vector<std::shared_ptr<ActionBarSubController>> _apBars;
-    std::unique_ptr<ProcIconHandler> _procIconHandler;
+    std::unique_ptr<ProcIconSubController::ProcIconHandler> _procIconHandler;
 
     std::optional<OnStateSwitch> _pendingStateToSwitch;
     bool _canSwitchLeft = true;

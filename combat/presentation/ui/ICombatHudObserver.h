@@ -1,11 +1,11 @@
 #pragma once
-// A developer hook: the app's road hears what the combat screen shows and what the player presses on it, to print
-// it ("hud: ..." lines). Every hook has an empty default. Set class-wide with CombatHudRoad::SetObserver (null for
-// none, the default; not owned). The scene controller, the floating bars' placement and the HUD's buttons call it.
-// Main thread only.
+// A developer hook: the app's road hears the banners the combat screen starts, to print them ("hud: turn ...",
+// "hud: wave ..."); the buttons announce their presses and ready fills on channels (CombatHudEvents.h) and the
+// floating bars their copies through CombatVisualsUIControl::SetOnPlaced. Every hook has an empty default. Set
+// class-wide with CombatHudRoad::SetObserver (null for none, the default; not owned). Main thread only.
 //
 //     if (ICombatHudObserver* road = CombatHudRoad::Observer())
-//         road->OnButtonPressed("melee_button");
+//         road->OnTurnBanner(true);
 
 #include <cstdint>
 #include <string_view>
@@ -25,20 +25,6 @@ public:
     {
         (void)current;
         (void)total;
-    }
-    // A floating copy of the bars was placed over that actor (the world-space interface).
-    virtual void OnBarsPlaced(std::string_view actorName, std::int32_t actorId)
-    {
-        (void)actorName;
-        (void)actorId;
-    }
-    // A HUD button's press action ran; the button's sub-controller or element id ("melee_button", "ab01_button_0").
-    virtual void OnButtonPressed(std::string_view button) { (void)button; }
-    // An ability button's fill reached 1: the hero on it and the button's id ("ab01_button_0").
-    virtual void OnAbilityReady(std::string_view character, std::string_view button)
-    {
-        (void)character;
-        (void)button;
     }
 };
 
