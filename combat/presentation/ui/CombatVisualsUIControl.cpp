@@ -2,7 +2,6 @@
 
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
-#include "combat/presentation/ui/ICombatHudObserver.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -201,14 +200,12 @@ void CombatVisualsUIControl::ProcessNewData()
     ApplyOverrides();
     copy.GetTransform().SetRotation(Engine::Quaternion::Identity());
     ++_copiesPlaced;
-    if (ICombatHudObserver* road = CombatHudRoad::Observer())
+    if (_onPlaced)
     {
         const CombatCharacter* character = anchor->Character();
-        road->OnBarsPlaced(character != nullptr ? std::string_view(character->Name) : std::string_view(copy.Name()),
-                           _data._actorId);
+        _onPlaced(_data._actorId,
+                  character != nullptr ? std::string_view(character->Name) : std::string_view(copy.Name()), copy);
     }
-    if (_onPlaced)
-        _onPlaced(_data._actorId, copy);
 }
 
 } // namespace Ruvadi::Combat::Presentation

@@ -7,7 +7,6 @@
 
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/ui/CombatVisualsUIElement.h"
-#include "combat/presentation/ui/ICombatHudObserver.h"
 #include "combat/presentation/ui/tests/HudBarsTestKit.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -55,22 +54,9 @@ std::shared_ptr<Engine::ObjectTemplate> FloatingTemplate(const std::string& name
                                                     });
 }
 
-class RecordingRoad final : public ICombatHudObserver
-{
-public:
-    void OnBarsPlaced(std::string_view actorName, std::int32_t actorId) override
-    {
-        Lines.push_back(std::string(actorName) + " " + std::to_string(actorId));
-    }
-    std::vector<std::string> Lines;
-};
-
 class CombatVisualsUIControlTest : public testing::Test
 {
 protected:
-    CombatVisualsUIControlTest() { CombatHudRoad::SetObserver(&Road); }
-    ~CombatVisualsUIControlTest() override { CombatHudRoad::SetObserver(nullptr); }
-
     CharacterVisuals& Actor(const std::string& name, Team team, Engine::Vector3 position)
     {
         auto& object = Stage.Scene.Object(name);
@@ -86,6 +72,9 @@ protected:
         auto& control = object.AddComponent<CombatVisualsUIControl>();
         control.SetId(id);
         control.SetTemplates(EnemyTemplate, PlayerTemplate);
+        control.SetOnPlaced(
+            [this](std::int32_t actorId, std::string_view name, Engine::GameObject& copy)
+            { Placed.push_back(std::string(name) + " " + std::to_string(actorId) + " " + copy.Name()); });
         return control;
     }
 
@@ -114,7 +103,7 @@ protected:
     }
 
     Testing::HudStage Stage{kParent};
-    RecordingRoad Road;
+    std::vector<std::string> Placed; // "name id copy" of each placement told
     std::shared_ptr<CombatVisualsUIElement> Element =
         F::MakeElement<CombatVisualsUIElement>(std::string("enemy_controller"), std::string(kParent));
     std::shared_ptr<Engine::ObjectTemplate> EnemyTemplate = FloatingTemplate("EnemyFloating");
@@ -163,7 +152,8 @@ TEST_F(CombatVisualsUIControlTest, ThreeSpawnsPlaceThreeCopiesNamedByEachActor)
         EXPECT_TRUE(Registered(prefix + "img_health_fill"));
         EXPECT_TRUE(Registered(prefix + "text_char_level")) << "inactive controls are renamed and registered too";
     }
-    EXPECT_EQ(Road.Lines, (std::vector<std::string>{"EnemyFloating 3", "EnemyFloating 5", "EnemyFloating 11"}))
+    EXPECT_EQ(Placed, (std::vector<std::string>{"EnemyFloating 3 EnemyFloating", "EnemyFloating 5 EnemyFloating",
+                                                "EnemyFloating 11 EnemyFloating"}))
         << "an actor without its combat character is named by its copy";
 }
 
