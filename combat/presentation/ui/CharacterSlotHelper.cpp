@@ -40,8 +40,10 @@ LoadoutSlotData CharacterSlotHelper::CreateCharacterLoadoutSlotData(const std::s
     const auto* record = roster.GetPlayerCharacter(charId);
     const std::int32_t level = roster.GetPlayerCharacterLevel(charId, record);
     const std::int32_t maxUses = MaxDailyUses(level);
+    // A hero without a limit keeps -1 for its uses left too, whatever its tracker counted: -1 minus the uses would
+    // read as a spent limit to whoever checks the counter.
     std::int32_t usesLeft = maxUses;
-    if (record != nullptr && record->CombatUseLimitsTracker)
+    if (maxUses != -1 && record != nullptr && record->CombatUseLimitsTracker)
         usesLeft = maxUses - record->CombatUseLimitsTracker->CurrentUses;
 
     LoadoutSlotData data;
