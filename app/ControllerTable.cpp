@@ -4,6 +4,10 @@
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
+#include "combat/presentation/ui/CombatDifficultySliderScreenController.h"
+#include "combat/presentation/ui/CombatLoadoutRecommendationsScreenController.h"
+#include "combat/presentation/ui/CombatLoadoutSelectionScreenController.h"
+#include "combat/presentation/ui/EnemyOverviewScreenController.h"
 #include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultOverflowPopupController.h"
@@ -69,6 +73,10 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kRosterScreenControllerRow,
                            Avatar::UI::kCharacterControllerRow,
                            Avatar::UI::kCharacterInfoScreenControllerRow,
+                           Combat::Presentation::kCombatLoadoutSelectionScreenControllerRow,
+                           Combat::Presentation::kCombatLoadoutRecommendationsScreenControllerRow,
+                           Combat::Presentation::kEnemyOverviewScreenControllerRow,
+                           Combat::Presentation::kCombatDifficultySliderScreenControllerRow,
                            Map::Screens::kMapScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
                            Map::Screens::kVillainSpawnOverviewControllerRow,
