@@ -8,6 +8,7 @@
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "combat/presentation/encounters/CombatDifficultyMeter.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
+#include "combat/presentation/encounters/tests/EncountersTestKit.h"
 #include "combat/presentation/ui/CharacterSlotHelper.h"
 #include "combat/presentation/ui/CombatDifficultySliderScreenController.h"
 #include "combat/presentation/ui/LoadoutItemSubController.h"
@@ -23,6 +24,7 @@
 #include "state/rules/ValueCurveManager.h"
 #include "state/tests/ManagerTestKit.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
+#include "ui/framework/elements/RectElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/RequirementTestKit.h"
 
@@ -54,16 +56,15 @@ struct PickerRoster
             roster->Records[id].RefCiCharacterInfo = id;
             roster->Records[id].CombatUseLimitsTracker.Mutable().CurrentUses = i % 4;
         }
-        stage.SetTemplates({State::Testing::Envelope("CCV_CharacterConfigValues",
-                                                     [](Protos::Gmt::RuvadiGMTProto& e)
-                                                     {
-                                                         auto& entry = e.MutableCharacterConfigValues()
-                                                                           .CombatUseLimits.Mutable()
-                                                                           .MaxUsages.Mutable()
-                                                                           .Entry.emplace_back();
-                                                         entry.Level = 0;
-                                                         entry.Value = 3;
-                                                     })});
+        stage.SetTemplates({State::Testing::Envelope(
+            "CCV_CharacterConfigValues",
+            [](Protos::Gmt::RuvadiGMTProto& e)
+            {
+                auto& entry =
+                    e.MutableCharacterConfigValues().CombatUseLimits.Mutable().MaxUsages.Mutable().Entry.emplace_back();
+                entry.Level = 0;
+                entry.Value = 3;
+            })});
         for (const char* rejected : {"Hero_7", "Hero_150", "Hero_299"})
             rules.AddRule(std::make_shared<Core::FilterRuleDoesNotEqualString>(rejected));
         registry.RegisterController("Combat_Loadout_Controller");
@@ -87,7 +88,10 @@ void PickerListOf300Heroes(benchmark::State& state)
     PickerRoster fixture;
     P::CharacterSlotHelper helper;
     int selected = 0;
-    const auto onSelect = [&selected](const P::LoadoutSlotData&) { ++selected; };
+    const auto onSelect = [&selected](const P::LoadoutSlotData&)
+    {
+        ++selected;
+    };
     if (helper.GetAllItemSubControllers("Combat_Loadout_Controller", onSelect, &fixture.rules).size() !=
         static_cast<std::size_t>(kHeroes - 3))
     {
@@ -126,8 +130,8 @@ struct GradedFight
 {
     GradedFight()
     {
-        auto loaded = Combat::Core::TemplateFightFixture::LoadTemplates("typical-fight-templates",
-                                                                        RUVADI_COMBAT_FIXTURE_DIR);
+        auto loaded =
+            Combat::Core::TemplateFightFixture::LoadTemplates("typical-fight-templates", RUVADI_COMBAT_FIXTURE_DIR);
         if (!loaded)
         {
             error = loaded.Error().Message;
@@ -147,6 +151,10 @@ struct GradedFight
 
     std::shared_ptr<State::Rules::GmtStore> store = std::make_shared<State::Rules::GmtStore>();
     Singleton<State::IGmtManager>::Restore gmtSwap = Singleton<State::IGmtManager>::Temp(store);
+    Singleton<State::IInventoryManager>::Restore inventorySwap =
+        Singleton<State::IInventoryManager>::Temp(std::make_shared<P::Testing::EntitlementInventory>());
+    Singleton<State::IConditionalManager>::Restore conditionsSwap =
+        Singleton<State::IConditionalManager>::Temp(std::make_shared<P::Testing::NamedConditions>());
     std::shared_ptr<State::Rules::ValueCurveManager> curves = std::make_shared<State::Rules::ValueCurveManager>();
     Singleton<State::Rules::IValueCurveManager>::Restore curvesSwap =
         Singleton<State::Rules::IValueCurveManager>::Temp(curves);
