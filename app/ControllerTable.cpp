@@ -4,6 +4,10 @@
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
+#include "combat/presentation/ui/CombatDifficultySliderScreenController.h"
+#include "combat/presentation/ui/CombatLoadoutRecommendationsScreenController.h"
+#include "combat/presentation/ui/CombatLoadoutSelectionScreenController.h"
+#include "combat/presentation/ui/EnemyOverviewScreenController.h"
 #include "combat/presentation/ui/PlayerAvatarScreenController.h"
 #include "combat/presentation/ui/StartCombatScreenController.h"
 #include "economy/vault/ConsumablesController.h"
@@ -50,25 +54,45 @@ namespace
 {
 
 // The app's developer controllers, then the features'.
-constexpr std::array kRows{
-    kElementDemoControllerRow, kUiSampleControllerRow, UI::Screens::kKeyScreenControllerRow,
-    UI::Screens::kPromptScreenControllerRow, UI::Screens::kGenericPlayerMessagePopupControllerRow,
-    UI::Screens::kNewsPopupControllerRow, UI::Screens::kSelectedItemPopupControllerRow,
-    UI::Screens::kMissionStatusScreenControllerRow, UI::Screens::kStoryArchiveScreenControllerRow,
-    UI::Screens::kMapInteractionNoticeControllerRow, UI::Screens::kToastsControllerRow,
-    UI::Screens::kErrorControllerRow, UI::Screens::kGeneralFunctionalityScreenControllerRow,
-    UI::Screens::kRewardOverviewControllerRow, UI::Screens::kCharacterEventPopupControllerRow,
-    UI::Screens::kTooltipsControllerRow, UI::Screens::kRosterGearTabControllerRow,
-    UI::Screens::kSettingsScreenControllerRow, UI::Screens::kRosterScreenControllerRow,
-    Avatar::UI::kCharacterControllerRow, Avatar::UI::kCharacterInfoScreenControllerRow,
-    Map::Screens::kMapScreenControllerRow, Map::Screens::kUniversalHubControllerRow,
-    Map::Screens::kVillainSpawnOverviewControllerRow, Map::Screens::kFactionBaseLandingScreenControllerRow,
-    Map::Screens::kFactionBaseSelectFactionControllerRow, Map::Screens::kFactionBaseAttackingRoomControllerRow,
-    Map::Screens::kFactionBaseDefendingRoomControllerRow, Map::Screens::kLoadingSpinnerControllerRow,
-    Progression::Tutorial::kTutorialControllerRow, Economy::Vault::kConsumablesControllerRow,
-    Economy::Vault::kVaultControllerRow, Economy::Vault::kVaultOverflowPopupControllerRow,
-    // The character-select screen's.
-    Combat::Presentation::kStartCombatScreenControllerRow, Combat::Presentation::kPlayerAvatarScreenControllerRow};
+constexpr std::array kRows{kElementDemoControllerRow,
+                           kUiSampleControllerRow,
+                           UI::Screens::kKeyScreenControllerRow,
+                           UI::Screens::kPromptScreenControllerRow,
+                           UI::Screens::kGenericPlayerMessagePopupControllerRow,
+                           UI::Screens::kNewsPopupControllerRow,
+                           UI::Screens::kSelectedItemPopupControllerRow,
+                           UI::Screens::kMissionStatusScreenControllerRow,
+                           UI::Screens::kStoryArchiveScreenControllerRow,
+                           UI::Screens::kMapInteractionNoticeControllerRow,
+                           UI::Screens::kToastsControllerRow,
+                           UI::Screens::kErrorControllerRow,
+                           UI::Screens::kGeneralFunctionalityScreenControllerRow,
+                           UI::Screens::kRewardOverviewControllerRow,
+                           UI::Screens::kCharacterEventPopupControllerRow,
+                           UI::Screens::kTooltipsControllerRow,
+                           UI::Screens::kRosterGearTabControllerRow,
+                           UI::Screens::kSettingsScreenControllerRow,
+                           UI::Screens::kRosterScreenControllerRow,
+                           Avatar::UI::kCharacterControllerRow,
+                           Avatar::UI::kCharacterInfoScreenControllerRow,
+                           Combat::Presentation::kCombatLoadoutSelectionScreenControllerRow,
+                           Combat::Presentation::kCombatLoadoutRecommendationsScreenControllerRow,
+                           Combat::Presentation::kEnemyOverviewScreenControllerRow,
+                           Combat::Presentation::kCombatDifficultySliderScreenControllerRow,
+                           Combat::Presentation::kStartCombatScreenControllerRow,
+                           Combat::Presentation::kPlayerAvatarScreenControllerRow,
+                           Map::Screens::kMapScreenControllerRow,
+                           Map::Screens::kUniversalHubControllerRow,
+                           Map::Screens::kVillainSpawnOverviewControllerRow,
+                           Map::Screens::kFactionBaseLandingScreenControllerRow,
+                           Map::Screens::kFactionBaseSelectFactionControllerRow,
+                           Map::Screens::kFactionBaseAttackingRoomControllerRow,
+                           Map::Screens::kFactionBaseDefendingRoomControllerRow,
+                           Map::Screens::kLoadingSpinnerControllerRow,
+                           Progression::Tutorial::kTutorialControllerRow,
+                           Economy::Vault::kConsumablesControllerRow,
+                           Economy::Vault::kVaultControllerRow,
+                           Economy::Vault::kVaultOverflowPopupControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -27,19 +27,17 @@ namespace Gmt = Protos::Gmt;
 using State::Testing::Envelope;
 using State::Testing::HeroRecord;
 
-// Records registrations and clears; lights nothing.
+// Records registrations and clears; keeps no display and lights nothing.
 class RecordingBadges final : public UI::Screens::IBadgeDisplayManager
 {
 public:
     std::vector<std::string> Registered; // "feature/badge"
     std::vector<std::string> Cleared;    // "feature/badge"
-    std::vector<std::shared_ptr<UI::Screens::IBadgeableController>> Displays;
 
     void AddOrUpdateBadgeDisplay(const std::string& featureId, const std::string& badgeId,
-                                 std::shared_ptr<UI::Screens::IBadgeableController> controller) override
+                                 std::shared_ptr<UI::Screens::IBadgeableController>) override
     {
         Registered.push_back(featureId + "/" + badgeId);
-        Displays.push_back(std::move(controller));
     }
     void AddFeatureBadgeDisplay(const std::string&, const std::string&,
                                 std::shared_ptr<UI::Screens::IBadgeableController>,
