@@ -7,6 +7,7 @@
 #include "combat/presentation/ui/CombatDifficultySliderScreenController.h"
 #include "combat/presentation/ui/CombatLoadoutRecommendationsScreenController.h"
 #include "combat/presentation/ui/CombatLoadoutSelectionScreenController.h"
+#include "combat/presentation/ui/CombatViewLoadoutScreenController.h"
 #include "combat/presentation/ui/EnemyOverviewScreenController.h"
 #include "combat/presentation/ui/PlayerAvatarScreenController.h"
 #include "combat/presentation/ui/StartCombatScreenController.h"
@@ -80,6 +81,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Combat::Presentation::kEnemyOverviewScreenControllerRow,
                            Combat::Presentation::kCombatDifficultySliderScreenControllerRow,
                            Combat::Presentation::kStartCombatScreenControllerRow,
+                           Combat::Presentation::kCombatViewLoadoutScreenControllerRow,
                            Combat::Presentation::kPlayerAvatarScreenControllerRow,
                            Map::Screens::kMapScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
