@@ -73,12 +73,11 @@ void BindStartCombat(const PopupDocument& screen)
 {
     const std::string panel = "Content/StartCombatPanel";
     const std::string cost = Under(panel, "cost_line");
-    screen.Add<C::BasicImageUIControl>(Under(cost, "img_cost_plate"), kStartCombat, "img_cost_plate");
+    // The plates are the template's own pictures: their elements stay unbound, so no empty sprite paints them.
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_title_text"), kStartCombat, "cost_title_text");
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_override_text"), kStartCombat, "cost_override_text");
     const std::string go = Under(panel, "start_combat_rect");
     screen.Add<C::RectUIControl>(go, kStartCombat, "start_combat_rect");
-    screen.Add<C::BasicImageUIControl>(Under(go, "img_go_plate"), kStartCombat, "img_go_plate");
     screen.AddButton(Under(go, "start_combat"), kStartCombat, "start_combat");
     screen.Add<C::RectUIControl>(Under(go, "start_combat_disabled_rect"), kStartCombat, "start_combat_disabled_rect");
     screen.AddButton("Content/Header/back_button", kStartCombat, "back_button");

@@ -3,6 +3,7 @@
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "combat/presentation/ui/CombatOverviewLoadoutHelper.h"
 #include "combat/presentation/ui/EvtRecommendationToggled.h"
 #include "combat/presentation/ui/EvtUpdateLoadoutSlot.h"
 #include "combat/presentation/ui/ILoadoutRoadObserver.h"
@@ -66,19 +67,7 @@ F::FieldElementList Self::FieldElements() const
 
 std::vector<std::string> Self::GetSortedCharactersByLevel()
 {
-    const auto& roster = Singleton<State::IRosterManager>::Require();
-    std::vector<std::pair<int, std::string>> heroes;
-    for (auto& id : roster.GetUnlockedCharacterKeysSet(false))
-    {
-        const int level = roster.GetPlayerCharacterLevel(id, roster.GetPlayerCharacter(id));
-        heroes.emplace_back(level, std::move(id));
-    }
-    std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::string> ids;
-    ids.reserve(heroes.size());
-    for (auto& hero : heroes)
-        ids.push_back(std::move(hero.second));
-    return ids;
+    return CombatOverviewLoadoutHelper::GetSortedCharactersByLevel();
 }
 
 void Self::SetUseRecommended(bool value)

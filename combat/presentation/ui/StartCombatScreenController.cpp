@@ -1,5 +1,6 @@
 #include "combat/presentation/ui/StartCombatScreenController.h"
 
+#include "boot/ISceneManager.h"
 #include "boot/services/EvtSystemBackPressed.h"
 #include "combat/core/CombatHealthCheck.h"
 #include "combat/presentation/api/EncounterEvents.h"
@@ -111,6 +112,13 @@ StartCombatScreenController::StartCombatScreenController()
         _costSubController = factory("combat", _controllerId, _colorConfig);
     _chList = StaticCh<EvtStartCombatCharacterSelect>::Subscribe([this](const EvtStartCombatCharacterSelect& evt)
                                                                  { CheckAllStartCombatPrerequisites(evt); });
+    // The screen is the player's once its scene is up: the loading screen that covered the load goes.
+    _chList.Move(StaticCh<EvtCombatCharacterSelectSceneLoaded>::Subscribe(
+        [](const EvtCombatCharacterSelectSceneLoaded&)
+        {
+            if (auto* scenes = Singleton<Boot::ISceneManager>::Get()) // none: a test without scenes
+                scenes->HideLoadingScreen();
+        }));
     _chList.Move(StaticCh<EvtUpdateLoadoutSlot>::Subscribe([this](const EvtUpdateLoadoutSlot& evt)
                                                            { CheckEnterCombatFromLoadoutChange(evt); }));
     _chList.Move(StaticCh<F::EvtConsumableUsed>::Subscribe([this](const F::EvtConsumableUsed&)

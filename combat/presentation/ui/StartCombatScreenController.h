@@ -7,9 +7,10 @@
 // consumables popup for "PlayerAvatar", whose use (EvtConsumableUsed) re-runs that check. A hero placed in a slot
 // (EvtUpdateLoadoutSlot of the character loadout) re-runs the ally check over both slots. Go hands the line-up to
 // the combat visuals manager and runs the opening's callback; back ends the map interaction, leaves character
-// select and pops the screen; after either, both are ignored until the next opening (the navigation latch). The
-// system back key counts only while this screen is current and no player experience runs. After each check the
-// road's hook hears the result (LoadoutRoad). The opening also hands the fly-in (the tween element
+// select and pops the screen. Once the screen's scene has loaded (EvtCombatCharacterSelectSceneLoaded) the loading
+// screen that covered the load is hidden. After go or back, both are ignored until the next opening (the navigation
+// latch). The system back key counts only while this screen is current and no player experience runs. After each check
+// the road's hook hears the result (LoadoutRoad). The opening also hands the fly-in (the tween element
 // "char_select_fly_in") the number of panels of the line-up, the avatar and each filled ally slot.
 //
 // Element ids, all under "Start_Combat_Screen_Controller": texts "cost_override_text" ("Free"), "cost_title_text"
