@@ -15,6 +15,7 @@
 #include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <memory>
@@ -148,6 +149,10 @@ Engine::GameObject* CombatCharacterSelectView::BindLoadoutItem(Engine::Runtime& 
     for (const char* text : {"txt_loadout_name", "txt_loadout_expanded_name", "txt_loadout_expanded_desc",
                              "txt_loadout_value_type", "txt_loadout_tier"})
         document.Add<C::BasicTextUIControl>(Under(parent, text), controllerId, element(text));
+    // An ability's name is a text key of the combat abilities' table: a rider resolves it.
+    for (const char* keyed : {"txt_loadout_name", "txt_loadout_expanded_name"})
+        if (auto* node = document.Node(Under(parent, keyed)))
+            node->AddComponent<UI::Framework::Text::TextRider>();
     document.Add<C::RectUIControl>(Under(parent, "dailylimits_parent"), controllerId, element("dailylimits_parent"));
     document.Add<C::BasicTextUIControl>(Under(parent, "dailylimits_parent/txt_loadout_daily_limit"), controllerId,
                                         element("txt_loadout_daily_limit"));
