@@ -796,7 +796,7 @@ TABLE = [
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                "--scenario", "resolve-down"], lines=[
         LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:-1],
-        app(r"resolve combat spawn-30: STANDARD, characters \[\], damage \d+/\d+ -> failed: .+"),
+        app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> failed: .+"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
         absent=[app(r"resolve combat spawn-30: .* -> SUCCESS.*")],
         errors=[r"E \[combat\.encounter_rpc_metadata\] \[OnFinishCombat\] Resolve combat for encounter 'spawn-30' "
@@ -881,7 +881,7 @@ TABLE = [
         # The room's last report goes when the fight is decided, before the runner's finish.
         app(r"faction base base-50 room 0: POI_FB_(ROOM_DEFEATED|DISCONNECT) -> POI_ATTACK_SUCCESS"),
         app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
-        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[\], damage \d+/\d+ -> SUCCESS, "
+        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[Mirel, Vexa\], damage \d+/\d+ -> SUCCESS, "
             r"2 reward boxes"),
         app(r"encounter base-50-defending resolved (win|loss)"), MAP_READY],
         counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
