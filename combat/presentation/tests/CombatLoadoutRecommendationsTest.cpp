@@ -5,7 +5,6 @@
 #include "combat/presentation/ui/CombatLoadoutRecommendationsScreenController.h"
 #include "combat/presentation/ui/EvtRecommendationToggled.h"
 #include "combat/presentation/ui/EvtUpdateLoadoutSlot.h"
-#include "combat/presentation/ui/ILoadoutRoadObserver.h"
 #include "engine/AppInfo.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -25,34 +24,10 @@ namespace
 using Ruvadi::Core::StaticCh;
 using Controller = CombatLoadoutRecommendationsScreenController;
 
-class RoadLines final : public ILoadoutRoadObserver
-{
-public:
-    std::vector<std::string> Lines;
-    void OnLoadoutShown(const std::vector<std::string>& heroes, bool recommended) override
-    {
-        std::string line = recommended ? "recommended [" : "loadout [";
-        for (std::size_t i = 0; i < heroes.size(); ++i)
-            line += (i == 0 ? "" : ", ") + heroes[i];
-        Lines.push_back(line + "]");
-    }
-};
-
 // The heroes (Cyd 7, Ace 5, Bolt 3) and the switch, its preferences in the engine runtime's memory-only store.
 class RecommendationsTest : public LoadoutWorld
 {
 protected:
-    void SetUp() override
-    {
-        LoadoutWorld::SetUp();
-        LoadoutRoad::SetObserver(&Road);
-    }
-    void TearDown() override
-    {
-        LoadoutRoad::SetObserver(nullptr);
-        LoadoutWorld::TearDown();
-    }
-
     // What the overview and the fight heard since the last call, as text.
     std::vector<std::string> Take()
     {
@@ -82,7 +57,8 @@ protected:
             }));
         return list;
     }();
-    RoadLines Road;
+    RecordingRoad Road;
+    RoadScope RoadSwap{Road};
     // The line-up the fight will use, as the combat visuals manager lends it while it runs.
     CharacterDataCache LineUp;
     Ruvadi::Core::Singleton<CharacterDataCache>::Restore LineUpSwap =

@@ -4,7 +4,6 @@
 #include "combat/presentation/ui/CombatLoadoutSelectionScreenController.h"
 #include "combat/presentation/ui/EvtConfigureCombatLoadoutSlotScreen.h"
 #include "combat/presentation/ui/EvtUpdateLoadoutSlot.h"
-#include "combat/presentation/ui/ILoadoutRoadObserver.h"
 #include "combat/presentation/ui/LoadoutItemSubController.h"
 #include "ui/controls/EvtOnDragAnywhere.h"
 #include "ui/framework/api/EvtOnRequestElementPos.h"
@@ -85,31 +84,9 @@ public:
     [[nodiscard]] std::optional<std::string> FEATURE_BADGE_ID() const override { return std::nullopt; }
 };
 
-class RoadLines final : public ILoadoutRoadObserver
-{
-public:
-    std::vector<std::string> Lines;
-    void OnLoadoutSlotConfirmed(std::int32_t slot, std::string_view hero, std::string_view status) override
-    {
-        Lines.push_back("loadout slot " + std::to_string(slot) + " -> " + std::string(hero) + ": " +
-                        std::string(status));
-    }
-};
-
 class SlotPickerTest : public LoadoutWorld
 {
 protected:
-    void SetUp() override
-    {
-        LoadoutWorld::SetUp();
-        LoadoutRoad::SetObserver(&Road);
-    }
-    void TearDown() override
-    {
-        LoadoutRoad::SetObserver(nullptr);
-        LoadoutWorld::TearDown();
-    }
-
     void Open(std::shared_ptr<LoadoutSlotHelper> helper, int slot, const std::string& owner = "PlayerAvatar")
     {
         StaticCh<EvtConfigureCombatLoadoutSlotScreen>::Send({std::move(helper), nullptr, slot, owner});
@@ -121,7 +98,8 @@ protected:
     RecordingTooltips Tooltips;
     Ruvadi::Core::Singleton<UI::Screens::ITooltipManager>::Restore TooltipsSwap =
         Ruvadi::Core::Singleton<UI::Screens::ITooltipManager>::Temp(Tooltips);
-    RoadLines Road;
+    RecordingRoad Road;
+    RoadScope RoadSwap{Road};
     std::shared_ptr<ListedHelper> Listed = std::make_shared<ListedHelper>();
     Picker Panel;
 };

@@ -5,7 +5,6 @@
 #include "combat/presentation/tests/LoadoutTestKit.h"
 #include "combat/presentation/ui/CombatDifficultySliderScreenController.h"
 #include "combat/presentation/ui/EnemyOverviewScreenController.h"
-#include "combat/presentation/ui/ILoadoutRoadObserver.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -39,17 +38,6 @@ class SetMeter final : public IDifficultyMeter
 public:
     float Fill = 0;
     [[nodiscard]] float FillAmount(const Combat::CombatCoreDataProto&) const override { return Fill; }
-};
-
-class RoadLines final : public ILoadoutRoadObserver
-{
-public:
-    std::vector<std::string> Lines;
-    void OnEnemyOverview(std::int32_t waves, std::int32_t enemies) override
-    {
-        Lines.push_back(std::to_string(waves) + " waves, " + std::to_string(enemies) + " enemies");
-    }
-    void OnDifficulty(std::string_view grade) override { Lines.push_back("difficulty " + std::string(grade)); }
 };
 
 // A fight whose waves have rows of the given sizes, every actor the hero "Ace" at level 3 (with withBot, the second
@@ -112,16 +100,6 @@ protected:
                              npc.ShieldMod = 1.0F;
                          })};
     }
-    void SetUp() override
-    {
-        LoadoutWorld::SetUp();
-        LoadoutRoad::SetObserver(&Road);
-    }
-    void TearDown() override
-    {
-        LoadoutRoad::SetObserver(nullptr);
-        LoadoutWorld::TearDown();
-    }
     void Start(std::shared_ptr<Combat::CombatCoreDataProto> fight)
     {
         Visuals.Fight = std::move(fight);
@@ -148,7 +126,8 @@ protected:
     SetMeter Meter;
     Ruvadi::Core::Singleton<IDifficultyMeter>::Restore MeterSwap =
         Ruvadi::Core::Singleton<IDifficultyMeter>::Temp(Meter);
-    RoadLines Road;
+    RecordingRoad Road;
+    RoadScope RoadSwap{Road};
     EnemyOverviewScreenController Overview;
     CombatDifficultySliderScreenController Slider;
 };

@@ -27,16 +27,6 @@ protected:
         FakeGameFixture::SetUp();
         InventoryTime = 1000;
     }
-    template <class Reply, class Request> std::optional<Reply> Send(const Request& request)
-    {
-        std::optional<Reply> reply;
-        const auto id = Client.Send<Reply>(
-            request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
-        EXPECT_TRUE(id);
-        Frame();
-        return reply;
-    }
     static Rpc::UpdateCharacterLoadoutRequestProto Hero(const std::string& id, int slot)
     {
         Rpc::UpdateCharacterLoadoutRequestProto request;
