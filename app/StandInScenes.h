@@ -15,6 +15,7 @@
 // "prefab_prompt" (UI::Screens::PopupTemplates), and the settings screen's scene "Settings"
 // (UI::Screens::SettingsView). Registered by a boot method before the engine loads its first scene. Main thread only.
 
+#include "app/CombatCharacterSelectView.h"
 #include "app/KeyPanelView.h"
 #include "app/PlaceholderScreensView.h"
 #include "avatar/ui/CharacterInfoView.h"
@@ -55,7 +56,7 @@ public:
         {"Roster", "ui/scenes/Roster.layout", &UI::Screens::RosterScreenView::Build},
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
-        {"CombatCharacterSelect", "ui/scenes/CombatCharacterSelect.layout", nullptr},
+        {"CombatCharacterSelect", CombatCharacterSelectView::kDocument, &CombatCharacterSelectView::Build},
         {"CombatVisuals", "ui/scenes/CombatVisuals.layout", nullptr},
         {"CharacterInfo", "ui/scenes/CharacterInfo.layout", &Avatar::UI::CharacterInfoView::Build},
     }};

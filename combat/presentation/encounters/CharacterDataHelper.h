@@ -7,6 +7,7 @@
 //     CharacterDataHelper::UpdateCharacterData(UISlotType::Character, "Hero_Vex", 0);
 //     visuals->SetSelectedCharacters(CharacterDataHelper::GetAllCharacterData(true));
 
+#include "combat/presentation/ui/UISlotType.h"
 #include "state/rules/ICharacterData.h"
 
 #include <array>
@@ -16,15 +17,6 @@
 
 namespace Ruvadi::Combat::Presentation
 {
-
-// The kind of a loadout slot; only character slots place allies.
-enum class UISlotType
-{
-    None = 0,
-    Ability = 1,
-    Equipment = 2,
-    Character = 4,
-};
 
 // What the helper keeps between calls: the built records and the character ids placed in the ally slots.
 struct CharacterDataCache
