@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Core
 {
@@ -45,9 +46,10 @@ public:
     static constexpr Engine::Vector3 kDefaultScale{0.1f, 0.1f, 0.1f};
     static constexpr const char* kCopyLayer = "Character";
 
-    // Told of every copy placed, after its controls are registered: (actor id, the copy). The app's road prints
-    // its line from it.
-    using PlacedCallback = std::function<void(std::int32_t actorId, Engine::GameObject& copy)>;
+    // Told of every copy placed, after its controls are registered: the actor's id, its combat character's name
+    // (the copy's name for an actor without one) and the copy. The app's road prints "hud: bars over ..." from it.
+    using PlacedCallback =
+        std::function<void(std::int32_t actorId, std::string_view actorName, Engine::GameObject& copy)>;
 
     CombatVisualsUIControl() = default;
 

@@ -111,6 +111,7 @@ private:
     void SetTweenContextualData(std::int32_t index);
     void EnableClose();
     void Cleanup();
+    void DisposeRows();
 
     std::shared_ptr<UI::Framework::RectElement> _parentRect;
     std::shared_ptr<UI::Framework::RectElement> _rewardsRect;

@@ -10,7 +10,7 @@
 // shown list at its slot number or appended; a sixth proc is ignored. A removal counts down by one; an icon whose
 // count falls below 1 leaves the list. Main thread only.
 //
-//     ProcIconSubController::ProcIconHandler procs("enemy_controller.7.", "CombatVisuals_Controller");
+//     ProcIconHandler procs("enemy_controller.7.", "CombatVisuals_Controller");
 //     procs.SetProc("Burning", CCOProcCategory::CCO_PC_NEGATIVE, 2);
 //     procs.AddDurationToProc("Burning", -1);   // the icon shows no number now
 
@@ -38,11 +38,14 @@ class TextElement;
 namespace Ruvadi::Combat::Presentation
 {
 
+class ProcIconHandler;
+
 class ProcIconSubController final : public UI::Framework::BaseSubController
 {
 public:
     using CCOProcCategory = Protos::Gmt::Combat::CCOProcCategory;
-    class ProcIconHandler;
+    // The pool of the icons, at namespace level so that its users can name it before its definition.
+    using ProcIconHandler = Presentation::ProcIconHandler;
 
     // The elements only (the pool's form).
     ProcIconSubController(std::string id, std::string parentControllerId, std::int32_t index);
@@ -85,9 +88,10 @@ private:
     std::string _parentControllerId;
 };
 
-class ProcIconSubController::ProcIconHandler
+class ProcIconHandler
 {
 public:
+    using CCOProcCategory = Protos::Gmt::Combat::CCOProcCategory;
     static constexpr std::int32_t MAX_POOL_AMOUNT = 5;
 
     // Five free icons, "<idPrefix>proc_list.proc_<slot>" under the parent controller.

@@ -1,22 +1,21 @@
 #pragma once
 // One pip of the enemy waves' row: the image "<id>.pip" under the parent controller, coloured
 // EnemyWavePipActive or EnemyWavePipInactive of the UI manager's colour configuration (taken when the pip is
-// built); without one it is fully transparent. Main thread only.
+// built); without one its colour is fully transparent. Main thread only.
 //
 //     WavePipSubController pip("wave_pip_0", "CombatVisuals_Controller");
 //     pip.SetStatus(true);
 
-#include "ui/framework/api/ColorConfig.h"
 #include "ui/framework/controllers/BaseSubController.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Ruvadi::UI::Framework
 {
+class ColorConfig;
 class ImageElement;
-}
+} // namespace Ruvadi::UI::Framework
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -34,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<UI::Framework::ImageElement> _pip;
-    std::optional<UI::Framework::ColorConfig> _colorConfig;
+    const UI::Framework::ColorConfig* _colorConfig = nullptr; // the UI manager's, which lives for the run
 };
 
 } // namespace Ruvadi::Combat::Presentation
