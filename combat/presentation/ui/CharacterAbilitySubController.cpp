@@ -1,7 +1,7 @@
 #include "combat/presentation/ui/CharacterAbilitySubController.h"
 
 #include "combat/presentation/runner/CombatVisualEvents.h"
-#include "combat/presentation/ui/ICombatHudObserver.h"
+#include "combat/presentation/ui/CombatHudEvents.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/tween/Animator.h"
@@ -101,6 +101,8 @@ void CharacterAbilitySubController::SetNewCharacter(std::string characterName, s
     UpdatePortraitImage();
     UpdateDescription();
     Enable();
+    // A button disposed at the last fight's unload hears the tutorials and the focus again with its new hero.
+    Subscribe();
 }
 
 void CharacterAbilitySubController::UpdatePortraitImage()
@@ -154,8 +156,8 @@ void CharacterAbilitySubController::UpdateEnergy(float characterEnergy)
     UpdateFill(characterEnergy);
     if (wasReady || !_abilityIconParent->Visible() || _characterName.empty())
         return;
-    if (ICombatHudObserver* road = CombatHudRoad::Observer())
-        road->OnAbilityReady(_characterName, Id());
+    Ruvadi::Core::StaticCh<EvtHudAbilityReady>::Send(
+        EvtHudAbilityReady{.Character = _characterName, .Slot = AbilitySlot(), .Button = Id()});
 }
 
 void CharacterAbilitySubController::OnPressAction()

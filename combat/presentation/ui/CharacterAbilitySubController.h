@@ -43,8 +43,8 @@ public:
                                   std::string characterName, float charEnergy, CCOTaskType abilityType);
     ~CharacterAbilitySubController() override;
 
-    // Puts a hero on the button: its ability ids, their descriptions, its images; the button shows. The energy is
-    // stored, not shown (UpdateEnergy shows it).
+    // Puts a hero on the button: its ability ids, their descriptions, its images; the button shows and, disposed
+    // at an earlier fight's unload, subscribes again. The energy is stored, not shown (UpdateEnergy shows it).
     void SetNewCharacter(std::string characterName, std::string ability01Name, std::string ability02Name,
                          float charEnergy);
     void UpdatePortraitImage();
@@ -56,8 +56,8 @@ public:
     // Takes the hero off: the name and portrait are cleared and the button hides.
     void Disable();
     void SetHighlight(bool active);
-    // Stores and shows the energy; the ready marker's coming up tells the road's HUD observer (OnAbilityReady)
-    // for a button with a hero.
+    // Stores and shows the energy; the ready marker's coming up is announced (EvtHudAbilityReady) for a
+    // button with a hero.
     void UpdateEnergy(float characterEnergy) override;
 
     void OnPressAction() override;

@@ -3,7 +3,7 @@
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
-#include "combat/presentation/ui/ICombatHudObserver.h"
+#include "combat/presentation/ui/CombatHudEvents.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "progression/api/TutorialEvents.h"
@@ -123,8 +123,7 @@ bool InCombatButtonSubController::IsPlayerTurn()
 
 void InCombatButtonSubController::AnnouncePressed() const
 {
-    if (ICombatHudObserver* road = CombatHudRoad::Observer())
-        road->OnButtonPressed(Id());
+    Ruvadi::Core::StaticCh<EvtHudButtonPressed>::Send(EvtHudButtonPressed{.Button = Id()});
 }
 
 } // namespace Ruvadi::Combat::Presentation

@@ -84,7 +84,7 @@ public:
 protected:
     InCombatButtonSubController(std::string id, std::string parentControllerId, float fillAmt);
 
-    // Tells the HUD's followers that this button's press was taken.
+    // Tells the HUD's followers that this button's press was taken (EvtHudButtonPressed).
     void AnnouncePressed() const;
 
     std::shared_ptr<UI::Framework::RectElement> _rectParent;

@@ -398,11 +398,12 @@ TEST_F(CombatHudButtonsTest, TheRoadHearsOfAnAbilityOnceItsFillReachesOne)
         button->UpdateEnergy(energy);
         empty->UpdateEnergy(energy);
     }
-    EXPECT_EQ(Road.Lines, (std::vector<std::string>{"ready Hero_Vex ab01_button_0", "ready Hero_Vex ab01_button_0"}))
+    EXPECT_EQ(Road.Lines,
+              (std::vector<std::string>{"ready Hero_Vex 1 ab01_button_0", "ready Hero_Vex 1 ab01_button_0"}))
         << "once per charge, and never for a button without a hero";
 }
 
-TEST_F(CombatHudButtonsTest, AButtonDisposedAtTheUnloadListensAgainWhenSubscribedForTheNextFight)
+TEST_F(CombatHudButtonsTest, AButtonDisposedAtTheUnloadListensAgainWithTheNextFightsHero)
 {
     auto button = HeroButton();
     button->Dispose();
@@ -412,9 +413,11 @@ TEST_F(CombatHudButtonsTest, AButtonDisposedAtTheUnloadListensAgainWhenSubscribe
     Ruvadi::Core::StaticCh<F::EvtApplicationFocus>::Send(F::EvtApplicationFocus{.HasFocus = false});
     EXPECT_TRUE(button->IsPressed()) << "nor the focus";
     button->OnFingerUp();
+    EXPECT_EQ(button->Portrait().Data()._imagePath, "") << "the unload clears the portrait";
 
+    // The next fight puts its hero on the button (an explicit Subscribe on top keeps the live subscriptions).
+    button->SetNewCharacter("Hero_Nyx", "CCOA_Nyx_Bolt", "", 0.0f);
     button->Subscribe();
-    button->Subscribe(); // twice: still one subscription each
     Ruvadi::Core::StaticCh<Progression::EvtTutorialReady>::Send(Step("melee_button", kPressAndHold));
     EXPECT_TRUE(button->InteractionDisabled());
     Sent.Take();

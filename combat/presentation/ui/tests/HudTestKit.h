@@ -1,18 +1,19 @@
 #pragma once
 // What the combat HUD's button tests stand on: a started runner on the test combat scene with the player's side
 // holding the turn, lent to the service locator as the visuals manager's running fight; a registry that lists the
-// elements under "CombatVisuals_Controller"; and a road observer that writes down what the buttons report.
+// elements under "CombatVisuals_Controller"; and a listener that writes down what the buttons announce.
 // Test-only.
 
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/runner/tests/RunnerTestKit.h"
-#include "combat/presentation/ui/ICombatHudObserver.h"
+#include "combat/presentation/ui/CombatHudEvents.h"
+#include "core/ChList.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Combat::Presentation::Testing
@@ -31,22 +32,23 @@ private:
     ICombatRunner* const* m_runner;
 };
 
-// Every hook written down as text: "pressed melee_button", "ready Hero_Vex ab01_button_0".
-class RecordingHudObserver final : public ICombatHudObserver
+// What the buttons announce, written down as text: "pressed melee_button", "ready Hero_Vex 1 ab01_button_0".
+class RecordingHudObserver final
 {
 public:
-    RecordingHudObserver() { CombatHudRoad::SetObserver(this); }
-    ~RecordingHudObserver() override { CombatHudRoad::SetObserver(nullptr); }
-    RecordingHudObserver(const RecordingHudObserver&) = delete;
-    RecordingHudObserver& operator=(const RecordingHudObserver&) = delete;
-
-    void OnButtonPressed(std::string_view button) override { Lines.push_back("pressed " + std::string(button)); }
-    void OnAbilityReady(std::string_view character, std::string_view button) override
+    RecordingHudObserver()
     {
-        Lines.push_back("ready " + std::string(character) + " " + std::string(button));
+        m_subs = Ruvadi::Core::StaticCh<EvtHudButtonPressed>::Subscribe([this](const EvtHudButtonPressed& e)
+                                                                        { Lines.push_back("pressed " + e.Button); });
+        m_subs.Move(Ruvadi::Core::StaticCh<EvtHudAbilityReady>::Subscribe(
+            [this](const EvtHudAbilityReady& e)
+            { Lines.push_back("ready " + e.Character + " " + std::to_string(e.Slot) + " " + e.Button); }));
     }
 
     std::vector<std::string> Lines;
+
+private:
+    Ruvadi::Core::ChList m_subs;
 };
 
 // A runner whose player's side holds the turn, reached through the visuals manager as the buttons reach it.
