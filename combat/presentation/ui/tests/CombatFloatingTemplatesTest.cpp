@@ -1,0 +1,96 @@
+// The floating bars' templates: each document of the app's content loads, and every element of an actor's health
+// sub-controller but its proc list finds a view control of its suffix in the copy, the health fill in its red; a
+// document that is not there is an error, not a template.
+
+#include "combat/presentation/ui/CombatFloatingTemplates.h"
+
+#include "combat/presentation/ui/CharacterHealthSubController.h"
+#include "combat/presentation/ui/tests/HudBarsTestKit.h"
+#include "engine/AppInfo.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+#include "ui/framework/api/IUIControl.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace Ruvadi::Combat::Presentation
+{
+namespace
+{
+
+namespace F = UI::Framework;
+constexpr const char* kParent = "CombatVisuals_Controller";
+
+class CombatFloatingTemplatesTest : public testing::TestWithParam<const char*>
+{
+protected:
+    CombatFloatingTemplatesTest()
+    {
+        Engine::AppInfo app;
+        app.ContentPath = RUVADI_APP_CONTENT_DIR;
+        Runtime = std::make_unique<Engine::Runtime>(Clock, app, Engine::DeviceInfo{});
+    }
+
+    Testing::HudStage Stage{kParent};
+    std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
+    std::unique_ptr<Engine::Runtime> Runtime;
+};
+
+TEST_P(CombatFloatingTemplatesTest, EveryBarElementButTheProcListHasItsControl)
+{
+    std::string error;
+    const auto floating = CombatFloatingTemplates::Make(*Runtime, GetParam(), &error);
+    ASSERT_NE(floating, nullptr) << error;
+    Engine::GameObject& copy = floating->Instantiate(*Runtime);
+
+    std::map<std::string, F::IUIControl*> controls;
+    for (F::IUIControl* control : copy.GetComponentsInChildren<F::IUIControl>(Engine::IncludeInactive::Yes))
+        controls.emplace(control->Id(), control);
+
+    const CharacterHealthSubController bars("enemy_controller.3", kParent, 3, nullptr, 0, std::nullopt, 1);
+    const auto* controller = Stage.Scene.Manager().GetController(kParent);
+    ASSERT_NE(controller, nullptr);
+    const std::string prefix = "enemy_controller.3.";
+    std::set<std::string> suffixes;
+    for (const auto& [id, entries] : controller->Elements())
+        if (id.starts_with(prefix) && id.find("proc_list") == std::string::npos && !entries.empty())
+            suffixes.insert(id.substr(prefix.size()));
+    ASSERT_EQ(suffixes.size(), 22u);
+    for (const std::string& suffix : suffixes)
+        EXPECT_EQ(controls.count(suffix), 1u) << suffix;
+
+    const auto* fill = dynamic_cast<Engine::Image*>(controls.at("img_health_fill"));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->Color().r, CombatFloatingTemplates::kHealthFill.r);
+    EXPECT_FLOAT_EQ(fill->Color().g, CombatFloatingTemplates::kHealthFill.g);
+    EXPECT_FLOAT_EQ(fill->Color().b, CombatFloatingTemplates::kHealthFill.b);
+    EXPECT_EQ(fill->GetType(), Engine::Image::Type::Filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, CombatFloatingTemplatesTest,
+                         testing::Values(CombatFloatingTemplates::kEnemyDocument,
+                                         CombatFloatingTemplates::kPlayerDocument),
+                         [](const auto& info)
+                         { return info.index == 0 ? std::string("Enemy") : std::string("Player"); });
+
+TEST(CombatFloatingTemplates, AMissingDocumentIsAnErrorAndNoTemplate)
+{
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::AppInfo app;
+    app.ContentPath = RUVADI_APP_CONTENT_DIR;
+    Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
+    std::string error;
+    EXPECT_EQ(CombatFloatingTemplates::Make(runtime, "ui/combat/NoSuchFloatingUI.layout", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
+} // namespace Ruvadi::Combat::Presentation
