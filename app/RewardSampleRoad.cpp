@@ -13,6 +13,7 @@
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/api/IPopupManager.h"
+#include "ui/screens/api/PopupState.h"
 
 #include <memory>
 #include <string>
@@ -42,6 +43,13 @@ Protos::Rpc::AwardedItemProto VaultAward(const char* id, std::int32_t quantity)
     return award;
 }
 
+// A popup sequence of the landing still running would take the reward sequence's state.
+bool PopupsIdle()
+{
+    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
+    return popups == nullptr || popups->GetPopupState() == UI::Screens::PopupState::IDLE;
+}
+
 } // namespace
 
 void RewardSampleRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
@@ -68,7 +76,8 @@ void RewardSampleRoad::LateUpdate()
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() && !SceneManagerIsBusy())
+        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() + kSettleFrames &&
+            !SceneManagerIsBusy() && PopupsIdle())
             Show();
         break;
     case Step::Counting:

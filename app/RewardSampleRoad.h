@@ -6,9 +6,10 @@
 //     encounter reward: STARS stars, main ITEM, N sub-rewards
 //     encounter reward: star I main +BY from START          (one per count-up step)
 //
-// then holds the screen kHoldFrames once it can be closed (for --screenshot-frame) and closes it through its click
-// area, which ends the sequence (the road's "EvtRewardsCollected" line). A component on a persistent object, a step
-// of the run's RoadSteps until the close. Main thread only.
+// The sample starts kSettleFrames after the landing, once no popup sequence runs. It holds the screen kHoldFrames once
+// it can be closed (for --screenshot-frame) and closes it through its click area, which ends the sequence (the road's
+// "EvtRewardsCollected" line). A component on a persistent object, a step of the run's RoadSteps until the close. Main
+// thread only.
 
 #include "app/AppOptions.h"
 #include "engine/Component.h"
@@ -34,6 +35,9 @@ class RewardSampleRoad final : public Engine::Component
 public:
     static constexpr std::string_view kStep = "reward sample";
     static constexpr std::int64_t kHoldFrames = 30;
+    // Frames after the landing before the sample starts: the landing's two prompts are read and closed by then
+    // (30 frames each), so the reward screen is not drawn under them.
+    static constexpr std::int64_t kSettleFrames = 75;
     static constexpr const char* kMainItem = "Credits";
     static constexpr std::int32_t kMainQuantity = 160;
     static constexpr const char* kSubItem = "StoryShard";
