@@ -4,6 +4,7 @@
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
+#include "combat/presentation/ui/CombatSceneController.h"
 #include "combat/presentation/ui/EncounterRewardController.h"
 #include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
@@ -82,7 +83,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
-                           Economy::Vault::kVaultOverflowPopupControllerRow};
+                           Economy::Vault::kVaultOverflowPopupControllerRow,
+                           Combat::Presentation::kCombatSceneControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

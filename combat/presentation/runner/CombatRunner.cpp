@@ -48,7 +48,9 @@
 #include "map/api/ICameraManager.h"
 #include "progression/api/ITutorialManager.h"
 #include "protocol/runtime/EnumNames.h"
+#include "protocol/world/Ui.msg.h"
 #include "state/api/IConditionalManager.h"
+#include "state/api/IGmtManager.h"
 #include "state/rules/CombatTriggerHelper.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
 #include "state/rules/EvtOnInterruptionBegin.h"
@@ -66,6 +68,15 @@ namespace Ruvadi::Combat::Presentation
 
 namespace
 {
+
+// The scene of the fight's screen ("combatvisuals") as its screen template names it; empty without templates.
+std::string CombatScreenSceneName()
+{
+    const auto* gmt = Ruvadi::Core::Singleton<State::IGmtManager>::Get(); // Get: none in a test of the runner alone
+    const auto* info =
+        gmt != nullptr ? gmt->TryGet<Protos::Gmt::ScreenInfoProto>(std::string(CombatRunner::kScreenId)) : nullptr;
+    return info != nullptr ? info->SceneAddressableName : std::string();
+}
 
 using Protos::Common::TriggerProto;
 using Ruvadi::Core::LogLevel;
@@ -335,10 +346,15 @@ void CombatRunner::PrepareScene(CombatVisualsSettings& settings)
         settings.CombatMainCamera != nullptr ? settings.CombatMainCamera->GetComponent<CombatCamera>() : nullptr;
 
     // The fight's screen takes the place of the other scenes' interfaces while it is on, so the board's gestures
-    // are not theirs: their canvases are put away until the fight ends.
+    // are not theirs: their canvases are put away until the fight ends. The fight's own screen stays.
     const Engine::Scene* board = settings.Owner().GetScene();
+    const std::string screenScene = CombatScreenSceneName();
+    const auto keeps = [board, &screenScene](const Engine::Scene* scene)
+    {
+        return scene == board || (scene != nullptr && !screenScene.empty() && scene->Name() == screenScene);
+    };
     for (Engine::GameObject* object : runtime.AllObjects())
-        if (object->GetScene() != board)
+        if (!keeps(object->GetScene()))
             if (auto* canvas = object->GetComponent<Engine::Canvas>(); canvas != nullptr && canvas->Enabled())
             {
                 canvas->SetEnabled(false);

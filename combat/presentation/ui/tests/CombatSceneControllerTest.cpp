@@ -22,6 +22,7 @@
 #include "core/StaticCh.h"
 #include "engine/tween/Animator.h"
 #include "progression/api/IPlayerExperienceQueueManager.h"
+#include "state/api/IClockManager.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -74,6 +75,23 @@ public:
     bool Running = false;
 };
 
+// The combo popup's tween asks the time of day when it starts.
+class FixedClock final : public State::IClockManager
+{
+public:
+    [[nodiscard]] State::ClockDateTime GetNow() const override { return {}; }
+    [[nodiscard]] State::ClockDateTime GetNowUtc() const override { return {}; }
+    [[nodiscard]] std::uint64_t GetNowUtcInSeconds() const override { return 1'700'000'000; }
+    [[nodiscard]] std::uint64_t GetNowUtcInMilliseconds() const override { return 1'700'000'000'000; }
+    [[nodiscard]] std::int64_t GetDiff(std::uint64_t lhs, std::uint64_t rhs) const override
+    {
+        return static_cast<std::int64_t>(lhs - rhs);
+    }
+    [[nodiscard]] std::string GetTimeLeftStr(std::int64_t seconds) const override { return std::to_string(seconds); }
+    [[nodiscard]] std::int64_t DateTimeToMs(State::ClockDateTime) const override { return 0; }
+    [[nodiscard]] State::ClockDateTime MsToDateTime(std::int64_t) const override { return {}; }
+};
+
 class Banners final : public ICombatHudObserver
 {
 public:
@@ -95,6 +113,7 @@ protected:
         m_registrySlot = Ruvadi::Core::Singleton<F::IElementRegistry>::Temp(m_ui);
         m_visualsSlot = Ruvadi::Core::Singleton<ICombatVisualsManager>::Temp(m_visuals);
         m_experiencesSlot = Ruvadi::Core::Singleton<Progression::IPlayerExperienceQueueManager>::Temp(m_experiences);
+        m_clockSlot = Ruvadi::Core::Singleton<State::IClockManager>::Temp(std::make_shared<FixedClock>());
         Hud = std::make_shared<CombatSceneController>();
         m_ui->RegisterController(Hud);
     }
@@ -139,6 +158,7 @@ private:
     Ruvadi::Core::Singleton<F::IElementRegistry>::Restore m_registrySlot;
     Ruvadi::Core::Singleton<ICombatVisualsManager>::Restore m_visualsSlot;
     Ruvadi::Core::Singleton<Progression::IPlayerExperienceQueueManager>::Restore m_experiencesSlot;
+    Ruvadi::Core::Singleton<State::IClockManager>::Restore m_clockSlot;
 };
 
 F::AnimatorUIControlNotification Notification(const char* id)
