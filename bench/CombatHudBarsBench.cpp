@@ -9,6 +9,7 @@
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
+#include "ui/framework/elements/ListElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/SettableClock.h"
 
@@ -121,3 +122,4 @@ void MixedEventsOneActor(benchmark::State& state)
 
 BENCHMARK(MixedEventsSixteenActors)->Unit(benchmark::kMillisecond);
 BENCHMARK(MixedEventsOneActor)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
