@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::UI::Screens
 {
@@ -37,18 +38,17 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-// A tween element's view on its own node under the document's root: a wait of the given time, then its end.
-void AddTween(const PopupDocument& popup, const char* element, float seconds)
+// A tween element's view on its own node under the root: a wait of the given time, then its end.
+void AddWaitTween(Engine::GameObject& root, const char* name, std::string id, float seconds)
 {
-    Engine::GameObject& root = popup.Root();
-    Engine::GameObject& node = root.GetRuntime().CreateObject(element, root.GetScene());
+    Engine::GameObject& node = root.GetRuntime().CreateObject(name, root.GetScene());
     node.AddComponent<Engine::RectTransform>();
     (void)node.GetTransform().SetParent(&root.GetTransform());
     auto& wait = node.AddComponent<Tweens::WaitForTimeTweenSequence>();
     wait._time = seconds;
     auto& series = node.AddComponent<Tweens::SeriesTweensUIControl>();
     series.SetTweenSequences({&wait});
-    series.SetId(PopupDocument::ElementId(kId, element));
+    series.SetId(std::move(id));
 }
 
 // An image shown in a colour of its own until its picture comes.
@@ -122,14 +122,7 @@ void RowControls(const PopupDocument& row)
     auto* fill = row.Add<Controls::BasicImageUIControl>("rect_progress_bar/img_progress_bar_fill", "", "");
     Tint(fill, kStarColor);
     named(fill, "img_progress_bar_fill");
-    Engine::GameObject& root = row.Root();
-    Engine::GameObject& tween = root.GetRuntime().CreateObject("tween_qty_increment", root.GetScene());
-    tween.AddComponent<Engine::RectTransform>();
-    (void)tween.GetTransform().SetParent(&root.GetTransform());
-    tween.AddComponent<Tweens::WaitForTimeTweenSequence>();
-    auto& series = tween.AddComponent<Tweens::SeriesTweensUIControl>();
-    series.SetTweenSequences({tween.GetComponent<Tweens::WaitForTimeTweenSequence>()});
-    series.SetId("tween_qty_increment");
+    AddWaitTween(row.Root(), "tween_qty_increment", "tween_qty_increment", 0.0F);
 }
 
 } // namespace
@@ -160,8 +153,9 @@ void EncounterRewardView::Bind(PopupDocument& popup)
             "enc_reward_list_rewards_sub_", RowTemplate(runtime, kRowDocument, &RowControls));
     popup.AddButton(panel + "/enc_reward_btn_cinematic", kId, "enc_reward_btn_cinematic");
     popup.AddButton(panel + "/enc_reward_btn_clickarea", kId, "enc_reward_btn_clickarea");
-    AddTween(popup, "enc_reward_tween_main", kStepSeconds);
-    AddTween(popup, "enc_reward_tween_main_reward_qty_increment", 0.0F);
+    for (const auto& [element, seconds] : {std::pair{"enc_reward_tween_main", kStepSeconds},
+                                           std::pair{"enc_reward_tween_main_reward_qty_increment", 0.0F}})
+        AddWaitTween(popup.Root(), element, PopupDocument::ElementId(kId, element), seconds);
 }
 
 } // namespace Ruvadi::UI::Screens
