@@ -15,6 +15,7 @@
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/api/TextReference.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
+#include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RawImageElement.h"
@@ -184,11 +185,14 @@ CharacterHealthSubController::CharacterHealthSubController(
 
 CharacterHealthSubController::~CharacterHealthSubController()
 {
-    // A popup's end reported after this display has gone finds no callback of it.
+    // A popup's end reported after this display has gone finds no callback of it. At the run's end the UI
+    // framework's registry may have gone before the scene controller that holds this display: nothing to unlist then.
+    const bool listed = Ruvadi::Core::Singleton<UI::Framework::IElementRegistry>::Get() != nullptr;
     for (const auto& tween : {_popupTween, _popupTween2, _popupTween3})
     {
         tween->StopSequence();
-        tween->Dispose();
+        if (listed)
+            tween->Dispose();
     }
 }
 
