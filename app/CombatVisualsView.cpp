@@ -373,9 +373,12 @@ void BindCombatInterface(Engine::Runtime& runtime, const PopupDocument& screen)
     auto* group = combatUi != nullptr ? combatUi->GetComponent<Engine::CanvasGroup>() : nullptr;
     if (group == nullptr)
         return;
-    AddShowAnimator(*combatUi, std::make_shared<GroupOnEnter>(*group, 1.0f),
-                    std::make_shared<GroupOnEnter>(*group, 0.0f), true, Ids::kShowCombatUiComplete,
-                    Ids::kHideCombatUiComplete);
+    Engine::Animator& animator = AddShowAnimator(*combatUi, std::make_shared<GroupOnEnter>(*group, 1.0f),
+                                                 std::make_shared<GroupOnEnter>(*group, 0.0f), true,
+                                                 Ids::kShowCombatUiComplete, Ids::kHideCombatUiComplete);
+    // The controller clears the animator's boolean parameter of id 22 when it is made: this one (its name hashes
+    // to 22), which nothing else reads.
+    animator.AddParameter(CombatVisualsView::kParameter22, Engine::AnimatorParameterType::Bool);
     combatUi->AddComponent<C::AnimatorUIControl>().SetId(PopupDocument::ElementId(controller, Ids::kCombatUiAnimator));
 }
 

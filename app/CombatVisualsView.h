@@ -46,6 +46,8 @@ public:
     static constexpr Engine::Vector3 kEnemyBarsOffset{0.0f, 3.0f, 0.0f};
     static constexpr Engine::Vector3 kPlayerBarsOffset{0.0f, 2.2f, 0.0f};
     static constexpr Engine::Vector3 kBarsScale{0.001f, 0.001f, 0.001f};
+    // The name of the interface animator's parameter whose id (the name's hash) is 22.
+    static constexpr const char* kParameter22 = "SYagE2";
     // The alpha of an action-point bar that is spent.
     static constexpr float kSpentBarAlpha = 0.25f;
 

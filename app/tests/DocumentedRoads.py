@@ -768,6 +768,32 @@ TABLE = [
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 12))]),
             (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
+    # The street fight on its combat screen: the floating bars placed over both fighters as they spawn, the friendly
+    # health fill's point and the Grunt's floating fill point at the first idle state, the turn and wave banners, the
+    # fight player's presses of the melee button, the second wave's banner and the encounter's end; the picture, taken
+    # at that idle state, shows the friendly fill's green and the Grunt's floating fill's red at the printed points.
+    Case("combat-hud", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                             "--screenshot", "{case}/hud.png", "--screenshot-on", "combat state IdleState"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), app(r"hud: bars over PlayerAvatar \(\d+\)"),
+        app(r"hud: bars over Grunt \(\d+\)"), exact("combat state IdleState"),
+        app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \(\d+, \d+\)"),
+        app(r"hud: enemy_controller\.1\.img_health_fill at screen \(\d+, \d+\)"), exact("hud: turn Player"),
+        exact("hud: wave 1/2"), exact("hud: pressed melee_button"), exact("hud: turn Enemy"), exact("hud: wave 2/2"),
+        exact("combat state VictoryState"), exact("encounter spawn-30 resolved win"), MAP_READY],
+        pictures=[("hud.png", 1080, 2340)],
+        line_pixels=[
+            (app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
+            (app(r"hud: enemy_controller\.1\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))])])]),
+    # The same fight played with abilities: the leading hero has no button of its own, so its charged ability is asked
+    # for directly; the melee button takes the other turns.
+    Case("combat-hud-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                       "--fight-input", "abilities"], lines=[
+        LANDING, exact("combat state IdleState"), exact("hud: turn Player"),
+        app(r"combat ability PlayerAvatar CCO_TASK_ABILITY_01: cutscene CA_1Handed_3HitCombo, roles \[.*\]"),
+        exact("hud: pressed melee_button"), exact("combat state VictoryState"),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The same fight with the player's charged ability (the street fight starts the avatar's first ability charged):
     # the ability state casts the fight's characters into the default ability cutscene's roles.
     Case("combat-fight-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
