@@ -16,7 +16,6 @@
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/api/TextReference.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
-#include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RawImageElement.h"
