@@ -246,6 +246,12 @@ void EncounterRewardController::PlayIncrementalTween(std::int32_t index)
         return;
     }
     SetTweenContextualData(index);
+    // The quantities count up with each step: their tweens read the values just set and report to nobody, since
+    // only the main tween paces the steps.
+    if (!_mainRewardIncrementList.empty())
+        _mainRewardQuantityIncrementTween->StartSequence({});
+    for (const auto& row : _rewardSubControllers)
+        row->PlayQuantityStep(index);
     // A step's end reported after the screen has gone (at the end of a run) finds nothing of it.
     _rewardTween->StartSequence(
         [this, alive = std::weak_ptr<const bool>(_alive), index]

@@ -2,10 +2,11 @@
 // The encounter reward screen ("UI_EncounterReward_Controller"): shown when the popup manager runs a SCALED or
 // HEROIC reward sequence. A failure shows the failure panel; a success shows one star per star earned, the main
 // reward (the first vault item or rank experience of the boxes by reward priority) and one row per further vault
-// item, whose quantities count up star by star through the main tween. Whatever is missing (no boxes, no main
-// vault item, fewer per-star quantities than stars) is logged and the screen still ends ready to close; the close
-// ends the reward sequence. Its data comes from the scaled reward cached before the sequence and the stars of the
-// last mini-game. Made once by the UI manager from the app's controller table; main thread only.
+// item, whose quantities count up star by star: each step starts the main tween, which paces the steps, and the
+// quantity tweens of the main reward and of every row whose per-star list reaches the step. Whatever is missing (no
+// boxes, no main vault item, fewer per-star quantities than stars) is logged and the screen still ends ready to close;
+// the close ends the reward sequence. Its data comes from the scaled reward cached before the sequence and the stars of
+// the last mini-game. Made once by the UI manager from the app's controller table; main thread only.
 
 #include "combat/presentation/ui/EncounterRewardSubController.h"
 #include "combat/presentation/ui/EncounterStarSubController.h"

@@ -182,6 +182,9 @@ TEST_F(EncounterRewardTest, ThreeStarsCountUpFromTenFifteenTwentyByFiveFiveAndZe
     EXPECT_FALSE(Closable()) << "closed while the stars count up";
 
     EXPECT_EQ(ContextInt(Screen.RewardTween(), EncounterRewardCountUp::STAR_INDEX_KEY), 0);
+    EXPECT_EQ(Screen.MainRewardQuantityIncrementTween().GetData()._sequenceState, Sequence::START)
+        << "the quantities count up with each step";
+    EXPECT_EQ(gem.QuantityIncrementTween().GetData()._sequenceState, Sequence::START);
     EXPECT_EQ(ContextInt(gem.QuantityIncrementTween(), EncounterRewardCountUp::START_VALUE_KEY), 1);
     const auto steps = PlaySteps();
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{10, 5}, {15, 5}, {20, 0}}));
@@ -238,6 +241,8 @@ TEST_F(EncounterRewardTest, RankExperienceOnlyGivesAMainRewardWithoutVaultItemAn
     EXPECT_TRUE(Screen.MainRewardIncrementList().empty());
     EXPECT_FALSE(Screen.MainRewardParentRect().Visible());
     EXPECT_TRUE(Screen.RewardSubControllers().empty()) << "rank experience makes no row";
+    EXPECT_NE(Screen.MainRewardQuantityIncrementTween().GetData()._sequenceState, Sequence::START)
+        << "nothing to count up";
     EXPECT_EQ(PlaySteps(), (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}}));
     EXPECT_TRUE(Closable());
 }
