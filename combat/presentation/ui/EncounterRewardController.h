@@ -11,6 +11,8 @@
 #include "combat/presentation/ui/EncounterRewardSubController.h"
 #include "combat/presentation/ui/EncounterStarSubController.h"
 #include "core/ChList.h"
+#include "core/RepeatCall.h"
+#include "core/ScopedUpdate.h"
 #include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "ui/framework/controllers/BaseController.h"
@@ -109,6 +111,8 @@ private:
     void SetupMainReward();
     void SetupSubRewards();
     void PlayIncrementalTween(std::int32_t index);
+    // The next step, one frame after the main tween reported the end of the last, never within that report.
+    Ruvadi::Core::RepeatCall PlayNextStep(float frameTime);
     void SetTweenContextualData(std::int32_t index);
     void EnableClose();
     void Cleanup();
@@ -141,6 +145,9 @@ private:
     StepObserver _stepObserver;
     // Held only here: the main tween's callbacks hold it weakly and do nothing once the screen has gone.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    std::optional<std::int32_t> _pendingStep; // the step to play in the next frame
+    bool _stepScheduled = false;              // PlayNextStep is in the frame loop
+    Ruvadi::Core::ScopedUpdate _nextStepUpdate;
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kEncounterRewardControllerRow =

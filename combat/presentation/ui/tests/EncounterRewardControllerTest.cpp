@@ -124,6 +124,7 @@ protected:
                 ContextInt(Screen.MainRewardQuantityIncrementTween(), EncounterRewardCountUp::START_VALUE_KEY),
                 ContextInt(Screen.MainRewardQuantityIncrementTween(), EncounterRewardCountUp::INCREMENT_BY_KEY));
             FinishTween(Screen.RewardTween());
+            Stage.Scene.Pass(); // the next step starts in the next frame
         }
         return steps;
     }
@@ -191,6 +192,24 @@ TEST_F(EncounterRewardTest, ThreeStarsCountUpFromTenFifteenTwentyByFiveFiveAndZe
     EXPECT_EQ(ContextInt(gem.QuantityIncrementTween(), EncounterRewardCountUp::START_VALUE_KEY), 3);
     EXPECT_TRUE(Closable());
     EXPECT_EQ(Rewards.StarsAsked, (std::vector<int>{3, 3}));
+}
+
+TEST_F(EncounterRewardTest, TheNextStepStartsInTheFrameAfterTheLastOneEnded)
+{
+    Rewards.PerStar = {{"VI_Gold", {10, 5}}};
+    Cache(SuccessLevel::SUCCESSLEVEL_STANDARD, {Box({Vault("VI_Gold", 15)})});
+    Stars(2);
+    Display();
+    FinishTween(Screen.RewardTween());
+    EXPECT_EQ(Screen.RewardTween().GetData()._sequenceState, Sequence::INIT) << "not restarted within its own end";
+    EXPECT_EQ(ContextInt(Screen.RewardTween(), EncounterRewardCountUp::STAR_INDEX_KEY), 0);
+    Stage.Scene.Pass();
+    EXPECT_EQ(Screen.RewardTween().GetData()._sequenceState, Sequence::START);
+    EXPECT_EQ(ContextInt(Screen.RewardTween(), EncounterRewardCountUp::STAR_INDEX_KEY), 1);
+    FinishTween(Screen.RewardTween());
+    EXPECT_FALSE(Closable());
+    Stage.Scene.Pass();
+    EXPECT_TRUE(Closable());
 }
 
 TEST_F(EncounterRewardTest, MoreStarsThanPerStarQuantitiesCountUpByNothing)
