@@ -5,6 +5,7 @@
 #include "avatar/ui/CharacterController.h"
 #include "avatar/ui/CharacterInfoScreenController.h"
 #include "combat/presentation/ui/CombatSceneController.h"
+#include "combat/presentation/ui/EncounterRewardController.h"
 #include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultOverflowPopupController.h"
@@ -63,6 +64,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kErrorControllerRow,
                            UI::Screens::kGeneralFunctionalityScreenControllerRow,
                            UI::Screens::kRewardOverviewControllerRow,
+                           Combat::Presentation::kEncounterRewardControllerRow,
                            UI::Screens::kCharacterEventPopupControllerRow,
                            UI::Screens::kTooltipsControllerRow,
                            UI::Screens::kRosterGearTabControllerRow,

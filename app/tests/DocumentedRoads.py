@@ -533,6 +533,21 @@ TABLE = [
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30)),
           ("vault-expansion", [], 85, 1100, (30, 39, 56))]],
+    # The encounter reward screen with three stars: a spawn's scaled credits (160 split by the star scalars into
+    # 80, +20, +60) and story shards, its count-up steps in order, then the close that ends the reward sequence; the
+    # picture (while the screen holds) shows the earned stars and the continue button.
+    Case("reward-sample-3", [Run(
+        ["--login", "guest", "--reward-sample", "3", "--screenshot", "{case}/reward.png",
+         "--screenshot-on", "encounter reward: star 2"],
+        lines=[LANDING, exact("encounter reward: 3 stars, main Credits, 1 sub-rewards"),
+               exact("encounter reward: star 0 main +20 from 80"), exact("encounter reward: star 1 main +60 from 100"),
+               exact("encounter reward: star 2 main +0 from 160"), exact("EvtRewardsCollected")],
+        pictures=[("reward.png", 1080, 2340)],
+        pixels=[("reward.png", 419, 1569, Near((255, 209, 64))), ("reward.png", 540, 685, Near((42, 98, 212)))])]),
+    Case("reward-sample-0", [Run(["--login", "guest", "--reward-sample", "0"], lines=[
+        LANDING, exact("encounter reward: 0 stars, main Credits, 1 sub-rewards"), exact("EvtRewardsCollected")],
+        absent=[app(r"encounter reward: star \d+ .*")])]),
+    bad_command_line("reward-sample-too-many", ["--reward-sample", "9"], r"--reward-sample needs 0 to 5 stars, not '9'"),
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                      r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "

@@ -7,6 +7,7 @@
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/OnCharacterDeath.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -15,7 +16,6 @@
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/api/TextReference.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
-#include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RawImageElement.h"
@@ -185,15 +185,10 @@ CharacterHealthSubController::CharacterHealthSubController(
 
 CharacterHealthSubController::~CharacterHealthSubController()
 {
-    // A popup's end reported after this display has gone finds no callback of it. At the run's end the UI
-    // framework's registry may have gone before the scene controller that holds this display: nothing to unlist then.
-    const bool listed = Ruvadi::Core::Singleton<UI::Framework::IElementRegistry>::Get() != nullptr;
-    for (const auto& tween : {_popupTween, _popupTween2, _popupTween3})
-    {
-        tween->StopSequence();
-        if (listed)
-            tween->Dispose();
-    }
+    // The popups' callbacks hold only the elements and the ricochet flag, so a popup that ends later is harmless.
+    // The frame loop its watch runs on is gone at the very end of a run, when nothing is left to stop.
+    if (Ruvadi::Core::Singleton<Ruvadi::Core::IUpdateManager>::Get() != nullptr)
+        _popupTween->StopSequence();
 }
 
 void CharacterHealthSubController::Subscribe()

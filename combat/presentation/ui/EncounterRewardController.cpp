@@ -102,9 +102,6 @@ EncounterRewardController::EncounterRewardController()
 EncounterRewardController::~EncounterRewardController()
 {
     _subscriptions.Dispose();
-    // A tween's end reported after the screen has gone finds nothing of it.
-    _rewardTween->Dispose();
-    _mainRewardQuantityIncrementTween->Dispose();
 }
 
 void EncounterRewardController::OnEncounterRewardCache(const F::EvtCacheScaledReward& evt)
@@ -249,7 +246,13 @@ void EncounterRewardController::PlayIncrementalTween(std::int32_t index)
         return;
     }
     SetTweenContextualData(index);
-    _rewardTween->StartSequence([this, index] { PlayIncrementalTween(index + 1); });
+    // A step's end reported after the screen has gone (at the end of a run) finds nothing of it.
+    _rewardTween->StartSequence(
+        [this, alive = std::weak_ptr<const bool>(_alive), index]
+        {
+            if (!alive.expired())
+                PlayIncrementalTween(index + 1);
+        });
 }
 
 void EncounterRewardController::SetTweenContextualData(std::int32_t index)

@@ -138,6 +138,8 @@ private:
     Protos::Common::EncounterSource _encounterSource;
     std::int32_t _numStarsEarned = 0;
     StepObserver _stepObserver;
+    // Held only here: the main tween's callbacks hold it weakly and do nothing once the screen has gone.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kEncounterRewardControllerRow =

@@ -59,11 +59,7 @@ EncounterRewardSubController::EncounterRewardSubController(
     _rewardQuantity->SetText(std::to_string(BASE_REWARD_COUNT), {});
 }
 
-EncounterRewardSubController::~EncounterRewardSubController()
-{
-    if (_quantityIncrementTween)
-        _quantityIncrementTween->Dispose();
-}
+EncounterRewardSubController::~EncounterRewardSubController() = default;
 
 void EncounterRewardSubController::Dispose()
 {
