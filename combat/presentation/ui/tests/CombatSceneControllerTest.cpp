@@ -162,6 +162,18 @@ private:
     Ruvadi::Core::Singleton<State::IClockManager>::Restore m_clockSlot;
 };
 
+// The avatar leading and Hero_Vex on the first buttons, with that energy; neither with a named ability.
+FriendlyPlayerCharactersSet LeaderAndVex(CombatFriendlyPlayer& friendly, float vexEnergy)
+{
+    FriendlyPlayerCharactersSet set;
+    set.FriendlyPlayer = &friendly;
+    set.Characters = {"PlayerAvatar", "Hero_Vex"};
+    set.CharEnergies = {0.0f, vexEnergy};
+    set.ChosenAbility01 = {"", ""};
+    set.ChosenAbility02 = {"", ""};
+    return set;
+}
+
 F::AnimatorUIControlNotification Notification(const char* id)
 {
     return {id, {}, {}};
@@ -467,13 +479,7 @@ TEST_F(CombatSceneControllerTest, ThreeOfFiveActionPointsDeactivateTheFourthAndH
 TEST_F(CombatSceneControllerTest, TheFirstEnergyUpdatesNoButtonAndAFullOneEmptiesTheFill)
 {
     CombatFriendlyPlayer& friendly = Fight();
-    FriendlyPlayerCharactersSet set;
-    set.FriendlyPlayer = &friendly;
-    set.Characters = {"PlayerAvatar", "Hero_Vex"};
-    set.CharEnergies = {0.0f, 0.2f};
-    set.ChosenAbility01 = {"", ""};
-    set.ChosenAbility02 = {"", ""};
-    StaticCh<FriendlyPlayerCharactersSet>::Send(set);
+    StaticCh<FriendlyPlayerCharactersSet>::Send(LeaderAndVex(friendly, 0.2f));
     EXPECT_EQ(Hud->Ability01Button(0).CharacterName(), "Hero_Vex");
     EXPECT_EQ(Hud->Ability01Button(1).CharacterName(), "") << "no third hero: the second slot is disabled";
 
@@ -578,12 +584,7 @@ TEST_F(CombatSceneControllerTest, TheUnloadReleasesTheBarsTheProcsAndTheAnchor)
 TEST_F(CombatSceneControllerTest, ASecondFightsButtonsStillFollowTheTutorial)
 {
     CombatFriendlyPlayer& friendly = Fight();
-    FriendlyPlayerCharactersSet set;
-    set.FriendlyPlayer = &friendly;
-    set.Characters = {"PlayerAvatar", "Hero_Vex"};
-    set.CharEnergies = {0.0f, 0.0f};
-    set.ChosenAbility01 = {"", ""};
-    set.ChosenAbility02 = {"", ""};
+    const FriendlyPlayerCharactersSet set = LeaderAndVex(friendly, 0.0f);
     const auto pressAndHold = []
     {
         Progression::EvtTutorialReady step;
