@@ -29,7 +29,7 @@ namespace
 {
 
 namespace P = Combat::Presentation;
-namespace Ids = P::CombatSceneIds;
+using Ids = P::CombatSceneIds;
 
 std::string PointLine(std::string_view id, Engine::Vector2 point)
 {

@@ -45,11 +45,13 @@ namespace
 {
 
 namespace C = UI::Controls;
-namespace Ids = Combat::Presentation::CombatSceneIds;
+using Ids = Combat::Presentation::CombatSceneIds;
 using UI::Screens::PopupDocument;
 
 constexpr const char* kHud = "Hud";
 constexpr const char* kCombatUi = "Hud/combat_ui";
+// The document's reference width (its canvas scaler's).
+constexpr float kReferenceWidth = 1080.0f;
 
 const Core::LogGroup& Log()
 {
@@ -276,6 +278,16 @@ void BindButton(Engine::Runtime& runtime, const PopupDocument& screen, std::stri
     document.Add<C::BasicTextUIControl>("desc_rect/desc_details", controller, id("desc_details"));
     if (description != nullptr)
     {
+        // Hidden until the button is held; a button on the screen's right half opens it towards the left.
+        description->SetActive(false);
+        const auto* place = node->GetComponent<Engine::RectTransform>();
+        auto* panel = description->GetComponent<Engine::RectTransform>();
+        if (place != nullptr && panel != nullptr && place->AnchoredPosition().x > kReferenceWidth / 2.0f)
+        {
+            (void)panel->SetAnchorMin({1.0f, 1.0f});
+            (void)panel->SetAnchorMax({1.0f, 1.0f});
+            (void)panel->SetPivot({1.0f, 0.0f});
+        }
         AddShowAnimator(*built, std::make_shared<ActiveOnEnter>(*description, true),
                         std::make_shared<ActiveOnEnter>(*description, false), false, {}, {});
         built->AddComponent<C::AnimatorUIControl>().SetId(PopupDocument::ElementId(controller, id("desc_animator")));

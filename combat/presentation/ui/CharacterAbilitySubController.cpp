@@ -96,6 +96,7 @@ void CharacterAbilitySubController::SetNewCharacter(std::string characterName, s
     _ability01Name = std::move(ability01Name);
     _ability02Name = std::move(ability02Name);
     _characterEnergy = charEnergy;
+    _readyAnnounced = false; // the new hero's charge is announced when shown, also over a marker still up
     _ability01Desc = DescriptionOf(_ability01Name);
     _ability02Desc = DescriptionOf(_ability02Name);
     UpdatePortraitImage();
@@ -151,11 +152,17 @@ void CharacterAbilitySubController::SetHighlight(bool active)
 
 void CharacterAbilitySubController::UpdateEnergy(float characterEnergy)
 {
-    const bool wasReady = _abilityIconParent->Visible();
     _characterEnergy = characterEnergy;
     UpdateFill(characterEnergy);
-    if (wasReady || !_abilityIconParent->Visible() || _characterName.empty())
+    const bool ready = _abilityIconParent->Visible();
+    if (!ready || _characterName.empty())
+    {
+        _readyAnnounced = false;
         return;
+    }
+    if (_readyAnnounced)
+        return;
+    _readyAnnounced = true;
     Ruvadi::Core::StaticCh<EvtHudAbilityReady>::Send(
         EvtHudAbilityReady{.Character = _characterName, .Slot = AbilitySlot(), .Button = Id()});
 }
@@ -205,6 +212,7 @@ void CharacterAbilitySubController::ShowDescription(bool show)
 void CharacterAbilitySubController::Dispose()
 {
     _portrait->SetImagePath(std::string(), {});
+    _readyAnnounced = false;
     _focusList.Dispose();
     InCombatButtonSubController::Dispose();
 }

@@ -56,8 +56,8 @@ public:
     // Takes the hero off: the name and portrait are cleared and the button hides.
     void Disable();
     void SetHighlight(bool active);
-    // Stores and shows the energy; the ready marker's coming up is announced (EvtHudAbilityReady) for a
-    // button with a hero.
+    // Stores and shows the energy; a hero's charge reaching 1 is announced once (EvtHudAbilityReady), again after
+    // it fell below 1, a new hero was put on the button or the button was disposed.
     void UpdateEnergy(float characterEnergy) override;
 
     void OnPressAction() override;
@@ -104,6 +104,7 @@ private:
     CCOTaskType _abilityType;
     float _characterEnergy = 0.0f;
     bool _isPressed = false;
+    bool _readyAnnounced = false; // this hero's current charge was announced
     std::string pc;
     int showHash = 0;
     Ruvadi::Core::ChList _focusList;

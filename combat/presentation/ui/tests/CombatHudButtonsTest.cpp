@@ -401,6 +401,16 @@ TEST_F(CombatHudButtonsTest, TheRoadHearsOfAnAbilityOnceItsFillReachesOne)
     EXPECT_EQ(Road.Lines,
               (std::vector<std::string>{"ready Hero_Vex 1 ab01_button_0", "ready Hero_Vex 1 ab01_button_0"}))
         << "once per charge, and never for a button without a hero";
+
+    // The next fight: the button was disposed with its marker up, and its new hero starts charged.
+    Road.Lines.clear();
+    button->Dispose();
+    button->SetNewCharacter("Hero_Nyx", "CCOA_Nyx_Bolt", "", 1.0f);
+    button->UpdateEnergy(1.0f);
+    auto second = HeroButton("ab02_button_0", CCOTaskType::CCO_TASK_ABILITY_02);
+    second->UpdateEnergy(1.0f);
+    EXPECT_EQ(Road.Lines,
+              (std::vector<std::string>{"ready Hero_Nyx 1 ab01_button_0", "ready Hero_Vex 2 ab02_button_0"}));
 }
 
 TEST_F(CombatHudButtonsTest, AButtonDisposedAtTheUnloadListensAgainWithTheNextFightsHero)
