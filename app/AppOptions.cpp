@@ -513,6 +513,19 @@ const AppOptions::Option kOptions[] = {
          o.Contribute = *amount;
          return Result<void>::Ok();
      }},
+    {"--reward-sample", "", 1, "STARS", "",
+     "once landed, cache an encounter's scaled reward of two vault items for a spawn, send\n"
+     "STARS stars earned (0 to 5) and play it on the encounter reward screen, closing it\n"
+     "once its count-up has run",
+     [](AppOptions& o, Values v)
+     {
+         const auto stars = ParseInteger<std::int32_t>(v[0]);
+         if (!stars || *stars < 0 || *stars > AppOptions::kMaxRewardSampleStars)
+             return Bad(Core::Format("--reward-sample needs 0 to {0} stars, not '{1}'",
+                                     AppOptions::kMaxRewardSampleStars, Echo(v[0])));
+         o.RewardSample = *stars;
+         return Result<void>::Ok();
+     }},
     {"--faction-rooms", "", 1, "attacking|defending", "",
      "once a faction base's live object is held, show that room panel (for its picture)",
      [](AppOptions& o, Values v)

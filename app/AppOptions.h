@@ -109,6 +109,10 @@ struct AppOptions
     // --contribute N: once a tapped construction site's panel is up, N of the first item of its list go to the site
     // (above 0, at most kMaxContribution); unset: none.
     std::optional<std::int32_t> Contribute;
+    // --reward-sample STARS: once landed, an encounter's scaled reward of two vault items with that many stars
+    // earned plays on the encounter reward screen (app/RewardSampleRoad.h); 0 to kMaxRewardSampleStars.
+    std::optional<std::int32_t> RewardSample;
+    static constexpr std::int32_t kMaxRewardSampleStars = 5;
     static constexpr std::int32_t kMaxContribution = 1'000'000;
     // --faction-rooms: empty, or one of kFactionRooms (once a faction base's live object is held, that room panel is
     // shown, for its picture)

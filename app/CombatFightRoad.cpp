@@ -15,6 +15,9 @@
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "combat/presentation/ui/CharacterAbilitySubController.h"
+#include "combat/presentation/ui/CombatSceneController.h"
+#include "combat/presentation/ui/CombatSceneElementIds.h"
 #include "core/EnumText.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -25,6 +28,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
+#include "ui/framework/api/IUIManager.h"
 
 #include <cmath>
 #include <vector>
@@ -86,6 +90,7 @@ bool CombatFightRoad::FightPending()
 
 void CombatFightRoad::Start()
 {
+    m_hud = std::make_unique<CombatHudRoadLines>([this](const std::string& line) { Print(line); });
     m_subscriptions.Move(Ruvadi::Core::StaticCh<EvtCombatVisualStateEntered>::Subscribe(
         [this](const EvtCombatVisualStateEntered& e) { OnStateEntered(e.State); }));
 }
@@ -93,6 +98,7 @@ void CombatFightRoad::Start()
 void CombatFightRoad::OnDestroy()
 {
     m_subscriptions.Dispose();
+    m_hud.reset();
 }
 
 void CombatFightRoad::Print(const std::string& line) const
@@ -111,6 +117,8 @@ void CombatFightRoad::OnStateEntered(CombatVisualStateId id)
     {
         m_boardPrintedFor = runner;
         PrintBoard(*runner);
+        if (m_hud != nullptr)
+            m_hud->PrintFillPoints(GetRuntime());
     }
 }
 
@@ -163,9 +171,40 @@ void CombatFightRoad::LateUpdate()
     PlayCommand(*runner);
 }
 
+bool CombatFightRoad::HoldReadyAbility()
+{
+    auto* ui = Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Get(); // Get: no screens, no buttons to hold
+    auto* hud = ui != nullptr
+                    ? dynamic_cast<CombatSceneController*>(ui->GetController(CombatSceneController::ControllerId))
+                    : nullptr;
+    if (hud == nullptr)
+        return false;
+    for (int slot = 0; slot < CombatSceneController::kAbilitySlots; ++slot)
+        for (CharacterAbilitySubController* button : {&hud->Ability01Button(slot), &hud->Ability02Button(slot)})
+        {
+            if (button->CharacterName().empty() || button->CharacterEnergy() < 1.0f)
+                continue;
+            const auto point = CombatHudRoadLines::ControlPoint(
+                GetRuntime(), CombatSceneIds::Full(button->Id() + ".btn_ability1_portrait"), 0.5f);
+            if (!point.has_value())
+                continue;
+            Engine::InputScript script;
+            script.Hold(GetRuntime().FrameCount() + 1, 0, *point, kHoldFrames);
+            GetRuntime().Extension<Engine::InputState>().Play(std::move(script));
+            // The next command waits for the release.
+            m_commandFrame = GetRuntime().FrameCount() + kHoldFrames;
+            return true;
+        }
+    return false;
+}
+
 void CombatFightRoad::PlayCommand(CombatRunner& runner)
 {
     if (m_play == Play::Abilities)
+    {
+        if (HoldReadyAbility())
+            return;
+        // The leading hero has no button: its charged ability is asked for directly.
         if (const CombatFriendlyPlayer* friendly = runner.FriendlyActorPlayer())
             if (const CombatCharacter* hero = friendly->SelectedCharacter();
                 hero != nullptr && hero->MaxCharEnergy > 0 && hero->CharEnergy >= hero->MaxCharEnergy)
@@ -175,18 +214,25 @@ void CombatFightRoad::PlayCommand(CombatRunner& runner)
                      .Type = Protos::Gmt::Combat::CCOTaskType::CCO_TASK_ABILITY_01});
                 return;
             }
-    // The first enemy on screen; an enemy without a model has no point, and any tap on the board is the attack.
-    const auto& screen = GetRuntime().Screen();
-    Engine::Vector2 point{static_cast<float>(screen.Width) * 0.5f, static_cast<float>(screen.Height) * 0.5f};
-    for (const CombatCharacter* character : BoardCharacters(runner))
-        if (character->OwnerActor != nullptr && !character->OwnerActor->IsFriendlySide())
-            if (const auto enemy = ScreenPoint(runner, *character))
-            {
-                point = *enemy;
-                break;
-            }
+    }
+    // The melee button of the combat screen; without it, the first enemy on screen (any tap on the board is the
+    // attack).
+    std::optional<Engine::Vector2> point = CombatHudRoadLines::ControlPoint(
+        GetRuntime(), CombatSceneIds::Full(std::string(CombatSceneIds::kMeleeButton) + ".btn_ability1_portrait"), 0.5f);
+    if (!point.has_value())
+    {
+        const auto& screen = GetRuntime().Screen();
+        point = Engine::Vector2{static_cast<float>(screen.Width) * 0.5f, static_cast<float>(screen.Height) * 0.5f};
+        for (const CombatCharacter* character : BoardCharacters(runner))
+            if (character->OwnerActor != nullptr && !character->OwnerActor->IsFriendlySide())
+                if (const auto enemy = ScreenPoint(runner, *character))
+                {
+                    point = *enemy;
+                    break;
+                }
+    }
     Engine::InputScript script;
-    script.Tap(GetRuntime().FrameCount() + 1, point);
+    script.Tap(GetRuntime().FrameCount() + 1, *point);
     GetRuntime().Extension<Engine::InputState>().Play(std::move(script));
 }
 

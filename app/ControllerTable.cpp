@@ -11,6 +11,8 @@
 #include "combat/presentation/ui/EnemyOverviewScreenController.h"
 #include "combat/presentation/ui/PlayerAvatarScreenController.h"
 #include "combat/presentation/ui/StartCombatScreenController.h"
+#include "combat/presentation/ui/CombatSceneController.h"
+#include "combat/presentation/ui/EncounterRewardController.h"
 #include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultOverflowPopupController.h"
@@ -69,6 +71,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kErrorControllerRow,
                            UI::Screens::kGeneralFunctionalityScreenControllerRow,
                            UI::Screens::kRewardOverviewControllerRow,
+                           Combat::Presentation::kEncounterRewardControllerRow,
                            UI::Screens::kCharacterEventPopupControllerRow,
                            UI::Screens::kTooltipsControllerRow,
                            UI::Screens::kRosterGearTabControllerRow,
@@ -94,7 +97,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
-                           Economy::Vault::kVaultOverflowPopupControllerRow};
+                           Economy::Vault::kVaultOverflowPopupControllerRow,
+                           Combat::Presentation::kCombatSceneControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

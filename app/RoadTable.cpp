@@ -39,6 +39,7 @@
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
 #include "app/RecentreRoad.h"
+#include "app/RewardSampleRoad.h"
 #include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
@@ -335,6 +336,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              PopupSampleRoad::Attach(runtime, options);
+         }},
+        {"RewardSampleRoad", "--reward-sample", RewardSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RewardSampleRoad::Attach(runtime, options);
          }},
         // Its controllers line prints on every run; the option gives it its step.
         {"ScreensRoad", "--screens", ScreensRoad::kStep,

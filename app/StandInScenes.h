@@ -16,6 +16,7 @@
 // (UI::Screens::SettingsView). Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "app/CombatCharacterSelectView.h"
+#include "app/CombatVisualsView.h"
 #include "app/KeyPanelView.h"
 #include "app/PlaceholderScreensView.h"
 #include "avatar/ui/CharacterInfoView.h"
@@ -57,7 +58,7 @@ public:
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
         {"CombatCharacterSelect", CombatCharacterSelectView::kDocument, &CombatCharacterSelectView::Build},
-        {"CombatVisuals", "ui/scenes/CombatVisuals.layout", nullptr},
+        {"CombatVisuals", CombatVisualsView::kDocument, &CombatVisualsView::Build},
         {"CharacterInfo", "ui/scenes/CharacterInfo.layout", &Avatar::UI::CharacterInfoView::Build},
     }};
 

@@ -920,6 +920,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--campaign", {"Story:1"}},
         {"--ui-binding-demo", {}},
         {"--popup-sample", {"message"}},
+        {"--reward-sample", {"3"}},
         {"--collect-keys", {}},
         {"--toggle-email", {}},
         {"--sound-log", {}},

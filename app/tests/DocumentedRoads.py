@@ -537,6 +537,21 @@ TABLE = [
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30)),
           ("vault-expansion", [], 85, 1100, (30, 39, 56))]],
+    # The encounter reward screen with three stars: a spawn's scaled credits (160 split by the star scalars into
+    # 80, +20, +60) and story shards, its count-up steps in order, then the close that ends the reward sequence; the
+    # picture (while the screen holds) shows the earned stars and the continue button.
+    Case("reward-sample-3", [Run(
+        ["--login", "guest", "--reward-sample", "3", "--screenshot", "{case}/reward.png",
+         "--screenshot-on", "encounter reward: star 2"],
+        lines=[LANDING, exact("encounter reward: 3 stars, main Credits, 1 sub-rewards"),
+               exact("encounter reward: star 0 main +20 from 80"), exact("encounter reward: star 1 main +60 from 100"),
+               exact("encounter reward: star 2 main +0 from 160"), exact("EvtRewardsCollected")],
+        pictures=[("reward.png", 1080, 2340)],
+        pixels=[("reward.png", 419, 1569, Near((255, 209, 64))), ("reward.png", 150, 685, Near((42, 98, 212)))])]),
+    Case("reward-sample-0", [Run(["--login", "guest", "--reward-sample", "0"], lines=[
+        LANDING, exact("encounter reward: 0 stars, main Credits, 1 sub-rewards"), exact("EvtRewardsCollected")],
+        absent=[app(r"encounter reward: star \d+ .*")])]),
+    bad_command_line("reward-sample-too-many", ["--reward-sample", "9"], r"--reward-sample needs 0 to 5 stars, not '9'"),
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                      r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
@@ -803,6 +818,32 @@ TABLE = [
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 12))]),
             (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
+    # The street fight on its combat screen: the floating bars placed over both fighters as they spawn, the friendly
+    # health fill's point and the Grunt's floating fill point at the first idle state, the turn and wave banners, the
+    # fight player's presses of the melee button, the second wave's banner and the encounter's end; the picture, taken
+    # at that idle state, shows the friendly fill's green and the Grunt's floating fill's red at the printed points.
+    Case("combat-hud", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                             "--screenshot", "{case}/hud.png", "--screenshot-on", "combat state IdleState"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), app(r"hud: bars over PlayerAvatar \(\d+\)"),
+        app(r"hud: bars over Grunt \(\d+\)"), exact("combat state IdleState"),
+        app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \(\d+, \d+\)"),
+        app(r"hud: enemy_controller\.1\.img_health_fill at screen \(\d+, \d+\)"), exact("hud: turn Player"),
+        exact("hud: wave 1/2"), exact("hud: pressed melee_button"), exact("hud: turn Enemy"), exact("hud: wave 2/2"),
+        exact("combat state VictoryState"), exact("encounter spawn-30 resolved win"), MAP_READY],
+        pictures=[("hud.png", 1080, 2340)],
+        line_pixels=[
+            (app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
+            (app(r"hud: enemy_controller\.1\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))])])]),
+    # The same fight played with abilities: the leading hero has no button of its own, so its charged ability is asked
+    # for directly; the melee button takes the other turns.
+    Case("combat-hud-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                       "--fight-input", "abilities"], lines=[
+        LANDING, exact("combat state IdleState"), exact("hud: turn Player"),
+        app(r"combat ability PlayerAvatar CCO_TASK_ABILITY_01: cutscene CA_1Handed_3HitCombo, roles \[.*\]"),
+        exact("hud: pressed melee_button"), exact("combat state VictoryState"),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The same fight with the player's charged ability (the street fight starts the avatar's first ability charged):
     # the ability state casts the fight's characters into the default ability cutscene's roles.
     Case("combat-fight-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",

@@ -3,6 +3,7 @@
 
 #include "app/StandInScenes.h"
 
+#include "app/CombatVisualsView.h"
 #include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
@@ -60,6 +61,9 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
     {
         // The character info scene is the screen itself, not a stand-in: its own test draws and checks it.
         if (row.Name == Avatar::UI::CharacterInfoView::kSceneName)
+            continue;
+        // Nor is the combat screen: CombatVisualsViewTest draws and checks it.
+        if (row.Name == CombatVisualsView::kSceneName)
             continue;
         SCOPED_TRACE(std::string(row.Name));
         UseContentFolder(RUVADI_APP_CONTENT_DIR);

@@ -104,6 +104,27 @@ void BasicImageUIControl::Dispose()
     BoundUIControl::Dispose();
 }
 
+void BasicImageUIControl::TakeOverAuthoredImage()
+{
+    SetRaycastTarget(false);
+    Engine::Image* authored = nullptr;
+    for (Engine::Image* image : Owner().GetComponents<Engine::Image>())
+        if (image != this)
+            authored = image;
+    if (authored == nullptr)
+    {
+        (void)SetColor(Engine::Color::Clear());
+        return;
+    }
+    (void)SetColor(authored->Color());
+    SetType(authored->GetType());
+    SetPreserveAspect(authored->PreserveAspect());
+    SetFillMethod(authored->GetFillMethod());
+    SetFillOrigin(authored->FillOrigin());
+    (void)SetFillAmount(authored->FillAmount());
+    authored->SetEnabled(false);
+}
+
 void BasicImageUIControl::FindComponents()
 {
     _uiEffect = Engine::MakeWeakRef(Owner().GetComponent<Engine::UIEffect>());

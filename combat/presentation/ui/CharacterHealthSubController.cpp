@@ -7,6 +7,7 @@
 #include "combat/presentation/board/CombatCharacter.h"
 #include "combat/presentation/board/OnCharacterDeath.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
+#include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -184,12 +185,10 @@ CharacterHealthSubController::CharacterHealthSubController(
 
 CharacterHealthSubController::~CharacterHealthSubController()
 {
-    // A popup's end reported after this display has gone finds no callback of it.
-    for (const auto& tween : {_popupTween, _popupTween2, _popupTween3})
-    {
-        tween->StopSequence();
-        tween->Dispose();
-    }
+    // The popups' callbacks hold only the elements and the ricochet flag, so a popup that ends later is harmless.
+    // The frame loop its watch runs on is gone at the very end of a run, when nothing is left to stop.
+    if (Ruvadi::Core::Singleton<Ruvadi::Core::IUpdateManager>::Get() != nullptr)
+        _popupTween->StopSequence();
 }
 
 void CharacterHealthSubController::Subscribe()

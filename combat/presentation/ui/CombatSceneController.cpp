@@ -51,7 +51,7 @@ namespace
 {
 
 namespace F = UI::Framework;
-namespace Ids = CombatSceneIds;
+using Ids = CombatSceneIds;
 using Protos::Gmt::Combat::CCOTaskType;
 using Protos::Gmt::Combat::CombatTeam;
 using Protos::Gmt::Combat::CombatType;

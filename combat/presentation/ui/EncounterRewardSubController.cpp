@@ -59,17 +59,23 @@ EncounterRewardSubController::EncounterRewardSubController(
     _rewardQuantity->SetText(std::to_string(BASE_REWARD_COUNT), {});
 }
 
-EncounterRewardSubController::~EncounterRewardSubController()
-{
-    if (_quantityIncrementTween)
-        _quantityIncrementTween->Dispose();
-}
+EncounterRewardSubController::~EncounterRewardSubController() = default;
 
 void EncounterRewardSubController::Dispose()
 {
     _vaultItem.reset();
     if (_quantityIncrementTween)
         _quantityIncrementTween->StopSequence();
+}
+
+void EncounterRewardSubController::PlayQuantityStep(std::int32_t index)
+{
+    if (_quantityIncrementTween != nullptr && index >= 0 &&
+        _quantityIncrementList.size() >= static_cast<std::size_t>(index) + 1)
+    {
+        _quantityIncrementTween->ResetSequence();
+        _quantityIncrementTween->StartSequence({});
+    }
 }
 
 bool EncounterRewardSubController::SetTweenContextualData(std::int32_t index)

@@ -1,7 +1,7 @@
 #pragma once
-// A developer hook: the app's road hears the banners the combat screen starts, to print them ("hud: turn ...",
-// "hud: wave ..."); the buttons announce their presses and ready fills on channels (CombatHudEvents.h) and the
-// floating bars their copies through CombatVisualsUIControl::SetOnPlaced. Every hook has an empty default. Set
+// A developer hook: the app's road hears the banners the combat screen starts and the floating bars it places, to
+// print them ("hud: turn ...", "hud: wave ...", "hud: bars over ..."); the buttons announce their presses and ready
+// fills on channels (CombatHudEvents.h). Every hook has an empty default. Set
 // class-wide with CombatHudRoad::SetObserver (null for none, the default; not owned). Main thread only.
 //
 //     if (ICombatHudObserver* road = CombatHudRoad::Observer())
@@ -25,6 +25,12 @@ public:
     {
         (void)current;
         (void)total;
+    }
+    // A floating copy of the bars was placed over that actor (the screen's floating-bars control).
+    virtual void OnBarsPlaced(std::string_view actorName, std::int32_t actorId)
+    {
+        (void)actorName;
+        (void)actorId;
     }
 };
 

@@ -22,6 +22,7 @@
 #include "ui/controls/tweens/WaitForTimeTweenSequence.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/RewardOverviewController.h"
+#include "ui/screens/templates/EncounterRewardView.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <array>
@@ -45,8 +46,10 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-constexpr std::array<PopupTemplates::Row, 1> kRows{{
+constexpr std::array<PopupTemplates::Row, 2> kRows{{
     {RewardOverviewView::kTemplate, RewardOverviewView::kDocument, &RewardOverviewView::Bind},
+    // After the overview: the encounter reward screen of scaled and heroic rewards draws over it.
+    {RewardOverviewView::kTemplate, EncounterRewardView::kDocument, &EncounterRewardView::Bind},
 }};
 
 // Hidden until "Visibility" is set, shown while it stays set, then the hide, whose end raises "rewards-hide".

@@ -254,7 +254,7 @@ TEST_F(CharacterHealthTest, APopupEndingAfterTheBarsAreGoneIsHarmless)
     Bars.reset();
     auto& element = static_cast<UI::Framework::TweenElement&>(*tween);
     FinishTween(element);
-    EXPECT_EQ(element.GetData()._sequenceState, Sequence::INIT);
+    EXPECT_EQ(element.GetData()._sequenceState, Sequence::RESET) << "the popup still resets its own tween";
 }
 
 TEST_F(CharacterHealthTest, TheAbilityFillFollowsOnlyThisActorsFirstCharacter)

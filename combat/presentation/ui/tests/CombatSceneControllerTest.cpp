@@ -22,6 +22,7 @@
 #include "core/StaticCh.h"
 #include "engine/tween/Animator.h"
 #include "progression/api/IPlayerExperienceQueueManager.h"
+#include "progression/api/TutorialEvents.h"
 #include "state/api/IClockManager.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
 #include "ui/framework/elements/AnimatorElement.h"
@@ -160,6 +161,18 @@ private:
     Ruvadi::Core::Singleton<Progression::IPlayerExperienceQueueManager>::Restore m_experiencesSlot;
     Ruvadi::Core::Singleton<State::IClockManager>::Restore m_clockSlot;
 };
+
+// The avatar leading and Hero_Vex on the first buttons, with that energy; neither with a named ability.
+FriendlyPlayerCharactersSet LeaderAndVex(CombatFriendlyPlayer& friendly, float vexEnergy)
+{
+    FriendlyPlayerCharactersSet set;
+    set.FriendlyPlayer = &friendly;
+    set.Characters = {"PlayerAvatar", "Hero_Vex"};
+    set.CharEnergies = {0.0f, vexEnergy};
+    set.ChosenAbility01 = {"", ""};
+    set.ChosenAbility02 = {"", ""};
+    return set;
+}
 
 F::AnimatorUIControlNotification Notification(const char* id)
 {
@@ -466,13 +479,7 @@ TEST_F(CombatSceneControllerTest, ThreeOfFiveActionPointsDeactivateTheFourthAndH
 TEST_F(CombatSceneControllerTest, TheFirstEnergyUpdatesNoButtonAndAFullOneEmptiesTheFill)
 {
     CombatFriendlyPlayer& friendly = Fight();
-    FriendlyPlayerCharactersSet set;
-    set.FriendlyPlayer = &friendly;
-    set.Characters = {"PlayerAvatar", "Hero_Vex"};
-    set.CharEnergies = {0.0f, 0.2f};
-    set.ChosenAbility01 = {"", ""};
-    set.ChosenAbility02 = {"", ""};
-    StaticCh<FriendlyPlayerCharactersSet>::Send(set);
+    StaticCh<FriendlyPlayerCharactersSet>::Send(LeaderAndVex(friendly, 0.2f));
     EXPECT_EQ(Hud->Ability01Button(0).CharacterName(), "Hero_Vex");
     EXPECT_EQ(Hud->Ability01Button(1).CharacterName(), "") << "no third hero: the second slot is disabled";
 
@@ -572,6 +579,32 @@ TEST_F(CombatSceneControllerTest, TheUnloadReleasesTheBarsTheProcsAndTheAnchor)
     enemy.OnHealthUpdated(10, 100, 0, {});
     player.OnShieldUpdated(10, 100, 0, {});
     EXPECT_EQ(Hud->FriendlyPlayer(), &friendly) << "the friendly actor is not reset by the unload";
+}
+
+TEST_F(CombatSceneControllerTest, ASecondFightsButtonsStillFollowTheTutorial)
+{
+    CombatFriendlyPlayer& friendly = Fight();
+    const FriendlyPlayerCharactersSet set = LeaderAndVex(friendly, 0.0f);
+    const auto pressAndHold = []
+    {
+        Progression::EvtTutorialReady step;
+        Protos::Gmt::SpecificUIInteraction interaction;
+        interaction.Id = "CombatVisuals_Controller.ab01_button_0";
+        interaction.InteractionType = Protos::Gmt::SpecificUIInteraction_InteractionType::PRESS_AND_HOLD;
+        step.Proto.SetSpecificUiInteraction(std::move(interaction));
+        step.Id = "TUT_Combat";
+        return step;
+    };
+    for (int fight = 1; fight <= 2; ++fight)
+    {
+        StaticCh<FriendlyPlayerCharactersSet>::Send(set);
+        StaticCh<Progression::EvtTutorialResolved>::Send({});
+        ASSERT_FALSE(Hud->Ability01Button(0).InteractionDisabled()) << "fight " << fight;
+        StaticCh<Progression::EvtTutorialReady>::Send(pressAndHold());
+        EXPECT_TRUE(Hud->Ability01Button(0).InteractionDisabled())
+            << "a press-and-hold step locks the button, fight " << fight;
+        StaticCh<UnLoadCombatVisualsScene>::Send({});
+    }
 }
 
 } // namespace

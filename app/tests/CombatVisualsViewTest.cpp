@@ -1,0 +1,83 @@
+// The combat screen's document on both phones as its view binds it: the fight's longest texts with every banner and
+// the combo popup up, and the pause panel open over it.
+
+#include "app/CombatVisualsView.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+class CombatVisualsOnPhones : public Engine::LayoutScreenTest
+{
+protected:
+    // The scene's document brings its own canvas: built at the root and bound, as the scene shows it.
+    Engine::GameObject* ShowScene()
+    {
+        std::string error;
+        const auto document = Engine::LayoutContent::Load(*Runtime, CombatVisualsView::kDocument, &error);
+        if (document == nullptr)
+        {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        Engine::GameObject& screen = document->Instantiate(*Runtime);
+        return CombatVisualsView::Build(*Runtime, screen);
+    }
+    static void SetText(Engine::GameObject& screen, const std::string& path, const char* text)
+    {
+        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(screen, path);
+        ASSERT_NE(shown, nullptr) << path;
+        shown->SetText(text);
+    }
+    static void Show(Engine::GameObject& screen, const std::string& path)
+    {
+        auto* node = Engine::LayoutPaths::FindObject(screen, path);
+        ASSERT_NE(node, nullptr) << path;
+        node->SetActive(true);
+    }
+};
+
+TEST_P(CombatVisualsOnPhones, TheLongestTextsWithEveryBannerUpAreLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    SetText(*screen, "Hud/turn_parent_rect/turn_txt", "ENEMY TURN");
+    SetText(*screen, "Hud/waveinfo_rect_parent/waveinfo_wave_count", "WAVE 10/10");
+    Show(*screen, "Hud/combo_parent_rect");
+    SetText(*screen, "Hud/combo_parent_rect/combo_count_txt", "99");
+    SetText(*screen, "Hud/combo_parent_rect/combo_damage_percent", "250.5%");
+    SetText(*screen, "Hud/combat_ui/friendly_health_rect/txt_health_value", "99999/99999");
+    SetText(*screen, "Hud/combat_ui/friendly_health_rect/txt_shield_value", "99999/99999");
+    SetText(*screen, "Hud/combat_ui/rect_ap/text_ap_value", "10");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "CombatVisuals-banners");
+}
+
+TEST_P(CombatVisualsOnPhones, TheOpenPausePanelIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Show(*screen, "Hud/pause_menu_parent/pause_panel");
+    SetText(*screen, "Hud/pause_menu_parent/pause_panel/panel/pause_menu_wave_count", "10/10");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "CombatVisuals-paused");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CombatVisualsOnPhones, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::App
