@@ -326,7 +326,9 @@ void HeroicChoiceController::PopulateRewards()
 
 void HeroicChoiceController::OnModalConfirmed()
 {
-    if (_cinematicPlaying || _currentHeroicChoiceProto == nullptr)
+    // Go is the overview's: a press with the overview down (stopped by the kill switch, left, or its cinematic
+    // already playing) starts nothing.
+    if (_cinematicPlaying || _currentHeroicChoiceProto == nullptr || !_parentRect->Visible())
         return;
     auto context = std::make_shared<Cinematics::HeroicChoiceCutsceneContext>(_currentHeroicChoiceProto);
     _cineChList = Core::StaticCh<Cinematics::EvtChoicesPressed>::Subscribe(
