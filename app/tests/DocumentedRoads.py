@@ -803,14 +803,16 @@ TABLE = [
         last=MAP_READY, pictures=[("hub.png", 1080, 2340)],
         pixels=[("hub.png", 80, 336, Near((42, 53, 80))), ("hub.png", 150, 605, Near((42, 98, 212)))])]),
     # The quest giver 35 m away (near): the encounter manager hands it to the quest giver screen, which offers the
-    # fixture quest with its accept enabled; the scripted accept sends ADD_QUEST, which the fake server grants.
-    Case("tap-map-entity-quest-giver", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35"],
-                                            lines=[
+    # fixture quest with its accept enabled (the picture shows the offer over the map); the scripted accept sends
+    # ADD_QUEST, which the fake server grants.
+    Case("tap-map-entity-quest-giver", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35",
+                                             "--screenshot", "{case}/offer.png", "--screenshot-on",
+                                             "quest giver giver-35: FixtureQuest offered"], lines=[
         LANDING, app(r"map tap giver-35 at \(\d+, \d+\) at frame \d+"),
         exact("quest giver giver-35: FixtureQuest offered, accept enabled"), exact("activity road: qg_btn_accept pressed"),
         exact("fake game: ADD_QUEST giver-35 -> SUCCESS"), exact("quest giver giver-35: ADD_QUEST -> SUCCESS"), MAP_READY],
         counts=[(app(r"quest giver giver-35: .* offered, .*"), 1)],
-        errors=LOOK_FIXTURE_ERRORS)]),
+        errors=LOOK_FIXTURE_ERRORS, pictures=[("offer.png", 1080, 2340)])]),
     # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot);
     # the scripted go plays the choice cinematic, the road picks option 1 as it starts (the fixture's cinematic is not
     # authored: it does not load), and the fake server resolves it, debiting its cost and granting its box.
