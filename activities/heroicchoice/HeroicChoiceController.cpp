@@ -112,6 +112,10 @@ HeroicChoiceController::HeroicChoiceController(CinematicPlayer player)
       _rewardPreviewList(ActivityElements::List("list_reward_preview", kId)), _self(std::make_shared<Controller*>(this))
 {
     SetConfirmModalButton(_goButton);
+    // Filled after a resolve and shown by whatever shows the resolution: hidden until then.
+    _categoryResolvedText->SetActive(false);
+    _headlineResolvedText->SetActive(false);
+    _likesResolvedText->SetActive(false);
     _subscriptions = Core::StaticCh<EvtTriggerHeroicChoice>::Subscribe([this](const EvtTriggerHeroicChoice& trigger)
                                                                        { OnHeroicChoiceTrigger(trigger); });
     for (int i = 0; i < kMaxOptions; ++i)

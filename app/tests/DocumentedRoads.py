@@ -813,11 +813,14 @@ TABLE = [
         exact("fake game: ADD_QUEST giver-35 -> SUCCESS"), exact("quest giver giver-35: ADD_QUEST -> SUCCESS"), MAP_READY],
         counts=[(app(r"quest giver giver-35: .* offered, .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS, pictures=[("offer.png", 1080, 2340)])]),
-    # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot);
+    # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot;
+    # the picture, on the larger phone, shows the overview over the map);
     # the scripted go plays the choice cinematic, the road picks option 1 as it starts (the fixture's cinematic is not
     # authored: it does not load), and the fake server resolves it, debiting its cost and granting its box.
     Case("tap-map-entity-heroic-choice", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38",
-                                              "--cinematic-choice", "1"], lines=[
+                                              "--cinematic-choice", "1", "--screen", "1440x2560", "--screenshot",
+                                              "{case}/overview.png", "--screenshot-on",
+                                              "heroic choice choice-38: option 2"], lines=[
         LANDING, app(r"map tap choice-38 at \(\d+, \d+\) at frame \d+"),
         app(r"heroic choice choice-38: overview, 3 options, likes \d+"), exact("heroic choice choice-38: option 0 free"),
         exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
@@ -825,7 +828,8 @@ TABLE = [
         exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
         exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), MAP_READY],
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
-        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"])]),
+        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
+        pictures=[("overview.png", 1440, 2560)])]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
     # its health; the scripted supply drop is answered SUCCESS and the cooldown starts. Once the screen is up the
     # server pushes a room defeated, a health update dated two minutes ahead of the device's clock (the health shown
