@@ -830,6 +830,19 @@ TABLE = [
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
         pictures=[("overview.png", 1440, 2560)])]),
+    # The heroic choice's resolve refused by script, then failing in transport: the screen leaves the encounter with
+    # no reward, and the fake server's line says what it answered.
+    Case("tap-map-entity-heroic-choice-refused", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38", "--cinematic-choice", "0",
+             "--scenario", scenario], lines=[
+            LANDING, exact("activity road: option 0 pressed"),
+            exact(f"fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> {answer}"),
+            exact("heroic choice choice-38: option 0 -> FAILED, 0 reward boxes"), MAP_READY],
+            absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*")],
+            errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load",
+                                          r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
+                                          r"E \[manager\.heroic_choice\] .*"])
+        for scenario, answer in (("heroic-choice-refused", "ERR"), ("heroic-choice-down", "transport failure"))]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
     # its health; the scripted supply drop is answered SUCCESS and the cooldown starts. Once the screen is up the
     # server pushes a room defeated, a health update dated two minutes ahead of the device's clock (the health shown
