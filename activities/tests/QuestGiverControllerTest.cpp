@@ -18,6 +18,7 @@
 #include "protocol/gmt/RewardBox.msg.h"
 #include "protocol/gmt/Task.msg.h"
 #include "protocol/world/Questgiver.msg.h"
+#include "state/api/StateNotFoundError.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueFinished.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
@@ -49,6 +50,7 @@ class ScriptedQuests final : public State::IQuestGiverManager
 public:
     std::set<std::string> Held;
     std::set<std::string> Complete;
+    std::set<std::string> Broken; // IsQuestComplete throws for these
     bool Full = false;
     struct Add
     {
@@ -75,6 +77,9 @@ public:
     [[nodiscard]] bool IsQuestInProgress(std::string_view id) const override { return Held.contains(std::string(id)); }
     [[nodiscard]] bool IsQuestComplete(std::string_view id) const override
     {
+        // The manager's answer for a held quest whose template or task is missing.
+        if (Broken.contains(std::string(id)))
+            throw State::StateNotFoundError("TaskProto", id);
         return Complete.contains(std::string(id));
     }
     [[nodiscard]] bool IsQuestIgnoredOnSlotCount(std::string_view) const override { return false; }
@@ -417,6 +422,16 @@ TEST_F(QuestGiverScreen, DuringAQueueASpawnsTriggerIsIgnoredButTheInteractionEnd
 
     Core::StaticCh<UI::Framework::EvtPlayerExperienceQueueFinished>::Send({});
     EXPECT_FALSE(Controller->IsRunningPlayerExperienceQueue());
+}
+
+TEST_F(QuestGiverScreen, AHeldQuestTheManagerCannotCheckIsTreatedAsNotComplete)
+{
+    Quests.Held.insert("FilmedQuest");
+    Quests.Broken.insert("FilmedQuest");
+    Meet("FilmedQuest");
+    EXPECT_EQ(Controller->LastDecision(), Decision::PlayedCinematic);
+    EXPECT_EQ(Events.TrackerOpens, 0);
+    EXPECT_THAT(Road.Lines, ElementsAre("giver-35: held, cinematic only"));
 }
 
 TEST_F(QuestGiverScreen, ACinematicEndingAfterTheScreenIsGoneReachesNothing)
