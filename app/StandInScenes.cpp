@@ -1,5 +1,7 @@
 #include "app/StandInScenes.h"
 
+#include "activities/heroicchoice/HeroicChoiceView.h"
+#include "activities/questgiver/QuestGiverView.h"
 #include "app/CharacterScreensContent.h"
 #include "app/RealityLooks.h"
 #include "app/SoundContent.h"
@@ -77,6 +79,9 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     Map::Screens::MapScreensView::BuildOverMap(runtime, document);
     Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
     Map::Screens::MapScreensView::BuildModals(runtime, document);
+    // The quest giver's offer and the heroic choice's overview lie over the map's modals.
+    (void)Activities::QuestGiver::QuestGiverView::Build(runtime, document);
+    (void)Activities::HeroicChoice::HeroicChoiceView::Build(runtime, document);
     return keys;
 }
 

@@ -9,7 +9,11 @@
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
+#include "protocol/runtime/EnumNames.h"
+#include "protocol/world/Encounter.msg.h"
+#include "protocol/world/Questconfig.msg.h"
 
+#include <cctype>
 #include <utility>
 
 namespace Ruvadi::FakeGame
@@ -115,6 +119,14 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
         case Kind::AltReality:
             choices->m_realities.insert(name);
             break;
+        case Kind::Encounter:
+            if (envelope->Encounter().TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefQgQuestGiver)
+                choices->m_encounterGivers[name] = envelope->Encounter().RefQgQuestGiver();
+            break;
+        case Kind::QuestConfig:
+            for (const auto& [source, limit] : envelope->QuestConfig().MaxQuests)
+                choices->m_questLimits[source] = limit;
+            break;
         default:
             break;
         }
@@ -202,13 +214,22 @@ MutatingAnswer FakeChoiceHandlers::Handle(std::int32_t code, std::string_view re
 MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
 {
     const auto asked = Rpc::AddQuestGiverTaskRequestProto::ParseFrom(request);
-    // A quest giver the templates do not know, or a quest already held, is refused.
-    const auto giver = asked ? m_questTemplates.find(asked->EncounterId) : m_questTemplates.end();
-    if (giver == m_questTemplates.end() || m_quests.contains(asked->EncounterId))
+    const std::string encounterId = asked ? asked->EncounterId : std::string("?");
+    const auto refuse = [this, &encounterId]
+    {
+        m_server.AddCallLine("ADD_QUEST", encounterId, "ERR");
         return Failing(kAddQuest, StatusCode::ERR);
+    };
+    // The encounter names its quest giver (an encounter template of that kind), or is the quest giver's own name.
+    const auto named = m_encounterGivers.find(encounterId);
+    const std::string giverName = named != m_encounterGivers.end() ? named->second : encounterId;
+    // A quest giver the templates do not know, a quest already held, or a source whose list is full is refused.
+    const auto giver = asked ? m_questTemplates.find(giverName) : m_questTemplates.end();
+    if (giver == m_questTemplates.end() || m_quests.contains(giverName) || SourceFull(asked->Source.Get()))
+        return refuse();
     RuvadiInventoryItemProto item;
     auto& quest = item.MutableQuestGiverItem();
-    quest.Id = asked->EncounterId;
+    quest.Id = giverName;
     quest.RefTaTaskProto = giver->second.Task;
     quest.RefRbRewardBox = giver->second.RewardBox;
     quest.Source = asked->Source.Get();
@@ -221,7 +242,34 @@ MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
     reply.QuestGiverItem = quest;
     answer.TypedReply = reply.ToByteArray();
     answer.ChangedItems.push_back(m_quests[quest.Id]);
+    m_server.AddCallLine("ADD_QUEST", encounterId, "SUCCESS");
     return answer;
+}
+
+bool FakeChoiceHandlers::SourceFull(const Protos::Common::EncounterSource& source) const
+{
+    // The limit's key is the source kind's name in capitals ("SPAWN"), as the client reads it.
+    const auto kind = source.SourceTypeCase();
+    std::string name(Protocol::EnumName(kind));
+    for (auto& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Without a limit for the source the server offers nothing from it; a negative limit has no maximum.
+    const auto limit = m_questLimits.find(name);
+    if (limit == m_questLimits.end())
+        return true;
+    if (limit->second < 0)
+        return false;
+    std::int32_t held = 0;
+    for (const auto& [id, bytes] : m_quests)
+    {
+        const auto record = RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (!record)
+            continue;
+        const auto& quest = record->QuestGiverItem();
+        if (!quest.IgnoreOnSlotCount && quest.Source.Get().SourceTypeCase() == kind)
+            ++held;
+    }
+    return held >= limit->second;
 }
 
 MutatingAnswer FakeChoiceHandlers::RemoveQuest(std::string_view request)
