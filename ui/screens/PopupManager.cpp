@@ -234,6 +234,13 @@ void PopupManager::StartRewardSequence(Framework::RewardDisplayType displayType)
 
 void PopupManager::FinishRewardSequence()
 {
+    // The scaled and heroic rewards show on two screens at once, and each one's close finishes the sequence: the
+    // second finds it over and must not tell the waiting features the rewards were collected a second time.
+    if (m_popupState == PopupState::IDLE)
+    {
+        Log().Trace("no reward sequence runs: nothing to finish");
+        return;
+    }
     SetPopupState(PopupState::IDLE);
     HideTutorialUI(false);
     Core::StaticCh<Framework::EvtRewardsCollected>::Send(Framework::EvtRewardsCollected{});

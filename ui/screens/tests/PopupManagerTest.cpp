@@ -380,6 +380,18 @@ TEST_F(PopupManagerTest, TheBackKeyWhileCheckingReturnsToIdleWithoutCollectingRe
     EXPECT_EQ(States, (Lines{"CHECKING", "IDLE"})); // the completion leaves the back key's IDLE alone
 }
 
+TEST_F(PopupManagerTest, AScaledRewardClosedOnBothItsScreensIsCollectedOnce)
+{
+    Popups->StartRewardSequence(RewardDisplayType::SCALED);
+    Popups->FinishRewardSequence(); // the encounter reward screen's close
+    Popups->FinishRewardSequence(); // the overview's, under it
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "collected @IDLE"), 1);
+    EXPECT_EQ(States, (Lines{"REWARD", "IDLE"}));
+    Popups->StartRewardSequence(RewardDisplayType::HEROIC);
+    Popups->FinishRewardSequence();
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "collected @IDLE"), 2) << "the next sequence is collected again";
+}
+
 TEST_F(PopupManagerTest, AfterShutdownTheBackKeyIsNotHeard)
 {
     Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
