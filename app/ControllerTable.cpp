@@ -1,5 +1,6 @@
 #include "app/ControllerTable.h"
 
+#include "activities/altrealities/AltRealitiesSelectController.h"
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
@@ -80,7 +81,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
-                           Economy::Vault::kVaultOverflowPopupControllerRow};
+                           Economy::Vault::kVaultOverflowPopupControllerRow,
+                           Activities::AltRealities::kAltRealitiesSelectControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

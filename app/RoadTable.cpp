@@ -37,6 +37,7 @@
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
+#include "app/RealitySelectRoad.h"
 #include "app/RecentreRoad.h"
 #include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
@@ -126,6 +127,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RealityRoad::Attach(runtime, options);
+         }},
+        {"RealitySelectRoad", "--reality-select", RealitySelectRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RealitySelectRoad::Attach(runtime, options);
          }},
         {"FightRoad", "--fight", FightRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -1,5 +1,6 @@
 #include "app/StandInScenes.h"
 
+#include "activities/altrealities/AltRealitiesSelectView.h"
 #include "app/CharacterScreensContent.h"
 #include "app/RealityLooks.h"
 #include "app/SoundContent.h"
@@ -77,6 +78,8 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     Map::Screens::MapScreensView::BuildOverMap(runtime, document);
     Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
     Map::Screens::MapScreensView::BuildModals(runtime, document);
+    // The reality select lies over the map's modals; its banner shows over the map after a switch.
+    (void)Activities::AltRealities::AltRealitiesSelectView::Build(runtime, document);
     return keys;
 }
 

@@ -1,5 +1,6 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 
+#include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "protocol/core/PlayerProfile.msg.h"
@@ -9,6 +10,7 @@
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
+#include "protocol/runtime/EnumNames.h"
 
 #include <utility>
 
@@ -22,6 +24,20 @@ using Protos::Inventory::RuvadiInventoryItemProto;
 using Protos::Inventory::RuvadiInventoryKeyProto;
 namespace Rpc = Protos::Rpc;
 using Kind = Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase;
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fake_game.choices", Core::LogLevel::Info);
+    return s_log;
+}
+
+// The fake's line of one answered call: "fake game: {METHOD} {id} -> {status}".
+MutatingAnswer Reported(std::int32_t code, std::string_view id, MutatingAnswer answer, StatusCode status)
+{
+    Log().Info("fake game: {0} {1} -> {2}", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)), id,
+               Protocol::EnumNameOrNumber(status));
+    return answer;
+}
 
 // A template's name: its id after the kind's prefix and "_".
 std::string NameOf(const std::string& templateId)
@@ -113,7 +129,11 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
                     choices->m_rewardBoxes[name].push_back(item.Item().ToByteArray());
             break;
         case Kind::AltReality:
-            choices->m_realities.insert(name);
+            choices->m_realities[name] = envelope->AltReality().RefCbpCostToSwitch;
+            break;
+        case Kind::CostBox:
+            for (const auto& item : envelope->CostBox().Items)
+                choices->m_costBoxes[name].emplace_back(item.RefViItem, item.Count);
             break;
         default:
             break;
@@ -263,12 +283,30 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
 MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
 {
     const auto asked = Rpc::SwitchRealityRequestProto::ParseFrom(request);
+    if (!asked)
+        return Reported(kSwitchReality, "?", Failing(kSwitchReality, StatusCode::ERR), StatusCode::ERR);
+    const std::string& target = asked->TargetRealityId;
     // A reality that names no template is refused.
-    if (!asked || !m_realities.contains(asked->TargetRealityId))
-        return Failing(kSwitchReality, StatusCode::ERR);
+    const auto reality = m_realities.find(target);
+    if (reality == m_realities.end())
+        return Reported(kSwitchReality, target, Failing(kSwitchReality, StatusCode::ERR), StatusCode::ERR);
+    // The switch's cost box is paid whole or not at all; a box the templates do not hold costs nothing.
+    std::vector<std::pair<std::string, std::int32_t>> cost;
+    if (const auto box = m_costBoxes.find(reality->second); !reality->second.empty() && box != m_costBoxes.end())
+        cost = box->second;
+    for (const auto& [item, count] : cost)
+        if (count > 0 && m_server.Vault()->Held(item) < count)
+            return Reported(kSwitchReality, target,
+                            Failing(kSwitchReality, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX),
+                            StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     RuvadiInventoryItemProto item;
-    item.MutablePlayerAltReality().RefArpCurrentRealityId = asked->TargetRealityId;
-    return Succeeding(&Rpc::SwitchRealityResponseProto::Result, {item.ToByteArray()});
+    item.MutablePlayerAltReality().RefArpCurrentRealityId = target;
+    std::vector<std::string> changed{item.ToByteArray()};
+    for (const auto& [paid, count] : cost)
+        if (count > 0)
+            changed.push_back(m_server.Vault()->Add(paid, -count));
+    return Reported(kSwitchReality, target, Succeeding(&Rpc::SwitchRealityResponseProto::Result, std::move(changed)),
+                    StatusCode::SUCCESS);
 }
 
 MutatingAnswer FakeChoiceHandlers::Consume(std::string_view request)
