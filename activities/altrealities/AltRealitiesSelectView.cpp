@@ -66,26 +66,11 @@ template <typename Control> Control* Add(Engine::GameObject& root, std::string_v
     return &control;
 }
 
-// The image control takes over what the document gave the node's own image, which then draws no more.
+// The image control is the node's picture, in place of the image the document gave it.
 void AddImage(Engine::GameObject& root, std::string_view path, const std::string& prefix)
 {
-    auto* control = Add<Controls::BasicImageUIControl>(root, path, prefix);
-    if (control == nullptr)
-        return;
-    control->SetRaycastTarget(false);
-    Engine::Image* authored = nullptr;
-    for (Engine::Image* image : control->Owner().GetComponents<Engine::Image>())
-        if (image != control)
-            authored = image;
-    if (authored == nullptr)
-        return;
-    (void)control->SetColor(authored->Color());
-    control->SetType(authored->GetType());
-    control->SetPreserveAspect(authored->PreserveAspect());
-    control->SetFillMethod(authored->GetFillMethod());
-    control->SetFillOrigin(authored->FillOrigin());
-    (void)control->SetFillAmount(authored->FillAmount());
-    authored->SetEnabled(false);
+    if (auto* control = Add<Controls::BasicImageUIControl>(root, path, prefix))
+        control->TakeOverAuthoredImage();
 }
 
 // A text the controller fills with keys; the rider resolves them and shows any other text as it stands.

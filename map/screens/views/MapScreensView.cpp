@@ -47,29 +47,6 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-// The image control is itself the node's picture: it takes what the document gave the node's own image (tint,
-// kind, fill), which then draws no more. A node without an image of its own gets a clear one.
-void TakeOverImage(Controls::BasicImageUIControl& control)
-{
-    control.SetRaycastTarget(false);
-    Engine::Image* authored = nullptr;
-    for (Engine::Image* image : control.Owner().GetComponents<Engine::Image>())
-        if (image != &control)
-            authored = image;
-    if (authored == nullptr)
-    {
-        (void)control.SetColor(Engine::Color::Clear());
-        return;
-    }
-    (void)control.SetColor(authored->Color());
-    control.SetType(authored->GetType());
-    control.SetPreserveAspect(authored->PreserveAspect());
-    control.SetFillMethod(authored->GetFillMethod());
-    control.SetFillOrigin(authored->FillOrigin());
-    (void)control.SetFillAmount(authored->FillAmount());
-    authored->SetEnabled(false);
-}
-
 // One document of the map's screens: finds its nodes by path and puts the controls of one controller on them.
 class Document
 {
@@ -107,7 +84,7 @@ public:
     void Image(std::string_view path) const
     {
         if (auto* image = Add<Controls::BasicImageUIControl>(path))
-            TakeOverImage(*image);
+            image->TakeOverAuthoredImage();
     }
 
     // A button whose press shows on its own image; its label may come as a text key, which a rider resolves.
@@ -530,7 +507,7 @@ std::shared_ptr<const Engine::ObjectTemplate> EnemyRow(Engine::Runtime& runtime)
         {
             for (const char* image : {"img_portrait", "img_faction", "img_shield_fill", "img_health_fill", "img_x"})
                 if (auto* control = RowControl<Controls::BasicImageUIControl>(row, image))
-                    TakeOverImage(*control);
+                    control->TakeOverAuthoredImage();
             RowControl<Controls::BasicTextUIControl>(row, "txt_level");
             RowButton(row, ".", "btn_clickarea");
         });
