@@ -1,5 +1,6 @@
 #include "activities/altrealities/AltRealitiesSelectController.h"
 
+#include "activities/ActivityElements.h"
 #include "activities/altrealities/AltRealitiesRealitySubController.h"
 #include "activities/api/EvtRealitySelectClosed.h"
 #include "activities/api/EvtRealitySelectOpened.h"
@@ -46,29 +47,6 @@ namespace
 namespace Elements = UI::Framework;
 using Controller = AltRealitiesSelectController;
 using FactionRole = Gmt::FactionProto::Types::FactionRole;
-
-std::shared_ptr<Elements::RectElement> Rect(const char* id, bool active)
-{
-    return Elements::MakeElement<Elements::RectElement>(std::string(id), std::string(Controller::kId), active);
-}
-
-std::shared_ptr<Elements::TextElement> Text(const char* id)
-{
-    return Elements::MakeElement<Elements::TextElement>(std::string(id), std::string(Controller::kId));
-}
-
-std::shared_ptr<Elements::ImageElement> Image(const char* id)
-{
-    return Elements::MakeElement<Elements::ImageElement>(std::string(id), std::string(Controller::kId), std::string(),
-                                                         1.0F);
-}
-
-std::shared_ptr<Elements::ButtonElement> Button(const char* id, std::function<void()> onClick)
-{
-    return Elements::MakeElement<Elements::ButtonElement>(std::string(id), std::string(Controller::kId), std::string(),
-                                                          std::string(), std::move(onClick),
-                                                          Elements::TextReferenceList());
-}
 
 std::shared_ptr<Elements::TweenElement> Tween(const char* id)
 {
@@ -144,21 +122,31 @@ const Core::LogGroup& AltRealitiesSelectController::Log()
 }
 
 AltRealitiesSelectController::AltRealitiesSelectController()
-    : BaseController(kId), _animator(Elements::MakeElement<Elements::AnimatorElement>(
-                               std::string("reality_select_animator"), std::string(kId))),
-      _mainRect(Rect("rect_main", false)), _newRealityRect(Rect("rect_new_reality", false)),
-      _realityName(Text("txt_name")), _realityDesc(Text("txt_desc")), _riftEnergyProgressTxt(Text("txt_progress")),
-      _costTxt(Text("txt_cost")), _goTxt(Text("txt_go_btn")), _newRealityTxt(Text("txt_new_reality")),
-      _faction1Txt(Text("txt_faction1")), _faction2Txt(Text("txt_faction2")),
-      _backButton(Button("btn_back", [this] { OnBackClicked(); })),
-      _goButton(Button("btn_go", [this] { OnGoClicked(); })),
-      _listRightButton(Button("reality_list_btn_right", [this] { OnRightClicked(); })),
-      _listLeftButton(Button("reality_list_btn_left", [this] { OnLeftClicked(); })),
-      _realityList(Elements::MakeElement<Elements::ListElement>(std::string(kListId), std::string(kId))),
-      _riftEnergyProgressFill(Image("img_progress_fill")), _newRealityBanner(Image("img_new_reality")),
-      _goImg(Image("img_go")), _realityPreview(Image("img_reality_preview")), _faction1Img(Image("img_faction1")),
-      _faction2Img(Image("img_faction2")), _listRightButtonImg(Image("reality_list_btn_img_right")),
-      _listLeftButtonImg(Image("reality_list_btn_img_left")), _newRealityBannerTweenIn(Tween("tween_in_new_reality")),
+    : BaseController(kId), _animator(ActivityElements::Animator("reality_select_animator", kId)),
+      _mainRect(ActivityElements::Rect("rect_main", kId, false)),
+      _newRealityRect(ActivityElements::Rect("rect_new_reality", kId, false)),
+      _realityName(ActivityElements::Text("txt_name", kId)), _realityDesc(ActivityElements::Text("txt_desc", kId)),
+      _riftEnergyProgressTxt(ActivityElements::Text("txt_progress", kId)),
+      _costTxt(ActivityElements::Text("txt_cost", kId)), _goTxt(ActivityElements::Text("txt_go_btn", kId)),
+      _newRealityTxt(ActivityElements::Text("txt_new_reality", kId)),
+      _faction1Txt(ActivityElements::Text("txt_faction1", kId)),
+      _faction2Txt(ActivityElements::Text("txt_faction2", kId)),
+      _backButton(ActivityElements::Button("btn_back", kId, std::string(), [this] { OnBackClicked(); })),
+      _goButton(ActivityElements::Button("btn_go", kId, std::string(), [this] { OnGoClicked(); })),
+      _listRightButton(
+          ActivityElements::Button("reality_list_btn_right", kId, std::string(), [this] { OnRightClicked(); })),
+      _listLeftButton(
+          ActivityElements::Button("reality_list_btn_left", kId, std::string(), [this] { OnLeftClicked(); })),
+      _realityList(ActivityElements::List(kListId, kId)),
+      _riftEnergyProgressFill(ActivityElements::Image("img_progress_fill", kId)),
+      _newRealityBanner(ActivityElements::Image("img_new_reality", kId)),
+      _goImg(ActivityElements::Image("img_go", kId)),
+      _realityPreview(ActivityElements::Image("img_reality_preview", kId)),
+      _faction1Img(ActivityElements::Image("img_faction1", kId)),
+      _faction2Img(ActivityElements::Image("img_faction2", kId)),
+      _listRightButtonImg(ActivityElements::Image("reality_list_btn_img_right", kId)),
+      _listLeftButtonImg(ActivityElements::Image("reality_list_btn_img_left", kId)),
+      _newRealityBannerTweenIn(Tween("tween_in_new_reality")),
       _newRealityBannerTweenOut(Tween("tween_out_new_reality")),
       _visibleHash(Engine::Animator::StringToHash(ANIMATOR_VISIBILITY_PARAM))
 {

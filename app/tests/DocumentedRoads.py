@@ -431,14 +431,14 @@ TABLE = [
         Run(["--login", "guest", "--map-view", "top", "--reality-select", "Mirror", "--screenshot", "{case}/select.png",
              "--screenshot-on", "reality select: selected"], lines=[
             LANDING, exact("reality select: selected Mirror, energy 30 of 100, cost 20, go enabled"),
-            r"I \[fake_game\.choices\] fake game: SWITCH_REALITY Mirror -> SUCCESS",
+            exact("fake game: SWITCH_REALITY Mirror -> SUCCESS"),
             exact("EvtRealitySwitched received"), exact("reality banner Mirror"), MAP_READY],
             pictures=[("select.png", 1080, 2340)],
             pixels=[("select.png", 700, 250, Near((42, 98, 212), 6)), ("select.png", 200, 1060, Near((40, 129, 240), 6))],
             last=MAP_READY),
         Run(["--login", "guest", "--reality-select", "Prime"], lines=[
             LANDING, exact("reality select: selected Prime, energy 30 of 100, cost 0, go disabled"), MAP_READY],
-            absent=[r"I \[fake_game\.choices\] fake game: SWITCH_REALITY.*", app(r"reality banner .*")],
+            absent=[app(r"fake game: SWITCH_REALITY.*"), app(r"reality banner .*")],
             last=MAP_READY)]),
     Case("reality-select-unlisted", [Run(["--reality-select", "Nowhere"], status=1, lines=[MAP_READY],
                                          last=step_failed("reality select", "reality select: Nowhere is not listed"))]),
@@ -649,11 +649,11 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (1056 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
+    # (1071 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
     # event popup and the vault overflow popup read for 30 frames by the scripted player; a larger template download
-    # moves it later): frame 1064 falls inside whatever small shift the road takes.
+    # moves it later): frame 1080 falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "1064"],
+                        "--screenshot-frame", "1080"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
@@ -822,6 +822,28 @@ TABLE = [
         counts=[(exact("villain overview spawn-300 opened"), 1), (exact("villain overview spawn-300 closed"), 1)],
         last=MAP_READY, pictures=[("hub.png", 1080, 2340)],
         pixels=[("hub.png", 80, 336, Near((42, 53, 80))), ("hub.png", 150, 605, Near((42, 98, 212)))])]),
+    # The quest giver 35 m away (near): the encounter manager hands it to the quest giver screen, which offers the
+    # fixture quest with its accept enabled; the scripted accept sends ADD_QUEST, which the fake server grants.
+    Case("tap-map-entity-quest-giver", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35"],
+                                            lines=[
+        LANDING, app(r"map tap giver-35 at \(\d+, \d+\) at frame \d+"),
+        exact("quest giver giver-35: FixtureQuest offered, accept enabled"), exact("activity road: qg_btn_accept pressed"),
+        exact("fake game: ADD_QUEST giver-35 -> SUCCESS"), exact("quest giver giver-35: ADD_QUEST -> SUCCESS"), MAP_READY],
+        counts=[(app(r"quest giver giver-35: .* offered, .*"), 1)],
+        errors=LOOK_FIXTURE_ERRORS)]),
+    # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot);
+    # the scripted go plays the choice cinematic, the road picks option 1 as it starts (the fixture's cinematic is not
+    # authored: it does not load), and the fake server resolves it, debiting its cost and granting its box.
+    Case("tap-map-entity-heroic-choice", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38",
+                                              "--cinematic-choice", "1"], lines=[
+        LANDING, app(r"map tap choice-38 at \(\d+, \d+\) at frame \d+"),
+        app(r"heroic choice choice-38: overview, 3 options, likes \d+"), exact("heroic choice choice-38: option 0 free"),
+        exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
+        exact("activity road: hc_btn_go pressed"), exact("activity road: option 1 pressed"),
+        exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
+        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), MAP_READY],
+        counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
+        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"])]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
     # its health; the scripted supply drop is answered SUCCESS and the cooldown starts. Once the screen is up the
     # server pushes a room defeated, a health update dated two minutes ahead of the device's clock (the health shown

@@ -1,6 +1,5 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 
-#include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "protocol/core/PlayerProfile.msg.h"
@@ -11,7 +10,10 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "protocol/world/Encounter.msg.h"
+#include "protocol/world/Questconfig.msg.h"
 
+#include <cctype>
 #include <utility>
 
 namespace Ruvadi::FakeGame
@@ -24,20 +26,6 @@ using Protos::Inventory::RuvadiInventoryItemProto;
 using Protos::Inventory::RuvadiInventoryKeyProto;
 namespace Rpc = Protos::Rpc;
 using Kind = Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase;
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("fake_game.choices", Core::LogLevel::Info);
-    return s_log;
-}
-
-// The fake's line of one answered call: "fake game: {METHOD} {id} -> {status}".
-MutatingAnswer Reported(std::int32_t code, std::string_view id, MutatingAnswer answer, StatusCode status)
-{
-    Log().Info("fake game: {0} {1} -> {2}", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)), id,
-               Protocol::EnumNameOrNumber(status));
-    return answer;
-}
 
 // A template's name: its id after the kind's prefix and "_".
 std::string NameOf(const std::string& templateId)
@@ -135,6 +123,14 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
             for (const auto& item : envelope->CostBox().Items)
                 choices->m_costBoxes[name].emplace_back(item.RefViItem, item.Count);
             break;
+        case Kind::Encounter:
+            if (envelope->Encounter().TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefQgQuestGiver)
+                choices->m_encounterGivers[name] = envelope->Encounter().RefQgQuestGiver();
+            break;
+        case Kind::QuestConfig:
+            for (const auto& [source, limit] : envelope->QuestConfig().MaxQuests)
+                choices->m_questLimits[source] = limit;
+            break;
         default:
             break;
         }
@@ -210,13 +206,22 @@ MutatingAnswer FakeChoiceHandlers::Handle(std::int32_t code, std::string_view re
 MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
 {
     const auto asked = Rpc::AddQuestGiverTaskRequestProto::ParseFrom(request);
-    // A quest giver the templates do not know, or a quest already held, is refused.
-    const auto giver = asked ? m_questTemplates.find(asked->EncounterId) : m_questTemplates.end();
-    if (giver == m_questTemplates.end() || m_quests.contains(asked->EncounterId))
+    const std::string encounterId = asked ? asked->EncounterId : std::string("?");
+    const auto refuse = [this, &encounterId]
+    {
+        m_server.AddCallLine("ADD_QUEST", encounterId, "ERR");
         return Failing(kAddQuest, StatusCode::ERR);
+    };
+    // The encounter names its quest giver (an encounter template of that kind), or is the quest giver's own name.
+    const auto named = m_encounterGivers.find(encounterId);
+    const std::string giverName = named != m_encounterGivers.end() ? named->second : encounterId;
+    // A quest giver the templates do not know, a quest already held, or a source whose list is full is refused.
+    const auto giver = asked ? m_questTemplates.find(giverName) : m_questTemplates.end();
+    if (giver == m_questTemplates.end() || m_quests.contains(giverName) || SourceFull(asked->Source.Get()))
+        return refuse();
     RuvadiInventoryItemProto item;
     auto& quest = item.MutableQuestGiverItem();
-    quest.Id = asked->EncounterId;
+    quest.Id = giverName;
     quest.RefTaTaskProto = giver->second.Task;
     quest.RefRbRewardBox = giver->second.RewardBox;
     quest.Source = asked->Source.Get();
@@ -229,7 +234,34 @@ MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
     reply.QuestGiverItem = quest;
     answer.TypedReply = reply.ToByteArray();
     answer.ChangedItems.push_back(m_quests[quest.Id]);
+    m_server.AddCallLine("ADD_QUEST", encounterId, "SUCCESS");
     return answer;
+}
+
+bool FakeChoiceHandlers::SourceFull(const Protos::Common::EncounterSource& source) const
+{
+    // The limit's key is the source kind's name in capitals ("SPAWN"), as the client reads it.
+    const auto kind = source.SourceTypeCase();
+    std::string name(Protocol::EnumName(kind));
+    for (auto& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Without a limit for the source the server offers nothing from it; a negative limit has no maximum.
+    const auto limit = m_questLimits.find(name);
+    if (limit == m_questLimits.end())
+        return true;
+    if (limit->second < 0)
+        return false;
+    std::int32_t held = 0;
+    for (const auto& [id, bytes] : m_quests)
+    {
+        const auto record = RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (!record)
+            continue;
+        const auto& quest = record->QuestGiverItem();
+        if (!quest.IgnoreOnSlotCount && quest.Source.Get().SourceTypeCase() == kind)
+            ++held;
+    }
+    return held >= limit->second;
 }
 
 MutatingAnswer FakeChoiceHandlers::RemoveQuest(std::string_view request)
@@ -283,21 +315,23 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
 MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
 {
     const auto asked = Rpc::SwitchRealityRequestProto::ParseFrom(request);
-    if (!asked)
-        return Reported(kSwitchReality, "?", Failing(kSwitchReality, StatusCode::ERR), StatusCode::ERR);
-    const std::string& target = asked->TargetRealityId;
+    const std::string target = asked ? asked->TargetRealityId : std::string("?");
+    const auto answered = [this, &target](MutatingAnswer answer, StatusCode status)
+    {
+        m_server.AddCallLine("SWITCH_REALITY", target, Protocol::EnumNameOrNumber(status));
+        return answer;
+    };
     // A reality that names no template is refused.
-    const auto reality = m_realities.find(target);
+    const auto reality = asked ? m_realities.find(target) : m_realities.end();
     if (reality == m_realities.end())
-        return Reported(kSwitchReality, target, Failing(kSwitchReality, StatusCode::ERR), StatusCode::ERR);
+        return answered(Failing(kSwitchReality, StatusCode::ERR), StatusCode::ERR);
     // The switch's cost box is paid whole or not at all; a box the templates do not hold costs nothing.
     std::vector<std::pair<std::string, std::int32_t>> cost;
     if (const auto box = m_costBoxes.find(reality->second); !reality->second.empty() && box != m_costBoxes.end())
         cost = box->second;
     for (const auto& [item, count] : cost)
         if (count > 0 && m_server.Vault()->Held(item) < count)
-            return Reported(kSwitchReality, target,
-                            Failing(kSwitchReality, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX),
+            return answered(Failing(kSwitchReality, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX),
                             StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     RuvadiInventoryItemProto item;
     item.MutablePlayerAltReality().RefArpCurrentRealityId = target;
@@ -305,8 +339,7 @@ MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
     for (const auto& [paid, count] : cost)
         if (count > 0)
             changed.push_back(m_server.Vault()->Add(paid, -count));
-    return Reported(kSwitchReality, target, Succeeding(&Rpc::SwitchRealityResponseProto::Result, std::move(changed)),
-                    StatusCode::SUCCESS);
+    return answered(Succeeding(&Rpc::SwitchRealityResponseProto::Result, std::move(changed)), StatusCode::SUCCESS);
 }
 
 MutatingAnswer FakeChoiceHandlers::Consume(std::string_view request)

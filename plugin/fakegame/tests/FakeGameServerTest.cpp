@@ -867,6 +867,10 @@ TEST_F(FakeGameServerTest, ASwitchPaysItsCostBoxAndIsRefusedWithoutIt)
     EXPECT_EQ(Deltas.size(), 1u) << "a refused switch pays nothing and stays where it is";
     request.TargetRealityId = "Prime";
     EXPECT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::SUCCESS) << "Prime costs nothing";
+    EXPECT_EQ(Game->TakeCallLines(),
+              (std::vector<std::string>{"fake game: SWITCH_REALITY Mirror -> SUCCESS",
+                                        "fake game: SWITCH_REALITY Mirror -> ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX",
+                                        "fake game: SWITCH_REALITY Prime -> SUCCESS"}));
 }
 
 TEST_F(FakeGameServerTest, ConsumesHeldItemsAndFillsAbilitySlots)
