@@ -21,6 +21,7 @@
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/elements/TweenElement.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gmock/gmock.h>
@@ -403,6 +404,10 @@ TEST_F(AltRealitiesSelectTest, GoSwitchesClosesAndShowsTheBannerWhenAnswered)
     EXPECT_TRUE(Select->NewRealityRect().Visible());
     EXPECT_EQ(Select->NewRealityText().GetData()._text, "UI.Alt_Realities.new_reality_txt");
     EXPECT_THAT(Tokens(Select->NewRealityText()), ElementsAre("l:Mirror"));
+    Select->BannerIn().OnInteraction(); // the in-tween's control reports its end
+    EXPECT_TRUE(Select->NewRealityRect().Visible()) << "the out-tween plays first";
+    Select->BannerOut().OnInteraction();
+    EXPECT_FALSE(Select->NewRealityRect().Visible());
 }
 
 TEST_F(AltRealitiesSelectTest, AGoThatIsHeldOffSendsNothing)
