@@ -582,7 +582,7 @@ TABLE = [
         last=MAP_READY)]),
     Case("tutorial-sample-missions", [Run(
         ["--login", "guest", "--tutorial-sample", "Missions", "--screenshot", "{case}/missions.png",
-         "--screenshot-frame", "335"],
+         "--screenshot-frame", "342"],
         lines=[LANDING, app(r"tutorial-sample: Missions started at frame \d+"),
                exact("tutorial Missions: target Hub_Controller.hub_missions_btn lifted at screen (921, 1928), "
                      "arrow ARROW_DOWN"), exact("tutorial-sample: tap at screen (921, 1928)"),
@@ -662,11 +662,11 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from about frame 595 today (the template
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from about frame 605 today (the template
     # download's pages set the start) until the scripted player closes it 30 frames later; the sequence goes on only
     # once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "612"],
+                           "--screenshot-frame", "620"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
