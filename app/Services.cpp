@@ -41,6 +41,7 @@
 #include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeHeroicChoiceHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
@@ -375,6 +376,10 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Game().Combat().SetStartFault(CombatFault::Down);
     if (m_options.Scenario == "resolve-down")
         m_backend->Fake->Game().Combat().SetResolveFault(CombatFault::Down);
+    if (m_options.Scenario == "heroic-choice-refused")
+        m_backend->Fake->Game().HeroicChoices().ScriptStatus(Protos::StatusCode::ERR);
+    if (m_options.Scenario == "heroic-choice-down")
+        m_backend->Fake->Game().HeroicChoices().ScriptTransportFailure();
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");

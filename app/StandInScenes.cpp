@@ -1,6 +1,8 @@
 #include "app/StandInScenes.h"
 
 #include "activities/altrealities/AltRealitiesSelectView.h"
+#include "activities/heroicchoice/HeroicChoiceView.h"
+#include "activities/questgiver/QuestGiverView.h"
 #include "app/CharacterScreensContent.h"
 #include "app/RealityLooks.h"
 #include "app/SoundContent.h"
@@ -78,7 +80,10 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     Map::Screens::MapScreensView::BuildOverMap(runtime, document);
     Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
     Map::Screens::MapScreensView::BuildModals(runtime, document);
-    // The reality select lies over the map's modals; its banner shows over the map after a switch.
+    // The quest giver's offer and the heroic choice's overview lie over the map's modals.
+    (void)Activities::QuestGiver::QuestGiverView::Build(runtime, document);
+    (void)Activities::HeroicChoice::HeroicChoiceView::Build(runtime, document);
+    // The reality select lies over them; its banner shows over the map after a switch.
     (void)Activities::AltRealities::AltRealitiesSelectView::Build(runtime, document);
     return keys;
 }

@@ -823,19 +823,24 @@ TABLE = [
         last=MAP_READY, pictures=[("hub.png", 1080, 2340)],
         pixels=[("hub.png", 80, 336, Near((42, 53, 80))), ("hub.png", 150, 605, Near((42, 98, 212)))])]),
     # The quest giver 35 m away (near): the encounter manager hands it to the quest giver screen, which offers the
-    # fixture quest with its accept enabled; the scripted accept sends ADD_QUEST, which the fake server grants.
-    Case("tap-map-entity-quest-giver", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35"],
-                                            lines=[
+    # fixture quest with its accept enabled (the picture shows the offer over the map); the scripted accept sends
+    # ADD_QUEST, which the fake server grants.
+    Case("tap-map-entity-quest-giver", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35",
+                                             "--screenshot", "{case}/offer.png", "--screenshot-on",
+                                             "quest giver giver-35: FixtureQuest offered"], lines=[
         LANDING, app(r"map tap giver-35 at \(\d+, \d+\) at frame \d+"),
         exact("quest giver giver-35: FixtureQuest offered, accept enabled"), exact("activity road: qg_btn_accept pressed"),
         exact("fake game: ADD_QUEST giver-35 -> SUCCESS"), exact("quest giver giver-35: ADD_QUEST -> SUCCESS"), MAP_READY],
         counts=[(app(r"quest giver giver-35: .* offered, .*"), 1)],
-        errors=LOOK_FIXTURE_ERRORS)]),
-    # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot);
+        errors=LOOK_FIXTURE_ERRORS, pictures=[("offer.png", 1080, 2340)])]),
+    # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot;
+    # the picture, on the larger phone, shows the overview over the map);
     # the scripted go plays the choice cinematic, the road picks option 1 as it starts (the fixture's cinematic is not
     # authored: it does not load), and the fake server resolves it, debiting its cost and granting its box.
     Case("tap-map-entity-heroic-choice", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38",
-                                              "--cinematic-choice", "1"], lines=[
+                                              "--cinematic-choice", "1", "--screen", "1440x2560", "--screenshot",
+                                              "{case}/overview.png", "--screenshot-on",
+                                              "heroic choice choice-38: option 2"], lines=[
         LANDING, app(r"map tap choice-38 at \(\d+, \d+\) at frame \d+"),
         app(r"heroic choice choice-38: overview, 3 options, likes \d+"), exact("heroic choice choice-38: option 0 free"),
         exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
@@ -843,7 +848,21 @@ TABLE = [
         exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
         exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), MAP_READY],
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
-        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"])]),
+        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
+        pictures=[("overview.png", 1440, 2560)])]),
+    # The heroic choice's resolve refused by script, then failing in transport: the screen leaves the encounter with
+    # no reward, and the fake server's line says what it answered.
+    Case("tap-map-entity-heroic-choice-refused", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38", "--cinematic-choice", "0",
+             "--scenario", scenario], lines=[
+            LANDING, exact("activity road: option 0 pressed"),
+            exact(f"fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> {answer}"),
+            exact("heroic choice choice-38: option 0 -> FAILED, 0 reward boxes"), MAP_READY],
+            absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*")],
+            errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load",
+                                          r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
+                                          r"E \[manager\.heroic_choice\] .*"])
+        for scenario, answer in (("heroic-choice-refused", "ERR"), ("heroic-choice-down", "transport failure"))]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
     # its health; the scripted supply drop is answered SUCCESS and the cooldown starts. Once the screen is up the
     # server pushes a room defeated, a health update dated two minutes ahead of the device's clock (the health shown

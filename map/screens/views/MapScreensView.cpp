@@ -572,6 +572,16 @@ void BindRooms(const Document& rooms)
 
 } // namespace
 
+void MapScreensView::AddTransitionAnimator(Engine::GameObject& root, std::string_view opened, std::string_view hidden)
+{
+    Screens::AddTransitionAnimator(root, opened, hidden);
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> MapScreensView::RewardRowTemplate(Engine::Runtime& runtime)
+{
+    return RewardRow(runtime);
+}
+
 void MapScreensView::BuildOverMap(Engine::Runtime& runtime, Engine::GameObject& canvas)
 {
     if (Engine::GameObject* screen = Build(runtime, canvas, kMapScreenDocument))

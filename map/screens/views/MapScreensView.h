@@ -24,11 +24,13 @@
 // with its enemy cards "<row>.list_enemies.fbr_sub_enemy_<n>" and its wave pips
 // "<row>.list_wave_count.fbr_sub_wave_<n>"). Each starts closed: its controller opens it.
 
+#include <memory>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
 class GameObject;
+class ObjectTemplate;
 class Runtime;
 } // namespace Ruvadi::Engine
 
@@ -88,6 +90,13 @@ public:
     // The map screen's modals moved last, then the villain spawn overview's document, the faction-base screens' and
     // the spinner's, under the canvas (the same rule).
     static void BuildModals(Engine::Runtime& runtime, Engine::GameObject& canvas);
+
+    // What the other modals over the map build theirs with (the map activities' screens): the transition animator on
+    // a modal's root ("Show" plays the opening and raises opened at its end, "Hide" the closing and raises hidden, each
+    // kTransitionSeconds, stepped on game time), and the template of one reward row of a reward preview list (the
+    // reward overview's row, its controls named by element; null, the error logged, when the document does not load).
+    static void AddTransitionAnimator(Engine::GameObject& root, std::string_view opened, std::string_view hidden);
+    [[nodiscard]] static std::shared_ptr<const Engine::ObjectTemplate> RewardRowTemplate(Engine::Runtime& runtime);
 };
 
 } // namespace Ruvadi::Map::Screens
