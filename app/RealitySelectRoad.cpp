@@ -108,7 +108,8 @@ void RealitySelectRoad::LateUpdate()
             Fail(std::string("reality select: the switch to ") + m_target + " was not answered");
         return;
     case Step::WaitForBanner:
-        if (Overlay()->NewRealityRect().Visible())
+        // The banner shows over the map once the overlay has closed behind it.
+        if (Overlay()->NewRealityRect().Visible() && !Overlay()->IsOpen())
         {
             AppLog().Info("reality banner {0}", Overlay()->SelectedRealityId());
             m_step = Step::Done;

@@ -3,10 +3,10 @@
 // its prompts have closed (kPromptsSettleFrames), presses the map's reality-switch button as a tap does, snaps the
 // overlay's list to ID and, kSettleFrames later, prints "reality select: selected ID, energy OWNED of CAP, cost C, go
 // enabled|disabled"; then presses go. A go that takes the press waits for the switch: it prints "EvtRealitySwitched
-// received" when the map's reality visuals would hear it and "reality banner ID" once the banner shows. A go held off
-// closes the overlay with its back button and ends the road. A reality the overlay does not list, an overlay that does
-// not open, or a switch that is not answered within kAnswerFrames frames fails the step. A component on a persistent
-// object, a step of the run's RoadSteps until its work is done. Main thread only.
+// received" when the map's reality visuals would hear it and "reality banner ID" once the banner shows and the overlay
+// has closed. A go held off closes the overlay with its back button and ends the road. A reality the overlay does not
+// list, an overlay that does not open, or a switch that is not answered within kAnswerFrames frames fails the step. A
+// component on a persistent object, a step of the run's RoadSteps until its work is done. Main thread only.
 //
 //     RealitySelectRoad::Attach(runtime, options);   // after the boot methods ran
 
