@@ -794,6 +794,12 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.SwitchReality, v[0], "--switch-reality", "a name");
      }},
+    {"--reality-select", "", 1, "ID", "",
+     "once on the map, open the reality select as the map's button does, snap it to ID and press go",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.RealitySelect, v[0], "--reality-select", "a name");
+     }},
     {"--fight", "", 1, "NAME", "", "once the game has landed, build fight NAME from the templates and play it",
      [](AppOptions& o, Values v)
      {

@@ -147,6 +147,7 @@ struct AppOptions
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
     std::string Quest;          // --quest: the quest giver to add from a spawn, play and claim; empty: none
     std::string SwitchReality;  // --switch-reality: the reality to switch to once landed; empty: none
+    std::string RealitySelect;  // --reality-select: the reality to pick on the map's reality select; empty: none
     std::string Cinematic;      // --cinematic: the cinematic to play once landed; empty: none
     bool CutsceneLog = false;   // --cutscene-log: a line for every state change of a cutscene's action
     bool CinematicTaps = false; // --cinematic-taps: tap the screen's centre 20 frames after each tap prompt shows

@@ -1,5 +1,6 @@
 #include "app/ControllerTable.h"
 
+#include "activities/altrealities/AltRealitiesSelectController.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
 #include "activities/questgiver/QuestGiverController.h"
 #include "app/ElementDemoController.h"
@@ -102,7 +103,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,
-                           Combat::Presentation::kCombatSceneControllerRow};
+                           Combat::Presentation::kCombatSceneControllerRow,
+                           Activities::AltRealities::kAltRealitiesSelectControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -38,6 +38,7 @@
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
+#include "app/RealitySelectRoad.h"
 #include "app/RecentreRoad.h"
 #include "app/RewardSampleRoad.h"
 #include "app/RosterRoad.h"
@@ -128,6 +129,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RealityRoad::Attach(runtime, options);
+         }},
+        {"RealitySelectRoad", "--reality-select", RealitySelectRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RealitySelectRoad::Attach(runtime, options);
          }},
         {"FightRoad", "--fight", FightRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

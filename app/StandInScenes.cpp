@@ -1,5 +1,6 @@
 #include "app/StandInScenes.h"
 
+#include "activities/altrealities/AltRealitiesSelectView.h"
 #include "activities/heroicchoice/HeroicChoiceView.h"
 #include "activities/questgiver/QuestGiverView.h"
 #include "app/CharacterScreensContent.h"
@@ -82,6 +83,8 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     // The quest giver's offer and the heroic choice's overview lie over the map's modals.
     (void)Activities::QuestGiver::QuestGiverView::Build(runtime, document);
     (void)Activities::HeroicChoice::HeroicChoiceView::Build(runtime, document);
+    // The reality select lies over them; its banner shows over the map after a switch.
+    (void)Activities::AltRealities::AltRealitiesSelectView::Build(runtime, document);
     return keys;
 }
 

@@ -425,6 +425,26 @@ TABLE = [
     Case("download-all-fault", [Run(["--download-all", "--content-fault", "error"], status=1, lines=[
         app(r"download-all done: \d+ of \d+ bytes, 1 bundles failed"), MAP_READY],
         last=step_failed("download-all", r"1 bundles failed, \d+ of \d+ bytes downloaded"))]),
+    # The reality select opened as the map's button opens it, snapped to Mirror: 30 rift energy of the cap of 100
+    # pay the switch's 20, so go takes the press; the fake debits the cost and switches, the map's visuals hear the
+    # event and the banner shows. The picture, taken at the select's line, shows the overlay: the go button in the
+    # primary blue and the Wardens' icon beside their name. Snapped to Prime, the reality the player is in, go is
+    # held off and nothing is sent.
+    Case("reality-select", [
+        Run(["--login", "guest", "--map-view", "top", "--reality-select", "Mirror", "--screenshot", "{case}/select.png",
+             "--screenshot-on", "reality select: selected"], lines=[
+            LANDING, exact("reality select: selected Mirror, energy 30 of 100, cost 20, go enabled"),
+            exact("fake game: SWITCH_REALITY Mirror -> SUCCESS"),
+            exact("EvtRealitySwitched received"), exact("reality banner Mirror"), MAP_READY],
+            pictures=[("select.png", 1080, 2340)],
+            pixels=[("select.png", 700, 250, Near((42, 98, 212), 6)), ("select.png", 200, 1060, Near((40, 129, 240), 6))],
+            last=MAP_READY),
+        Run(["--login", "guest", "--reality-select", "Prime"], lines=[
+            LANDING, exact("reality select: selected Prime, energy 30 of 100, cost 0, go disabled"), MAP_READY],
+            absent=[app(r"fake game: SWITCH_REALITY.*"), app(r"reality banner .*")],
+            last=MAP_READY)]),
+    Case("reality-select-unlisted", [Run(["--reality-select", "Nowhere"], status=1, lines=[MAP_READY],
+                                         last=step_failed("reality select", "reality select: Nowhere is not listed"))]),
     Case("screens", [Run(["--login", "guest", "--screens", "store,vault!,pop,map", "--screen", "720x1280",
                           "--screenshot", "{case}/map.png"], lines=[
         LANDING, app(r"ui: \d+ controllers registered"), exact("screens: script starts, stack [map]"),

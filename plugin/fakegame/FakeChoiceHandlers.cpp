@@ -117,7 +117,11 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
                     choices->m_rewardBoxes[name].push_back(item.Item().ToByteArray());
             break;
         case Kind::AltReality:
-            choices->m_realities.insert(name);
+            choices->m_realities[name] = envelope->AltReality().RefCbpCostToSwitch;
+            break;
+        case Kind::CostBox:
+            for (const auto& item : envelope->CostBox().Items)
+                choices->m_costBoxes[name].emplace_back(item.RefViItem, item.Count);
             break;
         case Kind::Encounter:
             if (envelope->Encounter().TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefQgQuestGiver)
@@ -323,12 +327,31 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
 MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
 {
     const auto asked = Rpc::SwitchRealityRequestProto::ParseFrom(request);
+    const std::string target = asked ? asked->TargetRealityId : std::string("?");
+    const auto answered = [this, &target](MutatingAnswer answer, StatusCode status)
+    {
+        m_server.AddCallLine("SWITCH_REALITY", target, Protocol::EnumNameOrNumber(status));
+        return answer;
+    };
     // A reality that names no template is refused.
-    if (!asked || !m_realities.contains(asked->TargetRealityId))
-        return Failing(kSwitchReality, StatusCode::ERR);
+    const auto reality = asked ? m_realities.find(target) : m_realities.end();
+    if (reality == m_realities.end())
+        return answered(Failing(kSwitchReality, StatusCode::ERR), StatusCode::ERR);
+    // The switch's cost box is paid whole or not at all; a box the templates do not hold costs nothing.
+    std::vector<std::pair<std::string, std::int32_t>> cost;
+    if (const auto box = m_costBoxes.find(reality->second); !reality->second.empty() && box != m_costBoxes.end())
+        cost = box->second;
+    for (const auto& [item, count] : cost)
+        if (count > 0 && m_server.Vault()->Held(item) < count)
+            return answered(Failing(kSwitchReality, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX),
+                            StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     RuvadiInventoryItemProto item;
-    item.MutablePlayerAltReality().RefArpCurrentRealityId = asked->TargetRealityId;
-    return Succeeding(&Rpc::SwitchRealityResponseProto::Result, {item.ToByteArray()});
+    item.MutablePlayerAltReality().RefArpCurrentRealityId = target;
+    std::vector<std::string> changed{item.ToByteArray()};
+    for (const auto& [paid, count] : cost)
+        if (count > 0)
+            changed.push_back(m_server.Vault()->Add(paid, -count));
+    return answered(Succeeding(&Rpc::SwitchRealityResponseProto::Result, std::move(changed)), StatusCode::SUCCESS);
 }
 
 MutatingAnswer FakeChoiceHandlers::Consume(std::string_view request)

@@ -1,10 +1,11 @@
 #pragma once
 // The fake game server's answers to the player's choices: the quest calls (350 add, 351 remove, 352 claim), the
-// reality switch (355), the item consumption (300) and the ability loadout (290). Each answers with the records it
-// changes, kept from one call to the next: the quests held, the current reality, the vault quantities (the
-// server's shared vault), the profile and the heroes; a scripted status makes the next call of a code fail. The
-// server's side of a quest's task is played by CompleteQuestTask, which pushes the finished progress. Installed on a
-// FakeGameServer by Install; called on the plug-in's thread, so it locks.
+// reality switch (355: it pays the reality's switch cost box from the shared vault, or is refused without it, and
+// leaves its call line "fake game: SWITCH_REALITY {id} -> {status}"), the item consumption (300) and the ability
+// loadout (290). Each answers with the records it changes, kept from one call to the next: the quests held, the current
+// reality, the vault quantities (the server's shared vault), the profile and the heroes; a scripted status makes the
+// next call of a code fail. The server's side of a quest's task is played by CompleteQuestTask, which pushes the
+// finished progress. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/EncounterCommon.msg.h"
@@ -17,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::FakeGame
@@ -74,10 +76,12 @@ private:
     std::map<std::string, Quest> m_questTemplates;                 // quest giver name to its quest
     std::map<std::string, std::int32_t> m_thresholds;              // task name to its threshold
     std::map<std::string, std::vector<std::string>> m_rewardBoxes; // box name to its serialized item records
-    std::set<std::string> m_realities;                             // reality names
-    std::map<std::string, std::string> m_encounterGivers;          // quest giver encounter to its quest giver
-    std::map<std::string, std::int32_t> m_questLimits;             // source name ("SPAWN") to its quest limit
-    std::map<std::string, std::string> m_quests;                   // quest id to serialized record
+    std::map<std::string, std::string> m_realities;                // reality name to its switch's cost box name
+    // cost box name to its items (vault item id, count)
+    std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes;
+    std::map<std::string, std::string> m_encounterGivers; // quest giver encounter to its quest giver
+    std::map<std::string, std::int32_t> m_questLimits;    // source name ("SPAWN") to its quest limit
+    std::map<std::string, std::string> m_quests;          // quest id to serialized record
     std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::map<std::string, std::string> m_heroes; // key to serialized hero record
     StatusScript m_script;                       // the statuses of the next answers by code

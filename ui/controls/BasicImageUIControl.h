@@ -84,6 +84,10 @@ public:
     void SetPosition(Engine::Vector2 position);
     void SetColor(Engine::Color color);
     void ClearColor();
+    // Makes this control the node's picture, for a view that puts it on a node of a layout document: it takes what
+    // the document gave the node's own image (tint, kind, aspect, fill), which then draws no more, and takes no
+    // raycasts. A node without an image of its own gets a clear one.
+    void TakeOverAuthoredImage();
     // Loads the sprite at the address (the completion of an older load is cancelled).
     void SetImage(const std::string& id);
     void SetImageFromAtlas(const std::string& imageId, const std::string& atlasPath);

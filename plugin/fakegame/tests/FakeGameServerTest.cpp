@@ -850,6 +850,29 @@ TEST_F(FakeGameServerTest, SwitchesOnlyToARealityWithATemplate)
     EXPECT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::ERR);
 }
 
+TEST_F(FakeGameServerTest, ASwitchPaysItsCostBoxAndIsRefusedWithoutIt)
+{
+    InventoryTime = 1000;
+    Rpc::SwitchRealityRequestProto request;
+    request.TargetRealityId = "Mirror";
+    ASSERT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::SUCCESS);
+    ASSERT_EQ(Deltas.size(), 1u);
+    ASSERT_EQ(Deltas[0].InventoryItem.size(), 2u) << "the reality and the rift energy paid";
+    const auto paid = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem[1].Item());
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->PlayerVaultItem().RefViId, "Currency_RiftEnergy");
+    EXPECT_EQ(paid->PlayerVaultItem().Quantity, 10) << "30 held, 20 paid";
+
+    EXPECT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
+    EXPECT_EQ(Deltas.size(), 1u) << "a refused switch pays nothing and stays where it is";
+    request.TargetRealityId = "Prime";
+    EXPECT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::SUCCESS) << "Prime costs nothing";
+    EXPECT_EQ(Game->TakeCallLines(),
+              (std::vector<std::string>{"fake game: SWITCH_REALITY Mirror -> SUCCESS",
+                                        "fake game: SWITCH_REALITY Mirror -> ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX",
+                                        "fake game: SWITCH_REALITY Prime -> SUCCESS"}));
+}
+
 TEST_F(FakeGameServerTest, ConsumesHeldItemsAndFillsAbilitySlots)
 {
     InventoryTime = 1000;

@@ -1,0 +1,80 @@
+// The reality select's documents on both phones: the overlay with three entries and long texts, and the banner,
+// through the legibility check; and the binder finding every node it binds.
+
+#include "activities/altrealities/AltRealitiesSelectView.h"
+#include "core/tests/LogCapture.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Ruvadi::Activities::AltRealities
+{
+namespace
+{
+
+class AltRealitiesSelectDocument : public Engine::LayoutScreenTest
+{
+protected:
+    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
+    {
+        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
+        ASSERT_NE(shown, nullptr) << path;
+        shown->SetText(text);
+    }
+};
+
+TEST_P(AltRealitiesSelectDocument, TheOverlayWithThreeEntriesIsLegible)
+{
+    Engine::GameObject* overlay = Show(AltRealitiesSelectView::kDocument);
+    ASSERT_NE(overlay, nullptr);
+    Engine::LayoutPaths::FindObject(*overlay, "rect_main")->SetActive(true);
+    const std::string panel = "rect_main/Panel";
+    SetText(*overlay, panel + "/txt_name", "The Mirror of the Eastern Docks");
+    SetText(*overlay, panel + "/txt_desc",
+            "A reflection of the city where the harbour never sleeps and the wardens keep the bridges at night");
+    SetText(*overlay, panel + "/Factions/txt_faction1", "Wardens of the Eastern Docks");
+    SetText(*overlay, panel + "/Factions/txt_faction2", "Umbra of the Western Hills");
+    SetText(*overlay, panel + "/Energy/txt_progress", "30 / 100");
+    SetText(*overlay, panel + "/Cost/txt_cost", "30 / 20");
+    std::string error;
+    const auto entry = Engine::LayoutContent::Load(*Runtime, AltRealitiesSelectView::kEntryDocument, &error);
+    ASSERT_NE(entry, nullptr) << error;
+    auto* content = Engine::LayoutPaths::FindObject(*overlay, panel + "/ListRow/reality_list/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    for (int i = 0; i < 3; ++i)
+        (void)entry->Instantiate(*Runtime, &content->GetTransform());
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+    KeepPicture(result, "AltRealitiesSelect");
+}
+
+TEST_P(AltRealitiesSelectDocument, TheBannerIsLegible)
+{
+    Engine::GameObject* overlay = Show(AltRealitiesSelectView::kDocument);
+    ASSERT_NE(overlay, nullptr);
+    Engine::LayoutPaths::FindObject(*overlay, "rect_new_reality")->SetActive(true);
+    SetText(*overlay, "rect_new_reality/txt_new_reality", "Welcome to the Mirror of the Eastern Docks");
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+}
+
+TEST_P(AltRealitiesSelectDocument, TheBinderFindsEveryNodeItBinds)
+{
+    ASSERT_NE(Show(AltRealitiesSelectView::kEntryDocument), nullptr); // the canvas the overlay goes under
+    Core::Testing::LogCapture log;
+    Engine::GameObject* overlay = AltRealitiesSelectView::Build(*Runtime, *Canvas);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(log.Containing("the document has no node").empty()) << "every bound node exists";
+    EXPECT_TRUE(log.Containing("no viewport and content").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, AltRealitiesSelectDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::Activities::AltRealities
