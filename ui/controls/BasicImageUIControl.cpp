@@ -69,27 +69,6 @@ const char* ResultName(Engine::TextureRequestResult result)
 BasicImageUIControl::BasicImageUIControl() = default;
 BasicImageUIControl::~BasicImageUIControl() = default;
 
-void BasicImageUIControl::TakeOverAuthoredImage()
-{
-    SetRaycastTarget(false);
-    Engine::Image* authored = nullptr;
-    for (Engine::Image* image : Owner().GetComponents<Engine::Image>())
-        if (image != this)
-            authored = image;
-    if (authored == nullptr)
-    {
-        SetColor(Engine::Color::Clear());
-        return;
-    }
-    SetColor(authored->Color());
-    SetType(authored->GetType());
-    SetPreserveAspect(authored->PreserveAspect());
-    SetFillMethod(authored->GetFillMethod());
-    SetFillOrigin(authored->FillOrigin());
-    SetFillAmount(authored->FillAmount());
-    authored->SetEnabled(false);
-}
-
 const Core::LogGroup& BasicImageUIControl::ImageLog()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.image_ui_control", Core::LogLevel::Error);

@@ -70,11 +70,6 @@ public:
     // Logs the registration, then the shape's steps (the effects looked up, the rect's size measured, the binding).
     Core::Result<void> Register(bool registerFromList) override;
     void Dispose() override;
-    // The control is itself its node's picture: it takes what a layout document gave the node's own image (tint,
-    // kind, fill), which then draws no more; a node without an image of its own gets a clear one. For views that
-    // put the control on an authored node.
-    void TakeOverAuthoredImage();
-
     // Only a filled image takes a fill amount.
     virtual void SetFillAmount(float value);
     void SetFillAmountByScale(Engine::Vector3 scale);
