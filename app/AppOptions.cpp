@@ -3,6 +3,7 @@
 #include "boot/services/QRCodeManager.h"
 #include "core/Format.h"
 #include "core/Utf8.h"
+#include "core/constants/FightingStyleType.h"
 #include "engine/render/RenderSurface.h"
 #include "ui/framework/text/Culture.h"
 #include "ui/framework/text/TextEnums.h"
@@ -457,6 +458,29 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.TapMapEntity, v[0], "--tap-map-entity", "nearest or an entity id");
+     }},
+    {"--anim-kit", "", 1, "STYLE", "",
+     "on the character-select screen, pick the avatar's fighting style STYLE (a name of\n"
+     "the kit list, None to Boomerang) on the kit popup before go",
+     [](AppOptions& o, Values v)
+     {
+         if (!Core::Constants::FightingStyleTypeFromName(v[0]))
+             return Bad(Core::Format("--anim-kit needs a fighting style's name (None ... Boomerang), not {0}", v[0]));
+         o.AnimKit = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--loadout", "", 1, "A,B", "",
+     "on the character-select screen, switch the recommendations off and pick heroes A\n"
+     "and B for the two ally slots through the slot picker before go",
+     [](AppOptions& o, Values v)
+     {
+         const auto comma = v[0].find(',');
+         const std::string_view first = v[0].substr(0, comma);
+         const std::string_view second = comma == std::string_view::npos ? std::string_view{} : v[0].substr(comma + 1);
+         if (first.empty() || second.empty() || second.find(',') != std::string_view::npos || first == second)
+             return Bad(Core::Format("--loadout needs two different hero ids A,B, not {0}", v[0]));
+         o.Loadout = {std::string(first), std::string(second)};
+         return Result<void>::Ok();
      }},
     {"--supply-drop", "", 0, "", "",
      "with --tap-map-entity on a faction base: once its landing screen is up, press its\n"

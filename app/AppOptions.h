@@ -95,6 +95,12 @@ struct AppOptions
     // --tap-map-entity: empty, "nearest" or an entity id (a scripted tap on that map entity through the map's camera
     // once every entity's visuals are loaded)
     std::string TapMapEntity;
+    // --anim-kit STYLE: empty, or a fighting style's name (the character-select screen's script picks it on the kit
+    // popup before go)
+    std::string AnimKit;
+    // --loadout A,B: empty, or the two heroes the character-select screen's script puts into the ally slots, with
+    // the recommendations switched off
+    std::vector<std::string> Loadout;
     // --supply-drop: once a tapped faction base's landing screen is up, its supply drop is pressed once.
     bool SupplyDrop = false;
     // --contribute N: once a tapped construction site's panel is up, N of the first item of its list go to the site

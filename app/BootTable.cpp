@@ -6,7 +6,6 @@
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AvatarAppContent.h"
 #include "app/AvatarHelperServices.h"
-#include "app/CharacterSelectStandIn.h"
 #include "app/CinematicContent.h"
 #include "app/CombatContent.h"
 #include "app/ControllerTable.h"
@@ -361,9 +360,6 @@ std::vector<Core::BootMethod> BootTable()
         // The combat runner: every fight the visuals manager starts is played on the board.
         BootMethod{"Ruvadi.Combat.Presentation.CombatRunnerFactory", "Create", BeforeDefault(1),
                    &Combat::Presentation::CombatRunnerFactory::Create},
-        // Character selection's stand-in, until the loadout screen exists: the whole line-up is confirmed the frame
-        // after the screen's scene has loaded.
-        BootMethod{"Ruvadi.App.CharacterSelectStandIn", "Create", BeforeDefault(1), &CharacterSelectStandIn::Create},
         // The in-app newsfeed's stand-in, until its client exists: no article.
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.

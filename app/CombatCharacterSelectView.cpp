@@ -15,6 +15,7 @@
 #include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <memory>
@@ -73,12 +74,11 @@ void BindStartCombat(const PopupDocument& screen)
 {
     const std::string panel = "Content/StartCombatPanel";
     const std::string cost = Under(panel, "cost_line");
-    screen.Add<C::BasicImageUIControl>(Under(cost, "img_cost_plate"), kStartCombat, "img_cost_plate");
+    // The plates are the template's own pictures: their elements stay unbound, so no empty sprite paints them.
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_title_text"), kStartCombat, "cost_title_text");
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_override_text"), kStartCombat, "cost_override_text");
     const std::string go = Under(panel, "start_combat_rect");
     screen.Add<C::RectUIControl>(go, kStartCombat, "start_combat_rect");
-    screen.Add<C::BasicImageUIControl>(Under(go, "img_go_plate"), kStartCombat, "img_go_plate");
     screen.AddButton(Under(go, "start_combat"), kStartCombat, "start_combat");
     screen.Add<C::RectUIControl>(Under(go, "start_combat_disabled_rect"), kStartCombat, "start_combat_disabled_rect");
     screen.AddButton("Content/Header/back_button", kStartCombat, "back_button");
@@ -149,6 +149,10 @@ Engine::GameObject* CombatCharacterSelectView::BindLoadoutItem(Engine::Runtime& 
     for (const char* text : {"txt_loadout_name", "txt_loadout_expanded_name", "txt_loadout_expanded_desc",
                              "txt_loadout_value_type", "txt_loadout_tier"})
         document.Add<C::BasicTextUIControl>(Under(parent, text), controllerId, element(text));
+    // An ability's name is a text key of the combat abilities' table: a rider resolves it.
+    for (const char* keyed : {"txt_loadout_name", "txt_loadout_expanded_name"})
+        if (auto* node = document.Node(Under(parent, keyed)))
+            node->AddComponent<UI::Framework::Text::TextRider>();
     document.Add<C::RectUIControl>(Under(parent, "dailylimits_parent"), controllerId, element("dailylimits_parent"));
     document.Add<C::BasicTextUIControl>(Under(parent, "dailylimits_parent/txt_loadout_daily_limit"), controllerId,
                                         element("txt_loadout_daily_limit"));

@@ -6,6 +6,13 @@
 #include "avatar/ui/CharacterInfoScreenController.h"
 #include "combat/presentation/ui/CombatSceneController.h"
 #include "combat/presentation/ui/EncounterRewardController.h"
+#include "combat/presentation/ui/CombatDifficultySliderScreenController.h"
+#include "combat/presentation/ui/CombatLoadoutRecommendationsScreenController.h"
+#include "combat/presentation/ui/CombatLoadoutSelectionScreenController.h"
+#include "combat/presentation/ui/CombatViewLoadoutScreenController.h"
+#include "combat/presentation/ui/EnemyOverviewScreenController.h"
+#include "combat/presentation/ui/PlayerAvatarScreenController.h"
+#include "combat/presentation/ui/StartCombatScreenController.h"
 #include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultOverflowPopupController.h"
@@ -72,6 +79,13 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kRosterScreenControllerRow,
                            Avatar::UI::kCharacterControllerRow,
                            Avatar::UI::kCharacterInfoScreenControllerRow,
+                           Combat::Presentation::kCombatLoadoutSelectionScreenControllerRow,
+                           Combat::Presentation::kCombatLoadoutRecommendationsScreenControllerRow,
+                           Combat::Presentation::kEnemyOverviewScreenControllerRow,
+                           Combat::Presentation::kCombatDifficultySliderScreenControllerRow,
+                           Combat::Presentation::kStartCombatScreenControllerRow,
+                           Combat::Presentation::kCombatViewLoadoutScreenControllerRow,
+                           Combat::Presentation::kPlayerAvatarScreenControllerRow,
                            Map::Screens::kMapScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
                            Map::Screens::kVillainSpawnOverviewControllerRow,

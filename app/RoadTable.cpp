@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/CampaignRoad.h"
 #include "app/CharInfoRoad.h"
+#include "app/CharacterSelectRoad.h"
 #include "app/CinematicRoad.h"
 #include "app/CombatFightRoad.h"
 #include "app/CombatStageRoad.h"
@@ -142,6 +143,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CombatFightRoad::Attach(runtime, options);
+         }},
+        {"CharacterSelectRoad", "", "",
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CharacterSelectRoad::Attach(runtime, options);
          }},
         {"EncounterRoadLines", "", "",
          [](Runtime& runtime, const AppOptions&, Services&)

@@ -58,7 +58,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.Animation.Actor.BasicAnimatedActorFactory:Create",
-                         "Ruvadi.App.CharacterSelectStandIn:Create",
                          "Ruvadi.App.CinematicContent:Register",
                          "Ruvadi.App.CombatContent:Register",
                          "Ruvadi.App.IncidentManagerStandIn:Create",

@@ -78,12 +78,15 @@ STAGE_PANEL = (r"cutscene cine_Stage: panel \((?P<x0>\d+), (?P<y0>\d+)\)-\((?P<x
                r"border (?P<b>30)")
 
 # The road of the nearest spawn's fight, from the encounter's start to its resolve reply.
+# The recommended allies fight without models: the board's content has none for them yet.
+ALLY_VISUALS = r"E \[[a-z_.]+\] .*ent_(Mirel|Vexa).*"
+
 ENCOUNTER_ROAD = [
     exact("encounter spawn-30: RefEncoCombat started"),
     exact("combat CCOD_Street: prepared, CR level 0, team B 2 waves"),
     exact("start combat spawn-30 -> SUCCESS"),
     app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
-    app(r"resolve combat spawn-30: STANDARD, characters \[\], damage \d+/\d+ -> SUCCESS, 2 reward boxes")]
+    app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> SUCCESS, 2 reward boxes")]
 
 
 def landed_road(login_line, before=(), after=()):
@@ -745,6 +748,32 @@ TABLE = [
         exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
+    # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
+    # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
+    # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the
+    # slot picker in the order asked for; with --anim-kit the avatar's style is picked on the kit popup and applied
+    # when the fight starts.
+    Case("character-select", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                   "--screenshot", "{case}/select.png", "--screenshot-on",
+                                   "start combat screen: go at screen"], lines=[
+        LANDING, exact("encounter spawn-30: RefEncoCombat started"),
+        exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
+        exact("enemy overview: 2 waves, 2 enemies"), app(r"difficulty: [A-Z_]+"),
+        exact("character select: recommended [Mirel, Vexa]"),
+        app(r"start combat screen: go at screen \(\d+, \d+\)"), exact("start combat spawn-30 -> SUCCESS"),
+        app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        errors=[ALLY_VISUALS],
+        pictures=[("select.png", 1080, 2340)],
+        line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+                      lambda m: [("select.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
+    Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                            "--anim-kit", "Brawler"], lines=[
+        LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
+        exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
+        exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        errors=[ALLY_VISUALS])]),
     # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
     # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
     # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2
@@ -808,7 +837,7 @@ TABLE = [
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                "--scenario", "resolve-down"], lines=[
         LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:-1],
-        app(r"resolve combat spawn-30: STANDARD, characters \[\], damage \d+/\d+ -> failed: .+"),
+        app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> failed: .+"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
         absent=[app(r"resolve combat spawn-30: .* -> SUCCESS.*")],
         errors=[r"E \[combat\.encounter_rpc_metadata\] \[OnFinishCombat\] Resolve combat for encounter 'spawn-30' "
@@ -893,7 +922,7 @@ TABLE = [
         # The room's last report goes when the fight is decided, before the runner's finish.
         app(r"faction base base-50 room 0: POI_FB_(ROOM_DEFEATED|DISCONNECT) -> POI_ATTACK_SUCCESS"),
         app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
-        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[\], damage \d+/\d+ -> SUCCESS, "
+        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[Mirel, Vexa\], damage \d+/\d+ -> SUCCESS, "
             r"2 reward boxes"),
         app(r"encounter base-50-defending resolved (win|loss)"), MAP_READY],
         counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],

@@ -1,7 +1,5 @@
-// The app's pieces of the encounter road: the lines it prints, the start of an encounter once landed, and the
-// character select that confirms the frame after its scene.
+// The app's pieces of the encounter road: the lines it prints and the start of an encounter once landed.
 
-#include "app/CharacterSelectStandIn.h"
 #include "app/EncounterRoadLines.h"
 #include "app/EncounterStartRoad.h"
 #include "app/RoadSteps.h"
@@ -31,29 +29,6 @@ namespace
 
 using namespace Combat::Presentation;
 using Kind = Protos::Gmt::EncounterProto::TypeOneofCase;
-
-// The visuals manager as far as the character select reaches it: the fight's id, the line-up given and the finish
-// asked for; the finish drops the runner as the real one does.
-class FakeVisuals final : public Testing::QuietCombatVisualsManager
-{
-public:
-    std::string ProtoId = "CCOD_Street";
-    std::unique_ptr<ICombatRunner> Running;
-    std::vector<bool> Finishes;
-    std::optional<CharacterList> Selected;
-
-    [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return ProtoId; }
-    void SetActiveCombatProtoId(std::string id) override { ProtoId = std::move(id); }
-    [[nodiscard]] ICombatRunner* Runner() const override { return Running.get(); }
-    void SetSelectedCharacters(CharacterList chosenCharacters) override { Selected = std::move(chosenCharacters); }
-    void FinishCombat(bool playerWin) override
-    {
-        Finishes.push_back(playerWin);
-        if (Running)
-            Running->Dispose();
-        Running.reset();
-    }
-};
 
 TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
 {
@@ -111,65 +86,6 @@ TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
                        }));
     runtime.Destroy(*runtime.Find("[encounter road]"));
     EXPECT_EQ(EncounterRoad::Observer(), nullptr);
-}
-
-class CharacterSelectStandInTest : public testing::Test
-{
-protected:
-    CharacterSelectStandInTest()
-    {
-        CharacterSelectStandIn::Create();
-        m_select = m_runtime.Find("[character select]")->GetComponent<CharacterSelectStandIn>();
-        m_select->Listen();
-    }
-
-    void Open()
-    {
-        Core::StaticCh<EvtStartCombatCharacterSelect>::Send({[this]
-                                                             {
-                                                                 ++m_confirmed;
-                                                             }});
-    }
-
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap =
-        Core::Singleton<Engine::Runtime>::Temp(std::shared_ptr<Engine::Runtime>(std::shared_ptr<void>{}, &m_runtime));
-    std::shared_ptr<FakeVisuals> m_visuals = std::make_shared<FakeVisuals>();
-    Core::Singleton<ICombatVisualsManager>::Restore m_visualsSwap =
-        Core::Singleton<ICombatVisualsManager>::Temp(m_visuals);
-    CharacterSelectStandIn* m_select = nullptr;
-    int m_confirmed = 0;
-};
-
-TEST_F(CharacterSelectStandInTest, ConfirmsTheWholeLineUpTheFrameAfterTheSceneLoaded)
-{
-    Open();
-    m_runtime.Tick();
-    EXPECT_EQ(m_confirmed, 0) << "nothing before the scene has loaded";
-    Core::StaticCh<EvtCombatCharacterSelectSceneLoaded>::Send({});
-    m_select->Step(m_runtime.FrameCount());
-    EXPECT_EQ(m_confirmed, 0) << "not in the frame the scene loaded in";
-    m_runtime.Tick();
-    EXPECT_EQ(m_confirmed, 1);
-    ASSERT_TRUE(m_visuals->Selected);
-    ASSERT_FALSE(m_visuals->Selected->empty());
-    ASSERT_NE(m_visuals->Selected->front(), nullptr);
-    EXPECT_EQ(m_visuals->Selected->front()->ToString(), "PlayerAvatar") << "the avatar leads the line-up";
-    m_runtime.Tick();
-    EXPECT_EQ(m_confirmed, 1) << "once per selection";
-}
-
-TEST_F(CharacterSelectStandInTest, ACancelledSelectionIsNeverConfirmed)
-{
-    Open();
-    Core::StaticCh<EvtCombatCharacterSelectCanceled>::Send({});
-    Core::StaticCh<EvtCombatCharacterSelectSceneLoaded>::Send({});
-    m_runtime.Tick();
-    m_runtime.Tick();
-    EXPECT_EQ(m_confirmed, 0);
-    EXPECT_FALSE(m_visuals->Selected);
-    EXPECT_FALSE(m_select->Waiting());
 }
 
 // The encounter manager as the road reaches it: the starts asked for, and an encounter active until resolved (none

@@ -163,9 +163,21 @@ bool FakeChoiceHandlers::CompleteQuestTask(std::string_view questId)
     return true;
 }
 
+void FakeChoiceHandlers::ScriptTransportFailure(std::int32_t code)
+{
+    std::lock_guard lock(m_lock);
+    m_transportFailures.insert(code);
+}
+
 MutatingAnswer FakeChoiceHandlers::Handle(std::int32_t code, std::string_view request)
 {
     std::lock_guard lock(m_lock);
+    if (m_transportFailures.erase(code) > 0)
+    {
+        MutatingAnswer failed;
+        failed.FailInTransport = true;
+        return failed;
+    }
     if (const auto scripted = m_script.Take(code))
         return Failing(code, *scripted);
     switch (code)

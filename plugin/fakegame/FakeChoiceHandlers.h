@@ -41,6 +41,8 @@ public:
 
     // The next call of code answers status, changing nothing.
     void ScriptStatus(std::int32_t code, Protos::StatusCode status);
+    // The next call of code fails in transport: no reply, nothing changes.
+    void ScriptTransportFailure(std::int32_t code);
     // Sets the held quest's progress to its task's threshold and pushes the changed record, as the server does
     // when the player finishes the task; false, pushing nothing, when the quest is not held.
     bool CompleteQuestTask(std::string_view questId);
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::map<std::string, std::string> m_heroes; // key to serialized hero record
     StatusScript m_script;                       // the statuses of the next answers by code
+    std::set<std::int32_t> m_transportFailures;  // the codes whose next call fails in transport
 };
 
 } // namespace Ruvadi::FakeGame

@@ -72,9 +72,21 @@ void FakeHeroHandlers::ScriptStatus(std::int32_t code, StatusCode status)
     m_script.Set(code, status);
 }
 
+void FakeHeroHandlers::ScriptTransportFailure(std::int32_t code)
+{
+    std::lock_guard lock(m_lock);
+    m_transportFailures.insert(code);
+}
+
 MutatingAnswer FakeHeroHandlers::Handle(std::int32_t code, std::string_view request)
 {
     std::lock_guard lock(m_lock);
+    if (m_transportFailures.erase(code) > 0)
+    {
+        MutatingAnswer failed;
+        failed.FailInTransport = true;
+        return failed;
+    }
     if (const auto scripted = m_script.Take(code))
         return Failing(code, *scripted);
     switch (code)

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     // The next call of code answers status, changing nothing.
     void ScriptStatus(std::int32_t code, Protos::StatusCode status);
+    // The next call of code fails in transport: no reply, nothing changes.
+    void ScriptTransportFailure(std::int32_t code);
 
 private:
     [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
@@ -47,6 +50,7 @@ private:
     std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::map<std::string, std::string> m_heroes; // key to serialized hero record
     StatusScript m_script;                       // the statuses of the next answers by code
+    std::set<std::int32_t> m_transportFailures;  // the codes whose next call fails in transport
 };
 
 } // namespace Ruvadi::FakeGame

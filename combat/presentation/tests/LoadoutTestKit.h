@@ -4,6 +4,7 @@
 // limit of 3 combat uses at levels 5 and 7 and none at level 3, the real ability loadout manager and a badge manager
 // that records what it is asked. Test-only.
 
+#include "combat/presentation/ui/ILoadoutRoadObserver.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Combat::Presentation::Testing
@@ -27,19 +29,17 @@ namespace Gmt = Protos::Gmt;
 using State::Testing::Envelope;
 using State::Testing::HeroRecord;
 
-// Records registrations and clears; lights nothing.
+// Records registrations and clears; keeps no display and lights nothing.
 class RecordingBadges final : public UI::Screens::IBadgeDisplayManager
 {
 public:
     std::vector<std::string> Registered; // "feature/badge"
     std::vector<std::string> Cleared;    // "feature/badge"
-    std::vector<std::shared_ptr<UI::Screens::IBadgeableController>> Displays;
 
     void AddOrUpdateBadgeDisplay(const std::string& featureId, const std::string& badgeId,
-                                 std::shared_ptr<UI::Screens::IBadgeableController> controller) override
+                                 std::shared_ptr<UI::Screens::IBadgeableController>) override
     {
         Registered.push_back(featureId + "/" + badgeId);
-        Displays.push_back(std::move(controller));
     }
     void AddFeatureBadgeDisplay(const std::string&, const std::string&,
                                 std::shared_ptr<UI::Screens::IBadgeableController>,
@@ -56,6 +56,41 @@ public:
     {
         Cleared.push_back(featureId + "/" + badgeId);
     }
+};
+
+// What the pre-combat controllers tell the road, one text per call.
+class RecordingRoad final : public ILoadoutRoadObserver
+{
+public:
+    std::vector<std::string> Lines;
+
+    void OnLoadoutShown(const std::vector<std::string>& heroes, bool recommended) override
+    {
+        std::string line = recommended ? "recommended [" : "loadout [";
+        for (std::size_t i = 0; i < heroes.size(); ++i)
+            line += (i == 0 ? "" : ", ") + heroes[i];
+        Lines.push_back(line + "]");
+    }
+    void OnEnemyOverview(std::int32_t waves, std::int32_t enemies) override
+    {
+        Lines.push_back(std::to_string(waves) + " waves, " + std::to_string(enemies) + " enemies");
+    }
+    void OnDifficulty(std::string_view grade) override { Lines.push_back("difficulty " + std::string(grade)); }
+    void OnLoadoutSlotConfirmed(std::int32_t slot, std::string_view hero, std::string_view status) override
+    {
+        Lines.push_back("loadout slot " + std::to_string(slot) + " -> " + std::string(hero) + ": " +
+                        std::string(status));
+    }
+};
+
+// Installs a road observer for its own lifetime.
+class RoadScope
+{
+public:
+    explicit RoadScope(ILoadoutRoadObserver& road) { LoadoutRoad::SetObserver(&road); }
+    ~RoadScope() { LoadoutRoad::SetObserver(nullptr); }
+    RoadScope(const RoadScope&) = delete;
+    RoadScope& operator=(const RoadScope&) = delete;
 };
 
 // The server's answer to the next loadout request: a status, or a transport failure.
@@ -88,9 +123,15 @@ protected:
         for (auto& t : ExtraTemplates())
             templates.push_back(std::move(t));
         SetTemplates(std::move(templates));
+        Hold(HeroRecords());
+    }
+
+    // The heroes the player holds.
+    [[nodiscard]] virtual std::vector<State::Testing::RuvadiInventoryItemProto> HeroRecords() const
+    {
         auto ace = HeroRecord("Ace", 5);
         ace.MutablePlayerCharacter().CombatUseLimitsTracker.Mutable().CurrentUses = 1;
-        Hold({ace, HeroRecord("Bolt", 3), HeroRecord("Cyd", 7)});
+        return {ace, HeroRecord("Bolt", 3), HeroRecord("Cyd", 7)};
     }
 
     // Templates a test adds to the world's.

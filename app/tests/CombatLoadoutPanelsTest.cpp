@@ -1,0 +1,167 @@
+// The character-select screen's loadout panels (app/CombatLoadoutPanels): each panel document with its bindings
+// under the screens' canvas, the element every control binds to, and the open states with the longest texts they
+// hold, drawn on both phone screens through the legibility check.
+
+#include "app/CombatCharacterSelectView.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Transform.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/api/IUIControl.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+struct PanelCase
+{
+    const char* Placeholder;
+    std::vector<const char*> Ids;                           // bound element ids the panel must hold
+    std::vector<const char*> Shown;                         // nodes made active for the picture (paths)
+    std::vector<std::pair<const char*, const char*>> Texts; // node path, text
+    const char* List = nullptr;                             // a list filled with Count rows of Row for the picture
+    const char* Row = nullptr;
+    int Count = 0;
+    std::vector<std::pair<const char*, const char*>> RowTexts; // node name in each row, text
+};
+
+const std::vector<PanelCase> kPanels = {
+    {"EnemyOverviewPanel",
+     {"Enemy_Overview_Screen_Controller.onewave.enemy_characters", "Enemy_Overview_Screen_Controller.enemy_waves",
+      "Enemy_Overview_Screen_Controller.single_parent", "Enemy_Overview_Screen_Controller.multiple_parent",
+      "Enemy_Overview_Screen_Controller.rect_character_info", "Enemy_Overview_Screen_Controller.background",
+      "Enemy_Overview_Screen_Controller.rect_faction", "Enemy_Overview_Screen_Controller.faction_preview.img_faction",
+      "Enemy_Overview_Screen_Controller.btn_back"},
+     {"rect_character_info/rect_faction", "rect_list/multiple_parent"},
+     {},
+     "rect_list/multiple_parent/enemy_waves",
+     "ui/combat/EnemyWavePage.layout",
+     2,
+     {}},
+    {"DifficultyPanel",
+     {"Combat_Difficulty_Slider_Controller.difficulty_veryeasy", "Combat_Difficulty_Slider_Controller.difficulty_easy",
+      "Combat_Difficulty_Slider_Controller.difficulty_medium",
+      "Combat_Difficulty_Slider_Controller.difficulty_challenging",
+      "Combat_Difficulty_Slider_Controller.difficulty_extrachallenging"},
+     {"difficulty_extrachallenging"},
+     {},
+     nullptr,
+     nullptr,
+     0,
+     {}},
+    {"RecommendationPanel",
+     {"Combat_Loadout_Optimization_Controller.recommended_btn"},
+     {},
+     {},
+     nullptr,
+     nullptr,
+     0,
+     {}},
+    {"SlotPickerPanel",
+     {"Combat_Loadout_Controller.rect_parent", "Combat_Loadout_Controller.header_txt",
+      "Combat_Loadout_Controller.set_slot.btn_loadout_press", "Combat_Loadout_Controller.set_slot.txt_loadout_name",
+      "Combat_Loadout_Controller.selected_faction_1.rect_faction_bonus_parent",
+      "Combat_Loadout_Controller.selected_faction_2.txt_faction_bonus_name", "Combat_Loadout_Controller.input_search",
+      "Combat_Loadout_Controller.loadout_selection", "Combat_Loadout_Controller.change_loadout_back",
+      "Combat_Loadout_Controller.confirm_slot", "Combat_Loadout_Controller.confirm_slot_rect",
+      "Combat_Loadout_Controller.confirm_slot_disabled_rect"},
+     {"rect_parent/Panel/Factions/selected_faction_1/rect_faction_bonus_parent"},
+     {{"rect_parent/Panel/header_txt", "Choose an Ally"},
+      {"rect_parent/Panel/Factions/selected_faction_1/rect_faction_bonus_parent/txt_faction_bonus_name", "GROLLAX"}},
+     "rect_parent/Panel/loadout_selection",
+     "ui/combat/LoadoutItem.layout",
+     6,
+     {{"txt_loadout_name", "Professor Malvane Thorncastle"},
+      {"txt_loadout_tier", "99"},
+      {"txt_loadout_daily_limit", "99/99"}}},
+};
+
+class LoadoutPanelsLayout : public Engine::LayoutScreenTest
+{
+protected:
+    // The panel's document under the screens' canvas, bound by its row; null when the row or the document is
+    // missing.
+    Engine::GameObject* ShowPanel(const char* placeholder)
+    {
+        for (const CharacterSelectPanel& panel : CombatLoadoutPanels())
+            if (panel.Placeholder == std::string_view(placeholder))
+            {
+                Engine::GameObject* shown = Show(panel.Document);
+                if (shown != nullptr && panel.Bind != nullptr)
+                    panel.Bind(*Runtime, *shown);
+                return shown;
+            }
+        return nullptr;
+    }
+    std::set<std::string> BoundIds() const
+    {
+        std::set<std::string> ids;
+        for (const UI::Framework::IUIControl* control :
+             Canvas->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+            ids.insert(control->Id());
+        return ids;
+    }
+};
+
+TEST_P(LoadoutPanelsLayout, EveryPanelBindsItsElementsAndIsLegibleOpen)
+{
+    ASSERT_EQ(CombatLoadoutPanels().size(), kPanels.size()) << "a panel of the table has no case here";
+    for (const PanelCase& c : kPanels)
+    {
+        SCOPED_TRACE(c.Placeholder);
+        Engine::GameObject* panel = ShowPanel(c.Placeholder);
+        ASSERT_NE(panel, nullptr);
+        const auto ids = BoundIds();
+        for (const char* id : c.Ids)
+            EXPECT_TRUE(ids.contains(id)) << id;
+        for (const char* path : c.Shown)
+        {
+            Engine::GameObject* node = Engine::LayoutPaths::FindObject(*panel, path);
+            ASSERT_NE(node, nullptr) << path;
+            node->SetActive(true);
+        }
+        for (const auto& [path, text] : c.Texts)
+        {
+            Engine::GameObject* node = Engine::LayoutPaths::FindObject(*panel, path);
+            ASSERT_NE(node, nullptr) << path;
+            ASSERT_NE(node->GetComponent<Engine::Text>(), nullptr) << path;
+            node->GetComponent<Engine::Text>()->SetText(text);
+        }
+        if (c.List != nullptr)
+        {
+            Engine::GameObject* list = Engine::LayoutPaths::FindObject(*panel, c.List);
+            ASSERT_NE(list, nullptr) << c.List;
+            std::string error;
+            const auto row = Engine::LayoutContent::Load(*Runtime, c.Row, &error);
+            ASSERT_NE(row, nullptr) << error;
+            for (int r = 0; r < c.Count; ++r)
+            {
+                Engine::GameObject& made = row->Instantiate(*Runtime, &list->GetTransform());
+                for (const auto& [name, text] : c.RowTexts)
+                    for (Engine::Text* shownText :
+                         made.GetComponentsInChildren<Engine::Text>(Engine::IncludeInactive::Yes))
+                        if (shownText->Owner().Name() == name)
+                            shownText->SetText(text);
+            }
+        }
+        const auto shown = CheckScreen();
+        EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LoadoutPanelsLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::App
