@@ -1,6 +1,7 @@
 #include "app/RewardSampleRoad.h"
 
 #include "app/AppLog.h"
+#include "app/CombatHudRoadLines.h"
 #include "app/RoadSteps.h"
 #include "boot/ISceneManager.h"
 #include "combat/presentation/ui/EncounterRewardController.h"
@@ -8,10 +9,13 @@
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/RectElement.h"
 #include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PopupState.h"
 
@@ -27,6 +31,7 @@ namespace F = UI::Framework;
 using Combat::Presentation::EncounterRewardController;
 
 constexpr const char* kObjectName = "[reward-sample]";
+constexpr const char* kClickAreaId = "UI_EncounterReward_Controller.enc_reward_btn_clickarea";
 
 bool SceneManagerIsBusy()
 {
@@ -87,18 +92,36 @@ void RewardSampleRoad::LateUpdate()
     case Step::Hold:
         if (++m_heldFrames < kHoldFrames)
             break;
-        m_step = Step::Done;
+        m_step = Step::Closing;
         if (auto* screen = Screen())
-        {
             screen->SetStepObserver({});
-            // The click area's own action, as a tap on it runs it.
-            if (const auto close = screen->ClickArea().Data()._actionClick)
-                close();
-        }
+        Close();
+        break;
+    case Step::Closing:
+        // The tap lands on the next frame; the screen's close hides its parent rect.
+        if (const auto* screen = Screen();
+            screen == nullptr || !screen->ParentRect().Visible() || ++m_closingFrames > kHoldFrames)
+            m_step = Step::Done;
         break;
     case Step::Done:
         break;
     }
+}
+
+void RewardSampleRoad::Close()
+{
+    // A tap on the click area's screen point, as the player closes it.
+    if (const auto point = CombatHudRoadLines::ControlPoint(GetRuntime(), kClickAreaId, 0.5f))
+    {
+        Engine::InputScript script;
+        script.Tap(GetRuntime().FrameCount() + 1, *point);
+        GetRuntime().Extension<Engine::InputState>().Play(std::move(script));
+        return;
+    }
+    // A run without the screen's view (no content) runs the click area's own action, as a tap would.
+    if (auto* screen = Screen())
+        if (const auto close = screen->ClickArea().Data()._actionClick)
+            close();
 }
 
 void RewardSampleRoad::Show()

@@ -56,16 +56,19 @@ private:
         WaitForLanding,
         Counting,
         Hold,
+        Closing,
         Done,
     };
 
     void Show();
+    void Close();
     void PrintSummary();
     [[nodiscard]] Combat::Presentation::EncounterRewardController* Screen() const;
 
     std::int32_t m_stars = 0;
     Step m_step = Step::WaitForLanding;
     std::int64_t m_heldFrames = 0;
+    std::int64_t m_closingFrames = 0;
     bool m_summaryPrinted = false;
 };
 

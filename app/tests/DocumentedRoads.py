@@ -546,7 +546,7 @@ TABLE = [
                exact("encounter reward: star 0 main +20 from 80"), exact("encounter reward: star 1 main +60 from 100"),
                exact("encounter reward: star 2 main +0 from 160"), exact("EvtRewardsCollected")],
         pictures=[("reward.png", 1080, 2340)],
-        pixels=[("reward.png", 419, 1569, Near((255, 209, 64))), ("reward.png", 540, 685, Near((42, 98, 212)))])]),
+        pixels=[("reward.png", 419, 1569, Near((255, 209, 64))), ("reward.png", 150, 685, Near((42, 98, 212)))])]),
     Case("reward-sample-0", [Run(["--login", "guest", "--reward-sample", "0"], lines=[
         LANDING, exact("encounter reward: 0 stars, main Credits, 1 sub-rewards"), exact("EvtRewardsCollected")],
         absent=[app(r"encounter reward: star \d+ .*")])]),

@@ -246,13 +246,45 @@ void EncounterRewardController::PlayIncrementalTween(std::int32_t index)
         return;
     }
     SetTweenContextualData(index);
+    // The quantities count up with each step: their tweens read the values just set and report to nobody, since
+    // only the main tween paces the steps.
+    if (!_mainRewardIncrementList.empty())
+    {
+        _mainRewardQuantityIncrementTween->ResetSequence();
+        _mainRewardQuantityIncrementTween->StartSequence({});
+    }
+    for (const auto& row : _rewardSubControllers)
+        row->PlayQuantityStep(index);
+    // Rewound first: a sequence that has played once would otherwise end at once.
+    _rewardTween->ResetSequence();
     // A step's end reported after the screen has gone (at the end of a run) finds nothing of it.
     _rewardTween->StartSequence(
         [this, alive = std::weak_ptr<const bool>(_alive), index]
         {
-            if (!alive.expired())
-                PlayIncrementalTween(index + 1);
+            if (alive.expired())
+                return;
+            _pendingStep = index + 1;
+            if (_stepScheduled)
+                return;
+            _stepScheduled = true;
+            // The last registration (the same callback, already out of the loop) goes first, so that it cannot take
+            // out the new one.
+            _nextStepUpdate = Ruvadi::Core::ScopedUpdate();
+            _nextStepUpdate = Ruvadi::Core::ScopedUpdate(
+                Ruvadi::Core::UpdateFunc::Of<&EncounterRewardController::PlayNextStep>(*this));
         });
+}
+
+Ruvadi::Core::RepeatCall EncounterRewardController::PlayNextStep(float frameTime)
+{
+    (void)frameTime;
+    if (const auto step = std::exchange(_pendingStep, std::nullopt))
+        PlayIncrementalTween(*step);
+    // A step that ended within its own start asks again: it is played in the next frame.
+    if (_pendingStep.has_value())
+        return Ruvadi::Core::RepeatCall::Again;
+    _stepScheduled = false;
+    return Ruvadi::Core::RepeatCall::Done;
 }
 
 void EncounterRewardController::SetTweenContextualData(std::int32_t index)

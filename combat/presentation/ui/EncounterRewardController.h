@@ -2,14 +2,17 @@
 // The encounter reward screen ("UI_EncounterReward_Controller"): shown when the popup manager runs a SCALED or
 // HEROIC reward sequence. A failure shows the failure panel; a success shows one star per star earned, the main
 // reward (the first vault item or rank experience of the boxes by reward priority) and one row per further vault
-// item, whose quantities count up star by star through the main tween. Whatever is missing (no boxes, no main
-// vault item, fewer per-star quantities than stars) is logged and the screen still ends ready to close; the close
-// ends the reward sequence. Its data comes from the scaled reward cached before the sequence and the stars of the
-// last mini-game. Made once by the UI manager from the app's controller table; main thread only.
+// item, whose quantities count up star by star: each step starts the main tween, which paces the steps, and the
+// quantity tweens of the main reward and of every row whose per-star list reaches the step. Whatever is missing (no
+// boxes, no main vault item, fewer per-star quantities than stars) is logged and the screen still ends ready to close;
+// the close ends the reward sequence. Its data comes from the scaled reward cached before the sequence and the stars of
+// the last mini-game. Made once by the UI manager from the app's controller table; main thread only.
 
 #include "combat/presentation/ui/EncounterRewardSubController.h"
 #include "combat/presentation/ui/EncounterStarSubController.h"
 #include "core/ChList.h"
+#include "core/RepeatCall.h"
+#include "core/ScopedUpdate.h"
 #include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "ui/framework/controllers/BaseController.h"
@@ -108,6 +111,8 @@ private:
     void SetupMainReward();
     void SetupSubRewards();
     void PlayIncrementalTween(std::int32_t index);
+    // The next step, one frame after the main tween reported the end of the last, never within that report.
+    Ruvadi::Core::RepeatCall PlayNextStep(float frameTime);
     void SetTweenContextualData(std::int32_t index);
     void EnableClose();
     void Cleanup();
@@ -140,6 +145,9 @@ private:
     StepObserver _stepObserver;
     // Held only here: the main tween's callbacks hold it weakly and do nothing once the screen has gone.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    std::optional<std::int32_t> _pendingStep; // the step to play in the next frame
+    bool _stepScheduled = false;              // PlayNextStep is in the frame loop
+    Ruvadi::Core::ScopedUpdate _nextStepUpdate;
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kEncounterRewardControllerRow =

@@ -68,6 +68,16 @@ void EncounterRewardSubController::Dispose()
         _quantityIncrementTween->StopSequence();
 }
 
+void EncounterRewardSubController::PlayQuantityStep(std::int32_t index)
+{
+    if (_quantityIncrementTween != nullptr && index >= 0 &&
+        _quantityIncrementList.size() >= static_cast<std::size_t>(index) + 1)
+    {
+        _quantityIncrementTween->ResetSequence();
+        _quantityIncrementTween->StartSequence({});
+    }
+}
+
 bool EncounterRewardSubController::SetTweenContextualData(std::int32_t index)
 {
     if (_quantityIncrementTween == nullptr || index < 0 ||

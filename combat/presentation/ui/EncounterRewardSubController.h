@@ -45,6 +45,8 @@ public:
 
     // The count-up step of the star at index, when the row's list reaches it; false when it has no such entry.
     bool SetTweenContextualData(std::int32_t index);
+    // Plays the quantity tween of that step, when the row's list reaches it.
+    void PlayQuantityStep(std::int32_t index);
 
     [[nodiscard]] bool HasElements() const { return _parentRect != nullptr; }
     [[nodiscard]] const std::optional<Protos::Inventory::PlayerVaultItem>& VaultItem() const { return _vaultItem; }

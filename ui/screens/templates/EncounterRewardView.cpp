@@ -6,12 +6,16 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/tweens/SeriesTweensUIControl.h"
+#include "ui/controls/tweens/TextIntIncrementTween.h"
+#include "ui/controls/tweens/TweenUIControl.h"
 #include "ui/controls/tweens/WaitForTimeTweenSequence.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
@@ -49,6 +53,21 @@ void AddWaitTween(Engine::GameObject& root, const char* name, std::string id, fl
     auto& series = node.AddComponent<Tweens::SeriesTweensUIControl>();
     series.SetTweenSequences({&wait});
     series.SetId(std::move(id));
+}
+
+// A quantity tween's view on its own node under the root: counts the text up by the step's values.
+void AddCountUp(Engine::GameObject& root, const char* name, std::string id, Engine::Text* text)
+{
+    Engine::GameObject& node = root.GetRuntime().CreateObject(name, root.GetScene());
+    node.AddComponent<Engine::RectTransform>();
+    (void)node.GetTransform().SetParent(&root.GetTransform());
+    auto& count = node.AddComponent<Tweens::TextIntIncrementTween>();
+    if (text != nullptr)
+        count.textAssets = {text};
+    count.incrementDuration = EncounterRewardView::kStepSeconds * 0.8F;
+    auto& control = node.AddComponent<Tweens::TweenUIControl>();
+    control.SetTweenSequence(&count);
+    control.SetId(std::move(id));
 }
 
 // An image shown in a colour of its own until its picture comes.
@@ -122,7 +141,8 @@ void RowControls(const PopupDocument& row)
     auto* fill = row.Add<Controls::BasicImageUIControl>("rect_progress_bar/img_progress_bar_fill", "", "");
     Tint(fill, kStarColor);
     named(fill, "img_progress_bar_fill");
-    AddWaitTween(row.Root(), "tween_qty_increment", "tween_qty_increment", 0.0F);
+    AddCountUp(row.Root(), "tween_qty_increment", "tween_qty_increment",
+               Engine::LayoutPaths::Find<Engine::Text>(row.Root(), "txt_quantity"));
 }
 
 } // namespace
@@ -153,9 +173,12 @@ void EncounterRewardView::Bind(PopupDocument& popup)
             "enc_reward_list_rewards_sub_", RowTemplate(runtime, kRowDocument, &RowControls));
     popup.AddButton(panel + "/enc_reward_btn_cinematic", kId, "enc_reward_btn_cinematic");
     popup.AddButton(panel + "/enc_reward_btn_clickarea", kId, "enc_reward_btn_clickarea");
-    for (const auto& [element, seconds] : {std::pair{"enc_reward_tween_main", kStepSeconds},
-                                           std::pair{"enc_reward_tween_main_reward_qty_increment", 0.0F}})
-        AddWaitTween(popup.Root(), element, PopupDocument::ElementId(kId, element), seconds);
+    AddWaitTween(popup.Root(), "enc_reward_tween_main", PopupDocument::ElementId(kId, "enc_reward_tween_main"),
+                 kStepSeconds);
+    Engine::GameObject* quantity = popup.Node(main + "/enc_reward_txt_main_reward_quantity");
+    AddCountUp(popup.Root(), "enc_reward_tween_main_reward_qty_increment",
+               PopupDocument::ElementId(kId, "enc_reward_tween_main_reward_qty_increment"),
+               quantity != nullptr ? quantity->GetComponent<Engine::Text>() : nullptr);
 }
 
 } // namespace Ruvadi::UI::Screens

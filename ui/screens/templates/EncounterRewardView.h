@@ -5,7 +5,7 @@
 // (ui/popups/EncounterRewardStar.layout) and the rewards list one row document per further reward
 // (ui/popups/EncounterRewardRow.layout), their controls taking the rows' ids ("enc_reward_list_rewards.
 // enc_reward_list_rewards_sub_N.<element>"). The main tween waits kStepSeconds per star, then reports its end; the
-// quantity tweens report theirs in the next frame. Main thread only.
+// quantity tweens count their texts up by the step's values within it. Main thread only.
 
 namespace Ruvadi::UI::Screens
 {

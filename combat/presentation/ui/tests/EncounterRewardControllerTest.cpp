@@ -124,6 +124,7 @@ protected:
                 ContextInt(Screen.MainRewardQuantityIncrementTween(), EncounterRewardCountUp::START_VALUE_KEY),
                 ContextInt(Screen.MainRewardQuantityIncrementTween(), EncounterRewardCountUp::INCREMENT_BY_KEY));
             FinishTween(Screen.RewardTween());
+            Stage.Scene.Pass(); // the next step starts in the next frame
         }
         return steps;
     }
@@ -182,12 +183,33 @@ TEST_F(EncounterRewardTest, ThreeStarsCountUpFromTenFifteenTwentyByFiveFiveAndZe
     EXPECT_FALSE(Closable()) << "closed while the stars count up";
 
     EXPECT_EQ(ContextInt(Screen.RewardTween(), EncounterRewardCountUp::STAR_INDEX_KEY), 0);
+    EXPECT_EQ(Screen.MainRewardQuantityIncrementTween().GetData()._sequenceState, Sequence::START)
+        << "the quantities count up with each step";
+    EXPECT_EQ(gem.QuantityIncrementTween().GetData()._sequenceState, Sequence::START);
     EXPECT_EQ(ContextInt(gem.QuantityIncrementTween(), EncounterRewardCountUp::START_VALUE_KEY), 1);
     const auto steps = PlaySteps();
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{10, 5}, {15, 5}, {20, 0}}));
     EXPECT_EQ(ContextInt(gem.QuantityIncrementTween(), EncounterRewardCountUp::START_VALUE_KEY), 3);
     EXPECT_TRUE(Closable());
     EXPECT_EQ(Rewards.StarsAsked, (std::vector<int>{3, 3}));
+}
+
+TEST_F(EncounterRewardTest, TheNextStepStartsInTheFrameAfterTheLastOneEnded)
+{
+    Rewards.PerStar = {{"VI_Gold", {10, 5}}};
+    Cache(SuccessLevel::SUCCESSLEVEL_STANDARD, {Box({Vault("VI_Gold", 15)})});
+    Stars(2);
+    Display();
+    FinishTween(Screen.RewardTween());
+    EXPECT_EQ(Screen.RewardTween().GetData()._sequenceState, Sequence::INIT) << "not restarted within its own end";
+    EXPECT_EQ(ContextInt(Screen.RewardTween(), EncounterRewardCountUp::STAR_INDEX_KEY), 0);
+    Stage.Scene.Pass();
+    EXPECT_EQ(Screen.RewardTween().GetData()._sequenceState, Sequence::START);
+    EXPECT_EQ(ContextInt(Screen.RewardTween(), EncounterRewardCountUp::STAR_INDEX_KEY), 1);
+    FinishTween(Screen.RewardTween());
+    EXPECT_FALSE(Closable());
+    Stage.Scene.Pass();
+    EXPECT_TRUE(Closable());
 }
 
 TEST_F(EncounterRewardTest, MoreStarsThanPerStarQuantitiesCountUpByNothing)
@@ -238,6 +260,8 @@ TEST_F(EncounterRewardTest, RankExperienceOnlyGivesAMainRewardWithoutVaultItemAn
     EXPECT_TRUE(Screen.MainRewardIncrementList().empty());
     EXPECT_FALSE(Screen.MainRewardParentRect().Visible());
     EXPECT_TRUE(Screen.RewardSubControllers().empty()) << "rank experience makes no row";
+    EXPECT_NE(Screen.MainRewardQuantityIncrementTween().GetData()._sequenceState, Sequence::START)
+        << "nothing to count up";
     EXPECT_EQ(PlaySteps(), (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}}));
     EXPECT_TRUE(Closable());
 }
