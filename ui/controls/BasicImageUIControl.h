@@ -71,8 +71,8 @@ public:
     Core::Result<void> Register(bool registerFromList) override;
     void Dispose() override;
     // The control is itself its node's picture: it takes what a layout document gave the node's own image (tint,
-    // kind, fill), which then draws no more; a node without an image of its own gets a clear one. For views that
-    // put the control on an authored node.
+    // picture, kind, fill), which then draws no more; a node without an image of its own gets a clear one. For views
+    // that put the control on an authored node.
     void TakeOverAuthoredImage();
 
     // Only a filled image takes a fill amount.
