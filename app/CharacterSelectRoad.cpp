@@ -6,6 +6,7 @@
 #include "app/RoadSteps.h"
 #include "combat/presentation/api/EncounterEvents.h"
 #include "core/Format.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/FightingStyleType.h"
 #include "engine/GameObject.h"
@@ -14,7 +15,10 @@
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "state/api/IRosterManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -38,12 +42,53 @@ std::string Joined(const std::vector<std::string>& items)
     return text;
 }
 
+// The text without the spaces around it (a row's name may carry a trailing space).
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
+
+std::string_view CharacterSelectRoad::WaitName(Wait wait)
+{
+    switch (wait)
+    {
+    case Wait::Idle:
+        return "rest";
+    case Wait::ForScene:
+        return "see the scene load";
+    case Wait::ForChecks:
+        return "see the checks";
+    case Wait::Recommended:
+        return "press the recommendation switch";
+    case Wait::AllySlot:
+        return "press an ally slot";
+    case Wait::PickerRow:
+        return "press the hero's row of the picker";
+    case Wait::PickerConfirm:
+        return "press the picker's confirm";
+    case Wait::ForConfirmed:
+        return "hear the slot's answer";
+    case Wait::KitButton:
+        return "press the kit button";
+    case Wait::KitEntry:
+        return "press the kit's entry";
+    case Wait::Leave:
+        return "press go or back";
+    }
+    return "go on";
+}
 
 void CharacterSelectRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road =
         runtime.CreateObject("[character select]", &runtime.PersistentScene()).AddComponent<CharacterSelectRoad>();
+    road.m_loadout = options.Loadout;
     if (!options.AnimKit.empty())
         if (const auto style = Core::Constants::FightingStyleTypeFromName(options.AnimKit))
             road.m_animKit = static_cast<std::size_t>(*style);
@@ -114,6 +159,8 @@ void CharacterSelectRoad::OnDifficulty(std::string_view grade)
 void CharacterSelectRoad::OnLoadoutSlotConfirmed(std::int32_t slot, std::string_view hero, std::string_view status)
 {
     Print(Core::Format("loadout slot {0} -> {1}: {2}", slot, hero, status));
+    if (m_wait == Wait::ForConfirmed && slot == m_editSlot && hero == m_editHero)
+        m_slotConfirmed = true;
 }
 
 void CharacterSelectRoad::OnStartCombatChecks(const StartCombatChecks& checks)
@@ -155,6 +202,79 @@ std::optional<Engine::Vector2> CharacterSelectRoad::KitEntryPoint(std::size_t in
     return std::nullopt;
 }
 
+std::optional<Engine::Vector2> CharacterSelectRoad::PickerRowPoint(const std::string& hero) const
+{
+    for (Engine::GameObject* object : GetRuntime().AllObjects())
+    {
+        if (object->IsDestroyed() || object->Name() != kPickerList || !object->ActiveInHierarchy())
+            continue;
+        for (const Engine::Transform* row : object->GetTransform().Children())
+        {
+            Engine::GameObject* name = nullptr;
+            Engine::GameObject* button = nullptr;
+            // The row's name text and press button, wherever the row's document puts them.
+            std::vector<const Engine::Transform*> open{row};
+            while (!open.empty())
+            {
+                const Engine::Transform* at = open.back();
+                open.pop_back();
+                if (at->Owner().Name() == kItemName)
+                    name = &at->Owner();
+                if (at->Owner().Name() == kItemButton)
+                    button = &at->Owner();
+                for (const Engine::Transform* child : at->Children())
+                    open.push_back(child);
+            }
+            const auto* text = name != nullptr ? name->GetComponent<Engine::Text>() : nullptr;
+            if (text == nullptr || button == nullptr || !button->ActiveInHierarchy() ||
+                Trimmed(text->GetText()) != hero)
+                continue;
+            const auto* rect = button->GetComponent<Engine::RectTransform>();
+            if (rect == nullptr)
+                continue;
+            const auto corners = rect->GetWorldCorners();
+            const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+            if (MapTapRoad::TapReaches(GetRuntime(), *button, centre))
+                return centre;
+        }
+    }
+    return std::nullopt;
+}
+
+void CharacterSelectRoad::PlanNextEdit()
+{
+    const std::string& wanted = m_loadout[m_nextSlot];
+    m_editSlot = static_cast<std::int32_t>(m_nextSlot);
+    m_editHero = wanted;
+    const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // none: nothing is placed
+    if (roster == nullptr)
+        return;
+    const auto placed = roster->GetCharactersInLoadout();
+    const int other = m_editSlot == 0 ? 1 : 0;
+    const auto inOther = placed.find(other);
+    if (inOther == placed.end() || inOther->second != wanted)
+        return;
+    // The picker offers no hero of the other slot: a spare hero takes that slot first, as a player swaps.
+    for (const auto& spare : roster->GetUnlockedCharacterKeysSet(false))
+    {
+        const auto here = placed.find(m_editSlot);
+        if (spare == wanted || (here != placed.end() && here->second == spare) ||
+            std::find(m_loadout.begin(), m_loadout.end(), spare) != m_loadout.end())
+            continue;
+        m_editSlot = other;
+        m_editHero = spare;
+        return;
+    }
+}
+
+void CharacterSelectRoad::NextAfterLoadout()
+{
+    if (m_nextSlot < m_loadout.size())
+        Advance(Wait::AllySlot);
+    else
+        Advance(m_animKit ? Wait::KitButton : Wait::Leave);
+}
+
 void CharacterSelectRoad::Tap(Engine::Vector2 point)
 {
     auto& runtime = GetRuntime();
@@ -172,16 +292,65 @@ void CharacterSelectRoad::LateUpdate()
         return;
     if (frame - m_waitFrom > kGiveUpAfterFrames)
     {
-        runtime.Extension<RoadSteps>().Fail(
-            kStep, Core::Format("the screen script gave up waiting after {0} frames", kGiveUpAfterFrames));
+        runtime.Extension<RoadSteps>().Fail(kStep,
+                                            Core::Format("the screen script gave up waiting to {0} after {1} frames",
+                                                         WaitName(m_wait), kGiveUpAfterFrames));
         Advance(Wait::Idle);
         return;
     }
     switch (m_wait)
     {
     case Wait::ForChecks:
-        if (m_checks)
+        if (!m_checks)
+            return;
+        m_nextSlot = 0;
+        if (!m_loadout.empty())
+            Advance(Wait::Recommended);
+        else
             Advance(m_animKit ? Wait::KitButton : Wait::Leave);
+        return;
+    case Wait::Recommended:
+        if (const auto point = MapTapRoad::ShownButtonPoint(runtime, kRecommendationRoot, kRecommendedButton))
+        {
+            Tap(*point);
+            NextAfterLoadout();
+        }
+        return;
+    case Wait::AllySlot:
+    {
+        PlanNextEdit();
+        const std::string slot = "ally" + std::to_string(m_editSlot + 1);
+        if (const auto point = MapTapRoad::ShownButtonPoint(runtime, slot, kItemButton))
+        {
+            Tap(*point);
+            Advance(Wait::PickerRow);
+        }
+        return;
+    }
+    case Wait::PickerRow:
+        if (const auto point = PickerRowPoint(m_editHero))
+        {
+            Tap(*point);
+            Advance(Wait::PickerConfirm);
+        }
+        return;
+    case Wait::PickerConfirm:
+        if (const auto point = MapTapRoad::ShownButtonPoint(runtime, kPickerRoot, kConfirmButton))
+        {
+            Tap(*point);
+            m_slotConfirmed = false;
+            Advance(Wait::ForConfirmed);
+        }
+        return;
+    case Wait::ForConfirmed:
+        if (m_slotConfirmed)
+        {
+            // The picker closes and the overview redraws before the next press.
+            m_settlesAt = frame + kPickerClosingFrames;
+            if (m_editSlot == static_cast<std::int32_t>(m_nextSlot) && m_editHero == m_loadout[m_nextSlot])
+                ++m_nextSlot;
+            NextAfterLoadout();
+        }
         return;
     case Wait::KitButton:
         if (const auto point = MapTapRoad::ShownButtonPoint(runtime, kScreenRoot, kKitButton))

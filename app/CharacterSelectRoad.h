@@ -8,13 +8,16 @@
 //     anim kit: {STYLE}
 //     combat {ccod}: avatar fighting style {STYLE}
 // and the screen script that plays the screen as a player would. Each opening (EvtStartCombatCharacterSelect), once
-// the scene has loaded and the start-combat checks have run: with --anim-kit STYLE it presses the kit button and
-// then the kit's entry on the popup; then it presses go at the centre of the shown go button (printing
-// "start combat screen: go at screen ({X}, {Y})" in screen pixels, origin bottom left, the frame before the touch);
-// when the checks leave go disabled it presses back instead ("start combat screen: back at screen ({X}, {Y})").
-// Every press is a scripted touch (engine/ui/InputScript.h). A selection under way is a road step (kStep) that
-// keeps the run going; a press it cannot make within kGiveUpAfterFrames fails the step and leaves the screen. A
-// component on a persistent object, the observer while it lives. Main thread only.
+// the scene has loaded and the start-combat checks have run: with --loadout A,B it turns the recommendation switch
+// off and, for ally slots 0 and 1, presses the slot, the picker's row of the hero (the row whose name text is the
+// hero's) and the picker's confirm, waiting for each slot's answer (a hero that sits in the other slot, which the
+// picker does not offer, is freed first by putting a spare hero there); with --anim-kit STYLE it presses the kit button
+// and then the kit's entry on the popup; then it presses go at the centre of the shown go button (printing "start
+// combat screen: go at screen ({X}, {Y})" in screen pixels, origin bottom left, the frame before the touch); when the
+// checks leave go disabled it presses back instead ("start combat screen: back at screen ({X}, {Y})"). Every press is a
+// scripted touch (engine/ui/InputScript.h). A selection under way is a road step (kStep) that keeps the run going; a
+// press it cannot make within kGiveUpAfterFrames fails the step and leaves the screen. A component on a persistent
+// object, the observer while it lives. Main thread only.
 //
 //     CharacterSelectRoad::Attach(runtime, options);
 
@@ -48,9 +51,18 @@ public:
     static constexpr std::string_view kBackButton = "back_button";
     static constexpr std::string_view kKitButton = "btn_current_animkit";
     static constexpr std::string_view kKitList = "animkit_selection";
+    static constexpr std::string_view kRecommendedButton = "recommended_btn";
+    static constexpr std::string_view kRecommendationRoot = "RecommendationPanel";
+    static constexpr std::string_view kPickerRoot = "SlotPickerPanel";
+    static constexpr std::string_view kPickerList = "loadout_selection";
+    static constexpr std::string_view kItemButton = "btn_loadout_press";
+    static constexpr std::string_view kItemName = "txt_loadout_name";
+    static constexpr std::string_view kConfirmButton = "confirm_slot";
     static constexpr std::int64_t kGiveUpAfterFrames = 600;
     // Frames a press is given to take effect before the script looks again.
     static constexpr std::int64_t kSettleFrames = 5;
+    // Frames the slot picker is given to close after a slot's answer.
+    static constexpr std::int64_t kPickerClosingFrames = 30;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -77,22 +89,41 @@ protected:
 private:
     enum class Wait
     {
-        Idle,      // no selection under way
-        ForScene,  // the selection opened: its scene loads
-        ForChecks, // the scene is up: the checks run
-        KitButton, // the kit popup is to be opened
-        KitEntry,  // the popup is open: the kit's entry is to be pressed
-        Leave,     // go (or back) is to be pressed
+        Idle,          // no selection under way
+        ForScene,      // the selection opened: its scene loads
+        ForChecks,     // the scene is up: the checks run
+        Recommended,   // --loadout: the recommendation switch is to be turned off
+        AllySlot,      // --loadout: the next ally slot is to be pressed
+        PickerRow,     // the picker is open: the hero's row is to be pressed
+        PickerConfirm, // the row is chosen: confirm
+        ForConfirmed,  // the slot's answer is awaited
+        KitButton,     // the kit popup is to be opened
+        KitEntry,      // the popup is open: the kit's entry is to be pressed
+        Leave,         // go (or back) is to be pressed
     };
 
+    // What the script waits to do, for the failure's reason.
+    [[nodiscard]] static std::string_view WaitName(Wait wait);
     void Print(const std::string& line) const;
     void Advance(Wait next);
     // The point of the kit list's entry of that index, while the popup shows it.
     [[nodiscard]] std::optional<Engine::Vector2> KitEntryPoint(std::size_t index) const;
+    // The point of the picker's row that names the hero, while the picker shows it.
+    [[nodiscard]] std::optional<Engine::Vector2> PickerRowPoint(const std::string& hero) const;
+    // The slot to press and the hero to pick next: the next --loadout slot's hero, or, while that hero sits in the
+    // other slot (where the picker does not offer it), a spare unlocked hero for the other slot first.
+    void PlanNextEdit();
+    // The step after the switch or a confirmed slot: the next slot, the kit, or go.
+    void NextAfterLoadout();
     void Tap(Engine::Vector2 point);
 
     std::function<void(const std::string&)> m_print;
     std::optional<std::size_t> m_animKit; // the --anim-kit style's index in the kit list
+    std::vector<std::string> m_loadout;   // --loadout's heroes, by slot
+    std::size_t m_nextSlot = 0;           // the slot the script edits next
+    bool m_slotConfirmed = false;         // the edited slot's answer came
+    std::int32_t m_editSlot = 0;          // the slot being edited
+    std::string m_editHero;               // the hero being put there
     Wait m_wait = Wait::Idle;
     std::int64_t m_waitFrom = 0;
     std::int64_t m_settlesAt = 0;

@@ -138,6 +138,39 @@ TEST(ParseOptions, TheSharedLoginIsAFlagThatKeepsTheLoginAskedFor)
     }
 }
 
+TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::string AnimKit;
+        std::vector<std::string> Loadout;
+    };
+    const Case cases[] = {
+        {{"--anim-kit", "Brawler"}, true, "Brawler", {}},
+        {{"--anim-kit", "None"}, true, "None", {}},
+        {{"--anim-kit", "brawler"}, false, "", {}},
+        {{"--anim-kit", ""}, false, "", {}},
+        {{"--loadout", "Vexa,Mirel"}, true, "", {"Vexa", "Mirel"}},
+        {{"--loadout", "Vexa"}, false, "", {}},
+        {{"--loadout", "Vexa,"}, false, "", {}},
+        {{"--loadout", ",Mirel"}, false, "", {}},
+        {{"--loadout", "Vexa,Vexa"}, false, "", {}},
+        {{"--loadout", "A,B,C"}, false, "", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok);
+        if (!c.Ok)
+            continue;
+        EXPECT_EQ(options.Value().AnimKit, c.AnimKit);
+        EXPECT_EQ(options.Value().Loadout, c.Loadout);
+    }
+}
+
 TEST(ParseOptions, HelpIsAFlag)
 {
     const std::vector<std::string_view> args{"--help"};
@@ -821,6 +854,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--play-seconds", {"20"}},
         {"--map-view", {"top"}},
         {"--tap-map-entity", {"nearest"}},
+        {"--anim-kit", {"Brawler"}},
+        {"--loadout", {"Vexa,Mirel"}},
         {"--supply-drop", {}},
         {"--contribute", {"5"}},
         {"--faction-rooms", {"attacking"}},

@@ -767,6 +767,18 @@ TABLE = [
         pictures=[("select.png", 1080, 2340)],
         line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                       lambda m: [("select.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
+    # --loadout B,A: the recommendations go off (which commits the recommended pair), and the picker, which offers
+    # no hero of the other slot, frees Vexa with a spare hero first: Torrin, at his daily limit, disables go until
+    # Mirel replaces him; the fight then reports the pair in the order asked for.
+    Case("character-select-loadout", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                           "--loadout", "Vexa,Mirel"], lines=[
+        LANDING, exact("character select: loadout []"), exact("loadout slot 1 -> Torrin: SUCCESS"),
+        exact("start combat screen: cost Free, allies over limit, health ok, go disabled"),
+        exact("loadout slot 0 -> Vexa: SUCCESS"), exact("loadout slot 1 -> Mirel: SUCCESS"),
+        app(r"start combat screen: go at screen \(\d+, \d+\)"),
+        app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        errors=[ALLY_VISUALS])]),
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),

@@ -289,11 +289,20 @@ void BasicImageUIControl::LoadSprite(const std::string& id, std::function<void(c
     // Whatever the older load does, its completion is called off: a newer picture wins.
     if (_imageCancellationTokenSource != nullptr)
         _imageCancellationTokenSource->Cancel();
-    if (_imageLoadingHandle && _imageLoadingHandle->IsValid())
-        _imageLoadingHandle->Release();
+    // The shown sprite is the older load's: it is released only once the newer picture is in (or has failed), so
+    // that the image never draws a sprite already unloaded.
+    std::optional<Engine::AsyncOperationHandle<Engine::Sprite>> shown = std::move(_imageLoadingHandle);
     _imageLoadingHandle.reset();
+    const auto releaseShown = [&shown]
+    {
+        if (shown && shown->IsValid())
+            shown->Release();
+    };
     if (id.empty())
     {
+        if (shown)
+            SetSprite(nullptr);
+        releaseShown();
         Log().Trace("{0} Could not load assigned sprite", _data._elementId);
         return;
     }
@@ -302,13 +311,16 @@ void BasicImageUIControl::LoadSprite(const std::string& id, std::function<void(c
         *this, id, GuardedCallback(std::move(loadComplete), "Load complete action"), _imageCancellationTokenSource);
     _imageLoadingHandle = handle;
     handle.OnCompleted(
-        [self = Engine::MakeWeakRef<Engine::Component>(this)](const Engine::AsyncOperationHandle<Engine::Sprite>&)
+        [self = Engine::MakeWeakRef<Engine::Component>(this),
+         shown = std::move(shown)](const Engine::AsyncOperationHandle<Engine::Sprite>&)
         {
             if (auto* control = static_cast<BasicImageUIControl*>(self.Get()))
             {
                 control->DropOwnSpriteIfReplaced();
                 control->UpdateAspectRatioFitter();
             }
+            if (shown && shown->IsValid())
+                shown->Release();
         });
 }
 

@@ -100,26 +100,33 @@ struct LoadoutAnswer
     std::optional<Protos::StatusCode> Status; // none: the call fails in transport
 };
 
+// The rule tests' templates with Cyd and a daily limit of 3 combat uses at levels 5 and 7.
+[[nodiscard]] inline std::vector<Gmt::RuvadiGMTProto> LoadoutTemplates()
+{
+    auto templates = State::Testing::RulesTemplates();
+    templates.push_back(State::Testing::Hero("Cyd", Protos::Common::CharacterAlignment::CA_HERO, "Guild"));
+    templates.push_back(State::Testing::Playable("Cyd"));
+    for (auto& t : templates)
+        if (t.TemplateId == "CCV_CharacterConfigValues")
+        {
+            auto& limits = t.MutableCharacterConfigValues().CombatUseLimits.Mutable().MaxUsages.Mutable();
+            for (const int level : {5, 7})
+            {
+                auto& entry = limits.Entry.emplace_back();
+                entry.Level = level;
+                entry.Value = 3;
+            }
+        }
+    return templates;
+}
+
 class LoadoutWorld : public State::Testing::RulesWorld
 {
 protected:
     void SetUp() override
     {
         RulesWorld::SetUp();
-        auto templates = State::Testing::RulesTemplates();
-        templates.push_back(State::Testing::Hero("Cyd", Protos::Common::CharacterAlignment::CA_HERO, "Guild"));
-        templates.push_back(State::Testing::Playable("Cyd"));
-        for (auto& t : templates)
-            if (t.TemplateId == "CCV_CharacterConfigValues")
-            {
-                auto& limits = t.MutableCharacterConfigValues().CombatUseLimits.Mutable().MaxUsages.Mutable();
-                for (const int level : {5, 7})
-                {
-                    auto& entry = limits.Entry.emplace_back();
-                    entry.Level = level;
-                    entry.Value = 3;
-                }
-            }
+        auto templates = LoadoutTemplates();
         for (auto& t : ExtraTemplates())
             templates.push_back(std::move(t));
         SetTemplates(std::move(templates));

@@ -1,5 +1,5 @@
-// The start-combat screen's three checks on the rule tests' player (Ace level 5 and Cyd level 7 with a daily limit
-// of 3 combat uses, Bolt level 3 without an entry), go and back with the navigation latch, the system back key's
+// The start-combat screen's three checks on the loadout tests' templates (Ace level 5 and Cyd level 7 with a daily
+// limit of 3 combat uses, Bolt level 3 without an entry), go and back with the navigation latch, the system back key's
 // conditions, the consumables popup on low health and the re-checks after a consumable or a hero placed in a slot.
 
 #include "combat/presentation/ui/StartCombatScreenController.h"
@@ -9,6 +9,7 @@
 #include "combat/presentation/api/IEncounterManager.h"
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/encounters/CharacterDataHelper.h"
+#include "combat/presentation/tests/LoadoutTestKit.h"
 #include "combat/presentation/ui/EvtUpdateLoadoutSlot.h"
 #include "combat/presentation/ui/ILoadoutRoadObserver.h"
 #include "core/StaticCh.h"
@@ -98,21 +99,9 @@ protected:
     void SetUp() override
     {
         RulesWorld::SetUp();
-        auto templates = State::Testing::RulesTemplates();
-        templates.push_back(State::Testing::Hero("Cyd", Protos::Common::CharacterAlignment::CA_HERO, "Guild"));
-        templates.push_back(State::Testing::Playable("Cyd"));
+        auto templates = Testing::LoadoutTemplates();
         for (auto& t : templates)
         {
-            if (t.TemplateId == "CCV_CharacterConfigValues")
-            {
-                auto& limits = t.MutableCharacterConfigValues().CombatUseLimits.Mutable().MaxUsages.Mutable();
-                for (const int level : {5, 7})
-                {
-                    auto& entry = limits.Entry.emplace_back();
-                    entry.Level = level;
-                    entry.Value = 3;
-                }
-            }
             if (t.TemplateId == "CCOCC_Default")
                 t.MutableCombatConstants().MinHealthPctToBeginCombat = 20;
         }

@@ -79,6 +79,21 @@ TEST_F(ImageLoads, ANewerPictureCallsOffTheOlderLoadsCompletion)
     EXPECT_EQ(m_images.Held("pic_slow"), 0);
 }
 
+TEST_F(ImageLoads, TheShownSpriteStaysLoadedUntilTheNewerPictureIsIn)
+{
+    Parts parts = Bound("pic_a");
+    m_images.Settle();
+    ASSERT_EQ(SpriteName(*parts.Control), "pic_a");
+    m_element->SetImagePath(std::string("pic_slow"), [this](const std::string& key) { Told.push_back(key); });
+    m_images.Frame();
+    // Still drawn, so still held: releasing it now would leave the image drawing an unloaded sprite.
+    EXPECT_EQ(SpriteName(*parts.Control), "pic_a");
+    EXPECT_EQ(m_images.Held("pic_a"), 1);
+    m_images.Settle(6);
+    EXPECT_EQ(SpriteName(*parts.Control), "pic_slow");
+    EXPECT_EQ(m_images.Held("pic_a"), 0);
+}
+
 TEST_F(ImageLoads, ACompletionAfterTheControlWentTouchesNothing)
 {
     Parts parts = Bound("pic_slow");
