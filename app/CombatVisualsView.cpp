@@ -50,8 +50,6 @@ using UI::Screens::PopupDocument;
 
 constexpr const char* kHud = "Hud";
 constexpr const char* kCombatUi = "Hud/combat_ui";
-// The document's reference width (its canvas scaler's).
-constexpr float kReferenceWidth = 1080.0f;
 
 const Core::LogGroup& Log()
 {
@@ -282,7 +280,8 @@ void BindButton(Engine::Runtime& runtime, const PopupDocument& screen, std::stri
         description->SetActive(false);
         const auto* place = node->GetComponent<Engine::RectTransform>();
         auto* panel = description->GetComponent<Engine::RectTransform>();
-        if (place != nullptr && panel != nullptr && place->AnchoredPosition().x > kReferenceWidth / 2.0f)
+        // The buttons' row is placed from the screen's centre.
+        if (place != nullptr && panel != nullptr && place->AnchoredPosition().x > 0.0f)
         {
             (void)panel->SetAnchorMin({1.0f, 1.0f});
             (void)panel->SetAnchorMax({1.0f, 1.0f});

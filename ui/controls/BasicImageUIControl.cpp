@@ -117,6 +117,9 @@ void BasicImageUIControl::TakeOverAuthoredImage()
         return;
     }
     (void)SetColor(authored->Color());
+    // A filled image is cut from its picture: without one it draws whole.
+    if (authored->GetSprite() != nullptr)
+        SetSprite(authored->GetSprite());
     SetType(authored->GetType());
     SetPreserveAspect(authored->PreserveAspect());
     SetFillMethod(authored->GetFillMethod());
