@@ -192,8 +192,12 @@ void Image::OnPopulateMesh(VertexHelper& mesh)
 {
     if (m_sprite == nullptr)
     {
-        // No sprite: a plain quad in the colour, whatever the type (the drawn picture would be white).
-        AddQuad(mesh, DrawingDimensions(false), {0, 0, 1, 1}, VertexColor());
+        // No sprite: the colour over the rect as a white picture would draw it. A filled image is still cut to its
+        // amount (a bar of colour alone is a common meter); the other types draw one plain quad.
+        if (m_type == Type::Filled)
+            GenerateFilled(mesh);
+        else
+            AddQuad(mesh, DrawingDimensions(false), {0, 0, 1, 1}, VertexColor());
         return;
     }
     switch (m_type)
@@ -304,8 +308,8 @@ void Image::GenerateFilled(VertexHelper& mesh) const
 {
     if (m_fillAmount < 0.001f)
         return;
-    Vector4 area = DrawingDimensions(m_preserveAspect);
-    Vector4 uv = m_sprite->OuterUV();
+    Vector4 area = DrawingDimensions(m_sprite != nullptr && m_preserveAspect);
+    Vector4 uv = m_sprite != nullptr ? m_sprite->OuterUV() : Vector4{0, 0, 1, 1};
     if (m_fillMethod == FillMethod::Horizontal || m_fillMethod == FillMethod::Vertical)
     {
         const bool horizontal = m_fillMethod == FillMethod::Horizontal;

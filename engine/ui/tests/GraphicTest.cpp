@@ -209,6 +209,22 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"Radial360Full", M::Radial360, 0, false, 1, 10000, {0, 0}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A meter drawn in its colour alone, without a picture, still shows its amount.
+TEST_F(GraphicTest, AFilledImageWithoutASpriteIsCutToItsAmount)
+{
+    Image& image = MakeImage({100, 100});
+    image.SetSprite(nullptr);
+    image.SetType(Image::Type::Filled);
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillOrigin(0);
+    ASSERT_TRUE(image.SetFillAmount(0.7f));
+    EXPECT_NEAR(CoverageOf(Built(image)).Area, 7000, 0.5);
+    ASSERT_TRUE(image.SetFillAmount(0));
+    EXPECT_EQ(Built(image).CurrentVertCount(), 0);
+    image.SetType(Image::Type::Simple);
+    EXPECT_NEAR(CoverageOf(Built(image)).Area, 10000, 0.5) << "the other types draw the whole rect";
+}
+
 TEST_F(GraphicTest, FillAmountsAreClampedAndNotFiniteOnesRefused)
 {
     Image& image = MakeImage({100, 100}, "gauge");
