@@ -23,11 +23,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::UI::Framework
 {
 class AnimatorElement;
 class ButtonElement;
+class ElementBase;
 class ImageElement;
 class RectElement;
 class TextElement;
@@ -196,13 +198,17 @@ private:
     void SetNewMissionPulse(bool play);
     void SetProgressFillGradient();
 
+    template <typename E> std::shared_ptr<E> Keep(std::shared_ptr<E> element);
+
     Elements m_view;
+    std::vector<std::shared_ptr<UI::Framework::ElementBase>> m_elements; // every element above, for Dispose
     QuestUIDataWrapperPtr _questUIDataWrapper;
     QuestRowActionsPtr m_actions;
     Core::ChList _chList;
     int _showHash = 0;
     int _hideHash = 0;
     std::optional<ReportedTask> m_reportedTask;
+    std::shared_ptr<QuestListItemSubController*> m_self; // the taps' and callbacks' weak hold on the row
 
     bool _isEmpty = false;
     bool _isCampaignScreen = false;
