@@ -1,3 +1,4 @@
+#include "activities/heroicchoice/HeroicChoiceManager.h"
 #include "app/BootTable.h"
 
 #include "animation/actor/BasicAnimatedActorFactory.h"
@@ -207,6 +208,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.State.Rules.NumExpressionManager", "Create", BeforeDefault(5),
                    &State::Rules::NumExpressionManager::Create},
         BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
+        // Installed, not a system: resolves the heroic choices.
+        BootMethod{"Ruvadi.Activities.HeroicChoice.HeroicChoiceManager", "Create", ExecOnBoot::Default,
+                   &Activities::HeroicChoice::HeroicChoiceManager::Create},
         // The campaigns: subscribed before the first templates and inventory arrive after a login.
         BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
                    &Progression::Campaign::CampaignManager::Create},

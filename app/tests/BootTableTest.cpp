@@ -99,6 +99,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
+                         "Ruvadi.Activities.HeroicChoice.HeroicChoiceManager:Create",
                          "Ruvadi.Combat.Presentation.CombatAdapter:Create",
                          "Ruvadi.Combat.Presentation.CombatVisualsManager:Create",
                          "Ruvadi.Combat.Presentation.EncounterManager:Create",
