@@ -10,17 +10,17 @@
 #include "progression/api/ICampaignManager.h"
 #include "progression/api/QuestTrackerEvents.h"
 #include "protocol/core/Trigger.msg.h"
+#include "protocol/runtime/EnumNames.h"
 #include "protocol/world/Encounter.msg.h"
 #include "protocol/world/Questgiver.msg.h"
-#include "protocol/runtime/EnumNames.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IQuestGiverManager.h"
 #include "state/rules/ITriggerManager.h"
 #include "state/rules/TriggerHelpers.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueFinished.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
-#include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/ITextManager.h"
+#include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/TextReference.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -42,7 +42,7 @@ namespace
 namespace Framework = UI::Framework;
 using SourceKind = QuestUIDataWrapper::SourceKind;
 using NodeKind = Protos::Gmt::CampaignMissionProto::NodeTypeOneofCase;
-using EncounterKind = Protos::Gmt::EncounterProto::EncounterTypeOneofCase;
+using EncounterKind = Protos::Gmt::EncounterProto::TypeOneofCase;
 
 const Core::LogGroup& Log()
 {
@@ -81,7 +81,8 @@ const Protos::Gmt::EncounterProto* NodeEncounter(const Protos::Gmt::CampaignMiss
     const auto* templates = Templates();
     if (templates == nullptr || difficultyIdx < 0 || static_cast<std::size_t>(difficultyIdx) >= entries.size())
         return nullptr;
-    return templates->TryGet<Protos::Gmt::EncounterProto>(entries[static_cast<std::size_t>(difficultyIdx)].RefEncEncounter);
+    return templates->TryGet<Protos::Gmt::EncounterProto>(
+        entries[static_cast<std::size_t>(difficultyIdx)].RefEncEncounter);
 }
 
 } // namespace
@@ -103,7 +104,9 @@ QuestListItemSubController::QuestListItemSubController(std::string id, const std
         };
     };
     const auto rect = [&](const char* suffix, bool active)
-    { return Keep(Framework::MakeElement<Framework::RectElement>(ElementId(suffix), parentControllerId, active)); };
+    {
+        return Keep(Framework::MakeElement<Framework::RectElement>(ElementId(suffix), parentControllerId, active));
+    };
     const auto image = [&](const char* suffix)
     {
         return Keep(Framework::MakeElement<Framework::ImageElement>(ElementId(suffix), parentControllerId,
@@ -343,8 +346,8 @@ void QuestListItemSubController::UpdateUI()
         v.ProgressText->SetText("{0}/{1}",
                                 NumberTokens({std::to_string(task->TaskProgress()), std::to_string(threshold)}));
         // The text keeps 12/10; the bar never runs past full, and a goal of 0 or below is full at once.
-        const float fill = threshold > 0 ? static_cast<float>(task->TaskProgress()) / static_cast<float>(threshold)
-                                         : 1.0f;
+        const float fill =
+            threshold > 0 ? static_cast<float>(task->TaskProgress()) / static_cast<float>(threshold) : 1.0f;
         v.ProgressFill->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
         _isQuestComplete = task->IsComplete();
         DealWithTriggers();
@@ -412,11 +415,9 @@ QuestListItemSubController::UpdateCampaignQuest(const CampaignInfoObject& campai
                 v.LockedQuestReqText->SetActive(false);
             else
             {
-                v.LockedQuestReqText->SetText("UI.Campaign.Label.req_player_level",
-                                              NumberTokens({Core::Format("{0}{1}", required < 10 && required >= 0
-                                                                                       ? "0"
-                                                                                       : "",
-                                                                         required)}));
+                v.LockedQuestReqText->SetText(
+                    "UI.Campaign.Label.req_player_level",
+                    NumberTokens({Core::Format("{0}{1}", required < 10 && required >= 0 ? "0" : "", required)}));
                 v.LockedQuestReqText->SetActive(true);
             }
         }
@@ -436,7 +437,7 @@ QuestListItemSubController::UpdateCampaignQuest(const CampaignInfoObject& campai
     case NodeKind::Encounter:
         if (const auto* encounter = NodeEncounter(*mission, campaign.DifficultyIndex()))
         {
-            switch (encounter->EncounterTypeCase())
+            switch (encounter->TypeCase())
             {
             case EncounterKind::RefQgQuestGiver:
                 missionType = "Task";
@@ -479,29 +480,29 @@ QuestListItemSubController::UpdateCampaignQuest(const CampaignInfoObject& campai
 
     if (campaigns != nullptr)
         v.QuestSrcName->SetText(campaigns->GetCampaignName(campaign.CampaignId()), {});
-    v.CampaignInfoText->SetText("UI.QuestTracker.CampaignInfoText",
-                                NumberTokens({std::to_string(campaign.ChapterIndex() + 1),
-                                              std::to_string(campaign.MissionIndex() + 1)}));
+    v.CampaignInfoText->SetText(
+        "UI.QuestTracker.CampaignInfoText",
+        NumberTokens({std::to_string(campaign.ChapterIndex() + 1), std::to_string(campaign.MissionIndex() + 1)}));
     v.CampaignInfoText->SetActive(true);
     v.CompletedText->SetActive(outcome.Done);
-    outcome.Replay = campaign.MissionAvailable() && campaign.MissionActivated() && mission->IntroCinematicRef.has_value() &&
-                     !mission->IntroCinematicRef->U3DRefCinematic.empty();
+    outcome.Replay = campaign.MissionAvailable() && campaign.MissionActivated() &&
+                     mission->IntroCinematicRef.HasValue() && !mission->IntroCinematicRef->U3DRefCinematic.empty();
 
     if (!_isCampaignScreen || missionType.empty())
     {
-        v.CampaignSrcIcon->SetImagePath("UI_Icon_" + campaign.CampaignId());
+        v.CampaignSrcIcon->SetImagePath(Core::Format("UI_Icon_{0}", campaign.CampaignId()), {});
         v.CampaignSrcIcon->SetActive(true);
         v.QuestSrcIcon->SetActive(false);
     }
     else
     {
         v.CampaignSrcIcon->SetActive(false);
-        v.QuestSrcIcon->SetImagePath("UI_Icon_Campaign_Mission_" + missionType);
+        v.QuestSrcIcon->SetImagePath(Core::Format("UI_Icon_Campaign_Mission_{0}", missionType), {});
         v.QuestSrcIcon->SetActive(true);
     }
     if (!missionType.empty())
     {
-        v.QuestSubcatIcon->SetImagePath("UI_Icon_Campaign_Mission_" + missionType);
+        v.QuestSubcatIcon->SetImagePath(Core::Format("UI_Icon_Campaign_Mission_{0}", missionType), {});
         v.QuestSubcatIcon->SetActive(true);
     }
     else
@@ -529,17 +530,17 @@ std::optional<QuestListItemSubController::Outcome> QuestListItemSubController::U
     outcome.Replay = Activities::QuestGiverHelper::IsQuestGiverHasCinematic(*giver);
 
     const auto* texts = Core::Singleton<Framework::ITextManager>::Get(); // Get: a run without the text tables
-    v.QuestSrcName->SetText(
-        texts != nullptr ? texts->GetCharacterTextValueKey(Framework::CharacterFieldEnum::HeroName, giver->RefCiCharInfo)
-                         : giver->RefCiCharInfo,
-        {});
+    v.QuestSrcName->SetText(texts != nullptr ? texts->GetCharacterTextValueKey(Framework::CharacterFieldEnum::HeroName,
+                                                                               giver->RefCiCharInfo)
+                                             : giver->RefCiCharInfo,
+                            {});
     v.HeaderText->SetText(Core::Format("Task.{0}.Name", quest.Id()), {});
     v.Description->SetText(Core::Format("Task.{0}.Description", quest.TaskObject()->TaskId()), {});
     v.CampaignInfoText->SetActive(false);
 
     const std::string& image =
         !giver->U3DRefQuestImage.empty() ? giver->U3DRefQuestImage : quest.TaskObject()->TaskProto().U3DRefTaskIcon;
-    v.QuestSrcIcon->SetImagePath(image);
+    v.QuestSrcIcon->SetImagePath(image, {});
     v.QuestSrcIcon->SetActive(!image.empty());
     v.CampaignSrcIcon->SetActive(false);
 
@@ -632,8 +633,8 @@ void QuestListItemSubController::DealWithTriggers()
         return;
     Protos::Common::TriggerProto trigger;
     auto& taskTrigger = trigger.MutableTaskTrigger();
-    taskTrigger.TaskTriggerType = _isQuestComplete ? Protos::Common::TaskTrigger::TaskTriggerType::TRIGGER_TASK_COMPLETED
-                                                   : Protos::Common::TaskTrigger::TaskTriggerType::TRIGGER_TASK_PROGRESS;
+    taskTrigger.TaskTriggerType = _isQuestComplete ? Protos::Common::TaskTrigger_TaskTriggerType::TRIGGER_TASK_COMPLETED
+                                                   : Protos::Common::TaskTrigger_TaskTriggerType::TRIGGER_TASK_PROGRESS;
     taskTrigger.RefTaTaskId = task->TaskId();
     taskTrigger.SourceTask =
         State::Rules::TriggerHelpers::GetTriggerSourceType(static_cast<int>(_questUIDataWrapper->SourceType()));
@@ -760,18 +761,18 @@ void QuestListItemSubController::OnClickAreaPartial()
     {
     case NodeKind::Cinematic:
         campaignTrigger.SetCinematicNodeTrigger(
-            Protos::Common::CampaignCinematicNodeTrigger::TRIGGER_CAMPAIGN_CINEMATIC_NODE_SELECTED);
+            Protos::Common::CinematicNodeTriggerType::TRIGGER_CAMPAIGN_CINEMATIC_NODE_SELECTED);
         break;
     case NodeKind::Encounter:
         campaignTrigger.SetEncounterNodeTrigger(
-            Protos::Common::CampaignEncounterNodeTrigger::TRIGGER_CAMPAIGN_ENCOUNTER_NODE_SELECTED);
+            Protos::Common::EncounterNodeTriggerType::TRIGGER_CAMPAIGN_ENCOUNTER_NODE_SELECTED);
         break;
     case NodeKind::Reward:
         campaignTrigger.SetRewardNodeTrigger(
-            Protos::Common::CampaignRewardNodeTrigger::TRIGGER_CAMPAIGN_REWARD_NODE_SELECTED);
+            Protos::Common::RewardNodeTriggerType::TRIGGER_CAMPAIGN_REWARD_NODE_SELECTED);
         break;
     case NodeKind::Task:
-        campaignTrigger.SetTaskNodeTrigger(Protos::Common::CampaignTaskNodeTrigger::TRIGGER_CAMPAIGN_TASK_NODE_SELECTED);
+        campaignTrigger.SetTaskNodeTrigger(Protos::Common::TaskNodeTriggerType::TRIGGER_CAMPAIGN_TASK_NODE_SELECTED);
         break;
     default:
         Log().Error("Mission node has no type set");

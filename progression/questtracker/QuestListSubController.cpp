@@ -27,8 +27,8 @@ bool CountsTowardSlots(const QuestUIDataWrapper& quest)
 
 QuestListSubController::QuestListSubController(std::string id, std::string parentControllerId,
                                                SourceKind encounterSource,
-                                               std::shared_ptr<const QuestList> questUIDataWrappers,
-                                               int maxItemCount, QuestRowActionsPtr actions)
+                                               std::shared_ptr<const QuestList> questUIDataWrappers, int maxItemCount,
+                                               QuestRowActionsPtr actions)
     : BaseSubController(std::move(id)), _parentControllerId(std::move(parentControllerId)),
       _encounterSource(encounterSource), _questUIDataWrappers(std::move(questUIDataWrappers)),
       _maxItemCount(maxItemCount), m_actions(std::move(actions)),
@@ -37,8 +37,8 @@ QuestListSubController::QuestListSubController(std::string id, std::string paren
     if (_questUIDataWrappers == nullptr)
         _questUIDataWrappers = std::make_shared<const QuestList>();
     const std::weak_ptr<bool> alive = m_alive;
-    m_headerText = Framework::MakeElement<Framework::TextElement>(ElementId("txt_header"), _parentControllerId,
-                                                                  std::string());
+    m_headerText =
+        Framework::MakeElement<Framework::TextElement>(ElementId("txt_header"), _parentControllerId, std::string());
     m_toggleQuestList = Framework::MakeElement<Framework::ButtonElement>(
         ElementId("btn_toggle_quest_list"), _parentControllerId, std::string(), std::string(),
         [this, alive]
@@ -47,7 +47,8 @@ QuestListSubController::QuestListSubController(std::string id, std::string paren
                 OnToggleQuestListVisibility();
         },
         Framework::TextReferenceList());
-    m_questRect = Framework::MakeElement<Framework::RectElement>(ElementId("rect_quest_list"), _parentControllerId, true);
+    m_questRect =
+        Framework::MakeElement<Framework::RectElement>(ElementId("rect_quest_list"), _parentControllerId, true);
     m_questListElement =
         Framework::MakeElement<Framework::ListElement>(ElementId("list_quest_sublist"), _parentControllerId);
     m_questListToggleExpanded =

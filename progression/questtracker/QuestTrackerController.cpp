@@ -61,7 +61,7 @@ namespace Framework = UI::Framework;
 using Core::Constants::UIScreenConst;
 using NodeKind = Protos::Gmt::CampaignMissionProto::NodeTypeOneofCase;
 using EncounterKind = Protos::Gmt::EncounterProto::TypeOneofCase;
-using QuestGiverTriggerType = Protos::Common::QuestGiverTrigger::QuestTriggerType;
+using QuestGiverTriggerType = Protos::Common::QuestGiverTrigger_QuestTriggerType;
 
 const Core::LogGroup& Log()
 {
@@ -158,21 +158,26 @@ QuestTrackerController::QuestTrackerController()
         };
     };
     const auto rect = [&](const char* name)
-    { return Framework::MakeElement<Framework::RectElement>(std::string(name), id, false); };
+    {
+        return Framework::MakeElement<Framework::RectElement>(std::string(name), id, false);
+    };
     const auto button = [&](const char* name, std::function<void()> onClick)
     {
         return Framework::MakeElement<Framework::ButtonElement>(std::string(name), id, std::string(), std::string(),
                                                                 std::move(onClick), Framework::TextReferenceList());
     };
-    const auto list = [&](const char* name) { return Framework::MakeElement<Framework::ListElement>(std::string(name), id); };
+    const auto list = [&](const char* name)
+    {
+        return Framework::MakeElement<Framework::ListElement>(std::string(name), id);
+    };
 
     m_transitionAnimator = Framework::MakeElement<Framework::AnimatorElement>(std::string("transition_animator"), id);
     m_parentRect = rect("qt_rect_parent");
     m_rewardPreviewRect = rect("qt_rect_reward_preview");
     m_questRemoveConfirmationRect = rect("qt_rect_quest_remove_confirmation");
     m_lockedCampaignRect = rect("qt_rect_campaign_locked");
-    m_campaignTitleText = Framework::MakeElement<Framework::TextElement>(std::string("qt_txt_campaign_title"), id,
-                                                                         std::string());
+    m_campaignTitleText =
+        Framework::MakeElement<Framework::TextElement>(std::string("qt_txt_campaign_title"), id, std::string());
     m_campaignBannerImageLeft = Framework::MakeElement<Framework::ImageElement>(
         std::string("qt_img_campaign_banner_left"), id, std::string(), 1.0f);
     m_campaignBannerImageRight = Framework::MakeElement<Framework::ImageElement>(
@@ -194,22 +199,25 @@ QuestTrackerController::QuestTrackerController()
     m_campaignScrollRect = list("qt_list_campaigns");
     m_questRewardPreviewList = list("qt_list_reward_preview");
 
-    m_rowActions = std::make_shared<const QuestRowActions>(QuestRowActions{
-        .OnRemoveQuest = [self](const QuestUIDataWrapperPtr& quest)
-        {
-            if (const auto alive = self.lock())
-                (*alive)->ShowRemoveQuestConfirmationPopup(quest);
-        },
-        .OnRewardPreview = [self](const QuestUIDataWrapperPtr& quest)
-        {
-            if (const auto alive = self.lock())
-                (*alive)->OnRewardPreview(quest);
-        },
-        .OnClaimReward = [self](const QuestUIDataWrapperPtr& quest)
-        {
-            if (const auto alive = self.lock())
-                (*alive)->OnClaimRewards(quest);
-        }});
+    m_rowActions = std::make_shared<const QuestRowActions>(
+        QuestRowActions{.OnRemoveQuest =
+                            [self](const QuestUIDataWrapperPtr& quest)
+                        {
+                            if (const auto alive = self.lock())
+                                (*alive)->ShowRemoveQuestConfirmationPopup(quest);
+                        },
+                        .OnRewardPreview =
+                            [self](const QuestUIDataWrapperPtr& quest)
+                        {
+                            if (const auto alive = self.lock())
+                                (*alive)->OnRewardPreview(quest);
+                        },
+                        .OnClaimReward =
+                            [self](const QuestUIDataWrapperPtr& quest)
+                        {
+                            if (const auto alive = self.lock())
+                                (*alive)->OnClaimRewards(quest);
+                        }});
 
     _showHash = Engine::Animator::StringToHash(ANIMATOR_SHOW_PARAM);
     _hideHash = Engine::Animator::StringToHash(ANIMATOR_HIDE_PARAM);
@@ -261,7 +269,7 @@ QuestTrackerController::QuestTrackerController()
                                                                    { OnInventoryUpdated(); }));
     _ch.Move(Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Subscribe(
         [this](const Boot::Services::EvtSystemBackPressed&) { OnSystemBackPressed(); }));
-    QuestToRemoveListItem();
+    (void)QuestToRemoveListItem();
 }
 
 QuestTrackerController::~QuestTrackerController()
@@ -369,7 +377,7 @@ void QuestTrackerController::SendQuestTrackerOpenedTrigger() const
     auto& open = trigger.MutableScreenOpenTrigger();
     open.RefSciScreenInfoId = std::string(UIScreenConst::MapId);
     auto& data = open.Context.Mutable().Data;
-    if (!data.contains(std::string(UIScreenConst::MapOverlay)))
+    if (!data.Contains(std::string(UIScreenConst::MapOverlay)))
         data[std::string(UIScreenConst::MapOverlay)].SetStringData(std::string(UIScreenConst::QuestTracker));
     triggers->ActivateTrigger(trigger);
 }
@@ -383,7 +391,7 @@ void QuestTrackerController::SendQuestTrackerClosedTrigger() const
     auto& close = trigger.MutableScreenCloseTrigger();
     close.RefSciScreenInfoId = std::string(UIScreenConst::MapId);
     auto& data = close.Context.Mutable().Data;
-    if (!data.contains(std::string(UIScreenConst::MapOverlay)))
+    if (!data.Contains(std::string(UIScreenConst::MapOverlay)))
         data[std::string(UIScreenConst::MapOverlay)].SetStringData(std::string(UIScreenConst::QuestTracker));
     triggers->ActivateTrigger(trigger);
 }
@@ -453,7 +461,7 @@ QuestTrackerController::QuestMap QuestTrackerController::QuestItemToMap()
         return questMap;
     for (const auto& record : quests->GetAllQuestGiverItemProtos())
     {
-        if (!record.Source.has_value() || record.Source->SourceTypeCase() != SourceKind::Spawn)
+        if (!record.Source.HasValue() || record.Source->SourceTypeCase() != SourceKind::Spawn)
             continue;
         const auto* taskProto = FindTemplate<Protos::Gmt::TaskProto>(record.RefTaTaskProto);
         if (taskProto == nullptr)
@@ -480,13 +488,15 @@ QuestUIDataWrapperPtr QuestTrackerController::CreateCampaignQuestUIDataWrapper(c
     const auto* campaigns = Campaigns();
     if (campaigns == nullptr)
         return nullptr;
-    const auto missionProgress = campaigns->GetCampaignMissionProgress(campaignId, chapterIdx, missionIdx, difficultyIdx);
+    const auto missionProgress =
+        campaigns->GetCampaignMissionProgress(campaignId, chapterIdx, missionIdx, difficultyIdx);
     const auto* progressRecord = missionProgress ? &*missionProgress : nullptr;
     auto info = CreateCampaignInfoObject(campaignId, chapterIdx, missionIdx, difficultyIdx, progressRecord);
-    const int progress = progressRecord != nullptr && progressRecord->CompletionCase() ==
-                                                          Protos::Inventory::MissionProgress::CompletionOneofCase::TaskProgress
-                             ? progressRecord->TaskProgress().Progress
-                             : 0;
+    const int progress =
+        progressRecord != nullptr && progressRecord->CompletionCase() ==
+                                         Protos::Inventory::MissionProgress::CompletionOneofCase::TaskProgress
+            ? progressRecord->TaskProgress().Progress
+            : 0;
     const auto* mission = info->CampaignMissionProto();
     if (mission == nullptr)
         return nullptr;
@@ -570,8 +580,8 @@ QuestTrackerController::CreateCampaignInfoObject(const std::string& campaignId, 
                                                  const Protos::Inventory::MissionProgress* missionProgress) const
 {
     const auto* campaigns = Campaigns();
-    const auto* mission = campaigns != nullptr ? campaigns->GetCampaignMissionData(campaignId, chapterIdx, missionIdx)
-                                               : nullptr;
+    const auto* mission =
+        campaigns != nullptr ? campaigns->GetCampaignMissionData(campaignId, chapterIdx, missionIdx) : nullptr;
     const auto missionId =
         campaigns != nullptr ? campaigns->GetCampaignMissionId(campaignId, chapterIdx, missionIdx) : std::nullopt;
     const bool available = campaigns != nullptr && mission != nullptr &&
@@ -610,13 +620,12 @@ void QuestTrackerController::UpdateQuestList()
             maxItemCount -= ready != _readyToCollectQuestCountMap.end() ? ready->second : 0;
         }
         if (i < _questSubControllers.size())
-            _questSubControllers[i]->UpdateQuestListSubControllerData(key, std::move(list), maxItemCount,
-                                                                      m_rowActions);
+            _questSubControllers[i]->UpdateQuestListSubControllerData(key, std::move(list), maxItemCount, m_rowActions);
         else
         {
             _questSubControllers.push_back(std::make_shared<QuestListSubController>(
-                QUEST_LIST_SUB_CONTROLLER_ID + std::to_string(i), CONTROLLER_ID, key, std::move(list), maxItemCount,
-                m_rowActions));
+                Core::Format("{0}{1}", QUEST_LIST_SUB_CONTROLLER_ID, i), CONTROLLER_ID, key, std::move(list),
+                maxItemCount, m_rowActions));
             changed = true;
         }
     }
@@ -642,7 +651,8 @@ void QuestTrackerController::UpdateCampaignTab(bool resetSelection)
         m_campaignChapterScrollRect->JumpToIndex(DEFAULT_IDX);
     }
     // A selection past a list that shrank falls back to the first campaign.
-    if (_selectedCampaignIdx < 0 || static_cast<std::size_t>(_selectedCampaignIdx) >= _availableCampaignReferenceList.size())
+    if (_selectedCampaignIdx < 0 ||
+        static_cast<std::size_t>(_selectedCampaignIdx) >= _availableCampaignReferenceList.size())
     {
         _selectedCampaignIdx = DEFAULT_IDX;
         _selectedChapterIdx = DEFAULT_IDX;
@@ -665,7 +675,7 @@ void QuestTrackerController::UpdateCampaignList()
             continue;
         }
         _campaignSubControllers.push_back(std::make_shared<Campaign::CampaignDotListSubController>(
-            CAMPAIGN_LIST_SUB_CONTROLLER_ID + std::to_string(i), CONTROLLER_ID, static_cast<int>(i), selected,
+            Core::Format("{0}{1}", CAMPAIGN_LIST_SUB_CONTROLLER_ID, i), CONTROLLER_ID, static_cast<int>(i), selected,
             [self](int campaignIdx)
             {
                 if (const auto alive = self.lock())
@@ -686,11 +696,10 @@ void QuestTrackerController::UpdateCampaignBannerUI()
     m_prevCampaignBtn->SetActive(arrows);
     m_nextCampaignBtn->SetActive(arrows);
     const auto* campaigns = Campaigns();
-    m_campaignTitleText->SetText(campaigns != nullptr ? campaigns->GetCampaignName(_selectedCampaignId)
-                                                      : std::string(),
+    m_campaignTitleText->SetText(campaigns != nullptr ? campaigns->GetCampaignName(_selectedCampaignId) : std::string(),
                                  {});
-    m_campaignBannerImageLeft->SetImagePath("UI_Icon_Header_" + _selectedCampaignId);
-    m_campaignBannerImageRight->SetImagePath("UI_Icon_" + _selectedCampaignId);
+    m_campaignBannerImageLeft->SetImagePath(Core::Format("UI_Icon_Header_{0}", _selectedCampaignId), {});
+    m_campaignBannerImageRight->SetImagePath(Core::Format("UI_Icon_{0}", _selectedCampaignId), {});
     m_lockedCampaignRect->SetActive(campaigns == nullptr || !campaigns->IsCampaignAvailable(_selectedCampaignId),
                                     false);
 }
@@ -710,7 +719,8 @@ void QuestTrackerController::UpdateCampaignChapterList()
     bool changed = false;
     const std::weak_ptr<QuestTrackerController*> self = m_self;
     std::size_t i = 0;
-    for (; i < chapters->Chapter.size() && campaigns->IsCampaignChapterVisible(_selectedCampaignId, static_cast<int>(i));
+    for (;
+         i < chapters->Chapter.size() && campaigns->IsCampaignChapterVisible(_selectedCampaignId, static_cast<int>(i));
          ++i)
     {
         const bool selected = static_cast<int>(i) == _selectedChapterIdx;
@@ -720,7 +730,7 @@ void QuestTrackerController::UpdateCampaignChapterList()
             continue;
         }
         _campaignChapterSubControllers.push_back(std::make_shared<Campaign::CampaignChapterListSubController>(
-            CAMPAIGN_CHAPTER_LIST_SUB_CONTROLLER_ID + std::to_string(i), CONTROLLER_ID, _selectedCampaignId,
+            Core::Format("{0}{1}", CAMPAIGN_CHAPTER_LIST_SUB_CONTROLLER_ID, i), CONTROLLER_ID, _selectedCampaignId,
             static_cast<int>(i), _selectedDifficultyIdx, selected,
             [self](int chapterIdx)
             {
@@ -757,8 +767,8 @@ void QuestTrackerController::UpdateCampaignMissionList()
         }
         // A mission without a wrapper before this one leaves no hole: rows stay in the order they were made.
         _campaignQuestSubControllers.push_back(std::make_shared<QuestListItemSubController>(
-            CAMPAIGN_MISSION_LIST_SUB_CONTROLLER_ID + std::to_string(m), CONTROLLER_ID, std::move(quest), m_rowActions,
-            QuestRowKind::Quest, QuestRowScreen::CampaignTab));
+            Core::Format("{0}{1}", CAMPAIGN_MISSION_LIST_SUB_CONTROLLER_ID, m), CONTROLLER_ID, std::move(quest),
+            m_rowActions, QuestRowKind::Quest, QuestRowScreen::CampaignTab));
         changed = true;
     }
     DropFrom(_campaignQuestSubControllers, count, changed);
@@ -811,7 +821,8 @@ void QuestTrackerController::SelectChapterIdx(int newChapterIdx)
 {
     if (newChapterIdx == _selectedChapterIdx)
         return;
-    if (_selectedChapterIdx >= 0 && static_cast<std::size_t>(_selectedChapterIdx) < _campaignChapterSubControllers.size())
+    if (_selectedChapterIdx >= 0 &&
+        static_cast<std::size_t>(_selectedChapterIdx) < _campaignChapterSubControllers.size())
         _campaignChapterSubControllers[static_cast<std::size_t>(_selectedChapterIdx)]->SetSelected(false);
     if (newChapterIdx >= 0 && static_cast<std::size_t>(newChapterIdx) < _campaignChapterSubControllers.size())
         _campaignChapterSubControllers[static_cast<std::size_t>(newChapterIdx)]->SetSelected(true);
@@ -842,7 +853,7 @@ void QuestTrackerController::PopulateRewards(const std::vector<Protos::Gmt::Rewa
         if (entry.RewardTypeCase() == Protos::Gmt::RewardBoxItemProto::RewardTypeOneofCase::Item)
             item = entry.Item();
         _rewardListItemSubControllers.push_back(std::make_shared<UI::Screens::RewardListItemSubController>(
-            "qt_list_reward_preview.sub_" + std::to_string(i), CONTROLLER_ID, std::move(item)));
+            Core::Format("qt_list_reward_preview.sub_{0}", i), CONTROLLER_ID, std::move(item)));
     }
     Publish(*m_questRewardPreviewList, _rewardListItemSubControllers);
 }
@@ -888,14 +899,14 @@ void QuestTrackerController::OnClaimRewards(const QuestUIDataWrapperPtr& quest)
         }
         if (campaigns == nullptr)
             return;
-        campaigns->ResolveTaskNode(
-            campaign->CampaignId(), campaign->ChapterIndex(), campaign->MissionIndex(), campaign->DifficultyIndex(),
-            [self](const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
-            {
-                if (const auto alive = self.lock())
-                    (*alive)->PresentRewards(rewards);
-            },
-            {});
+        campaigns->ResolveTaskNode(campaign->CampaignId(), campaign->ChapterIndex(), campaign->MissionIndex(),
+                                   campaign->DifficultyIndex(),
+                                   [self](const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
+                                   {
+                                       if (const auto alive = self.lock())
+                                           (*alive)->PresentRewards(rewards);
+                                   },
+                                   {});
         return;
     }
     if (quest->SourceType() != SourceKind::Spawn)
@@ -913,8 +924,8 @@ void QuestTrackerController::OnClaimRewards(const QuestUIDataWrapperPtr& quest)
                 return;
             auto& tracker = **alive;
             Log().Trace("Quest has been completed! Rewards claimed successfully.");
-            tracker.ActivateQuestGiverTrigger(static_cast<int>(QuestGiverTriggerType::TRIGGER_QUEST_GIVER_REWARD_ACCEPTED),
-                                              id);
+            tracker.ActivateQuestGiverTrigger(
+                static_cast<int>(QuestGiverTriggerType::TRIGGER_QUEST_GIVER_REWARD_ACCEPTED), id);
             Protos::Rpc::RewardBoxResultsProto result;
             result.Reward = reply.Rewards;
             std::vector<Protos::Rpc::RewardBoxResultsProto> results;

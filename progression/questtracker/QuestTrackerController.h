@@ -22,6 +22,7 @@
 #include "progression/questtracker/QuestListSubController.h"
 #include "progression/questtracker/QuestUIDataWrapper.h"
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 
@@ -157,7 +158,10 @@ public:
     [[nodiscard]] int SelectedChapterIdx() const { return _selectedChapterIdx; }
     [[nodiscard]] const std::string& SelectedCampaignId() const { return _selectedCampaignId; }
     [[nodiscard]] const std::string& QuestToRemove() const { return _questToRemove; }
-    [[nodiscard]] QuestListItemSubController* QuestToRemoveRow() const { return _questToRemoveListItemSubController.get(); }
+    [[nodiscard]] QuestListItemSubController* QuestToRemoveRow() const
+    {
+        return _questToRemoveListItemSubController.get();
+    }
     [[nodiscard]] UI::Framework::RectElement& ParentRect() const { return *m_parentRect; }
     [[nodiscard]] UI::Framework::RectElement& RewardPreviewRect() const { return *m_rewardPreviewRect; }
     [[nodiscard]] UI::Framework::RectElement& RemoveConfirmationRect() const { return *m_questRemoveConfirmationRect; }
@@ -175,9 +179,8 @@ public:
     [[nodiscard]] UI::Framework::FieldElementList FieldElements() const;
 
 private:
-    [[nodiscard]] QuestUIDataWrapperPtr CreateCampaignQuestUIDataWrapper(const std::string& campaignId,
-                                                                         int chapterIdx, int missionIdx,
-                                                                         int difficultyIdx) const;
+    [[nodiscard]] QuestUIDataWrapperPtr CreateCampaignQuestUIDataWrapper(const std::string& campaignId, int chapterIdx,
+                                                                         int missionIdx, int difficultyIdx) const;
     [[nodiscard]] std::shared_ptr<const CampaignInfoObject>
     CreateCampaignInfoObject(const std::string& campaignId, int chapterIdx, int missionIdx, int difficultyIdx,
                              const Protos::Inventory::MissionProgress* missionProgress) const;
@@ -252,6 +255,7 @@ private:
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kQuestTrackerControllerRow =
-    UI::Framework::ControllerRegistrar::Of<QuestTrackerController>("Ruvadi.Scripts.QuestTracker.UI.QuestTrackerController");
+    UI::Framework::ControllerRegistrar::Of<QuestTrackerController>(
+        "Ruvadi.Scripts.QuestTracker.UI.QuestTrackerController");
 
 } // namespace Ruvadi::Progression::QuestTracker
