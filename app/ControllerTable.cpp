@@ -14,6 +14,7 @@
 #include "map/screens/MapScreenController.h"
 #include "map/screens/UniversalHubController.h"
 #include "map/screens/VillainSpawnOverviewController.h"
+#include "progression/questtracker/QuestTrackerController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
@@ -78,6 +79,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kFactionBaseDefendingRoomControllerRow,
                            Map::Screens::kLoadingSpinnerControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
+                           Progression::QuestTracker::kQuestTrackerControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow};

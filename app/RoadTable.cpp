@@ -36,6 +36,7 @@
 #include "app/ProgressionRoadLines.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
+#include "app/QuestTrackerRoad.h"
 #include "app/RealityRoad.h"
 #include "app/RecentreRoad.h"
 #include "app/RosterRoad.h"
@@ -121,6 +122,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              QuestRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"QuestTrackerRoad", "--quest-tracker", QuestTrackerRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             QuestTrackerRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"RealityRoad", "--switch-reality", RealityRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

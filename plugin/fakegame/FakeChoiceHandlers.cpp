@@ -1,5 +1,6 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 
+#include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "protocol/core/PlayerProfile.msg.h"
@@ -9,6 +10,7 @@
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
+#include "protocol/runtime/EnumNames.h"
 
 #include <utility>
 
@@ -212,31 +214,54 @@ MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
     return answer;
 }
 
+namespace
+{
+
+// The quest calls' line: "fake game: METHOD QUEST -> STATUS".
+MutatingAnswer Told(std::int32_t code, std::string_view questId, MutatingAnswer answer)
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fake_game.quests", Core::LogLevel::Info);
+    s_log.Info("fake game: {0} {1} -> {2}", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)), questId,
+               Protocol::EnumNameOrNumber(answer.Status));
+    return answer;
+}
+
+} // namespace
+
 MutatingAnswer FakeChoiceHandlers::RemoveQuest(std::string_view request)
 {
     const auto asked = Rpc::RemoveQuestGiverTaskRequestProto::ParseFrom(request);
-    if (!asked || m_quests.erase(asked->QuestItemId) == 0)
-        return Failing(kRemoveQuest, StatusCode::ERR);
+    const std::string id = asked ? asked->QuestItemId : std::string();
+    const auto held = m_quests.find(id);
+    if (held == m_quests.end())
+        return Told(kRemoveQuest, id, Failing(kRemoveQuest, StatusCode::ERR));
+    // A quest its giver marks undeletable stays, whatever the client asks.
+    const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
+    if (!record || record->QuestGiverItem().DisableDelete)
+        return Told(kRemoveQuest, id, Failing(kRemoveQuest, StatusCode::ERR));
+    m_quests.erase(held);
     auto answer = Succeeding(&Rpc::RemoveQuestGiverTaskResponseProto::Status, {});
-    answer.DeletedKeys.push_back(QuestKey(asked->QuestItemId));
-    return answer;
+    answer.DeletedKeys.push_back(QuestKey(id));
+    return Told(kRemoveQuest, id, std::move(answer));
 }
 
 MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
 {
     const auto asked = Rpc::ClaimQuestGiverRewardRequestProto::ParseFrom(request);
-    const auto held = asked ? m_quests.find(asked->QuestItemId) : m_quests.end();
+    const std::string id = asked ? asked->QuestItemId : std::string();
+    const auto held = m_quests.find(id);
     if (held == m_quests.end())
-        return Failing(kClaimQuestReward, StatusCode::ERR);
+        return Told(kClaimQuestReward, id, Failing(kClaimQuestReward, StatusCode::ERR));
     const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
     if (!record)
-        return Failing(kClaimQuestReward, StatusCode::ERR);
+        return Told(kClaimQuestReward, id, Failing(kClaimQuestReward, StatusCode::ERR));
     const auto& quest = record->QuestGiverItem();
     const auto threshold = m_thresholds.find(quest.RefTaTaskProto);
-    // Only a finished task has a reward to claim.
+    // Only a finished task has a reward to claim: a quest below its threshold is refused.
     if (threshold == m_thresholds.end() || quest.Progress < threshold->second)
-        return Failing(kClaimQuestReward, StatusCode::ERR);
+        return Told(kClaimQuestReward, id, Failing(kClaimQuestReward, StatusCode::ERR));
     MutatingAnswer answer;
+    answer.Status = StatusCode::SUCCESS;
     Rpc::ClaimQuestGiverRewardResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
     if (const auto box = m_rewardBoxes.find(quest.RefRbRewardBox); box != m_rewardBoxes.end())
@@ -257,7 +282,7 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
     answer.DeletedKeys.push_back(QuestKey(quest.Id));
     answer.TypedReply = reply.ToByteArray();
     m_quests.erase(held);
-    return answer;
+    return Told(kClaimQuestReward, id, std::move(answer));
 }
 
 MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
