@@ -1,12 +1,11 @@
 #pragma once
 // Fakes for the map activities' tests beside the progression kit's (the deferred game RPC client, named
-// conditions): the server settings with a kill-switch map, and a trigger bus that keeps what it is given.
-// Test-only; main thread.
+// conditions) and the map entity screens' (the element stage, the recording trigger bus): the server settings with a
+// kill-switch map, the cinematic ends among the triggers. Test-only; main thread.
 
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/core/Trigger.msg.h"
 #include "state/api/ISettingsManager.h"
-#include "state/rules/ITriggerManager.h"
 
 #include <optional>
 #include <string>
@@ -34,28 +33,14 @@ private:
     std::string m_sha1;
 };
 
-// Keeps every activated trigger; registers nothing.
-class RecordingTriggerBus final : public State::Rules::ITriggerManager
+// The cinematic ids of the cinematic-complete triggers among these, in order.
+inline std::vector<std::string> CinematicEnds(const std::vector<Protos::Common::TriggerProto>& activated)
 {
-public:
-    std::vector<Protos::Common::TriggerProto> Activated;
-
-    void RegisterTriggerAction(TriggerTypeOneofCase, State::Rules::ITriggerListener&) override {}
-    void RegisterActionForAllTriggers(State::Rules::ITriggerListener&, std::span<const TriggerTypeOneofCase>) override
-    {
-    }
-    void UnregisterTriggerAction(State::Rules::ITriggerListener&) override {}
-    void ActivateTrigger(const Protos::Common::TriggerProto& trigger) override { Activated.push_back(trigger); }
-
-    // The cinematic ids of the cinematic-complete triggers, in order.
-    [[nodiscard]] std::vector<std::string> CinematicEnds() const
-    {
-        std::vector<std::string> ids;
-        for (const auto& trigger : Activated)
-            if (trigger.TriggerTypeCase() == Protos::Common::TriggerProto::TriggerTypeOneofCase::CinematicTrigger)
-                ids.push_back(trigger.CinematicTrigger().OnCinematicComplete().U3DRefCineId);
-        return ids;
-    }
-};
+    std::vector<std::string> ids;
+    for (const auto& trigger : activated)
+        if (trigger.TriggerTypeCase() == Protos::Common::TriggerProto::TriggerTypeOneofCase::CinematicTrigger)
+            ids.push_back(trigger.CinematicTrigger().OnCinematicComplete().U3DRefCineId);
+    return ids;
+}
 
 } // namespace Ruvadi::Activities::Testing

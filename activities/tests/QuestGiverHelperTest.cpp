@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "progression/tests/ProgressionTestKit.h"
 #include "protocol/world/Questgiver.msg.h"
+#include "ui/framework/tests/ElementTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
     ~QuestGiverHelperTest() override { Cinematics::CinematicHelper::Reset(); }
 
     Progression::Testing::NamedConditions m_conditions;
-    Testing::RecordingTriggerBus m_triggers;
+    UI::Framework::Testing::RecordingTriggers m_triggers;
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(m_conditions);
     Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap =
@@ -87,7 +88,7 @@ TEST_P(QuestGiverInteractionChoice, PlaysTheFirstQualifyingInteractionAndTheFirs
     if (!intro.empty())
         expected.push_back(intro);
     // Without content the cinematic cannot load: the helper's road finishes it at once, as it does a failed load.
-    EXPECT_EQ(m_triggers.CinematicEnds(), expected);
+    EXPECT_EQ(Testing::CinematicEnds(m_triggers.Activated), expected);
     EXPECT_EQ(finished, static_cast<int>(expected.size()));
 }
 
@@ -115,7 +116,7 @@ TEST_F(QuestGiverHelperTest, AnInteractionWithoutACinematicPlaysAnEmptyId)
     QuestGiverProto giver;
     giver.QuestInteraction.emplace_back(); // no condition, no cinematic
     EXPECT_TRUE(QuestGiverHelper::PlayQuestGiverCinematic(giver, {}, true));
-    EXPECT_EQ(m_triggers.CinematicEnds(), std::vector<std::string>{""});
+    EXPECT_EQ(Testing::CinematicEnds(m_triggers.Activated), std::vector<std::string>{""});
 }
 
 } // namespace

@@ -217,7 +217,7 @@ public:
     std::vector<std::function<void()>> Finishes;
 };
 
-// A vault that can afford exactly the cost boxes it is told.
+// A vault that can afford exactly the cost boxes it is told, and every cost item but those it lists.
 class AffordingVault final : public State::IVaultManager
 {
 public:
@@ -228,6 +228,8 @@ public:
     }
 
     bool CanAffordAll = true;
+    // Cost items (by vault item id) that CanAfford refuses even when CanAffordAll is set.
+    std::set<std::string> Unaffordable;
     mutable int Asked = 0;
 
     [[nodiscard]] std::vector<Protos::Inventory::PlayerVaultItem> GetAllInVaultType(std::string_view) const override
@@ -268,7 +270,10 @@ public:
     {
         return nullptr;
     }
-    [[nodiscard]] bool CanAfford(const Protos::Gmt::CostItem*) const override { return CanAffordAll; }
+    [[nodiscard]] bool CanAfford(const Protos::Gmt::CostItem* item) const override
+    {
+        return CanAffordAll && item != nullptr && !Unaffordable.contains(item->RefViItem);
+    }
     [[nodiscard]] int GetRequiredItemAmountInCostBox(const Protos::Gmt::CostBoxProto*, std::string_view) const override
     {
         return 0;

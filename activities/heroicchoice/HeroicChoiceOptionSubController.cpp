@@ -1,0 +1,151 @@
+#include "activities/heroicchoice/HeroicChoiceOptionSubController.h"
+
+#include "activities/ActivityElements.h"
+#include "activities/heroicchoice/HeroicChoiceCostSubController.h"
+#include "activities/heroicchoice/HeroicChoiceHelper.h"
+#include "cinematics/api/CinematicEvents.h"
+#include "core/Format.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "protocol/gmt/CostBoxGmt.msg.h"
+#include "protocol/heroes/HeroicChoiceOption.msg.h"
+#include "state/api/IGmtManager.h"
+#include "state/api/IVaultManager.h"
+#include "ui/framework/api/ITextManager.h"
+
+#include <algorithm>
+
+namespace Ruvadi::Activities::HeroicChoice
+{
+namespace
+{
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log =
+        Core::LogGroup::Create("ui.heroic_choice_option_sub_controller", Core::LogLevel::Error);
+    return s_log;
+}
+
+} // namespace
+
+HeroicChoiceOptionSubController::HeroicChoiceOptionSubController(std::string id, std::string parentControllerId,
+                                                                 int choiceIdx)
+    : BaseSubController(std::move(id)), _parentControllerId(std::move(parentControllerId)), _choiceIdx(choiceIdx),
+      _disabledBackground(ActivityElements::Image(ElementId("img_disabled_bg"), _parentControllerId)),
+      _shine(ActivityElements::Image(ElementId("img_bg_shine"), _parentControllerId)),
+      _choiceButton(
+          ActivityElements::Button(ElementId("btn_choice"), _parentControllerId, "", [this] { OnChoicePressed(); }))
+{
+    _disabledBackground->SetActive(false);
+    InitCostElements();
+}
+
+HeroicChoiceOptionSubController::~HeroicChoiceOptionSubController() = default;
+
+void HeroicChoiceOptionSubController::InitCostElements()
+{
+    for (int j = 0; j < kMaxCostBoxes; ++j)
+        _costBoxes[static_cast<std::size_t>(j)] = std::make_unique<HeroicChoiceCostSubController>(
+            Id() + Core::Format(COST_SUB_CONTROLLER_FORMAT, j), _parentControllerId);
+}
+
+HeroicChoiceCostSubController* HeroicChoiceOptionSubController::CostBox(int index) const
+{
+    if (index < 0 || index >= kMaxCostBoxes)
+        return nullptr;
+    return _costBoxes[static_cast<std::size_t>(index)].get();
+}
+
+std::string_view HeroicChoiceOptionSubController::Name(CostState state)
+{
+    switch (state)
+    {
+    case CostState::Free:
+        return "free";
+    case CostState::Affordable:
+        return "affordable";
+    case CostState::Unaffordable:
+        return "unaffordable";
+    }
+    return "free";
+}
+
+void HeroicChoiceOptionSubController::InitData(std::string_view optionId)
+{
+    // Shown at each showing: an earlier heroic choice with fewer options hid this one.
+    SetVisibility(true);
+    const auto* texts = Core::Singleton<UI::Framework::ITextManager>::Get();
+    _choiceButton->SetText(
+        texts != nullptr ? texts->GetHeroicChoiceTextValueKey(UI::Framework::HeroicChoiceFieldEnum::Title, optionId)
+                         : std::string(optionId),
+        {});
+    const auto* option = HeroicChoiceHelper::GetHeroicChoiceOptionProtoById(optionId);
+    if (option == nullptr)
+    {
+        // Nothing of an earlier option's costs stays under this title; the server decides whether it can be chosen.
+        for (auto& box : _costBoxes)
+            box->SetVisibility(false);
+        _state = CostState::Free;
+        _disabledBackground->SetActive(false);
+        _shine->SetActive(true);
+        _choiceButton->SetInteractable(true);
+        return;
+    }
+
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
+    const auto* costBox = !option->RefCbpCostBox.empty() && templates != nullptr
+                              ? templates->TryGet<Protos::Gmt::CostBoxProto>(option->RefCbpCostBox)
+                              : nullptr;
+    const std::size_t items = costBox != nullptr ? costBox->Items.size() : 0;
+    if (items > static_cast<std::size_t>(kMaxCostBoxes))
+        Log().Warning("There are {0} cost box items but only {1} Options are supported", items, kMaxCostBoxes);
+    const auto* vault = Core::Singleton<State::IVaultManager>::Get();
+    bool affordable = true;
+    for (std::size_t j = 0; j < items; ++j)
+    {
+        const auto& item = costBox->Items[j];
+        // Without the vault the client refuses nothing the server would accept.
+        const bool canAfford = vault == nullptr || vault->CanAfford(&item);
+        affordable = affordable && canAfford;
+        if (j < static_cast<std::size_t>(kMaxCostBoxes))
+        {
+            _costBoxes[j]->InitData(item, canAfford);
+            _costBoxes[j]->SetVisibility(true);
+        }
+    }
+    for (std::size_t j = std::min(items, static_cast<std::size_t>(kMaxCostBoxes)); j < _costBoxes.size(); ++j)
+        _costBoxes[j]->SetVisibility(false);
+
+    _state = items == 0 ? CostState::Free : affordable ? CostState::Affordable : CostState::Unaffordable;
+    _disabledBackground->SetActive(!affordable);
+    _shine->SetActive(affordable);
+    _choiceButton->SetInteractable(affordable);
+}
+
+void HeroicChoiceOptionSubController::SetVisibility(bool visible)
+{
+    _choiceButton->SetActive(visible);
+}
+
+bool HeroicChoiceOptionSubController::Visible() const
+{
+    return _choiceButton->Visible();
+}
+
+void HeroicChoiceOptionSubController::OnChoicePressed() const
+{
+    // A press that reaches an option the player cannot pay for (its button is not interactable) picks nothing.
+    if (_state == CostState::Unaffordable)
+        return;
+    Core::StaticCh<Cinematics::EvtChoicesPressed>::Send(Cinematics::EvtChoicesPressed{_choiceIdx, true});
+}
+
+void HeroicChoiceOptionSubController::Dispose()
+{
+    for (auto& box : _costBoxes)
+        box.reset();
+}
+
+} // namespace Ruvadi::Activities::HeroicChoice
