@@ -120,7 +120,9 @@ void QuestTrackerRoad::LateUpdate()
         // Opens once landed, on the idle map, when every other step of the road is over.
         const auto pending = steps.PendingNames();
         const bool others = std::any_of(pending.begin(), pending.end(), [](const auto& n) { return n != kStep; });
-        if (steps.Landings() > 0 && !others && MapIsIdle())
+        // The tracker's first build comes with the campaign data after the landing.
+        const auto* tracker = TheTracker();
+        if (steps.Landings() > 0 && !others && MapIsIdle() && tracker != nullptr && !tracker->QuestLists().empty())
             Open();
         return;
     }

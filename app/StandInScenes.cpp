@@ -1,6 +1,7 @@
 #include "app/StandInScenes.h"
 
 #include "app/CharacterScreensContent.h"
+#include "app/QuestTrackerView.h"
 #include "app/RealityLooks.h"
 #include "app/SoundContent.h"
 #include "app/UiSampleScene.h"
@@ -76,6 +77,7 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     (void)AddSoundComponentTypes();
     Map::Screens::MapScreensView::BuildOverMap(runtime, document);
     Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
+    (void)QuestTrackerView::Build(runtime, document);
     Map::Screens::MapScreensView::BuildModals(runtime, document);
     return keys;
 }

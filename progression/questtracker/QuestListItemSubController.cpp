@@ -2,6 +2,7 @@
 
 #include "activities/api/QuestGiverHelper.h"
 #include "core/Format.h"
+#include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/api/TextReference.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
@@ -864,8 +866,11 @@ void QuestListItemSubController::Dispose()
     m_actions.reset();
     m_self.reset();
     // The parent's table shares the elements: take them out, so that a view bound later finds none of this row.
-    for (const auto& element : m_elements)
-        element->UnregisterElement();
+    // At shut-down the tables may have gone first, and with them every listing.
+    if (Core::Singleton<UI::Framework::IElementRegistry>::Get() != nullptr &&
+        Core::Singleton<Core::IUpdateManager>::Get() != nullptr)
+        for (const auto& element : m_elements)
+            element->UnregisterElement();
     m_elements.clear();
 }
 
