@@ -11,7 +11,10 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "protocol/world/Encounter.msg.h"
+#include "protocol/world/Questconfig.msg.h"
 
+#include <cctype>
 #include <utility>
 
 namespace Ruvadi::FakeGame
@@ -117,6 +120,14 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
         case Kind::AltReality:
             choices->m_realities.insert(name);
             break;
+        case Kind::Encounter:
+            if (envelope->Encounter().TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefQgQuestGiver)
+                choices->m_encounterGivers[name] = envelope->Encounter().RefQgQuestGiver();
+            break;
+        case Kind::QuestConfig:
+            for (const auto& [source, limit] : envelope->QuestConfig().MaxQuests)
+                choices->m_questLimits[source] = limit;
+            break;
         default:
             break;
         }
@@ -192,13 +203,22 @@ MutatingAnswer FakeChoiceHandlers::Handle(std::int32_t code, std::string_view re
 MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
 {
     const auto asked = Rpc::AddQuestGiverTaskRequestProto::ParseFrom(request);
-    // A quest giver the templates do not know, or a quest already held, is refused.
-    const auto giver = asked ? m_questTemplates.find(asked->EncounterId) : m_questTemplates.end();
-    if (giver == m_questTemplates.end() || m_quests.contains(asked->EncounterId))
+    const std::string encounterId = asked ? asked->EncounterId : std::string("?");
+    const auto refuse = [this, &encounterId]
+    {
+        m_server.AddCallLine("ADD_QUEST", encounterId, "ERR");
         return Failing(kAddQuest, StatusCode::ERR);
+    };
+    // The encounter names its quest giver (an encounter template of that kind), or is the quest giver's own name.
+    const auto named = m_encounterGivers.find(encounterId);
+    const std::string giverName = named != m_encounterGivers.end() ? named->second : encounterId;
+    // A quest giver the templates do not know, a quest already held, or a source whose list is full is refused.
+    const auto giver = asked ? m_questTemplates.find(giverName) : m_questTemplates.end();
+    if (giver == m_questTemplates.end() || m_quests.contains(giverName) || SourceFull(asked->Source.Get()))
+        return refuse();
     RuvadiInventoryItemProto item;
     auto& quest = item.MutableQuestGiverItem();
-    quest.Id = asked->EncounterId;
+    quest.Id = giverName;
     quest.RefTaTaskProto = giver->second.Task;
     quest.RefRbRewardBox = giver->second.RewardBox;
     quest.Source = asked->Source.Get();
@@ -211,55 +231,78 @@ MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
     reply.QuestGiverItem = quest;
     answer.TypedReply = reply.ToByteArray();
     answer.ChangedItems.push_back(m_quests[quest.Id]);
+    m_server.AddCallLine("ADD_QUEST", encounterId, "SUCCESS");
     return answer;
 }
 
-namespace
+bool FakeChoiceHandlers::SourceFull(const Protos::Common::EncounterSource& source) const
 {
-
-// The quest calls' line: "fake game: METHOD QUEST -> STATUS".
-MutatingAnswer Told(std::int32_t code, std::string_view questId, MutatingAnswer answer)
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("fake_game.quests", Core::LogLevel::Info);
-    s_log.Info("fake game: {0} {1} -> {2}", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)), questId,
-               Protocol::EnumNameOrNumber(answer.Status));
-    return answer;
+    // The limit's key is the source kind's name in capitals ("SPAWN"), as the client reads it.
+    const auto kind = source.SourceTypeCase();
+    std::string name(Protocol::EnumName(kind));
+    for (auto& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Without a limit for the source the server offers nothing from it; a negative limit has no maximum.
+    const auto limit = m_questLimits.find(name);
+    if (limit == m_questLimits.end())
+        return true;
+    if (limit->second < 0)
+        return false;
+    std::int32_t held = 0;
+    for (const auto& [id, bytes] : m_quests)
+    {
+        const auto record = RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (!record)
+            continue;
+        const auto& quest = record->QuestGiverItem();
+        if (!quest.IgnoreOnSlotCount && quest.Source.Get().SourceTypeCase() == kind)
+            ++held;
+    }
+    return held >= limit->second;
 }
-
-} // namespace
 
 MutatingAnswer FakeChoiceHandlers::RemoveQuest(std::string_view request)
 {
     const auto asked = Rpc::RemoveQuestGiverTaskRequestProto::ParseFrom(request);
-    const std::string id = asked ? asked->QuestItemId : std::string();
+    const std::string id = asked ? asked->QuestItemId : std::string("?");
+    const auto told = [this, &id](MutatingAnswer answer)
+    {
+        m_server.AddCallLine("REMOVE_QUEST", id, Protocol::EnumNameOrNumber(answer.Status));
+        return answer;
+    };
     const auto held = m_quests.find(id);
     if (held == m_quests.end())
-        return Told(kRemoveQuest, id, Failing(kRemoveQuest, StatusCode::ERR));
+        return told(Failing(kRemoveQuest, StatusCode::ERR));
     // A quest its giver marks undeletable stays, whatever the client asks.
     const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
     if (!record || record->QuestGiverItem().DisableDelete)
-        return Told(kRemoveQuest, id, Failing(kRemoveQuest, StatusCode::ERR));
+        return told(Failing(kRemoveQuest, StatusCode::ERR));
     m_quests.erase(held);
     auto answer = Succeeding(&Rpc::RemoveQuestGiverTaskResponseProto::Status, {});
     answer.DeletedKeys.push_back(QuestKey(id));
-    return Told(kRemoveQuest, id, std::move(answer));
+    return told(std::move(answer));
 }
 
 MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
 {
     const auto asked = Rpc::ClaimQuestGiverRewardRequestProto::ParseFrom(request);
-    const std::string id = asked ? asked->QuestItemId : std::string();
+    const std::string id = asked ? asked->QuestItemId : std::string("?");
+    const auto told = [this, &id](MutatingAnswer answer)
+    {
+        m_server.AddCallLine("CLAIM_QUEST_REWARD", id, Protocol::EnumNameOrNumber(answer.Status));
+        return answer;
+    };
     const auto held = m_quests.find(id);
     if (held == m_quests.end())
-        return Told(kClaimQuestReward, id, Failing(kClaimQuestReward, StatusCode::ERR));
+        return told(Failing(kClaimQuestReward, StatusCode::ERR));
     const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
     if (!record)
-        return Told(kClaimQuestReward, id, Failing(kClaimQuestReward, StatusCode::ERR));
+        return told(Failing(kClaimQuestReward, StatusCode::ERR));
     const auto& quest = record->QuestGiverItem();
     const auto threshold = m_thresholds.find(quest.RefTaTaskProto);
     // Only a finished task has a reward to claim: a quest below its threshold is refused.
     if (threshold == m_thresholds.end() || quest.Progress < threshold->second)
-        return Told(kClaimQuestReward, id, Failing(kClaimQuestReward, StatusCode::ERR));
+        return told(Failing(kClaimQuestReward, StatusCode::ERR));
     MutatingAnswer answer;
     answer.Status = StatusCode::SUCCESS;
     Rpc::ClaimQuestGiverRewardResponseProto reply;
@@ -282,7 +325,7 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
     answer.DeletedKeys.push_back(QuestKey(quest.Id));
     answer.TypedReply = reply.ToByteArray();
     m_quests.erase(held);
-    return Told(kClaimQuestReward, id, std::move(answer));
+    return told(std::move(answer));
 }
 
 MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)

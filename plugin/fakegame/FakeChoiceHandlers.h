@@ -7,6 +7,7 @@
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/StatusScript.h"
+#include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
@@ -63,6 +64,8 @@ private:
     [[nodiscard]] MutatingAnswer SwitchReality(std::string_view request);
     [[nodiscard]] MutatingAnswer Consume(std::string_view request);
     [[nodiscard]] MutatingAnswer AbilityLoadout(std::string_view request);
+    // Whether the player holds as many quests of the source's kind as the quest configuration allows.
+    [[nodiscard]] bool SourceFull(const Protos::Common::EncounterSource& source) const;
 
     FakeGameServer& m_server;
     std::mutex m_lock;
@@ -70,6 +73,8 @@ private:
     std::map<std::string, std::int32_t> m_thresholds;              // task name to its threshold
     std::map<std::string, std::vector<std::string>> m_rewardBoxes; // box name to its serialized item records
     std::set<std::string> m_realities;                             // reality names
+    std::map<std::string, std::string> m_encounterGivers;          // quest giver encounter to its quest giver
+    std::map<std::string, std::int32_t> m_questLimits;             // source name ("SPAWN") to its quest limit
     std::map<std::string, std::string> m_quests;                   // quest id to serialized record
     std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::map<std::string, std::string> m_heroes; // key to serialized hero record

@@ -13,6 +13,7 @@
 #include "plugin/fakegame/FakeEconomyHandlers.h"
 #include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
+#include "plugin/fakegame/FakeHeroicChoiceHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
@@ -270,6 +271,7 @@ void FakeGameServer::Install()
         { return campaigns->SettleEncounter(source, level); });
     m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
     m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
+    m_heroicChoices = FakeHeroicChoiceHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)

@@ -36,6 +36,7 @@ class FakeAvatarHandlers;
 class FakeCampaignHandlers;
 class FakeExperienceQueueHandlers;
 class FakeChoiceHandlers;
+class FakeHeroicChoiceHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
@@ -116,6 +117,8 @@ public:
     [[nodiscard]] FakeMessageHandlers& Messages() { return *m_messages; }
     // The answers to the player's choices: quests, realities, consumables, ability loadouts (set by Install).
     [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
+    // The answer to the heroic choices' resolve (set by Install).
+    [[nodiscard]] FakeHeroicChoiceHandlers& HeroicChoices() { return *m_heroicChoices; }
     // The answer to the cinematic completion report (set by Install).
     [[nodiscard]] FakeCinematicHandlers& Cinematics() { return *m_cinematics; }
     // The answers to the free-key allowance calls (set by Install).
@@ -219,6 +222,7 @@ private:
     std::shared_ptr<FakeHeroHandlers> m_heroes;
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
+    std::shared_ptr<FakeHeroicChoiceHandlers> m_heroicChoices;
     std::shared_ptr<FakeCinematicHandlers> m_cinematics;
     std::shared_ptr<FakeTutorialHandlers> m_tutorials;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;

@@ -50,6 +50,9 @@ constexpr Placement kPlacements[] = {
     {"giver-90", FakeMapWorld::Kind::EncounterSpawn, 90.0, 270.0},
     {"rift-150", FakeMapWorld::Kind::EncounterSpawn, 150.0, 315.0},
     {"choice-180", FakeMapWorld::Kind::EncounterSpawn, 180.0, 90.0},
+    // The quest giver and the heroic choice within the near band, where their screens can be played.
+    {"giver-35", FakeMapWorld::Kind::EncounterSpawn, 35.0, 180.0},
+    {"choice-38", FakeMapWorld::Kind::EncounterSpawn, 38.0, 10.0},
 };
 
 Protos::Point PointAt(double latDeg, double lngDeg)
@@ -80,7 +83,7 @@ std::string PayloadOf(const FakeMapWorld::Entity& entity)
         spawn.RefEncEncounterId = entity.Id;
         // The enemy each spawn shows on the map; the quest giver shows the hero of its quest.
         spawn.VisualReferences.emplace_back().MutableVisualObjectActor().RefCiCharacter =
-            entity.Id == "giver-90" ? "Vexa" : "Gavrin";
+            entity.Id == "giver-90" || entity.Id == "giver-35" ? "Vexa" : "Gavrin";
         if (entity.Id == "rift-150")
             spawn.Rarity = Protos::Gmt::RarityType::Rare;
         // The far fight asks an entry cost the fixture player can afford.
