@@ -68,18 +68,18 @@ void BindRow(Engine::GameObject& row, std::string_view prefix)
     for (const char* rect : {".", "rect_quest_slot", "rect_empty_slot", "rect_quest_slot/rect_progress_bar",
                              "rect_quest_slot/rect_collect", "rect_quest_slot/Actions/rect_remove_quest"})
         AddControl<Controls::RectUIControl>(row, rect, doc, prefix);
-    for (const char* text :
-         {"rect_quest_slot/Title/txt_header", "rect_quest_slot/Title/txt_quest_src_name", "rect_quest_slot/txt_description",
-          "rect_quest_slot/txt_campaign_info", "rect_quest_slot/txt_encounter_type_description",
-          "rect_quest_slot/txt_requirement", "rect_quest_slot/txt_complete_parent_requirement",
-          "rect_quest_slot/txt_completed", "rect_quest_slot/rect_progress_bar/txt_progress",
-          "rect_quest_slot/rect_collect/txt_reward_collect", "rect_empty_slot/txt_quest_empty"})
+    for (const char* text : {"rect_quest_slot/Title/txt_header", "rect_quest_slot/Title/txt_quest_src_name",
+                             "rect_quest_slot/txt_description", "rect_quest_slot/txt_campaign_info",
+                             "rect_quest_slot/txt_encounter_type_description", "rect_quest_slot/txt_requirement",
+                             "rect_quest_slot/txt_complete_parent_requirement", "rect_quest_slot/txt_completed",
+                             "rect_quest_slot/rect_progress_bar/txt_progress",
+                             "rect_quest_slot/rect_collect/txt_reward_collect", "rect_empty_slot/txt_quest_empty"})
         AddControl<Controls::BasicTextUIControl>(row, text, doc, prefix);
     AddControl<Controls::BasicImageUIControl>(row, "rect_quest_slot/rect_progress_bar/Bar/img_progress_fill", doc,
                                               prefix);
-    for (const char* button : {"rect_quest_slot/Actions/btn_click_area_full", "rect_quest_slot/Actions/btn_click_area_partial",
-                               "rect_quest_slot/Actions/btn_replay_cinematic",
-                               "rect_quest_slot/Actions/rect_remove_quest/btn_remove_quest"})
+    for (const char* button :
+         {"rect_quest_slot/Actions/btn_click_area_full", "rect_quest_slot/Actions/btn_click_area_partial",
+          "rect_quest_slot/Actions/btn_replay_cinematic", "rect_quest_slot/Actions/rect_remove_quest/btn_remove_quest"})
         AddControl<Controls::BasicButtonUIControl>(row, button, doc, prefix);
 }
 
@@ -147,7 +147,10 @@ std::shared_ptr<const Engine::ObjectTemplate> ListTemplate(Engine::Runtime& runt
 void BindAnimator(Engine::GameObject& root)
 {
     using Notify = Controls::AnimatorUIControlNotificationType;
-    const auto hash = [](const char* name) { return Engine::Animator::StringToHash(name); };
+    const auto hash = [](const char* name)
+    {
+        return Engine::Animator::StringToHash(name);
+    };
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.AddParameter(Tracker::ANIMATOR_SHOW_PARAM, Engine::AnimatorParameterType::Trigger);
     animator.AddParameter(Tracker::ANIMATOR_HIDE_PARAM, Engine::AnimatorParameterType::Trigger);
@@ -190,10 +193,11 @@ void BindTabs(Engine::GameObject& root, std::string_view document)
             tab._tabBg = Engine::ObjectRef(node);
             tab._tabTitleText = Engine::ObjectRef(Engine::LayoutPaths::FindObject(*node, "Label"));
             tab._tabSelectedScale = {1.0f, 1.0f, 1.0f}; // the header's layout keeps both the same size
-            tab._selectedColor = Engine::Color(42, 98, 212, 255);
-            tab._unselectedColor = Engine::Color(58, 69, 96, 255);
-            tab._selectedTextColor = Engine::Color(255, 255, 255, 255);
-            tab._unselectedTextColor = Engine::Color(255, 255, 255, 255);
+            // The theme's primary and secondary buttons, with their white labels.
+            tab._selectedColor = Engine::Color::FromHex("#2A62D4").value_or(Engine::Color::White());
+            tab._unselectedColor = Engine::Color::FromHex("#3A4560").value_or(Engine::Color::White());
+            tab._selectedTextColor = Engine::Color::White();
+            tab._unselectedTextColor = Engine::Color::White();
             tabs[t] = &tab;
         }
     for (int t = 0; t < 2; ++t)
@@ -231,12 +235,12 @@ Engine::GameObject* QuestTrackerView::Build(Engine::Runtime& runtime, Engine::Ga
         return nullptr;
     const std::string id = Core::Format("{0}.", kId);
     const auto doc = kDocument;
-    for (const char* rect : {"qt_rect_parent", "qt_rect_parent/qt_rect_reward_preview",
-                             "qt_rect_parent/qt_rect_quest_remove_confirmation",
-                             "qt_rect_parent/qt_tab_campaign/qt_rect_campaign_locked"})
+    for (const char* rect :
+         {"qt_rect_parent", "qt_rect_parent/qt_rect_reward_preview", "qt_rect_parent/qt_rect_quest_remove_confirmation",
+          "qt_rect_parent/qt_tab_campaign/qt_rect_campaign_locked"})
         AddControl<Controls::RectUIControl>(*root, rect, doc, id);
-    AddControl<Controls::BasicTextUIControl>(*root, "qt_rect_parent/qt_tab_campaign/Carousel/qt_txt_campaign_title", doc,
-                                             id);
+    AddControl<Controls::BasicTextUIControl>(*root, "qt_rect_parent/qt_tab_campaign/Carousel/qt_txt_campaign_title",
+                                             doc, id);
     for (const char* button :
          {"qt_rect_parent/Header/qt_btn_back", "qt_rect_parent/Tabs/qt_btn_quests_tab",
           "qt_rect_parent/Tabs/qt_btn_campaign_tab", "qt_rect_parent/qt_tab_campaign/Carousel/qt_btn_prev_campaign",
@@ -247,10 +251,11 @@ Engine::GameObject* QuestTrackerView::Build(Engine::Runtime& runtime, Engine::Ga
     const auto row = RowTemplate(runtime);
     AddList(*root, "qt_rect_parent/qt_tab_quests/qt_list_quests", doc, id, "quest_list_item_",
             ListTemplate(runtime, row));
-    AddList(*root, "qt_rect_parent/qt_tab_campaign/qt_list_campaign_missions", doc, id,
-            "campaign_mission_list_item_", row);
+    AddList(*root, "qt_rect_parent/qt_tab_campaign/qt_list_campaign_missions", doc, id, "campaign_mission_list_item_",
+            row);
     // The confirmation shows the quest in a row of its own, bound by its full ids.
-    if (Engine::GameObject* holder = Node(*root, "qt_rect_parent/qt_rect_quest_remove_confirmation/quest_to_remove", doc))
+    if (Engine::GameObject* holder =
+            Node(*root, "qt_rect_parent/qt_rect_quest_remove_confirmation/quest_to_remove", doc))
         if (auto confirmation = Load(runtime, kRowDocument))
         {
             Engine::GameObject& shown = confirmation->Instantiate(runtime);
