@@ -3,7 +3,9 @@
 #include "app/AppLog.h"
 #include "boot/BuiltInScenes.h"
 #include "core/Format.h"
+#include "engine/AssetTable.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
@@ -227,6 +229,13 @@ void BindTabs(Engine::GameObject& root, std::string_view document)
 }
 
 } // namespace
+
+void QuestTrackerView::Register(Engine::Runtime& runtime)
+{
+    using Row = Progression::QuestTracker::QuestListItemSubController;
+    for (const char* material : {Row::kCollectHeaderMaterial, Row::kDefaultHeaderMaterial})
+        runtime.Content().Register(material, std::make_shared<Engine::Material>(material));
+}
 
 Engine::GameObject* QuestTrackerView::Build(Engine::Runtime& runtime, Engine::GameObject& canvas)
 {

@@ -30,6 +30,8 @@ public:
     // Builds the tracker under the canvas and adds its controls; null (the error logged) when the document does not
     // build, and the map goes on without it.
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& canvas);
+    // The rows' two header font materials, as plain materials of the stand-in's text renderer.
+    static void Register(Engine::Runtime& runtime);
 };
 
 } // namespace Ruvadi::App

@@ -107,6 +107,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     UI::Screens::SettingsView::Register(runtime);
     UI::Screens::PopupTemplates::Register(runtime, Economy::Vault::VaultPopupRows());
     Progression::Tutorial::TutorialTemplate::Register(runtime);
+    QuestTrackerView::Register(runtime);
 }
 
 } // namespace Ruvadi::App

@@ -598,6 +598,15 @@ TABLE = [
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.
+    # The quest tracker opened as the hub's missions button does, over the map: the lists as the campaign data built
+    # them (the story's current mission, the spawn list's two free slots), then the campaign tab's button; the
+    # picture shows the quests tab with its three lists.
+    Case("quest-tracker", [Run(["--login", "guest", "--quest-tracker", "campaign", "--screenshot",
+                                "{case}/tracker.png"],
+                               lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [] (max 2)"),
+                                      exact("quest tracker: campaign tab, 1 campaigns, selected Story"), MAP_READY],
+                               absent=[app(r"step quest-tracker failed.*")],
+                               pictures=[("tracker.png", 1080, 2340)], last=MAP_READY)]),
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
                         "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],

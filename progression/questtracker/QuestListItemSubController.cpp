@@ -579,7 +579,7 @@ void QuestListItemSubController::ShowState(Outcome outcome)
             v.QuestSrcNamePlate->SetColor(collect ? colors->QuestCompleteNamePlate : colors->QuestDefaultNamePlate);
             v.HeaderText->SetColor(collect ? colors->QuestCompleteHeaderText : colors->QuestDefaultHeaderText);
         }
-    v.HeaderText->SetMaterial(collect ? "Zuume-SemiBoldItalic Default" : "Zuume-SemiBoldItalic Black Shadow");
+    v.HeaderText->SetMaterial(collect ? kCollectHeaderMaterial : kDefaultHeaderMaterial);
     v.RewardPreviewButton->SetImage(collect ? "icons_chest_blue_2" : "icons_chest_blue_1");
     v.RewardPreviewButton->SetActive(false);
     v.ReplayCinematicButton->SetActive(outcome.Replay && !collect);

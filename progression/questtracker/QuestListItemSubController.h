@@ -74,6 +74,9 @@ public:
     static constexpr const char* ANIMATOR_HIDE_PARAM = "Hide";
     static constexpr const char* kSpawnBadgeFeature = "SPAWN";
     static constexpr const char* kCampaignBadgeFeature = "CAMPAIGN";
+    // The header's font materials: a quest ready to collect, and every other.
+    static constexpr const char* kCollectHeaderMaterial = "Zuume-SemiBoldItalic Default";
+    static constexpr const char* kDefaultHeaderMaterial = "Zuume-SemiBoldItalic Black Shadow";
 
     // The row's elements, by the suffix of their control.
     struct Elements
