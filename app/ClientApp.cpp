@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/ActivityRoadLines.h"
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
 #include "app/AvatarRoadLines.h"
@@ -317,6 +318,7 @@ void ClientApp::AttachRoads(Services& services) const
     lines.AddComponent<CameraRoadLines>();
     lines.AddComponent<CombatCastRoadLines>();
     lines.AddComponent<AvatarRoadLines>();
+    ActivityRoadLines::Attach(runtime, m_options);
     for (const auto& road : RoadTable())
         road.Attach(runtime, m_options, services);
 }

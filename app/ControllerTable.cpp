@@ -1,5 +1,7 @@
 #include "app/ControllerTable.h"
 
+#include "activities/heroicchoice/HeroicChoiceController.h"
+#include "activities/questgiver/QuestGiverController.h"
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
@@ -78,6 +80,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kFactionBaseAttackingRoomControllerRow,
                            Map::Screens::kFactionBaseDefendingRoomControllerRow,
                            Map::Screens::kLoadingSpinnerControllerRow,
+                           Activities::QuestGiver::kQuestGiverControllerRow,
+                           Activities::HeroicChoice::kHeroicChoiceControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
                            Progression::QuestTracker::kQuestTrackerControllerRow,
                            Economy::Vault::kConsumablesControllerRow,

@@ -811,6 +811,28 @@ TABLE = [
         counts=[(exact("villain overview spawn-300 opened"), 1), (exact("villain overview spawn-300 closed"), 1)],
         last=MAP_READY, pictures=[("hub.png", 1080, 2340)],
         pixels=[("hub.png", 80, 336, Near((42, 53, 80))), ("hub.png", 150, 605, Near((42, 98, 212)))])]),
+    # The quest giver 35 m away (near): the encounter manager hands it to the quest giver screen, which offers the
+    # fixture quest with its accept enabled; the scripted accept sends ADD_QUEST, which the fake server grants.
+    Case("tap-map-entity-quest-giver", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35"],
+                                            lines=[
+        LANDING, app(r"map tap giver-35 at \(\d+, \d+\) at frame \d+"),
+        exact("quest giver giver-35: FixtureQuest offered, accept enabled"), exact("activity road: qg_btn_accept pressed"),
+        exact("fake game: ADD_QUEST giver-35 -> SUCCESS"), exact("quest giver giver-35: ADD_QUEST -> SUCCESS"), MAP_READY],
+        counts=[(app(r"quest giver giver-35: .* offered, .*"), 1)],
+        errors=LOOK_FIXTURE_ERRORS)]),
+    # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot);
+    # the scripted go plays the choice cinematic, the road picks option 1 as it starts (the fixture's cinematic is not
+    # authored: it does not load), and the fake server resolves it, debiting its cost and granting its box.
+    Case("tap-map-entity-heroic-choice", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38",
+                                              "--cinematic-choice", "1"], lines=[
+        LANDING, app(r"map tap choice-38 at \(\d+, \d+\) at frame \d+"),
+        app(r"heroic choice choice-38: overview, 3 options, likes \d+"), exact("heroic choice choice-38: option 0 free"),
+        exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
+        exact("activity road: hc_btn_go pressed"), exact("activity road: option 1 pressed"),
+        exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
+        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), MAP_READY],
+        counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
+        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"])]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
     # its health; the scripted supply drop is answered SUCCESS and the cooldown starts. Once the screen is up the
     # server pushes a room defeated, a health update dated two minutes ahead of the device's clock (the health shown
