@@ -232,3 +232,5 @@ void QuestMapOnly(benchmark::State& state)
 BENCHMARK(QuestMapOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
