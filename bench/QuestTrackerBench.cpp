@@ -76,7 +76,8 @@ public:
     {
     }
     void AddFeatureBadgeDisplay(const std::string&, const std::string&,
-                                std::shared_ptr<UI::Screens::IBadgeableController>, UI::Screens::BadgeContextList) override
+                                std::shared_ptr<UI::Screens::IBadgeableController>,
+                                UI::Screens::BadgeContextList) override
     {
     }
     void AddMultiFeatureBadgeDisplay(const std::string&, std::shared_ptr<UI::Screens::IBadgeableController>,

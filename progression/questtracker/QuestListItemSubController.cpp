@@ -345,7 +345,7 @@ void QuestListItemSubController::UpdateUI()
     if (const auto* task = quest.TaskObject())
     {
         const int threshold = task->TaskProto().Threshold;
-        v.ProgressText->SetText("{0}/{1}",
+        v.ProgressText->SetText(kProgressTextKey,
                                 NumberTokens({std::to_string(task->TaskProgress()), std::to_string(threshold)}));
         // The text keeps 12/10; the bar never runs past full, and a goal of 0 or below is full at once.
         const float fill =

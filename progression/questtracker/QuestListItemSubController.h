@@ -73,6 +73,8 @@ public:
     static constexpr const char* ANIMATOR_SHOW_PARAM = "Show";
     static constexpr const char* ANIMATOR_HIDE_PARAM = "Hide";
     static constexpr const char* kSpawnBadgeFeature = "SPAWN";
+    // "{0}/{1}" as the text tables write it: the progress and the threshold as the key's two number tokens.
+    static constexpr const char* kProgressTextKey = "UI.QuestTracker.ProgressText";
     static constexpr const char* kCampaignBadgeFeature = "CAMPAIGN";
     // The header's font materials: a quest ready to collect, and every other.
     static constexpr const char* kCollectHeaderMaterial = "Zuume-SemiBoldItalic Default";

@@ -102,7 +102,7 @@ TEST_P(RowProgress, ShowsTheTaskAsItStands)
     const auto& c = GetParam();
     const auto row = Row(SpawnQuest("Q1", c.Progress, c.Threshold));
     const auto& v = row->View();
-    EXPECT_EQ(v.ProgressText->GetData()._text, "{0}/{1}");
+    EXPECT_EQ(v.ProgressText->GetData()._text, QuestListItemSubController::kProgressTextKey);
     EXPECT_EQ(TokensOf(*v.ProgressText), c.Text);
     EXPECT_FLOAT_EQ(v.ProgressFill->GetData()._fillValue, c.Fill);
     EXPECT_EQ(row->IsQuestComplete(), c.Collect);
