@@ -4,6 +4,7 @@
 
 #include "activities/api/EncounterActivityEvents.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
+#include "activities/tests/ActivitiesTestKit.h"
 #include "core/StaticCh.h"
 #include "map/entities/tests/MapEntitiesTestKit.h"
 #include "map/screens/tests/EntityScreenTestKit.h"
@@ -28,48 +29,13 @@ using namespace Ruvadi;
 constexpr int kOptions = 4;
 constexpr int kCostItems = 4;
 
-// The one encounter of the bench, naming its heroic choice.
-class OneEncounter final : public Combat::Presentation::IEncounterHelper
-{
-public:
-    [[nodiscard]] std::optional<Protos::Gmt::EncounterProto> GetEncounterProtoById(std::string_view) const override
-    {
-        Protos::Gmt::EncounterProto encounter;
-        encounter.SetRefHchHeroicChoice("Bench");
-        return encounter;
-    }
-    [[nodiscard]] std::optional<std::string> GetAssociatedMission(const Protos::EncounterSpawnProto&) const override
-    {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
-    GetCcodProtoFromEncId(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view) const override { return 0; }
-    [[nodiscard]] std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty&) const override { return 1; }
-    [[nodiscard]] std::optional<std::string>
-    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory) const override
-    {
-        return std::nullopt;
-    }
-    void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto*, UI::Framework::IImageElement& icon,
-                              UI::Framework::ITextElement& title, UI::Framework::IImageElement& photo) const override
-    {
-        icon.SetActive(false);
-        title.SetActive(false);
-        photo.SetActive(false);
-    }
-};
-
 struct World
 {
     Map::Screens::Testing::ElementStage Stage;
     Map::Entities::Testing::Sources Sources;
     State::Rules::GmtStore Store;
     Core::Singleton<State::IGmtManager>::Restore StoreSwap = Core::Singleton<State::IGmtManager>::Temp(Store);
-    OneEncounter Encounters;
+    Activities::Testing::ChoiceEncounters Encounters;
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore EncountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Encounters);
     Map::Screens::Testing::AffordingVault Vault;
@@ -82,6 +48,7 @@ struct World
     World()
     {
         Vault.Unaffordable = {"Item3"};
+        Encounters.Choices["ENC_bench"] = "Bench";
         Map::Entities::Testing::Templates templates;
         auto& choice = templates.Add<Gmt::HeroicChoiceProto>("Bench").MutableHeroicChoice();
         choice.LikesCountMin = 10;

@@ -2,6 +2,7 @@
 
 #include "activities/ActivityElements.h"
 #include "activities/ActivityRoad.h"
+#include "activities/SpawnEncounter.h"
 #include "activities/api/EvtHeroicChoiceCancelled.h"
 #include "activities/api/IHeroicChoiceManager.h"
 #include "activities/heroicchoice/HeroicChoiceHelper.h"
@@ -15,7 +16,6 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/KillSwitchConst.h"
-#include "map/entities/MapHelper.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/heroes/HeroicChoice.msg.h"
 #include "protocol/heroes/HeroicChoiceOption.msg.h"
@@ -169,16 +169,13 @@ HeroicChoiceOptionSubController& HeroicChoiceController::Option(int index) const
 
 void HeroicChoiceController::CheckForModalUpdate(const Map::EntityInteraction& interaction)
 {
-    if (interaction.EntityType != Map::MapEntityKind::EncounterSpawn)
+    const auto found = FindSpawnEncounter(interaction);
+    if (!found)
         return;
-    const auto spawn = Map::Entities::MapHelper::GetEncounterSpawnEntity(interaction.EntityId);
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    if (!spawn || encounters == nullptr)
-        return;
-    const auto encounter = encounters->GetEncounterProtoById(spawn->RefEncEncounterId);
+    const auto& encounter = found->Encounter;
     if (!encounter)
     {
-        Log().Error("Could not find encounter with id {0}", spawn->RefEncEncounterId);
+        Log().Error("Could not find encounter with id {0}", found->EncounterId);
         return;
     }
     if (encounter->TypeCase() != EncounterCase::RefHchHeroicChoice)

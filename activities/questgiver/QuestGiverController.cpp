@@ -2,6 +2,7 @@
 
 #include "activities/ActivityElements.h"
 #include "activities/ActivityRoad.h"
+#include "activities/SpawnEncounter.h"
 #include "activities/api/QuestGiverHelper.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
 #include "combat/presentation/api/IEncounterHelper.h"
@@ -10,7 +11,6 @@
 #include "core/StaticCh.h"
 #include "engine/EngineLog.h"
 #include "engine/tween/Animator.h"
-#include "map/entities/MapHelper.h"
 #include "progression/api/QuestTrackerEvents.h"
 #include "protocol/core/Trigger.msg.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
@@ -110,14 +110,9 @@ void QuestGiverController::Dispose()
 
 void QuestGiverController::CheckForModalUpdate(const Map::EntityInteraction& interaction)
 {
-    if (interaction.EntityType != Map::MapEntityKind::EncounterSpawn)
-        return;
-    const auto spawn = Map::Entities::MapHelper::GetEncounterSpawnEntity(interaction.EntityId);
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    if (!spawn || encounters == nullptr)
-        return;
-    const auto encounter = encounters->GetEncounterProtoById(spawn->RefEncEncounterId);
-    if (encounter && encounter->TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefQgQuestGiver)
+    const auto found = FindSpawnEncounter(interaction);
+    if (found && found->Encounter &&
+        found->Encounter->TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefQgQuestGiver)
         UpdateModalConfirmation(interaction);
 }
 

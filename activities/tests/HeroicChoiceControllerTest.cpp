@@ -45,49 +45,6 @@ using testing::IsEmpty;
 constexpr Engine::Color kEnabled(0, 0, 0, 1);
 constexpr Engine::Color kDisabled(0.5F, 0.5F, 0.5F, 1);
 
-// Encounter templates by id, each naming its heroic choice.
-class ChoiceEncounters final : public Combat::Presentation::IEncounterHelper
-{
-public:
-    std::map<std::string, std::string> Choices; // encounter id -> heroic choice id
-    std::set<std::string> Combats;
-
-    [[nodiscard]] std::optional<Protos::Gmt::EncounterProto> GetEncounterProtoById(std::string_view id) const override
-    {
-        Protos::Gmt::EncounterProto encounter;
-        if (const auto found = Choices.find(std::string(id)); found != Choices.end())
-            encounter.SetRefHchHeroicChoice(found->second);
-        else if (Combats.contains(std::string(id)))
-            encounter.SetRefEncoCombat("combat");
-        else
-            return std::nullopt;
-        return encounter;
-    }
-    [[nodiscard]] std::optional<std::string> GetAssociatedMission(const Protos::EncounterSpawnProto&) const override
-    {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
-    GetCcodProtoFromEncId(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view) const override { return 0; }
-    [[nodiscard]] std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty&) const override { return 1; }
-    [[nodiscard]] std::optional<std::string>
-    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory) const override
-    {
-        return std::nullopt;
-    }
-    void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto*, UI::Framework::IImageElement& icon,
-                              UI::Framework::ITextElement& title, UI::Framework::IImageElement& photo) const override
-    {
-        icon.SetActive(false);
-        title.SetActive(false);
-        photo.SetActive(false);
-    }
-};
-
 // Keeps each resolve; the test answers it.
 class HeldResolves final : public IHeroicChoiceManager
 {
@@ -106,32 +63,6 @@ public:
     {
         Resolves.push_back({std::string(encounterId), choice, std::move(onSuccess), std::move(onFailure)});
     }
-};
-
-class RoadLines final : public IActivityRoadObserver
-{
-public:
-    RoadLines() { ActivityRoad::SetObserver(this); }
-    ~RoadLines() override { ActivityRoad::SetObserver(nullptr); }
-    RoadLines(const RoadLines&) = delete;
-    RoadLines& operator=(const RoadLines&) = delete;
-
-    void OnHeroicChoiceOverview(std::string_view entity, std::size_t options, unsigned likes) override
-    {
-        Lines.push_back(std::string(entity) + ": overview, " + std::to_string(options) + " options, likes " +
-                        std::to_string(likes));
-    }
-    void OnHeroicChoiceOption(std::string_view entity, int index, std::string_view state) override
-    {
-        Lines.push_back(std::string(entity) + ": option " + std::to_string(index) + " " + std::string(state));
-    }
-    void OnHeroicChoiceResolved(std::string_view entity, int index, std::string_view status,
-                                std::size_t rewardBoxes) override
-    {
-        Lines.push_back(std::string(entity) + ": option " + std::to_string(index) + " -> " + std::string(status) +
-                        ", " + std::to_string(rewardBoxes) + " reward boxes");
-    }
-    std::vector<std::string> Lines;
 };
 
 struct Sent
@@ -263,18 +194,20 @@ protected:
     Map::Screens::Testing::ElementStage Stage;
     Map::Entities::Testing::Sources World;
     ::Ruvadi::State::Rules::GmtStore Store;
-    Core::Singleton<::Ruvadi::State::IGmtManager>::Restore StoreSwap = Core::Singleton<::Ruvadi::State::IGmtManager>::Temp(Store);
-    ChoiceEncounters Encounters;
+    Core::Singleton<::Ruvadi::State::IGmtManager>::Restore StoreSwap =
+        Core::Singleton<::Ruvadi::State::IGmtManager>::Temp(Store);
+    Testing::ChoiceEncounters Encounters;
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore EncountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Encounters);
     Map::Screens::Testing::AffordingVault Vault;
-    Core::Singleton<::Ruvadi::State::IVaultManager>::Restore VaultSwap = Core::Singleton<::Ruvadi::State::IVaultManager>::Temp(Vault);
+    Core::Singleton<::Ruvadi::State::IVaultManager>::Restore VaultSwap =
+        Core::Singleton<::Ruvadi::State::IVaultManager>::Temp(Vault);
     Map::Screens::Testing::RecordingParts Parts;
     Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
         Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);
     HeldResolves Manager;
     Core::Singleton<IHeroicChoiceManager>::Restore ManagerSwap = Core::Singleton<IHeroicChoiceManager>::Temp(Manager);
-    RoadLines Road;
+    Testing::ActivityLines Road;
     Sent Events;
     std::vector<Cinematics::PlayCinematicArgs> Played;
     std::unique_ptr<HeroicChoiceController> Controller;

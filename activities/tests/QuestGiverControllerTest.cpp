@@ -91,27 +91,6 @@ public:
     int Clears = 0;
 };
 
-// The road's hooks as lines.
-class RoadLines final : public IActivityRoadObserver
-{
-public:
-    RoadLines() { ActivityRoad::SetObserver(this); }
-    ~RoadLines() override { ActivityRoad::SetObserver(nullptr); }
-    RoadLines(const RoadLines&) = delete;
-    RoadLines& operator=(const RoadLines&) = delete;
-
-    void OnQuestGiverOffered(std::string_view entity, std::string_view quest, bool acceptEnabled) override
-    {
-        Lines.push_back(std::string(entity) + ": " + std::string(quest) + " offered, accept " +
-                        (acceptEnabled ? "enabled" : "disabled"));
-    }
-    void OnQuestGiverOutcome(std::string_view entity, std::string_view outcome) override
-    {
-        Lines.push_back(std::string(entity) + ": " + std::string(outcome));
-    }
-    std::vector<std::string> Lines;
-};
-
 // What the screen sent to the others.
 struct Sent
 {
@@ -213,7 +192,7 @@ protected:
     Progression::Testing::NamedConditions Conditions;
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
-    RoadLines Road;
+    Testing::ActivityLines Road;
     Sent Events;
     std::unique_ptr<QuestGiverController> Controller;
 };

@@ -46,18 +46,6 @@ protected:
         request.Choice = choice;
         return request;
     }
-    // The vault quantities of the last delta, by item.
-    std::map<std::string, int> LastVaultDelta() const
-    {
-        std::map<std::string, int> held;
-        if (Deltas.empty())
-            return held;
-        for (const auto& entry : Deltas.back().InventoryItem)
-            if (auto record = RuvadiInventoryItemProto::ParseFrom(entry.Item());
-                record && record->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
-                held[record->PlayerVaultItem().RefViId] = record->PlayerVaultItem().Quantity;
-        return held;
-    }
 };
 
 TEST_F(FakeActivitiesTest, AQuestGiverEncounterAddsItsQuestUnderTheGiversNameOnce)

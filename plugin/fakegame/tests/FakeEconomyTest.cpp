@@ -47,18 +47,6 @@ protected:
         request.BeaconItemId = std::move(id);
         return request;
     }
-    // The vault quantities of the last delta, by item.
-    std::map<std::string, int> LastVaultDelta() const
-    {
-        std::map<std::string, int> held;
-        if (Deltas.empty())
-            return held;
-        for (const auto& entry : Deltas.back().InventoryItem)
-            if (auto record = RuvadiInventoryItemProto::ParseFrom(entry.Item());
-                record && record->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
-                held[record->PlayerVaultItem().RefViId] = record->PlayerVaultItem().Quantity;
-        return held;
-    }
     [[nodiscard]] int Held(const std::string& id) const { return Game->Vault()->Held(id); }
 };
 

@@ -5,11 +5,14 @@
 
 #include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Ruvadi::FakeGame::Testing
 {
@@ -41,6 +44,20 @@ protected:
         EXPECT_TRUE(id);
         Frame();
         return reply;
+    }
+
+    // The vault quantities of the last delta, by item.
+    [[nodiscard]] std::map<std::string, int> LastVaultDelta() const
+    {
+        using Protos::Inventory::RuvadiInventoryItemProto;
+        std::map<std::string, int> held;
+        if (Deltas.empty())
+            return held;
+        for (const auto& entry : Deltas.back().InventoryItem)
+            if (auto record = RuvadiInventoryItemProto::ParseFrom(entry.Item());
+                record && record->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+                held[record->PlayerVaultItem().RefViId] = record->PlayerVaultItem().Quantity;
+        return held;
     }
 
     std::unique_ptr<FakeGameServer> Game;
