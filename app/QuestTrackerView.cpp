@@ -260,8 +260,8 @@ Engine::GameObject* QuestTrackerView::Build(Engine::Runtime& runtime, Engine::Ga
     const auto row = RowTemplate(runtime);
     AddList(*root, "qt_rect_parent/qt_tab_quests/qt_list_quests", doc, id, "quest_list_item_",
             ListTemplate(runtime, row));
-    AddList(*root, "qt_rect_parent/qt_tab_campaign/qt_list_campaign_missions", doc, id, "campaign_mission_list_item_",
-            row);
+    AddList(*root, "qt_rect_parent/qt_tab_campaign/MissionsView/qt_list_campaign_missions", doc, id,
+            "campaign_mission_list_item_", row);
     // The confirmation shows the quest in a row of its own, bound by its full ids.
     if (Engine::GameObject* holder =
             Node(*root, "qt_rect_parent/qt_rect_quest_remove_confirmation/quest_to_remove", doc))

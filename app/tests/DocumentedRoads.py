@@ -598,15 +598,25 @@ TABLE = [
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.
-    # The quest tracker opened as the hub's missions button does, over the map: the lists as the campaign data built
-    # them (the story's current mission, the spawn list's two free slots), then the campaign tab's button; the
-    # picture shows the quests tab with its three lists.
-    Case("quest-tracker", [Run(["--login", "guest", "--quest-tracker", "campaign", "--screenshot",
-                                "{case}/tracker.png"],
-                               lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [] (max 2)"),
-                                      exact("quest tracker: campaign tab, 1 campaigns, selected Story"), MAP_READY],
-                               absent=[app(r"step quest-tracker failed.*")],
-                               pictures=[("tracker.png", 1080, 2340)], last=MAP_READY)]),
+    # The quest tracker opened as the hub's missions button does, once the tapped quest giver's quest is accepted: the
+    # quest in the spawn list, then (its task finished by the fake) in the ready list with a slot freed, the claim
+    # and its rewards; a second run keeps the quest and presses the campaign tab, its picture showing the quests tab
+    # with the story's current mission and the spawn quest.
+    Case("quest-tracker", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
+             "complete:FixtureQuest,claim:FixtureQuest"],
+            lines=[LANDING, exact("quest giver giver-35: FixtureQuest offered, accept enabled"),
+                   exact("quest giver giver-35: ADD_QUEST -> SUCCESS"),
+                   exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"),
+                   exact("fake game: CLAIM_QUEST_REWARD FixtureQuest -> SUCCESS"),
+                   exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker", "campaign",
+             "--screenshot", "{case}/tracker.png"],
+            lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("quest tracker: campaign tab, 1 campaigns, selected Story"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], pictures=[("tracker.png", 1080, 2340)], last=MAP_READY)]),
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
                         "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],

@@ -539,6 +539,8 @@ std::optional<QuestListItemSubController::Outcome> QuestListItemSubController::U
     v.HeaderText->SetText(Core::Format("Task.{0}.Name", quest.Id()), {});
     v.Description->SetText(Core::Format("Task.{0}.Description", quest.TaskObject()->TaskId()), {});
     v.CampaignInfoText->SetActive(false);
+    // A spawn quest has no parent mission to finish first.
+    v.LockedCompletedParentReqText->SetActive(false);
 
     const std::string& image =
         !giver->U3DRefQuestImage.empty() ? giver->U3DRefQuestImage : quest.TaskObject()->TaskProto().U3DRefTaskIcon;
