@@ -600,7 +600,7 @@ TABLE = [
     # cutscene's lines, and the vault pushed again once the reveal is over.
     # The quest tracker opened as the hub's missions button does, once the tapped quest giver's quest is accepted: the
     # quest in the spawn list, then (its task finished by the fake) in the ready list with a slot freed, the claim
-    # and its rewards; a second run keeps the quest and presses the campaign tab, its picture showing the quests tab
+    # and its rewards; a second run removes it through the confirmation; a third keeps it and presses the campaign tab, its picture showing the quests tab
     # with the story's current mission and the spawn quest.
     Case("quest-tracker", [
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
@@ -611,6 +611,13 @@ TABLE = [
                    exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"),
                    exact("fake game: CLAIM_QUEST_REWARD FixtureQuest -> SUCCESS"),
                    exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
+             "remove:FixtureQuest"],
+            lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("fake game: REMOVE_QUEST FixtureQuest -> SUCCESS"),
+                   exact("quest tracker: ready [], campaign [Story], spawn [] (max 2)"),
+                   exact("quest tracker: remove FixtureQuest -> SUCCESS"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker", "campaign",
              "--screenshot", "{case}/tracker.png"],
