@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,16 +182,28 @@ struct World
 };
 
 // One refresh as an inventory update that changed a quest brings it: the quest map and the campaign tab again.
+// The campaign manager over the world's templates and the tracker after its first build.
+struct Tracked
+{
+    Progression::Campaign::CampaignManager Campaigns;
+    Core::Singleton<Progression::ICampaignManager>::Restore CampaignsSwap;
+    std::unique_ptr<Progression::QuestTracker::QuestTrackerController> Tracker;
+
+    Tracked()
+    {
+        Campaigns.SyncTemplates();
+        Campaigns.RebuildActiveMissions();
+        CampaignsSwap = Core::Singleton<Progression::ICampaignManager>::Temp(Campaigns);
+        Tracker = std::make_unique<Progression::QuestTracker::QuestTrackerController>();
+        Core::StaticCh<Progression::EvtCampaignDataReadyToUse>::Send({}); // the first build
+    }
+};
+
 void QuestTrackerRebuild(benchmark::State& state)
 {
     World world;
-    Progression::Campaign::CampaignManager campaigns;
-    campaigns.SyncTemplates();
-    campaigns.RebuildActiveMissions();
-    Core::Singleton<Progression::ICampaignManager>::Restore campaignsSwap =
-        Core::Singleton<Progression::ICampaignManager>::Temp(campaigns);
-    Progression::QuestTracker::QuestTrackerController tracker;
-    Core::StaticCh<Progression::EvtCampaignDataReadyToUse>::Send({}); // the first build
+    Tracked tracked;
+    auto& tracker = *tracked.Tracker;
     int progress = 3;
     std::int64_t refreshes = 0;
     const auto triggersBefore = world.Triggers.Activated;
@@ -220,15 +233,9 @@ BENCHMARK(QuestTrackerRebuild)->Unit(benchmark::kMicrosecond);
 void QuestMapOnly(benchmark::State& state)
 {
     World world;
-    Progression::Campaign::CampaignManager campaigns;
-    campaigns.SyncTemplates();
-    campaigns.RebuildActiveMissions();
-    Core::Singleton<Progression::ICampaignManager>::Restore campaignsSwap =
-        Core::Singleton<Progression::ICampaignManager>::Temp(campaigns);
-    Progression::QuestTracker::QuestTrackerController tracker;
-    Core::StaticCh<Progression::EvtCampaignDataReadyToUse>::Send({});
+    Tracked tracked;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tracker.QuestItemToMap().size());
+        benchmark::DoNotOptimize(tracked.Tracker->QuestItemToMap().size());
 }
 BENCHMARK(QuestMapOnly)->Unit(benchmark::kMicrosecond);
 

@@ -370,29 +370,33 @@ void QuestTrackerController::OnScreenOpened()
 
 void QuestTrackerController::SendQuestTrackerOpenedTrigger() const
 {
-    auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get(); // Get: a run without the trigger bus
-    if (triggers == nullptr)
-        return;
-    Protos::Common::TriggerProto trigger;
-    auto& open = trigger.MutableScreenOpenTrigger();
-    open.RefSciScreenInfoId = std::string(UIScreenConst::MapId);
-    auto& data = open.Context.Mutable().Data;
-    if (!data.Contains(std::string(UIScreenConst::MapOverlay)))
-        data[std::string(UIScreenConst::MapOverlay)].SetStringData(std::string(UIScreenConst::QuestTracker));
-    triggers->ActivateTrigger(trigger);
+    SendQuestTrackerScreenTrigger(true);
 }
 
 void QuestTrackerController::SendQuestTrackerClosedTrigger() const
+{
+    SendQuestTrackerScreenTrigger(false);
+}
+
+// The map's screen-open or screen-close trigger with {"mapoverlay": "questtracker"}: what tutorials and story steps
+// that wait for the tracker listen to.
+void QuestTrackerController::SendQuestTrackerScreenTrigger(bool opened) const
 {
     auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get(); // Get: a run without the trigger bus
     if (triggers == nullptr)
         return;
     Protos::Common::TriggerProto trigger;
-    auto& close = trigger.MutableScreenCloseTrigger();
-    close.RefSciScreenInfoId = std::string(UIScreenConst::MapId);
-    auto& data = close.Context.Mutable().Data;
-    if (!data.Contains(std::string(UIScreenConst::MapOverlay)))
-        data[std::string(UIScreenConst::MapOverlay)].SetStringData(std::string(UIScreenConst::QuestTracker));
+    const auto fill = [](auto& screen)
+    {
+        screen.RefSciScreenInfoId = std::string(UIScreenConst::MapId);
+        auto& data = screen.Context.Mutable().Data;
+        if (!data.Contains(std::string(UIScreenConst::MapOverlay)))
+            data[std::string(UIScreenConst::MapOverlay)].SetStringData(std::string(UIScreenConst::QuestTracker));
+    };
+    if (opened)
+        fill(trigger.MutableScreenOpenTrigger());
+    else
+        fill(trigger.MutableScreenCloseTrigger());
     triggers->ActivateTrigger(trigger);
 }
 

@@ -193,6 +193,7 @@ private:
     void PresentRewards(std::vector<Protos::Rpc::RewardBoxResultsProto> rewards) const;
     void SendQuestTrackerOpenedTrigger() const;
     void SendQuestTrackerClosedTrigger() const;
+    void SendQuestTrackerScreenTrigger(bool opened) const;
     void OnScreenOpened();
     void OnInventoryUpdated();
     void OnCampaignDataReadyToUse();
