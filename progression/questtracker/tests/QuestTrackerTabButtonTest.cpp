@@ -1,9 +1,10 @@
 // The quest tracker's tab button: the selected look (colours, scale, title size, the enabled mark) and back.
 
+#include "progression/questtracker/QuestTrackerTabButton.h"
+
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "progression/questtracker/QuestTrackerTabButton.h"
 #include "ui/framework/tests/ControlTestKit.h"
 
 #include <gtest/gtest.h>
