@@ -3,11 +3,13 @@
 #include "app/AppLog.h"
 #include "boot/BuiltInScenes.h"
 #include "core/Format.h"
+#include "core/LogGroup.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/WeakRef.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -24,8 +26,12 @@
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/framework/api/IUIElementInteractable.h"
+#include "ui/framework/controls/AbstractUIControl.h"
+#include "ui/framework/elements/TabViewElement.h"
 #include "ui/framework/text/TextRider.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -181,51 +187,83 @@ void BindAnimator(Engine::GameObject& root)
     control.SetId(Core::Format("{0}.transition_animator", kId));
 }
 
-// The two tab buttons switch the pages and turn each tab to its look.
+// The view of the tracker's tab view element: the element's tab shows its page and hides the other, and turns each
+// tab button to its look; a tab button's tap selects its page at once and tells the element.
+class QuestTrackerTabPages final : public UI::Framework::AbstractUIControl<UI::Framework::TabViewElementData>
+{
+public:
+    std::array<Engine::ObjectRef, 2> Pages;
+    std::array<Progression::QuestTracker::QuestTrackerTabButton*, 2> Tabs{};
+
+    void Select(int index)
+    {
+        for (std::size_t k = 0; k < Pages.size(); ++k)
+        {
+            if (Engine::GameObject* page = Pages[k].Get())
+                page->SetActive(static_cast<int>(k) == index);
+            if (Tabs[k] != nullptr)
+                Tabs[k]->SetSelected(static_cast<int>(k) == index);
+        }
+    }
+    void OnTapped(int index)
+    {
+        Select(index);
+        if (auto* element = dynamic_cast<UI::Framework::IUIElementInteractable<int>*>(Element()))
+            element->OnInteraction(index);
+    }
+
+protected:
+    [[nodiscard]] const Core::LogGroup& Log() const override
+    {
+        static const Core::LogGroup& s_log =
+            Core::LogGroup::Create("ui.quest_tracker_tab_pages", Core::LogLevel::Error);
+        return s_log;
+    }
+    void Init() override {}
+    void OnNewElement() override { OnElementData(); }
+    void OnElementData() override
+    {
+        if (Element() != nullptr)
+            Select(Element()->GetData().JumpToPageIndex);
+    }
+    void OnCleanup() override {}
+};
+
+// The two tab buttons with their looks, and the pages' control bound to "qt_tab_view".
 void BindTabs(Engine::GameObject& root, std::string_view document)
 {
-    Engine::GameObject* quests = Node(root, "qt_rect_parent/qt_tab_quests", document);
-    Engine::GameObject* campaign = Node(root, "qt_rect_parent/qt_tab_campaign", document);
-    Progression::QuestTracker::QuestTrackerTabButton* tabs[2] = {nullptr, nullptr};
+    Engine::GameObject* parent = Node(root, "qt_rect_parent", document);
+    if (parent == nullptr)
+        return;
+    auto& pages = parent->AddComponent<QuestTrackerTabPages>();
+    pages.SetId(Core::Format("{0}.qt_tab_view", kId));
+    pages.Pages = {Engine::ObjectRef(Node(root, "qt_rect_parent/qt_tab_quests", document)),
+                   Engine::ObjectRef(Node(root, "qt_rect_parent/qt_tab_campaign", document))};
     const char* paths[2] = {"qt_rect_parent/Tabs/qt_btn_quests_tab", "qt_rect_parent/Tabs/qt_btn_campaign_tab"};
-    for (int t = 0; t < 2; ++t)
-        if (Engine::GameObject* node = Node(root, paths[t], document))
-        {
-            auto& tab = node->AddComponent<Progression::QuestTracker::QuestTrackerTabButton>();
-            tab._tabBg = Engine::ObjectRef(node);
-            tab._tabTitleText = Engine::ObjectRef(Engine::LayoutPaths::FindObject(*node, "Label"));
-            tab._tabSelectedScale = {1.0f, 1.0f, 1.0f}; // the header's layout keeps both the same size
-            // The theme's primary and secondary buttons, with their white labels.
-            tab._selectedColor = Engine::Color::FromHex("#2A62D4").value_or(Engine::Color::White());
-            tab._unselectedColor = Engine::Color::FromHex("#3A4560").value_or(Engine::Color::White());
-            tab._selectedTextColor = Engine::Color::White();
-            tab._unselectedTextColor = Engine::Color::White();
-            tabs[t] = &tab;
-        }
     for (int t = 0; t < 2; ++t)
     {
         Engine::GameObject* node = Node(root, paths[t], document);
-        auto* button = node != nullptr ? node->GetComponent<Engine::Button>() : nullptr;
-        if (button == nullptr)
+        if (node == nullptr)
             continue;
-        const Engine::ObjectRef questsPage(quests);
-        const Engine::ObjectRef campaignPage(campaign);
-        button->OnClick().AddListener(
-            [questsPage, campaignPage, tabs, t]
-            {
-                if (Engine::GameObject* page = questsPage.Get())
-                    page->SetActive(t == Tracker::MISSIONS_QUEST_TAB_IDX);
-                if (Engine::GameObject* page = campaignPage.Get())
-                    page->SetActive(t == Tracker::CAMPAIGN_QUEST_TAB_IDX);
-                for (int k = 0; k < 2; ++k)
-                    if (tabs[k] != nullptr)
-                        tabs[k]->SetSelected(k == t);
-            });
+        auto& tab = node->AddComponent<Progression::QuestTracker::QuestTrackerTabButton>();
+        tab._tabBg = Engine::ObjectRef(node);
+        tab._tabTitleText = Engine::ObjectRef(Engine::LayoutPaths::FindObject(*node, "Label"));
+        tab._tabSelectedScale = {1.0f, 1.0f, 1.0f}; // the header's layout keeps both the same size
+        // The theme's primary and secondary buttons, with their white labels.
+        tab._selectedColor = Engine::Color::FromHex("#2A62D4").value_or(Engine::Color::White());
+        tab._unselectedColor = Engine::Color::FromHex("#3A4560").value_or(Engine::Color::White());
+        tab._selectedTextColor = Engine::Color::White();
+        tab._unselectedTextColor = Engine::Color::White();
+        pages.Tabs[static_cast<std::size_t>(t)] = &tab;
+        if (auto* button = node->GetComponent<Engine::Button>())
+            button->OnClick().AddListener(
+                [control = Engine::MakeWeakRef(&pages), t]
+                {
+                    if (auto* shown = control.Get())
+                        shown->OnTapped(t);
+                });
     }
-    if (tabs[0] != nullptr)
-        tabs[0]->SetSelected(true);
-    if (tabs[1] != nullptr)
-        tabs[1]->SetSelected(false);
+    pages.Select(Tracker::MISSIONS_QUEST_TAB_IDX);
 }
 
 } // namespace

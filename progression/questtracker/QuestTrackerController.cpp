@@ -188,9 +188,20 @@ QuestTrackerController::QuestTrackerController()
     m_cancelDeleteButton = button("qt_btn_cancel_delete", call([](QuestTrackerController& c) { c.OnBackPressed(); }));
     m_questCategoryTabView =
         Framework::MakeElement<Framework::TabViewElement>(std::string("qt_tab_view"), id, MISSIONS_QUEST_TAB_IDX);
-    m_questTabButton = button("qt_btn_quests_tab", call([](QuestTrackerController& c) { c.UpdateQuestList(); }));
+    // Each tab button rebuilds its tab and selects it in the tab view (whose control shows its page).
+    m_questTabButton = button("qt_btn_quests_tab", call(
+                                                       [](QuestTrackerController& c)
+                                                       {
+                                                           c.UpdateQuestList();
+                                                           c.m_questCategoryTabView->JumpToTab(MISSIONS_QUEST_TAB_IDX);
+                                                       }));
     m_campaignTabButton =
-        button("qt_btn_campaign_tab", call([](QuestTrackerController& c) { c.UpdateCampaignTab(true); }));
+        button("qt_btn_campaign_tab", call(
+                                          [](QuestTrackerController& c)
+                                          {
+                                              c.UpdateCampaignTab(true);
+                                              c.m_questCategoryTabView->JumpToTab(CAMPAIGN_QUEST_TAB_IDX);
+                                          }));
     m_prevCampaignBtn = button("qt_btn_prev_campaign", call([](QuestTrackerController& c) { c.OnPreviousCampaign(); }));
     m_nextCampaignBtn = button("qt_btn_next_campaign", call([](QuestTrackerController& c) { c.OnNextCampaign(); }));
     m_questScrollRect = list("qt_list_quests");
