@@ -150,6 +150,26 @@ std::shared_ptr<const Engine::ObjectTemplate> ListTemplate(Engine::Runtime& runt
         });
 }
 
+// A chapter of the campaign tab: its label, its locked cover and its button (the chapter item's elements).
+std::shared_ptr<const Engine::ObjectTemplate> ChapterTemplate(Engine::Runtime& runtime)
+{
+    auto document = Load(runtime, QuestTrackerView::kChapterDocument);
+    if (document == nullptr)
+        return nullptr;
+    return std::make_shared<Engine::ObjectTemplate>(
+        "ChapterItem",
+        [document](Engine::Runtime& engine) -> Engine::GameObject&
+        {
+            Engine::GameObject& item = document->Instantiate(engine);
+            const auto doc = QuestTrackerView::kChapterDocument;
+            AddControl<Controls::BasicTextUIControl>(item, "list_txt_chapter", doc, "");
+            AddControl<Controls::RectUIControl>(item, "list_rect_locked", doc, "");
+            if (auto* button = AddControl<Controls::BasicButtonUIControl>(item, ".", doc, ""))
+                button->SetId("list_btn_main");
+            return item;
+        });
+}
+
 // "Hide" plays the hide and raises "missions-hide" at its end; "DeletePopup" false plays the confirmation's hide and
 // raises "missions-delete-hide".
 void BindAnimator(Engine::GameObject& root)
@@ -298,6 +318,8 @@ Engine::GameObject* QuestTrackerView::Build(Engine::Runtime& runtime, Engine::Ga
     const auto row = RowTemplate(runtime);
     AddList(*root, "qt_rect_parent/qt_tab_quests/qt_list_quests", doc, id, "quest_list_item_",
             ListTemplate(runtime, row));
+    AddList(*root, "qt_rect_parent/qt_tab_campaign/qt_list_campaign_chapters", doc, id, "campaign_chapter_list_item_",
+            ChapterTemplate(runtime));
     AddList(*root, "qt_rect_parent/qt_tab_campaign/MissionsView/qt_list_campaign_missions", doc, id,
             "campaign_mission_list_item_", row);
     // The confirmation shows the quest in a row of its own, bound by its full ids.

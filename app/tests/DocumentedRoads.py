@@ -600,8 +600,9 @@ TABLE = [
     # cutscene's lines, and the vault pushed again once the reveal is over.
     # The quest tracker opened as the hub's missions button does, once the tapped quest giver's quest is accepted: the
     # quest in the spawn list, then (its task finished by the fake) in the ready list with a slot freed, the claim
-    # and its rewards; a second run removes it through the confirmation; a third keeps it and presses the campaign tab, its picture showing the quests tab
-    # with the story's current mission and the spawn quest.
+    # and its rewards; a second run removes it through the confirmation; a third keeps it and presses the campaign
+    # tab (its picture: the story's chapters and current mission); a fourth finishes its task (its picture: the
+    # quest ready to collect).
     Case("quest-tracker", [
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
              "complete:FixtureQuest,claim:FixtureQuest"],
@@ -620,10 +621,14 @@ TABLE = [
                    exact("quest tracker: remove FixtureQuest -> SUCCESS"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker", "campaign",
-             "--screenshot", "{case}/tracker.png"],
+             "--screenshot", "{case}/campaign.png"],
             lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
                    exact("quest tracker: campaign tab, 1 campaigns, selected Story"), MAP_READY],
-            absent=[app(r"step quest-tracker failed.*")], pictures=[("tracker.png", 1080, 2340)], last=MAP_READY)]),
+            absent=[app(r"step quest-tracker failed.*")], pictures=[("campaign.png", 1080, 2340)], last=MAP_READY),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
+             "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
+            lines=[LANDING, exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], pictures=[("ready.png", 1080, 2340)], last=MAP_READY)]),
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
                         "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],
