@@ -595,9 +595,6 @@ TABLE = [
         pictures=[("panel.png", 1080, 2340)],
         pixels=[("panel.png", 200, 1314, (42, 98, 212)), ("panel.png", 200, 600, (30, 39, 56)),
                 ("panel.png", 540, 300, (16, 22, 35))], last=MAP_READY)]),
-    # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
-    # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
-    # cutscene's lines, and the vault pushed again once the reveal is over.
     # The quest tracker opened as the hub's missions button does, once the tapped quest giver's quest is accepted: the
     # quest in the spawn list, then (its task finished by the fake) in the ready list with a slot freed, the claim
     # and its rewards; a second run removes it through the confirmation; a third keeps it and presses the campaign
@@ -629,6 +626,9 @@ TABLE = [
              "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
             lines=[LANDING, exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], pictures=[("ready.png", 1080, 2340)], last=MAP_READY)]),
+    # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
+    # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
+    # cutscene's lines, and the vault pushed again once the reveal is over.
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
                         "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],
