@@ -7,6 +7,7 @@
 #include "progression/api/CampaignEvents.h"
 #include "progression/api/QuestTrackerEvents.h"
 #include "progression/questtracker/tests/QuestTrackerTestKit.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +249,58 @@ TEST_F(QuestRow, AMissionToActivateOffersOnlyTheFullArea)
     EXPECT_TRUE(v.PlateMissionNew->GetData()._isActive);
     EXPECT_FALSE(row->IsRemovable());
 }
+
+struct LockedCase
+{
+    const char* Name;
+    std::optional<int> Below; // the mission asks for a player level below this one; none: no level test
+    std::optional<std::string> Shown;
+};
+
+class LockedRow : public QuestRow, public testing::WithParamInterface<LockedCase>
+{
+};
+
+TEST_P(LockedRow, ALockedMissionShowsTheLevelItAsksWithTwoDigits)
+{
+    const auto& c = GetParam();
+    State::Testing::FixedLevelPlayer player;
+    const auto playerSwap = Core::Singleton<State::IPlayerManager>::Temp(player);
+    std::vector<RuvadiGMTProto> templates{
+        Campaign::Testing::CampaignTemplate("CA_Story", "Story"),
+        Campaign::Testing::ChaptersTemplate("Story", {{{"M3"}}}),
+        Campaign::Testing::MissionTemplate(
+            {.Id = "M3", .Kind = Campaign::Testing::NodeKind::Cinematic, .Requirement = c.Below ? "Level" : ""})};
+    if (c.Below)
+    {
+        RuvadiGMTProto condition;
+        condition.TemplateId = "COND_Level";
+        auto& test = condition.MutableConditional().MutableNumTest();
+        test.Left.Mutable().MutableEntitlement().RefEnEntitlementId = "PlayerLevel";
+        test.Op = Protos::Gmt::NumTest::Types::OpEnum::OP_LESS;
+        test.Right.Mutable().SetValue(*c.Below);
+        templates.push_back(condition);
+    }
+    SetQuestTemplates({}, std::move(templates));
+    const auto* mission = Campaigns->GetCampaignMissionData("M3");
+    ASSERT_NE(mission, nullptr);
+
+    const auto row = Row(CampaignQuest(*mission, false, false));
+    const auto& requirement = *row->View().LockedQuestReqText;
+    EXPECT_TRUE(row->View().LockedQuestRect->GetData()._isActive);
+    EXPECT_FALSE(row->IsShowActivateButton());
+    EXPECT_EQ(requirement.GetData()._isActive, c.Shown.has_value());
+    if (c.Shown)
+    {
+        EXPECT_EQ(requirement.GetData()._text, "UI.Campaign.Label.req_player_level");
+        EXPECT_EQ(TokensOf(requirement), std::vector<std::string>{*c.Shown});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockedRow,
+                         testing::Values(LockedCase{"Twelve", 12, "12"}, LockedCase{"Five", 5, "05"},
+                                         LockedCase{"NoLevelTest", std::nullopt, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(QuestRow, ACampaignRowShowsTheCampaignIconOnTheQuestsTabAndTheMissionTypeOnTheCampaignTab)
 {
