@@ -350,6 +350,22 @@ TEST_F(CampaignTab, WithoutACampaignTheArrowsSelectNothing)
     EXPECT_EQ(Controller->CampaignDotCount(), 0U);
 }
 
+TEST_F(CampaignTab, ASelectionPastAListThatShrankFallsBackToTheFirstCampaign)
+{
+    MakeCampaigns(3);
+    Controller->PrevCampaignButton().GetData()._actionClick();
+    ASSERT_EQ(Controller->SelectedCampaignIdx(), 2);
+
+    // The last campaign's only mission is played: it has no current mission, and the tracker's next refresh sees two.
+    std::vector<Corvane::Platform::Internal::Protos::InventoryItemProto> entries;
+    entries.push_back(State::Testing::Entry(ProgressRecord("C2", {{ChapterMarks{{{"MC2", Mark::Done}}, true}}})));
+    ASSERT_TRUE(Stage.Apply(std::move(entries)));
+
+    EXPECT_EQ(Controller->CampaignDotCount(), 2U);
+    EXPECT_EQ(Controller->SelectedCampaignIdx(), 0);
+    EXPECT_EQ(Controller->SelectedCampaignId(), "C0");
+}
+
 TEST_F(CampaignTab, TheChapterListStopsAtTheFirstInvisibleChapter)
 {
     MakeCampaigns(1, true);
