@@ -10,6 +10,7 @@
 #include "progression/api/ICampaignManager.h"
 #include "progression/campaign/CampaignManager.h"
 #include "progression/questtracker/QuestTrackerController.h"
+#include "progression/questtracker/tests/StillClock.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/api/IClockManager.h"
@@ -90,22 +91,6 @@ public:
     void ClearBadgeAndRemoveBadgeDisplay(const std::string&, const std::string&) override {}
 };
 
-class StillClock final : public State::IClockManager
-{
-public:
-    [[nodiscard]] State::ClockDateTime GetNow() const override { return {}; }
-    [[nodiscard]] State::ClockDateTime GetNowUtc() const override { return {}; }
-    [[nodiscard]] std::uint64_t GetNowUtcInSeconds() const override { return 1; }
-    [[nodiscard]] std::uint64_t GetNowUtcInMilliseconds() const override { return 1000; }
-    [[nodiscard]] std::int64_t GetDiff(std::uint64_t lhs, std::uint64_t rhs) const override
-    {
-        return static_cast<std::int64_t>(lhs - rhs);
-    }
-    [[nodiscard]] std::string GetTimeLeftStr(std::int64_t) const override { return {}; }
-    [[nodiscard]] std::int64_t DateTimeToMs(State::ClockDateTime) const override { return 0; }
-    [[nodiscard]] State::ClockDateTime MsToDateTime(std::int64_t) const override { return {}; }
-};
-
 std::string Id(const char* prefix, int n)
 {
     return std::string(prefix) + std::to_string(n);
@@ -123,7 +108,7 @@ struct World
     Core::Singleton<UI::Framework::IUIManager>::Restore UiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(Ui);
     Core::Singleton<UI::Framework::IElementRegistry>::Restore RegistrySwap =
         Core::Singleton<UI::Framework::IElementRegistry>::Temp(Ui);
-    StillClock Clock;
+    Progression::QuestTracker::Testing::StillClock Clock;
     Core::Singleton<State::IClockManager>::Restore ClockSwap = Core::Singleton<State::IClockManager>::Temp(Clock);
     Quests Held;
     Core::Singleton<State::IQuestGiverManager>::Restore QuestsSwap =

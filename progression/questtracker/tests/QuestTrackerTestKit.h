@@ -9,6 +9,7 @@
 #include "progression/api/ICampaignManager.h"
 #include "progression/campaign/tests/CampaignWorld.h"
 #include "progression/questtracker/QuestUIDataWrapper.h"
+#include "progression/questtracker/tests/StillClock.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/inventory/QuestGiverItem.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -214,23 +215,6 @@ public:
     {
         Cleared.emplace_back(featureId, badgeId);
     }
-};
-
-// A clock that stands still: the rows' tweens stamp their starts with it.
-class StillClock final : public State::IClockManager
-{
-public:
-    [[nodiscard]] State::ClockDateTime GetNow() const override { return {}; }
-    [[nodiscard]] State::ClockDateTime GetNowUtc() const override { return {}; }
-    [[nodiscard]] std::uint64_t GetNowUtcInSeconds() const override { return 1'800'000'000; }
-    [[nodiscard]] std::uint64_t GetNowUtcInMilliseconds() const override { return 1'800'000'000'000; }
-    [[nodiscard]] std::int64_t GetDiff(std::uint64_t lhs, std::uint64_t rhs) const override
-    {
-        return static_cast<std::int64_t>(lhs - rhs);
-    }
-    [[nodiscard]] std::string GetTimeLeftStr(std::int64_t) const override { return {}; }
-    [[nodiscard]] std::int64_t DateTimeToMs(State::ClockDateTime) const override { return 0; }
-    [[nodiscard]] State::ClockDateTime MsToDateTime(std::int64_t) const override { return {}; }
 };
 
 // The screen the tracker sees: "map" with the given contextual data, or another screen.
