@@ -562,7 +562,7 @@ TABLE = [
         last=MAP_READY)]),
     Case("tutorial-sample-missions", [Run(
         ["--login", "guest", "--tutorial-sample", "Missions", "--screenshot", "{case}/missions.png",
-         "--screenshot-frame", "335"],
+         "--screenshot-frame", "336"],
         lines=[LANDING, app(r"tutorial-sample: Missions started at frame \d+"),
                exact("tutorial Missions: target Hub_Controller.hub_missions_btn lifted at screen (921, 1928), "
                      "arrow ARROW_DOWN"), exact("tutorial-sample: tap at screen (921, 1928)"),

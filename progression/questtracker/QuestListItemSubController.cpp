@@ -860,6 +860,16 @@ void QuestListItemSubController::OnRewardPreview()
 
 void QuestListItemSubController::Dispose()
 {
+    Release(true);
+}
+
+void QuestListItemSubController::Retire()
+{
+    Release(false);
+}
+
+void QuestListItemSubController::Release(bool unlistElements)
+{
     if (m_disposed)
         return;
     m_disposed = true;
@@ -869,7 +879,7 @@ void QuestListItemSubController::Dispose()
     m_self.reset();
     // The parent's table shares the elements: take them out, so that a view bound later finds none of this row.
     // At shut-down the tables may have gone first, and with them every listing.
-    if (Core::Singleton<UI::Framework::IElementRegistry>::Get() != nullptr &&
+    if (unlistElements && Core::Singleton<UI::Framework::IElementRegistry>::Get() != nullptr &&
         Core::Singleton<Core::IUpdateManager>::Get() != nullptr)
         for (const auto& element : m_elements)
             element->UnregisterElement();

@@ -163,8 +163,11 @@ public:
     void OnClickAreaFull();
     void RemoveQuest();
 
-    // Drops the wrapper and the subscriptions; the row shows nothing more and its taps do nothing.
+    // Drops the wrapper and the subscriptions; the row shows nothing more and its taps do nothing. Its elements leave
+    // the parent's table, for a list that republishes its rows at once.
     void Dispose() override;
+    // The same, but the elements stay listed: at a logout, when the views that show them go with their scene.
+    void Retire();
 
     [[nodiscard]] const Elements& View() const { return m_view; }
     [[nodiscard]] const QuestUIDataWrapperPtr& Quest() const { return _questUIDataWrapper; }
@@ -189,6 +192,7 @@ private:
     };
 
     void RegisterBadge();
+    void Release(bool unlistElements);
     // Renders a campaign quest; gives whether the mission is done and has a replayable intro, or nothing when the
     // rendering stops early.
     struct Outcome

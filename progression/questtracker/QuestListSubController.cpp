@@ -214,6 +214,13 @@ void QuestListSubController::OnToggleQuestListVisibility()
     m_questListToggleUnexpanded->SetActive(!visible, false);
 }
 
+void QuestListSubController::Retire()
+{
+    for (const auto& row : _questItemSubControllers)
+        row->Retire();
+    _questItemSubControllers.clear();
+}
+
 void QuestListSubController::Dispose()
 {
     for (const auto& row : _questItemSubControllers)

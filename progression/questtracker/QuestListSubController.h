@@ -52,6 +52,8 @@ public:
     void OnToggleQuestListVisibility();
     // Disposes the rows.
     void Dispose() override;
+    // Retires the rows (their elements stay listed): at a logout.
+    void Retire();
 
     [[nodiscard]] const std::vector<std::shared_ptr<QuestListItemSubController>>& Rows() const
     {

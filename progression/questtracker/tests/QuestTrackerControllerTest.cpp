@@ -258,15 +258,17 @@ TEST_F(Tracker, RemovingAQuestAsksFirstThenClearsItsBadgeAndReportsTheDeletion)
     EXPECT_EQ(quest[0].QuestGiverTrigger().QuestGiverTriggerType, QuestGiverTriggerType::TRIGGER_QUEST_GIVER_DELETED);
 }
 
-TEST_F(Tracker, AfterALogoutTheConfirmationRowIsMadeAgainOnFirstUse)
+TEST_F(Tracker, AfterALogoutTheConfirmationHasAFreshRow)
 {
     Hold({QuestRecord("Q1", 3)});
     const auto quest = Controller->QuestLists()[kSpawn]->Rows()[0]->Quest();
     const auto row = Controller->QuestLists()[kSpawn]->Rows()[0];
+    Controller->ShowRemoveQuestConfirmationPopup(quest);
     Core::StaticCh<Core::EvtPlayerLogout>::Send({});
     EXPECT_TRUE(Controller->QuestLists().empty());
     EXPECT_EQ(row->Quest(), nullptr); // disposed: its subscriptions and taps are gone
-    EXPECT_EQ(Controller->QuestToRemoveRow(), nullptr);
+    ASSERT_NE(Controller->QuestToRemoveRow(), nullptr);
+    EXPECT_EQ(Controller->QuestToRemoveRow()->Quest(), nullptr); // made again, empty
     EXPECT_TRUE(Controller->QuestToRemove().empty());
 
     Controller->ShowRemoveQuestConfirmationPopup(quest);
