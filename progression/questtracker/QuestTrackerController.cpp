@@ -1061,15 +1061,23 @@ void QuestTrackerController::OnCampaignDataReadyToUse()
 
 void QuestTrackerController::OnLogout()
 {
-    DisposeAll(_questSubControllers);
-    DisposeAll(_campaignQuestSubControllers);
+    // The views go with the scene; the rows retire with the player, their elements left listed for those views.
+    for (const auto& list : _questSubControllers)
+        list->Retire();
+    _questSubControllers.clear();
+    for (const auto& row : _campaignQuestSubControllers)
+        row->Retire();
+    _campaignQuestSubControllers.clear();
     DisposeAll(_campaignChapterSubControllers);
     DisposeAll(_campaignSubControllers);
+    // The confirmation's row goes with the player's quest and comes back empty at once, so that its view always has
+    // a row to show.
     if (_questToRemoveListItemSubController != nullptr)
     {
-        _questToRemoveListItemSubController->Dispose();
+        _questToRemoveListItemSubController->Retire();
         _questToRemoveListItemSubController.reset();
     }
+    (void)QuestToRemoveListItem();
     _isNeedUpdate = true;
     _questToRemove.clear();
 }
