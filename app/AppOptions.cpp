@@ -292,6 +292,57 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
 
 // "use:Tonic,discard:Credits:20,expand:Currency": steps separated by commas, each an action and its item (a vault
 // type for expand), discard with a quantity of 1 or more.
+Result<std::vector<AppOptions::QuestTrackerStep>> ParseQuestTrackerSteps(std::string_view list)
+{
+    using Step = AppOptions::QuestTrackerStep;
+    const auto bad = [list](std::string_view why)
+    {
+        return Result<std::vector<Step>>::Fail(
+            ErrorCode::InvalidInput,
+            Core::Format("--quest-tracker needs steps separated by commas, each complete:QUEST, claim:QUEST, "
+                         "remove:QUEST or campaign ({0}), not '{1}'",
+                         why, Echo(list)));
+    };
+    constexpr std::array<std::pair<std::string_view, Step::Action>, 3> kActions = {{
+        {"complete", Step::Action::Complete},
+        {"claim", Step::Action::Claim},
+        {"remove", Step::Action::Remove},
+    }};
+    std::vector<Step> steps;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view piece = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::size_t number = steps.size() + 1;
+        Step step;
+        if (piece == "campaign")
+            step.Kind = Step::Action::Campaign;
+        else
+        {
+            const std::size_t colon = piece.find(':');
+            if (colon == std::string_view::npos)
+                return bad(Core::Format("step {0} has no ':'", number));
+            const std::string_view action = piece.substr(0, colon);
+            const auto known = std::find_if(kActions.begin(), kActions.end(),
+                                            [action](const auto& row) { return row.first == action; });
+            if (known == kActions.end())
+                return bad(Core::Format("step {0} is no action", number));
+            const std::string_view id = piece.substr(colon + 1);
+            const bool printable = std::all_of(
+                id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) > 0x20 && c != 0x7f; });
+            if (id.empty() || id.size() > 64 || !printable)
+                return bad(Core::Format("step {0} names no quest", number));
+            step.Kind = known->second;
+            step.Id = std::string(id);
+        }
+        steps.push_back(std::move(step));
+        if (comma == std::string_view::npos)
+            return steps;
+        start = comma + 1;
+    }
+}
+
 Result<std::vector<AppOptions::VaultStep>> ParseVaultSteps(std::string_view list)
 {
     using Step = AppOptions::VaultStep;
@@ -1002,6 +1053,19 @@ const AppOptions::Option kOptions[] = {
              return Bad(steps.Error().Message);
          o.Vault = std::move(*steps);
          o.VaultRequested = true;
+         return Result<void>::Ok();
+     }},
+    {"--quest-tracker", "", 1, "STEPS", "",
+     "once landed and no other road step is pending, open the quest tracker as the hub's\n"
+     "missions button does and play the comma-separated STEPS on it: complete:QUEST,\n"
+     "claim:QUEST, remove:QUEST, campaign",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         auto steps = ParseQuestTrackerSteps(v[0]);
+         if (!steps)
+             return Bad(steps.Error().Message);
+         o.QuestTracker = std::move(*steps);
+         o.QuestTrackerRequested = true;
          return Result<void>::Ok();
      }},
     {"--roster-search", "", 1, "TEXT", "",

@@ -238,6 +238,23 @@ struct AppOptions
     };
     std::vector<VaultStep> Vault;
     bool VaultRequested = false;
+    // --quest-tracker STEPS: once landed and no other road step is pending, the quest tracker opened as the hub's
+    // missions button does, then the comma-separated steps played on it ("complete:FixtureQuest,claim:FixtureQuest").
+    struct QuestTrackerStep
+    {
+        enum class Action
+        {
+            Complete, // complete:QUEST (the fake server finishes the quest's task)
+            Claim,    // claim:QUEST
+            Remove,   // remove:QUEST
+            Campaign, // campaign (the campaign tab)
+        };
+        Action Kind = Action::Complete;
+        std::string Id; // the quest; empty for the campaign tab
+        bool operator==(const QuestTrackerStep&) const = default;
+    };
+    std::vector<QuestTrackerStep> QuestTracker;
+    bool QuestTrackerRequested = false;
     // --roster-search TEXT: once the roster screen is shown, the text typed into its search bar.
     std::optional<std::string> RosterSearch;
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit

@@ -26,6 +26,7 @@
 #include "map/screens/MapScreenController.h"
 #include "map/screens/UniversalHubController.h"
 #include "map/screens/VillainSpawnOverviewController.h"
+#include "progression/questtracker/QuestTrackerController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
@@ -100,6 +101,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Activities::QuestGiver::kQuestGiverControllerRow,
                            Activities::HeroicChoice::kHeroicChoiceControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
+                           Progression::QuestTracker::kQuestTrackerControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,

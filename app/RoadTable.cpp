@@ -37,6 +37,7 @@
 #include "app/ProgressionRoadLines.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
+#include "app/QuestTrackerRoad.h"
 #include "app/RealityRoad.h"
 #include "app/RealitySelectRoad.h"
 #include "app/RecentreRoad.h"
@@ -124,6 +125,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              QuestRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"QuestTrackerRoad", "--quest-tracker", QuestTrackerRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             QuestTrackerRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"RealityRoad", "--switch-reality", RealityRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

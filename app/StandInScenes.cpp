@@ -4,6 +4,7 @@
 #include "activities/heroicchoice/HeroicChoiceView.h"
 #include "activities/questgiver/QuestGiverView.h"
 #include "app/CharacterScreensContent.h"
+#include "app/QuestTrackerView.h"
 #include "app/RealityLooks.h"
 #include "app/SoundContent.h"
 #include "app/UiSampleScene.h"
@@ -79,6 +80,7 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     (void)AddSoundComponentTypes();
     Map::Screens::MapScreensView::BuildOverMap(runtime, document);
     Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
+    (void)QuestTrackerView::Build(runtime, document);
     Map::Screens::MapScreensView::BuildModals(runtime, document);
     // The quest giver's offer and the heroic choice's overview lie over the map's modals.
     (void)Activities::QuestGiver::QuestGiverView::Build(runtime, document);
@@ -113,6 +115,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     UI::Screens::SettingsView::Register(runtime);
     UI::Screens::PopupTemplates::Register(runtime, Economy::Vault::VaultPopupRows());
     Progression::Tutorial::TutorialTemplate::Register(runtime);
+    QuestTrackerView::Register(runtime);
 }
 
 } // namespace Ruvadi::App

@@ -4,3 +4,8 @@
 ruvadi_add_bench(ruvadi_heroic_choice_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/HeroicChoiceBench.cpp
                  LIBS ruvadi_activities ruvadi_map_screens ruvadi_map_entities ruvadi_state ruvadi_state_rules
                       ruvadi_ui_framework)
+# Quest tracker
+# The quest tracker's rebuild on an inventory update with 3 lists of 10 rows and a campaign tab of 20 missions,
+# counting task triggers and badge updates per refresh, against the quest map alone.
+ruvadi_add_bench(ruvadi_quest_tracker_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/QuestTrackerBench.cpp
+                 LIBS ruvadi_progression ruvadi_state ruvadi_state_rules ruvadi_ui_framework ruvadi_ui_controls)

@@ -695,6 +695,27 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
     }
 }
 
+TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
+{
+    using Action = AppOptions::QuestTrackerStep::Action;
+    const std::vector<std::string_view> args = {"--quest-tracker", "complete:Q1,claim:Q1,remove:Q2,campaign"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->QuestTrackerRequested);
+    const std::vector<AppOptions::QuestTrackerStep> expected = {
+        {Action::Complete, "Q1"}, {Action::Claim, "Q1"}, {Action::Remove, "Q2"}, {Action::Campaign, ""}};
+    EXPECT_EQ(options->QuestTracker, expected);
+    for (const std::string_view list : {"claim", "open:Q1", "claim:", "claim:Q1,", "claim:Q 1", "campaign:Story"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> bad = {"--quest-tracker", list};
+        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().Message.find("--quest-tracker needs steps"), std::string::npos)
+            << refused.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
 {
     struct Case
@@ -910,6 +931,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--vault", {"use:Tonic"}},
+        {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
         {"--roster-tab", {"gear"}},
         {"--char-info", {"Vexa"}},
         {"--alias", {"random"}},

@@ -635,6 +635,37 @@ TABLE = [
         pictures=[("panel.png", 1080, 2340)],
         pixels=[("panel.png", 200, 1314, (42, 98, 212)), ("panel.png", 200, 600, (30, 39, 56)),
                 ("panel.png", 540, 300, (16, 22, 35))], last=MAP_READY)]),
+    # The quest tracker opened as the hub's missions button does, once the tapped quest giver's quest is accepted: the
+    # quest in the spawn list, then (its task finished by the fake) in the ready list with a slot freed, the claim
+    # and its rewards; a second run removes it through the confirmation; a third keeps it and presses the campaign
+    # tab (its picture: the story's chapters and current mission); a fourth finishes its task (its picture: the
+    # quest ready to collect).
+    Case("quest-tracker", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
+             "complete:FixtureQuest,claim:FixtureQuest"],
+            lines=[LANDING, exact("quest giver giver-35: FixtureQuest offered, accept enabled"),
+                   exact("quest giver giver-35: ADD_QUEST -> SUCCESS"),
+                   exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"),
+                   exact("fake game: CLAIM_QUEST_REWARD FixtureQuest -> SUCCESS"),
+                   exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
+             "remove:FixtureQuest"],
+            lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("fake game: REMOVE_QUEST FixtureQuest -> SUCCESS"),
+                   exact("quest tracker: ready [], campaign [Story], spawn [] (max 2)"),
+                   exact("quest tracker: remove FixtureQuest -> SUCCESS"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker", "campaign",
+             "--screenshot", "{case}/campaign.png"],
+            lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("quest tracker: campaign tab, 1 campaigns, selected Story"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], pictures=[("campaign.png", 1080, 2340)], last=MAP_READY),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
+             "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
+            lines=[LANDING, exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
+            absent=[app(r"step quest-tracker failed.*")], pictures=[("ready.png", 1080, 2340)], last=MAP_READY)]),
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.

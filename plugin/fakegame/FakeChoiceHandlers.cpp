@@ -1,5 +1,6 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 
+#include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "protocol/core/PlayerProfile.msg.h"
@@ -279,28 +280,47 @@ bool FakeChoiceHandlers::SourceFull(const Protos::Common::EncounterSource& sourc
 MutatingAnswer FakeChoiceHandlers::RemoveQuest(std::string_view request)
 {
     const auto asked = Rpc::RemoveQuestGiverTaskRequestProto::ParseFrom(request);
-    if (!asked || m_quests.erase(asked->QuestItemId) == 0)
-        return Failing(kRemoveQuest, StatusCode::ERR);
+    const std::string id = asked ? asked->QuestItemId : std::string("?");
+    const auto told = [this, &id](MutatingAnswer answer)
+    {
+        m_server.AddCallLine("REMOVE_QUEST", id, Protocol::EnumNameOrNumber(answer.Status));
+        return answer;
+    };
+    const auto held = m_quests.find(id);
+    if (held == m_quests.end())
+        return told(Failing(kRemoveQuest, StatusCode::ERR));
+    // A quest its giver marks undeletable stays, whatever the client asks.
+    const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
+    if (!record || record->QuestGiverItem().DisableDelete)
+        return told(Failing(kRemoveQuest, StatusCode::ERR));
+    m_quests.erase(held);
     auto answer = Succeeding(&Rpc::RemoveQuestGiverTaskResponseProto::Status, {});
-    answer.DeletedKeys.push_back(QuestKey(asked->QuestItemId));
-    return answer;
+    answer.DeletedKeys.push_back(QuestKey(id));
+    return told(std::move(answer));
 }
 
 MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
 {
     const auto asked = Rpc::ClaimQuestGiverRewardRequestProto::ParseFrom(request);
-    const auto held = asked ? m_quests.find(asked->QuestItemId) : m_quests.end();
+    const std::string id = asked ? asked->QuestItemId : std::string("?");
+    const auto told = [this, &id](MutatingAnswer answer)
+    {
+        m_server.AddCallLine("CLAIM_QUEST_REWARD", id, Protocol::EnumNameOrNumber(answer.Status));
+        return answer;
+    };
+    const auto held = m_quests.find(id);
     if (held == m_quests.end())
-        return Failing(kClaimQuestReward, StatusCode::ERR);
+        return told(Failing(kClaimQuestReward, StatusCode::ERR));
     const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
     if (!record)
-        return Failing(kClaimQuestReward, StatusCode::ERR);
+        return told(Failing(kClaimQuestReward, StatusCode::ERR));
     const auto& quest = record->QuestGiverItem();
     const auto threshold = m_thresholds.find(quest.RefTaTaskProto);
-    // Only a finished task has a reward to claim.
+    // Only a finished task has a reward to claim: a quest below its threshold is refused.
     if (threshold == m_thresholds.end() || quest.Progress < threshold->second)
-        return Failing(kClaimQuestReward, StatusCode::ERR);
+        return told(Failing(kClaimQuestReward, StatusCode::ERR));
     MutatingAnswer answer;
+    answer.Status = StatusCode::SUCCESS;
     Rpc::ClaimQuestGiverRewardResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
     if (const auto box = m_rewardBoxes.find(quest.RefRbRewardBox); box != m_rewardBoxes.end())
@@ -321,7 +341,7 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
     answer.DeletedKeys.push_back(QuestKey(quest.Id));
     answer.TypedReply = reply.ToByteArray();
     m_quests.erase(held);
-    return answer;
+    return told(std::move(answer));
 }
 
 MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)

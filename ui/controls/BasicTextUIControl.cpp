@@ -52,6 +52,14 @@ void BasicTextUIControl::SetText(const std::string& str, const Framework::TextRe
 {
     if (auto* rider = _rider.Get())
     {
+        // An empty record shows nothing: without a template key the rider would show its last key again (a reused
+        // row that once held a key with values would show that key without them).
+        if (str.empty() && rider->InitialKey.empty())
+        {
+            if (auto* display = Display())
+                display->SetText(str);
+            return;
+        }
         // A record without references resolves its key without values, not with those of an earlier record.
         const std::vector<Framework::TextReference> none;
         rider->UpdateText(str, references != nullptr ? references.get() : &none);

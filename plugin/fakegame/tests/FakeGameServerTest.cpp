@@ -832,6 +832,32 @@ TEST_F(FakeGameServerTest, PlaysAQuestFromItsAddThroughThePushedTaskToItsClaim)
     EXPECT_EQ(Call<Rpc::AddQuestGiverTaskResponseProto>(add).Status, StatusCode::ERR);
 }
 
+TEST_F(FakeGameServerTest, RemovesAHeldQuestButNeverOneItsGiverKeeps)
+{
+    InventoryTime = 1000;
+    Rpc::AddQuestGiverTaskRequestProto add;
+    add.Source.Mutable().MutableSpawn();
+    Rpc::RemoveQuestGiverTaskRequestProto remove;
+    for (const char* quest : {"FixtureQuest", "FixtureKeepsake"})
+    {
+        add.EncounterId = quest;
+        ASSERT_EQ(Call<Rpc::AddQuestGiverTaskResponseProto>(add).Status, StatusCode::SUCCESS) << quest;
+    }
+    const auto held = Deltas.size();
+
+    remove.QuestItemId = "FixtureKeepsake";
+    EXPECT_EQ(Call<Rpc::RemoveQuestGiverTaskResponseProto>(remove).Status, StatusCode::ERR) << "undeletable";
+    EXPECT_EQ(Deltas.size(), held) << "a refusal changes nothing";
+
+    remove.QuestItemId = "FixtureQuest";
+    EXPECT_EQ(Call<Rpc::RemoveQuestGiverTaskResponseProto>(remove).Status, StatusCode::SUCCESS);
+    ASSERT_EQ(Deltas.size(), held + 1);
+    const auto& entry = Deltas.back().InventoryItem.at(0);
+    ASSERT_EQ(entry.InventoryItemCase(), Platform::InventoryItemProto::InventoryItemOneofCase::DeletedItemKey);
+    EXPECT_EQ(Inventory::RuvadiInventoryKeyProto::ParseFrom(entry.DeletedItemKey())->QuestGiverItem(), "FixtureQuest");
+    EXPECT_EQ(Call<Rpc::RemoveQuestGiverTaskResponseProto>(remove).Status, StatusCode::ERR) << "no longer held";
+}
+
 TEST_F(FakeGameServerTest, SwitchesOnlyToARealityWithATemplate)
 {
     InventoryTime = 1000;

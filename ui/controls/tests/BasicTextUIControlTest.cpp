@@ -154,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "UI.Hello",
                  kRed,
                  kNormal},
+        // A reused row's empty record after a key with values shows nothing, not the key without its values.
+        TextCase{"AnEmptyRecordAfterAKeyShowsNothing",
+                 true,
+                 {Record("UI.Hello", Refs({"Ann"})), Record("")},
+                 "",
+                 kRed,
+                 kNormal},
         TextCase{"WhiteToTheZeroColourMakesTheTextTransparent",
                  false,
                  {Record("Sale", {}, kWhite), Record("Sale", {}, kClear)},
