@@ -732,7 +732,8 @@ TABLE = [
         exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:],
         exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))],
+        errors=[ALLY_VISUALS])]),
     # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
     # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
     # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the
@@ -793,7 +794,8 @@ TABLE = [
             (app(r"combat board: PlayerAvatar at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 12))]),
             (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
-             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
+             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])],
+        errors=[ALLY_VISUALS])]),
     # The same fight with the player's charged ability (the street fight starts the avatar's first ability charged):
     # the ability state casts the fight's characters into the default ability cutscene's roles.
     Case("combat-fight-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -802,16 +804,17 @@ TABLE = [
         app(r"combat ability PlayerAvatar CCO_TASK_ABILITY_01: cutscene CA_1Handed_3HitCombo, roles \[.*\]"),
         exact("combat state VictoryState"),
         app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
-        exact("encounter spawn-30 resolved win"), MAP_READY])]),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        errors=[ALLY_VISUALS])]),
     # The same fight with the resolve call down in transport: the outcome report fails, and the encounter still ends
     # (a win, without a reward) and the map comes back.
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                "--scenario", "resolve-down"], lines=[
         LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:-1],
-        app(r"resolve combat spawn-30: STANDARD, characters \[\], damage \d+/\d+ -> failed: .+"),
+        app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> failed: .+"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
         absent=[app(r"resolve combat spawn-30: .* -> SUCCESS.*")],
-        errors=[r"E \[combat\.encounter_rpc_metadata\] \[OnFinishCombat\] Resolve combat for encounter 'spawn-30' "
+        errors=[ALLY_VISUALS, r"E \[combat\.encounter_rpc_metadata\] \[OnFinishCombat\] Resolve combat for encounter 'spawn-30' "
                 r"failed: .+"],
         last=MAP_READY)]),
     # The same tap through the map's own camera, the location camera: the zoom camera frames the spawn from it, and
@@ -826,7 +829,8 @@ TABLE = [
         exact("map tap: the overview of spawn-30 went to its encounter"), exact("encounter spawn-30 resolved win"),
         MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1329, Near((200, 60, 40), 6))])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1329, Near((200, 60, 40), 6))],
+        errors=[ALLY_VISUALS])]),
     # The tap on the spawn 300 m away through the map screen: its combat asks for the villain spawn overview, which
     # opens with its entry cost, affordable but with go disabled (the player is not near); the scripted go shows the
     # move-closer notice and the close a second later ends the overview. The picture shows the hub over the map: the
@@ -893,13 +897,13 @@ TABLE = [
         # The room's last report goes when the fight is decided, before the runner's finish.
         app(r"faction base base-50 room 0: POI_FB_(ROOM_DEFEATED|DISCONNECT) -> POI_ATTACK_SUCCESS"),
         app(r"combat CCOD_FactionBase: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
-        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[\], damage \d+/\d+ -> SUCCESS, "
+        app(r"resolve combat base-50-defending: (STANDARD|FAILURE), characters \[Mirel, Vexa\], damage \d+/\d+ -> SUCCESS, "
             r"2 reward boxes"),
         app(r"encounter base-50-defending resolved (win|loss)"), MAP_READY],
         counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
         absent=[app(r"faction base .* -> (?!POI_ATTACK_SUCCESS$).*")],
         # The base's enemies have no models in the app's content: they fight unseen.
-        errors=BASE_FIXTURE_ERRORS + [
+        errors=BASE_FIXTURE_ERRORS + [ALLY_VISUALS,
             r"E \[core\.asset_list\] Could not find asset (for asset address|name for Asset key:) ent_(Thug|Bruiser)",
             r"E \[combat\.character\] (Thug|Bruiser) of actor \d+ fights without visuals: ent_(Thug|Bruiser) has no "
             r"model assembler",
