@@ -1,5 +1,6 @@
 #include "app/ControllerTable.h"
 
+#include "app/CombatCostView.h"
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
@@ -122,6 +123,8 @@ std::span<const UI::Framework::ControllerRegistrar> ControllerTable::Rows()
 
 void ControllerTable::CreateUIManager()
 {
+    // The start-combat screen shows its price through the store's cost view.
+    CombatCostView::Install();
     UI::Framework::UIManager::Create(Rows());
 }
 
