@@ -12,6 +12,7 @@
 #include "animation/playback/JointPath.h"
 #include "animation/playback/JointPathCollection.h"
 #include "animation/playback/RigTypeHelper.h"
+#include "app/MapActorModels.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
@@ -209,13 +210,14 @@ std::shared_ptr<const Animation::AnimationPrioritySet> BrawlerSet()
         auto set = std::make_shared<Animation::AnimationPrioritySet>("PS_Combat_Brawler");
         set->AnimFeatureSetFlags = State::FeatureState::Combat;
         using Id = CombatAnimationStateId;
-        // The outros' poses are the victor's idle and the defeated one's hit reaction.
+        // The outros' poses are the victor's idle and the defeated one's hit reaction; an ally's buff swings as an
+        // attack.
         set->Entries = {Entry(Id::RestingIdle, "Idle", 1.0f),      Entry(Id::Movement, "Move", 1.0f),
                         Entry(Id::SwapOutMovement, "Move", 1.0f),  Entry(Id::AttackFromIdle, "Attack", 1.0f),
                         Entry(Id::FollowupAttack, "Attack", 1.0f), Entry(Id::HitReact, "HitReact", 1.0f),
                         Entry(Id::Dodge, "Dodge", 1.0f),           Entry(Id::Block, "HitReact", 1.0f),
                         Entry(Id::Death, "Death", 1.0f),           Entry(Id::VictoryPose, "Idle", 1.0f),
-                        Entry(Id::DefeatPose, "HitReact", 1.0f)};
+                        Entry(Id::DefeatPose, "HitReact", 1.0f),   Entry(Id::Buff, "Attack", 1.0f)};
         return set;
     }();
     return s_set;
@@ -294,10 +296,17 @@ void BodyPart(Engine::Runtime& runtime, Engine::Transform& joint, std::string na
     renderer.SetMaterial(material);
 }
 
-// "ent_Grunt": a jointed body about 1.9 m tall around its origin, with the attach points the fight uses.
-class GruntAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+// "ent_<name>": a jointed body about 1.9 m tall around its origin in one colour, with the attach points the fight
+// uses; the Grunt also carries its own priority set.
+class BodyAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
 {
 public:
+    void Set(std::string name, Engine::Color color)
+    {
+        m_name = std::move(name);
+        m_color = color;
+    }
+
     struct Instance final : Avatar::IMeshInstance
     {
         Engine::ObjectRef Made;
@@ -308,10 +317,10 @@ public:
                                                           std::optional<int> layerOverride) override
     {
         Engine::Runtime& runtime = GetRuntime();
-        auto& model = runtime.CreateObject(std::string("Model ") + CombatBoardContent::kGrunt);
+        auto& model = runtime.CreateObject("Model " + m_name);
         model.GetTransform().SetParent(data.Parent);
         model.GetTransform().SetPositionAndRotation(data.Position, data.Rotation);
-        const auto body = Flat("Grunt body", CombatBoardContent::kGruntColor);
+        const auto body = Flat(m_name + " body", m_color);
         Engine::Transform& root = model.GetTransform();
         Engine::Transform& hips = Child(runtime, root, "Hips", {0.0f, 1.0f, 0.0f}).GetTransform();
         Engine::Transform& spine = Child(runtime, hips, "Spine", {0.0f, 0.1f, 0.0f}).GetTransform();
@@ -333,16 +342,29 @@ public:
         model.AddComponent<Animation::Playback::RigTypeHelper>();
         // The model carries its kit's and its own sets as authored, so it animates also where the fight does not
         // load the kits its combat data names.
-        model.AddComponent<Events::AnimationPrioritySetList>().PrioritySets = {BrawlerSet(), GruntSet()};
+        auto& list = model.AddComponent<Events::AnimationPrioritySetList>();
+        list.PrioritySets = {BrawlerSet()};
+        if (m_name == CombatBoardContent::kGrunt)
+            list.PrioritySets.push_back(GruntSet());
         model.AddComponent<Events::AnimEventLoader>();
         model.AddComponent<Events::AnimEventHandler>();
-        // The prop context pairs the Grunt with its opponent for the sounds of hits and abilities, as the avatars'.
+        // The prop context pairs the character with its opponent for the sounds of hits and abilities, as the avatars'.
         model.AddComponent<Events::PropCharacterInteractionContext>();
+        // A hero's model also stands on the map (a quest giver shows its quest's hero): the map's idles first.
+        if (m_name != CombatBoardContent::kGrunt)
+        {
+            MapActorModels::Equip(model);
+            list.PrioritySets.push_back(BrawlerSet());
+        }
         (void)layerOverride;
         auto instance = std::make_shared<Instance>();
         instance->Made = &model;
         return instance;
     }
+
+private:
+    std::string m_name = CombatBoardContent::kGrunt;
+    Engine::Color m_color = CombatBoardContent::kGruntColor;
 };
 
 void RegisterGrunt(Engine::AssetTable& content)
@@ -352,7 +374,7 @@ void RegisterGrunt(Engine::AssetTable& content)
                       [grunt](Engine::Runtime& runtime) -> Engine::GameObject&
                       {
                           auto& object = runtime.CreateObject(std::string("ent_") + grunt, &runtime.PersistentScene());
-                          object.AddComponent<GruntAssembler>();
+                          object.AddComponent<BodyAssembler>();
                           return object;
                       });
     content.Register(kGruntSetGuid, std::const_pointer_cast<Engine::Object>(
@@ -372,6 +394,40 @@ void RegisterGrunt(Engine::AssetTable& content)
                                      Engine::Vector3{}, Engine::Vector3{}, "GruntClub"});
     const std::string dataName = data->Name();
     RegisterAddressed(content, BoardGuid(2), dataName, std::static_pointer_cast<Engine::Object>(data));
+}
+
+// The fixture's heroes as allies: a body each in its own colour, the Brawler kit and no props.
+struct BoardHero
+{
+    const char* Name;
+    Engine::Color Color;
+    int ModelGuid;
+    int DataGuid;
+};
+
+constexpr BoardHero kBoardHeroes[] = {
+    {"Vexa", {150.0f / 255.0f, 60.0f / 255.0f, 170.0f / 255.0f, 1.0f}, 0x40, 0x41},
+    {"Torrin", {190.0f / 255.0f, 120.0f / 255.0f, 40.0f / 255.0f, 1.0f}, 0x42, 0x43},
+    {"Mirel", {50.0f / 255.0f, 120.0f / 255.0f, 190.0f / 255.0f, 1.0f}, 0x44, 0x45},
+};
+
+void RegisterHeroes(Engine::AssetTable& content)
+{
+    for (const BoardHero& hero : kBoardHeroes)
+    {
+        const std::string name(hero.Name);
+        RegisterAddressed(content, BoardGuid(hero.ModelGuid), "ent_" + name,
+                          [name, color = hero.Color](Engine::Runtime& runtime) -> Engine::GameObject&
+                          {
+                              auto& object = runtime.CreateObject("ent_" + name, &runtime.PersistentScene());
+                              object.AddComponent<BodyAssembler>().Set(name, color);
+                              return object;
+                          });
+        auto data = std::make_shared<CombatCharacterData>(std::string(kCcdPrefix) + name);
+        data->AnimKits.emplace_back(content, kBrawlerKitGuid);
+        const std::string dataName = data->Name();
+        RegisterAddressed(content, BoardGuid(hero.DataGuid), dataName, std::static_pointer_cast<Engine::Object>(data));
+    }
 }
 
 // The Brawler kit: its priority sets and the weapon data of a fist fighter that walks up to its target.
@@ -563,6 +619,7 @@ void CombatBoardContent::Register(Engine::Runtime& runtime)
     RegisterClips(content, hit, combo);
     RegisterKit(content);
     RegisterGrunt(content);
+    RegisterHeroes(content);
     RegisterJoints(content);
     RegisterCameraRig(content);
     RegisterActorViews(content);
