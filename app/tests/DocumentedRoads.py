@@ -78,9 +78,6 @@ STAGE_PANEL = (r"cutscene cine_Stage: panel \((?P<x0>\d+), (?P<y0>\d+)\)-\((?P<x
                r"border (?P<b>30)")
 
 # The road of the nearest spawn's fight, from the encounter's start to its resolve reply.
-# The recommended allies fight without models: the board's content has none for them yet.
-ALLY_VISUALS = r"E \[[a-z_.]+\] .*ent_(Mirel|Vexa).*"
-
 ENCOUNTER_ROAD = [
     exact("encounter spawn-30: RefEncoCombat started"),
     exact("combat CCOD_Street: prepared, CR level 0, team B 2 waves"),
@@ -732,8 +729,7 @@ TABLE = [
         exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:],
         exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))],
-        errors=[ALLY_VISUALS])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
     # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
     # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
     # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the
@@ -749,7 +745,6 @@ TABLE = [
         app(r"start combat screen: go at screen \(\d+, \d+\)"), exact("start combat spawn-30 -> SUCCESS"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
-        errors=[ALLY_VISUALS],
         pictures=[("select.png", 1080, 2340)],
         line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                       lambda m: [("select.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
@@ -763,15 +758,13 @@ TABLE = [
         exact("loadout slot 0 -> Vexa: SUCCESS"), exact("loadout slot 1 -> Mirel: SUCCESS"),
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
-        exact("encounter spawn-30 resolved win"), MAP_READY],
-        errors=[ALLY_VISUALS])]),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
         exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
         exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
-        exact("encounter spawn-30 resolved win"), MAP_READY],
-        errors=[ALLY_VISUALS])]),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
     # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
     # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2
@@ -794,8 +787,7 @@ TABLE = [
             (app(r"combat board: PlayerAvatar at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 12))]),
             (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
-             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])],
-        errors=[ALLY_VISUALS])]),
+             lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
     # The same fight with the player's charged ability (the street fight starts the avatar's first ability charged):
     # the ability state casts the fight's characters into the default ability cutscene's roles.
     Case("combat-fight-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -804,8 +796,7 @@ TABLE = [
         app(r"combat ability PlayerAvatar CCO_TASK_ABILITY_01: cutscene CA_1Handed_3HitCombo, roles \[.*\]"),
         exact("combat state VictoryState"),
         app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
-        exact("encounter spawn-30 resolved win"), MAP_READY],
-        errors=[ALLY_VISUALS])]),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The same fight with the resolve call down in transport: the outcome report fails, and the encounter still ends
     # (a win, without a reward) and the map comes back.
     Case("resolve-down", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -814,7 +805,7 @@ TABLE = [
         app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> failed: .+"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
         absent=[app(r"resolve combat spawn-30: .* -> SUCCESS.*")],
-        errors=[ALLY_VISUALS, r"E \[combat\.encounter_rpc_metadata\] \[OnFinishCombat\] Resolve combat for encounter 'spawn-30' "
+        errors=[r"E \[combat\.encounter_rpc_metadata\] \[OnFinishCombat\] Resolve combat for encounter 'spawn-30' "
                 r"failed: .+"],
         last=MAP_READY)]),
     # The same tap through the map's own camera, the location camera: the zoom camera frames the spawn from it, and
@@ -829,8 +820,7 @@ TABLE = [
         exact("map tap: the overview of spawn-30 went to its encounter"), exact("encounter spawn-30 resolved win"),
         MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1329, Near((200, 60, 40), 6))],
-        errors=[ALLY_VISUALS])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1329, Near((200, 60, 40), 6))])]),
     # The tap on the spawn 300 m away through the map screen: its combat asks for the villain spawn overview, which
     # opens with its entry cost, affordable but with go disabled (the player is not near); the scripted go shows the
     # move-closer notice and the close a second later ends the overview. The picture shows the hub over the map: the
@@ -903,7 +893,7 @@ TABLE = [
         counts=[(exact("faction base base-50 room 0: POI_FB_JOIN -> POI_ATTACK_SUCCESS"), 1)],
         absent=[app(r"faction base .* -> (?!POI_ATTACK_SUCCESS$).*")],
         # The base's enemies have no models in the app's content: they fight unseen.
-        errors=BASE_FIXTURE_ERRORS + [ALLY_VISUALS,
+        errors=BASE_FIXTURE_ERRORS + [
             r"E \[core\.asset_list\] Could not find asset (for asset address|name for Asset key:) ent_(Thug|Bruiser)",
             r"E \[combat\.character\] (Thug|Bruiser) of actor \d+ fights without visuals: ent_(Thug|Bruiser) has no "
             r"model assembler",
