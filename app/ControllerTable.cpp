@@ -3,6 +3,7 @@
 #include "activities/altrealities/AltRealitiesSelectController.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
 #include "activities/questgiver/QuestGiverController.h"
+#include "app/CombatCostView.h"
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "avatar/ui/CharacterController.h"
@@ -134,6 +135,8 @@ std::span<const UI::Framework::ControllerRegistrar> ControllerTable::Rows()
 
 void ControllerTable::CreateUIManager()
 {
+    // The start-combat screen shows its price through the store's cost view.
+    CombatCostView::Install();
     UI::Framework::UIManager::Create(Rows());
 }
 

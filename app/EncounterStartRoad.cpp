@@ -1,6 +1,7 @@
 #include "app/EncounterStartRoad.h"
 
 #include "app/RoadSteps.h"
+#include "boot/ISceneManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -27,6 +28,11 @@ void EncounterStartRoad::LateUpdate()
     auto& runtime = GetRuntime();
     auto& steps = runtime.Extension<RoadSteps>();
     if (steps.Landings() == 0)
+        return;
+    // The encounter's character select is a screen of its own: it starts once the landing's map scene is up, so that
+    // the map's load does not replace the screen's.
+    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
+        m_startedAtFrame < 0 && scenes != nullptr && !scenes->IsSceneActive("map"))
         return;
     if (m_startedAtFrame < 0)
     {

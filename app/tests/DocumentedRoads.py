@@ -78,9 +78,6 @@ STAGE_PANEL = (r"cutscene cine_Stage: panel \((?P<x0>\d+), (?P<y0>\d+)\)-\((?P<x
                r"border (?P<b>30)")
 
 # The road of the nearest spawn's fight, from the encounter's start to its resolve reply.
-# The recommended allies fight without models: the board's content has none for them yet.
-ALLY_VISUALS = r"E \[[a-z_.]+\] .*ent_(Mirel|Vexa).*"
-
 ENCOUNTER_ROAD = [
     exact("encounter spawn-30: RefEncoCombat started"),
     exact("combat CCOD_Street: prepared, CR level 0, team B 2 waves"),
@@ -823,7 +820,6 @@ TABLE = [
         app(r"start combat screen: go at screen \(\d+, \d+\)"), exact("start combat spawn-30 -> SUCCESS"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
-        errors=[ALLY_VISUALS],
         pictures=[("select.png", 1080, 2340)],
         line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                       lambda m: [("select.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
@@ -837,15 +833,13 @@ TABLE = [
         exact("loadout slot 0 -> Vexa: SUCCESS"), exact("loadout slot 1 -> Mirel: SUCCESS"),
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
-        exact("encounter spawn-30 resolved win"), MAP_READY],
-        errors=[ALLY_VISUALS])]),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
         exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
         exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
-        exact("encounter spawn-30 resolved win"), MAP_READY],
-        errors=[ALLY_VISUALS])]),
+        exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
     # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
     # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2

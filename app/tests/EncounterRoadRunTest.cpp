@@ -32,7 +32,7 @@ protected:
         EXPECT_EQ(ClientApp(options).Run(), 0) << encounter;
         std::vector<std::string> road;
         const std::regex line(
-            R"(I \[app\] (encounter |combat (?!state |board: |outro |ability )|start combat |resolve combat ).*)");
+            R"(I \[app\] (encounter |combat (?!state |board: |outro |ability |.*: avatar fighting)|start combat (?!screen: )|resolve combat ).*)");
         for (const auto& text : capture.Texts())
             if (std::regex_match(text, line))
                 road.push_back(text.substr(std::string("I [app] ").size()));
@@ -62,7 +62,7 @@ TEST_F(EncounterRoadRun, AFightPlaysFromItsStartToItsReportTwiceInOneProcess)
                   "combat CCOD_Street: prepared, CR level N, team B N waves",
                   "start combat spawn-N -> SUCCESS",
                   "combat CCOD_Street: seed N, N core events in N frames, winner team A",
-                  "resolve combat spawn-N: STANDARD, characters [], damage N/N -> SUCCESS, N reward boxes",
+                  "resolve combat spawn-N: STANDARD, characters [Mirel, Vexa], damage N/N -> SUCCESS, N reward boxes",
                   "encounter spawn-N resolved win",
               }));
     EXPECT_EQ(Shapes(instant), (std::vector<std::string>{
@@ -76,14 +76,11 @@ TEST_F(EncounterRoadRun, AFightPlaysFromItsStartToItsReportTwiceInOneProcess)
                                }));
     ASSERT_EQ(combat.size(), 6u);
     ASSERT_EQ(instant.size(), 6u);
-    // Seed 25 and two boxes, and the same simulation of the same fight: equal event counts.
+    // Seed 25 and two boxes. The character select's fight brings the recommended pair and the instant one the saved
+    // (empty) loadout, so their simulations differ; nothing of the first is left for the second (characters []).
     EXPECT_NE(combat[3].find("seed 25, "), std::string::npos) << combat[3];
     EXPECT_NE(combat[4].find("2 reward boxes"), std::string::npos) << combat[4];
-    const auto events = [](const std::string& text)
-    {
-        return text.substr(0, text.find(" core events"));
-    };
-    EXPECT_EQ(events(combat[3]), events(instant[3]));
+    EXPECT_NE(instant[3].find("seed 25, "), std::string::npos) << instant[3];
 }
 
 TEST_F(EncounterRoadRun, AFailedStartOrResolveStillEndsTheEncounter)
@@ -97,7 +94,8 @@ TEST_F(EncounterRoadRun, AFailedStartOrResolveStillEndsTheEncounter)
                        }));
     const auto down = Run("spawn-30", "resolve-down");
     ASSERT_EQ(down.size(), 6u);
-    EXPECT_EQ(Shape(down[4]), "resolve combat spawn-N: STANDARD, characters [], damage N/N -> failed: RPC error (N): "
+    EXPECT_EQ(Shape(down[4]), "resolve combat spawn-N: STANDARD, characters [Mirel, Vexa], damage N/N -> failed: RPC "
+                              "error (N): "
                               "ServerError");
     EXPECT_EQ(down[5], "encounter spawn-30 resolved win");
 }

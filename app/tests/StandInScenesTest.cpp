@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -60,7 +61,7 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
     for (const auto& row : StandInScenes::kScenes)
     {
         // The character info scene is the screen itself, not a stand-in: its own test draws and checks it.
-        if (row.Name == Avatar::UI::CharacterInfoView::kSceneName)
+        if (row.Name == Avatar::UI::CharacterInfoView::kSceneName || row.Name == CombatCharacterSelectView::kSceneName)
             continue;
         // Nor is the combat screen: CombatVisualsViewTest draws and checks it.
         if (row.Name == CombatVisualsView::kSceneName)
@@ -88,6 +89,23 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
                   Engine::Legibility::kMaxFlatShare);
         KeepPicture(shown, row.Name);
     }
+}
+
+// The character-select screen as its scene builds it, before a selection fills it: its panels in place and legible.
+TEST_P(StandInScenesTest, TheCharacterSelectScreenBuildsItsPanelsLegibly)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    const auto row = std::find_if(StandInScenes::kScenes.begin(), StandInScenes::kScenes.end(),
+                                  [](const auto& r) { return r.Name == CombatCharacterSelectView::kSceneName; });
+    ASSERT_NE(row, StandInScenes::kScenes.end());
+    Engine::GameObject* root = LoadScene(*row);
+    ASSERT_NE(root, nullptr);
+    const std::string content = "CombatCharacterSelectCanvas/Content/";
+    for (const char* node : {"StartCombatPanel/start_combat_rect/start_combat", "LoadoutOverview/ally1",
+                             "AvatarPanel/btn_current_animkit", "rect_parent_popup/Panel/animkit_selection"})
+        EXPECT_NE(Engine::LayoutPaths::FindObject(*root, content + node, nullptr), nullptr) << node;
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }
 
 TEST_P(StandInScenesTest, AMissingDocumentLeavesItsSceneEmptyWithOneErrorNamingIt)

@@ -315,6 +315,45 @@ TEST_F(StartCombatScreen, TheCostIsFreeForACampaignOrAMissingBoxAndPaidOtherwise
     }
 }
 
+// What the screen asks of its cost view.
+class RecordingCostView final : public ICombatCostView
+{
+public:
+    explicit RecordingCostView(std::vector<std::string>& calls) : m_calls(calls) {}
+    void SetCost(const Protos::Gmt::CostBoxProto& costBox) override
+    {
+        m_calls.push_back("set " + std::to_string(costBox.Items.size()));
+    }
+    void HideAll() override { m_calls.emplace_back("hide"); }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+TEST_F(StartCombatScreen, TheCostViewShowsAPaidBoxAndHidesItsItemsWhenFree)
+{
+    std::vector<std::string> calls;
+    StartCombatScreenController::SetCostViewFactory(
+        [&calls](const std::string& id, const std::string& controllerId, const UI::Framework::ColorConfig*)
+        {
+            calls.push_back(controllerId + "." + id);
+            return std::make_unique<RecordingCostView>(calls);
+        });
+    Screen.reset();
+    UI.Clear();
+    Screen = std::make_shared<StartCombatScreenController>();
+    UI.RegisterController(Screen);
+    StartCombatScreenController::SetCostViewFactory(nullptr);
+    Protos::Common::EncounterSource spawn;
+    spawn.MutableSpawn().SpawnId = "spawn-300";
+    spawn.RefCbpCostBoxEntry = "CBP_Entry";
+    Encounter.Source = spawn;
+    Open();
+    Encounter.Source.reset();
+    Open();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Start_Combat_Screen_Controller.combat", "set 1", "hide"}));
+}
+
 TEST_F(StartCombatScreen, APlacedHeroReenablesGoOnlyWhenBothSlotsAreWithinTheirLimits)
 {
     Uses("Ace", 5, 3);
