@@ -87,6 +87,13 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     (void)Activities::HeroicChoice::HeroicChoiceView::Build(runtime, document);
     // The reality select lies over them; its banner shows over the map after a switch.
     (void)Activities::AltRealities::AltRealitiesSelectView::Build(runtime, document);
+    // The loading spinner stays over everything the map shows.
+    for (Engine::Transform* child : document.GetTransform().Children())
+        if (child->Owner().Name() == "LoadingSpinner")
+        {
+            child->SetAsLastSibling();
+            break;
+        }
     return keys;
 }
 

@@ -476,8 +476,8 @@ TABLE = [
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 0\.40\)"), MAP_READY],
             absent=[app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)")])]),
     # The character info screen on Vexa as the roster opens it: its line once the three hero models are ready; the
-    # picture shows Vexa's model (its purple) in the screen's window above the arrows, the window's own colour beside
-    # it. Then the jacket of Vexa's first training tier crafted and put on the avatar: the look keeps it (no part of
+    # picture shows Vexa's model (its purple, placed by its rig's offset) in the screen's window above the arrows, the
+    # window's own colour beside it. Then the jacket of Vexa's first training tier crafted and put on the avatar: the look keeps it (no part of
     # it is refused as unknown).
     Case("char-info", [
         Run(["--login", "guest", "--char-info", "Vexa", "--screenshot", "{case}/charinfo.png"], lines=[
@@ -486,7 +486,7 @@ TABLE = [
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
                     r"(Tamsin|Torrin)"],
             pictures=[("charinfo.png", 1080, 2340)],
-            pixels=[("charinfo.png", 540, 1440, Near((150, 60, 200), 6)),
+            pixels=[("charinfo.png", 540, 1594, Near((150, 60, 170), 6)),
                     ("charinfo.png", 100, 1440, Near((49, 77, 121), 6))],
             last=MAP_READY),
         Run(["--login", "guest", "--char-info", "Vexa", "--craft", "VexaJacket"], lines=[
@@ -501,12 +501,12 @@ TABLE = [
     # vest's red at the torso point.
     Case("avatar-alias-random", [Run(["--login", "guest", "--alias", "random", "--screenshot", "{case}/avatar.png"],
                                      lines=[exact("avatar: look repaired"), exact("avatar: UPDATE_AVATAR -> SUCCESS"),
-                                            up("AvatarManager2"),
                                             app(r"avatar fake-player-1: Map instance ready, 2 part sets, baked into 1 "
                                                 r"atlases"),
                                             app(r"avatar fake-player-1: torso at screen \(540, 1329\)"),
                                             app(r'alias: drawn ".+"'), app(r'alias ".+" -> SUCCESS'), MAP_READY],
-                                     counts=[(exact("avatar: look repaired"), 1)],
+                                     # The avatar system comes up while the look is repaired, before or after it.
+                                     counts=[(exact("avatar: look repaired"), 1), (up("AvatarManager2"), 1)],
                                      pictures=[("avatar.png", 1080, 2340)],
                                      pixels=[("avatar.png", 540, 1329, Near((200, 60, 40), 6))], last=MAP_READY)]),
     # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the

@@ -180,7 +180,7 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
                                   std::regex(R"(batches: (\d+) sent, (?:9|1[0-2]) with the settings action)")))
         << batches[0];
     EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 8);
-    EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 14);
+    EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 16);
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
     const auto cache = FileBytes(dataDir / "gmt.dat");

@@ -529,8 +529,9 @@ TEST_P(MapHubPicture, TheHubOverTheMapMatchesItsGoldenPicture)
     EXPECT_TRUE(Engine::GoldenImage::Matches(shown.Picture, "map_hub"));
 }
 
-// What lies over the map in drawing order: the map screen's widgets and the hub, the key panel, then the map
-// screen's modals over them, the overview and the spinner on top.
+// What lies over the map in drawing order: the map screen's widgets and the hub, the key panel, the quest tracker, then
+// the map screen's modals over them, the overview, the quest giver's, heroic choice's and reality select's overlays,
+// and the spinner on top.
 TEST_P(MapHubPicture, TheModalsCoverTheHubAndTheKeyPanel)
 {
     std::string error;
@@ -544,6 +545,7 @@ TEST_P(MapHubPicture, TheModalsCoverTheHubAndTheKeyPanel)
     const std::vector<std::string> drawn = {"MapScreen",
                                             "UniversalHub",
                                             "KeyPanel",
+                                            "QuestTracker",
                                             "rect_team_up",
                                             "exit_modal_rect",
                                             "VillainSpawnOverview",
@@ -551,6 +553,9 @@ TEST_P(MapHubPicture, TheModalsCoverTheHubAndTheKeyPanel)
                                             "FactionSelect",
                                             "FactionBaseAttackingRooms",
                                             "FactionBaseDefendingRooms",
+                                            "QuestGiver",
+                                            "HeroicChoice",
+                                            "AltRealitiesSelect",
                                             "LoadingSpinner"};
     ASSERT_GE(order.size(), drawn.size());
     EXPECT_EQ(std::vector<std::string>(order.end() - static_cast<std::ptrdiff_t>(drawn.size()), order.end()), drawn);

@@ -604,9 +604,9 @@ void CombatSceneController::UpdateCaEnergy(const FriendlyPlayerCharAbilityUpdate
 
 void CombatSceneController::UpdateOBEnergy(const ActorOBUpdate& evt)
 {
-    if (_friendlyPlayer == nullptr)
-        if (const CombatRunner* runner = CurrentRunner())
-            _friendlyPlayer = runner->FriendlyActorPlayer();
+    // The running fight's actor first: one kept from an earlier fight would be gone with that fight's runner.
+    if (const CombatRunner* runner = CurrentRunner(); runner != nullptr && runner->FriendlyActorPlayer() != nullptr)
+        _friendlyPlayer = runner->FriendlyActorPlayer();
     if (_friendlyPlayer == nullptr || evt.ActorId != _friendlyPlayer->Id())
         return;
     for (std::size_t i = 0; i < evt.ObEnergies.size(); ++i)
@@ -833,6 +833,8 @@ void CombatSceneController::UnloadCombatScene()
     _procIconHandler->ResetAll();
     // 6. The anchor.
     _combatController->ClearData();
+    // The friendly actor goes with its fight's runner: the next fight's is taken afresh, never a dead one read.
+    _friendlyPlayer = nullptr;
 }
 
 // ---- Routines ----------------------------------------------------------------------------------------------------

@@ -578,7 +578,7 @@ TEST_F(CombatSceneControllerTest, TheUnloadReleasesTheBarsTheProcsAndTheAnchor)
     // The actors' callbacks outlive the bars: they reach nothing now.
     enemy.OnHealthUpdated(10, 100, 0, {});
     player.OnShieldUpdated(10, 100, 0, {});
-    EXPECT_EQ(Hud->FriendlyPlayer(), &friendly) << "the friendly actor is not reset by the unload";
+    EXPECT_EQ(Hud->FriendlyPlayer(), nullptr) << "the friendly actor goes with its fight, never read afterwards";
 }
 
 TEST_F(CombatSceneControllerTest, ASecondFightsButtonsStillFollowTheTutorial)
