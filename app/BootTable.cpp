@@ -1,6 +1,6 @@
-#include "activities/heroicchoice/HeroicChoiceManager.h"
 #include "app/BootTable.h"
 
+#include "activities/heroicchoice/HeroicChoiceManager.h"
 #include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"

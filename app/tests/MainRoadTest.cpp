@@ -167,20 +167,23 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, the template pages, the free keys' tracker update, settings, inventory with the settings
-    // action again, the save of the repaired look with it, the device-side map entities' poll with it, the three POI
-    // subscriptions and the report of the device's fix with it too, up to two POI unsubscriptions of the map going
-    // down, after the settings manager has stopped, and the telemetry's uploads, whose number follows the wall
-    // clock (a loaded machine sends more of them).
+    // Before the settings manager is up: the player, the code name, the template pages and the free keys' tracker
+    // update; after it has stopped, up to two POI unsubscriptions of the map going down. Every batch between carries
+    // the settings action: the inventory, the save of the repaired look, the device-side map entities' poll, the POI
+    // subscriptions, the report of the device's fix and the telemetry's uploads, whose number follows the wall clock
+    // (a loaded machine sends more of them), so only their least is pinned.
     const auto batches = capture.Containing(" with the settings action");
     ASSERT_EQ(batches.size(), 1u);
     std::smatch sent;
-    // How many of the three POI subscriptions come before the road ends follows the template download's length.
-    ASSERT_TRUE(std::regex_search(batches[0], sent,
-                                  std::regex(R"(batches: (\d+) sent, (?:9|1[0-2]) with the settings action)")))
+    ASSERT_TRUE(
+        std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, (\d+) with the settings action)")))
         << batches[0];
-    EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 8);
-    EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 16);
+    const auto total = std::stoul(sent[1].str());
+    const auto withSettings = std::stoul(sent[2].str());
+    ASSERT_LE(withSettings, total) << batches[0];
+    EXPECT_GE(withSettings, 9u) << batches[0];
+    EXPECT_GE(total - withSettings, TemplatePages() + 3) << batches[0];
+    EXPECT_LE(total - withSettings, TemplatePages() + 5) << batches[0];
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
     const auto cache = FileBytes(dataDir / "gmt.dat");
