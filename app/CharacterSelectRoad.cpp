@@ -5,6 +5,7 @@
 #include "app/MapTapRoad.h"
 #include "app/RoadSteps.h"
 #include "combat/presentation/api/EncounterEvents.h"
+#include "combat/presentation/ui/CombatLoadoutRecommendationsScreenController.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "state/api/IRosterManager.h"
+#include "ui/framework/api/IUIManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,6 +269,33 @@ void CharacterSelectRoad::PlanNextEdit()
     }
 }
 
+const Combat::Presentation::CombatLoadoutRecommendationsScreenController* CharacterSelectRoad::Recommendations()
+{
+    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // Get: a failed boot has none
+    return ui != nullptr
+               ? dynamic_cast<const Combat::Presentation::CombatLoadoutRecommendationsScreenController*>(
+                     ui->GetController(Combat::Presentation::CombatLoadoutRecommendationsScreenController::kId))
+               : nullptr;
+}
+
+bool CharacterSelectRoad::RecommendationsPending()
+{
+    const auto* recommendations = Recommendations();
+    return recommendations != nullptr && recommendations->LoadoutChangeCalls() > 0;
+}
+
+bool CharacterSelectRoad::AlreadyPlaced() const
+{
+    if (m_editSlot != static_cast<std::int32_t>(m_nextSlot) || m_editHero != m_loadout[m_nextSlot])
+        return false;
+    const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // none: nothing is placed
+    if (roster == nullptr)
+        return false;
+    const auto placed = roster->GetCharactersInLoadout();
+    const auto here = placed.find(m_editSlot);
+    return here != placed.end() && here->second == m_editHero;
+}
+
 void CharacterSelectRoad::NextAfterLoadout()
 {
     if (m_nextSlot < m_loadout.size())
@@ -310,6 +339,13 @@ void CharacterSelectRoad::LateUpdate()
             Advance(m_animKit ? Wait::KitButton : Wait::Leave);
         return;
     case Wait::Recommended:
+        // The switch goes off once: the player's preference may have it off already from an earlier run.
+        if (const auto* recommendations = Recommendations();
+            recommendations != nullptr && !recommendations->UseRecommended())
+        {
+            NextAfterLoadout();
+            return;
+        }
         if (const auto point = MapTapRoad::ShownButtonPoint(runtime, kRecommendationRoot, kRecommendedButton))
         {
             Tap(*point);
@@ -318,7 +354,18 @@ void CharacterSelectRoad::LateUpdate()
         return;
     case Wait::AllySlot:
     {
+        if (RecommendationsPending())
+            return; // the switch's writes are still answered: the slots are not what they will be
         PlanNextEdit();
+        if (AlreadyPlaced())
+        {
+            // The slot holds the hero already (the recommended pair written when the switch went off, say): the
+            // picker would not offer it, and nothing needs sending.
+            Print(Core::Format("loadout slot {0} -> {1}: already there", m_editSlot, m_editHero));
+            ++m_nextSlot;
+            NextAfterLoadout();
+            return;
+        }
         const std::string slot = "ally" + std::to_string(m_editSlot + 1);
         if (const auto point = MapTapRoad::ShownButtonPoint(runtime, slot, kItemButton))
         {

@@ -34,6 +34,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Ruvadi::Combat::Presentation
+{
+class CombatLoadoutRecommendationsScreenController;
+} // namespace Ruvadi::Combat::Presentation
+
 namespace Ruvadi::Engine
 {
 class Runtime;
@@ -113,6 +118,11 @@ private:
     // The slot to press and the hero to pick next: the next --loadout slot's hero, or, while that hero sits in the
     // other slot (where the picker does not offer it), a spare unlocked hero for the other slot first.
     void PlanNextEdit();
+    // Whether the slot about to be edited holds its wanted hero already in the saved loadout.
+    [[nodiscard]] bool AlreadyPlaced() const;
+    // Whether the recommendations' switch still waits for answers to the loadout it wrote (it ignores presses then).
+    [[nodiscard]] static bool RecommendationsPending();
+    [[nodiscard]] static const Combat::Presentation::CombatLoadoutRecommendationsScreenController* Recommendations();
     // The step after the switch or a confirmed slot: the next slot, the kit, or go.
     void NextAfterLoadout();
     void Tap(Engine::Vector2 point);

@@ -833,7 +833,20 @@ TABLE = [
         exact("loadout slot 0 -> Vexa: SUCCESS"), exact("loadout slot 1 -> Mirel: SUCCESS"),
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
-        exact("encounter spawn-30 resolved win"), MAP_READY])]),
+        exact("encounter spawn-30 resolved win"), MAP_READY]),
+        # The switch stays off from the first run (the player's preference): the picker offers every hero, and the
+        # pair is picked into the empty slots.
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--loadout", "Mirel,Vexa"], lines=[
+            LANDING, exact("character select: loadout []"), exact("loadout slot 0 -> Mirel: SUCCESS"),
+            exact("loadout slot 1 -> Vexa: SUCCESS"),
+            app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
+            MAP_READY], absent=[app(r"step character select failed.*"), exact("character select: recommended [Mirel, Vexa]")])]),
+    # The recommended pair in its own order: both slots hold it once the switch has gone off, so nothing is sent.
+    Case("character-select-loadout-recommended", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity",
+                                                       "nearest", "--loadout", "Mirel,Vexa"], lines=[
+        LANDING, exact("loadout slot 0 -> Mirel: already there"), exact("loadout slot 1 -> Vexa: already there"),
+        app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
+        MAP_READY], absent=[app(r"step character select failed.*")])]),
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
