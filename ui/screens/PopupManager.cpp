@@ -235,8 +235,9 @@ void PopupManager::StartRewardSequence(Framework::RewardDisplayType displayType)
 void PopupManager::FinishRewardSequence()
 {
     // The scaled and heroic rewards show on two screens at once, and each one's close finishes the sequence: the
-    // second finds it over and must not tell the waiting features the rewards were collected a second time.
-    if (m_popupState == PopupState::IDLE)
+    // second finds it over (the popups that the collected rewards start may run by then) and must neither end them
+    // nor tell the waiting features the rewards were collected a second time.
+    if (m_popupState != PopupState::REWARD && m_popupState != PopupState::HEROIC_REWARD)
     {
         Log().Trace("no reward sequence runs: nothing to finish");
         return;

@@ -390,6 +390,13 @@ TEST_F(PopupManagerTest, AScaledRewardClosedOnBothItsScreensIsCollectedOnce)
     Popups->StartRewardSequence(RewardDisplayType::HEROIC);
     Popups->FinishRewardSequence();
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "collected @IDLE"), 2) << "the next sequence is collected again";
+    // The collected rewards may start the popups at once: the late second close leaves them running.
+    Messages.Add(KindOf(Type::PlayerLevelUp), "p1");
+    Popups->StartPopupSequence();
+    ASSERT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    Popups->FinishRewardSequence();
+    EXPECT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "collected @IDLE"), 2);
 }
 
 TEST_F(PopupManagerTest, AfterShutdownTheBackKeyIsNotHeard)
@@ -502,7 +509,7 @@ TEST_F(PopupManagerTest, EachHelpersCamerasRunExactlyInItsStateAndAListenerSeesT
     EXPECT_FALSE(enabled(popup));
     Messages.Add(KindOf(Type::PlayerLevelUp), "p1");
     Popups->StartPopupSequence();
-    Popups->FinishRewardSequence();
+    Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send({});
     EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}, {false, true}, {false, false}}));
 }
 
