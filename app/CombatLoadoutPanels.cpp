@@ -46,14 +46,7 @@ const Core::LogGroup& Log()
 // The row's node of that name at any depth; null without one.
 Engine::GameObject* Named(Engine::GameObject& row, std::string_view name)
 {
-    for (Engine::Transform* child : row.GetTransform().Children())
-    {
-        if (child->Owner().Name() == name)
-            return &child->Owner();
-        if (Engine::GameObject* below = Named(child->Owner(), name))
-            return below;
-    }
-    return nullptr;
+    return Engine::LayoutContent::FindNamed(row, name);
 }
 
 // A control on the row's node of that name (the row itself for "."), its id the element's name within the row; the
@@ -77,20 +70,10 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
                                                           std::function<void(Engine::GameObject&)> bind)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document = Engine::LayoutContent::Load(runtime, key, &error);
-    if (document == nullptr)
-    {
+    auto row = Engine::LayoutContent::Bound(runtime, key, std::move(bind), &error);
+    if (row == nullptr)
         Log().Error("{0}: the list shows no rows", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        std::string(key),
-        [document, bind = std::move(bind)](Engine::Runtime& engine) -> Engine::GameObject&
-        {
-            Engine::GameObject& row = document->Instantiate(engine);
-            bind(row);
-            return row;
-        });
+    return row;
 }
 
 // A list without scrolling on the node, its rows made from the template and named by the prefix.

@@ -1,8 +1,10 @@
 #include "engine/ui/LayoutContent.h"
 
 #include "engine/FileStore.h"
+#include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "engine/ui/LayoutDocument.h"
 #include "engine/ui/LayoutTheme.h"
 
@@ -163,6 +165,34 @@ std::vector<std::string> LayoutContent::RegisterFolder(AssetTable& content, cons
                                                        ContentFolder::Keys keys)
 {
     return ContentFolder::Register(content, folder, error, keys, {Reader()});
+}
+
+std::shared_ptr<const ObjectTemplate> LayoutContent::Bound(const Runtime& runtime, std::string_view key,
+                                                           std::function<void(GameObject&)> bind, std::string* error)
+{
+    std::shared_ptr<const ObjectTemplate> document = Load(runtime, key, error);
+    if (document == nullptr)
+        return nullptr;
+    return std::make_shared<ObjectTemplate>(std::string(key),
+                                            [document, bind = std::move(bind)](Runtime& engine) -> GameObject&
+                                            {
+                                                GameObject& row = document->Instantiate(engine);
+                                                if (bind)
+                                                    bind(row);
+                                                return row;
+                                            });
+}
+
+GameObject* LayoutContent::FindNamed(const GameObject& root, std::string_view name)
+{
+    for (Transform* child : root.GetTransform().Children())
+    {
+        if (child->Owner().Name() == name)
+            return &child->Owner();
+        if (GameObject* below = FindNamed(child->Owner(), name))
+            return below;
+    }
+    return nullptr;
 }
 
 } // namespace Ruvadi::Engine

@@ -13,6 +13,7 @@
 #include "engine/ContentFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace Ruvadi::Engine
 {
 
 class AssetTable;
+class GameObject;
 class ObjectTemplate;
 class Runtime;
 
@@ -38,6 +40,14 @@ public:
     // The same from the run's content folder (the app's ContentPath).
     [[nodiscard]] static std::shared_ptr<ObjectTemplate> Load(const Runtime& runtime, std::string_view key,
                                                               std::string* error = nullptr);
+    // A template of the document at the key that hands each instance to bind before it is placed (the controls a view
+    // puts on a list's rows); null, with the reason, when the document does not load.
+    [[nodiscard]] static std::shared_ptr<const ObjectTemplate> Bound(const Runtime& runtime, std::string_view key,
+                                                                     std::function<void(GameObject&)> bind,
+                                                                     std::string* error = nullptr);
+    // The first node below root (depth first, in child order) of that name, as a document names its elements' nodes;
+    // null without one.
+    [[nodiscard]] static GameObject* FindNamed(const GameObject& root, std::string_view name);
     // The folder's reader of layout documents, for ContentFolder::Register.
     [[nodiscard]] static ContentFolder::FileReader Reader();
     // ContentFolder::Register with layout documents read as templates.

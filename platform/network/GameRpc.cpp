@@ -169,6 +169,16 @@ void GameRpc::HandleReply(const MirrinRpc::IActionResponse& response, const Repl
                           const ErrorCallback& onError, const CancelTokenPtr& cancelToken)
 {
     const bool cancelled = cancelToken && cancelToken->IsCancelled();
+    // A reply that changes the inventory, come after the session that sent it has ended (the logout detached the
+    // inventory): its delta has nowhere to go and what the caller waited with went with that session, so it is
+    // dropped without a callback rather than reported as a failure of the next session.
+    if (info.MutatesInventory && !m_inventoryUpdate && response.RpcStatus() == MirrinRpc::RpcStatus::Success)
+    {
+        Log().Warning("Rpc ID '{0}' of code {1}: the reply came after its session ended (no inventory update is set); "
+                      "dropped",
+                      response.RpcId(), MessageExt::CodeName(info.Code));
+        return;
+    }
     // A failed call goes to the caller's failure handler when it gave one, so it can tell a failure from an
     // answer; without one the caller gets the empty reply, as it always did.
     if (response.RpcStatus() != MirrinRpc::RpcStatus::Success && onError)

@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutDocument.h"
 
+#include "engine/AppInfo.h"
+#include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/tests/ScratchFolder.h"
 #include "engine/ui/Button.h"
@@ -507,6 +510,35 @@ TEST_F(LayoutBuild, AContentFolderServesLayoutsAsTemplatesAtTheirShortKeys)
     EXPECT_EQ(bad.Error(), "layout ui/Bad.layout.json: Bad: component 'Glow' is unknown");
     EXPECT_EQ(outside.Status(), AsyncOperationStatus::Failed);
     EXPECT_NE(outside.Error().find("template '../x' cannot be read"), std::string::npos) << outside.Error();
+}
+
+// A list's row template: each instance is handed to the view's binder, which finds the row's element nodes by name
+// at any depth (the first depth first); a missing document names its key.
+TEST(LayoutRows, ABoundTemplateHandsEachInstanceToItsBinder)
+{
+    Testing::ScratchFolder folder("layout-rows-");
+    std::filesystem::create_directories(folder.Path() / "ui");
+    Testing::WriteFile(folder.Path() / "ui" / "Row.layout.json",
+                       R"({"name": "Row", "children": [{"name": "Panel", "children": [{"name": "Label"}]},
+                                                       {"name": "Label"}]})");
+    AppInfo app;
+    app.ContentPath = folder.Path().string();
+    Runtime runtime(std::make_shared<ManualClock>(), app, DeviceInfo{});
+    std::vector<std::string> bound;
+    std::string error;
+    const auto row = LayoutContent::Bound(
+        runtime, "ui/Row.layout", [&](GameObject& made) { bound.push_back(made.Name()); }, &error);
+    ASSERT_NE(row, nullptr) << error;
+    GameObject& first = row->Instantiate(runtime);
+    (void)row->Instantiate(runtime);
+    EXPECT_EQ(bound, (std::vector<std::string>{"Row", "Row"}));
+    const GameObject* label = LayoutContent::FindNamed(first, "Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetTransform().Parent()->Owner().Name(), "Panel");
+    EXPECT_EQ(LayoutContent::FindNamed(first, "Row"), nullptr) << "the root is not below itself";
+    EXPECT_EQ(LayoutContent::FindNamed(first, "Missing"), nullptr);
+    EXPECT_EQ(LayoutContent::Bound(runtime, "ui/Missing.layout", {}, &error), nullptr);
+    EXPECT_NE(error.find("ui/Missing.layout"), std::string::npos) << error;
 }
 
 } // namespace

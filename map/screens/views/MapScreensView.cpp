@@ -314,33 +314,16 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
                                                           std::function<void(Engine::GameObject&)> bind)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document = Engine::LayoutContent::Load(runtime, key, &error);
-    if (document == nullptr)
-    {
+    auto row = Engine::LayoutContent::Bound(runtime, key, std::move(bind), &error);
+    if (row == nullptr)
         Log().Error("{0}: the list shows no rows", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        std::string(key),
-        [document, bind = std::move(bind)](Engine::Runtime& engine) -> Engine::GameObject&
-        {
-            Engine::GameObject& row = document->Instantiate(engine);
-            bind(row);
-            return row;
-        });
+    return row;
 }
 
 // The row's node of that name, at any depth (a row's element ids are its nodes' names); null without one.
 Engine::GameObject* Named(Engine::GameObject& row, std::string_view name)
 {
-    for (Engine::Transform* child : row.GetTransform().Children())
-    {
-        if (child->Owner().Name() == name)
-            return &child->Owner();
-        if (Engine::GameObject* below = Named(child->Owner(), name))
-            return below;
-    }
-    return nullptr;
+    return Engine::LayoutContent::FindNamed(row, name);
 }
 
 // The control of that type on the row's node of that name, bound to the element of the name; null without the node.

@@ -324,14 +324,17 @@ TEST_F(MessageExtTest, AReplyThatDoesNotParseRunsNoResponseCallbackAndIsLogged)
     EXPECT_TRUE(ConsoleHas("the reply does not parse"));
 }
 
-TEST_F(MessageExtTest, AnInventoryReplyBeforeTheUpdateHookIsSetRunsNoCallback)
+// A reply that comes after the logout detached the inventory belongs to the ended session: neither its reader nor
+// its failure handler runs, so nothing of the next session hears a failure.
+TEST_F(MessageExtTest, AnInventoryReplyAfterTheSessionEndedIsDroppedWithoutACallback)
 {
     Client.SetInventoryUpdate({});
     Combat.Reply = MutatingReply(StatusCode::SUCCESS, 3, CombatReply(StatusCode::SUCCESS));
     ASSERT_TRUE(SendCombat());
     Frame();
     EXPECT_TRUE(Responses.empty());
-    EXPECT_TRUE(ConsoleHas("no inventory update is set"));
+    EXPECT_TRUE(Deltas.empty());
+    EXPECT_EQ(Errors, 0);
 }
 
 } // namespace
