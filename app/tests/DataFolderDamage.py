@@ -260,12 +260,17 @@ def main():
     if not landed(status, lines) or not delivered or not delivered[-1].endswith(", 0 more than once"):
         failures.append("a second clean run on one folder: " + (delivered[-1] if delivered else "\n".join(lines[-12:])))
 
-    killed = os.path.join(work, "killed", "data")
-    # Killed while the last telemetry batch is on its way, so that it stays spooled.
+    # Killed while the last telemetry batch is on its way, so that it stays spooled. Whether the telemetry manager
+    # is seen shutting down (rather than going straight down, its last batch already answered) follows the machine's
+    # pace: a run that never printed the line is tried again on a fresh folder, a few times.
     kill_at = "system telemetry_manager Shutdown"
-    status, lines = run_client(arguments.client, killed, arguments.timeout, kill_at=kill_at)
-    if not any(kill_at in line for line in lines):
-        print(f"the run to be killed never printed {kill_at}:\n" + "\n".join(lines[-20:]))
+    for attempt in range(3):
+        killed = os.path.join(work, f"killed-{attempt}" if attempt else "killed", "data")
+        status, lines = run_client(arguments.client, killed, arguments.timeout, kill_at=kill_at)
+        if any(kill_at in line for line in lines):
+            break
+    else:
+        print(f"the run to be killed never printed {kill_at} in three runs:\n" + "\n".join(lines[-20:]))
         return 1
 
     # Each file once, from the folder that has it (the killed run's own files only where the clean one has none).
