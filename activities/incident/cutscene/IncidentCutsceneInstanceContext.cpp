@@ -77,8 +77,8 @@ void IncidentCutsceneInstanceContext::AddPointTotal(int totalPoints)
     if (increase > 0)
     {
         const long long sum = static_cast<long long>(_cumulativeMiniGamePoints) + increase;
-        _cumulativeMiniGamePoints = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                          : static_cast<int>(sum);
+        _cumulativeMiniGamePoints =
+            sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
         m_currentGameTotal = totalPoints;
     }
     Core::StaticCh<Minigames::Events::EvtCumulativePointsUpdate>::Send({_cumulativeMiniGamePoints});
@@ -86,7 +86,8 @@ void IncidentCutsceneInstanceContext::AddPointTotal(int totalPoints)
 
 void IncidentCutsceneInstanceContext::SendFinalMiniGameStarsResults() const
 {
-    Core::StaticCh<UI::Framework::EvtMiniGameStarsUpdate>::Send({CalculateMiniGameStars(_cumulativeMiniGamePoints), true});
+    Core::StaticCh<UI::Framework::EvtMiniGameStarsUpdate>::Send(
+        {CalculateMiniGameStars(_cumulativeMiniGamePoints), true});
 }
 
 void IncidentCutsceneInstanceContext::Dispose()

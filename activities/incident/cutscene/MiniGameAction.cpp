@@ -104,7 +104,8 @@ void MiniGameAction::Instance::Fixup(IPlaybackContext& ctx)
     }
     auto instantiate = runtime->Content().InstantiateAsync(_minigameRingmatchUIId, nullptr, false);
     instantiate.OnCompleted(
-        [load = std::weak_ptr<DisplayLoad>(m_load), runtime](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+        [load = std::weak_ptr<DisplayLoad>(m_load),
+         runtime](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
         {
             Engine::GameObject* display =
                 done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
@@ -147,7 +148,8 @@ void MiniGameAction::Instance::OnDisplayArrived(Engine::GameObject* display, con
             return config.Error();
         const AbstractActor* actor = m_action.Actor();
         Cutscene* cutscene = actor != nullptr ? actor->OwningCutscene() : nullptr;
-        auto* handler = cutscene != nullptr ? cutscene->Owner().GetComponent<SceneReceiverAudioActionHandler>() : nullptr;
+        auto* handler =
+            cutscene != nullptr ? cutscene->Owner().GetComponent<SceneReceiverAudioActionHandler>() : nullptr;
         auto made = RingMatchDriver::Create(_cutsceneCtx, handler, *ui, **config);
         if (!made)
             return made.Error();

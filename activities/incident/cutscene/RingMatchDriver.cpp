@@ -126,8 +126,8 @@ void RingMatchDriver::PlayAccuracyAudio(const Incidents::EvtResolveRingMatchSucc
         return;
     auto load = runtime->Content().LoadAsync<AudioActionContextSequence>(address);
     load.OnCompleted(
-        [this, life = std::weak_ptr<int>(m_life), address](
-            const Engine::AsyncOperationHandle<AudioActionContextSequence>& done)
+        [this, life = std::weak_ptr<int>(m_life),
+         address](const Engine::AsyncOperationHandle<AudioActionContextSequence>& done)
         {
             if (done.Status() != Engine::AsyncOperationStatus::Succeeded || done.Result() == nullptr)
             {

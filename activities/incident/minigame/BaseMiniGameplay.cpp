@@ -18,12 +18,10 @@ BaseMiniGameplay::BuildAccuracyMap(const std::vector<Protos::Gmt::AccuracyRangeP
         if (type != SuccessType::Miss && type != SuccessType::Good && type != SuccessType::Great &&
             type != SuccessType::Excellent)
             return Core::Error{Core::ErrorCode::InvalidInput,
-                               "accuracy band of unknown success type " +
-                                   std::to_string(static_cast<int>(type))};
+                               "accuracy band of unknown success type " + std::to_string(static_cast<int>(type))};
         if (!map.emplace(type, accuracy).second)
             return Core::Error{Core::ErrorCode::InvalidInput,
-                               std::string("success type listed twice: ") +
-                                   std::string(Protocol::EnumName(type))};
+                               std::string("success type listed twice: ") + std::string(Protocol::EnumName(type))};
     }
     if (!map.contains(SuccessType::Excellent))
         return Core::Error{Core::ErrorCode::InvalidInput, "no Excellent accuracy band"};

@@ -42,8 +42,8 @@ void DrawScalingImage::Configure(Engine::Sprite* sprite, Engine::Button* playerI
     _chList.Dispose();
     _chList.Move(Core::StaticCh<EvtStartRingMovement>::Subscribe([this](const EvtStartRingMovement& evt)
                                                                  { StartMoveRing(evt); }));
-    _chList.Move(Core::StaticCh<EvtFinishRingMovement>::Subscribe([this](const EvtFinishRingMovement& evt)
-                                                                  { ClearRing(evt); }));
+    _chList.Move(
+        Core::StaticCh<EvtFinishRingMovement>::Subscribe([this](const EvtFinishRingMovement& evt) { ClearRing(evt); }));
     _initalColor = initialColor;
     _endColor = dynamicColor;
     _targetRadius = targetRadius;
@@ -76,7 +76,7 @@ void DrawScalingImage::StartMoveRing(const EvtStartRingMovement& evt)
     if (Engine::RectTransform* rect = _rectTransform.Get(); rect != nullptr && _helper)
     {
         ImageSizeHelper::PlaceAtScreenPoint(*rect, _helper->GetFixedScreenPoint(evt.Origin));
-        rect->LocalRotation = Engine::Quaternion::Identity();
+        Owner().GetTransform().LocalRotation = Engine::Quaternion::Identity();
     }
     Owner().SetActive(true);
     Update();
@@ -103,7 +103,7 @@ void DrawScalingImage::Update()
         {
             const double turns = std::fmod(m_elapsed / _rotationDuration, 1.0);
             const float degrees = static_cast<float>(turns * 360.0) * (_clockwise ? -1.0f : 1.0f);
-            rect->LocalRotation = Engine::Quaternion::Euler({0.0f, 0.0f, degrees});
+            Owner().GetTransform().LocalRotation = Engine::Quaternion::Euler({0.0f, 0.0f, degrees});
         }
     }
     if (_useDynamicColor)

@@ -17,8 +17,8 @@ void DrawScalingRing::Configure(const std::shared_ptr<Engine::Camera>& camera, E
     _chList.Dispose();
     _chList.Move(Core::StaticCh<EvtStartRingMovement>::Subscribe([this](const EvtStartRingMovement& evt)
                                                                  { StartMoveRing(evt); }));
-    _chList.Move(Core::StaticCh<EvtFinishRingMovement>::Subscribe([this](const EvtFinishRingMovement& evt)
-                                                                  { ClearRing(evt); }));
+    _chList.Move(
+        Core::StaticCh<EvtFinishRingMovement>::Subscribe([this](const EvtFinishRingMovement& evt) { ClearRing(evt); }));
     if (Engine::Button* old = _playerInput.Get(); old != nullptr && m_clickListener != 0)
         old->OnClick().RemoveListener(m_clickListener);
     _playerInput = Engine::MakeWeakRef(playerInput);

@@ -52,8 +52,8 @@ private:
     float _width = 0.0f;
     Engine::Vector2 m_origin;
     float _currentRingSize = 0.0f;
-    bool _movingRing = false;   // the movement routine runs
-    double m_elapsed = -1.0;    // seconds; below 0 before the routine's first frame
+    bool _movingRing = false; // the movement routine runs
+    double m_elapsed = -1.0;  // seconds; below 0 before the routine's first frame
     Engine::WeakRef<Engine::Button> _playerInput;
     std::uint64_t m_clickListener = 0;
     int m_ownEndsInFlight = 0; // ends this ring sent that its ClearRing has not seen yet

@@ -32,49 +32,46 @@ constexpr Engine::Vector3 kLineCameraPosition{0.0f, -10000.0f, 0.0f};
 
 std::shared_ptr<Engine::ObjectTemplate> LineCamera()
 {
-    return std::make_shared<Engine::ObjectTemplate>(
-        "RingMatchLineCamera",
-        [](Engine::Runtime& runtime) -> Engine::GameObject&
-        {
-            Engine::GameObject& object = runtime.CreateObject("LineCamera");
-            auto& camera = object.AddComponent<Engine::Camera>();
-            camera.Orthographic = true;
-            camera.ClearFlags = Engine::CameraClearFlags::Depth;
-            camera.Depth = 40.0f;
-            camera.CullingMask = 1 << RingMatchDisplay::kLineLayer;
-            object.GetTransform().LocalPosition = kLineCameraPosition;
-            return object;
-        });
+    return std::make_shared<Engine::ObjectTemplate>("RingMatchLineCamera",
+                                                    [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                    {
+                                                        Engine::GameObject& object = runtime.CreateObject("LineCamera");
+                                                        auto& camera = object.AddComponent<Engine::Camera>();
+                                                        camera.Orthographic = true;
+                                                        camera.ClearFlags = Engine::CameraClearFlags::Depth;
+                                                        camera.Depth = 40.0f;
+                                                        camera.CullingMask = 1 << RingMatchDisplay::kLineLayer;
+                                                        object.GetTransform().LocalPosition = kLineCameraPosition;
+                                                        return object;
+                                                    });
 }
 
 template <class Ring> std::shared_ptr<Engine::ObjectTemplate> LineRing(const char* name, Engine::Color color)
 {
-    return std::make_shared<Engine::ObjectTemplate>(
-        name,
-        [name, color](Engine::Runtime& runtime) -> Engine::GameObject&
-        {
-            Engine::GameObject& object = runtime.CreateObject(name);
-            object.SetLayer(RingMatchDisplay::kLineLayer);
-            auto& line = object.AddComponent<Engine::LineRenderer>();
-            line.StartColor = color;
-            line.EndColor = color;
-            object.AddComponent<Ring>();
-            return object;
-        });
+    return std::make_shared<Engine::ObjectTemplate>(name,
+                                                    [name, color](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                    {
+                                                        Engine::GameObject& object = runtime.CreateObject(name);
+                                                        object.SetLayer(RingMatchDisplay::kLineLayer);
+                                                        auto& line = object.AddComponent<Engine::LineRenderer>();
+                                                        line.StartColor = color;
+                                                        line.EndColor = color;
+                                                        object.AddComponent<Ring>();
+                                                        return object;
+                                                    });
 }
 
 template <class Picture> std::shared_ptr<Engine::ObjectTemplate> PictureRing(const char* name)
 {
-    return std::make_shared<Engine::ObjectTemplate>(
-        name,
-        [name](Engine::Runtime& runtime) -> Engine::GameObject&
-        {
-            Engine::GameObject& object = runtime.CreateObject(name);
-            object.AddComponent<Engine::RectTransform>();
-            object.AddComponent<Engine::Image>().SetRaycastTarget(false);
-            object.AddComponent<Picture>();
-            return object;
-        });
+    return std::make_shared<Engine::ObjectTemplate>(name,
+                                                    [name](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                    {
+                                                        Engine::GameObject& object = runtime.CreateObject(name);
+                                                        object.AddComponent<Engine::RectTransform>();
+                                                        object.AddComponent<Engine::Image>().SetRaycastTarget(false);
+                                                        object.AddComponent<Picture>();
+                                                        return object;
+                                                    });
 }
 
 } // namespace

@@ -42,9 +42,12 @@ Core::Result<void> RingMatchGameplay::Validate(const RingMatchDataProto& config,
     if (config.TotalRings.empty())
         return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "the ring match has no rings");
     const std::pair<const char*, float> values[] = {
-        {"IntroDuration", config.IntroDuration},   {"EndDuration", config.EndDuration},
-        {"TargetRingRadius", config.TargetRingRadius}, {"Width", config.Width},
-        {"Origin.X", config.Origin->X},             {"Origin.Y", config.Origin->Y},
+        {"IntroDuration", config.IntroDuration},
+        {"EndDuration", config.EndDuration},
+        {"TargetRingRadius", config.TargetRingRadius},
+        {"Width", config.Width},
+        {"Origin.X", config.Origin->X},
+        {"Origin.Y", config.Origin->Y},
     };
     for (const auto& [name, value] : values)
         if (!std::isfinite(value))
@@ -52,9 +55,8 @@ Core::Result<void> RingMatchGameplay::Validate(const RingMatchDataProto& config,
     for (std::size_t i = 0; i < config.TotalRings.size(); ++i)
     {
         const auto& ring = config.TotalRings[i];
-        for (const float value :
-             {ring.StartRadius, ring.EndRadius, ring.MaxMovementDuration, ring.TimeBeforeLastRing,
-              ring.RingRotationDuration})
+        for (const float value : {ring.StartRadius, ring.EndRadius, ring.MaxMovementDuration, ring.TimeBeforeLastRing,
+                                  ring.RingRotationDuration})
             if (!std::isfinite(value))
                 return NotANumber("a value of ring " + std::to_string(i + 1));
     }
@@ -130,8 +132,7 @@ MiniGameState RingMatchGameplay::OnTick(float secondsDelta)
 
     if (_introFinished && !_displayingLastRing && _timeSinceLast >= wait)
     {
-        Core::StaticCh<EvtStartRingMovement>::Send(
-            {_config.TotalRings[m_currRing], _config.Width, *_config.Origin});
+        Core::StaticCh<EvtStartRingMovement>::Send({_config.TotalRings[m_currRing], _config.Width, *_config.Origin});
         _timeSinceLast = 0.0;
         ++_currRingIndex;
         if (_currRingIndex < ringCount)

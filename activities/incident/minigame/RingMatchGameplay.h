@@ -64,7 +64,6 @@ public:
                       std::vector<Protos::Gmt::AccuracyRangeProto> accuracies, AccuracyMap accuracyDataMap);
 
 private:
-
     [[nodiscard]] const Protos::Gmt::RingMatchDataProto::Types::RingData& LastRing() const
     {
         return _config.TotalRings.back();

@@ -79,19 +79,20 @@ RingMatchUI* RingMatchUI::FindLive(const Engine::Runtime& runtime)
 
 void RingMatchUI::Awake()
 {
-    _chList.Move(Core::StaticCh<EvtStartRingMovement>::Subscribe([this](const EvtStartRingMovement&)
-                                                                 { EnablePlayerInput(); }));
+    _chList.Move(
+        Core::StaticCh<EvtStartRingMovement>::Subscribe([this](const EvtStartRingMovement&) { EnablePlayerInput(); }));
     _chList.Move(Core::StaticCh<EvtConfigRingMatchMiniGame>::Subscribe([this](const EvtConfigRingMatchMiniGame& evt)
                                                                        { InstanceUI(evt); }));
     _chList.Move(
         Core::StaticCh<EvtRingMatchStart>::Subscribe([this](const EvtRingMatchStart& evt) { StartIntroduction(evt); }));
-    _chList.Move(
-        Core::StaticCh<EvtRingMatchFinishIntro>::Subscribe([this](const EvtRingMatchFinishIntro&) { HideIntroduction(); }));
+    _chList.Move(Core::StaticCh<EvtRingMatchFinishIntro>::Subscribe([this](const EvtRingMatchFinishIntro&)
+                                                                    { HideIntroduction(); }));
     _chList.Move(Core::StaticCh<Minigames::Events::EvtMiniGameEnd>::Subscribe(
         [this](const Minigames::Events::EvtMiniGameEnd&) { HideUI(); }));
+    _chList.Move(Core::StaticCh<EvtFinishRingMovement>::Subscribe([this](const EvtFinishRingMovement&)
+                                                                  { DisablePlayerInput(); }));
     _chList.Move(
-        Core::StaticCh<EvtFinishRingMovement>::Subscribe([this](const EvtFinishRingMovement&) { DisablePlayerInput(); }));
-    _chList.Move(Core::StaticCh<EvtRingMatchStart>::Subscribe([this](const EvtRingMatchStart&) { ShowAccuracyZones(); }));
+        Core::StaticCh<EvtRingMatchStart>::Subscribe([this](const EvtRingMatchStart&) { ShowAccuracyZones(); }));
     _chList.Move(Core::StaticCh<EvtResolveRingMatchSuccessType>::Subscribe(
         [this](const EvtResolveRingMatchSuccessType& evt) { ShowSuccessText(evt); }));
     if (_showPointsGained)
@@ -127,7 +128,8 @@ void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
         if (overlay == nullptr || rt == nullptr)
             return nullptr;
         auto camera = LineRendererCamera();
-        Engine::GameObject& zone = overlay->Instantiate(*rt, camera != nullptr ? &camera->Owner().GetTransform() : nullptr);
+        Engine::GameObject& zone =
+            overlay->Instantiate(*rt, camera != nullptr ? &camera->Owner().GetTransform() : nullptr);
         if (auto* ring = zone.GetComponent<UI::Controls::RingDrawerUI>())
         {
             ring->Configure(camera);
@@ -135,9 +137,9 @@ void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
         }
         return &zone;
     };
-    const auto placePicture = [this, originOnScreen, diameterPixels](
-                                  const std::shared_ptr<const Engine::ObjectTemplate>& overlay,
-                                  Engine::ObjectRef& slot, Engine::Sprite* sprite)
+    const auto placePicture =
+        [this, originOnScreen, diameterPixels](const std::shared_ptr<const Engine::ObjectTemplate>& overlay,
+                                               Engine::ObjectRef& slot, Engine::Sprite* sprite)
     {
         Engine::Runtime* rt = LiveRuntime();
         Engine::GameObject* parent = _staticCanvas.Get();
@@ -177,29 +179,30 @@ void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
             }
             else
             {
-                LoadSprite(band.U3DRefAccuracySprite,
-                           [this, placePicture](Engine::Sprite* sprite)
-                           { placePicture(_targetCircleOverlay, _targetZoneUsed, sprite); },
-                           true);
+                LoadSprite(
+                    band.U3DRefAccuracySprite,
+                    [this, placePicture](Engine::Sprite* sprite)
+                    { placePicture(_targetCircleOverlay, _targetZoneUsed, sprite); },
+                    true);
             }
         }
         else if (band.SuccessType == SuccessType::Good)
         {
             if (!band.U3DRefAccuracySprite.empty())
             {
-                LoadSprite(band.U3DRefAccuracySprite,
-                           [this, placePicture](Engine::Sprite* sprite)
-                           { placePicture(_normalCircleOverlay, _normalZoneUsed, sprite); },
-                           true);
+                LoadSprite(
+                    band.U3DRefAccuracySprite,
+                    [this, placePicture](Engine::Sprite* sprite)
+                    { placePicture(_normalCircleOverlay, _normalZoneUsed, sprite); },
+                    true);
             }
             else
             {
                 // The band T - V to T + V; a range wider than the target radius is a disc from the centre.
                 const float range = band.ValidRange;
                 const bool disc = range > target;
-                if (Engine::GameObject* zone =
-                        drawRing(_normalRingOverlay, disc ? (target + range) / 2.0f : target,
-                                 disc ? target + range : 2.0f * range, origin))
+                if (Engine::GameObject* zone = drawRing(_normalRingOverlay, disc ? (target + range) / 2.0f : target,
+                                                        disc ? target + range : 2.0f * range, origin))
                 {
                     zone->GetTransform().SetSiblingIndex(1);
                     _normalZoneUsed = zone;
@@ -227,11 +230,12 @@ void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
                         Log().Warning("band effect {0} did not load: {1}", address, done.Error());
                     else
                     {
-                        KeepHandle([runtime, ref = Engine::ObjectRef(effect)]
-                                   {
-                                       if (Engine::GameObject* live = ref.Get())
-                                           runtime->Content().ReleaseInstance(*live);
-                                   });
+                        KeepHandle(
+                            [runtime, ref = Engine::ObjectRef(effect)]
+                            {
+                                if (Engine::GameObject* live = ref.Get())
+                                    runtime->Content().ReleaseInstance(*live);
+                            });
                         if (Engine::GameObject* parent = _dynamicCanvas.Get())
                             effect->GetTransform().SetParent(&parent->GetTransform());
                         effect->GetTransform().LocalPosition = {originOnScreen.x, originOnScreen.y, 0.0f};
@@ -269,17 +273,18 @@ void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
         m_movingRingObject = &circle;
         const Engine::Color initial = ColorOf(config.InitialColor);
         const Engine::Color targetColor = ColorOf(config.TargetZoneColor);
-        LoadSprite(config.U3DRefMovingRingSprite,
-                   [this, initial, targetColor, target](Engine::Sprite* sprite)
-                   {
-                       Engine::GameObject* ring = m_movingRingObject.Get();
-                       if (ring == nullptr)
-                           return;
-                       if (auto* image = ring->GetComponent<DrawScalingImage>())
-                           image->Configure(sprite, _playerInput.Get(), initial, targetColor, target);
-                       ring->SetActive(false);
-                   },
-                   true);
+        LoadSprite(
+            config.U3DRefMovingRingSprite,
+            [this, initial, targetColor, target](Engine::Sprite* sprite)
+            {
+                Engine::GameObject* ring = m_movingRingObject.Get();
+                if (ring == nullptr)
+                    return;
+                if (auto* image = ring->GetComponent<DrawScalingImage>())
+                    image->Configure(sprite, _playerInput.Get(), initial, targetColor, target);
+                ring->SetActive(false);
+            },
+            true);
     }
     HideUI();
     m_setUpDone = true;
@@ -367,13 +372,14 @@ void RingMatchUI::StartIntroduction(const EvtRingMatchStart& evt)
             SetFadingText(_introText, *text);
         return;
     }
-    LoadSprite(evt.IntroFadingSprite->U3DRefSprite,
-               [this, record = *evt.IntroFadingSprite](Engine::Sprite* sprite)
-               {
-                   if (Engine::Image* image = _imageFeedback.Get())
-                       StartFadingImage(record, sprite, *image);
-               },
-               false);
+    LoadSprite(
+        evt.IntroFadingSprite->U3DRefSprite,
+        [this, record = *evt.IntroFadingSprite](Engine::Sprite* sprite)
+        {
+            if (Engine::Image* image = _imageFeedback.Get())
+                StartFadingImage(record, sprite, *image);
+        },
+        false);
 }
 
 void RingMatchUI::HideIntroduction()
@@ -399,13 +405,14 @@ void RingMatchUI::ShowSuccessText(const EvtResolveRingMatchSuccessType& evt)
             SetFadingText(std::string(Protocol::EnumName(evt.Accuracy.SuccessType)), *text);
         return;
     }
-    LoadSprite(feedback->U3DRefSprite,
-               [this, record = *feedback](Engine::Sprite* sprite)
-               {
-                   if (Engine::Image* image = _imageFeedback.Get())
-                       StartFadingImage(record, sprite, *image);
-               },
-               false);
+    LoadSprite(
+        feedback->U3DRefSprite,
+        [this, record = *feedback](Engine::Sprite* sprite)
+        {
+            if (Engine::Image* image = _imageFeedback.Get())
+                StartFadingImage(record, sprite, *image);
+        },
+        false);
 }
 
 void RingMatchUI::PlayAccuracyVFX(const EvtResolveRingMatchSuccessType& evt)
@@ -512,10 +519,9 @@ void RingMatchUI::StartFadingImage(const Protos::Common::FadingSpriteProto& reco
     if (auto* rect = image.Owner().GetComponent<Engine::RectTransform>())
     {
         ImageSizeHelper::PlaceAtScreenPoint(*rect, ScreenPoint(*record.Origin));
-        const Engine::Vector2 size =
-            _helper ? Engine::Vector2{_helper->GetFixedPixelValueFromWidth(record.Size->X),
-                                      _helper->GetFixedPixelValueFromHeight(record.Size->Y)}
-                    : Engine::Vector2{record.Size->X, record.Size->Y};
+        const Engine::Vector2 size = _helper ? Engine::Vector2{_helper->GetFixedPixelValueFromWidth(record.Size->X),
+                                                               _helper->GetFixedPixelValueFromHeight(record.Size->Y)}
+                                             : Engine::Vector2{record.Size->X, record.Size->Y};
         (void)rect->SetSizeDelta(size);
     }
     image.SetPreserveAspect(record.PreserveAspectRatio);
@@ -523,7 +529,10 @@ void RingMatchUI::StartFadingImage(const Protos::Common::FadingSpriteProto& reco
     (void)image.SetColor(ColorOf(record.Color));
     image.CrossFadeAlpha(1.0f, 0.0f);
     image.Owner().SetActive(true);
-    const auto seconds = [](float value) { return std::isfinite(value) && value > 0.0f ? double(value) : 0.0; };
+    const auto seconds = [](float value)
+    {
+        return std::isfinite(value) && value > 0.0f ? double(value) : 0.0;
+    };
     m_imageFade = {.Running = true,
                    .Hold = seconds(record.DisplayDuration),
                    .Duration = seconds(record.FadeOutDuration),

@@ -40,6 +40,7 @@ namespace Ruvadi::Engine
 {
 class Button;
 class Camera;
+class Graphic;
 class Image;
 class ObjectTemplate;
 class ParticleSystem;
