@@ -105,6 +105,14 @@ Engine::GameObject& RingMatchDisplay::Build(Engine::Runtime& runtime, const Engi
     ui->_playerInput = Engine::MakeWeakRef(Engine::LayoutPaths::Find<Engine::Button>(root, "TapButton"));
     ui->_pointsGained = Engine::MakeWeakRef(Engine::LayoutPaths::Find<Engine::Text>(root, "Scores/Points"));
     ui->_starsEarned = Engine::MakeWeakRef(Engine::LayoutPaths::Find<Engine::Text>(root, "Scores/Stars"));
+    BindTemplates(*ui);
+    root.Attach(std::move(ui));
+    return root;
+}
+
+void RingMatchDisplay::BindTemplates(RingMatchUI& target)
+{
+    RingMatchUI* ui = &target;
     ui->_lineRendererCamera = LineCamera();
     ui->_movingRing = LineRing<DrawScalingRing>("MovingRing", Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     ui->_targetRingOverlay = LineRing<UI::Controls::RingDrawerUI>("TargetZone", Engine::Color(0.3f, 0.9f, 0.4f, 1.0f));
@@ -112,8 +120,6 @@ Engine::GameObject& RingMatchDisplay::Build(Engine::Runtime& runtime, const Engi
     ui->_movingCircle = PictureRing<DrawScalingImage>("MovingCircle");
     ui->_targetCircleOverlay = PictureRing<ImageSizeHelper>("TargetZonePicture");
     ui->_normalCircleOverlay = PictureRing<ImageSizeHelper>("GoodZonePicture");
-    root.Attach(std::move(ui));
-    return root;
 }
 
 } // namespace Ruvadi::Incidents
