@@ -11,6 +11,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/ScreenInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
@@ -38,6 +39,10 @@ std::shared_ptr<Engine::ObjectTemplate> LineCamera()
                                                         Engine::GameObject& object = runtime.CreateObject("LineCamera");
                                                         auto& camera = object.AddComponent<Engine::Camera>();
                                                         camera.Orthographic = true;
+                                                        // One world unit a screen pixel: the ring widths the drawer
+                                                        // gives in pixels draw as wide at any depth.
+                                                        camera.OrthographicSize =
+                                                            static_cast<float>(runtime.Screen().Height) / 2.0f;
                                                         camera.ClearFlags = Engine::CameraClearFlags::Depth;
                                                         camera.Depth = 40.0f;
                                                         camera.CullingMask = 1 << RingMatchDisplay::kLineLayer;
