@@ -3,10 +3,12 @@
 // to end; the second, on a fresh display, is timed from its 150th frame (its first ring drawn) to its end, with the
 // allocations per frame.
 
+#include "activities/incident/minigame/DrawScalingRing.h"
 #include "activities/incident/minigame/RingMatchDisplay.h"
 #include "activities/incident/minigame/RingMatchEvents.h"
 #include "activities/incident/minigame/RingMatchGameplay.h"
 #include "activities/incident/minigame/RingMatchUI.h"
+#include "activities/incident/minigame/tests/RingMatchTestKit.h"
 #include "bench/AllocationCounter.h"
 #include "core/Singleton.h"
 #include "engine/ManualClock.h"
@@ -31,15 +33,6 @@ constexpr int kFrames = 600;
 constexpr int kWarmFrames = 150;
 constexpr float kFrame = 1.0f / 30.0f;
 
-AccuracyRangeProto Band(SuccessType type, float range, int points)
-{
-    AccuracyRangeProto band;
-    band.SuccessType = type;
-    band.ValidRange = range;
-    band.PointsGained = points;
-    return band;
-}
-
 // Five rings 1.5 s apart, each 2 s from 220 to 0 around the centre, after a 1 s introduction: 600 frames end to end.
 RingMatchDataProto FiveRings()
 {
@@ -51,19 +44,13 @@ RingMatchDataProto FiveRings()
     config.IntroDuration = 1.0f;
     config.EndDuration = 3.0f;
     for (int i = 0; i < 5; ++i)
-    {
-        auto& ring = config.TotalRings.emplace_back();
-        ring.StartRadius = 220.0f;
-        ring.MaxMovementDuration = 2.0f;
-        ring.TimeBeforeLastRing = 1.5f;
-    }
+        config.TotalRings.push_back(Incidents::Testing::Ring(1.5f, 2.0f));
     return config;
 }
 
 std::vector<AccuracyRangeProto> Bands()
 {
-    return {Band(SuccessType::Excellent, 5, 100), Band(SuccessType::Great, 10, 50), Band(SuccessType::Good, 20, 25),
-            Band(SuccessType::Miss, 0, 0)};
+    return Incidents::Testing::FixtureBands();
 }
 
 struct Scene
@@ -99,10 +86,14 @@ std::unique_ptr<Incidents::RingMatchGameplay> NewGame()
     return made ? std::move(*made) : nullptr;
 }
 
-// Argument 1: the display's frames with the rules; 0: the rules' tick alone.
+// Argument 1: the display's frames with the rules; 2: the engine's frames with the rules and no display (what the
+// engine's frame costs on its own); 3: the display's own per-frame steps (its fades and the moving ring, called
+// directly after a warm-up in engine frames) with the rules, without the engine's frame; 0: the rules' tick alone.
 void RingMatchDisplayFrame(benchmark::State& state)
 {
-    const bool display = state.range(0) != 0;
+    const bool display = state.range(0) == 1 || state.range(0) == 3;
+    bool frames = state.range(0) == 1 || state.range(0) == 2 || state.range(0) == 3;
+    const bool direct = state.range(0) == 3;
     Scene scene;
     auto templates = std::make_shared<State::Rules::GmtStore>();
     std::vector<Protos::Gmt::RuvadiGMTProto> envelopes;
@@ -131,8 +122,14 @@ void RingMatchDisplayFrame(benchmark::State& state)
     };
     const auto step = [&]
     {
-        if (display)
+        if (frames)
             scene.Frame();
+        else if (direct && scene.Ui != nullptr)
+        {
+            scene.Ui->Update();
+            if (auto* ring = dynamic_cast<Incidents::DrawScalingRing*>(scene.Ui->MovingRing()))
+                ring->Update();
+        }
         benchmark::DoNotOptimize(game->OnTick(kFrame));
     };
     newGame();
@@ -141,12 +138,21 @@ void RingMatchDisplayFrame(benchmark::State& state)
     newGame();
     for (int i = 0; i < kWarmFrames; ++i)
         step(); // the second game's first ring is drawn: its buffers are warm
+    frames = frames && !direct;
     const auto before = Bench::AllocationCount();
     for (auto _ : state)
         step();
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before) /
                                                             static_cast<double>(state.iterations()));
 }
-BENCHMARK(RingMatchDisplayFrame)->Arg(1)->Arg(0)->Iterations(kFrames - kWarmFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RingMatchDisplayFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(0)
+    ->Iterations(kFrames - kWarmFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

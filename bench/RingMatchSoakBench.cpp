@@ -111,3 +111,5 @@ void RingMatchSoak(benchmark::State& state)
 BENCHMARK(RingMatchSoak)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
