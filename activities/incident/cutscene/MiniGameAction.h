@@ -1,0 +1,93 @@
+#pragma once
+// The cutscene action that holds an incident cutscene at a timing mini-game until the player has played it. Each
+// instance takes the incident's next mini-game when the cutscene instantiates it (so the mini-game actions of a
+// cutscene receive the incident's mini-games in instantiation order); for a ring match it instantiates the display
+// "minigame_ringmatch_ui" and, when the display arrives, makes the RingMatchDriver that it ticks while the game
+// runs. The action waits for its display up to _maxDisplayWaitSeconds of cutscene time; a display that comes
+// without a playable game is destroyed. Outside an incident cutscene, in a simulation, for a mini-game that is not
+// a ring match and once the incident's mini-games are used up, it is done at once. Main thread only.
+//
+//     auto& game = actionObject.AddComponent<MiniGameAction>();   // in an incident cutscene's actor
+//     cutscene.InstanceContext = incidentContext;                 // before the playback instantiates it
+
+#include "cinematics/api/AbstractAction.h"
+#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/api/CutsceneKinds.h"
+#include "engine/ObjectRef.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Core
+{
+class LogGroup;
+}
+
+namespace Ruvadi::Incident
+{
+class IncidentCutsceneInstanceContext;
+}
+
+namespace Ruvadi::Cinematics
+{
+
+class AbstractMiniGameDriver;
+class IPlaybackContext;
+
+class MiniGameAction final : public AbstractAction
+{
+public:
+    static constexpr const char* kKindName = "MiniGameAction";
+    // The address of the ring match display's object template.
+    static constexpr const char* _minigameRingmatchUIId = "minigame_ringmatch_ui";
+
+    // "cinematics.minigame", from Error.
+    [[nodiscard]] static const Core::LogGroup& Log();
+
+    // How long the action waits for its display, in seconds of cutscene time, before it gives the game up.
+    float _maxDisplayWaitSeconds = 10.0f;
+
+    [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
+    [[nodiscard]] std::string ActionName() const override { return kKindName; }
+
+    // The description kind's factory: the field "maxDisplayWaitSeconds" (optional, a number of 0 or more).
+    [[nodiscard]] static CutsceneKinds::ActionFactory Factory();
+
+    class Instance;
+};
+
+class MiniGameAction::Instance final : public AbstractActionInstance
+{
+public:
+    // Takes the incident's next mini-game and, for a ring match, starts instantiating its display.
+    explicit Instance(const MiniGameAction& action);
+    ~Instance() override;
+
+    // The base's, then keeps the playback.
+    void Fixup(IPlaybackContext& ctx) override;
+
+    // Null until the display has arrived with a playable game, and after the game has ended.
+    [[nodiscard]] AbstractMiniGameDriver* Driver() const { return _driver.get(); }
+    // The display is still being instantiated.
+    [[nodiscard]] bool IsWaitingForDisplay() const;
+
+protected:
+    ActionState DoTick(IAttributeList& attributes, float frame) override;
+    // Ends the driver and destroys a display that is still there or still on its way.
+    void OnDispose() override;
+
+private:
+    struct DisplayLoad;
+
+    void OnDisplayArrived(Engine::GameObject* display, const std::string& ringMatchId);
+
+    const MiniGameAction& m_action;
+    std::unique_ptr<AbstractMiniGameDriver> _driver;
+    IPlaybackContext* _ctx = nullptr;
+    std::shared_ptr<Incident::IncidentCutsceneInstanceContext> _cutsceneCtx;
+    std::shared_ptr<DisplayLoad> m_load; // the display on its way; shared with its completion
+    Engine::ObjectRef m_display;         // the display made for this instance
+    float m_waitStartFrame = -1.0f;      // the frame the wait for the display began
+};
+
+} // namespace Ruvadi::Cinematics
