@@ -54,9 +54,16 @@ public:
     [[nodiscard]] bool IsFinished() const { return m_finished; }
 
 private:
-    RingMatchGameplay(Protos::Gmt::RingMatchDataProto config, std::vector<Protos::Gmt::AccuracyRangeProto> accuracies,
-                      AccuracyMap accuracyDataMap);
+    // Only Create makes the rules, once the template has been checked.
+    struct Checked
+    {
+    };
 
+public:
+    RingMatchGameplay(Checked, Protos::Gmt::RingMatchDataProto config,
+                      std::vector<Protos::Gmt::AccuracyRangeProto> accuracies, AccuracyMap accuracyDataMap);
+
+private:
     [[nodiscard]] const Protos::Gmt::RingMatchDataProto::Types::RingData& LastRing() const
     {
         return _config.TotalRings.back();

@@ -1,0 +1,24 @@
+#include "activities/incident/cutscene/IncidentCutsceneKinds.h"
+
+#include "activities/incident/cutscene/MiniGameAction.h"
+#include "cinematics/api/CutsceneKinds.h"
+
+#include <utility>
+
+namespace Ruvadi::Incident
+{
+
+Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, IncidentCutsceneAssets assets)
+{
+    if (auto added =
+            kinds.AddActorKind(SwappableMeshActor::kKindName, SwappableMeshActor::Factory(std::move(assets.Assembler)));
+        !added)
+        return added;
+    if (auto added = kinds.AddActionKind(PlaySwappableAnimationAction::kKindName,
+                                         PlaySwappableAnimationAction::Factory(std::move(assets.AnimationSet)));
+        !added)
+        return added;
+    return kinds.AddActionKind(Cinematics::MiniGameAction::kKindName, Cinematics::MiniGameAction::Factory());
+}
+
+} // namespace Ruvadi::Incident

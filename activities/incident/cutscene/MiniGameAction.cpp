@@ -1,0 +1,218 @@
+#include "activities/incident/cutscene/MiniGameAction.h"
+
+#include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
+#include "activities/incident/cutscene/RingMatchDriver.h"
+#include "activities/incident/minigame/RingMatchUI.h"
+#include "cinematics/api/Cutscene.h"
+#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "core/LogGroup.h"
+#include "core/MiscHelper.h"
+#include "core/Singleton.h"
+#include "engine/AssetTable.h"
+#include "engine/Runtime.h"
+#include "state/api/IGmtManager.h"
+
+#include <utility>
+
+namespace Ruvadi::Cinematics
+{
+
+namespace
+{
+constexpr float kFramesPerSecond = 30.0f;
+} // namespace
+
+// The display on its way: the completion reaches the instance only while the instance lives.
+struct MiniGameAction::Instance::DisplayLoad
+{
+    Instance* Owner = nullptr;
+    std::string RingMatchId;
+};
+
+const Core::LogGroup& MiniGameAction::Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("cinematics.minigame", Core::LogLevel::Error);
+    return s_log;
+}
+
+std::unique_ptr<AbstractActionInstance> MiniGameAction::InstantiateAction() const
+{
+    return std::make_unique<Instance>(*this);
+}
+
+CutsceneKinds::ActionFactory MiniGameAction::Factory()
+{
+    return [](Engine::GameObject& object, const nlohmann::json& fields,
+              const KindReadScope&) -> Core::Result<AbstractAction*>
+    {
+        KindFields read(fields, kKindName);
+        float wait = 10.0f;
+        read.Float("maxDisplayWaitSeconds", wait);
+        read.OnlyKnown({"maxDisplayWaitSeconds"});
+        if (!read.Ok())
+            return *read.FirstError();
+        if (wait < 0.0f)
+            return Core::Error{Core::ErrorCode::InvalidInput,
+                               std::string(kKindName) + ": maxDisplayWaitSeconds is below 0"};
+        auto& action = object.AddComponent<MiniGameAction>();
+        action._maxDisplayWaitSeconds = wait;
+        return static_cast<AbstractAction*>(&action);
+    };
+}
+
+MiniGameAction::Instance::Instance(const MiniGameAction& action) : AbstractActionInstance(action), m_action(action)
+{
+    const AbstractActor* actor = action.Actor();
+    Cutscene* cutscene = actor != nullptr ? actor->OwningCutscene() : nullptr;
+    if (cutscene == nullptr)
+        return;
+    _cutsceneCtx = std::dynamic_pointer_cast<Incident::IncidentCutsceneInstanceContext>(cutscene->InstanceContext);
+    if (_cutsceneCtx == nullptr)
+        return;
+    (void)Core::MiscHelper::GetOrAddComponent<SceneReceiverAudioActionHandler>(cutscene->Owner());
+    // The game is taken now, so that the actions of a cutscene take the incident's games in instantiation order;
+    // its display is asked for at Fixup, once the playback says whether it is a simulation.
+    const Protos::Gmt::GenericGameplayProto* game = _cutsceneCtx->GetNextGameplay();
+    if (game == nullptr || _cutsceneCtx->GameplayDone())
+        return;
+    using Case = Protos::Gmt::GenericGameplayProto::MiniGameTypeOneofCase;
+    if (game->MiniGameTypeCase() != Case::Ringmatch)
+    {
+        Log().Warning("{0}: mini-game of type {1} is not played in a cutscene; the action ends", action.Owner().Name(),
+                      static_cast<int>(game->MiniGameTypeCase()));
+        return;
+    }
+    m_load = std::make_shared<DisplayLoad>(DisplayLoad{this, game->Ringmatch().RefMgrmGameplay});
+}
+
+MiniGameAction::Instance::~Instance()
+{
+    Dispose();
+}
+
+void MiniGameAction::Instance::Fixup(IPlaybackContext& ctx)
+{
+    AbstractActionInstance::Fixup(ctx);
+    _ctx = &ctx;
+    if (m_load == nullptr || m_display.Get() != nullptr)
+        return;
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: no display can come, the action ends
+    if (ctx.IsSimulation() || runtime == nullptr)
+    {
+        m_load.reset();
+        return;
+    }
+    auto instantiate = runtime->Content().InstantiateAsync(_minigameRingmatchUIId, nullptr, false);
+    instantiate.OnCompleted(
+        [load = std::weak_ptr<DisplayLoad>(m_load),
+         runtime](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+        {
+            Engine::GameObject* display =
+                done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
+            const auto waiting = load.lock();
+            if (waiting == nullptr || waiting->Owner == nullptr)
+            {
+                // The action ended before its display came: nothing will drive it.
+                if (display != nullptr)
+                    runtime->Content().ReleaseInstance(*display);
+                return;
+            }
+            if (display == nullptr)
+                Log().Error("The ring match display {0} was not instantiated: {1}", _minigameRingmatchUIId,
+                            done.Error());
+            waiting->Owner->OnDisplayArrived(display, waiting->RingMatchId);
+        });
+}
+
+bool MiniGameAction::Instance::IsWaitingForDisplay() const
+{
+    return m_load != nullptr && _driver == nullptr;
+}
+
+void MiniGameAction::Instance::OnDisplayArrived(Engine::GameObject* display, const std::string& ringMatchId)
+{
+    std::shared_ptr<DisplayLoad> load = std::move(m_load);
+    if (display == nullptr)
+        return;
+    m_display = display;
+    auto* ui = display->GetComponentInChildren<Incidents::RingMatchUI>(Engine::IncludeInactive::Yes);
+    auto driver = [&]() -> Core::Result<std::unique_ptr<AbstractMiniGameDriver>>
+    {
+        if (ui == nullptr)
+            return Core::Error{Core::ErrorCode::NotFound, "the display has no RingMatchUI"};
+        const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no template to play
+        if (templates == nullptr)
+            return Core::Error{Core::ErrorCode::NotFound, "no template manager"};
+        auto config = templates->Find<Protos::Gmt::RingMatchDataProto>(ringMatchId);
+        if (!config)
+            return config.Error();
+        const AbstractActor* actor = m_action.Actor();
+        Cutscene* cutscene = actor != nullptr ? actor->OwningCutscene() : nullptr;
+        auto* handler =
+            cutscene != nullptr ? cutscene->Owner().GetComponent<SceneReceiverAudioActionHandler>() : nullptr;
+        auto made = RingMatchDriver::Create(_cutsceneCtx, handler, *ui, **config);
+        if (!made)
+            return made.Error();
+        return std::unique_ptr<AbstractMiniGameDriver>(std::move(*made));
+    }();
+    if (!driver)
+    {
+        // A display without a driver would stay on screen for good.
+        Log().Error("{0}: ring match {1} is not played: {2}", m_action.Owner().Name(), ringMatchId,
+                    driver.Error().Message);
+        if (ui != nullptr)
+            ui->DestroySelf();
+        else if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // gone: the engine took the display
+            runtime->Destroy(*display);
+        m_display = nullptr;
+        return;
+    }
+    _driver = std::move(*driver);
+}
+
+ActionState MiniGameAction::Instance::DoTick(IAttributeList& attributes, float frame)
+{
+    if (_ctx != nullptr && _ctx->IsSimulation())
+        return ActionState::Done;
+    if (_cutsceneCtx == nullptr || _cutsceneCtx->MiniGameData().empty())
+        return ActionState::Done;
+    if (_driver == nullptr)
+    {
+        if (m_load == nullptr)
+            return ActionState::Done; // no game was needed, or its display came without one
+        // The display is on its way: the cutscene waits for it, for a bounded time.
+        if (m_waitStartFrame < 0.0f)
+            m_waitStartFrame = frame;
+        if ((frame - m_waitStartFrame) / kFramesPerSecond < m_action._maxDisplayWaitSeconds)
+            return ActionState::Running;
+        Log().Error("{0}: the ring match display did not come within {1} s; the game is given up",
+                    m_action.Owner().Name(), m_action._maxDisplayWaitSeconds);
+        m_load->Owner = nullptr;
+        m_load.reset();
+        return ActionState::Done;
+    }
+    if (_driver->DoTick(attributes, frame) == Incidents::MiniGameState::Running)
+        return ActionState::Running;
+    const int next = _driver->NextSegment();
+    _driver.reset();
+    m_display = nullptr;
+    if (next >= 0 && _ctx != nullptr)
+        _ctx->EndSegment(next);
+    return ActionState::Done;
+}
+
+void MiniGameAction::Instance::OnDispose()
+{
+    if (m_load != nullptr)
+    {
+        m_load->Owner = nullptr;
+        m_load.reset();
+    }
+    _driver.reset();
+    if (Engine::GameObject* display = m_display.Get())
+        if (auto* ui = display->GetComponentInChildren<Incidents::RingMatchUI>(Engine::IncludeInactive::Yes))
+            ui->DestroySelf();
+    m_display = nullptr;
+}
+
+} // namespace Ruvadi::Cinematics

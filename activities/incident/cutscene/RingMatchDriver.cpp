@@ -1,0 +1,150 @@
+#include "activities/incident/cutscene/RingMatchDriver.h"
+
+#include "activities/events/MiniGameEvents.h"
+#include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
+#include "activities/incident/minigame/RingMatchEvents.h"
+#include "activities/incident/minigame/RingMatchGameplay.h"
+#include "activities/incident/minigame/RingMatchUI.h"
+#include "cinematics/api/AudioActionList.h"
+#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "engine/AssetTable.h"
+#include "engine/Runtime.h"
+#include "state/api/IGmtManager.h"
+#include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+
+#include <utility>
+
+namespace Ruvadi::Cinematics
+{
+
+namespace
+{
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("cinematics.ringmatch_driver", Core::LogLevel::Error);
+    return s_log;
+}
+
+constexpr float kFramesPerSecond = 30.0f;
+
+} // namespace
+
+Core::Result<std::unique_ptr<RingMatchDriver>>
+RingMatchDriver::Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
+                        SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+                        Protos::Gmt::RingMatchDataProto assignedData)
+{
+    if (cutsceneContext == nullptr)
+        return Core::Error{Core::ErrorCode::InvalidInput, "no incident context"};
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no bands can be found
+    if (templates == nullptr)
+        return Core::Error{Core::ErrorCode::NotFound, "no template manager for the accuracy bands"};
+    std::vector<Protos::Gmt::AccuracyRangeProto> accuracies;
+    accuracies.reserve(assignedData.RefArAccuracyData.size());
+    for (const auto& id : assignedData.RefArAccuracyData)
+    {
+        auto band = templates->Find<Protos::Gmt::AccuracyRangeProto>(id);
+        if (!band)
+            return band.Error();
+        accuracies.push_back(**band);
+    }
+    if (auto valid = Incidents::RingMatchGameplay::Validate(assignedData, accuracies); !valid)
+        return valid.Error();
+    return std::make_unique<RingMatchDriver>(Checked{}, std::move(cutsceneContext), audioHandler, ui,
+                                             std::move(assignedData), std::move(accuracies));
+}
+
+RingMatchDriver::RingMatchDriver(Checked, std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
+                                 SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+                                 Protos::Gmt::RingMatchDataProto assignedData,
+                                 std::vector<Protos::Gmt::AccuracyRangeProto> accuracies)
+    : _cutsceneContext(std::move(cutsceneContext)), _assignedData(std::move(assignedData)),
+      _accuracies(std::move(accuracies)), _ui(Engine::MakeWeakRef(&ui)),
+      _audioHandler(Engine::MakeWeakRef(audioHandler))
+{
+    _chList = Core::StaticCh<Incidents::EvtRingMatchUIInstanced>::Subscribe(
+        [this](const Incidents::EvtRingMatchUIInstanced&) { StartGame(); });
+}
+
+RingMatchDriver::~RingMatchDriver() = default;
+
+Incidents::MiniGameState RingMatchDriver::DoTick(IAttributeList& /*attributes*/, float frame)
+{
+    if (!_actionStarted)
+    {
+        _actionStarted = true;
+        _chList.Move(Core::StaticCh<Minigames::Events::EvtMiniGameEnd>::Subscribe(
+            [this](const Minigames::Events::EvtMiniGameEnd& evt)
+            {
+                DestroyUI();
+                using SegmentId = Protos::Gmt::SegmentPointRange::Types::SegmentId;
+                NextSegment(evt.NextSegment == SegmentId::NONE ? -1 : static_cast<int>(evt.NextSegment));
+            }));
+        _chList.Move(Core::StaticCh<Incidents::EvtResolveRingMatchSuccessType>::Subscribe(
+            [this](const Incidents::EvtResolveRingMatchSuccessType& evt)
+            {
+                PlayAccuracyAudio(evt);
+                SendMiniGameStarsUpdate();
+            }));
+        _cutsceneContext->BeginMiniGame();
+        auto gameplay = Incidents::RingMatchGameplay::Create(_assignedData, _accuracies);
+        if (!gameplay)
+        {
+            // Create checks what Create of the driver checked; kept as a value all the same.
+            Log().Error("ring match refused: {0}", gameplay.Error().Message);
+            DestroyUI();
+            _chList.Dispose();
+            return Incidents::MiniGameState::Finished;
+        }
+        _gameplay = std::move(*gameplay);
+    }
+    if (!_readyToStart)
+        return Incidents::MiniGameState::Running;
+    _secondsDelta = _lastFrames > 0.0f ? (frame - _lastFrames) / kFramesPerSecond : 0.0f;
+    _lastFrames = frame;
+    const Incidents::MiniGameState state = _gameplay->OnTick(_secondsDelta);
+    if (state == Incidents::MiniGameState::Finished)
+        _chList.Dispose();
+    return state;
+}
+
+void RingMatchDriver::DestroyUI()
+{
+    if (Incidents::RingMatchUI* ui = _ui.Get())
+        ui->DestroySelf();
+}
+
+void RingMatchDriver::PlayAccuracyAudio(const Incidents::EvtResolveRingMatchSuccessType& evt)
+{
+    const std::string& address = evt.Accuracy.U3DRefAudioSeq;
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: no sounds without an engine
+    if (address.empty() || runtime == nullptr)
+        return;
+    auto load = runtime->Content().LoadAsync<AudioActionContextSequence>(address);
+    load.OnCompleted(
+        [this, life = std::weak_ptr<int>(m_life),
+         address](const Engine::AsyncOperationHandle<AudioActionContextSequence>& done)
+        {
+            if (done.Status() != Engine::AsyncOperationStatus::Succeeded || done.Result() == nullptr)
+            {
+                Log().Warning("band sound {0} did not load: {1}", address, done.Error());
+                done.Release();
+                return;
+            }
+            if (!life.expired())
+                if (SceneReceiverAudioActionHandler* handler = _audioHandler.Get())
+                    handler->Execute(done.Result()->actions(), nullptr);
+            done.Release();
+        });
+}
+
+void RingMatchDriver::SendMiniGameStarsUpdate() const
+{
+    Core::StaticCh<UI::Framework::EvtMiniGameStarsUpdate>::Send({_cutsceneContext->GetCurrentStarCalculation(), false});
+}
+
+} // namespace Ruvadi::Cinematics
