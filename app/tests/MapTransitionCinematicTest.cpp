@@ -4,13 +4,13 @@
 // description read over the app's kinds.
 
 #include "activities/api/IncidentTransitionData.h"
-#include "app/CinematicContent.h"
 #include "activities/incident/IncidentManager.h"
+#include "app/CinematicContent.h"
 #include "cinematics/CutscenePlayer.h"
-#include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
+#include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/UpdateManager.h"
