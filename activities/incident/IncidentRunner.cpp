@@ -666,9 +666,13 @@ bool IncidentRunner::Start(const Protos::IncidentSpawnProto& incidentSpawnProto)
         return false;
     }
     const auto data = gmt->Find<Protos::Gmt::IncidentDataProto>(incidentSpawnProto.RefIncIncidentDataProto);
-    if (!data)
+    if (!data || *data == nullptr)
     {
-        Log().Error("{0}", data.Error().Message);
+        if (!data)
+            Log().Error("{0}", data.Error().Message);
+        else
+            Log().Error("No {0} entry named '{1}' found", "IncidentDataProto",
+                        incidentSpawnProto.RefIncIncidentDataProto);
         return false;
     }
     ++m_generation;
