@@ -7,6 +7,7 @@
 #include "app/AppLog.h"
 #include "app/IScenarioServer.h"
 #include "app/MapTapRoad.h"
+#include "app/PopupScreensWatch.h"
 #include "app/RoadSteps.h"
 #include "boot/ISceneManager.h"
 #include "core/Format.h"
@@ -73,6 +74,10 @@ void IncidentRoad::TryStart()
     if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
         scenes != nullptr && !scenes->IsSceneActive(MapTapRoad::kMapScene))
         return;
+    // The scripted player answers the map's prompts; the incident waits until they have stayed closed.
+    m_settledFrames = PopupScreensShown::Now().MapPrompt ? 0 : m_settledFrames + 1;
+    if (m_settledFrames < kPromptsSettleFrames)
+        return;
     auto* incidents = Core::Singleton<Activities::IIncidentManager>::Get(); // Get: none before the boot installs it
     if (incidents == nullptr)
         return;
@@ -97,7 +102,16 @@ void IncidentRoad::OnIncidentSelected(std::string_view incident, std::string_vie
 {
     AppLog().Info("incident {0}: selected, skill {1}, goal {2}, heroes [{3}]", incident, skill, goalPower,
                   Joined(heroes));
-    m_overviewPending = true; // played on the next frame, not within the screen's own call
+    // Played some frames on, not within the screen's own call, once the overview has shown.
+    m_overviewAt = GetRuntime().FrameCount() + kOverviewFrames;
+}
+
+void IncidentRoad::DescribeOverview() const
+{
+    if (const auto* overview = Overview())
+        AppLog().Info("incident road: overview shown, {0} cards, {1} heroes in the grid, {2} consumables, {3} rewards",
+                      overview->CardHeroes().size(), overview->CharacterCardCount(), overview->ConsumableCount(),
+                      overview->RewardCount());
 }
 
 void IncidentRoad::PlayOverview()
@@ -182,8 +196,13 @@ void IncidentRoad::LateUpdate()
         TryStart();
         return;
     case Wait::Running:
-        if (std::exchange(m_overviewPending, false))
+        if (m_overviewAt && runtime.FrameCount() == *m_overviewAt - kOverviewFrames / 2)
+            DescribeOverview();
+        if (m_overviewAt && runtime.FrameCount() >= *m_overviewAt)
+        {
+            m_overviewAt.reset();
             PlayOverview();
+        }
         TapRings();
         if (runtime.FrameCount() - m_startedAt >= kGiveUpAfterFrames)
         {

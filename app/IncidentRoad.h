@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     static constexpr std::int64_t kGiveUpAfterFrames = 3600;
     // Units of the ring match's reference screen an early tap comes before the target ring.
     static constexpr float kEarlyUnits = 30.0f;
+    // Frames the map's prompts stay closed before the incident starts, and frames the overview shows before the
+    // road plays it.
+    static constexpr int kPromptsSettleFrames = 10;
+    static constexpr std::int64_t kOverviewFrames = 10;
 
     // Nothing without --incident. scenario may be null (no server's side: the spawn cannot be found).
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario);
@@ -72,6 +77,8 @@ private:
     };
 
     void TryStart();
+    // "incident road: overview shown, C cards, H heroes in the grid, N consumables, R rewards", while it shows.
+    void DescribeOverview() const;
     void PlayOverview();
     void TapRings();
 
@@ -81,8 +88,9 @@ private:
     IScenarioServer* m_scenario = nullptr;
     Wait m_wait = Wait::ForLanding;
     std::int64_t m_startedAt = 0;
-    bool m_overviewPending = false;
-    bool m_playing = false; // the runner plays the incident's cutscene
+    int m_settledFrames = 0;
+    std::optional<std::int64_t> m_overviewAt; // the frame the road plays the overview
+    bool m_playing = false;                   // the runner plays the incident's cutscene
 };
 
 } // namespace Ruvadi::App
