@@ -1065,6 +1065,10 @@ const AppOptions::Option kOptions[] = {
          o.VaultRequested = true;
          return Result<void>::Ok();
      }},
+    {"--ring-match", "", 1, "ID", "",
+     "once landed and no other road step is pending, play the ring match ID on its own\n"
+     "over the map with its display, each ring tapped when it reaches the target ring",
+     [](AppOptions& o, Values v) -> Result<void> { return SetText(o.RingMatch, v[0], "--ring-match", "a ring match id"); }},
     {"--quest-tracker", "", 1, "STEPS", "",
      "once landed and no other road step is pending, open the quest tracker as the hub's\n"
      "missions button does and play the comma-separated STEPS on it: complete:QUEST,\n"

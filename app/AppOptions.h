@@ -263,6 +263,9 @@ struct AppOptions
     };
     std::vector<QuestTrackerStep> QuestTracker;
     bool QuestTrackerRequested = false;
+    // --ring-match ID: once landed and no other road step is pending, the ring match ID played on its own over the
+    // map with the display (the developer component), its rings tapped when they reach the target ring.
+    std::string RingMatch;
     // --roster-search TEXT: once the roster screen is shown, the text typed into its search bar.
     std::optional<std::string> RosterSearch;
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit

@@ -5,6 +5,7 @@
 #include "app/AvatarAppContent.h"
 #include "app/CombatBoardContent.h"
 #include "app/DialogueContent.h"
+#include "app/IncidentContent.h"
 #include "app/TalkingHeadContent.h"
 #include "app/UiBuild.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
@@ -185,6 +186,8 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
         return added;
     if (auto added = Combat::Presentation::AddCombatCutsceneKinds(kinds); !added)
         return added;
+    if (auto added = AddIncidentContentKinds(kinds); !added)
+        return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
             Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
@@ -210,6 +213,7 @@ void RegisterCinematicContent(Engine::Runtime& runtime)
         AppLog().Error("cutscene kinds: {0}", added.Error().Message);
     RegisterDialogueContent(runtime);
     RegisterTalkingHeadContent(runtime);
+    RegisterIncidentContent(runtime);
     for (const char* scene : {"empty", "AR"})
     {
         runtime.RegisterSceneBuilder(scene, &BuildEnvironment);

@@ -43,6 +43,7 @@
 #include "app/RealitySelectRoad.h"
 #include "app/RecentreRoad.h"
 #include "app/RewardSampleRoad.h"
+#include "app/RingMatchRoad.h"
 #include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
@@ -131,6 +132,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              QuestTrackerRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"RingMatchRoad", "--ring-match", RingMatchRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RingMatchRoad::Attach(runtime, options);
          }},
         {"RealityRoad", "--switch-reality", RealityRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -2,6 +2,7 @@
 
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 #include "activities/incident/cutscene/RingMatchDriver.h"
+#include "activities/incident/minigame/RequiredTemplate.h"
 #include "activities/incident/minigame/RingMatchUI.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/SceneReceiverAudioActionHandler.h"
@@ -143,7 +144,7 @@ void MiniGameAction::Instance::OnDisplayArrived(Engine::GameObject* display, con
         const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no template to play
         if (templates == nullptr)
             return Core::Error{Core::ErrorCode::NotFound, "no template manager"};
-        auto config = templates->Find<Protos::Gmt::RingMatchDataProto>(ringMatchId);
+        auto config = Incidents::RequiredTemplate<Protos::Gmt::RingMatchDataProto>(*templates, ringMatchId);
         if (!config)
             return config.Error();
         const AbstractActor* actor = m_action.Actor();

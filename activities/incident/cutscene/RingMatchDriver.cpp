@@ -2,6 +2,7 @@
 
 #include "activities/events/MiniGameEvents.h"
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
+#include "activities/incident/minigame/RequiredTemplate.h"
 #include "activities/incident/minigame/RingMatchEvents.h"
 #include "activities/incident/minigame/RingMatchGameplay.h"
 #include "activities/incident/minigame/RingMatchUI.h"
@@ -47,7 +48,7 @@ RingMatchDriver::Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContex
     accuracies.reserve(assignedData.RefArAccuracyData.size());
     for (const auto& id : assignedData.RefArAccuracyData)
     {
-        auto band = templates->Find<Protos::Gmt::AccuracyRangeProto>(id);
+        auto band = Incidents::RequiredTemplate<Protos::Gmt::AccuracyRangeProto>(*templates, id);
         if (!band)
             return band.Error();
         accuracies.push_back(**band);

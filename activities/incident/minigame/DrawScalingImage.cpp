@@ -79,7 +79,7 @@ void DrawScalingImage::StartMoveRing(const EvtStartRingMovement& evt)
         Owner().GetTransform().LocalRotation = Engine::Quaternion::Identity();
     }
     Owner().SetActive(true);
-    Update();
+    ShowRadiusAt(0.0);
 }
 
 void DrawScalingImage::Update()
@@ -87,13 +87,18 @@ void DrawScalingImage::Update()
     if (!m_moving)
         return;
     const auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: no frame time, the ring stands still
-    const double step = runtime != nullptr ? runtime->DeltaSeconds() : 0.0;
-    if (m_elapsed >= _duration && m_elapsed > 0.0)
+    m_elapsed += runtime != nullptr ? runtime->DeltaSeconds() : 0.0;
+    if (m_elapsed >= _duration)
     {
         EndRing(_endRadius);
         return;
     }
-    const double share = _duration > 0.0f ? std::clamp(m_elapsed / _duration, 0.0, 1.0) : 1.0;
+    ShowRadiusAt(m_elapsed);
+}
+
+void DrawScalingImage::ShowRadiusAt(double elapsed)
+{
+    const double share = _duration > 0.0f ? std::clamp(elapsed / _duration, 0.0, 1.0) : 1.0;
     m_radius = _startRadius + (_endRadius - _startRadius) * static_cast<float>(share);
     if (Engine::RectTransform* rect = _rectTransform.Get(); rect != nullptr && _helper)
     {
@@ -101,7 +106,7 @@ void DrawScalingImage::Update()
         (void)rect->SetSizeDelta({diameter, diameter});
         if (_rotationDuration > 0.0f)
         {
-            const double turns = std::fmod(m_elapsed / _rotationDuration, 1.0);
+            const double turns = std::fmod(elapsed / _rotationDuration, 1.0);
             const float degrees = static_cast<float>(turns * 360.0) * (_clockwise ? -1.0f : 1.0f);
             Owner().GetTransform().LocalRotation = Engine::Quaternion::Euler({0.0f, 0.0f, degrees});
         }
@@ -109,10 +114,6 @@ void DrawScalingImage::Update()
     if (_useDynamicColor)
         if (Engine::Image* image = _image.Get())
             (void)image->SetColor(ColorAt(m_radius));
-    if (_duration <= 0.0f)
-        m_elapsed = _duration + 1.0; // a ring without movement time ends on its next frame
-    else
-        m_elapsed += step;
 }
 
 Engine::Color DrawScalingImage::ColorAt(float radius) const

@@ -52,6 +52,8 @@ public:
 
 private:
     void EndRing(float radius);
+    // Sizes, turns and colours the ring for the time since its start.
+    void ShowRadiusAt(double elapsed);
 
     float _startRadius = 0.0f;
     float _endRadius = 0.0f;

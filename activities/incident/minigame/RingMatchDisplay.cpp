@@ -11,6 +11,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/ScreenInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
@@ -38,6 +39,10 @@ std::shared_ptr<Engine::ObjectTemplate> LineCamera()
                                                         Engine::GameObject& object = runtime.CreateObject("LineCamera");
                                                         auto& camera = object.AddComponent<Engine::Camera>();
                                                         camera.Orthographic = true;
+                                                        // One world unit a screen pixel: the ring widths the drawer
+                                                        // gives in pixels draw as wide at any depth.
+                                                        camera.OrthographicSize =
+                                                            static_cast<float>(runtime.Screen().Height) / 2.0f;
                                                         camera.ClearFlags = Engine::CameraClearFlags::Depth;
                                                         camera.Depth = 40.0f;
                                                         camera.CullingMask = 1 << RingMatchDisplay::kLineLayer;
@@ -105,6 +110,14 @@ Engine::GameObject& RingMatchDisplay::Build(Engine::Runtime& runtime, const Engi
     ui->_playerInput = Engine::MakeWeakRef(Engine::LayoutPaths::Find<Engine::Button>(root, "TapButton"));
     ui->_pointsGained = Engine::MakeWeakRef(Engine::LayoutPaths::Find<Engine::Text>(root, "Scores/Points"));
     ui->_starsEarned = Engine::MakeWeakRef(Engine::LayoutPaths::Find<Engine::Text>(root, "Scores/Stars"));
+    BindTemplates(*ui);
+    root.Attach(std::move(ui));
+    return root;
+}
+
+void RingMatchDisplay::BindTemplates(RingMatchUI& target)
+{
+    RingMatchUI* ui = &target;
     ui->_lineRendererCamera = LineCamera();
     ui->_movingRing = LineRing<DrawScalingRing>("MovingRing", Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     ui->_targetRingOverlay = LineRing<UI::Controls::RingDrawerUI>("TargetZone", Engine::Color(0.3f, 0.9f, 0.4f, 1.0f));
@@ -112,8 +125,6 @@ Engine::GameObject& RingMatchDisplay::Build(Engine::Runtime& runtime, const Engi
     ui->_movingCircle = PictureRing<DrawScalingImage>("MovingCircle");
     ui->_targetCircleOverlay = PictureRing<ImageSizeHelper>("TargetZonePicture");
     ui->_normalCircleOverlay = PictureRing<ImageSizeHelper>("GoodZonePicture");
-    root.Attach(std::move(ui));
-    return root;
 }
 
 } // namespace Ruvadi::Incidents

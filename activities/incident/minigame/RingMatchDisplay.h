@@ -21,6 +21,8 @@ class Runtime;
 namespace Ruvadi::Incidents
 {
 
+class RingMatchUI;
+
 class RingMatchDisplay
 {
 public:
@@ -35,6 +37,8 @@ public:
     static void Register(Engine::Runtime& runtime);
     // Builds the display from a layout template (null: the run's content folder's document).
     static Engine::GameObject& Build(Engine::Runtime& runtime, const Engine::ObjectTemplate* layout);
+    // Gives the display the templates it copies: the line camera, the moving rings, the zone rings and pictures.
+    static void BindTemplates(RingMatchUI& ui);
 };
 
 } // namespace Ruvadi::Incidents

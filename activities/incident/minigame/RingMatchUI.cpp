@@ -4,6 +4,7 @@
 #include "activities/incident/minigame/DrawScalingImage.h"
 #include "activities/incident/minigame/DrawScalingRing.h"
 #include "activities/incident/minigame/ImageSizeHelper.h"
+#include "activities/incident/minigame/RequiredTemplate.h"
 #include "activities/incident/minigame/RingMatchEvents.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -160,7 +161,7 @@ void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
     {
         if (templates == nullptr)
             break;
-        auto found = templates->Find<AccuracyRangeProto>(id);
+        auto found = RequiredTemplate<AccuracyRangeProto>(*templates, id);
         if (!found)
         {
             Log().Error("ring match band {0}: {1}; it draws nothing", id, found.Error().Message);
