@@ -1,7 +1,9 @@
 #include "app/IncidentRoad.h"
 
 #include "activities/api/IIncidentManager.h"
-#include "activities/incident/minigame/RingMatchUI.h"
+#include "activities/incident/IncidentManager.h"
+#include "activities/incident/IncidentRunner.h"
+#include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 #include "activities/incident/ui/IncidentCharacterSubController.h"
 #include "activities/incident/ui/IncidentOverviewController.h"
 #include "app/AppLog.h"
@@ -153,6 +155,8 @@ void IncidentRoad::OnIncidentState(std::string_view state)
 {
     AppLog().Info("incident state {0}", state);
     m_playing = state == "AnimateResults";
+    if (!m_playing)
+        m_taps.reset();
     if (state == "Idle" && m_wait == Wait::Running)
         m_wait = Wait::Done;
 }
@@ -171,14 +175,21 @@ void IncidentRoad::OnIncidentResolved(std::string_view incident, std::string_vie
 
 void IncidentRoad::TapRings()
 {
-    if (!m_playing || m_ringTaps == "none")
+    if (!m_playing)
         return;
-    auto* display = Incidents::RingMatchUI::FindLive(GetRuntime());
-    if (display == nullptr)
-        return;
-    const float offset = m_ringTaps == "early" ? kEarlyUnits : 0.0f;
-    if (const auto radius = display->CurrentRingRadius(); radius && *radius <= display->TargetRingRadius() + offset)
-        (void)display->Tap();
+    if (m_taps == nullptr)
+    {
+        // The incident's ring matches in play order: the cutscene's mini-game actions take them in this order.
+        std::vector<std::string> ids;
+        auto* manager = dynamic_cast<Incident::IncidentManager*>(Core::Singleton<Activities::IIncidentManager>::Get());
+        if (manager != nullptr && manager->Runner().IncidentInstanceContext() != nullptr)
+            for (const auto& game : manager->Runner().IncidentInstanceContext()->MiniGameData())
+                if (game.MiniGameTypeCase() == Protos::Gmt::GenericGameplayProto::MiniGameTypeOneofCase::Ringmatch)
+                    ids.push_back(game.Ringmatch().RefMgrmGameplay);
+        m_taps = std::make_unique<RingMatchTaps>(
+            RingMatchTaps::ParseMode(m_ringTaps).value_or(RingMatchTaps::Mode::Exact), std::move(ids));
+    }
+    (void)m_taps->Step(GetRuntime());
 }
 
 void IncidentRoad::LateUpdate()

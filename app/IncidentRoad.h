@@ -2,8 +2,9 @@
 // The incident's road (--incident ID): once landed, with the map scene up, it hands the player's incident spawn ID
 // (as the server's side holds it) to the incident manager, as the manager's own handler does for a tapped incident
 // spawn, and plays the player on: on the overview it picks --incident-hero from the hero grid when given, presses the
-// leading card and go; in each ring match it taps each ring as --ring-taps says (when its radius reaches the target
-// ring, 30 units early, or never); and it prints the incident's lines (Incident::IIncidentRoadObserver):
+// leading card and go; in each ring match it taps each ring as --ring-taps says (RingMatchTaps: when its radius
+// reaches the target ring, 30 units early, or never, printing each scored ring); and it prints the incident's lines
+// (Incident::IIncidentRoadObserver):
 //
 //     incident ID: selected, skill SKILL, goal POWER, heroes [A, B]      the overview is up (leading card first)
 //     incident ID: go with HERO, consumables N                           go was pressed
@@ -20,10 +21,12 @@
 
 #include "activities/incident/IncidentRoad.h"
 #include "app/AppOptions.h"
+#include "app/RingMatchTaps.h"
 #include "engine/Component.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +47,6 @@ class IncidentRoad final : public Engine::Component, public Incident::IIncidentR
 public:
     static constexpr std::string_view kStep = "incident";
     static constexpr std::int64_t kGiveUpAfterFrames = 3600;
-    // Units of the ring match's reference screen an early tap comes before the target ring.
-    static constexpr float kEarlyUnits = 30.0f;
     // Frames the map's prompts stay closed before the incident starts, and frames the overview shows before the
     // road plays it.
     static constexpr int kPromptsSettleFrames = 10;
@@ -91,6 +92,7 @@ private:
     int m_settledFrames = 0;
     std::optional<std::int64_t> m_overviewAt; // the frame the road plays the overview
     bool m_playing = false;                   // the runner plays the incident's cutscene
+    std::unique_ptr<RingMatchTaps> m_taps;    // while it plays
 };
 
 } // namespace Ruvadi::App
