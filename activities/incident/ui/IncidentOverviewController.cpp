@@ -379,7 +379,7 @@ void IncidentOverviewController::PopulateRewards(const std::string& rewardTableI
         {
             const std::string boxId = entry.Reward ? entry.Reward->RefRbRewardBoxId : std::string();
             const auto box = gmt->Find<Protos::Gmt::RewardBoxProto>(boxId);
-            if (!box)
+            if (!box || *box == nullptr)
             {
                 // The list stays empty; the buttons below still get their actions.
                 Log().Error("Could not load rewards, reward box is missing: {0}", boxId);
