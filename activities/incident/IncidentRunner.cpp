@@ -16,6 +16,7 @@
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
 #include "combat/presentation/api/IEncounterHelper.h"
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -328,7 +329,8 @@ private:
         if (runtime == nullptr)
             return;
         ++_entityLoadsRequested;
-        auto load = runtime->Content().LoadAsync<Engine::GameObject>(IncidentRunner::ENTITY_PREFIX + characterInfoId);
+        auto load = runtime->Content().LoadAsync<Engine::GameObject>(
+            Core::Format("{0}{1}", IncidentRunner::ENTITY_PREFIX, characterInfoId));
         _incidentRunner.AddAddressableLoaded(load);
         load.OnCompleted(
             [this, role, alive = _incidentRunner.AliveToken(), generation](const IncidentRunner::ObjectLoad& done)
@@ -567,13 +569,13 @@ public:
         const auto& results = _incidentRunner.ResolveResults();
         if (!results)
             return;
-        Label(0.0f, "Incident Complete!\nResult: " + std::string(Protocol::EnumNameOrNumber(results->SuccessLevel)));
+        Label(0.0f, Core::Format("Incident Complete!\nResult: {0}", Protocol::EnumNameOrNumber(results->SuccessLevel)));
         Gap();
         Label(0.0f, "Rewards received: ");
         for (const auto& box : results->Rewards)
         {
             Label(IncidentRunner::INDENT_SPACE,
-                  std::string(Protocol::EnumNameOrNumber(box.SuccessLevel)) + " - " + box.RefRbRewardBox);
+                  Core::Format("{0} - {1}", Protocol::EnumNameOrNumber(box.SuccessLevel), box.RefRbRewardBox));
             if (box.Reward.empty())
                 Label(2 * IncidentRunner::INDENT_SPACE, "No items in box");
             for (const auto& awarded : box.Reward)
@@ -595,11 +597,11 @@ private:
         switch (item.TypeCase())
         {
         case Kind::PlayerVaultItem:
-            return std::to_string(item.PlayerVaultItem().Quantity) + " x " + item.PlayerVaultItem().RefViId;
+            return Core::Format("{0} x {1}", item.PlayerVaultItem().Quantity, item.PlayerVaultItem().RefViId);
         case Kind::PlayerProgressive:
-            return "Progressive: " + item.PlayerProgressive().Id;
+            return Core::Format("Progressive: {0}", item.PlayerProgressive().Id);
         case Kind::PlayerEntitlement:
-            return "Entitlement: " + item.PlayerEntitlement().RefEnEntitlementId;
+            return Core::Format("Entitlement: {0}", item.PlayerEntitlement().RefEnEntitlementId);
         default:
             return std::string(Protocol::EnumNameOrNumber(item.TypeCase()));
         }

@@ -3,6 +3,7 @@
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/RewardBoxItems.h"
 #include "protocol/gamerpc/IncidentSystemRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -75,11 +76,7 @@ std::shared_ptr<FakeIncidentHandlers> FakeIncidentHandlers::Install(FakeGameServ
                     handlers->m_tables[name][static_cast<std::int32_t>(row.Level)] = row.Reward->RefRbRewardBoxId;
             break;
         case Kind::RewardBox:
-            for (const auto& item : envelope->RewardBox().Items)
-                if (item.RewardTypeCase() == Protos::Gmt::RewardBoxItemProto::RewardTypeOneofCase::Item &&
-                    item.Item().TypeCase() == ItemKind::PlayerVaultItem)
-                    handlers->m_boxes[name].emplace_back(item.Item().PlayerVaultItem().RefViId,
-                                                         item.Item().PlayerVaultItem().Quantity);
+            handlers->m_boxes[name] = VaultItemsOf(envelope->RewardBox());
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "activities/incident/ui/IncidentCharacterSubController.h"
 
+#include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "protocol/runtime/EnumNames.h"
@@ -97,7 +98,7 @@ void IncidentCharacterSubController::SelectCharacter(bool select)
 
 std::string IncidentCharacterSubController::GetSkillIconPath() const
 {
-    return "vs_ui_icon_" + std::string(Protocol::EnumNameOrNumber(_incidentSkillType));
+    return Core::Format("vs_ui_icon_{0}", Protocol::EnumNameOrNumber(_incidentSkillType));
 }
 
 std::int32_t IncidentCharacterSubController::GetSkillPower() const

@@ -1,5 +1,6 @@
 #include "activities/incident/ui/IncidentConsumableSubController.h"
 
+#include "core/Format.h"
 #include "ui/framework/UILocsHelpers.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -23,7 +24,7 @@ IncidentConsumableSubController::IncidentConsumableSubController(std::string id,
       _nameText(Elements::MakeElement<Elements::TextElement>(
           ElementId("name_text"), parentControllerId, UI::Framework::UILocsHelpers::GetNameLocsKey(&_vaultItem))),
       _quantityText(Elements::MakeElement<Elements::TextElement>(ElementId("quantity_text"), parentControllerId,
-                                                                 "X" + std::to_string(_vaultItem.Quantity))),
+                                                                 Core::Format("X{0}", _vaultItem.Quantity))),
       _actionButton(Elements::MakeElement<Elements::ButtonElement>(
           ElementId("action_button"), parentControllerId, std::string(), std::string(), [this] { Press(); },
           Elements::TextReferenceList()))
@@ -49,13 +50,13 @@ bool IncidentConsumableSubController::DecreaseQuantityText()
     const auto [end, error] = std::from_chars(first, last, quantity);
     if (error != std::errc() || end != last || quantity <= 0)
         return false;
-    _quantityText->SetText("X" + std::to_string(quantity - 1), {});
+    _quantityText->SetText(Core::Format("X{0}", quantity - 1), {});
     return true;
 }
 
 void IncidentConsumableSubController::ResetQuantity()
 {
-    _quantityText->SetText("X" + std::to_string(_vaultItem.Quantity), {});
+    _quantityText->SetText(Core::Format("X{0}", _vaultItem.Quantity), {});
 }
 
 } // namespace Ruvadi::Incident

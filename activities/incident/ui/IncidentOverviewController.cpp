@@ -6,6 +6,7 @@
 #include "activities/incident/ui/IncidentCharacterSubController.h"
 #include "activities/incident/ui/IncidentConsumableSubController.h"
 #include "activities/incident/ui/IncidentOverviewRewardSubController.h"
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -185,7 +186,7 @@ void IncidentOverviewController::SetIncidentInfo(const Protos::Gmt::IncidentData
         _descriptionText->SetText(data.DisplayDescription, {});
     _skillTypeText->SetText(GetSkillTypeName(), {});
     _skillPowerText->SetText(std::to_string(data.GoalSkillPower), {});
-    _skillIcon->SetImagePath("vs_ui_icon_" + std::string(Protocol::EnumNameOrNumber(_skillType)), {});
+    _skillIcon->SetImagePath(Core::Format("vs_ui_icon_{0}", Protocol::EnumNameOrNumber(_skillType)), {});
     _goalSkillPower = data.GoalSkillPower;
     _goButton->SetActive(false);
     _charactersRect->SetActive(false, false);
@@ -322,7 +323,7 @@ void IncidentOverviewController::OnCharacterSelect(const std::string& /*id*/, co
         PopulateRightLeading(1);
     _usedConsumables.clear();
     slot.SetCharacterInformation(charKey);
-    Core::StaticCh<Elements::EvtSelectIndex>::Send({std::string(kId) + "." + TopCharacterListId, leading});
+    Core::StaticCh<Elements::EvtSelectIndex>::Send({Core::Format("{0}.{1}", kId, TopCharacterListId), leading});
     _charactersRect->SetActive(false, false);
 }
 
@@ -448,7 +449,7 @@ void IncidentOverviewController::OnIncidentDeselect()
 
 void IncidentOverviewController::OnCycleForward(const UI::Framework::EvtSelectNext& msg)
 {
-    if (msg.Id != std::string(kId) + "." + TopCharacterListId || _topCharacterSlots.empty())
+    if (msg.Id != Core::Format("{0}.{1}", kId, TopCharacterListId) || _topCharacterSlots.empty())
         return;
     const int last = static_cast<int>(_topCharacterSlots.size()) - 1;
     if (_selectedCharacterIndex == last)
@@ -458,7 +459,7 @@ void IncidentOverviewController::OnCycleForward(const UI::Framework::EvtSelectNe
 
 void IncidentOverviewController::OnCycleBack(const UI::Framework::EvtSelectPrevious& msg)
 {
-    if (msg.Id != std::string(kId) + "." + TopCharacterListId || _topCharacterSlots.empty())
+    if (msg.Id != Core::Format("{0}.{1}", kId, TopCharacterListId) || _topCharacterSlots.empty())
         return;
     if (_selectedCharacterIndex == 0)
         return;

@@ -1,5 +1,6 @@
 #include "activities/incident/ui/IncidentTopCharacterSubController.h"
 
+#include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "state/api/IRosterManager.h"
@@ -53,7 +54,7 @@ IncidentTopCharacterSubController::~IncidentTopCharacterSubController()
 void IncidentTopCharacterSubController::SetCharacterInformation(const std::string& charKey)
 {
     _charKey = charKey;
-    _portrait->SetImagePath("vs_ui_port_" + charKey, {});
+    _portrait->SetImagePath(Core::Format("vs_ui_port_{0}", charKey), {});
     const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no power
     const int power =
         roster != nullptr
