@@ -1166,7 +1166,8 @@ TABLE = [
         exact("ring match RM_Fixture: ring 3 Excellent +100, total 300"), exact("incident inc-40: points 300, stars 3"),
         exact("incident state ServerResolve"), exact("fake game: RESOLVE_INCIDENT inc-40 -> SUCCESS"),
         exact("resolve incident inc-40: hero Torrin, stars 3 -> SUCCESS, 1 reward boxes"),
-        exact("incident state GiveRewards"), exact("incident state Idle"), MAP_READY],
+        exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"), exact("incident state Idle"),
+        MAP_READY],
         counts=[(app(r"fake game: RESOLVE_INCIDENT .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS, pictures=[("overview.png", int(size.split("x")[0]), int(size.split("x")[1]))])
         for size in ("1080x2340", "1440x2560")]),
