@@ -30,6 +30,8 @@ constexpr std::string_view kStandInModel = "ent_IncidentStandIn";
 constexpr std::string_view kBystanderModel = "ent_IncidentBystander";
 constexpr std::string_view kReadySet = "IncidentReady";
 constexpr std::string_view kReadyClip = "incident_ready";
+// Where the street lies; the fixture cutscene places its camera and actors on it.
+constexpr Engine::Vector3 kStreetOrigin{0.0f, -5000.0f, 0.0f};
 
 std::shared_ptr<Engine::Material> Flat(std::string name, Engine::Color color)
 {
@@ -103,6 +105,8 @@ const IncidentAssets& Assets()
 void BuildStreets(Engine::Runtime& runtime, Engine::Scene& scene)
 {
     auto& root = runtime.CreateObject(std::string(kIncidentScene), &scene);
+    // Far below the map's world, which may stay loaded beside the street: no camera of one sees the other.
+    root.GetTransform().LocalPosition = kStreetOrigin;
     Engine::Transform& origin = root.GetTransform();
     auto& ground = Engine::Primitive::Create(runtime, Engine::PrimitiveType::Plane, "Street");
     ground.GetTransform().SetParent(&origin);

@@ -663,6 +663,17 @@ TABLE = [
              "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
             lines=[LANDING, exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], pictures=[("ready.png", 1080, 2340)], last=MAP_READY)]),
+    # A ring match on its own over the map (the developer component and the display), each ring tapped when it
+    # reaches the target ring: three Excellent rings and their running totals; its picture is taken at the second
+    # ring's line (the feedback over the zones).
+    Case("ring-match", [Run(["--login", "guest", "--ring-match", "RM_Fixture", "--screenshot", "{case}/ring.png",
+                             "--screenshot-on", "ring match RM_Fixture: ring 2"],
+                            lines=[LANDING, exact("ring match RM_Fixture: ring 1 Excellent +100, total 100"),
+                                   exact("ring match RM_Fixture: ring 2 Excellent +100, total 200"),
+                                   exact("ring match RM_Fixture: ring 3 Excellent +100, total 300"),
+                                   exact("ring match RM_Fixture: finished, 3 rings, points 300"), MAP_READY],
+                            absent=[app(r"step ring-match failed.*")], pictures=[("ring.png", 1080, 2340)],
+                            last=MAP_READY)]),
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.

@@ -57,7 +57,9 @@ void RingDrawerUI::DrawRing(float radius, float lineWidth, Engine::Vector2 cente
     const Engine::Vector2 centre = _helper->GetFixedScreenPoint(center);
     line->StartWidth = widthPixels;
     line->EndWidth = widthPixels;
-    std::vector<Engine::Vector3> points;
+    // The buffer is kept between draws: a ring redrawn every frame allocates nothing once warm.
+    std::vector<Engine::Vector3>& points = m_points;
+    points.clear();
     points.reserve(static_cast<std::size_t>(_totalSegments) + 1);
     for (int i = 0; i < _totalSegments; ++i)
     {

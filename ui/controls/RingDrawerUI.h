@@ -9,11 +9,13 @@
 
 #include "engine/Component.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "engine/WeakRef.h"
 #include "ui/framework/controls/UIScalingHelper.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -51,6 +53,7 @@ private:
     std::optional<Framework::UIScalingHelper> _helper;
     Engine::WeakRef<Engine::LineRenderer> _lineRenderer;
     Engine::WeakRef<Engine::Camera> _camera;
+    std::vector<Engine::Vector3> m_points; // the last ring's points, reused by the next draw
 };
 
 } // namespace Ruvadi::UI::Controls

@@ -63,8 +63,12 @@ Cinematics::CutsceneKinds::ActionFactory PlaySwappableAnimationAction::Factory(S
         read.Int("frameOffset", offset, 0);
         read.Bool("applyRootMotion", rootMotion);
         read.Bool("setTransform", setTransform);
+        Engine::Vector3 startPosition;
+        Engine::Quaternion startRotation = Engine::Quaternion::Identity();
+        read.Vector3("startPosition", startPosition);
+        read.Quaternion("startRotation", startRotation);
         read.OnlyKnown({"clipSet", "wrapMode", "fadeInFrames", "fadeOutFrames", "duration", "frameOffset",
-                        "applyRootMotion", "setTransform"});
+                        "applyRootMotion", "setTransform", "startPosition", "startRotation"});
         if (!read.Ok())
             return *read.FirstError();
         static constexpr std::array<std::pair<std::string_view, AnimationWrapMode>, 5> kWraps{
@@ -90,6 +94,8 @@ Cinematics::CutsceneKinds::ActionFactory PlaySwappableAnimationAction::Factory(S
         action._frameOffset = offset;
         action._applyRootMotion = rootMotion;
         action._setTranform = setTransform;
+        action._startPosition = startPosition;
+        action._startRotation = startRotation;
         return static_cast<Cinematics::AbstractAction*>(&action);
     };
 }

@@ -63,7 +63,7 @@ public:
 
     // The description kind's factory: "clipSet" (a set name, resolved by the lookup), "wrapMode" (Default, Once,
     // Loop, PingPong, ClampForever), "fadeInFrames", "fadeOutFrames", "duration", "frameOffset", "applyRootMotion",
-    // "setTransform".
+    // "setTransform", "startPosition" [x, y, z], "startRotation" [x, y, z, w].
     [[nodiscard]] static Cinematics::CutsceneKinds::ActionFactory Factory(SetLookup sets);
 
     class Instance;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 
 namespace Ruvadi::Incident
 {
@@ -72,6 +73,44 @@ protected:
                                       std::make_shared<RiggedModel>("Ent_Vexa", AnimationRigType::Tall));
         Instantiate(context, simulation);
     }
+    // A role actor of the featured hero playing a set whose one entry (clip, rig Tall) fits the incident's model,
+    // instantiated, loaded and its clip arrived; the action's instance, or null.
+    PlaySwappableAnimationAction::Instance* PlayOnHero(std::shared_ptr<const Animation::AnimationSet> set,
+                                                       const std::function<void(PlaySwappableAnimationAction&)>& tune)
+    {
+        auto& hero = AddRoleActor("Hero", ActorRole::FeaturedCharacter);
+        auto& actionObject = Runtime->CreateObject("Move");
+        actionObject.GetTransform().SetParent(&hero.Owner().GetTransform());
+        auto& action = actionObject.AddComponent<PlaySwappableAnimationAction>();
+        action._clipSet = std::move(set);
+        tune(action);
+        hero.AddAction(action);
+        Start();
+        HeroInstance = Play(hero);
+        if (HeroInstance == nullptr)
+            return nullptr;
+        HeroInstance->Fixup(*Playback);
+        HeroInstance->Load();
+        Frame();
+        return dynamic_cast<PlaySwappableAnimationAction::Instance*>(HeroInstance->Actions(0).front());
+    }
+    static std::shared_ptr<Animation::AnimationSet> OneEntrySet(const std::string& clip)
+    {
+        auto set = std::make_shared<Animation::AnimationSet>();
+        set->Name = "Move";
+        set->Entries = {{clip, AnimationRigType::Tall, {AnimationRigType::Tall}}};
+        return set;
+    }
+    void TearDown() override
+    {
+        if (HeroInstance != nullptr)
+            HeroInstance->Dispose();
+        HeroInstance.reset();
+        IncidentCutscene::TearDown();
+    }
+
+    std::unique_ptr<Cinematics::AbstractActorInstance> HeroInstance;
+
     std::shared_ptr<Engine::AnimationClip> AddClip(const std::string& address, float seconds)
     {
         auto clip = std::make_shared<Engine::AnimationClip>(address, seconds);
@@ -160,23 +199,11 @@ TEST_F(SwappableActors, AModelWithoutAMatchingEntryPlaysNothing)
     auto set = std::make_shared<Animation::AnimationSet>();
     set->Name = "Wave";
     set->Entries = {{"clip_medium", AnimationRigType::Medium, {AnimationRigType::Medium}}};
-    auto& hero = AddRoleActor("Hero", ActorRole::FeaturedCharacter);
-    auto& actionObject = Runtime->CreateObject("Wave");
-    actionObject.GetTransform().SetParent(&hero.Owner().GetTransform());
-    auto& action = actionObject.AddComponent<PlaySwappableAnimationAction>();
-    action._clipSet = set;
-    hero.AddAction(action);
-    Start();
-    auto instance = Play(hero);
-    ASSERT_NE(instance, nullptr);
-    instance->Fixup(*Playback);
-    instance->Load();
-    auto* play = dynamic_cast<PlaySwappableAnimationAction::Instance*>(instance->Actions(0).front());
+    auto* play = PlayOnHero(set, [](PlaySwappableAnimationAction&) {});
     ASSERT_NE(play, nullptr);
     Cinematics::Testing::PlainActorInstance dest(*Actor);
     EXPECT_EQ(Cinematics::Testing::Step(*play, dest, 0.0f), ActionState::Done);
     EXPECT_FALSE(dest.Objects.contains(Attribute::Animation));
-    instance->Dispose();
 }
 
 struct LengthCase
@@ -197,26 +224,14 @@ class SwappableActionLengths : public SwappableActors, public testing::WithParam
 TEST_P(SwappableActionLengths, TheActionRunsItsFramesAndFadesOutBeforeItsEnd)
 {
     AddClip("clip", 2.0f); // 60 frames
-    auto set = std::make_shared<Animation::AnimationSet>();
-    set->Name = "Move";
-    set->Entries = {{"clip", AnimationRigType::Tall, {AnimationRigType::Tall}}};
-    auto& hero = AddRoleActor("Hero", ActorRole::FeaturedCharacter);
-    auto& actionObject = Runtime->CreateObject("Move");
-    actionObject.GetTransform().SetParent(&hero.Owner().GetTransform());
-    auto& action = actionObject.AddComponent<PlaySwappableAnimationAction>();
-    action._clipSet = set;
-    action._wrapMode = GetParam().Wrap;
-    action._duration = GetParam().Duration;
-    action._frameOffset = GetParam().FrameOffset;
-    action._fadeOutFrames = GetParam().FadeOut;
-    hero.AddAction(action);
-    Start();
-    auto instance = Play(hero);
-    ASSERT_NE(instance, nullptr);
-    instance->Fixup(*Playback);
-    instance->Load();
-    Frame();
-    auto* play = dynamic_cast<PlaySwappableAnimationAction::Instance*>(instance->Actions(0).front());
+    auto* play = PlayOnHero(OneEntrySet("clip"),
+                            [](PlaySwappableAnimationAction& action)
+                            {
+                                action._wrapMode = GetParam().Wrap;
+                                action._duration = GetParam().Duration;
+                                action._frameOffset = GetParam().FrameOffset;
+                                action._fadeOutFrames = GetParam().FadeOut;
+                            });
     ASSERT_NE(play, nullptr);
     Cinematics::Testing::PlainActorInstance dest(*Actor);
     int endingFrom = -1;
@@ -231,7 +246,6 @@ TEST_P(SwappableActionLengths, TheActionRunsItsFramesAndFadesOutBeforeItsEnd)
     }
     EXPECT_EQ(frame, GetParam().Frames);
     EXPECT_EQ(endingFrom, GetParam().EndingFrom);
-    instance->Dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,40 +256,38 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"NeverOnTheFirstFrame", Cinematics::AnimationWrapMode::Once, 3, 0, 6, 3, 1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(SwappableActors, LoopingTimesPassBeyondTheClipAndOnceTimesStopAtItsEnd)
+struct WrapCase
 {
-    for (const auto wrap : {Cinematics::AnimationWrapMode::Loop, Cinematics::AnimationWrapMode::ClampForever})
-    {
-        SCOPED_TRACE(static_cast<int>(wrap));
-        AddClip("clip", 1.0f); // 30 frames
-        auto set = std::make_shared<Animation::AnimationSet>();
-        set->Name = "Move";
-        set->Entries = {{"clip", AnimationRigType::Tall, {AnimationRigType::Tall}}};
-        auto& hero = AddRoleActor("Hero", ActorRole::FeaturedCharacter);
-        auto& actionObject = Runtime->CreateObject("Move");
-        actionObject.GetTransform().SetParent(&hero.Owner().GetTransform());
-        auto& action = actionObject.AddComponent<PlaySwappableAnimationAction>();
-        action._clipSet = set;
-        action._wrapMode = wrap;
-        action._duration = 90;
-        hero.AddAction(action);
-        Start();
-        auto instance = Play(hero);
-        ASSERT_NE(instance, nullptr);
-        instance->Fixup(*Playback);
-        instance->Load();
-        Frame();
-        auto* play = dynamic_cast<PlaySwappableAnimationAction::Instance*>(instance->Actions(0).front());
-        ASSERT_NE(play, nullptr);
-        Cinematics::Testing::PlainActorInstance dest(*Actor);
-        (void)Cinematics::Testing::Step(*play, dest, 0.0f);
-        (void)Cinematics::Testing::Step(*play, dest, 60.0f);
-        EXPECT_FLOAT_EQ(dest.Floats[Attribute::AnimationTime],
-                        wrap == Cinematics::AnimationWrapMode::Loop ? 2.0f : 1.0f);
-        instance->Dispose();
-        ActorInstance.reset();
-    }
+    const char* Name;
+    Cinematics::AnimationWrapMode Wrap;
+    float SecondsAtFrame60;
+};
+
+class SwappableActionWraps : public SwappableActors, public testing::WithParamInterface<WrapCase>
+{
+};
+
+TEST_P(SwappableActionWraps, LoopingTimesPassBeyondTheClipAndClampedOnesStopAtItsEnd)
+{
+    AddClip("clip", 1.0f); // 30 frames
+    auto* play = PlayOnHero(OneEntrySet("clip"),
+                            [](PlaySwappableAnimationAction& action)
+                            {
+                                action._wrapMode = GetParam().Wrap;
+                                action._duration = 90;
+                            });
+    ASSERT_NE(play, nullptr);
+    Cinematics::Testing::PlainActorInstance dest(*Actor);
+    (void)Cinematics::Testing::Step(*play, dest, 0.0f);
+    (void)Cinematics::Testing::Step(*play, dest, 60.0f);
+    EXPECT_FLOAT_EQ(dest.Floats[Attribute::AnimationTime], GetParam().SecondsAtFrame60);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SwappableActionWraps,
+                         testing::Values(WrapCase{"Loop", Cinematics::AnimationWrapMode::Loop, 2.0f},
+                                         WrapCase{"ClampForever", Cinematics::AnimationWrapMode::ClampForever, 1.0f},
+                                         WrapCase{"Once", Cinematics::AnimationWrapMode::Once, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Incident
