@@ -592,6 +592,16 @@ const AppOptions::Option kOptions[] = {
          o.MapTransition = true;
          return Result<void>::Ok();
      }},
+    {"--incident", "", 1, "ID", "",
+     "once landed, hand the player's incident spawn ID to the incident manager (as a tap\n"
+     "would), keep the overview's leading card (or --incident-hero) and press go",
+     [](AppOptions& o, Values v) { return SetText(o.Incident, v[0], "--incident", "an incident spawn id"); }},
+    {"--incident-hero", "", 1, "HERO", "", "with --incident: pick HERO from the overview's hero grid before go",
+     [](AppOptions& o, Values v) { return SetText(o.IncidentHero, v[0], "--incident-hero", "a hero id"); }},
+    {"--ring-taps", "", 1, "exact|early|none", "",
+     "with --incident: tap each ring when it reaches the target ring, 30 units early, or never",
+     [](AppOptions& o, Values v)
+     { return SetWord(o.RingTaps, v[0], AppOptions::kRingTaps, "--ring-taps", "exact, early or none"); }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)
      {

@@ -125,6 +125,14 @@ struct AppOptions
     bool RoomFight = false;
     // --map-transition: once every map entity's visuals are loaded, the map's move into an incident (hero "Vexa").
     bool MapTransition = false;
+    // --incident ID: empty, or the id of one of the player's incident spawns that the road hands to the incident
+    // manager once landed, as a tap on the spawn would (app/IncidentRoad.h)
+    std::string Incident;
+    // --incident-hero HERO: empty (the overview's leading card goes), or the hero the road picks from the grid
+    std::string IncidentHero;
+    // --ring-taps: how the road taps each ring of a ring match: on the target ring, 30 units early, or never
+    std::string RingTaps;
+    static constexpr std::array<std::string_view, 3> kRingTaps = {"exact", "early", "none"};
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
     // --combat-stage: the fight whose opening board is staged once the game has landed (CombatStageRoad); empty: none

@@ -1,6 +1,7 @@
 #include "app/BootTable.h"
 
 #include "activities/heroicchoice/HeroicChoiceManager.h"
+#include "activities/incident/IncidentManager.h"
 #include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
@@ -11,7 +12,6 @@
 #include "app/CombatContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
-#include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapActorModels.h"
 #include "app/MapTileBuilderTemplate.h"
@@ -210,6 +210,9 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: resolves the heroic choices.
         BootMethod{"Ruvadi.Activities.HeroicChoice.HeroicChoiceManager", "Create", ExecOnBoot::Default,
                    &Activities::HeroicChoice::HeroicChoiceManager::Create},
+        // "incident_manager": the incident runner, its templates and its answer to the map transition's preload.
+        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default,
+                   &Incident::IncidentManager::Create},
         // The campaigns: subscribed before the first templates and inventory arrive after a login.
         BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
                    &Progression::Campaign::CampaignManager::Create},
@@ -366,8 +369,6 @@ std::vector<Core::BootMethod> BootTable()
                    &Combat::Presentation::CombatRunnerFactory::Create},
         // The in-app newsfeed's stand-in, until its client exists: no article.
         BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
-        // The incident manager's answer to a map transition into an incident, until the map activities exist.
-        BootMethod{"Ruvadi.App.IncidentManagerStandIn", "Create", BeforeDefault(1), &IncidentManagerStandIn::Create},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},

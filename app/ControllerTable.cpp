@@ -1,6 +1,7 @@
 #include "app/ControllerTable.h"
 
 #include "activities/altrealities/AltRealitiesSelectController.h"
+#include "activities/incident/ui/IncidentOverviewController.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
 #include "activities/questgiver/QuestGiverController.h"
 #include "app/CombatCostView.h"
@@ -107,7 +108,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
-                           Activities::AltRealities::kAltRealitiesSelectControllerRow};
+                           Activities::AltRealities::kAltRealitiesSelectControllerRow,
+                           Incident::kIncidentOverviewControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

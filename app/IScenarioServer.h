@@ -8,6 +8,7 @@
 //     if (scenario != nullptr && !scenario->CompleteQuestTask("FixtureQuest"))
 //         AppLog().Info("the server holds no such quest");
 
+#include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     };
 
     virtual ~IScenarioServer() = default;
+    // The player's incident spawn of that id as the server holds it; none for an unknown id (or no game server).
+    [[nodiscard]] virtual std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const = 0;
 
     // Finishes the task of the player's quest giver by a push of its record; false when the server holds no such
     // quest (or no game server runs).

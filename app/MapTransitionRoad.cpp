@@ -5,6 +5,7 @@
 #include "app/MapTapRoad.h"
 #include "app/RoadSteps.h"
 #include "boot/ISceneManager.h"
+#include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -29,6 +30,14 @@ void MapTransitionRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     auto& road = runtime.CreateObject("[map-transition]", &runtime.PersistentScene()).AddComponent<MapTransitionRoad>();
     road.m_subscriptions = Core::StaticCh<Map::EvtEncounterMapTransitionPreloadEvent>::Subscribe(
         [](const Map::EvtEncounterMapTransitionPreloadEvent&) { AppLog().Info("transition: preloaded"); });
+    // No incident template stands behind the road's incident: the road reports it loaded itself, as the incident
+    // runner would once its loads arrived.
+    road.m_subscriptions.Move(Core::StaticCh<Activities::EvtIncidentStart>::Subscribe(
+        [&road](const Activities::EvtIncidentStart& start)
+        {
+            if (start.IncidentId == kIncident)
+                road.m_loadedAt = road.GetRuntime().GameTime() + kLoadSeconds;
+        }));
     road.m_subscriptions.Move(Core::StaticCh<Map::EvtEncounterFinishMapTransition>::Subscribe(
         [&road](const Map::EvtEncounterFinishMapTransition&)
         {
@@ -67,7 +76,7 @@ void MapTransitionRoad::TryStart()
     AppLog().Info("transition: start into incident {0} with {1} at frame {2}", kIncident, kHero,
                   GetRuntime().FrameCount());
     Core::StaticCh<Map::EvtEncounterStartMapTransition>::Send({std::make_shared<Activities::IncidentTransitionData>(
-        std::string(kIncident), std::string(kHero), "", std::vector<std::string>{})});
+        std::string(kIncident), std::string(kHero), "", Activities::ConsumableUses{})});
 }
 
 namespace
@@ -87,6 +96,11 @@ bool MapCamerasOn(const Engine::Runtime& runtime)
 void MapTransitionRoad::LateUpdate()
 {
     auto& runtime = GetRuntime();
+    if (m_loadedAt && runtime.GameTime() >= *m_loadedAt)
+    {
+        m_loadedAt.reset();
+        Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Send({});
+    }
     switch (m_wait)
     {
     case Wait::ForLanding:

@@ -23,6 +23,7 @@
 #include "app/FactionRoomsRoad.h"
 #include "app/FightRoad.h"
 #include "app/IScenarioServer.h"
+#include "app/IncidentRoad.h"
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
 #include "app/MapLocationView.h"
@@ -328,6 +329,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              MapTransitionRoad::Attach(runtime, options);
+         }},
+        {"IncidentRoad", "--incident", IncidentRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             IncidentRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"PlaySecondsRoad", "--play-seconds", PlaySecondsRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

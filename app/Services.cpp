@@ -36,6 +36,7 @@
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
+#include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
@@ -90,6 +91,15 @@ struct Services::Backend final : IScenarioServer
     // The editor run's credentials file of the desktop token path; empty: none was written.
     std::filesystem::path DesktopRcFile;
 
+    [[nodiscard]] std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const override
+    {
+        if (!Fake)
+            return std::nullopt;
+        for (auto& spawn : FakeGame::FakeMapWorld::IncidentSpawns())
+            if (spawn.Id == id)
+                return spawn;
+        return std::nullopt;
+    }
     [[nodiscard]] bool CompleteQuestTask(std::string_view questGiver) override
     {
         return Fake && Fake->Game().Choices().CompleteQuestTask(questGiver);

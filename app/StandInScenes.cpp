@@ -2,6 +2,7 @@
 
 #include "activities/altrealities/AltRealitiesSelectView.h"
 #include "activities/heroicchoice/HeroicChoiceView.h"
+#include "activities/incident/ui/IncidentOverviewView.h"
 #include "activities/questgiver/QuestGiverView.h"
 #include "app/CharacterScreensContent.h"
 #include "app/QuestTrackerView.h"
@@ -87,6 +88,8 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     (void)Activities::HeroicChoice::HeroicChoiceView::Build(runtime, document);
     // The reality select lies over them; its banner shows over the map after a switch.
     (void)Activities::AltRealities::AltRealitiesSelectView::Build(runtime, document);
+    // The incident overview lies over the map's modals too.
+    (void)Incident::IncidentOverviewView::Build(runtime, document);
     // The loading spinner stays over everything the map shows.
     for (Engine::Transform* child : document.GetTransform().Children())
         if (child->Owner().Name() == "LoadingSpinner")

@@ -1160,6 +1160,33 @@ TABLE = [
         app(r"transition: start into incident inc_map_transition with Vexa at frame \d+"),
         exact("transition: preloaded"), exact("transition: running"), exact("transition: finished"),
         exact("map cameras on"), MAP_READY], last=MAP_READY)]),
+    # The fixture incident inc-40 handed to the incident manager as a tap would: the overview (its picture on both
+    # phones) with the hero of might Torrin on the leading card, go into the map's transition, the loads, the
+    # cutscene with its ring match tapped on the beat (three Excellent rings: 300 points, 3 stars), the resolve with
+    # its reward box shown by the map, and the runner back in Idle once the rewards are closed.
+    Case("incident", [Run(["--login", "guest", "--incident", "inc-40", "--ring-taps", "exact", "--screen", size,
+                           "--screenshot", "{case}/overview.png", "--screenshot-on", "incident road: overview shown"],
+                          lines=[
+        LANDING, exact("incident state IncidentOverview"),
+        exact("incident inc-40: selected, skill CST_MIGHT, goal 40, heroes [Torrin]"),
+        app(r"incident road: overview shown, 1 cards, 1 heroes in the grid, 1 consumables, 3 rewards"),
+        exact("incident inc-40: go with Torrin, consumables 0"), exact("incident state PrepareIncident"),
+        exact("incident state AnimateResults"),
+        exact("ring match RM_Fixture: ring 1 Excellent +100, total 100"),
+        exact("ring match RM_Fixture: ring 2 Excellent +100, total 200"),
+        exact("ring match RM_Fixture: ring 3 Excellent +100, total 300"), exact("incident inc-40: points 300, stars 3"),
+        exact("incident state ServerResolve"), exact("fake game: RESOLVE_INCIDENT inc-40 -> SUCCESS"),
+        exact("resolve incident inc-40: hero Torrin, stars 3 -> SUCCESS, 1 reward boxes"),
+        exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"), exact("incident state Idle"),
+        MAP_READY],
+        counts=[(app(r"fake game: RESOLVE_INCIDENT .*"), 1)],
+        errors=LOOK_FIXTURE_ERRORS, pictures=[("overview.png", int(size.split("x")[0]), int(size.split("x")[1]))])
+        for size in ("1080x2340", "1440x2560")]),
+    # The same incident with no tap: every ring is missed, 0 points, 1 star.
+    Case("incident-no-taps", [Run(["--login", "guest", "--incident", "inc-40", "--ring-taps", "none"], lines=[
+        LANDING, exact("incident inc-40: go with Torrin, consumables 0"), exact("incident inc-40: points 0, stars 1"),
+        exact("resolve incident inc-40: hero Torrin, stars 1 -> SUCCESS, 1 reward boxes"),
+        exact("incident state Idle"), MAP_READY], errors=LOOK_FIXTURE_ERRORS)]),
     Case("cinematic", [Run(["--login", "guest", "--cinematic", "cine_Fixture", "--cutscene-log"], lines=[
         LANDING, exact("cinematic cine_Fixture: start Cutscene"),
         app(r"cutscene cine_Fixture: Hero\.PlayAnimationAction Done at frame 6\d\.\d"),

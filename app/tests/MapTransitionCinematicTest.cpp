@@ -1,15 +1,16 @@
 // The app's cinematic content: the transition cinematic's description played by the cutscene player with an
-// incident's transition (the preload reaches the incident manager's stand-in, which reports the incident loaded two
-// game seconds later, and the run then finishes the transition and the cinematic), and the fixture's description
-// read over the app's kinds.
+// incident's transition (the preload reaches the incident manager, which starts the incident; the run waits until
+// the incident reports itself loaded, then finishes the transition and the cinematic), and the fixture's
+// description read over the app's kinds.
 
 #include "activities/api/IncidentTransitionData.h"
+#include "activities/incident/IncidentManager.h"
 #include "app/CinematicContent.h"
-#include "app/IncidentManagerStandIn.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
+#include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/UpdateManager.h"
@@ -91,14 +92,15 @@ protected:
 TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
 {
     m_runtime.Tick();
-    IncidentManagerStandIn::Create();
+    Incident::IncidentManager incidents(Incident::IncidentManager::Registration::None);
+    (void)incidents.Startup(0.0f);
     RegisterCinematicContent(m_runtime);
     Engine::GameObject* cinematic = Load(kMapTransitionCinematic);
     ASSERT_NE(cinematic, nullptr);
     auto* cutscene = cinematic->GetComponent<Cinematics::Cutscene>();
     ASSERT_NE(cutscene, nullptr);
     const auto transition = std::make_shared<Activities::IncidentTransitionData>("inc_rescue", "Vexa", "incident-40",
-                                                                                 std::vector<std::string>{});
+                                                                                 Activities::ConsumableUses{});
     cutscene->InstanceContext = std::make_shared<Map::Cameras::MapCutsceneInstanceContext>(transition);
     int completed = 0;
     auto player = cutscene->Play(Core::Geometry::Xform{}, [] {});
@@ -108,7 +110,10 @@ TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
     EXPECT_EQ(m_events, std::vector<std::string>{"incident start Vexa"});
     EXPECT_EQ(completed, 0);
 
-    Run(45); // past the two seconds of the incident's load
+    Run(30); // still loading: the run waits
+    EXPECT_EQ(m_events, std::vector<std::string>{"incident start Vexa"});
+    Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Send({}); // the incident has loaded
+    Run(15);
     EXPECT_EQ(m_events, (std::vector<std::string>{"incident start Vexa", "finish Vexa"}));
     EXPECT_EQ(completed, 1);
     player->Dispose();

@@ -307,6 +307,14 @@ void MapScreenController::Subscribe()
         }));
     _subscriptions.Move(Core::StaticCh<EntityInteraction>::Subscribe([this](const EntityInteraction& interaction)
                                                                      { OnEntityInteraction(interaction); }));
+    // An incident is no encounter of the encounter manager's: its resolve reaches the map on the channel, and the
+    // map shows its rewards as for any spawn.
+    _subscriptions.Move(Core::StaticCh<EvtEncounterResolved>::Subscribe(
+        [this](const EvtEncounterResolved& resolved)
+        {
+            if (resolved.EncounterType == EncounterKind::RefIncIncident)
+                OnEncounterResolved(resolved);
+        }));
     _subscriptions.Move(Core::StaticCh<UI::Screens::EvtToastDismissed>::Subscribe(
         [this](const UI::Screens::EvtToastDismissed&)
         {

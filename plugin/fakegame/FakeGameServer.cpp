@@ -14,6 +14,7 @@
 #include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeHeroicChoiceHandlers.h"
+#include "plugin/fakegame/FakeIncidentHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
@@ -272,6 +273,7 @@ void FakeGameServer::Install()
     m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
     m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
     m_heroicChoices = FakeHeroicChoiceHandlers::Install(*this, m_data, m_vault);
+    m_incidents = FakeIncidentHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)

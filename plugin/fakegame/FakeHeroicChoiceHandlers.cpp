@@ -2,6 +2,7 @@
 
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/RewardBoxItems.h"
 #include "protocol/gamerpc/HeroicChoiceRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -61,12 +62,7 @@ FakeHeroicChoiceHandlers::Install(FakeGameServer& server, const FakeGameData& da
                 handlers->m_costs[name].emplace_back(item.RefViItem, item.Count);
             break;
         case Kind::RewardBox:
-            for (const auto& item : envelope->RewardBox().Items)
-                if (item.RewardTypeCase() == Protos::Gmt::RewardBoxItemProto::RewardTypeOneofCase::Item &&
-                    item.Item().TypeCase() ==
-                        Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
-                    handlers->m_boxes[name].emplace_back(item.Item().PlayerVaultItem().RefViId,
-                                                         item.Item().PlayerVaultItem().Quantity);
+            handlers->m_boxes[name] = VaultItemsOf(envelope->RewardBox());
             break;
         default:
             break;

@@ -170,6 +170,26 @@ void FakeMapWorld::StartWalk(double northMetres, double stepMetres, double stepE
     m_nextWalkStepAtS = -1.0;
 }
 
+std::vector<Protos::IncidentSpawnProto> FakeMapWorld::IncidentSpawns()
+{
+    Protos::IncidentSpawnProto spawn;
+    spawn.Id = "inc-40";
+    const auto at = Offset(kStartLatitudeDeg, kStartLongitudeDeg, 40.0, 90.0);
+    spawn.Location = PointAt(at.LatitudeDeg, at.LongitudeDeg);
+    spawn.RefIncIncidentDataProto = "Fixture";
+    spawn.RefCiRewardCharacter = "Vexa";
+    spawn.SkillPower = 40;
+    auto& npc = spawn.EntityOverrides.emplace_back();
+    npc.SceneActorName = "NPC1";
+    npc.AssetId = "Gavrin";
+    spawn.U3DCutsceneVisuals = "cine_Incident_Fixture";
+    spawn.RefRtRewards = "Incident_Fixture";
+    auto& difficulty = spawn.CrDifficulty.Mutable();
+    difficulty.CrType = Protos::Gmt::CRDifficulty_CrType::Dynamic;
+    difficulty.SetEncounterLevelDelta(1);
+    return {spawn};
+}
+
 std::vector<std::string> FakeMapWorld::VisibleIds() const
 {
     std::vector<std::string> ids;

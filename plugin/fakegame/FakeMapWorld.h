@@ -11,6 +11,7 @@
 //     world.Step(nowSeconds);                           // at the start of every frame, before the delivery
 
 #include "platform/mirrin/tests/KestroFakeControl.h"
+#include "protocol/inventory/MapObjectEntity.msg.h"
 
 #include <cstdint>
 #include <string>
@@ -75,6 +76,12 @@ public:
         double LongitudeDeg = 0.0;
     };
     [[nodiscard]] static Point Offset(double latDeg, double lngDeg, double distanceM, double bearingDeg);
+
+    // The player's incident spawns, which the stream does not carry (no source sends incident spawns to the map
+    // yet): "inc-40", 40 m east of the starting fix, reading the fixture incident "INC_Fixture" with its cutscene
+    // "cine_Incident_Fixture", the reward hero Vexa and an actor override of the role NPC1 (Gavrin), at the
+    // challenge rating 4 (a dynamic difficulty of delta 1).
+    [[nodiscard]] static std::vector<Protos::IncidentSpawnProto> IncidentSpawns();
 
 private:
     void PushFix(double timestampS) const;

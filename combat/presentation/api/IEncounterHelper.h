@@ -12,6 +12,7 @@
 #include "protocol/inventory/LocationCategoryWrapper.msg.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/world/Encounter.msg.h"
+#include "protocol/world/MinigameGameplay.msg.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,15 @@ public:
     virtual void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto* wrapper,
                                       UI::Framework::IImageElement& icon, UI::Framework::ITextElement& title,
                                       UI::Framework::IImageElement& photo) const = 0;
+    // A mini-game round of that type for an encounter of that difficulty (drawn from the gameplay map); null when
+    // the templates give none. Lookups that serve no mini-games (the map's) answer null.
+    [[nodiscard]] virtual const Protos::Gmt::GenericGameplayProto*
+    GetGenericGameplay(const Protos::Gmt::CRDifficulty* difficulty, Protos::Gmt::MiniGameType gameType) const
+    {
+        (void)difficulty;
+        (void)gameType;
+        return nullptr;
+    }
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -57,4 +57,11 @@ void EncounterHelperService::PopulateLocationInfo(const Protos::LocationCategory
     EncounterHelper::PopulateLocationInfo(wrapper, icon, title, photo);
 }
 
+const Protos::Gmt::GenericGameplayProto*
+EncounterHelperService::GetGenericGameplay(const Protos::Gmt::CRDifficulty* difficulty,
+                                           Protos::Gmt::MiniGameType gameType) const
+{
+    return EncounterHelper::GetGenericGameplay(difficulty, gameType, EncounterHelper::SharedRandom());
+}
+
 } // namespace Ruvadi::Combat::Presentation

@@ -28,6 +28,9 @@ public:
     GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory category) const override;
     void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto* wrapper, UI::Framework::IImageElement& icon,
                               UI::Framework::ITextElement& title, UI::Framework::IImageElement& photo) const override;
+    // Drawn with the engine's random source.
+    [[nodiscard]] const Protos::Gmt::GenericGameplayProto*
+    GetGenericGameplay(const Protos::Gmt::CRDifficulty* difficulty, Protos::Gmt::MiniGameType gameType) const override;
 };
 
 } // namespace Ruvadi::Combat::Presentation

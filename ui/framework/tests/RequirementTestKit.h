@@ -82,8 +82,9 @@ public:
     }
 
     std::set<std::string> Known;
-    std::vector<std::string> Playable; // every playable hero's key, in roster order
-    std::vector<std::string> Unlocked; // the unlocked heroes' keys, in the unlocked set's order
+    std::vector<std::string> Playable;  // every playable hero's key, in roster order
+    std::vector<std::string> Unlocked;  // the unlocked heroes' keys, in the unlocked set's order
+    std::vector<std::string> WithSkill; // what GetUnlockedCharactersWithSkill answers, whatever the skill
     std::map<std::string, Protos::Inventory::PlayerCharacter, std::less<>> Records;
     std::map<std::string, std::string, std::less<>> Names;
     std::vector<std::string> ByUnlocked; // the unlocked-first roster order
@@ -144,7 +145,7 @@ public:
     [[nodiscard]] std::vector<std::string>
     GetUnlockedCharactersWithSkill(Protos::Common::SkillSetType, Protos::Common::CharacterSkillType) const override
     {
-        return {};
+        return WithSkill;
     }
     [[nodiscard]] std::vector<std::string>
     GetAllPlayableCharactersWithOutSkill(Protos::Common::SkillSetType,

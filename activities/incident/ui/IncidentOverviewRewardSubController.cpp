@@ -1,0 +1,21 @@
+#include "activities/incident/ui/IncidentOverviewRewardSubController.h"
+
+#include "ui/framework/elements/ImageElement.h"
+#include "ui/framework/elements/TextElement.h"
+
+namespace Ruvadi::Incident
+{
+
+namespace Elements = UI::Framework;
+
+IncidentOverviewRewardSubController::IncidentOverviewRewardSubController(std::string id,
+                                                                         const std::string& parentControllerId,
+                                                                         std::string imagePath, std::string rewardId)
+    : BaseSubController(std::move(id)), _rewardId(std::move(rewardId)),
+      _image(Elements::MakeElement<Elements::ImageElement>(ElementId("list_image"), parentControllerId,
+                                                           std::move(imagePath), 1.0F)),
+      _text(Elements::MakeElement<Elements::TextElement>(ElementId("list_text"), parentControllerId, _rewardId))
+{
+}
+
+} // namespace Ruvadi::Incident
