@@ -1,0 +1,269 @@
+#include "progression/missions/DailyMissionSlotSubController.h"
+
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "progression/missions/DailyMissionSort.h"
+#include "progression/questtracker/QuestListItemSubController.h"
+#include "progression/questtracker/QuestUIDataWrapper.h"
+#include "protocol/gmt/CostBoxGmt.msg.h"
+#include "protocol/gmt/Task.msg.h"
+#include "protocol/inventory/DailyMissionSlots.h"
+#include "protocol/inventory/QuestGiverItem.msg.h"
+#include "state/api/IConditionalManager.h"
+#include "state/api/IGmtManager.h"
+#include "state/api/IInventoryManager.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/CountDownElement.h"
+#include "ui/framework/elements/ImageElement.h"
+#include "ui/framework/elements/PrefabLoaderElement.h"
+#include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
+#include "ui/framework/elements/TextReferenceList.h"
+
+#include <utility>
+
+namespace Ruvadi::Progression::Missions
+{
+namespace
+{
+
+namespace F = UI::Framework;
+using DataCase = Protos::Inventory::DailyMissionSlotStatusProto::DataOneofCase;
+using QuestTracker::QuestListItemSubController;
+using QuestTracker::QuestUIDataWrapper;
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log =
+        Core::LogGroup::Create(DailyMissionSlotSubController::kLogGroup, Core::LogLevel::Error);
+    return s_log;
+}
+
+const State::IGmtManager* Templates()
+{
+    return Core::Singleton<State::IGmtManager>::Get(); // Get: none before the templates' manager is up
+}
+
+} // namespace
+
+std::optional<std::int32_t> DailyMissionSlotSubController::RefreshCost(const Protos::Gmt::DailyMissionSlotProto& slot)
+{
+    if (slot.RefCbpCost.empty())
+        return 0;
+    const auto* templates = Templates();
+    const auto* box = templates != nullptr ? templates->TryGet<Protos::Gmt::CostBoxProto>(slot.RefCbpCost) : nullptr;
+    if (box == nullptr)
+        return std::nullopt;
+    return box->Items.empty() ? 0 : box->Items.front().Count;
+}
+
+bool DailyMissionSlotSubController::IsAvailable(const Protos::Gmt::DailyMissionSlotProto& slot)
+{
+    const auto* conditions = Core::Singleton<State::IConditionalManager>::Get(); // Get: no conditions, none holds
+    return conditions != nullptr && conditions->Holds(slot.RefCondAvailability, nullptr);
+}
+
+DailyMissionSlotSubController::DailyMissionSlotSubController(std::string id, const std::string& parentControllerId,
+                                                             Protos::Gmt::DailyMissionSlotProto slot,
+                                                             Protos::Inventory::DailyMissionSlotStatusProto status,
+                                                             SlotAction missionButtonAction,
+                                                             SlotAction refreshButtonAction,
+                                                             std::function<void()> /*checkForUpdateAction*/)
+    : BaseSubController(std::move(id)), _slot(std::move(slot)), _status(std::move(status)),
+      _missionButtonAction(std::move(missionButtonAction)), _refreshButtonAction(std::move(refreshButtonAction)),
+      _parentControllerId(parentControllerId)
+{
+    const auto& cid = parentControllerId;
+    const auto text = [&](const char* name, std::string value)
+    {
+        return F::MakeElement<F::TextElement>(ElementId(name), cid, std::move(value), F::TextReferenceList());
+    };
+    const auto image = [&](const char* name)
+    {
+        return F::MakeElement<F::ImageElement>(ElementId(name), cid, std::string(), 1.0F);
+    };
+    const auto rect = [&](const char* name, bool active)
+    {
+        return F::MakeElement<F::RectElement>(ElementId(name), cid, active);
+    };
+    const auto countDown = [&](const char* name)
+    {
+        return F::MakeElement<F::CountDownElement>(ElementId(name), cid, std::int64_t{0}, std::function<void()>());
+    };
+
+    const auto cost = RefreshCost(_slot).value_or(0);
+    _categoryText = text("category_txt", std::string());
+    _reqText = text("req_txt", kRequirementText);
+    _refreshCostText = text("refresh_cost_txt", "x" + std::to_string(cost));
+    _resetLabel = text("reset_label_txt", kResetLabelText);
+    _resetTimer = countDown("reset_timer_cdt");
+    _timer = countDown("timer_cdt");
+    _backgroundImage = image("background_img");
+    _brushstrokeImage = image("brushstroke_img");
+    _lockedPanel = image("locked_panel_img");
+    _refreshRect = rect("refresh_rect", false);
+    _missionCompleteRect = rect("mission_complete_rect", false);
+    _missionDetailsRect = rect("mission_details_rect", true);
+    _missionButton = F::MakeElement<F::ButtonElement>(
+        ElementId("mission_btn"), cid, std::string(), std::string(),
+        m_self.Bind([](DailyMissionSlotSubController& row) { row.OnMissionPressed(); }), F::TextReferenceList());
+    _refreshButton = F::MakeElement<F::ButtonElement>(
+        ElementId("refresh_btn"), cid, kRefreshText, std::string(),
+        m_self.Bind([](DailyMissionSlotSubController& row) { row.OnRefreshPressed(); }), F::TextReferenceList());
+    _content = F::MakeElement<F::PrefabLoaderElement>(ElementId("content_ps"), cid);
+    Init();
+}
+
+DailyMissionSlotSubController::~DailyMissionSlotSubController()
+{
+    if (m_completeAll)
+        m_completeAll->Dispose();
+    if (m_quest)
+        m_quest->Dispose();
+}
+
+void DailyMissionSlotSubController::LoadContent(const char* address, const char* subControllerId)
+{
+    _content->LoadPrefab(address, subControllerId, Engine::Vector3{}, Engine::Vector3{},
+                         m_self.Bind([](DailyMissionSlotSubController& row) { row.OnContentLoaded(); }));
+}
+
+void DailyMissionSlotSubController::Init()
+{
+    switch (_status.DataCase())
+    {
+    case DataCase::AllMissionCompleted:
+        m_completeAll = std::make_shared<CompleteAllMissionSubController>(
+            _content->Id() + ".complete_all_mission", _parentControllerId, _status,
+            m_self.Bind([](DailyMissionSlotSubController& row) { row.OnMissionPressed(); }));
+        LoadContent(kCompleteAllAddress, "complete_all_mission");
+        break;
+    case DataCase::Quest:
+    {
+        if (_status.WaitingForReset)
+        {
+            SetSlotState();
+            break;
+        }
+        const auto& giverKey = _status.Quest().RefQgQuestGiver;
+        const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // Get: none before the login
+        const auto* quest =
+            inventory != nullptr ? inventory->Get<Protos::Inventory::QuestGiverItemProto>(giverKey) : nullptr;
+        if (quest == nullptr)
+        {
+            Log().Error("[Init] Failed to find Quest Giver GMT with id : {0}", giverKey);
+            break;
+        }
+        const auto* templates = Templates();
+        const auto* task =
+            templates != nullptr ? templates->TryGet<Protos::Gmt::TaskProto>(quest->RefTaTaskProto) : nullptr;
+        if (task == nullptr)
+        {
+            Log().Error("[Init] Failed to find Task GMT with id : {0}", quest->RefTaTaskProto);
+            break;
+        }
+        const auto source =
+            quest->Source.HasValue() ? quest->Source->SourceTypeCase() : QuestUIDataWrapper::SourceKind{};
+        auto wrapper = std::make_shared<const QuestUIDataWrapper>(
+            quest->Id, source, quest->RefRbRewardBox,
+            std::make_shared<const QuestTracker::TaskInfoObject>(quest->RefTaTaskProto, *task, quest->Progress),
+            nullptr);
+        auto actions = std::make_shared<const QuestTracker::QuestRowActions>(QuestTracker::QuestRowActions{
+            .OnRemoveQuest = {},
+            .OnRewardPreview = {},
+            .OnClaimReward = m_self.Bind([](DailyMissionSlotSubController& row,
+                                            const QuestTracker::QuestUIDataWrapperPtr&) { row.OnClaimQuest(); })});
+        m_quest = std::make_shared<QuestListItemSubController>(
+            _content->Id() + ".quest", _parentControllerId, std::move(wrapper), std::move(actions),
+            QuestTracker::QuestRowKind::Quest, QuestTracker::QuestRowScreen::QuestsTab);
+        LoadContent(kQuestAddress, "quest");
+        break;
+    }
+    case DataCase::AwayMission:
+    case DataCase::None:
+    default:
+        // No content: the row keeps the state it was made with.
+        break;
+    }
+}
+
+void DailyMissionSlotSubController::SetStateWord(std::string word)
+{
+    m_stateWord = std::move(word);
+    _categoryText->SetText(m_stateWord, F::TextReferenceList());
+}
+
+void DailyMissionSlotSubController::OnContentLoaded()
+{
+    SetSlotState();
+}
+
+void DailyMissionSlotSubController::SetSlotState()
+{
+    if (IsAvailable(_slot))
+    {
+        m_missionButtonEnabled = true;
+        _missionButton->SetInteractable(true);
+        _lockedPanel->SetActive(false);
+        const bool countsDown = Protos::Inventory::HasResetCountdown(_status);
+        _resetTimer->SetActive(countsDown);
+        _resetLabel->SetActive(countsDown);
+        if (countsDown)
+        {
+            _resetTimer->SetDaysVisible(_slot.Interval && ResetCountdownShowsDays(_slot.Interval.Get()));
+            _resetTimer->SetEndTime(_status.IntervalTracker.Get().ResetTime);
+        }
+        _refreshRect->SetActive(false, false);
+        _timer->SetActive(false);
+        if (_status.WaitingForReset)
+        {
+            SetStateWord(kCompletedText);
+            _missionCompleteRect->SetActive(true, false);
+            _missionDetailsRect->SetActive(false, false);
+        }
+        else
+            SetStateWord(kReturnedText);
+        SetMissionSlotColors(true);
+    }
+    else
+    {
+        SetStateWord(kLockedText);
+        _lockedPanel->SetActive(true);
+        m_missionButtonEnabled = false;
+        _missionButton->SetInteractable(false);
+        m_refreshButtonEnabled = false;
+        _refreshButton->SetInteractable(false);
+        _resetTimer->SetActive(false);
+        _resetLabel->SetActive(false);
+    }
+}
+
+void DailyMissionSlotSubController::SetMissionSlotColors(bool complete)
+{
+    const auto* ui = Core::Singleton<F::IUIManager>::Get(); // Get: without screens no colours
+    const auto* colors = ui != nullptr ? ui->ColorConfig() : nullptr;
+    if (colors == nullptr)
+        return;
+    _backgroundImage->SetColor(complete ? colors->MissionComplete : colors->MissionInProgress);
+    _brushstrokeImage->SetColor(complete ? colors->MissionCompleteAccent1 : colors->MissionInProgressAccent1);
+}
+
+void DailyMissionSlotSubController::OnMissionPressed()
+{
+    if (m_missionButtonEnabled && _missionButtonAction)
+        _missionButtonAction(_status.Id);
+}
+
+void DailyMissionSlotSubController::OnRefreshPressed()
+{
+    if (m_refreshButtonEnabled && _refreshButtonAction)
+        _refreshButtonAction(_status.Id);
+}
+
+void DailyMissionSlotSubController::OnClaimQuest()
+{
+    OnMissionPressed();
+}
+
+} // namespace Ruvadi::Progression::Missions
