@@ -183,7 +183,10 @@ void DailyMissionSlotSubController::Init()
     case DataCase::AwayMission:
     case DataCase::None:
     default:
-        // No content: the row keeps the state it was made with.
+        // No content: the row keeps the state it was made with, unless its slot is not available, which shows it
+        // locked like every other row (a locked slot is never started).
+        if (!IsAvailable(_slot))
+            SetSlotState();
         break;
     }
 }
