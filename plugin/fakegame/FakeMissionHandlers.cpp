@@ -159,6 +159,12 @@ std::shared_ptr<FakeMissionHandlers> FakeMissionHandlers::Install(FakeGameServer
     return missions;
 }
 
+void FakeMissionHandlers::SetClock(NowFn now)
+{
+    std::lock_guard lock(m_lock);
+    m_now = now ? std::move(now) : NowFn(&WallClockMs);
+}
+
 void FakeMissionHandlers::ScriptStatus(std::int32_t code, StatusCode status)
 {
     std::lock_guard lock(m_lock);
@@ -309,8 +315,7 @@ MutatingAnswer FakeMissionHandlers::Refresh(std::string_view request)
     if (!awayId.empty())
     {
         const auto away = m_awayRecords.find(awayId);
-        const auto parsed =
-            away != m_awayRecords.end() ? Parse(away->second) : std::nullopt;
+        const auto parsed = away != m_awayRecords.end() ? Parse(away->second) : std::nullopt;
         if (parsed && parsed->AwayMissionStatus().ExpireTime != 0)
             return Answer(kRefreshSlot, slotId, StatusCode::ERR); // its heroes are away
     }
@@ -344,8 +349,7 @@ bool FakeMissionHandlers::Finished(const std::string& slotId) const
     case Case::Quest:
     {
         const auto quest = m_questRecords.find(slot.Quest().RefQgQuestGiver);
-        const auto parsed =
-            quest != m_questRecords.end() ? Parse(quest->second) : std::nullopt;
+        const auto parsed = quest != m_questRecords.end() ? Parse(quest->second) : std::nullopt;
         if (!parsed)
             return false;
         const auto threshold = m_thresholds.find(parsed->QuestGiverItem().RefTaTaskProto);
@@ -354,8 +358,7 @@ bool FakeMissionHandlers::Finished(const std::string& slotId) const
     case Case::AwayMission:
     {
         const auto away = m_awayRecords.find(AwayIdOf(slotId));
-        const auto parsed =
-            away != m_awayRecords.end() ? Parse(away->second) : std::nullopt;
+        const auto parsed = away != m_awayRecords.end() ? Parse(away->second) : std::nullopt;
         const auto expire = parsed ? parsed->AwayMissionStatus().ExpireTime : 0;
         return expire != 0 && static_cast<std::uint64_t>(m_now()) >= expire;
     }

@@ -50,6 +50,8 @@ public:
     static std::shared_ptr<FakeMissionHandlers> Install(FakeGameServer& server, const FakeGameData& data,
                                                         NowFn now = {});
 
+    // The clock the missions' times count in (the client's, in the app's runs).
+    void SetClock(NowFn now);
     void ScriptStatus(std::int32_t code, Protos::StatusCode status);
     void ScriptTransportFailure(std::int32_t code);
 

@@ -125,6 +125,7 @@ DailyMissionSlotSubController::~DailyMissionSlotSubController()
 
 void DailyMissionSlotSubController::LoadContent(const char* address, const char* subControllerId)
 {
+    m_contentPending = true;
     _content->LoadPrefab(address, subControllerId, Engine::Vector3{}, Engine::Vector3{},
                          m_self.Bind([](DailyMissionSlotSubController& row) { row.OnContentLoaded(); }));
 }
@@ -183,9 +184,9 @@ void DailyMissionSlotSubController::Init()
     case DataCase::AwayMission:
     case DataCase::None:
     default:
-        // No content: the row keeps the state it was made with, unless its slot is not available, which shows it
-        // locked like every other row (a locked slot is never started).
-        if (!IsAvailable(_slot))
+        // No content: the row keeps the state it was made with, unless its slot is locked or done, which it shows
+        // like every other row ("Locked", or "Completed" with the complete panel).
+        if (!IsAvailable(_slot) || _status.WaitingForReset)
             SetSlotState();
         break;
     }
@@ -199,6 +200,7 @@ void DailyMissionSlotSubController::SetStateWord(std::string word)
 
 void DailyMissionSlotSubController::OnContentLoaded()
 {
+    m_contentPending = false;
     SetSlotState();
 }
 

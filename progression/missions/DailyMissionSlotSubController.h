@@ -82,6 +82,8 @@ public:
     // The state word the row shows; empty before a state is set (an away mission slot keeps none).
     [[nodiscard]] const std::string& StateWord() const { return m_stateWord; }
     [[nodiscard]] bool MissionButtonEnabled() const { return m_missionButtonEnabled; }
+    // Whether the row waits for its content to load (its state comes with it).
+    [[nodiscard]] bool ContentPending() const { return m_contentPending; }
     [[nodiscard]] const CompleteAllMissionSubController* CompleteAllContent() const { return m_completeAll.get(); }
     [[nodiscard]] QuestTracker::QuestListItemSubController* QuestContent() const { return m_quest.get(); }
     [[nodiscard]] UI::Framework::TextElement& RefreshCostText() const { return *_refreshCostText; }
@@ -108,6 +110,7 @@ private:
     std::string m_stateWord;
     bool m_missionButtonEnabled = true;
     bool m_refreshButtonEnabled = true;
+    bool m_contentPending = false;
     std::string _parentControllerId;
 
     std::shared_ptr<UI::Framework::TextElement> _categoryText;

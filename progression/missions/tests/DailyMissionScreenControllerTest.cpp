@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,6 +154,11 @@ TEST_F(DailyMissionScreenControllerTest, PressesThatSendNothing)
         Daily->OnMissionButton(slot);
     EXPECT_EQ(Deferred.Requests.size(), before) << "a completed slot, a running mission, an unreached total";
     EXPECT_FALSE(Daily->MissionDetails().Visible());
+    const auto done_ = std::find_if(Daily->Rows().begin(), Daily->Rows().end(),
+                                    [](const auto& row) { return row->Status().Id == "Done"; });
+    ASSERT_NE(done_, Daily->Rows().end());
+    EXPECT_EQ((*done_)->StateWord(), "Completed") << "an away mission slot waiting for its reset shows it";
+    EXPECT_TRUE((*done_)->MissionCompleteRect().Visible());
 }
 
 TEST_F(DailyMissionScreenControllerTest, AnAwayMissionNotStartedOpensTheDetailsAndSendsTheStart)

@@ -1,0 +1,150 @@
+#include "app/MissionsView.h"
+
+#include "app/AppLog.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/missions/DailyMissionScreenController.h"
+#include "progression/missions/DailyMissionSlotSubController.h"
+#include "progression/missions/MissionScreenController.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/CountDownTimerUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
+#include "ui/controls/PrefabLoaderUIControl.h"
+#include "ui/controls/RectUIControl.h"
+#include "ui/framework/text/TextRider.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+namespace Controls = UI::Controls;
+using Missions = Progression::Missions::MissionScreenController;
+using Daily = Progression::Missions::DailyMissionScreenController;
+using Row = Progression::Missions::DailyMissionSlotSubController;
+
+template <typename Control> Control* AddControl(Engine::GameObject& root, const std::string& path, std::string id)
+{
+    Engine::GameObject* node = path == "." ? &root : Engine::LayoutPaths::FindObject(root, path);
+    if (node == nullptr)
+    {
+        AppLog().Error("missions screen: {0} has no node {1}", root.Name(), path);
+        return nullptr;
+    }
+    auto& control = node->AddComponent<Control>();
+    control.SetId(std::move(id));
+    return &control;
+}
+
+// A control on the row's node of that name (at any depth), bound to the element of the name.
+template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
+{
+    Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
+    if (node == nullptr)
+    {
+        AppLog().Error("missions screen: the row {0} has no node {1}", row.Name(), name);
+        return nullptr;
+    }
+    auto& control = node->AddComponent<Control>();
+    control.SetId(name);
+    return &control;
+}
+
+void RowButton(Engine::GameObject& row, const char* name)
+{
+    if (auto* button = RowControl<Controls::BasicButtonUIControl>(row, name))
+        button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+}
+
+// A row content's document under its loader's address, bound as it is made.
+void RegisterContent(Engine::Runtime& runtime, const char* address, const char* document,
+                     std::function<void(Engine::GameObject&)> bind)
+{
+    std::string error;
+    auto content = Engine::LayoutContent::Bound(runtime, document, std::move(bind), &error);
+    if (content == nullptr)
+    {
+        AppLog().Error("missions screen: {0}", error);
+        return;
+    }
+    runtime.Content().Register(address, std::const_pointer_cast<Engine::ObjectTemplate>(content));
+}
+
+} // namespace
+
+Engine::GameObject* MissionsView::Build(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    const std::string screen(Missions::CONTROLLER_ID);
+    bool whole = true;
+    if (auto* title = AddControl<Controls::BasicTextUIControl>(document, "Header/missions_txt_scenename",
+                                                               screen + ".missions_txt_scenename"))
+        title->Owner().AddComponent<UI::Framework::Text::TextRider>();
+    else
+        whole = false;
+    for (const char* path : {"Tabs/daily_missions_btn", "Footer/missions_btn_back"})
+    {
+        Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, path);
+        auto* button = node != nullptr
+                           ? AddControl<Controls::BasicButtonUIControl>(document, path, screen + "." + node->Name())
+                           : nullptr;
+        if (button != nullptr)
+            button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+        whole = whole && button != nullptr;
+    }
+    whole = AddControl<Controls::RectUIControl>(document, "rect_daily_mission_content",
+                                                screen + ".rect_daily_mission_content") != nullptr &&
+            whole;
+
+    std::string error;
+    auto row = Engine::LayoutContent::Bound(
+        runtime, kRowDocument,
+        [](Engine::GameObject& made)
+        {
+            for (const char* name : {"category_txt", "reset_label_txt", "refresh_cost_txt"})
+                RowControl<Controls::BasicTextUIControl>(made, name);
+            RowControl<Controls::CountDownTimerUIControl>(made, "reset_timer_cdt");
+            RowButton(made, "mission_btn");
+            RowButton(made, "refresh_btn");
+            RowControl<Controls::PrefabLoaderUIControl>(made, "content_ps");
+        },
+        &error);
+    auto* list =
+        AddControl<Controls::NonScrollingListUIControl>(document, "rect_daily_mission_content/daily_missions_list",
+                                                        std::string(Daily::CONTROLLER_ID) + "." + Daily::kListId);
+    if (row == nullptr || list == nullptr)
+    {
+        AppLog().Error("missions screen: the daily list shows no rows ({0})", error);
+        return nullptr;
+    }
+    list->SetSubControllerPrefix(Daily::kRowPrefix);
+    list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+    list->SetLayoutItem(std::move(row));
+
+    RegisterContent(runtime, Row::kCompleteAllAddress, kCompleteAllDocument,
+                    [](Engine::GameObject& made)
+                    {
+                        RowControl<Controls::BasicTextUIControl>(made, "txt_title");
+                        RowControl<Controls::BasicTextUIControl>(made, "txt_progress");
+                    });
+    RegisterContent(runtime, Row::kQuestAddress, kQuestDocument,
+                    [](Engine::GameObject& made)
+                    {
+                        if (auto* header = RowControl<Controls::BasicTextUIControl>(made, "txt_header"))
+                            header->Owner().AddComponent<UI::Framework::Text::TextRider>();
+                        RowControl<Controls::BasicTextUIControl>(made, "txt_progress");
+                    });
+    return whole ? &document : nullptr;
+}
+
+} // namespace Ruvadi::App

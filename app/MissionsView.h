@@ -1,0 +1,28 @@
+#pragma once
+// The missions screen's template: the scene "Missions" document's title, daily tab and back button bound to
+// "Mission_Controller", and its daily list bound to "DailyMission_Controller" with one row template
+// ("ui/missions/DailyMissionRow.layout": the state word, the reset count-down, the content, the mission and refresh
+// buttons); the rows' contents "CompleteAllMissionListItem" and "QuestListItem" are registered as the content
+// loader's addresses. Main thread only.
+
+namespace Ruvadi::Engine
+{
+class GameObject;
+class Runtime;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::App
+{
+
+class MissionsView
+{
+public:
+    static constexpr const char* kRowDocument = "ui/missions/DailyMissionRow.layout";
+    static constexpr const char* kCompleteAllDocument = "ui/missions/CompleteAllMissionListItem.layout";
+    static constexpr const char* kQuestDocument = "ui/missions/QuestListItem.layout";
+
+    // Null when a node the screen needs is missing (each one that binds stays).
+    static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& document);
+};
+
+} // namespace Ruvadi::App
