@@ -99,7 +99,12 @@ Engine::GameObject* MissionsView::Build(Engine::Runtime& runtime, Engine::GameOb
                            ? AddControl<Controls::BasicButtonUIControl>(document, path, screen + "." + node->Name())
                            : nullptr;
         if (button != nullptr)
+        {
             button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+            // The tab's label comes as a text key.
+            if (Engine::GameObject* label = Engine::LayoutContent::FindNamed(*node, "Label"))
+                label->AddComponent<UI::Framework::Text::TextRider>();
+        }
         whole = whole && button != nullptr;
     }
     whole = AddControl<Controls::RectUIControl>(document, "rect_daily_mission_content",
@@ -142,7 +147,8 @@ Engine::GameObject* MissionsView::Build(Engine::Runtime& runtime, Engine::GameOb
                     {
                         if (auto* header = RowControl<Controls::BasicTextUIControl>(made, "txt_header"))
                             header->Owner().AddComponent<UI::Framework::Text::TextRider>();
-                        RowControl<Controls::BasicTextUIControl>(made, "txt_progress");
+                        if (auto* progress = RowControl<Controls::BasicTextUIControl>(made, "txt_progress"))
+                            progress->Owner().AddComponent<UI::Framework::Text::TextRider>();
                     });
     return whole ? &document : nullptr;
 }

@@ -126,6 +126,9 @@ DailyMissionSlotSubController::~DailyMissionSlotSubController()
 void DailyMissionSlotSubController::LoadContent(const char* address, const char* subControllerId)
 {
     m_contentPending = true;
+    // A rebuilt list hands its row views to the new rows: a loader still showing this address would not load it
+    // again, and the row would wait for its state for ever. It starts from nothing.
+    _content->Unload();
     _content->LoadPrefab(address, subControllerId, Engine::Vector3{}, Engine::Vector3{},
                          m_self.Bind([](DailyMissionSlotSubController& row) { row.OnContentLoaded(); }));
 }
