@@ -6,6 +6,7 @@
 
 #include "core/ITimerTriggerManager.h"
 #include "core/Singleton.h"
+#include "progression/campaign/tests/CampaignWorld.h"
 #include "progression/tests/ProgressionTestKit.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -100,16 +101,8 @@ public:
     void StartRewardSequence(UI::Framework::RewardDisplayType) override { ++RewardSequences; }
 };
 
-inline RuvadiGMTProto Condition(const std::string& id, bool holds)
-{
-    RuvadiGMTProto envelope;
-    envelope.TemplateId = "COND_" + id;
-    if (holds)
-        envelope.MutableConditional().MutableTrueValue();
-    else
-        envelope.MutableConditional().MutableFalseValue();
-    return envelope;
-}
+// A condition that always or never holds, as the campaign tests build it.
+using Campaign::Testing::ConditionTemplate;
 
 // A condition that holds for one hero only.
 inline RuvadiGMTProto IsHeroCondition(const std::string& id, const std::string& hero)
@@ -264,8 +257,8 @@ protected:
     void SetWorld(std::vector<RuvadiGMTProto> templates, const std::vector<std::string>& heroes = {"Vexa", "Torrin"},
                   int chargeCost = 1)
     {
-        templates.push_back(Condition("Yes", true));
-        templates.push_back(Condition("No", false));
+        templates.push_back(ConditionTemplate("Yes", true));
+        templates.push_back(ConditionTemplate("No", false));
         templates.push_back(ChargeCurve(chargeCost));
         for (const auto& hero : heroes)
             for (auto& t : HeroTemplates(hero))
