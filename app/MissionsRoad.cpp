@@ -343,8 +343,8 @@ bool MissionsRoad::StartMission(const Step& step, std::string& reason)
     }
     if (!details->SendEnabled())
     {
+        // The panel stays open, as it would for the player; the next start fills it afresh.
         AppLog().Info("daily slot {0}: send disabled, nothing sent", step.Slot);
-        details->OnBackClicked();
         Answered();
         return true;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/missions/AwayMissionDetailsController.h"
 #include "progression/missions/DailyMissionScreenController.h"
 #include "progression/missions/DailyMissionSlotSubController.h"
 #include "progression/missions/MissionScreenController.h"
@@ -33,6 +34,7 @@ namespace Controls = UI::Controls;
 using Missions = Progression::Missions::MissionScreenController;
 using Daily = Progression::Missions::DailyMissionScreenController;
 using Row = Progression::Missions::DailyMissionSlotSubController;
+using Details = Progression::Missions::AwayMissionDetailsController;
 
 template <typename Control> Control* AddControl(Engine::GameObject& root, const std::string& path, std::string id)
 {
@@ -79,6 +81,60 @@ void RegisterContent(Engine::Runtime& runtime, const char* address, const char* 
         return;
     }
     runtime.Content().Register(address, std::const_pointer_cast<Engine::ObjectTemplate>(content));
+}
+
+// The away mission details panel over the list: shown while the daily controller's "mission_details" is; its texts,
+// hero slots and buttons are the details controller's.
+bool BuildDetails(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    const std::string details(Details::CONTROLLER_ID);
+    const std::string panel = "mission_details/Panel/";
+    bool whole = AddControl<Controls::RectUIControl>(document, "mission_details",
+                                                     std::string(Daily::CONTROLLER_ID) + ".mission_details") != nullptr;
+    for (const char* path : {"scenename_txt", "name_txt", "description_txt", "Facts/location_txt", "Facts/timer_txt",
+                             "Costs/total_charge_cost_txt", "Costs/total_charges_txt"})
+    {
+        Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, panel + path);
+        auto* text = node != nullptr ? AddControl<Controls::BasicTextUIControl>(document, panel + path,
+                                                                                details + "." + node->Name())
+                                     : nullptr;
+        if (text != nullptr)
+            text->Owner().AddComponent<UI::Framework::Text::TextRider>(); // the name, description and counts are keys
+        whole = whole && text != nullptr;
+    }
+    for (const char* path : {"Buttons/back_btn", "Buttons/away_mission_send_btn"})
+    {
+        Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, panel + path);
+        auto* button = node != nullptr ? AddControl<Controls::BasicButtonUIControl>(document, panel + path,
+                                                                                    details + "." + node->Name())
+                                       : nullptr;
+        if (button != nullptr)
+            button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+        whole = whole && button != nullptr;
+    }
+    std::string error;
+    auto slot = Engine::LayoutContent::Bound(
+        runtime, MissionsView::kHeroSlotDocument,
+        [](Engine::GameObject& made)
+        {
+            auto& button = made.AddComponent<Controls::BasicButtonUIControl>();
+            button.SetId("main_btn");
+            button.SetTargetGraphic(made.GetComponent<Engine::Image>());
+            RowControl<Controls::RectUIControl>(made, "add_rect");
+            RowControl<Controls::RectUIControl>(made, "char_rect");
+        },
+        &error);
+    auto* list =
+        AddControl<Controls::NonScrollingListUIControl>(document, panel + "characters", details + ".characters");
+    if (slot == nullptr || list == nullptr)
+    {
+        AppLog().Error("missions screen: the details panel shows no hero slots ({0})", error);
+        return false;
+    }
+    list->SetSubControllerPrefix("am_char_slot_");
+    list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+    list->SetLayoutItem(std::move(slot));
+    return whole;
 }
 
 } // namespace
@@ -136,6 +192,7 @@ Engine::GameObject* MissionsView::Build(Engine::Runtime& runtime, Engine::GameOb
     list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
     list->SetLayoutItem(std::move(row));
 
+    whole = BuildDetails(runtime, document) && whole;
     RegisterContent(runtime, Row::kCompleteAllAddress, kCompleteAllDocument,
                     [](Engine::GameObject& made)
                     {

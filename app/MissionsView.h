@@ -3,7 +3,9 @@
 // "Mission_Controller", and its daily list bound to "DailyMission_Controller" with one row template
 // ("ui/missions/DailyMissionRow.layout": the state word, the reset count-down, the content, the mission and refresh
 // buttons); the rows' contents "CompleteAllMissionListItem" and "QuestListItem" are registered as the content
-// loader's addresses. Main thread only.
+// loader's addresses. Over them the away mission details panel ("mission_details", shown by the daily controller) with
+// the details controller's texts, hero slots ("ui/missions/AwayMissionHeroSlot.layout") and buttons. Main thread
+// only.
 
 namespace Ruvadi::Engine
 {
@@ -20,6 +22,7 @@ public:
     static constexpr const char* kRowDocument = "ui/missions/DailyMissionRow.layout";
     static constexpr const char* kCompleteAllDocument = "ui/missions/CompleteAllMissionListItem.layout";
     static constexpr const char* kQuestDocument = "ui/missions/QuestListItem.layout";
+    static constexpr const char* kHeroSlotDocument = "ui/missions/AwayMissionHeroSlot.layout";
 
     // Null when a node the screen needs is missing (each one that binds stays).
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& document);
