@@ -7,6 +7,8 @@
 // the details controller's texts, hero slots ("ui/missions/AwayMissionHeroSlot.layout") and buttons. Main thread
 // only.
 
+#include <string_view>
+
 namespace Ruvadi::Engine
 {
 class GameObject;
@@ -19,6 +21,7 @@ namespace Ruvadi::App
 class MissionsView
 {
 public:
+    static constexpr std::string_view kSceneName = "Missions";
     static constexpr const char* kRowDocument = "ui/missions/DailyMissionRow.layout";
     static constexpr const char* kCompleteAllDocument = "ui/missions/CompleteAllMissionListItem.layout";
     static constexpr const char* kQuestDocument = "ui/missions/QuestListItem.layout";

@@ -61,7 +61,7 @@ public:
         {"CombatCharacterSelect", CombatCharacterSelectView::kDocument, &CombatCharacterSelectView::Build},
         {"CombatVisuals", CombatVisualsView::kDocument, &CombatVisualsView::Build},
         {"CharacterInfo", "ui/scenes/CharacterInfo.layout", &Avatar::UI::CharacterInfoView::Build},
-        {"Missions", "ui/scenes/Missions.layout", &MissionsView::Build},
+        {MissionsView::kSceneName, "ui/scenes/Missions.layout", &MissionsView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
