@@ -137,6 +137,38 @@ bool BuildDetails(Engine::Runtime& runtime, Engine::GameObject& document)
     return whole;
 }
 
+// The away tab's list (hidden until its tab is chosen): one row template for every away mission row.
+bool BuildAwayList(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    std::string error;
+    auto row = Engine::LayoutContent::Bound(
+        runtime, MissionsView::kAwayRowDocument,
+        [](Engine::GameObject& made)
+        {
+            for (const char* name : {"name_txt", "description_txt"})
+                if (auto* text = RowControl<Controls::BasicTextUIControl>(made, name))
+                    text->Owner().AddComponent<UI::Framework::Text::TextRider>();
+            for (const char* name : {"status_txt", "location_txt", "duration_txt"})
+                RowControl<Controls::BasicTextUIControl>(made, name);
+            RowControl<Controls::CountDownTimerUIControl>(made, "timer_cdt");
+            RowControl<Controls::RectUIControl>(made, "consumables_rect");
+            RowButton(made, "mission_btn");
+            RowButton(made, "consumables_btn");
+        },
+        &error);
+    auto* list = AddControl<Controls::NonScrollingListUIControl>(
+        document, "away_missions_list", std::string(Missions::CONTROLLER_ID) + ".away_missions_list");
+    if (row == nullptr || list == nullptr)
+    {
+        AppLog().Error("missions screen: the away list shows no rows ({0})", error);
+        return false;
+    }
+    list->SetSubControllerPrefix("away_mission_");
+    list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+    list->SetLayoutItem(std::move(row));
+    return true;
+}
+
 } // namespace
 
 Engine::GameObject* MissionsView::Build(Engine::Runtime& runtime, Engine::GameObject& document)
@@ -193,6 +225,7 @@ Engine::GameObject* MissionsView::Build(Engine::Runtime& runtime, Engine::GameOb
     list->SetLayoutItem(std::move(row));
 
     whole = BuildDetails(runtime, document) && whole;
+    whole = BuildAwayList(runtime, document) && whole;
     RegisterContent(runtime, Row::kCompleteAllAddress, kCompleteAllDocument,
                     [](Engine::GameObject& made)
                     {

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kCompleteAllDocument = "ui/missions/CompleteAllMissionListItem.layout";
     static constexpr const char* kQuestDocument = "ui/missions/QuestListItem.layout";
     static constexpr const char* kHeroSlotDocument = "ui/missions/AwayMissionHeroSlot.layout";
+    static constexpr const char* kAwayRowDocument = "ui/missions/AwayMissionRow.layout";
 
     // Null when a node the screen needs is missing (each one that binds stays).
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& document);
