@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "progression/missions/AwayMissionReading.h"
+#include "progression/missions/RowElements.h"
 #include "protocol/inventory/AwayMissionIds.h"
 #include "state/api/IClockManager.h"
 #include "ui/framework/api/EvtConsumablePopupOpen.h"
@@ -72,43 +73,29 @@ AwayMissionSlotSubController::AwayMissionSlotSubController(std::string id, const
       _status(std::move(status)), _missionButtonAction(std::move(missionButtonAction)),
       _parentControllerId(parentControllerId)
 {
-    const auto& cid = parentControllerId;
-    const auto text = [&](const char* name, std::string value)
-    {
-        return F::MakeElement<F::TextElement>(ElementId(name), cid, std::move(value), F::TextReferenceList());
-    };
-    const auto image = [&](const char* name)
-    {
-        return F::MakeElement<F::ImageElement>(ElementId(name), cid, std::string(), 1.0F);
-    };
-    const auto button = [&](const char* name, std::function<void()> onClick)
-    {
-        return F::MakeElement<F::ButtonElement>(ElementId(name), cid, std::string(), std::string(), std::move(onClick),
-                                                F::TextReferenceList());
-    };
-
+    const RowElements make(Id(), parentControllerId);
     const std::string textKey = "AwayMission." + awayMissionId;
-    _nameText = text("name_txt", textKey + ".Name");
-    _descriptionText = text("description_txt", textKey + ".Description");
-    _statusText = text("status_txt", std::string());
-    _locationText = text("location_txt", _status.PoiLocation);
+    _nameText = make.Text("name_txt", textKey + ".Name");
+    _descriptionText = make.Text("description_txt", textKey + ".Description");
+    _statusText = make.Text("status_txt", std::string());
+    _locationText = make.Text("location_txt", _status.PoiLocation);
     _locationText->SetActive(true);
-    _durationText = text("duration_txt", DurationString(_missionGMT->Duration));
-    _locationImage = image("location_img");
+    _durationText = make.Text("duration_txt", DurationString(_missionGMT->Duration));
+    _locationImage = make.Image("location_img");
     _locationImage->SetImageURL(PictureAddress(_status.PoiImagePath), {}, {});
-    _timer = F::MakeElement<F::CountDownElement>(ElementId("timer_cdt"), cid, std::int64_t{0},
-                                                 std::move(checkForUpdateAction));
-    _backgroundImage = image("background_img");
-    _brushstrokeImage = image("brushstroke_img");
-    _statusPlateImage = image("status_plate_img");
-    _rewardImage = image("reward_img");
-    _consumablesRect = F::MakeElement<F::RectElement>(ElementId("consumables_rect"), cid, false);
-    _missionButton =
-        button("mission_btn", m_self.Bind([](AwayMissionSlotSubController& row) { row.OnMissionPressed(); }));
+    _timer = make.CountDown("timer_cdt", std::move(checkForUpdateAction));
+    _backgroundImage = make.Image("background_img");
+    _brushstrokeImage = make.Image("brushstroke_img");
+    _statusPlateImage = make.Image("status_plate_img");
+    _rewardImage = make.Image("reward_img");
+    _consumablesRect = make.Rect("consumables_rect", false);
+    _missionButton = make.Button("mission_btn", std::string(),
+                                 m_self.Bind([](AwayMissionSlotSubController& row) { row.OnMissionPressed(); }));
     _consumablesButton =
-        button("consumables_btn", m_self.Bind([](AwayMissionSlotSubController& row) { row.OnConsumablesPressed(); }));
+        make.Button("consumables_btn", std::string(),
+                    m_self.Bind([](AwayMissionSlotSubController& row) { row.OnConsumablesPressed(); }));
     _characterListId = ElementId("characters");
-    _characters = F::MakeElement<F::ListElement>(_characterListId, cid);
+    _characters = F::MakeElement<F::ListElement>(_characterListId, parentControllerId);
 
     SetCharacterSlots();
     SetAwayMissionSlotState();

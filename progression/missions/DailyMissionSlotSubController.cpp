@@ -3,6 +3,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "progression/missions/DailyMissionSort.h"
+#include "progression/missions/RowElements.h"
 #include "progression/questtracker/QuestListItemSubController.h"
 #include "progression/questtracker/QuestUIDataWrapper.h"
 #include "protocol/gmt/CostBoxGmt.msg.h"
@@ -74,44 +75,25 @@ DailyMissionSlotSubController::DailyMissionSlotSubController(std::string id, con
       _missionButtonAction(std::move(missionButtonAction)), _refreshButtonAction(std::move(refreshButtonAction)),
       _parentControllerId(parentControllerId)
 {
-    const auto& cid = parentControllerId;
-    const auto text = [&](const char* name, std::string value)
-    {
-        return F::MakeElement<F::TextElement>(ElementId(name), cid, std::move(value), F::TextReferenceList());
-    };
-    const auto image = [&](const char* name)
-    {
-        return F::MakeElement<F::ImageElement>(ElementId(name), cid, std::string(), 1.0F);
-    };
-    const auto rect = [&](const char* name, bool active)
-    {
-        return F::MakeElement<F::RectElement>(ElementId(name), cid, active);
-    };
-    const auto countDown = [&](const char* name)
-    {
-        return F::MakeElement<F::CountDownElement>(ElementId(name), cid, std::int64_t{0}, std::function<void()>());
-    };
-
+    const RowElements make(Id(), parentControllerId);
     const auto cost = RefreshCost(_slot).value_or(0);
-    _categoryText = text("category_txt", std::string());
-    _reqText = text("req_txt", kRequirementText);
-    _refreshCostText = text("refresh_cost_txt", "x" + std::to_string(cost));
-    _resetLabel = text("reset_label_txt", kResetLabelText);
-    _resetTimer = countDown("reset_timer_cdt");
-    _timer = countDown("timer_cdt");
-    _backgroundImage = image("background_img");
-    _brushstrokeImage = image("brushstroke_img");
-    _lockedPanel = image("locked_panel_img");
-    _refreshRect = rect("refresh_rect", false);
-    _missionCompleteRect = rect("mission_complete_rect", false);
-    _missionDetailsRect = rect("mission_details_rect", true);
-    _missionButton = F::MakeElement<F::ButtonElement>(
-        ElementId("mission_btn"), cid, std::string(), std::string(),
-        m_self.Bind([](DailyMissionSlotSubController& row) { row.OnMissionPressed(); }), F::TextReferenceList());
-    _refreshButton = F::MakeElement<F::ButtonElement>(
-        ElementId("refresh_btn"), cid, kRefreshText, std::string(),
-        m_self.Bind([](DailyMissionSlotSubController& row) { row.OnRefreshPressed(); }), F::TextReferenceList());
-    _content = F::MakeElement<F::PrefabLoaderElement>(ElementId("content_ps"), cid);
+    _categoryText = make.Text("category_txt", std::string());
+    _reqText = make.Text("req_txt", kRequirementText);
+    _refreshCostText = make.Text("refresh_cost_txt", "x" + std::to_string(cost));
+    _resetLabel = make.Text("reset_label_txt", kResetLabelText);
+    _resetTimer = make.CountDown("reset_timer_cdt", {});
+    _timer = make.CountDown("timer_cdt", {});
+    _backgroundImage = make.Image("background_img");
+    _brushstrokeImage = make.Image("brushstroke_img");
+    _lockedPanel = make.Image("locked_panel_img");
+    _refreshRect = make.Rect("refresh_rect", false);
+    _missionCompleteRect = make.Rect("mission_complete_rect", false);
+    _missionDetailsRect = make.Rect("mission_details_rect", true);
+    _missionButton = make.Button("mission_btn", std::string(),
+                                 m_self.Bind([](DailyMissionSlotSubController& row) { row.OnMissionPressed(); }));
+    _refreshButton = make.Button("refresh_btn", kRefreshText,
+                                 m_self.Bind([](DailyMissionSlotSubController& row) { row.OnRefreshPressed(); }));
+    _content = F::MakeElement<F::PrefabLoaderElement>(ElementId("content_ps"), parentControllerId);
     Init();
 }
 
