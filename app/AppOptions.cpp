@@ -290,6 +290,82 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
     }
 }
 
+// "start:1:Vexa+Torrin,boost:1:Hourglass,claim:1,refresh:0": steps separated by commas, each an action and a row
+// position from 0, start with its heroes joined by '+', boost with its item.
+Result<std::vector<AppOptions::MissionStep>> ParseMissionSteps(std::string_view list)
+{
+    using Step = AppOptions::MissionStep;
+    const auto bad = [list](std::string_view why)
+    {
+        return Result<std::vector<Step>>::Fail(
+            ErrorCode::InvalidInput,
+            Core::Format("--missions needs steps separated by commas, each start:I:HERO+HERO, boost:I:ITEM, claim:I or "
+                         "refresh:I ({0}), not '{1}'",
+                         why, Echo(list)));
+    };
+    const auto split = [](std::string_view text, char separator)
+    {
+        std::vector<std::string_view> parts;
+        std::size_t start = 0;
+        while (true)
+        {
+            const std::size_t at = text.find(separator, start);
+            parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+            if (at == std::string_view::npos)
+                return parts;
+            start = at + 1;
+        }
+    };
+    std::vector<Step> steps;
+    for (const std::string_view piece : split(list, ','))
+    {
+        const std::size_t number = steps.size() + 1;
+        const auto parts = split(piece, ':');
+        Step step;
+        const auto& action = parts[0];
+        std::size_t needed = 2;
+        if (action == "start")
+        {
+            step.Kind = Step::Action::Start;
+            needed = 3;
+        }
+        else if (action == "boost")
+        {
+            step.Kind = Step::Action::Boost;
+            needed = 3;
+        }
+        else if (action == "claim")
+            step.Kind = Step::Action::Claim;
+        else if (action == "refresh")
+            step.Kind = Step::Action::Refresh;
+        else
+            return bad(Core::Format("step {0} is no action", number));
+        if (parts.size() != needed)
+            return bad(Core::Format("step {0} has {1} parts", number, parts.size()));
+        const auto& slot = parts[1];
+        int value = 0;
+        const auto [end, error] = std::from_chars(slot.data(), slot.data() + slot.size(), value);
+        if (slot.empty() || error != std::errc() || end != slot.data() + slot.size() || value < 0 || value > 99)
+            return bad(Core::Format("step {0} names no row from 0 to 99", number));
+        step.Slot = value;
+        if (step.Kind == Step::Action::Start)
+            for (const std::string_view hero : split(parts[2], '+'))
+            {
+                if (hero.empty() || hero.size() > 64)
+                    return bad(Core::Format("step {0} has an empty or overlong hero", number));
+                step.Heroes.emplace_back(hero);
+            }
+        else if (step.Kind == Step::Action::Boost)
+        {
+            if (parts[2].empty() || parts[2].size() > 64)
+                return bad(Core::Format("step {0} has an empty or overlong item", number));
+            step.Item = std::string(parts[2]);
+        }
+        steps.push_back(std::move(step));
+    }
+    return Result<std::vector<Step>>::Ok(std::move(steps));
+}
+
 // "use:Tonic,discard:Credits:20,expand:Currency": steps separated by commas, each an action and its item (a vault
 // type for expand), discard with a quantity of 1 or more.
 Result<std::vector<AppOptions::QuestTrackerStep>> ParseQuestTrackerSteps(std::string_view list)
@@ -1080,6 +1156,19 @@ const AppOptions::Option kOptions[] = {
              return Bad(steps.Error().Message);
          o.QuestTracker = std::move(*steps);
          o.QuestTrackerRequested = true;
+         return Result<void>::Ok();
+     }},
+    {"--missions", "", 1, "STEPS", "",
+     "once landed and no other road step is pending, open the missions screen as an\n"
+     "OPEN_MISSION link does and play the comma-separated STEPS on its daily rows (from 0):\n"
+     "start:I:HERO+HERO, boost:I:ITEM, claim:I, refresh:I",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         auto steps = ParseMissionSteps(v[0]);
+         if (!steps)
+             return Bad(steps.Error().Message);
+         o.Missions = std::move(*steps);
+         o.MissionsRequested = true;
          return Result<void>::Ok();
      }},
     {"--roster-search", "", 1, "TEXT", "",

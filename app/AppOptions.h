@@ -266,6 +266,26 @@ struct AppOptions
     // --ring-match ID: once landed and no other road step is pending, the ring match ID played on its own over the
     // map with the display (the developer component), its rings tapped when they reach the target ring.
     std::string RingMatch;
+    // --missions STEPS: once landed and no other road step is pending, the missions screen opened as an
+    // "OPEN_MISSION" link opens it, then the comma-separated steps played on its daily slots, each naming a row by
+    // its position from 0 ("start:1:Vexa+Torrin,boost:1:Hourglass,claim:1").
+    struct MissionStep
+    {
+        enum class Action
+        {
+            Start,   // start:I:HERO+HERO (the details panel's picker, one hero a slot in order, then send)
+            Boost,   // boost:I:ITEM (the away mission's consumables button, then the item)
+            Claim,   // claim:I (the row's mission button)
+            Refresh, // refresh:I (the row's refresh button)
+        };
+        Action Kind = Action::Claim;
+        std::int32_t Slot = 0;
+        std::vector<std::string> Heroes; // start only
+        std::string Item;                // boost only
+        bool operator==(const MissionStep&) const = default;
+    };
+    std::vector<MissionStep> Missions;
+    bool MissionsRequested = false;
     // --roster-search TEXT: once the roster screen is shown, the text typed into its search bar.
     std::optional<std::string> RosterSearch;
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit

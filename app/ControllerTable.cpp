@@ -28,6 +28,9 @@
 #include "map/screens/MapScreenController.h"
 #include "map/screens/UniversalHubController.h"
 #include "map/screens/VillainSpawnOverviewController.h"
+#include "progression/missions/AwayMissionDetailsController.h"
+#include "progression/missions/DailyMissionScreenController.h"
+#include "progression/missions/MissionScreenController.h"
 #include "progression/questtracker/QuestTrackerController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "ui/framework/manager/UIManager.h"
@@ -104,6 +107,9 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Activities::HeroicChoice::kHeroicChoiceControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
                            Progression::QuestTracker::kQuestTrackerControllerRow,
+                           Progression::Missions::kMissionScreenControllerRow,
+                           Progression::Missions::kDailyMissionScreenControllerRow,
+                           Progression::Missions::kAwayMissionDetailsControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,

@@ -30,6 +30,7 @@
 #include "app/MapTapRoad.h"
 #include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
+#include "app/MissionsRoad.h"
 #include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
@@ -127,6 +128,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              QuestRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"MissionsRoad", "--missions", MissionsRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MissionsRoad::Attach(runtime, options);
          }},
         {"QuestTrackerRoad", "--quest-tracker", QuestTrackerRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

@@ -45,6 +45,7 @@
 #include "plugin/fakegame/FakeHeroicChoiceHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
+#include "plugin/fakegame/FakeMissionHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
@@ -374,6 +375,8 @@ Core::Result<void> Services::InstallPlugin()
     };
     m_backend->Fake->PoiSubscriptions().MoveClockTo(clientNowMs());
     m_backend->Fake->PoiInteractions().SetClock(clientNowMs);
+    // The daily missions' resets and away missions' ends too.
+    m_backend->Fake->Game().Missions().SetClock([clock = m_clock] { return clock->UnixMillis(); });
     if (m_options.Scenario == "level-up")
         m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());

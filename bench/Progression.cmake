@@ -9,3 +9,8 @@ ruvadi_add_bench(ruvadi_heroic_choice_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/He
 # counting task triggers and badge updates per refresh, against the quest map alone.
 ruvadi_add_bench(ruvadi_quest_tracker_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/QuestTrackerBench.cpp
                  LIBS ruvadi_progression ruvadi_state ruvadi_state_rules ruvadi_ui_framework ruvadi_ui_controls)
+# Daily missions
+# The daily list's sort of 12 slots with each availability condition evaluated once per slot, against a comparison that
+# evaluates the conditions inside the sort.
+ruvadi_add_bench(ruvadi_daily_mission_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/DailyMissionBench.cpp
+                 LIBS ruvadi_progression ruvadi_state ruvadi_state_rules)

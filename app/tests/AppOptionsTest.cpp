@@ -716,6 +716,30 @@ TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
     }
 }
 
+TEST(ParseOptions, TheMissionStepsAreReadInOrderAndABadOneIsRefused)
+{
+    using Action = AppOptions::MissionStep::Action;
+    const std::vector<std::string_view> args = {"--missions",
+                                                "start:1:Vexa+Torrin,boost:1:Hourglass,claim:1,refresh:0"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->MissionsRequested);
+    const std::vector<AppOptions::MissionStep> expected = {{Action::Start, 1, {"Vexa", "Torrin"}, ""},
+                                                           {Action::Boost, 1, {}, "Hourglass"},
+                                                           {Action::Claim, 1, {}, ""},
+                                                           {Action::Refresh, 0, {}, ""}};
+    EXPECT_EQ(options->Missions, expected);
+    for (const std::string_view list : {"claim", "claim:-1", "claim:x", "claim:100", "claim:1,", "start:1",
+                                        "start:1:Vexa+", "boost:1:", "open:1", "claim:1:2"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> bad = {"--missions", list};
+        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().Message.find("--missions needs steps"), std::string::npos) << refused.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
 {
     struct Case
@@ -932,6 +956,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--roster-search", {"ga"}},
         {"--vault", {"use:Tonic"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
+        {"--missions", {"start:1:Vexa+Torrin,claim:1"}},
         {"--roster-tab", {"gear"}},
         {"--char-info", {"Vexa"}},
         {"--alias", {"random"}},

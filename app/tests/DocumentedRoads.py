@@ -674,6 +674,37 @@ TABLE = [
                                    exact("ring match RM_Fixture: finished, 3 rings, points 300"), MAP_READY],
                             absent=[app(r"step ring-match failed.*")], pictures=[("ring.png", 1080, 2340)],
                             last=MAP_READY)]),
+    # The missions road: the screen opens as an OPEN_MISSION link does with the new player's three daily slots (quest,
+    # away mission, complete-all); a start naming one hero twice leaves send disabled, Vexa and Torrin go, an
+    # hourglass shortens the mission to its end and the claim grants its reward box. A second run leaves the screen
+    # open after a start (its picture: the three rows with their states and count-downs); a third leaves the details
+    # panel open with one hero picked (its picture: the mission, its two hero slots, cost 1 of 2 held, send disabled).
+    Case("missions", [
+        Run(["--login", "guest", "--missions", "start:1:Vexa+Vexa,start:1:Vexa+Torrin,boost:1:Hourglass,claim:1"],
+            lines=[LANDING, app(r"daily slot 0 Quest: Returned, resets in \d\d+:\d\d:\d\d"),
+                   app(r"daily slot 1 AwayMission: not started, resets in \d\d+:\d\d:\d\d"),
+                   app(r"daily slot 2 AllMissionCompleted: Returned, resets in \d\d+:\d\d:\d\d"),
+                   exact("away mission Scout: 2 heroes [Vexa, -], cost 1 of 2 Charge, send disabled"),
+                   exact("away mission Scout: 2 heroes [-, Vexa], cost 1 of 2 Charge, send disabled"),
+                   exact("daily slot 1: send disabled, nothing sent"),
+                   exact("away mission Scout: 2 heroes [Vexa, Torrin], cost 2 of 2 Charge, send enabled"),
+                   exact("fake game: START_DAILY_MISSION DailyAway -> SUCCESS"),
+                   exact("daily slot 1: START_DAILY_MISSION [Vexa, Torrin] -> SUCCESS"),
+                   exact("fake game: CONSUME_ITEMS Hourglass -> SUCCESS"),
+                   exact("consumable Hourglass used -> SUCCESS"),
+                   exact("fake game: RESOLVE_DAILY_MISSION DailyAway -> SUCCESS"),
+                   exact("daily slot 1: RESOLVE_DAILY_MISSION -> SUCCESS, 1 reward boxes"),
+                   app(r"daily slot 1 AwayMission: Completed, resets in .*"), MAP_READY],
+            absent=[app(r"step missions failed.*")], last=MAP_READY),
+        Run(["--login", "guest", "--missions", "start:1:Vexa+Torrin", "--screenshot", "{case}/missions.png"],
+            lines=[LANDING, exact("daily slot 1: START_DAILY_MISSION [Vexa, Torrin] -> SUCCESS"),
+                   app(r"daily slot 1 AwayMission: under way, resets in .*"), MAP_READY],
+            absent=[app(r"step missions failed.*")], pictures=[("missions.png", 1080, 2340)], last=MAP_READY),
+        Run(["--login", "guest", "--missions", "start:1:Vexa", "--screenshot", "{case}/details.png"],
+            lines=[LANDING, exact("away mission Scout: 2 heroes [Vexa, -], cost 1 of 2 Charge, send disabled"),
+                   exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
+            absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
+            pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.

@@ -66,6 +66,9 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
         // Nor is the combat screen: CombatVisualsViewTest draws and checks it.
         if (row.Name == CombatVisualsView::kSceneName)
             continue;
+        // Nor the missions screen, whose road's documented runs draw and check it with its rows.
+        if (row.Name == MissionsView::kSceneName)
+            continue;
         SCOPED_TRACE(std::string(row.Name));
         UseContentFolder(RUVADI_APP_CONTENT_DIR);
         Engine::GameObject* root = LoadScene(row);

@@ -17,6 +17,7 @@
 #include "plugin/fakegame/FakeIncidentHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
+#include "plugin/fakegame/FakeMissionHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/FakeVault.h"
@@ -274,6 +275,8 @@ void FakeGameServer::Install()
     m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
     m_heroicChoices = FakeHeroicChoiceHandlers::Install(*this, m_data, m_vault);
     m_incidents = FakeIncidentHandlers::Install(*this, m_data, m_vault);
+    // After the choices' handlers, whose consumption it passes on for every item that is not an away mission's.
+    m_missions = FakeMissionHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)
@@ -689,6 +692,13 @@ void FakeGameServer::MergeRecords(std::vector<std::string>& records, const std::
         else
             records.push_back(item);
     }
+}
+
+FakeGameServer::MutatingHandler FakeGameServer::Handler(std::int32_t code) const
+{
+    std::lock_guard lock(m_lock);
+    const auto found = m_handlers.find(code);
+    return found != m_handlers.end() ? found->second : MutatingHandler();
 }
 
 void FakeGameServer::KeepRecords(const std::vector<std::string>& items)

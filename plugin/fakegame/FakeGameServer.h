@@ -46,6 +46,7 @@ class FakeVaultHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
+class FakeMissionHandlers;
 class FakePlayerSettingsHandlers;
 class FakeTutorialHandlers;
 class SharedVault;
@@ -149,6 +150,8 @@ public:
     [[nodiscard]] FakeCampaignHandlers& Campaigns() { return *m_campaigns; }
     // The answer to the resolve of a player experience queue (set by Install).
     [[nodiscard]] FakeExperienceQueueHandlers& ExperienceQueues() { return *m_experienceQueues; }
+    // The answers to the daily missions and the consumption that shortens an away mission (set by Install).
+    [[nodiscard]] FakeMissionHandlers& Missions() { return *m_missions; }
     // Keeps changed records (serialized) as the player's: later full inventories (the next login) hold them, each
     // replacing the record of the same kind and key. Any thread.
     void KeepRecords(const std::vector<std::string>& items);
@@ -164,6 +167,8 @@ public:
     void SetUnanswered(std::int32_t code, bool unanswered);
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
+    // The answer installed for code (empty for the generic one), for a handler that takes over some of its calls.
+    [[nodiscard]] MutatingHandler Handler(std::int32_t code) const;
     // The player the fake makes, and the one team-mate of its team-up (the inventory's ActiveTeamUpProto), whose
     // location broadcasts follow each reported player position, 15 m east of it; the second report also brings one
     // broadcast that names the player.
@@ -239,6 +244,7 @@ private:
     std::shared_ptr<FakeCraftHandlers> m_crafts;
     std::shared_ptr<FakeCampaignHandlers> m_campaigns;
     std::shared_ptr<FakeExperienceQueueHandlers> m_experienceQueues;
+    std::shared_ptr<FakeMissionHandlers> m_missions;
     std::mutex m_callLinesLock; // apart from m_lock: handlers add lines while they hold their own locks
     std::vector<std::string> m_callLines;
     std::shared_ptr<SharedVault> m_vault;
