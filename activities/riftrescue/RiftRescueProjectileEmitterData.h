@@ -1,12 +1,12 @@
 #pragma once
-// One entry of the rift rescue manager's shot list: the shot the player holds and the tier of its shot config chosen
-// for the player. The gameplay logic builds one emitter per entry and keys it by ShotItem.RefRrscShotConfig.
-// A plain value; main thread only.
+// One shot the player may fire in a run: the shot item it comes from (its configuration id and tier) and the tier of
+// that configuration it fires (projectile address, charge cost, emitter, pool size). The manager builds the run's
+// list of them; the gameplay logic makes one emitter per entry. A plain value.
 
 #include "protocol/heroes/RiftRescueShotConfig.msg.h"
 #include "protocol/inventory/RiftRescueShotItem.msg.h"
 
-namespace Ruvadi::Activities::RiftRescue
+namespace Ruvadi::RiftRescue
 {
 
 struct RiftRescueProjectileEmitterData
@@ -15,4 +15,4 @@ struct RiftRescueProjectileEmitterData
     Gmt::RiftRescueShotConfigProto::Types::ShotTier ShotTier;
 };
 
-} // namespace Ruvadi::Activities::RiftRescue
+} // namespace Ruvadi::RiftRescue
