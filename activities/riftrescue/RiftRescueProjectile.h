@@ -37,7 +37,7 @@ namespace Ruvadi::Engine
 class SphereCollider;
 }
 
-namespace Ruvadi::Activities::RiftRescue
+namespace Ruvadi::RiftRescue
 {
 
 class IRiftRescueCollisionHandler;
@@ -114,4 +114,4 @@ private:
     double m_startTime = 0.0;
 };
 
-} // namespace Ruvadi::Activities::RiftRescue
+} // namespace Ruvadi::RiftRescue
