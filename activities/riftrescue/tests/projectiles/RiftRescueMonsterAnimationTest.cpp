@@ -1,11 +1,14 @@
 #include "activities/riftrescue/RiftRescueMonsterAnimation.h"
 
+#include "activities/riftrescue/RiftRescueEnvObjectLoader.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMovers.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
 #include "animation/playback/SimpleAnimationComponent.h"
+#include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AbstractMeshAssembler.h"
 #include "engine/AnimationClip.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,39 @@ TEST_F(RiftRescueMonsterAnimationTest, ACreepEntityWithoutADestroyClipGoesAtOnce
     EXPECT_TRUE(Played(*creep.Animator(), creep._destroyAnim));
     Step(55);
     EXPECT_TRUE(slowLife.expired()) << "gone once the clip's second has run";
+}
+
+// Makes a model object where it is asked, as a content assembler would.
+class PlacingAssembler final : public Avatar::Mesh::AbstractMeshAssembler
+{
+protected:
+    std::shared_ptr<Avatar::IMeshInstance> DoCreateInstance(const Avatar::AbstractMeshData& data,
+                                                            std::optional<int> /*layerOverride*/) override
+    {
+        auto& model = GetRuntime().CreateObject("EnvModel");
+        model.GetTransform().SetParent(data.Parent);
+        model.GetTransform().SetPositionAndRotation(data.Position, data.Rotation);
+        return std::make_shared<ModelInstance>(model);
+    }
+};
+
+TEST_F(RiftRescueMonsterAnimationTest, TheEnvironmentLoaderPlacesItsModelBesideItWithItsScale)
+{
+    auto& module = Runtime->CreateObject("Module");
+    auto& loaderObject = Runtime->CreateObject("Tree");
+    loaderObject.GetTransform().SetParent(&module.GetTransform());
+    loaderObject.GetTransform().LocalPosition = {1, 2, 3};
+    loaderObject.GetTransform().LocalScale = {2, 2, 2};
+    loaderObject.AddComponent<PlacingAssembler>();
+    auto& loader = loaderObject.AddComponent<RiftRescueEnvObjectLoader>();
+    ASSERT_NE(loader.MeshInstance(), nullptr);
+    Engine::GameObject* model = loader.MeshInstance()->Mesh();
+    EXPECT_EQ(model->GetTransform().Parent(), &module.GetTransform());
+    EXPECT_FLOAT_EQ(model->GetTransform().Position().z, 3.0f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale.x, 2.0f);
+
+    auto& bare = Runtime->CreateObject("Bare").AddComponent<RiftRescueEnvObjectLoader>();
+    EXPECT_EQ(bare.MeshInstance(), nullptr) << "no assembler: logged, no model";
 }
 
 } // namespace
