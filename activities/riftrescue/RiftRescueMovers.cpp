@@ -1,8 +1,11 @@
 #include "activities/riftrescue/RiftRescueMovers.h"
 
+#include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueRemovers.h"
+#include "activities/riftrescue/RiftRescueScene.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
+#include "core/Singleton.h"
 #include "engine/AxisRotation.h"
 #include "engine/FixedStepPass.h"
 #include "engine/GameObject.h"
@@ -72,8 +75,19 @@ Engine::GameObject* HeldObject::Get() const
     return m_object != nullptr && !m_life.expired() && !m_object->IsDestroyed() ? m_object : nullptr;
 }
 
+RiftRescueScene* ActiveRiftRescueScene()
+{
+    const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
+    return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
+}
+
 Engine::GameObject* FindRiftRescueTarget(const Engine::Runtime& runtime)
 {
+    if (const RiftRescueScene* scene = ActiveRiftRescueScene())
+    {
+        const RiftRescueTargetController* controller = scene->TargetController();
+        return controller != nullptr ? controller->Target() : nullptr;
+    }
     for (const Engine::GameObject* object : runtime.AllObjects())
         if (object->ActiveInHierarchy())
             if (const auto* controller = object->GetComponent<RiftRescueTargetController>())
