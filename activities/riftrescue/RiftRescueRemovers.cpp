@@ -6,6 +6,7 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/RendererComponent.h"
 #include "engine/Runtime.h"
 #include "engine/tween/ParticleSystem.h"
@@ -70,26 +71,44 @@ std::shared_ptr<Engine::Component> RiftRescueDestroyAfterTime::Clone() const
 void RiftRescueDestroyAfterVFX::DoDestroy()
 {
     const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
-    auto* asset = !_particleId.empty() && manager != nullptr ? manager->GetEnvironmentAsset(_particleId) : nullptr;
-    auto* effectTemplate = dynamic_cast<const Engine::GameObject*>(asset);
-    if (effectTemplate == nullptr)
+    const Engine::Object* asset =
+        !_particleId.empty() && manager != nullptr ? manager->GetEnvironmentAsset(_particleId) : nullptr;
+    // The asset map holds loaded objects or object templates; a copy of either plays here.
+    Engine::GameObject* made = nullptr;
+    if (const auto* objectTemplate = dynamic_cast<const Engine::ObjectTemplate*>(asset))
+        made = &objectTemplate->Instantiate(GetRuntime(), &Owner().GetTransform());
+    else if (const auto* original = dynamic_cast<const Engine::GameObject*>(asset))
+        made = &Engine::ObjectCloner::Clone(GetRuntime(), *original, &Owner().GetTransform());
+    if (made == nullptr)
     {
         HandleDestroy();
         return;
     }
-    Engine::GameObject& copy = Engine::ObjectCloner::Clone(GetRuntime(), *effectTemplate, &Owner().GetTransform());
+    Engine::GameObject& copy = *made;
+    copy.SetActive(true);
     const Engine::ParticleSystem* effect =
         copy.GetComponentInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::No);
     if (effect == nullptr)
     {
+        GetRuntime().Destroy(copy);
         HandleDestroy();
         return;
     }
+    // The wait is bounded by the effect's own length (a cycle and its particles' lifetime) of game time: an effect
+    // that never stops (a looping one, or one nothing advances) must not hold the object out of its pool for good.
+    // The spent effect goes with the object: a pooled projectile would otherwise gather one copy per miss.
+    const double bound = GetRuntime().GameTime() + effect->Main.Duration + effect->Main.StartLifetime;
     RoutineHostOf(Owner()).StartRoutine(
-        [this, effect, life = copy.LifeToken()]
+        [this, effect, bound, spent = &copy, life = copy.LifeToken()]
         {
-            if (IsPlaying(life, effect))
-                return Engine::RoutineWait::Until([effect, life] { return !IsPlaying(life, effect); });
+            const auto over = [this, effect, bound, life]
+            {
+                return !IsPlaying(life, effect) || GetRuntime().GameTime() >= bound;
+            };
+            if (!over())
+                return Engine::RoutineWait::Until(over);
+            if (!life.expired())
+                GetRuntime().Destroy(*spent);
             HandleDestroy();
             return Engine::RoutineWait::Finish();
         });
