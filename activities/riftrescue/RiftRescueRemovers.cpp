@@ -11,6 +11,9 @@
 #include "engine/Runtime.h"
 #include "engine/tween/ParticleSystem.h"
 
+#include <functional>
+#include <memory>
+
 namespace Ruvadi::RiftRescue
 {
 namespace
@@ -19,6 +22,19 @@ namespace
 bool IsPlaying(const std::weak_ptr<const void>& life, const Engine::ParticleSystem* effect)
 {
     return !life.expired() && effect != nullptr && !effect->IsDestroyed() && effect->IsPlaying();
+}
+
+// Whether an effect is over: stopped, gone, or played for its own length (a cycle and its particles' lifetime) of
+// game time since now. The bound keeps an effect that never stops (a looping one, or one nothing advances) from
+// holding its object for good.
+std::function<bool()> EffectOver(const Engine::Runtime& runtime, const Engine::ParticleSystem& effect,
+                                 std::weak_ptr<const void> life)
+{
+    const double bound = runtime.GameTime() + effect.Main.Duration + effect.Main.StartLifetime;
+    return [&runtime, effect = &effect, life = std::move(life), bound]
+    {
+        return !IsPlaying(life, effect) || runtime.GameTime() >= bound;
+    };
 }
 
 } // namespace
@@ -94,17 +110,10 @@ void RiftRescueDestroyAfterVFX::DoDestroy()
         HandleDestroy();
         return;
     }
-    // The wait is bounded by the effect's own length (a cycle and its particles' lifetime) of game time: an effect
-    // that never stops (a looping one, or one nothing advances) must not hold the object out of its pool for good.
     // The spent effect goes with the object: a pooled projectile would otherwise gather one copy per miss.
-    const double bound = GetRuntime().GameTime() + effect->Main.Duration + effect->Main.StartLifetime;
     RoutineHostOf(Owner()).StartRoutine(
-        [this, effect, bound, spent = &copy, life = copy.LifeToken()]
+        [this, over = EffectOver(GetRuntime(), *effect, copy.LifeToken()), spent = &copy, life = copy.LifeToken()]
         {
-            const auto over = [this, effect, bound, life]
-            {
-                return !IsPlaying(life, effect) || GetRuntime().GameTime() >= bound;
-            };
             if (!over())
                 return Engine::RoutineWait::Until(over);
             if (!life.expired())
@@ -167,13 +176,16 @@ void RiftRescueObstacleDestroyer::DoDestroy()
             shown->SetActive(false);
     if (particles != nullptr)
         particles->Play();
+    std::function<bool()> over;
+    if (particles != nullptr)
+        over = EffectOver(GetRuntime(), *particles, effectLife);
     m_removal = RoutineHostOf(Owner()).StartRoutine(
-        [this, effect, particles, effectLife, waited = false]() mutable
+        [this, effect, over, effectLife, waited = false]() mutable
         {
-            if (!waited && IsPlaying(effectLife, particles))
+            if (!waited && over && !over())
             {
                 waited = true;
-                return Engine::RoutineWait::While([particles, effectLife] { return IsPlaying(effectLife, particles); });
+                return Engine::RoutineWait::Until(over);
             }
             auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
             if (effect != nullptr && !effectLife.expired() && pools != nullptr)

@@ -8,7 +8,8 @@
 //     effect, at once. A projectile's remover after a miss.
 //   - RiftRescueObstacleDestroyer: an obstacle's break: a pooled effect (a pool of 5 per template, made when the
 //     destroyer is created) at the obstacle, the obstacle's look hidden, and once the effect stops the effect goes
-//     back to its pool and the obstacle's object is switched off; one removal at a time.
+//     back to its pool and the obstacle's object is switched off (waiting at most the effect's own length, as the
+//     miss remover does); one removal at a time.
 // A remover without its pool entry set uses the object's own PoolObject when it has one (a pooled copy made by
 // cloning its template carries no link to it); only an object without one is destroyed. Their routines run on a
 // routine host on the same object (added when missing). Main thread only.
