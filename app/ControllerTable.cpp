@@ -4,6 +4,7 @@
 #include "activities/incident/ui/IncidentOverviewController.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
 #include "activities/questgiver/QuestGiverController.h"
+#include "activities/riftrescue/ui/RiftRescueEntityController.h"
 #include "app/CombatCostView.h"
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
@@ -115,7 +116,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
-                           Incident::kIncidentOverviewControllerRow};
+                           Incident::kIncidentOverviewControllerRow,
+                           RiftRescue::UI::kRiftRescueEntityControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -1,6 +1,7 @@
 #include "engine/Collider.h"
 
 #include "engine/GameObject.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -52,11 +53,115 @@ std::optional<float> RayToSphere(const Ray& ray, Vector3 centre, float radius)
     return -b - std::sqrt(discriminant);
 }
 
+// A collider's centre in world space for sweeps, without building the object's matrix (sweeps run for every
+// collider of the scene every physics step): the object's position, offset by the scaled, turned centre.
+Vector3 SweptCentre(const Transform& transform, Vector3 centre, Vector3 scale, std::optional<Quaternion> rotation = {})
+{
+    if (centre.x == 0.0f && centre.y == 0.0f && centre.z == 0.0f)
+        return transform.Position();
+    const Vector3 scaled{centre.x * scale.x, centre.y * scale.y, centre.z * scale.z};
+    return transform.Position() + (rotation ? *rotation : transform.Rotation()) * scaled;
+}
+
+// The entry distance of a unit ray into a sphere it starts outside of, or none.
+std::optional<float> EntryIntoSphere(Vector3 origin, Vector3 direction, Vector3 centre, float radius)
+{
+    const Vector3 toCentre = origin - centre;
+    const float b = Vector3::Dot(toCentre, direction);
+    const float c = Vector3::Dot(toCentre, toCentre) - radius * radius;
+    const float discriminant = b * b - c;
+    if (b > 0.0f || discriminant < 0.0f)
+        return std::nullopt;
+    return std::max(0.0f, -b - std::sqrt(discriminant));
+}
+
+float AxisValue(Vector3 v, int axis)
+{
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+Vector3 Axis(int axis, float length)
+{
+    Vector3 v;
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = length;
+    return v;
+}
+
+// The first contact of a sphere of radius r swept along a unit ray (box space: centred, axis-aligned, half extents
+// h) with the box, as the entry into the box rounded by r: its six face patches, twelve edge cylinders and eight
+// corner spheres. The ray starts outside the rounded box.
+std::optional<Collider::SweepContact> SweepRoundedBox(Vector3 o, Vector3 d, Vector3 h, float r, float maxDistance)
+{
+    std::optional<Collider::SweepContact> best;
+    const auto keep = [&](float t, Vector3 point, Vector3 normal)
+    {
+        if (t < 0.0f || t > maxDistance || (best && t >= best->Distance))
+            return;
+        best = Collider::SweepContact{.Distance = t, .Point = point, .Normal = normal};
+    };
+    for (int i = 0; i < 3; ++i)
+    {
+        const int j = (i + 1) % 3;
+        const int k = (i + 2) % 3;
+        const float di = AxisValue(d, i);
+        // The faces across axis i, moved out by r.
+        if (di != 0.0f)
+            for (const float side : {-1.0f, 1.0f})
+            {
+                if (di * side >= 0.0f)
+                    continue;
+                const float t = (side * (AxisValue(h, i) + r) - AxisValue(o, i)) / di;
+                const Vector3 p = o + d * t;
+                if (std::fabs(AxisValue(p, j)) <= AxisValue(h, j) && std::fabs(AxisValue(p, k)) <= AxisValue(h, k))
+                    keep(t, p - Axis(i, side * r), Axis(i, side));
+            }
+        // The four edges along axis i, each a cylinder of radius r.
+        const float a = AxisValue(d, j) * AxisValue(d, j) + AxisValue(d, k) * AxisValue(d, k);
+        if (r > 0.0f && a > 1e-12f)
+            for (const float sj : {-1.0f, 1.0f})
+                for (const float sk : {-1.0f, 1.0f})
+                {
+                    const float qj = AxisValue(o, j) - sj * AxisValue(h, j);
+                    const float qk = AxisValue(o, k) - sk * AxisValue(h, k);
+                    const float b = qj * AxisValue(d, j) + qk * AxisValue(d, k);
+                    const float c = qj * qj + qk * qk - r * r;
+                    const float discriminant = b * b - a * c;
+                    if (discriminant < 0.0f)
+                        continue;
+                    const float t = (-b - std::sqrt(discriminant)) / a;
+                    const Vector3 p = o + d * t;
+                    const float along = AxisValue(p, i);
+                    if (std::fabs(along) > AxisValue(h, i))
+                        continue;
+                    const Vector3 onEdge =
+                        Axis(i, along) + Axis(j, sj * AxisValue(h, j)) + Axis(k, sk * AxisValue(h, k));
+                    keep(t, onEdge, (p - onEdge) / r);
+                }
+    }
+    // The eight corners, each a sphere of radius r.
+    if (r > 0.0f)
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f})
+                for (const float sz : {-1.0f, 1.0f})
+                {
+                    const Vector3 corner{sx * h.x, sy * h.y, sz * h.z};
+                    if (const auto t = EntryIntoSphere(o, d, corner, r))
+                        keep(*t, corner, (o + d * *t - corner) / r);
+                }
+    return best;
+}
+
 } // namespace
 
 void Collider::Awake()
 {
     m_registration = GetRuntime().Extension<ColliderRegistrations>().Next();
+    GetRuntime().Extension<PhysicsWorld>().AddCollider(*this);
+}
+
+void Collider::OnDestroy()
+{
+    GetRuntime().Extension<PhysicsWorld>().RemoveCollider(*this);
 }
 
 Ray Collider::ToLocal(const Ray& ray) const
@@ -180,6 +285,126 @@ std::optional<float> PlaneCollider::RaycastDistance(const Ray& ray) const
     if (std::fabs(point.x) > std::fabs(Size.x) * 0.5f || std::fabs(point.z) > std::fabs(Size.y) * 0.5f)
         return std::nullopt;
     return t;
+}
+
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+
+std::optional<Collider::SweepContact> Collider::SphereSweep(const Ray& /*ray*/, float /*radius*/,
+                                                            float /*maxDistance*/) const
+{
+    return std::nullopt;
+}
+
+std::optional<Collider::SweepContact> SphereCollider::SphereSweep(const Ray& ray, float radius, float maxDistance) const
+{
+    const Transform& transform = Owner().GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const float own = std::fabs(Radius) * largest;
+    if (!std::isfinite(own))
+        return std::nullopt;
+    const Vector3 centre = SweptCentre(transform, Center, scale);
+    const Vector3 fromCentre = ray.Origin - centre;
+    const float reach = own + radius;
+    // Far from the swept segment: no touch, without a root.
+    const float along = std::clamp(Vector3::Dot(centre - ray.Origin, ray.Direction), 0.0f, maxDistance);
+    if ((centre - (ray.Origin + ray.Direction * along)).SqrMagnitude() > reach * reach)
+        return std::nullopt;
+    if (fromCentre.SqrMagnitude() <= reach * reach)
+    {
+        const float apart = fromCentre.Magnitude();
+        // Overlapping at the start: the surface point nearest the sphere's centre, or the centre inside the shape.
+        if (apart <= own)
+            return SweepContact{.Distance = 0.0f, .Point = ray.Origin, .Normal = ray.Direction * -1.0f};
+        const Vector3 outward = fromCentre / apart;
+        return SweepContact{.Distance = 0.0f, .Point = centre + outward * own, .Normal = outward};
+    }
+    const auto t = EntryIntoSphere(ray.Origin, ray.Direction, centre, own + radius);
+    if (!t || *t > maxDistance)
+        return std::nullopt;
+    const Vector3 normal = (ray.Origin + ray.Direction * *t - centre) / (own + radius);
+    return SweepContact{.Distance = *t, .Point = centre + normal * own, .Normal = normal};
+}
+
+std::optional<Collider::SweepContact> BoxCollider::SphereSweep(const Ray& ray, float radius, float maxDistance) const
+{
+    const Transform& transform = Owner().GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const Vector3 half{std::fabs(Size.x * scale.x) * 0.5f, std::fabs(Size.y * scale.y) * 0.5f,
+                       std::fabs(Size.z * scale.z) * 0.5f};
+    if (!std::isfinite(half.x) || !std::isfinite(half.y) || !std::isfinite(half.z))
+        return std::nullopt;
+    // The rotation is read only when the centre is offset or the box is near.
+    const bool offset = Center.x != 0.0f || Center.y != 0.0f || Center.z != 0.0f;
+    std::optional<Quaternion> turned;
+    if (offset)
+        turned = transform.Rotation();
+    const Vector3 centre = SweptCentre(transform, Center, scale, turned);
+    // Far from the swept segment even as the box's bounding sphere: no touch, without the exact test.
+    const float reach = half.Magnitude() + radius;
+    const float along = std::clamp(Vector3::Dot(centre - ray.Origin, ray.Direction), 0.0f, maxDistance);
+    if ((centre - (ray.Origin + ray.Direction * along)).SqrMagnitude() > reach * reach)
+        return std::nullopt;
+    const Quaternion rotation = turned ? *turned : transform.Rotation();
+    const Quaternion inverse = rotation.Inverse();
+    const Vector3 o = inverse * (ray.Origin - centre);
+    const Vector3 d = inverse * ray.Direction;
+    const Vector3 nearest{std::clamp(o.x, -half.x, half.x), std::clamp(o.y, -half.y, half.y),
+                          std::clamp(o.z, -half.z, half.z)};
+    const Vector3 outside = o - nearest;
+    const float apart = outside.Magnitude();
+    if (apart <= radius)
+    {
+        const Vector3 normal = apart > 0.0f ? rotation * (outside / apart) : ray.Direction * -1.0f;
+        return SweepContact{.Distance = 0.0f, .Point = rotation * nearest + centre, .Normal = normal};
+    }
+    auto contact = SweepRoundedBox(o, d, half, radius, maxDistance);
+    if (!contact)
+        return std::nullopt;
+    contact->Point = rotation * contact->Point + centre;
+    contact->Normal = (rotation * contact->Normal).Normalized();
+    return contact;
+}
+
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+
+std::shared_ptr<Component> SphereCollider::Clone() const
+{
+    auto copy = std::make_shared<SphereCollider>();
+    copy->Center = Center;
+    copy->Radius = Radius;
+    return copy;
+}
+
+std::shared_ptr<Component> BoxCollider::Clone() const
+{
+    auto copy = std::make_shared<BoxCollider>();
+    copy->Center = Center;
+    copy->Size = Size;
+    return copy;
+}
+
+std::shared_ptr<Component> CapsuleCollider::Clone() const
+{
+    auto copy = std::make_shared<CapsuleCollider>();
+    copy->Center = Center;
+    copy->Radius = Radius;
+    copy->Height = Height;
+    copy->Direction = Direction;
+    return copy;
+}
+
+std::shared_ptr<Component> PlaneCollider::Clone() const
+{
+    auto copy = std::make_shared<PlaneCollider>();
+    copy->Size = Size;
+    return copy;
 }
 
 } // namespace Ruvadi::Engine

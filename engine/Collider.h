@@ -2,7 +2,8 @@
 // The simple shapes that physics raycasts hit: a sphere, a box, a capsule and a flat plane, each placed by its object's
 // transform (centre and size in the object's space). A collider is hit while it is enabled and its object is active;
 // a ray that starts inside a sphere or a box does not hit it, as a device's physics reports no hit from inside a
-// shape. Main thread only.
+// shape. Sphere sweeps (Physics::SphereCastNonAlloc) meet spheres and boxes only; a box's rotation is its object's
+// and its size is scaled axis by axis. Main thread only.
 //
 //     auto& ground = runtime.CreateObject("Ground").AddComponent<PlaneCollider>();
 //     auto hit = Physics::Raycast(runtime, camera.ScreenPointToRay(pointer));
@@ -13,6 +14,7 @@
 #include "engine/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace Ruvadi::Engine
@@ -23,13 +25,27 @@ class Collider : public Component
 public:
     // The distance along the ray (a unit direction, world space) to the first point of the shape, or none.
     [[nodiscard]] virtual std::optional<float> RaycastDistance(const Ray& ray) const = 0;
+
+    // Where a sphere swept along a ray first touches the shape (the fields as in Physics.h's SweepHit).
+    struct SweepContact
+    {
+        float Distance = 0.0f; // 0 when the sphere overlaps the shape at the ray's origin
+        Vector3 Point;
+        Vector3 Normal;
+    };
+    // The contact of a sphere of `radius` (0 or more) moved from ray.Origin along the unit ray.Direction (world
+    // space) within maxDistance, or none. The base meets nothing (capsules and planes are not swept).
+    [[nodiscard]] virtual std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
+                                                                  float maxDistance) const;
     // When the collider joined its runtime's physics (1 for the first; 0 before it is added to an object). Queries
     // that return several hits give them in this order.
     [[nodiscard]] std::uint64_t RegistrationOrder() const { return m_registration; }
 
 protected:
     Collider() = default;
+    // Join and leave the runtime's physics (the colliders that sweeps walk).
     void Awake() override;
+    void OnDestroy() override;
     // The ray in the object's own space (its scale divided out); the direction keeps the length that makes a local
     // distance t reach the same point as the world distance t.
     [[nodiscard]] Ray ToLocal(const Ray& ray) const;
@@ -45,6 +61,12 @@ public:
     float Radius = 0.5f; // scaled by the largest axis of the object's scale
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+    [[nodiscard]] std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
+                                                          float maxDistance) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 class BoxCollider final : public Collider
@@ -54,6 +76,12 @@ public:
     Vector3 Size{1.0f, 1.0f, 1.0f};
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+    [[nodiscard]] std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
+                                                          float maxDistance) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 // A cylinder of Height end to end along one of the object's axes (Direction: 0 x, 1 y, 2 z), capped by half
@@ -68,6 +96,10 @@ public:
     int Direction = 1;
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 // A flat rectangle through the object's centre, facing its up axis, Size across on its x and z axes (a ground
@@ -78,6 +110,10 @@ public:
     Vector2 Size{10.0f, 10.0f};
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 } // namespace Ruvadi::Engine

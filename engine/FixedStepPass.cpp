@@ -1,14 +1,39 @@
 #include "engine/FixedStepPass.h"
 
 #include "engine/EngineLog.h"
+#include "engine/FixedStepBehaviour.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
 
 namespace Ruvadi::Engine
 {
+namespace
+{
+
+// The engine's fault boundary: a callback that throws is reported and the pass goes on.
+template <typename Call> void Guarded(Call&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const std::exception& e)
+    {
+        EngineLog::ReportUnhandledException(e.what(), "fixed step");
+    }
+    catch (...)
+    {
+        EngineLog::ReportUnhandledException("unknown exception", "fixed step");
+    }
+}
+
+} // namespace
 
 FixedStepPass::Registration& FixedStepPass::Registration::operator=(Registration&& other) noexcept
 {
@@ -41,39 +66,78 @@ FixedStepPass::Registration FixedStepPass::Add(Receiver receiver)
     return Registration(std::move(slot));
 }
 
+bool FixedStepPass::SetStepSeconds(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds < kMinStepSeconds || seconds > kMaxStepSeconds)
+    {
+        EngineLog::Write(LogType::Error, "fixed step: a step of " + std::to_string(seconds) +
+                                             " s is refused; it stays " + std::to_string(m_stepSeconds) + " s");
+        return false;
+    }
+    m_stepSeconds = seconds;
+    return true;
+}
+
+void FixedStepPass::AddBehaviour(FixedStepBehaviour& behaviour)
+{
+    m_behaviours.push_back(&behaviour);
+}
+
+void FixedStepPass::RemoveBehaviour(const FixedStepBehaviour& behaviour)
+{
+    const auto found = std::find(m_behaviours.begin(), m_behaviours.end(), &behaviour);
+    if (found == m_behaviours.end())
+        return;
+    if (m_running)
+        *found = nullptr; // the pass walks the list by index: dropped after it
+    else
+        m_behaviours.erase(found);
+}
+
 void FixedStepPass::Run(double gameSeconds)
 {
-    if (!std::isfinite(gameSeconds) || gameSeconds <= 0.0)
+    if (m_running || !std::isfinite(gameSeconds) || gameSeconds <= 0.0)
         return;
     m_pendingSeconds += gameSeconds;
     // A little slack, so that frames of exactly one step are not one step short by rounding.
     constexpr double kSlack = 1e-9;
-    while (m_pendingSeconds + kSlack >= kStepSeconds)
+    m_running = true;
+    while (m_pendingSeconds + kSlack >= m_stepSeconds)
     {
-        m_pendingSeconds = std::max(0.0, m_pendingSeconds - kStepSeconds);
-        ++m_steps;
-        // Receivers added during the step wait for the next frame; removed ones are skipped and dropped.
-        const auto receivers = m_receivers;
-        for (const auto& receiver : receivers)
-            if (*receiver)
-            {
-                // The engine's fault boundary: a receiver that throws is reported and the pass goes on.
-                try
-                {
-                    (*receiver)(static_cast<float>(kStepSeconds));
-                }
-                catch (const std::exception& e)
-                {
-                    EngineLog::ReportUnhandledException(e.what(), "fixed step");
-                }
-                catch (...)
-                {
-                    EngineLog::ReportUnhandledException("unknown exception", "fixed step");
-                }
-            }
-        std::erase_if(m_receivers, [](const auto& receiver) { return !*receiver; });
+        m_pendingSeconds = std::max(0.0, m_pendingSeconds - m_stepSeconds);
+        // What was added during an earlier step joins from this one; what is added during this one waits.
+        Step(m_receivers.size(), m_behaviours.size());
     }
-    (void)m_runtime;
+    m_running = false;
+    std::erase_if(m_receivers, [](const auto& receiver) { return !*receiver; });
+    std::erase(m_behaviours, nullptr);
+}
+
+void FixedStepPass::Step(std::size_t receivers, std::size_t behaviours)
+{
+    m_inStep = true;
+    ++m_steps;
+    m_fixedTime += m_stepSeconds;
+    const auto step = static_cast<float>(m_stepSeconds);
+    for (std::size_t i = 0; i < receivers; ++i)
+    {
+        // Held for the call: the receiver may add others, which moves the list.
+        const std::shared_ptr<Receiver> receiver = m_receivers[i];
+        if (*receiver)
+            Guarded([&] { (*receiver)(step); });
+    }
+    for (std::size_t i = 0; i < behaviours; ++i)
+    {
+        FixedStepBehaviour* behaviour = m_behaviours[i];
+        if (behaviour != nullptr && !behaviour->IsDestroyed() && behaviour->m_started &&
+            behaviour->IsActiveAndEnabled())
+            Guarded([&] { behaviour->FixedStep(step); });
+    }
+    if (auto* world = m_runtime.FindExtension<PhysicsWorld>())
+        Guarded([&] { world->Simulate(step); });
+    if (auto* scheduler = m_runtime.FindExtension<RoutineScheduler>())
+        scheduler->ResumeFixedStep();
+    m_inStep = false;
 }
 
 } // namespace Ruvadi::Engine

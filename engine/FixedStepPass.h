@@ -1,11 +1,19 @@
 #pragma once
-// The engine's fixed-step pass: steps of 0.02 s of game time, as many in a frame as the game time that has passed
-// allows (none in a frame shorter than a step, several after a long one), run after Start and before the frame's
-// UI events and Update (docs/EngineUI.md). A receiver is called once a step with the step's length, in the order
-// receivers were added; one added during a step first runs in the next frame. The runtime's extension, made on
+// The engine's fixed-step pass: steps of fixed length (0.02 s of game time unless set otherwise), as many in a frame
+// as the game time that has passed allows (none in a frame shorter than a step, several after a long one; the rest
+// is carried), run after Start and before the frame's UI events and Update (docs/EngineUI.md). Each step runs, in
+// this order:
+//   1. the receivers, once each with the step's length, in the order they were added;
+//   2. the fixed-step components (FixedStepBehaviour) that are started, active and enabled, in the order they were
+//      created;
+//   3. the physics simulation: every enabled rigid body on an active object that is not kinematic moves
+//   (engine/Rigidbody.h);
+//   4. the routines waiting for the next fixed step (RoutineWait::NextFixedStep), in the order they were started.
+// A receiver or component added during a step first runs in the next step. The runtime's extension, made on
 // first use; game time before it was made is not stepped. Main thread only.
 //
 //     auto registration = FixedStepPass::Of(runtime).Add([this](float step) { m_elapsed += step; });
+//     FixedStepPass::Of(runtime).SetStepSeconds(1.0 / 60);
 
 #include <cstdint>
 #include <functional>
@@ -15,12 +23,17 @@
 namespace Ruvadi::Engine
 {
 
+class FixedStepBehaviour;
 class Runtime;
 
 class FixedStepPass
 {
 public:
+    // The step length a new pass starts with.
     static constexpr double kStepSeconds = 0.02;
+    // The bounds a step length may be set within.
+    static constexpr double kMinStepSeconds = 0.0001;
+    static constexpr double kMaxStepSeconds = 1.0;
     using Receiver = std::function<void(float stepSeconds)>;
 
     // Undoes its Add when it goes (or at Reset).
@@ -51,14 +64,36 @@ public:
     [[nodiscard]] Registration Add(Receiver receiver);
     // The frame's pass (Runtime::Tick calls it): adds the frame's game time and runs the whole steps it holds.
     void Run(double gameSeconds);
-    // Steps run so far.
+
+    // The length of one step in game seconds.
+    [[nodiscard]] double StepSeconds() const { return m_stepSeconds; }
+    // From the next step on; a length outside [kMinStepSeconds, kMaxStepSeconds] or not finite is refused with an
+    // engine error and the old one stays.
+    bool SetStepSeconds(double seconds);
+    // Steps run so far (during a step, that step included).
     [[nodiscard]] std::uint64_t Steps() const { return m_steps; }
+    // The game time counted in steps: the summed length of the steps begun so far, so during the first step it is
+    // one step's length. What the pass steps on, rather than the frame's game time.
+    [[nodiscard]] double FixedTime() const { return m_fixedTime; }
+    // Whether a step is running now.
+    [[nodiscard]] bool InStep() const { return m_inStep; }
 
 private:
+    friend class FixedStepBehaviour;
+    void AddBehaviour(FixedStepBehaviour& behaviour);
+    void RemoveBehaviour(const FixedStepBehaviour& behaviour);
+    void Step(std::size_t receivers, std::size_t behaviours);
+
     Runtime& m_runtime;
+    double m_stepSeconds = kStepSeconds;
     double m_pendingSeconds = 0;
+    double m_fixedTime = 0;
     std::uint64_t m_steps = 0;
+    bool m_inStep = false;
+    bool m_running = false;
     std::vector<std::shared_ptr<Receiver>> m_receivers;
+    // Null where a behaviour went; compacted after each frame's pass.
+    std::vector<FixedStepBehaviour*> m_behaviours;
 };
 
 } // namespace Ruvadi::Engine

@@ -36,7 +36,7 @@ void GameObject::SetLayer(int layer)
 
 void GameObject::SetLayer(std::string_view layerName)
 {
-    const int layer = LayerMask::NameToLayer(layerName);
+    const int layer = LayerMask::NameToLayer(GetRuntime(), layerName);
     if (layer < 0)
     {
         EngineLog::Write(LogType::Error, "object '" + m_name + "': no layer is named '" + std::string(layerName) +

@@ -1,9 +1,11 @@
 #pragma once
 // The engine's named render layers and masks of them. Layer numbers are 0 to 31; the names are the project's
 // layer table (the engine's built-in layers, the game's character layers and the map's environment layer, on
-// which the map tiles' meshes lie).
+// which the map tiles' meshes lie). Libraries may name more scene layers in a runtime (DefineLayer): the lookups
+// that take a runtime see those too, and so does GameObject::SetLayer by name.
 //
 //     camera.CullingMask = LayerMask::GetMask({"Character", "Character_Secondary"});
+//     const int shots = LayerMask::DefineLayer(runtime, "Shots"); // a free scene layer, the same one each time
 
 #include <array>
 #include <cstdint>
@@ -12,6 +14,8 @@
 
 namespace Ruvadi::Engine
 {
+
+class Runtime;
 
 class LayerMask
 {
@@ -71,6 +75,23 @@ public:
             if (const int layer = NameToLayer(name); layer >= 0)
                 mask |= 1u << static_cast<unsigned>(layer);
         return static_cast<std::int32_t>(mask);
+    }
+
+    // The number of the layer of that name in this runtime: a layer of the table, one named here before, or else
+    // the lowest scene layer (8 to 23) that neither the table nor this runtime has named yet, which the name then
+    // keeps. An empty name, or a new one when every scene layer is named, is refused with an engine error: -1.
+    static int DefineLayer(Runtime& runtime, std::string_view name);
+    // The lookups of the table, then of the layers this runtime named.
+    [[nodiscard]] static int NameToLayer(const Runtime& runtime, std::string_view name);
+    [[nodiscard]] static std::string_view LayerToName(const Runtime& runtime, int layer);
+    [[nodiscard]] static std::int32_t GetMask(const Runtime& runtime, std::initializer_list<std::string_view> names);
+    // Every layer but that one: the mask of a query that must not meet objects of its own layer. All layers for a
+    // number outside 0 to 31.
+    [[nodiscard]] static constexpr std::int32_t AllBut(int layer)
+    {
+        if (layer < 0 || layer > 31)
+            return -1;
+        return static_cast<std::int32_t>(~(1u << static_cast<unsigned>(layer)));
     }
 };
 

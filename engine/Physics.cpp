@@ -2,6 +2,9 @@
 
 #include "engine/Collider.h"
 #include "engine/EngineLog.h"
+#include "engine/GameObject.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -187,6 +190,93 @@ bool Physics::GetIgnoreLayerCollision(const Runtime& runtime, int layer1, int la
         return false;
     const auto* rules = runtime.FindExtension<CollisionRules>();
     return rules != nullptr && (rules->IgnoredLayers[layer1] >> static_cast<unsigned>(layer2) & 1u) != 0;
+}
+
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+// Whether a comes before b in a sweep's order: nearer first, then the collider that registered first.
+bool SweepsBefore(float distanceA, std::uint64_t orderA, const SweepHit& b)
+{
+    if (distanceA != b.Distance)
+        return distanceA < b.Distance;
+    return orderA < b.HitCollider->RegistrationOrder();
+}
+
+} // namespace
+
+Transform* SweepHit::BodyTransform() const
+{
+    if (Body != nullptr)
+        return &Body->Owner().GetTransform();
+    return HitCollider != nullptr ? &HitCollider->Owner().GetTransform() : nullptr;
+}
+
+int Physics::SphereCastNonAlloc(const Runtime& runtime, Ray ray, float radius, std::span<SweepHit> results,
+                                float maxDistance, std::int32_t layerMask)
+{
+    const auto* world = runtime.FindExtension<PhysicsWorld>();
+    if (results.empty() || world == nullptr || !(radius >= 0.0f) || !std::isfinite(radius) || !(maxDistance >= 0.0f))
+        return 0;
+    const auto unit = Normalised(ray, maxDistance);
+    if (!unit)
+        return 0;
+    int count = 0;
+    const int capacity = static_cast<int>(std::min<std::size_t>(results.size(), 1u << 30));
+    for (Collider* collider : world->Colliders())
+    {
+        if (collider->IsDestroyed() || !collider->Enabled())
+            continue;
+        const GameObject& object = collider->Owner();
+        if (!OnMask(object.Layer(), layerMask) || !object.ActiveInHierarchy())
+            continue;
+        const auto contact = collider->SphereSweep(*unit, radius, maxDistance);
+        if (!contact)
+            continue;
+        const std::uint64_t order = collider->RegistrationOrder();
+        // Insertion into the sorted buffer: the place among the ones written, or none past a full buffer's last.
+        int place = count;
+        while (place > 0 && SweepsBefore(contact->Distance, order, results[static_cast<std::size_t>(place - 1)]))
+            --place;
+        if (place >= capacity)
+            continue;
+        const int last = std::min(count, capacity - 1);
+        for (int i = last; i > place; --i)
+            results[static_cast<std::size_t>(i)] = results[static_cast<std::size_t>(i - 1)];
+        results[static_cast<std::size_t>(place)] = SweepHit{.Point = contact->Point,
+                                                            .Normal = contact->Normal,
+                                                            .Distance = contact->Distance,
+                                                            .HitCollider = collider,
+                                                            .Body = nullptr};
+        count = std::min(count + 1, capacity);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        SweepHit& hit = results[static_cast<std::size_t>(i)];
+        hit.Body = hit.HitCollider->Owner().GetComponentInParent<Rigidbody>(IncludeInactive::Yes);
+    }
+    return count;
+}
+
+Vector3 Physics::Gravity(const Runtime& runtime)
+{
+    const auto* world = runtime.FindExtension<PhysicsWorld>();
+    return world != nullptr ? world->Gravity : PhysicsWorld::kDefaultGravity;
+}
+
+bool Physics::SetGravity(Runtime& runtime, Vector3 gravity)
+{
+    if (!IsFinite(gravity))
+    {
+        Refuse("a gravity that is not finite is refused");
+        return false;
+    }
+    runtime.Extension<PhysicsWorld>().Gravity = gravity;
+    return true;
 }
 
 } // namespace Ruvadi::Engine

@@ -1,13 +1,16 @@
 #pragma once
-// Physics queries against the runtime's colliders (engine/Collider.h): the nearest hit of a ray, or up to N hits
-// into a caller's buffer. There is no simulation; the scenes that need ground under the pointer ask here. The
-// collision rules a device's simulation would follow (pairs of colliders, pairs of layers that ignore each other)
-// are recorded per runtime and read back; raycasts do not consult them. Main thread only.
+// Physics queries against the runtime's colliders (engine/Collider.h): the nearest hit of a ray, up to N hits of a
+// ray into a caller's buffer, and sphere sweeps into a caller's buffer. The simulation is the rigid bodies' motion on
+// fixed steps (engine/Rigidbody.h): bodies move by their velocities and gravity, but no contact is resolved between
+// them. The collision rules a device's simulation would follow (pairs of colliders, pairs of layers that ignore each
+// other) are recorded per runtime and read back; queries do not consult them. Main thread only.
 //
 //     if (const auto hit = Physics::Raycast(runtime, camera->ScreenPointToRay(input.MousePosition())))
 //         target = hit->Point;
 //     std::array<RaycastHit, 5> hits;
 //     const int count = Physics::RaycastNonAlloc(runtime, ray, hits); // registration order, not by distance
+//     std::array<SweepHit, 8> touches;
+//     const int touched = Physics::SphereCastNonAlloc(runtime, ray, 0.25f, touches, step, mask); // nearest first
 
 #include "engine/Ray.h"
 #include "engine/Vector3.h"
@@ -21,13 +24,32 @@ namespace Ruvadi::Engine
 {
 
 class Collider;
+class Rigidbody;
 class Runtime;
+class Transform;
 
 struct RaycastHit
 {
     Vector3 Point;
     float Distance = 0.0f;
     Collider* Hit = nullptr; // borrowed: valid while its object lives
+};
+
+// One touch of a sphere sweep. A sweep that starts in overlap with a collider reports it with Distance 0, Point the
+// collider's surface point nearest to the sphere's start centre (the centre itself when it lies inside the shape)
+// and Normal from that point toward the centre (the reverse of the sweep's direction when the centre is inside).
+// Otherwise Distance is how far the sphere's centre travelled to the first contact (above 0), Point the contact on
+// the collider's surface and Normal the surface's unit normal there, facing the sphere.
+struct SweepHit
+{
+    Vector3 Point;
+    Vector3 Normal;
+    float Distance = 0.0f;
+    Collider* HitCollider = nullptr; // borrowed: valid while its object lives
+    Rigidbody* Body = nullptr;       // the rigid body the collider belongs to (on its object or above it), or null
+
+    // The body's transform when the collider belongs to one, else the collider's own; null in an empty record.
+    [[nodiscard]] Transform* BodyTransform() const;
 };
 
 class Physics
@@ -49,6 +71,22 @@ public:
     static int RaycastNonAlloc(const Runtime& runtime, Ray ray, std::span<RaycastHit> results,
                                float maxDistance = std::numeric_limits<float>::infinity(),
                                std::int32_t layerMask = kDefaultRaycastLayers);
+
+    // Sweeps a sphere of `radius` (world units, not scaled by anything) from ray.Origin along ray.Direction (any
+    // length but 0) over maxDistance (0 or more, infinity allowed) and fills `results` with the touched sphere and box
+    // colliders that are enabled, whose objects are active and lie on a layer of the mask; capsules and planes are not
+    // swept. The order is stated and deterministic: by Distance, nearest first, touches at the same distance (every
+    // overlap among them) by the colliders' registration order. When more colliders are touched than `results` holds,
+    // the first results.size() of that order are written. Returns how many it wrote; entries past the count are
+    // untouched. A radius below 0 or not finite, a ray that is not finite, a distance below 0 or NaN, or a zero
+    // direction touches nothing. Nothing is allocated.
+    static int SphereCastNonAlloc(const Runtime& runtime, Ray ray, float radius, std::span<SweepHit> results,
+                                  float maxDistance, std::int32_t layerMask = kDefaultRaycastLayers);
+
+    // The acceleration the simulation gives rigid bodies that use gravity: (0, -9.81, 0) unless set. A vector that
+    // is not finite is refused with an engine error.
+    [[nodiscard]] static Vector3 Gravity(const Runtime& runtime);
+    static bool SetGravity(Runtime& runtime, Vector3 gravity);
 
     // Whether two colliders of one runtime ignore each other (either order). False, with an error, for a collider
     // on no object or two colliders of different runtimes.

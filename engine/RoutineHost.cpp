@@ -1,6 +1,7 @@
 #include "engine/RoutineHost.h"
 
 #include "engine/EngineLog.h"
+#include "engine/FixedStepPass.h"
 #include "engine/GameObject.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
@@ -105,9 +106,11 @@ void RoutineHost::Advance(RoutineId id)
         m_routines.erase(found);
         return;
     }
-    const Runtime& runtime = GetRuntime();
+    Runtime& runtime = GetRuntime();
     found->second.WaitFrame = runtime.FrameCount();
-    if (wait.Wait == RoutineWait::Kind::Seconds)
+    if (wait.Wait == RoutineWait::Kind::FixedStep)
+        found->second.WaitStep = FixedStepPass::Of(runtime).Steps();
+    else if (wait.Wait == RoutineWait::Kind::Seconds)
         found->second.ResumeAt = runtime.GameTime() + wait.Seconds;
     else if (wait.Wait == RoutineWait::Kind::RealSeconds)
         found->second.ResumeAt = runtime.Clock().MonotonicSeconds() + wait.Seconds;
@@ -125,6 +128,11 @@ bool RoutineHost::ResumeIfDue(RoutineId id, Place place)
     bool due = false;
     if (place == Place::EndOfFrame)
         due = running.Wait.Wait == RoutineWait::Kind::EndOfFrame;
+    else if (place == Place::FixedStep)
+    {
+        const auto* pass = runtime.FindExtension<FixedStepPass>();
+        due = running.Wait.Wait == RoutineWait::Kind::FixedStep && pass != nullptr && pass->Steps() > running.WaitStep;
+    }
     else
     {
         // A condition that throws ends the wait, so the routine's own step can see the failure.
@@ -159,7 +167,7 @@ bool RoutineHost::ResumeIfDue(RoutineId id, Place place)
             due = later && ask(false);
             break;
         case RoutineWait::Kind::Operation:
-            due = later && running.Wait.Operation.IsDone();
+            due = later && (!running.Wait.Operation || running.Wait.Operation->IsDone());
             break;
         case RoutineWait::Kind::Routine:
         {

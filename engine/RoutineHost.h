@@ -1,12 +1,14 @@
 #pragma once
 // Per-frame routines on a component, the engine's coroutines. A routine is a step function that the host calls
 // once at its start and again each time the wait it returned is over. The runtime's routine scheduler resumes them
-// at two places of the frame, in the order they were started (across every host): the routine stage after Update
+// at three places of the frame, in the order they were started (across every host): the routine stage after Update
 // (waits for the next frame, never the frame the wait began in; for seconds of game time or of real time; until or
-// while a condition holds; for an asynchronous operation; for another routine) and the end of the frame (after
-// rendering). Routines stop when they finish, when stopped by id, and all at once when the host's object becomes
-// inactive or the host is destroyed, which also runs each routine's abandon callback; disabling the host component
-// alone leaves them running. A host whose object is inactive refuses new routines. Main thread only.
+// while a condition holds; for an asynchronous operation; for another routine), the end of the frame (after
+// rendering), and each step of the fixed-step pass after its physics simulation (waits for the next fixed step,
+// never the step the wait began in; engine/FixedStepPass.h). Routines stop when they finish, when stopped by id, and
+// all at once when the host's object becomes inactive or the host is destroyed, which also runs each routine's abandon
+// callback; disabling the host component alone leaves them running. A host whose object is inactive refuses new
+// routines. Main thread only.
 //
 //     auto& host = object.AddComponent<RoutineHost>();
 //     host.StartRoutine([n = 0]() mutable { return ++n < 3 ? RoutineWait::NextFrame() : RoutineWait::Finish(); });
@@ -19,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -39,11 +42,15 @@ struct RoutineWait
         While,       // resumes once the condition is false
         Operation,   // resumes once the operation is done (succeeded or failed)
         Routine,     // resumes once the other routine has ended
+        FixedStep,   // resumes at the next step of the fixed-step pass
         Done,
     };
 
     [[nodiscard]] static RoutineWait NextFrame() { return Of(Kind::NextFrame); }
     [[nodiscard]] static RoutineWait EndOfFrame() { return Of(Kind::EndOfFrame); }
+    // The next fixed step that begins after the wait began: a step later when asked inside a step, the first step
+    // of a later frame's pass when asked outside one. Asking makes the runtime's fixed-step pass.
+    [[nodiscard]] static RoutineWait NextFixedStep() { return Of(Kind::FixedStep); }
     [[nodiscard]] static RoutineWait ForSeconds(double seconds) { return Of(Kind::Seconds, seconds); }
     [[nodiscard]] static RoutineWait ForRealSeconds(double seconds) { return Of(Kind::RealSeconds, seconds); }
     // The condition is first asked in the next frame's routine stage, then once per frame.
@@ -79,7 +86,8 @@ struct RoutineWait
     Kind Wait = Kind::Done;
     double Seconds = 0;
     std::function<bool()> Condition;
-    AsyncOperation Operation;
+    // Set for a wait for an operation only: a handle made by default would allocate a state for every wait.
+    std::optional<AsyncOperation> Operation;
     std::weak_ptr<const RoutineHost> OtherHost;
     RoutineId OtherId = 0;
 };
@@ -118,12 +126,14 @@ private:
         std::function<void()> OnAbandoned;
         RoutineWait Wait;
         std::int64_t WaitFrame = 0; // the frame in which the wait began
+        std::uint64_t WaitStep = 0; // the fixed steps run when the wait began
         double ResumeAt = 0;        // for waits of seconds, on the wait's clock
     };
     enum class Place
     {
         Routines,
         EndOfFrame,
+        FixedStep,
     };
 
     // Runs one step of the routine and files its next wait; removes it when it is done. A step that throws is

@@ -27,38 +27,39 @@ void RoutineScheduler::Add(std::weak_ptr<RoutineHost> host, RoutineId id)
 
 void RoutineScheduler::Resume(RoutineHost::Place place)
 {
-    // Routines started during the pass are filed behind it and wait for the next one; the count is taken first.
+    // Routines started during the pass are filed behind it and wait for the next one; the count is taken first. An
+    // entry seen to end is marked with the id no routine has (kRefused) and dropped after the pass, which so
+    // allocates nothing (it runs on every fixed step).
     const std::size_t count = m_entries.size();
-    std::vector<bool> ended(count, false);
+    bool anyEnded = false;
     for (std::size_t i = 0; i < count; ++i)
     {
         // Copied: a step may start routines, which grows the list.
         const Entry entry = m_entries[i];
+        if (entry.Id == RoutineHost::kRefused)
+            continue;
         // Held for the call, so a step that destroys its host's object does not free the host under it.
         const std::shared_ptr<RoutineHost> host = entry.Host.lock();
+        bool ended = false;
         if (host == nullptr || host->IsDestroyed())
-        {
-            ended[i] = true;
-            continue;
-        }
+            ended = true;
         // A host marked for destruction, or on an inactive object, resumes nothing: its routines stop (a host
         // disabled before its object went inactive was not told by OnDisable).
-        if (!host->Owner().ActiveInHierarchy())
+        else if (!host->Owner().ActiveInHierarchy())
         {
             host->Abandon();
-            ended[i] = true;
-            continue;
+            ended = true;
         }
-        ended[i] = !host->ResumeIfDue(entry.Id, place);
+        else
+            ended = !host->ResumeIfDue(entry.Id, place);
+        if (ended)
+        {
+            m_entries[i].Id = RoutineHost::kRefused;
+            anyEnded = true;
+        }
     }
-    std::size_t index = 0;
-    std::erase_if(m_entries,
-                  [&](const Entry&)
-                  {
-                      const bool drop = index < count && ended[index];
-                      ++index;
-                      return drop;
-                  });
+    if (anyEnded)
+        std::erase_if(m_entries, [](const Entry& entry) { return entry.Id == RoutineHost::kRefused; });
 }
 
 } // namespace Ruvadi::Engine

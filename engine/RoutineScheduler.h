@@ -1,7 +1,8 @@
 #pragma once
 // The runtime's routine scheduler: resumes the routines of every host in the order they were started, in the frame's
-// routine stage (after Update) and its end-of-frame stage (after rendering). A host files each routine it starts
-// here. One per runtime (Runtime::Extension); main thread only.
+// routine stage (after Update), its end-of-frame stage (after rendering) and each fixed step (the fixed-step pass
+// calls ResumeFixedStep). A host files each routine it starts here. A pass allocates nothing. One per runtime
+// (Runtime::Extension); main thread only.
 
 #include "engine/FrameStage.h"
 #include "engine/RoutineHost.h"
@@ -23,6 +24,8 @@ public:
     ~RoutineScheduler();
 
     void Add(std::weak_ptr<RoutineHost> host, RoutineId id);
+    // The routines waiting for the next fixed step whose wait began before the current step.
+    void ResumeFixedStep() { Resume(RoutineHost::Place::FixedStep); }
     // Routines filed and not yet seen to end.
     [[nodiscard]] std::size_t Filed() const { return m_entries.size(); }
 

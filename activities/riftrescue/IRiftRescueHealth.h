@@ -1,0 +1,15 @@
+#pragma once
+// The health of a hittable rift rescue object, read by the gameplay logic after a hit. Main thread only.
+
+namespace Ruvadi::RiftRescue
+{
+
+class IRiftRescueHealth
+{
+public:
+    virtual ~IRiftRescueHealth() = default;
+    [[nodiscard]] virtual int MaxHealth() const = 0;
+    [[nodiscard]] virtual int CurrentHealth() const = 0;
+};
+
+} // namespace Ruvadi::RiftRescue
