@@ -352,3 +352,41 @@ std::optional<Collider::SweepContact> BoxCollider::SphereSweep(const Ray& ray, f
 }
 
 } // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+
+std::shared_ptr<Component> SphereCollider::Clone() const
+{
+    auto copy = std::make_shared<SphereCollider>();
+    copy->Center = Center;
+    copy->Radius = Radius;
+    return copy;
+}
+
+std::shared_ptr<Component> BoxCollider::Clone() const
+{
+    auto copy = std::make_shared<BoxCollider>();
+    copy->Center = Center;
+    copy->Size = Size;
+    return copy;
+}
+
+std::shared_ptr<Component> CapsuleCollider::Clone() const
+{
+    auto copy = std::make_shared<CapsuleCollider>();
+    copy->Center = Center;
+    copy->Radius = Radius;
+    copy->Height = Height;
+    copy->Direction = Direction;
+    return copy;
+}
+
+std::shared_ptr<Component> PlaneCollider::Clone() const
+{
+    auto copy = std::make_shared<PlaneCollider>();
+    copy->Size = Size;
+    return copy;
+}
+
+} // namespace Ruvadi::Engine
