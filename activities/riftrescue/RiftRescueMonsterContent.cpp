@@ -3,6 +3,7 @@
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "activities/riftrescue/RiftRescueObject.h"
+#include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/api/AudioActionList.h"
 #include "engine/AnimationClip.h"
@@ -40,6 +41,7 @@ std::shared_ptr<const Engine::ObjectTemplate> Model()
             Engine::GameObject& model = runtime.CreateObject("RiftRescueWarden");
             model.AddComponent<Engine::SphereCollider>().Radius = Content::kColliderRadius;
             model.AddComponent<RiftRescueObject>(ProjectileReactionType::Destroys, ObjectType::Target);
+            model.AddComponent<RiftRescueDestructibleObject>(); // its health is the gameplay's, set by the loader
             // The voice goes on the model's copy, so it hears the run's events only while the monster stands.
             auto& voice = model.AddComponent<RiftRescueMonsterAudioController>();
             voice._configAction = Posting("Set_RiftRescue_Warden");

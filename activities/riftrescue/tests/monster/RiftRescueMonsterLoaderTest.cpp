@@ -8,6 +8,7 @@
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "activities/riftrescue/RiftRescueMonsterContent.h"
 #include "activities/riftrescue/RiftRescueObject.h"
+#include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "activities/riftrescue/tests/monster/MonsterTestKit.h"
 #include "avatar/api/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
@@ -101,6 +102,10 @@ TEST_F(MonsterOfARun, StandsAtItsStartWithItsTargetColliderVoiceAndClips)
     EXPECT_EQ(object->GetObjectType(), ObjectType::Target);
     EXPECT_EQ(object->GetProjectileReactionType(), ProjectileReactionType::Destroys);
     EXPECT_NE(model->GetComponent<RiftRescueMonsterAudioController>(), nullptr);
+    const auto* health = model->GetComponent<RiftRescueDestructibleObject>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->MaxHealth(), 3);
+    EXPECT_EQ(health->CurrentHealth(), 3);
     const auto* clips = Loader->AnimData();
     ASSERT_NE(clips, nullptr);
     for (const auto& clip :
