@@ -21,9 +21,9 @@ namespace Ruvadi::RiftRescue
 class RiftRescueMonsterContent
 {
 public:
-    static constexpr std::string_view kMonsterAddress = "RiftRescueMonster_Warden";
-    static constexpr std::string_view kHitEffectAddress = "RiftRescueHitEffect";
-    static constexpr std::string_view kMissEffectAddress = "RiftRescueMissEffect";
+    static constexpr std::string_view kMonsterAddress = "RiftRescueMonster_Fixture";
+    static constexpr std::string_view kHitEffectAddress = "RiftRescueHitVfx";
+    static constexpr std::string_view kMissEffectAddress = "RiftRescueMissVfx";
     static constexpr float kColliderRadius = 1.5F;
     // The clips' lengths in seconds: idle, hit reaction, attack (the taunt), defeat.
     static constexpr float kIdleSeconds = 2.0F;
