@@ -82,7 +82,7 @@ protected:
                              {
                                  Holds.push_back(std::string(held ? "held" : "free") + (available ? "+shots" : ""));
                              }});
-        Stage.Ui.Show(std::string(Core::Constants::UIScreenConst::RiftRescue));
+        Stage.Show(std::string(Core::Constants::UIScreenConst::RiftRescue));
     }
     ~Heroics() override
     {
@@ -264,7 +264,7 @@ TEST_F(Heroics, TheBackKeyTogglesThePausePanelOnlyOnHeroicsAndThePauseHoldsTheGa
     EXPECT_FALSE(Controller->PausePanel().Visible());
     EXPECT_THAT(Holds, testing::ElementsAre("held+shots", "held+shots", "free+shots"));
 
-    Stage.Ui.Show("map");
+    Stage.Show("map");
     Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send(Boot::Services::EvtSystemBackPressed{});
     EXPECT_FALSE(Controller->PausePanel().Visible());
     EXPECT_EQ(Holds.size(), 3U);
