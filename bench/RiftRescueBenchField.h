@@ -9,10 +9,10 @@
 
 #include <memory>
 
-namespace Ruvadi::RiftRescue::Bench
+namespace Ruvadi::Bench
 {
 
-struct Field
+struct RiftRescueField
 {
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime World{Clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
@@ -25,4 +25,4 @@ struct Field
     Engine::FixedStepPass& Pass() { return Engine::FixedStepPass::Of(World); }
 };
 
-} // namespace Ruvadi::RiftRescue::Bench
+} // namespace Ruvadi::Bench

@@ -18,7 +18,7 @@ namespace
 {
 
 constexpr int kSteps = 1000;
-using Bench::Field;
+using Field = Ruvadi::Bench::RiftRescueField;
 
 void SceneMoversStep(benchmark::State& state)
 {

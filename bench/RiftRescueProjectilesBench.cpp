@@ -23,7 +23,7 @@ namespace
 
 constexpr int kSteps = 1000;
 
-using Bench::Field;
+using Field = Ruvadi::Bench::RiftRescueField;
 
 // Colliders on a grid of 10 x 20 ahead of the projectiles, spheres and boxes in turn; with handlers each carries a
 // RiftRescueObject that lets projectiles pass (so every touch runs its handlers and flights go on) and a health

@@ -1,3 +1,4 @@
+#include "activities/riftrescue/RiftRescueAudio.h"
 #include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
 #include "engine/ObjectCloner.h"
 #include "engine/Rigidbody.h"
@@ -280,6 +281,29 @@ TEST_F(RiftRescueProjectileTest, AnObstacleWithAPhysicsHandlerStopsItsMoverIsPus
     Step(3);
     EXPECT_GT(body.Velocity().z, 0.0f) << "pushed along the flight";
     EXPECT_TRUE(destroyer.IsRemoving());
+}
+
+TEST_F(RiftRescueProjectileTest, EveryTouchThatReachesTheAudioDispatcherPlacesAPooledAudioObjectAtTheContact)
+{
+    auto& templateObject = Runtime->CreateObject("AudioTemplate");
+    auto& audioTemplate = templateObject.AddComponent<Boot::Services::PoolObject>("rr_audio", 0.0f);
+    templateObject.SetActive(false);
+    auto& player = Runtime->CreateObject("AudioPlayer");
+    auto& playerEntry = player.AddComponent<Boot::Services::PoolObject>("rr_audio", 0.0f);
+    player.SetActive(false);
+    Pools.Ready["rr_audio"] = &playerEntry;
+    auto& scene = Runtime->CreateObject("Scene");
+    scene.AddComponent<RiftRescueAudioManager>(Cinematics::AudioActionList{}, &audioTemplate);
+    auto& rock = Hittable("Rock", {0, 0, 2}, 0.5f, ProjectileReactionType::Destroys, ObjectType::Obstacle);
+    rock.AddComponent<RiftRescueCollisionAudioEventDispatcher>();
+    Step(1); // the audio manager starts and makes its pool
+    EXPECT_EQ(Pools.Created["rr_audio"], 10);
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    Step(5);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(player.ActiveSelf());
+    EXPECT_NEAR(player.GetTransform().Position().z, 1.5f, 1e-4f) << "at the contact point on the rock";
 }
 
 } // namespace
