@@ -5,7 +5,7 @@
 
 #include "engine/Physics.h"
 
-namespace Ruvadi::Activities::RiftRescue
+namespace Ruvadi::RiftRescue
 {
 
 class RiftRescueProjectile;
@@ -16,4 +16,4 @@ struct RiftRescueCollisionData
     Engine::SweepHit Hit;
 };
 
-} // namespace Ruvadi::Activities::RiftRescue
+} // namespace Ruvadi::RiftRescue

@@ -37,7 +37,7 @@ namespace Ruvadi::Engine
 class SphereCollider;
 }
 
-namespace Ruvadi::Activities::RiftRescue
+namespace Ruvadi::RiftRescue
 {
 
 class IRiftRescueCollisionHandler;
@@ -73,9 +73,17 @@ public:
     // Raised when a flight ends, with the object it ended on or null.
     RiftRescueEvent<RiftRescueObject*>& OnDestroyed() { return m_onDestroyed; }
 
+    // A collision handler of a touch, held while it runs.
+    struct TouchHandler
+    {
+        std::shared_ptr<Engine::Component> Keep;
+        IRiftRescueCollisionHandler* Handler = nullptr;
+        int Priority = 0;
+    };
+
     // Authored values (the content's): seconds a flight may last, the removers after a hit and after a miss (on
     // the projectile itself, holding its pool entry), the collider whose radius is the sweep's and the pool entry.
-    // Null parts are looked up on the object when it is created.
+    // Null parts are looked up on the object at its first Cast (its components are all there by then).
     float _maxTimeAlive = kDefaultMaxTimeAlive;
     IRiftRescueObjectDestroyer* _collisionDestroy = nullptr;
     IRiftRescueObjectDestroyer* _missedObjectsDestroy = nullptr;
@@ -88,16 +96,17 @@ protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 private:
+    // Finds the parts, gathers the projectile's own handlers and checks the pool lifetime; once.
+    void Prepare();
     // One step of the flight; Finish once it ended.
-    Engine::RoutineWait ProjectStep(const RiftRescueCastTargetingData& castData);
+    Engine::RoutineWait ProjectStep();
+    void ReportResult(RiftRescueObject* hitObject);
     // Sweeps from the position along the direction over `distance` and hands the touches of the first valid sweep
     // to the touch dispatch.
     void SweepAndDispatch(float distance);
     // No touch but the projectile's own collider lies at distance 0 or less.
     [[nodiscard]] bool IsValidSphereCast(int touches) const;
     void DispatchTouch(const Engine::SweepHit& hit);
-    void CollectHandlers(const Engine::GameObject& object);
-    void EndFlight();
 
     std::int32_t _projectileIgnoreLayerMask = -1;
     Engine::RoutineId _projectRoutine = Engine::RoutineHost::kRefused;
@@ -105,13 +114,16 @@ private:
     float _speed = 0.0f;
     Engine::Ray _movementDirection{.Origin = {}, .Direction = {}};
     std::array<Engine::SweepHit, kMaxTouches> _raycastHits{};
-    std::vector<IRiftRescueCollisionHandler*> _projectileCollisionHandlers;
-    // The handlers of the touch being dispatched, kept between touches so a step allocates nothing.
-    std::vector<IRiftRescueCollisionHandler*> m_touchHandlers;
+    std::vector<TouchHandler> _projectileCollisionHandlers;
+    // The handlers of the touch being dispatched; its capacity is kept, so a step allocates nothing once grown.
+    std::vector<TouchHandler> m_touchHandlers;
+    RiftRescueCastTargetingData m_castData;
     RiftRescueShotResultCallback _resultCallback;
     RiftRescueEvent<RiftRescueObject*> m_onDestroyed;
-    bool m_flying = false;
-    double m_startTime = 0.0;
+    bool m_prepared = false;
+    bool m_flying = false;     // from Cast to the flight's one result
+    bool m_keepFlying = false; // the last step's time and depth test
+    double m_startTime = 0.0;  // fixed time at Cast
 };
 
-} // namespace Ruvadi::Activities::RiftRescue
+} // namespace Ruvadi::RiftRescue

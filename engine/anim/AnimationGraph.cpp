@@ -585,7 +585,13 @@ void AnimationGraphCore::Apply(Animator& target, const AnimationStream& stream)
         joint.LocalScale = stream.Joints()[j].LocalScale;
     }
     target.SetRootMotionDelta(stream.DeltaPosition, stream.DeltaRotation);
-    if (target.ApplyRootMotion && !target.IsDestroyed())
+    if (target.OnAnimatorMove && !target.IsDestroyed())
+    {
+        // A copy: the callback may clear or replace itself.
+        const auto onMove = target.OnAnimatorMove;
+        onMove();
+    }
+    else if (target.ApplyRootMotion && !target.IsDestroyed())
     {
         Transform& root = target.Owner().GetTransform();
         root.LocalPosition += root.LocalRotation * stream.DeltaPosition;

@@ -128,6 +128,10 @@ public:
     // What the animation graph reads and writes of the animator (engine/anim/AnimationGraph.h).
     // With it, each evaluation of a graph that drives the animator also moves its object by the root motion.
     bool ApplyRootMotion = false;
+    // The root-motion callback: when set, each evaluation of a graph that drives the animator calls it in place of
+    // moving the object (ApplyRootMotion or not); it reads DeltaPosition and DeltaRotation and moves what it wants.
+    std::function<void()> OnAnimatorMove;
+    // AlwaysAnimate keeps evaluating while no camera sees the object (a device skips that otherwise; recorded here).
     AnimatorCullingMode CullingMode = AnimatorCullingMode::CullUpdateTransforms;
     // Scales the time step of the graphs that drive it.
     float Speed = 1.0f;

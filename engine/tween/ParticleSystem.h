@@ -28,6 +28,9 @@ public:
         // Scales the start speed of every particle emitted from now on; the speed a particle leaves with is
         // StartSpeed × StartSpeedMultiplier.
         float StartSpeedMultiplier = 1.0f;
+        // How fast the system runs against its clock: 2 plays a cycle in half the time, 0 holds it where it is. A
+        // value below 0 or not finite runs as 0.
+        float SimulationSpeed = 1.0f;
 
         [[nodiscard]] float EmissionSpeed() const { return StartSpeed * StartSpeedMultiplier; }
     };

@@ -355,6 +355,31 @@ TEST(AnimationGraph, BlendsRootMotionDeltasByWeightAndMovesTheObjectWhenAsked)
     EXPECT_NEAR(rig.Hero.GetTransform().LocalPosition.z, 0.25f, 1e-5f);
 }
 
+TEST(AnimationGraph, TheRootMotionCallbackTakesOverMovingTheObject)
+{
+    Rig rig;
+    auto walk = std::make_shared<AnimationClip>("Walk", 1.0f);
+    walk->SetRootMotion({0.0f, 0.0f, 2.0f}, 0.0f);
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    graph.CreateOutput("Animation", &rig.Anim).SetSource(graph.CreateClipNode(walk));
+    rig.Anim.ApplyRootMotion = true;
+    Vector3 moved;
+    int calls = 0;
+    rig.Anim.OnAnimatorMove = [&]
+    {
+        ++calls;
+        moved += rig.Anim.DeltaPosition();
+    };
+    graph.Evaluate(0.25f);
+    graph.Evaluate(0.25f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(moved.z, 1.0f, 1e-5f);
+    EXPECT_EQ(rig.Hero.GetTransform().LocalPosition, Vector3::Zero()) << "the callback moves, the animator does not";
+    rig.Anim.OnAnimatorMove = nullptr;
+    graph.Evaluate(0.25f);
+    EXPECT_NEAR(rig.Hero.GetTransform().LocalPosition.z, 0.5f, 1e-5f);
+}
+
 TEST(AnimationGraph, TurningRootMotionAppliedStepByStepEndsWhereTheClipSays)
 {
     Rig rig;

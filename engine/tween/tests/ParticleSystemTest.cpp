@@ -154,5 +154,24 @@ TEST(ParticleSystem, TheStartSpeedMultiplierScalesTheEmissionSpeedWhileItPlays)
     EXPECT_EQ(system.Main.StartSpeed, 2.0f);
 }
 
+TEST(ParticleSystem, TheSimulationSpeedScalesItsClockAndZeroOrBadValuesHoldIt)
+{
+    Stage s;
+    auto& fast = s.Make("fast", Once(1.0, 0.0));
+    fast.Main.SimulationSpeed = 2.0f;
+    auto& held = s.Make("held", Once(1.0, 0.0));
+    held.Main.SimulationSpeed = 0.0f;
+    auto& bad = s.Make("bad", Once(1.0, 0.0));
+    bad.Main.SimulationSpeed = -1.0f;
+    s.Tick(0.0);
+    s.Tick(0.25);
+    EXPECT_DOUBLE_EQ(fast.Time(), 0.5);
+    EXPECT_DOUBLE_EQ(held.Time(), 0.0);
+    EXPECT_DOUBLE_EQ(bad.Time(), 0.0);
+    s.Tick(0.3);
+    EXPECT_FALSE(fast.IsPlaying()) << "one second of cycle in 0.55 s at double speed";
+    EXPECT_TRUE(held.IsPlaying());
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

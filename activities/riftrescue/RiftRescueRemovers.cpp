@@ -1,0 +1,164 @@
+#include "activities/riftrescue/RiftRescueRemovers.h"
+
+#include "activities/riftrescue/IRiftRescueManager.h"
+#include "boot/services/IPoolingManager.h"
+#include "boot/services/PoolObject.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectCloner.h"
+#include "engine/RendererComponent.h"
+#include "engine/Runtime.h"
+#include "engine/tween/ParticleSystem.h"
+
+namespace Ruvadi::RiftRescue
+{
+namespace
+{
+
+bool IsPlaying(const std::weak_ptr<const void>& life, const Engine::ParticleSystem* effect)
+{
+    return !life.expired() && effect != nullptr && !effect->IsDestroyed() && effect->IsPlaying();
+}
+
+} // namespace
+
+Engine::RoutineHost& RoutineHostOf(Engine::GameObject& object)
+{
+    if (auto* host = object.GetComponent<Engine::RoutineHost>())
+        return *host;
+    return object.AddComponent<Engine::RoutineHost>();
+}
+
+void ReturnOrDestroy(Engine::GameObject& object, Boot::Services::PoolObject* poolEntry)
+{
+    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
+    if (poolEntry != nullptr && pools != nullptr)
+        pools->ReturnPooledObject(*poolEntry);
+    else
+        object.GetRuntime().Destroy(object);
+}
+
+void RiftRescueDestroyAfterTime::DoDestroy()
+{
+    if (IsRemoving())
+        return;
+    m_removal = RoutineHostOf(Owner()).StartRoutine(
+        [this, waited = false]() mutable
+        {
+            if (!waited)
+            {
+                waited = true;
+                return Engine::RoutineWait::ForSeconds(_destroyAfterTime);
+            }
+            m_removal = Engine::RoutineHost::kRefused;
+            ReturnOrDestroy(Owner(), _pooledObject);
+            return Engine::RoutineWait::Finish();
+        },
+        [this] { m_removal = Engine::RoutineHost::kRefused; });
+}
+
+std::shared_ptr<Engine::Component> RiftRescueDestroyAfterTime::Clone() const
+{
+    auto copy = std::make_shared<RiftRescueDestroyAfterTime>();
+    copy->_destroyAfterTime = _destroyAfterTime;
+    return copy;
+}
+
+void RiftRescueDestroyAfterVFX::DoDestroy()
+{
+    const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
+    auto* asset = !_particleId.empty() && manager != nullptr ? manager->GetEnvironmentAsset(_particleId) : nullptr;
+    auto* effectTemplate = dynamic_cast<const Engine::GameObject*>(asset);
+    if (effectTemplate == nullptr)
+    {
+        HandleDestroy();
+        return;
+    }
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(GetRuntime(), *effectTemplate, &Owner().GetTransform());
+    const Engine::ParticleSystem* effect =
+        copy.GetComponentInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::No);
+    if (effect == nullptr)
+    {
+        HandleDestroy();
+        return;
+    }
+    RoutineHostOf(Owner()).StartRoutine(
+        [this, effect, life = copy.LifeToken()]
+        {
+            if (IsPlaying(life, effect))
+                return Engine::RoutineWait::Until([effect, life] { return !IsPlaying(life, effect); });
+            HandleDestroy();
+            return Engine::RoutineWait::Finish();
+        });
+}
+
+void RiftRescueDestroyAfterVFX::HandleDestroy()
+{
+    ReturnOrDestroy(Owner(), _poolObject);
+}
+
+std::shared_ptr<Engine::Component> RiftRescueDestroyAfterVFX::Clone() const
+{
+    auto copy = std::make_shared<RiftRescueDestroyAfterVFX>();
+    copy->_particleId = _particleId;
+    return copy;
+}
+
+void RiftRescueObstacleDestroyer::Awake()
+{
+    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
+    if (m_breakEffect != nullptr && pools != nullptr && !pools->ContainsPoolType(*m_breakEffect))
+        pools->CreatePoolType(*m_breakEffect, _vfxPoolSize);
+}
+
+void RiftRescueObstacleDestroyer::Start()
+{
+    m_renderers.clear();
+    for (const auto* renderer : Owner().GetComponentsInChildren<Engine::RendererComponent>(Engine::IncludeInactive::No))
+        m_renderers.push_back(&renderer->Owner());
+}
+
+void RiftRescueObstacleDestroyer::DoDestroy()
+{
+    if (IsRemoving())
+        return;
+    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
+    Boot::Services::PoolObject* effect = nullptr;
+    if (m_breakEffect != nullptr && pools != nullptr)
+        effect = pools->GetPooledObject(m_breakEffect->PoolTypeId(), -1.0f);
+    Engine::ParticleSystem* particles = nullptr;
+    std::weak_ptr<const void> effectLife;
+    if (effect != nullptr)
+    {
+        Engine::GameObject& object = effect->Owner();
+        object.SetActive(true);
+        object.GetTransform().SetPositionAndRotation(Owner().GetTransform().Position(), Engine::Quaternion::Identity());
+        effect->Init();
+        particles = object.GetComponentInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::No);
+        effectLife = object.LifeToken();
+    }
+    // The obstacle's look goes at once; its object stays until the effect is over.
+    for (Engine::GameObject* shown : m_renderers)
+        if (shown != &Owner())
+            shown->SetActive(false);
+    if (particles != nullptr)
+        particles->Play();
+    m_removal = RoutineHostOf(Owner()).StartRoutine(
+        [this, effect, particles, effectLife, waited = false]() mutable
+        {
+            if (!waited && IsPlaying(effectLife, particles))
+            {
+                waited = true;
+                return Engine::RoutineWait::While([particles, effectLife] { return IsPlaying(effectLife, particles); });
+            }
+            auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
+            if (effect != nullptr && !effectLife.expired() && pools != nullptr)
+                pools->ReturnPooledObject(*effect);
+            m_removal = Engine::RoutineHost::kRefused;
+            Owner().SetActive(false);
+            return Engine::RoutineWait::Finish();
+        },
+        [this] { m_removal = Engine::RoutineHost::kRefused; });
+}
+
+} // namespace Ruvadi::RiftRescue

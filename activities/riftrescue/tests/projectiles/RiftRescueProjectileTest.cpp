@@ -1,0 +1,264 @@
+#include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
+#include "engine/Rigidbody.h"
+#include "engine/RoutineHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Ruvadi::RiftRescue::Testing
+{
+namespace
+{
+
+// A handler that writes its name into a shared list at every touch.
+class RecordingHandler final : public Engine::Component, public IRiftRescueCollisionHandler
+{
+public:
+    RecordingHandler(std::string name, int priority, std::vector<std::string>& calls, bool trigger = false)
+        : m_name(std::move(name)), m_priority(priority), m_calls(calls), m_trigger(trigger)
+    {
+    }
+    [[nodiscard]] int Priority() const override { return m_priority; }
+    [[nodiscard]] bool IsTrigger() const override { return m_trigger; }
+    void OnProjectileCollision(const RiftRescueCollisionData& /*data*/) override { m_calls.push_back(m_name); }
+    void OnProjectileTrigger(const RiftRescueCollisionData& /*data*/) override
+    {
+        m_calls.push_back(m_name + " trigger");
+    }
+
+private:
+    std::string m_name;
+    int m_priority;
+    std::vector<std::string>& m_calls;
+    bool m_trigger;
+};
+
+class RiftRescueProjectileTest : public ProjectileTestScene
+{
+};
+
+TEST_F(RiftRescueProjectileTest, AStraightShotAtADestroyingTargetReportsOneHitOnIt)
+{
+    auto& target = Hittable("Monster", {0, 0, 5}, 1.5f, ProjectileReactionType::Destroys, ObjectType::Target);
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    EXPECT_TRUE(projectile.IsFlying());
+    Step(20);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].Projectile, &projectile);
+    EXPECT_EQ(Results[0].HitObject, target.GetComponent<RiftRescueObject>());
+    EXPECT_FALSE(projectile.IsFlying());
+    EXPECT_FALSE(projectile.Owner().GetComponent<Engine::SphereCollider>()->Enabled()) << "its collider goes off";
+    // Contact at 5 - 1.75 = 3.25: the sweep from 3.2 touches, and that step still makes its move.
+    EXPECT_NEAR(projectile.Owner().GetTransform().Position().z, 3.6f, 1e-4f);
+    EXPECT_TRUE(projectile.Owner().GetComponent<RiftRescueDestroyAfterTime>()->IsRemoving());
+    Step(60); // the remover's second of game time
+    ASSERT_EQ(Pools.Returned.size(), 1u);
+    EXPECT_EQ(Pools.Returned[0], projectile.PoolObject());
+    EXPECT_EQ(Results.size(), 1u);
+}
+
+TEST_F(RiftRescueProjectileTest, AReflectingWallMirrorsTheFlightInTheSameStep)
+{
+    auto& wall = Runtime->CreateObject("Wall");
+    wall.GetTransform().LocalPosition = {0, 0, 2};
+    wall.AddComponent<Engine::BoxCollider>().Size = {10, 10, 0.2f};
+    wall.AddComponent<RiftRescueObject>(ProjectileReactionType::Reflects, ObjectType::Obstacle);
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}, 50.0f, -1.0f));
+    Step(4); // the fifth sweep, from 1.6, touches the wall's face at 1.9 - 0.25
+    const Engine::Ray& flight = projectile.MovementDirection();
+    EXPECT_NEAR(flight.Direction.z, -1.0f, 1e-5f) << "mirrored";
+    // Placed at the contact point (1.9) and moved one step along the new direction in that step.
+    EXPECT_NEAR(projectile.Owner().GetTransform().Position().z, 1.9f - 0.4f, 1e-4f);
+    EXPECT_TRUE(projectile.IsFlying());
+    Step(10);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, nullptr) << "back out of the depth band: a miss";
+}
+
+TEST_F(RiftRescueProjectileTest, ATargetWithoutAReactionLetsTheFlightPassWhileTheOtherHandlersRun)
+{
+    std::vector<std::string> calls;
+    auto& ghost = Hittable("Ghost", {0, 0, 2}, 0.5f, ProjectileReactionType::None, ObjectType::Target);
+    ghost.AddComponent<RecordingHandler>("health", 0, calls);
+    auto& projectile = Projectile();
+    projectile._maxTimeAlive = 0.2f;
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    Step(15);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, nullptr) << "passing through a target is no hit";
+    EXPECT_FALSE(calls.empty());
+    EXPECT_GT(projectile.Owner().GetTransform().Position().z, 2.5f);
+}
+
+TEST_F(RiftRescueProjectileTest, LeavingTheDepthBandEndsTheFlightOnTheNextStepAsAMiss)
+{
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}, 1.0f)); // z 0.4 after Cast, 0.8, then 1.2
+    Step(2);
+    EXPECT_TRUE(projectile.IsFlying()) << "the test after the move acts at the following step";
+    EXPECT_TRUE(Results.empty());
+    Step(1);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, nullptr);
+    EXPECT_NEAR(projectile.Owner().GetTransform().Position().z, 1.2f, 1e-4f) << "no move on the ending step";
+    // Without a miss effect in the asset map the miss remover gives the projectile back at once.
+    ASSERT_EQ(Pools.Returned.size(), 1u);
+}
+
+TEST_F(RiftRescueProjectileTest, TheFirstDestroyingTouchOfASweepDecidesAndBothRunTheirHandlers)
+{
+    std::vector<std::string> calls;
+    auto& target = Hittable("Monster", {0, 0, 2.65f}, 0.5f, ProjectileReactionType::Destroys, ObjectType::Target);
+    target.AddComponent<RecordingHandler>("monster", 0, calls);
+    auto& obstacle = Hittable("Rock", {0, 0, 2.45f}, 0.5f, ProjectileReactionType::Destroys, ObjectType::Obstacle);
+    obstacle.AddComponent<RecordingHandler>("rock", 0, calls);
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 1.6f}, {0, 0, 1}));
+    ASSERT_EQ(Results.size(), 1u) << "both touched in the first sweep, inside Cast";
+    EXPECT_EQ(Results[0].HitObject, obstacle.GetComponent<RiftRescueObject>()) << "the nearer touch comes first";
+    EXPECT_EQ(calls, (std::vector<std::string>{"rock", "monster"}));
+    Step(5);
+    EXPECT_EQ(Results.size(), 1u);
+}
+
+TEST_F(RiftRescueProjectileTest, AFlightThatEndsInsideCastTakesNoFurtherStep)
+{
+    Hittable("Monster", {0, 0, 0.8f}, 0.5f, ProjectileReactionType::Destroys, ObjectType::Target);
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_FALSE(projectile.IsFlying());
+    const float endedAt = projectile.Owner().GetTransform().Position().z;
+    EXPECT_EQ(projectile.Owner().GetComponent<Engine::RoutineHost>()->RunningCount(), 1u)
+        << "only the hit remover's wait runs";
+    Step(10);
+    EXPECT_EQ(Results.size(), 1u);
+    EXPECT_FLOAT_EQ(projectile.Owner().GetTransform().Position().z, endedAt);
+}
+
+TEST_F(RiftRescueProjectileTest, CastDuringAFlightWarnsAndLeavesTheFlightAsItWas)
+{
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    int second = 0;
+    projectile.Cast(Aim({5, 0, 0}, {1, 0, 0}), [&](const RiftRescueShotResult&) { ++second; });
+    EXPECT_EQ(LinesContaining("Can only project a projectile once."), 1);
+    EXPECT_NEAR(projectile.MovementDirection().Direction.z, 1.0f, 1e-6f);
+    Step(120);
+    EXPECT_EQ(Results.size(), 1u);
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(RiftRescueProjectileTest, HandlersOfOneTouchRunByAscendingPriority)
+{
+    std::vector<std::string> calls;
+    auto& target = Hittable("Monster", {0, 0, 2}, 0.5f, ProjectileReactionType::None, ObjectType::Target);
+    target.AddComponent<RecordingHandler>("late", 100, calls);
+    target.AddComponent<RecordingHandler>("trigger", 0, calls, true);
+    auto& child = Runtime->CreateObject("Part");
+    child.GetTransform().SetParent(&target.GetTransform());
+    child.AddComponent<RecordingHandler>("part", 0, calls);
+    auto& projectile = Projectile();
+    projectile.Owner().AddComponent<RecordingHandler>("first", -1, calls);
+    projectile._maxTimeAlive = 0.0f;
+    Cast(projectile, Aim({0, 0, 1.0f}, {0, 0, 1}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "trigger trigger", "part", "late"}));
+}
+
+struct OverlapCase
+{
+    const char* Name;
+    float TargetRadius;
+    float TargetZ;
+    float Speed;
+    bool Hit;
+};
+
+class RiftRescueProjectileOverlap : public ProjectileTestScene, public testing::WithParamInterface<OverlapCase>
+{
+};
+
+TEST_P(RiftRescueProjectileOverlap, ASweepStartingInOverlapBacksOffAtMostFourTimes)
+{
+    const OverlapCase& c = GetParam();
+    auto& target =
+        Hittable("Monster", {0, 0, c.TargetZ}, c.TargetRadius, ProjectileReactionType::Destroys, ObjectType::Target);
+    auto& projectile = Projectile();
+    projectile.SetSpeed(c.Speed);
+    projectile._maxTimeAlive = 0.0f; // the first step, inside Cast, decides
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    Step(3);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, c.Hit ? target.GetComponent<RiftRescueObject>() : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RiftRescueProjectileOverlap,
+    testing::Values(
+        // 1.1 from a target of 1: overlapping the sphere of 0.25; one radius back it starts clear and touches.
+        OverlapCase{"ClearAfterOneBackOff", 1.0f, 1.1f, 20.0f, true},
+        // Deep inside a big target: five sweeps in overlap, then the step has no touch.
+        OverlapCase{"StillInsideAfterFourBackOffs", 20.0f, 0.0f, 20.0f, false},
+        // Overlapping ahead with a step (0.1) shorter than the radius: the sweep from one radius back touches
+        // nothing, which ends the step.
+        OverlapCase{"RepeatTouchesNothing", 0.5f, 0.7f, 5.0f, false}),
+    [](const testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(RiftRescueProjectileTest, APoolLifetimeOnTheProjectileIsLoggedAndIgnored)
+{
+    auto& projectile = Projectile();
+    auto* pool = projectile.Owner().GetComponent<Boot::Services::PoolObject>();
+    pool->SetLifetime(1.5f);
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    EXPECT_EQ(LinesContaining("has a pool lifetime of 1.5"), 1);
+    EXPECT_FLOAT_EQ(pool->Lifetime(), 0.0f);
+}
+
+TEST_F(RiftRescueProjectileTest, TheProjectileFliesOnItsOwnLayerAndItsSweepsLeaveThatLayerOut)
+{
+    auto& other = Projectile("Other");
+    auto& projectile = Projectile();
+    other.Owner().GetTransform().LocalPosition = {0, 0, 1};
+    EXPECT_EQ(Engine::LayerMask::LayerToName(*Runtime, projectile.Owner().Layer()), "RiftRescueProjectiles");
+    projectile._maxTimeAlive = 0.1f;
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    Step(10);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, nullptr);
+}
+
+TEST_F(RiftRescueProjectileTest, AProjectileSwitchedOffInFlightReportsAMissOnce)
+{
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    projectile.Owner().SetActive(false);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, nullptr);
+    projectile.Owner().SetActive(true);
+    Step(5);
+    EXPECT_EQ(Results.size(), 1u);
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    EXPECT_TRUE(projectile.IsFlying()) << "a new flight is accepted once the last one ended";
+}
+
+TEST_F(RiftRescueProjectileTest, AnObstacleWithAPhysicsHandlerStopsItsMoverIsPushedAndBreaks)
+{
+    auto& rock = Hittable("Rock", {0, 0, 2}, 0.5f, ProjectileReactionType::None, ObjectType::Obstacle);
+    auto& body = rock.AddComponent<Engine::Rigidbody>();
+    body.UseGravity = false;
+    rock.AddComponent<RiftRescuePhysicsObstacleCollisionHandler>();
+    auto& destroyer = rock.AddComponent<RiftRescueDestroyAfterTime>();
+    auto& projectile = Projectile();
+    projectile._maxTimeAlive = 0.06f;
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    Step(3);
+    EXPECT_GT(body.Velocity().z, 0.0f) << "pushed along the flight";
+    EXPECT_TRUE(destroyer.IsRemoving());
+}
+
+} // namespace
+} // namespace Ruvadi::RiftRescue::Testing
