@@ -5,14 +5,12 @@
 #include "activities/api/RiftRescueMapTransitionData.h"
 #include "activities/riftrescue/RiftRescueConstants.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
-#include "activities/riftrescue/RiftRescueInputPanel.h"
 #include "activities/riftrescue/RiftRescueRunner.h"
-#include "activities/riftrescue/RiftRescueScene.h"
 #include "boot/content/IAssetList.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
+#include "cinematics/CinematicHelper.h"
 #include "cinematics/CinematicInterruption.h"
-#include "cinematics/THCinematicScriptData.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/ICinematic.h"
 #include "combat/presentation/encounters/EncounterHelper.h"
@@ -20,7 +18,6 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "protocol/heroes/RiftRescueGameplay.msg.h"
@@ -50,9 +47,9 @@ ShotTier MakeDefaultShot()
     shot.Address = std::string(RiftRescueConstants::DefaultShotAddress);
     shot.ChargeCost = 0;
     shot.PoolSize = RiftRescueConstants::DefaultPoolSize;
-    shot.Emitter.VollyCount = 1;
-    shot.Emitter.Speed = 12.0f;
-    shot.Emitter.MutableStraightEmitter();
+    shot.Emitter.Mutable().VollyCount = 1;
+    shot.Emitter.Mutable().Speed = 12.0f;
+    shot.Emitter.Mutable().MutableStraightEmitter();
     return shot;
 }
 
@@ -107,11 +104,6 @@ const Activities::RiftRescueInitValues* RiftRescueManager::GetInitValues() const
 const RiftRescueGameplayValues* RiftRescueManager::GetGameplayValues() const
 {
     return _gameplayValues.get();
-}
-
-RiftRescueScene* RiftRescueManager::GetActiveRiftRescueScene() const
-{
-    return _riftRescueScene != nullptr && !_riftRescueScene->IsDestroyed() ? _riftRescueScene : nullptr;
 }
 
 Boot::Content::IAssetList* RiftRescueManager::AssetList() const
@@ -192,8 +184,8 @@ Core::RepeatCall RiftRescueManager::Startup(float /*deltaTime*/)
         [this](const Map::EvtEncounterMapTransitionPreloadEvent& evt)
         {
             const auto* data = dynamic_cast<const Activities::RiftRescueMapTransitionData*>(evt.TransitionData.get());
-            if (data == nullptr || data->TargetEncounterType() !=
-                                       Protos::Gmt::EncounterProto::TypeOneofCase::RefRrRiftRescue)
+            if (data == nullptr ||
+                data->TargetEncounterType() != Protos::Gmt::EncounterProto::TypeOneofCase::RefRrRiftRescue)
                 return;
             const auto* values = GetInitValues();
             if (values == nullptr)
@@ -314,8 +306,8 @@ void RiftRescueManager::StartRun(const Activities::RiftRescueInitValues& values)
     Core::StaticCh<Activities::EvtRiftRescueExecuteLoading>::Send(
         {.InitValues = stored != nullptr ? *stored : values,
          .Consumables = {},
-         .RunWhenLoadingIsDone =
-             values.EncounterSource.SourceTypeCase() == Protos::Common::EncounterSource::SourceTypeOneofCase::Campaign});
+         .RunWhenLoadingIsDone = values.EncounterSource.SourceTypeCase() ==
+                                 Protos::Common::EncounterSource::SourceTypeOneofCase::Campaign});
 }
 
 void RiftRescueManager::RebuildShotList()
@@ -374,13 +366,15 @@ void RiftRescueManager::TriggerAction(const TriggerProto& triggerProto)
     for (const auto& entry : values->Template->TriggerData)
     {
         const auto& awaited = entry.RiftRescueTrigger;
-        if (awaited.RrTriggerType != fired.RrTriggerType || awaited.RrSourceType != fired.RrSourceType)
+        if (awaited->RrTriggerType != fired.RrTriggerType || awaited->RrSourceType != fired.RrSourceType)
             continue;
+        // A cutscene is an object with its cinematic component; a talking-head script is a data asset.
         Cinematics::ICinematic* cinematic = nullptr;
-        if (auto* object = list->GetAsset<Engine::GameObject>(std::string_view(entry.U3DRefCinematic)))
+        Engine::Object* asset = list->GetObject(std::string_view(entry.U3DRefCinematic));
+        if (auto* object = dynamic_cast<Engine::GameObject*>(asset))
             cinematic = object->GetComponent<Cinematics::ICinematic>();
-        else
-            cinematic = list->GetAsset<Cinematics::THCinematicScriptData>(std::string_view(entry.U3DRefCinematic));
+        else if (auto* script = dynamic_cast<Cinematics::ICinematicAsset*>(asset))
+            cinematic = &script->AsCinematic();
         if (cinematic == nullptr)
         {
             Log().Warning("Rift rescue cinematic {0} is not loaded; nothing queued", entry.U3DRefCinematic);
@@ -389,28 +383,6 @@ void RiftRescueManager::TriggerAction(const TriggerProto& triggerProto)
         interruptions->AddInterruption(std::make_shared<Cinematics::CinematicInterruption>(
             *cinematic, nullptr, Core::Geometry::Xform{}, entry.Priority, std::nullopt, std::nullopt));
     }
-}
-
-void RiftRescueManager::SetShotsAvailable(bool available) const
-{
-    auto* scene = GetActiveRiftRescueScene();
-    if (scene == nullptr)
-        return;
-    if (auto* input = scene->InputPanel())
-        input->SetShotAvailable(available);
-}
-
-void RiftRescueManager::SetVisualsShown(bool shown) const
-{
-    auto* scene = GetActiveRiftRescueScene();
-    if (scene == nullptr)
-        return;
-    SetShotsAvailable(shown);
-    if (auto* canvas = scene->UICanvas())
-        canvas->SetActive(shown);
-    if (auto* camera = scene->Camera())
-        camera->SetEnabled(shown);
-    scene->EnableMovement(shown);
 }
 
 } // namespace Ruvadi::RiftRescue

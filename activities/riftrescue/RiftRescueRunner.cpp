@@ -4,6 +4,7 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueConstants.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
+#include "activities/riftrescue/RiftRescueRoadObserver.h"
 #include "activities/riftrescue/RiftRescueRunnerStates.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -15,6 +16,7 @@
 #include "map/api/EncounterTransitionEvents.h"
 #include "platform/network/IGameRpc.h"
 #include "protocol/heroes/RiftRescueConfigValues.msg.h"
+#include "protocol/runtime/EnumNames.h"
 #include "state/api/IGmtManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -47,6 +49,12 @@ RiftRescueRunner::RiftRescueRunner(const Core::LogGroup& log)
     _stateMachine.AddState(std::make_unique<GiveRewardsState>(*this));
     _stateMachine.AddState(std::make_unique<ExitWithoutRewardsState>(*this));
     _stateMachine.AddState(std::make_unique<CancelledState>(*this));
+    m_roadStates = _stateMachine.OnStateEntered.Subscribe(
+        [](RunnerState state)
+        {
+            if (auto* road = RiftRescueRoad::Observer())
+                road->OnRunnerState(state);
+        });
     _encounterMapTransitionFinish = Core::StaticCh<Map::EvtEncounterFinishMapTransition>::Subscribe(
         [this](const Map::EvtEncounterFinishMapTransition& evt)
         {
@@ -83,10 +91,9 @@ bool RiftRescueRunner::Initialize(const Activities::RiftRescueInitValues& riftRe
     // The configuration is looked up before anything of the run is stored or started: without it no run starts and
     // the map is told the rift rescue is off, instead of a runner left half set up.
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // none: no configuration, no run
-    const auto config =
-        gmt != nullptr ? gmt->Find<Gmt::RiftRescueConfigValuesProto>(RIFT_RESCUE_CONFIG_KEY)
-                       : Core::Result<const Gmt::RiftRescueConfigValuesProto*>(
-                             static_cast<const Gmt::RiftRescueConfigValuesProto*>(nullptr));
+    const auto config = gmt != nullptr ? gmt->Find<Gmt::RiftRescueConfigValuesProto>(RIFT_RESCUE_CONFIG_KEY)
+                                       : Core::Result<const Gmt::RiftRescueConfigValuesProto*>(
+                                             static_cast<const Gmt::RiftRescueConfigValuesProto*>(nullptr));
     if (!config || *config == nullptr)
     {
         _log->Error("No RiftRescueConfigValuesProto entry named '{0}' found; rift rescue {1} does not start",
@@ -99,6 +106,8 @@ bool RiftRescueRunner::Initialize(const Activities::RiftRescueInitValues& riftRe
     StartUpdate();
     RiftRescueInitValue = riftRescueInitValues;
     SetConfig(**config);
+    if (auto* road = RiftRescueRoad::Observer())
+        road->OnRiftRescueStarted(*RiftRescueInitValue);
     _stateMachine.SetState(RunnerState::Initialize);
     return true;
 }
@@ -310,8 +319,8 @@ bool RiftRescueRunner::PushRiftRescueScreen()
             if (guard())
                 OnScenesLoaded();
         });
-    ui->Push(std::make_shared<UI::Framework::UIScreenData>(std::string(kScreenId), UI::Framework::UIScreenData::ContextMap{},
-                                                           true, std::move(scenes), false, ""));
+    ui->Push(std::make_shared<UI::Framework::UIScreenData>(
+        std::string(kScreenId), UI::Framework::UIScreenData::ContextMap{}, true, std::move(scenes), false, ""));
     return true;
 }
 
@@ -346,39 +355,49 @@ void RiftRescueRunner::ResolveRiftRescueRpc(std::function<void(const ResolveRepl
         request.ConsumablesToSpend.push_back(std::move(spend));
     }
 
+    const std::string id = request.RefRrRiftRescueDataId;
+    const auto failed = [id, onError](std::string_view message)
+    {
+        if (auto* road = RiftRescueRoad::Observer())
+            road->OnResolveFailed(id, message);
+        onError();
+    };
     auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none: reported as a failed request
     if (rpc == nullptr)
     {
         _log->Error("Rift rescue resolve not sent: no game RPC client");
-        onError();
+        failed("no game RPC client");
         return;
     }
     const auto guard = RunGuard();
     const auto sent = rpc->Send<ResolveReply>(
         request,
-        [this, guard, onSuccess, onError](const ResolveReply& reply)
+        [this, guard, id, result = request.EncounterResult, onSuccess, failed](const ResolveReply& reply)
         {
             if (!guard())
                 return;
             if (reply.ErrorStatus != Protos::StatusCode::SUCCESS)
             {
                 _log->Error("ResolveRiftRescueResponseProto return with non-success error status");
-                onError();
+                failed(Protocol::EnumNameOrNumber(reply.ErrorStatus));
                 return;
             }
+            if (auto* road = RiftRescueRoad::Observer())
+                road->OnResolved(id, result, Protocol::EnumNameOrNumber(reply.ErrorStatus),
+                                 Protocol::EnumNameOrNumber(reply.SuccessLevel), reply.Rewards.size());
             onSuccess(reply);
         },
-        [this, guard, onError](const Network::RpcException& error)
+        [this, guard, failed](const Network::RpcException& error)
         {
             if (!guard())
                 return;
             _log->Error("{0}", error.what());
-            onError();
+            failed(error.what());
         });
     if (!sent)
     {
         _log->Error("{0}", sent.Error().Message);
-        onError();
+        failed(sent.Error().Message);
     }
 }
 

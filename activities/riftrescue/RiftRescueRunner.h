@@ -116,6 +116,7 @@ private:
     const Core::LogGroup* _log;
     Core::StateMachine<RunnerState> _stateMachine;
     Core::ChList _encounterMapTransitionFinish;
+    Core::StateChangedEvent<RunnerState>::Subscription m_roadStates;
     bool m_updating = false;
     bool m_resultAnnounced = false;
     // The run's number, shared with the callbacks of the run: a stale or orphaned callback sees another value.

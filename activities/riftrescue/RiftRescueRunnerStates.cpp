@@ -182,9 +182,9 @@ void RunningState::OnGameplayComplete(std::int32_t resultScore)
     auto& rift = trigger.MutableRiftRescueTrigger();
     rift.RrTriggerType =
         resultScore < 1 ? TriggerType::TRIGGER_RIFT_RESCUE_FAILURE : TriggerType::TRIGGER_RIFT_RESCUE_SUCCESS;
-    rift.RrSourceType =
-        State::Rules::TriggerHelpers::GetTriggerSourceType(values != nullptr ? &values->EncounterSource : nullptr);
-    if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get()) // none: no cinematic follows
+    rift.RrSourceType = Ruvadi::State::Rules::TriggerHelpers::GetTriggerSourceType(
+        values != nullptr ? &values->EncounterSource : nullptr);
+    if (auto* triggers = Core::Singleton<Ruvadi::State::Rules::ITriggerManager>::Get()) // none: no cinematic follows
         triggers->ActivateTrigger(trigger);
 }
 
