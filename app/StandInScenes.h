@@ -2,7 +2,8 @@
 // The game's scenes and popup templates that no subsystem builds yet, so that the UI manager has something to show.
 // The scenes "Map", "Store", "Vault" (its whole screen, Economy::Vault::VaultScreenView), "Roster", the two screens
 // without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
-// screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals": each a root object with a default scene
+// screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
+// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"): each a root object with a default scene
 // root (authored inactive, as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the
 // screen's own colour and name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as
 // "scene_NAME" for the scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar
@@ -15,6 +16,7 @@
 // "prefab_prompt" (UI::Screens::PopupTemplates), and the settings screen's scene "Settings"
 // (UI::Screens::SettingsView). Registered by a boot method before the engine loads its first scene. Main thread only.
 
+#include "activities/riftrescue/ui/RiftRescueView.h"
 #include "app/CombatCharacterSelectView.h"
 #include "app/CombatVisualsView.h"
 #include "app/KeyPanelView.h"
@@ -50,7 +52,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 9> kScenes = {{
+    static constexpr std::array<SceneRow, 10> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
@@ -60,6 +62,8 @@ public:
         {"CombatCharacterSelect", CombatCharacterSelectView::kDocument, &CombatCharacterSelectView::Build},
         {"CombatVisuals", CombatVisualsView::kDocument, &CombatVisualsView::Build},
         {"CharacterInfo", "ui/scenes/CharacterInfo.layout", &Avatar::UI::CharacterInfoView::Build},
+        {RiftRescue::UI::RiftRescueView::kSceneName, RiftRescue::UI::RiftRescueView::kDocument,
+         &RiftRescue::UI::RiftRescueView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

@@ -1,6 +1,7 @@
 #include "engine/AnimationCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Ruvadi::Engine
 {
@@ -32,7 +33,18 @@ float AnimationCurve::Evaluate(float time) const
 {
     if (m_keys.empty())
         return 0.0f;
-    if (time <= m_keys.front().Time)
+    const float first = m_keys.front().Time;
+    const float length = m_keys.back().Time - first;
+    if (time > m_keys.back().Time && PostWrapMode != CurveWrapMode::Clamp && length > 0.0f && std::isfinite(time))
+    {
+        const float cycles = (time - first) / length;
+        const float whole = std::floor(cycles);
+        float within = (cycles - whole) * length;
+        if (PostWrapMode == CurveWrapMode::PingPong && std::fmod(whole, 2.0f) != 0.0f)
+            within = length - within;
+        time = first + within;
+    }
+    if (time <= first)
         return m_keys.front().Value;
     if (time >= m_keys.back().Time)
         return m_keys.back().Value;

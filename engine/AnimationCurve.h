@@ -15,6 +15,15 @@ struct Keyframe
     float OutTangent = 0.0f;
 };
 
+// What a curve does after its last key: holds the last value (Clamp), starts again from the first key (Loop), or
+// runs back and forth between its first and last keys (PingPong).
+enum class CurveWrapMode
+{
+    Clamp,
+    Loop,
+    PingPong,
+};
+
 class AnimationCurve
 {
 public:
@@ -28,8 +37,10 @@ public:
     // between 0 and 1 is the smoothstep 3t² − 2t³.
     [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
-    // 0 for a curve without keys.
+    // 0 for a curve without keys. Past the last key as PostWrapMode says (a curve of one key, or keys at one time,
+    // holds).
     [[nodiscard]] float Evaluate(float time) const;
+    CurveWrapMode PostWrapMode = CurveWrapMode::Clamp;
     [[nodiscard]] const std::vector<Keyframe>& Keys() const { return m_keys; }
 
 private:

@@ -53,12 +53,15 @@ std::optional<float> RayToSphere(const Ray& ray, Vector3 centre, float radius)
     return -b - std::sqrt(discriminant);
 }
 
-// A sphere's world centre and radius as raycasts and sweeps see it.
-struct WorldSphere
+// A collider's centre in world space for sweeps, without building the object's matrix (sweeps run for every
+// collider of the scene every physics step): the object's position, offset by the scaled, turned centre.
+Vector3 SweptCentre(const Transform& transform, Vector3 centre, Vector3 scale, std::optional<Quaternion> rotation = {})
 {
-    Vector3 Centre;
-    float Radius = 0.0f;
-};
+    if (centre.x == 0.0f && centre.y == 0.0f && centre.z == 0.0f)
+        return transform.Position();
+    const Vector3 scaled{centre.x * scale.x, centre.y * scale.y, centre.z * scale.z};
+    return transform.Position() + (rotation ? *rotation : transform.Rotation()) * scaled;
+}
 
 // The entry distance of a unit ray into a sphere it starts outside of, or none.
 std::optional<float> EntryIntoSphere(Vector3 origin, Vector3 direction, Vector3 centre, float radius)
@@ -303,7 +306,7 @@ std::optional<Collider::SweepContact> SphereCollider::SphereSweep(const Ray& ray
     const float own = std::fabs(Radius) * largest;
     if (!std::isfinite(own))
         return std::nullopt;
-    const Vector3 centre = transform.LocalToWorldMatrix().MultiplyPoint(Center);
+    const Vector3 centre = SweptCentre(transform, Center, scale);
     const Vector3 fromCentre = ray.Origin - centre;
     const float apart = fromCentre.Magnitude();
     if (apart <= own + radius)
@@ -331,7 +334,12 @@ std::optional<Collider::SweepContact> BoxCollider::SphereSweep(const Ray& ray, f
         return std::nullopt;
     const Quaternion rotation = transform.Rotation();
     const Quaternion inverse = rotation.Inverse();
-    const Vector3 centre = transform.LocalToWorldMatrix().MultiplyPoint(Center);
+    const Vector3 centre = SweptCentre(transform, Center, scale, rotation);
+    // Far from the swept segment even as the box's bounding sphere: no touch, without the exact test.
+    const float reach = half.Magnitude() + radius;
+    const float along = std::clamp(Vector3::Dot(centre - ray.Origin, ray.Direction), 0.0f, maxDistance);
+    if ((centre - (ray.Origin + ray.Direction * along)).SqrMagnitude() > reach * reach)
+        return std::nullopt;
     const Vector3 o = inverse * (ray.Origin - centre);
     const Vector3 d = inverse * ray.Direction;
     const Vector3 nearest{std::clamp(o.x, -half.x, half.x), std::clamp(o.y, -half.y, half.y),
@@ -349,6 +357,44 @@ std::optional<Collider::SweepContact> BoxCollider::SphereSweep(const Ray& ray, f
     contact->Point = rotation * contact->Point + centre;
     contact->Normal = (rotation * contact->Normal).Normalized();
     return contact;
+}
+
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+
+std::shared_ptr<Component> SphereCollider::Clone() const
+{
+    auto copy = std::make_shared<SphereCollider>();
+    copy->Center = Center;
+    copy->Radius = Radius;
+    return copy;
+}
+
+std::shared_ptr<Component> BoxCollider::Clone() const
+{
+    auto copy = std::make_shared<BoxCollider>();
+    copy->Center = Center;
+    copy->Size = Size;
+    return copy;
+}
+
+std::shared_ptr<Component> CapsuleCollider::Clone() const
+{
+    auto copy = std::make_shared<CapsuleCollider>();
+    copy->Center = Center;
+    copy->Radius = Radius;
+    copy->Height = Height;
+    copy->Direction = Direction;
+    return copy;
+}
+
+std::shared_ptr<Component> PlaneCollider::Clone() const
+{
+    auto copy = std::make_shared<PlaneCollider>();
+    copy->Size = Size;
+    return copy;
 }
 
 } // namespace Ruvadi::Engine

@@ -14,6 +14,7 @@
 #include "engine/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace Ruvadi::Engine
@@ -62,6 +63,10 @@ public:
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
     [[nodiscard]] std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
                                                           float maxDistance) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 class BoxCollider final : public Collider
@@ -73,6 +78,10 @@ public:
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
     [[nodiscard]] std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
                                                           float maxDistance) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 // A cylinder of Height end to end along one of the object's axes (Direction: 0 x, 1 y, 2 z), capped by half
@@ -87,6 +96,10 @@ public:
     int Direction = 1;
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 // A flat rectangle through the object's centre, facing its up axis, Size across on its x and z axes (a ground
@@ -97,6 +110,10 @@ public:
     Vector2 Size{10.0f, 10.0f};
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+
+protected:
+    // A copy for a copied object: the same shape.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
 
 } // namespace Ruvadi::Engine

@@ -167,7 +167,7 @@ bool RoutineHost::ResumeIfDue(RoutineId id, Place place)
             due = later && ask(false);
             break;
         case RoutineWait::Kind::Operation:
-            due = later && running.Wait.Operation.IsDone();
+            due = later && (!running.Wait.Operation || running.Wait.Operation->IsDone());
             break;
         case RoutineWait::Kind::Routine:
         {

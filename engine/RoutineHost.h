@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -85,7 +86,8 @@ struct RoutineWait
     Kind Wait = Kind::Done;
     double Seconds = 0;
     std::function<bool()> Condition;
-    AsyncOperation Operation;
+    // Set for a wait for an operation only: a handle made by default would allocate a state for every wait.
+    std::optional<AsyncOperation> Operation;
     std::weak_ptr<const RoutineHost> OtherHost;
     RoutineId OtherId = 0;
 };

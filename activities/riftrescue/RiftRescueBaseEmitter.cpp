@@ -40,6 +40,9 @@ RiftRescueBaseEmitter::RiftRescueBaseEmitter(RiftRescueProjectileEmitterData dat
     : _data(std::move(data)), m_host(std::move(host)), m_projectileTemplate(Engine::MakeWeakRef(&projectileTemplate)),
       m_poolTemplate(projectileTemplate.PoolObject())
 {
+    // A template that never flew has not looked up its pool entry yet.
+    if (m_poolTemplate == nullptr)
+        m_poolTemplate = projectileTemplate.Owner().GetComponent<Boot::Services::PoolObject>();
     m_onShotResult = [this](const RiftRescueShotResult& result)
     {
         OnShotResult(result);
@@ -69,8 +72,12 @@ void RiftRescueBaseEmitter::Dispose()
         return;
     m_disposed = true;
     StopShot();
-    // Projectiles still flying report to nobody: the list forgets them, the pool takes them back when they land.
+    // Flights still out end now, as misses that nobody hears: none may call back into an emitter that is gone.
+    const auto flying = std::move(_activeProjectiles);
     _activeProjectiles.clear();
+    for (const auto& projectile : flying)
+        if (RiftRescueProjectile* live = projectile.Get(); live != nullptr && live->IsFlying())
+            live->DoDestroy(nullptr);
     if (m_host.Pools != nullptr && m_poolTemplate != nullptr && m_projectileTemplate.IsAlive())
         m_host.Pools->DeletePoolType(*m_poolTemplate);
 }
@@ -121,6 +128,8 @@ Engine::RoutineWait RiftRescueBaseEmitter::ShootStep()
             m_timer += routines->GetRuntime().DeltaTime();
         return Engine::RoutineWait::NextFrame();
     }
+    // A projectile destroyed in flight never reports: it counts as reported (a miss).
+    std::erase_if(_activeProjectiles, [](const auto& tracked) { return tracked.Get() == nullptr; });
     if (!_activeProjectiles.empty())
         return Engine::RoutineWait::NextFrame();
     _shootRoutine = 0;
@@ -158,14 +167,17 @@ bool RiftRescueBaseEmitter::Launch(const RiftRescueCastTargetingData& ray)
     if (projectile == nullptr)
         return false;
     // Tracked before the flight starts: a flight can end on its first physics step, inside Cast.
-    _activeProjectiles.push_back(projectile);
+    _activeProjectiles.push_back(Engine::MakeWeakRef(projectile));
     projectile->Cast(ray, m_onShotResult);
     return true;
 }
 
 void RiftRescueBaseEmitter::OnShotResult(const RiftRescueShotResult& result)
 {
-    const auto found = std::find(_activeProjectiles.begin(), _activeProjectiles.end(), result.Projectile);
+    if (m_disposed)
+        return;
+    const auto found = std::find_if(_activeProjectiles.begin(), _activeProjectiles.end(),
+                                    [&result](const auto& tracked) { return tracked.Get() == result.Projectile; });
     if (found == _activeProjectiles.end())
         return; // not of this shot (or reported twice): counted once
     _activeProjectiles.erase(found);

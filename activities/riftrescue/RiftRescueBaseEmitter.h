@@ -37,7 +37,8 @@ public:
     ~RiftRescueBaseEmitter() override;
 
     [[nodiscard]] const RiftRescueProjectileEmitterData& EmitterData() const override { return _data; }
-    [[nodiscard]] bool HasActiveVolley() const override { return !_activeProjectiles.empty(); }
+    // From Shoot until the volley-complete event: volleys left to fire or projectiles not yet reported.
+    [[nodiscard]] bool HasActiveVolley() const override { return _shootRoutine != 0 || !_activeProjectiles.empty(); }
     [[nodiscard]] VolleyCompleteEvent& OnVolleyComplete() override { return m_onVolleyComplete; }
     // Fires the shot; its first volley leaves before this returns.
     void Shoot(const RiftRescueCastTargetingData& castData) override;
@@ -66,7 +67,7 @@ private:
     Engine::RoutineId _shootRoutine = 0;
     Host m_host;
     VolleyCompleteEvent m_onVolleyComplete;
-    std::vector<RiftRescueProjectile*> _activeProjectiles;
+    std::vector<Engine::WeakRef<RiftRescueProjectile>> _activeProjectiles; // launched, not yet reported
     std::vector<RiftRescueObject*> _hitObjectCache;
     Engine::WeakRef<RiftRescueProjectile> m_projectileTemplate;
     Boot::Services::PoolObject* m_poolTemplate = nullptr; // the template's pool object, which keys the pool

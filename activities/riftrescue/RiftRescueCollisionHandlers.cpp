@@ -35,7 +35,15 @@ template <typename T> T* FirstOf(const Engine::GameObject& object)
 
 RiftRescueObject* RiftRescueObject::FindOn(const Engine::GameObject& object)
 {
-    return object.GetComponentInChildren<RiftRescueObject>(Engine::IncludeInactive::No);
+    // Depth first as the engine's lookup below an object, walked here without a list: every touch asks.
+    if (!object.ActiveInHierarchy())
+        return nullptr;
+    if (auto* found = object.GetComponent<RiftRescueObject>())
+        return found;
+    for (const Engine::Transform* child : object.GetTransform().Children())
+        if (auto* found = FindOn(child->Owner()))
+            return found;
+    return nullptr;
 }
 
 std::shared_ptr<Engine::Component> RiftRescueObject::Clone() const

@@ -51,6 +51,9 @@ void RiftRescueDestroyAfterTime::DoDestroy()
                 return Engine::RoutineWait::ForSeconds(_destroyAfterTime);
             }
             m_removal = Engine::RoutineHost::kRefused;
+            // A pooled copy made by cloning carries no link to its own pool entry: it is the object's.
+            if (_pooledObject == nullptr)
+                _pooledObject = Owner().GetComponent<Boot::Services::PoolObject>();
             ReturnOrDestroy(Owner(), _pooledObject);
             return Engine::RoutineWait::Finish();
         },
@@ -94,6 +97,8 @@ void RiftRescueDestroyAfterVFX::DoDestroy()
 
 void RiftRescueDestroyAfterVFX::HandleDestroy()
 {
+    if (_poolObject == nullptr)
+        _poolObject = Owner().GetComponent<Boot::Services::PoolObject>();
     ReturnOrDestroy(Owner(), _poolObject);
 }
 

@@ -8,7 +8,9 @@
 //   - RiftRescueObstacleDestroyer: an obstacle's break: a pooled effect (a pool of 5 per template, made when the
 //     destroyer is created) at the obstacle, the obstacle's look hidden, and once the effect stops the effect goes
 //     back to its pool and the obstacle's object is switched off; one removal at a time.
-// Their routines run on a routine host on the same object (added when missing). Main thread only.
+// A remover without its pool entry set uses the object's own PoolObject when it has one (a pooled copy made by
+// cloning its template carries no link to it); only an object without one is destroyed. Their routines run on a
+// routine host on the same object (added when missing). Main thread only.
 
 #include "activities/riftrescue/IRiftRescueObjectDestroyer.h"
 #include "engine/Component.h"
@@ -38,7 +40,7 @@ public:
     void DoDestroy() override;
     [[nodiscard]] bool IsRemoving() const { return m_removal != Engine::RoutineHost::kRefused; }
 
-    // Authored: the object's own pool entry when it is pooled (else it is destroyed), and the delay.
+    // Authored: the object's own pool entry (found on the object when not set), and the delay.
     Boot::Services::PoolObject* _pooledObject = nullptr;
     float _destroyAfterTime = kDefaultDestroyAfterTime;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Ruvadi::Engine
 {
 namespace
@@ -16,6 +18,33 @@ TEST(AnimationCurve, InterpolatesALineAndHoldsItsEnds)
     EXPECT_FLOAT_EQ(line.Evaluate(9.0f), 5.0f);
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(1.0f), 0.0f);
     EXPECT_FLOAT_EQ(AnimationCurve::Constant(0.0f, 1.0f, 4.0f).Evaluate(0.3f), 4.0f);
+}
+
+struct WrapCase
+{
+    CurveWrapMode Mode;
+    float Time;
+    float Value;
+};
+
+TEST(AnimationCurve, WrapsPastItsLastKeyAsItsPostWrapModeSays)
+{
+    // 0 to 1 over [1, 3].
+    const std::vector<WrapCase> cases{
+        {CurveWrapMode::Clamp, 4.0f, 1.0f},     {CurveWrapMode::Loop, 4.0f, 0.5f},
+        {CurveWrapMode::Loop, 5.0f, 0.0f},      {CurveWrapMode::PingPong, 4.0f, 0.5f},
+        {CurveWrapMode::PingPong, 4.5f, 0.25f}, {CurveWrapMode::PingPong, 6.0f, 0.5f},
+        {CurveWrapMode::Loop, 0.0f, 0.0f},      {CurveWrapMode::Loop, 2.0f, 0.5f},
+    };
+    for (const WrapCase& c : cases)
+    {
+        AnimationCurve curve = AnimationCurve::Linear(1.0f, 0.0f, 3.0f, 1.0f);
+        curve.PostWrapMode = c.Mode;
+        EXPECT_NEAR(curve.Evaluate(c.Time), c.Value, 1e-5f) << static_cast<int>(c.Mode) << " at " << c.Time;
+    }
+    AnimationCurve single(std::vector<Keyframe>{{.Time = 1.0f, .Value = 0.7f, .InTangent = 0, .OutTangent = 0}});
+    single.PostWrapMode = CurveWrapMode::Loop;
+    EXPECT_FLOAT_EQ(single.Evaluate(9.0f), 0.7f) << "one key holds";
 }
 
 TEST(AnimationCurve, EasesBetweenKeysWithFlatTangents)

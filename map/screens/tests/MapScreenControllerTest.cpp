@@ -7,6 +7,7 @@
 #include "activities/api/EvtRealitySelectClosed.h"
 #include "activities/api/EvtRealitySelectOpened.h"
 #include "activities/api/MapActivityEvents.h"
+#include "activities/api/RiftRescueEvents.h"
 #include "boot/EvtSceneUnloaded.h"
 #include "boot/services/EvtSystemBackPressed.h"
 #include "core/EvtPlayerLogout.h"

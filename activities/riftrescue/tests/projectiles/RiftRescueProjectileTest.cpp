@@ -1,4 +1,6 @@
+#include "activities/riftrescue/RiftRescueAudio.h"
 #include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
+#include "engine/ObjectCloner.h"
 #include "engine/Rigidbody.h"
 #include "engine/RoutineHost.h"
 
@@ -58,6 +60,27 @@ TEST_F(RiftRescueProjectileTest, AStraightShotAtADestroyingTargetReportsOneHitOn
     ASSERT_EQ(Pools.Returned.size(), 1u);
     EXPECT_EQ(Pools.Returned[0], projectile.PoolObject());
     EXPECT_EQ(Results.size(), 1u);
+}
+
+TEST_F(RiftRescueProjectileTest, APooledCopyOfTheTemplateSweepsItsRadiusAndGoesBackToItsOwnPoolEntry)
+{
+    auto& target = Hittable("Monster", {0, 0, 5}, 1.5f, ProjectileReactionType::Destroys, ObjectType::Target);
+    auto& original = Projectile("Template");
+    original.Owner().SetActive(false);
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(*Runtime, original.Owner(), nullptr);
+    copy.SetActive(true);
+    auto* projectile = copy.GetComponent<RiftRescueProjectile>();
+    ASSERT_NE(projectile, nullptr);
+    ASSERT_NE(copy.GetComponent<Engine::SphereCollider>(), nullptr) << "the collider is copied with its radius";
+    projectile->SetSpeed(20.0f);
+    Cast(*projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    Step(10);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, target.GetComponent<RiftRescueObject>());
+    EXPECT_NEAR(copy.GetTransform().Position().z, 3.6f, 1e-4f) << "touched at the radius of 0.25";
+    Step(60);
+    ASSERT_EQ(Pools.Returned.size(), 1u);
+    EXPECT_EQ(Pools.Returned[0], copy.GetComponent<Boot::Services::PoolObject>()) << "returned, not destroyed";
 }
 
 TEST_F(RiftRescueProjectileTest, AReflectingWallMirrorsTheFlightInTheSameStep)
@@ -258,6 +281,29 @@ TEST_F(RiftRescueProjectileTest, AnObstacleWithAPhysicsHandlerStopsItsMoverIsPus
     Step(3);
     EXPECT_GT(body.Velocity().z, 0.0f) << "pushed along the flight";
     EXPECT_TRUE(destroyer.IsRemoving());
+}
+
+TEST_F(RiftRescueProjectileTest, EveryTouchThatReachesTheAudioDispatcherPlacesAPooledAudioObjectAtTheContact)
+{
+    auto& templateObject = Runtime->CreateObject("AudioTemplate");
+    auto& audioTemplate = templateObject.AddComponent<Boot::Services::PoolObject>("rr_audio", 0.0f);
+    templateObject.SetActive(false);
+    auto& player = Runtime->CreateObject("AudioPlayer");
+    auto& playerEntry = player.AddComponent<Boot::Services::PoolObject>("rr_audio", 0.0f);
+    player.SetActive(false);
+    Pools.Ready["rr_audio"] = &playerEntry;
+    auto& scene = Runtime->CreateObject("Scene");
+    scene.AddComponent<RiftRescueAudioManager>(Cinematics::AudioActionList{}, &audioTemplate);
+    auto& rock = Hittable("Rock", {0, 0, 2}, 0.5f, ProjectileReactionType::Destroys, ObjectType::Obstacle);
+    rock.AddComponent<RiftRescueCollisionAudioEventDispatcher>();
+    Step(1); // the audio manager starts and makes its pool
+    EXPECT_EQ(Pools.Created["rr_audio"], 10);
+    auto& projectile = Projectile();
+    Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+    Step(5);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(player.ActiveSelf());
+    EXPECT_NEAR(player.GetTransform().Position().z, 1.5f, 1e-4f) << "at the contact point on the rock";
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "activities/riftrescue/RiftRescueAudio.h"
+
+#include "boot/services/IPoolingManager.h"
+#include "boot/services/PoolObject.h"
+#include "cinematics/api/AudioActionListExtension.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+
+namespace Ruvadi::RiftRescue
+{
+
+RiftRescueAudioManager* RiftRescueAudioManager::Active(const Engine::Runtime& runtime)
+{
+    for (const Engine::GameObject* object : runtime.AllObjects())
+        if (object->ActiveInHierarchy())
+            if (auto* manager = object->GetComponent<RiftRescueAudioManager>())
+                return manager;
+    return nullptr;
+}
+
+void RiftRescueAudioManager::Start()
+{
+    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
+    if (m_audioTemplate == nullptr || pools == nullptr)
+        return;
+    pools->CreatePoolType(*m_audioTemplate, _poolSize);
+    m_poolMade = true;
+}
+
+void RiftRescueAudioManager::OnDestroy()
+{
+    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
+    if (m_poolMade && m_audioTemplate != nullptr && pools != nullptr)
+        pools->DeletePoolType(*m_audioTemplate);
+    m_poolMade = false;
+}
+
+Boot::Services::PoolObject* RiftRescueAudioManager::GetPooledAudioObject(float lifetime) const
+{
+    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
+    if (m_audioTemplate == nullptr || pools == nullptr)
+        return nullptr;
+    return pools->GetPooledObject(m_audioTemplate->PoolTypeId(), lifetime);
+}
+
+void RiftRescueCollisionAudioEventDispatcher::OnProjectileCollision(const RiftRescueCollisionData& collisionData)
+{
+    const RiftRescueAudioManager* audio = RiftRescueAudioManager::Active(GetRuntime());
+    Engine::Transform* source = collisionData.Hit.BodyTransform();
+    if (audio == nullptr || source == nullptr)
+        return;
+    Boot::Services::PoolObject* player = audio->GetPooledAudioObject(-1.0f);
+    if (player == nullptr)
+        return;
+    Engine::GameObject& object = player->Owner();
+    object.GetTransform().SetPositionAndRotation(collisionData.Hit.Point, object.GetTransform().Rotation());
+    object.SetActive(true);
+    player->Init();
+    Cinematics::AudioActionListExtension::Execute(&audio->DynamicAudioActions(), source, &object);
+}
+
+std::shared_ptr<Engine::Component> RiftRescueCollisionAudioEventDispatcher::Clone() const
+{
+    return std::make_shared<RiftRescueCollisionAudioEventDispatcher>();
+}
+
+} // namespace Ruvadi::RiftRescue

@@ -1,0 +1,202 @@
+#include "activities/riftrescue/RiftRescueScene.h"
+
+#include "activities/api/RiftRescueEvents.h"
+#include "activities/riftrescue/IRiftRescueManager.h"
+#include "activities/riftrescue/IRiftRescueObstacleController.h"
+#include "activities/riftrescue/RiftRescueConstants.h"
+#include "activities/riftrescue/RiftRescueGameplayContent.h"
+#include "activities/riftrescue/RiftRescueGameplayLogic.h"
+#include "activities/riftrescue/RiftRescueGameplayValues.h"
+#include "activities/riftrescue/RiftRescueInputPanel.h"
+#include "activities/riftrescue/RiftRescueTargetController.h"
+#include "activities/riftrescue/tests/gameplay/EmitterTestScene.h"
+#include "core/ChList.h"
+#include "core/StaticCh.h"
+#include "engine/ObjectTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::RiftRescue
+{
+namespace
+{
+
+// A manager holding one run: its values, shots and asset list, and whether the runner is in Running.
+class RunManager final : public IRiftRescueManager
+{
+public:
+    [[nodiscard]] const Activities::RiftRescueInitValues* GetInitValues() const override { return nullptr; }
+    [[nodiscard]] const RiftRescueGameplayValues* GetGameplayValues() const override { return &Values; }
+    [[nodiscard]] RiftRescueScene* GetActiveRiftRescueScene() const override { return Published; }
+    [[nodiscard]] std::span<const RiftRescueProjectileEmitterData> ShotList() const override { return Shots; }
+    [[nodiscard]] Boot::Content::IAssetList* AssetList() const override { return Assets; }
+    void PrepareAssetMap() override {}
+    void PreparePool() override { ++PoolsPrepared; }
+    void CleanUpPoolAndAssetMap() override {}
+    [[nodiscard]] Engine::Object* GetEnvironmentAsset(std::string_view) const override { return nullptr; }
+    [[nodiscard]] bool IsReady() const override { return true; }
+    [[nodiscard]] bool IsRunning() const override { return Running; }
+
+    RiftRescueGameplayValues Values{nullptr};
+    std::vector<RiftRescueProjectileEmitterData> Shots;
+    Boot::Content::IAssetList* Assets = nullptr;
+    RiftRescueScene* Published = nullptr;
+    bool Running = false;
+    int PoolsPrepared = 0;
+};
+
+// An obstacle controller that records its switches.
+class RecordingObstacle final : public Engine::Component, public IRiftRescueObstacleController
+{
+public:
+    void SetEnabled(bool controllerEnabled) override { Switches.push_back(controllerEnabled); }
+    std::vector<bool> Switches;
+};
+
+class RiftRescueSceneTest : public Testing::EmitterTestScene
+{
+protected:
+    RiftRescueSceneTest()
+    {
+        Manager.Assets = &Assets;
+        Manager.Values.ModuleAddresses = {"Module_Missing", "Module_Pendulum"};
+        Manager.Shots.push_back(Shot(1, 0.0f, 3));
+        Manager.Shots.front().ShotItem.RefRrscShotConfig = "RRSC_default_shot";
+        m_root = std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
+                                                          [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                          {
+                                                              auto& root = runtime.CreateObject("Root");
+                                                              auto& target = runtime.CreateObject("Target");
+                                                              target.GetTransform().SetParent(&root.GetTransform());
+                                                              auto& controller =
+                                                                  root.AddComponent<RiftRescueTargetController>();
+                                                              controller.SetTarget(&target);
+                                                              controller.SetEnabled(false);
+                                                              return root;
+                                                          });
+        m_module = std::make_shared<Engine::ObjectTemplate>("Module_Pendulum",
+                                                            [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                            {
+                                                                auto& module = runtime.CreateObject("Pendulum");
+                                                                module.AddComponent<RecordingObstacle>();
+                                                                return module;
+                                                            });
+        Assets.Objects[std::string(RiftRescueConstants::GameplayRootAddress)] = m_root.get();
+        Assets.Objects["Module_Pendulum"] = m_module.get();
+        m_subscriptions.push_back(Core::StaticCh<RiftRescueScene*>::Subscribe(
+            [this](RiftRescueScene* scene)
+            {
+                ++Publications;
+                Manager.Published = scene;
+            }));
+        m_subscriptions.push_back(Core::StaticCh<Activities::EvtRiftRescueGameplayLoaded>::Subscribe(
+            [this](const Activities::EvtRiftRescueGameplayLoaded&) { ++Loaded; }));
+        m_subscriptions.push_back(Core::StaticCh<Activities::EvtRiftRescueGameplayComplete>::Subscribe(
+            [this](const Activities::EvtRiftRescueGameplayComplete& e) { Completed.push_back(e.ResultScore); }));
+    }
+
+    void InstallManager() { m_managerSlot = Core::Singleton<IRiftRescueManager>::Temp(Manager); }
+    RiftRescueScene& Build()
+    {
+        Engine::GameObject& top = RiftRescueGameplayContent::BuildScene(Runtime(), Runtime().ActiveScene());
+        return *top.GetComponent<RiftRescueScene>();
+    }
+
+    RunManager Manager;
+    int Publications = 0;
+    int Loaded = 0;
+    std::vector<int> Completed;
+
+private:
+    std::shared_ptr<Engine::ObjectTemplate> m_root;
+    std::shared_ptr<Engine::ObjectTemplate> m_module;
+    std::optional<Core::Singleton<IRiftRescueManager>::Restore> m_managerSlot;
+    std::vector<Core::ChList> m_subscriptions;
+};
+
+TEST_F(RiftRescueSceneTest, PublishesItselfOnceOnTheFirstFrameAfterTheManagerIsThere)
+{
+    RiftRescueScene& scene = Build();
+    Frame();
+    Frame();
+    EXPECT_EQ(Publications, 0);
+    InstallManager();
+    Frame();
+    EXPECT_EQ(Publications, 1);
+    EXPECT_EQ(Manager.Published, &scene);
+    Frame();
+    EXPECT_EQ(Publications, 1);
+}
+
+TEST_F(RiftRescueSceneTest, BuildsTheFieldOnceTheRunIsRunningAndSkipsAModuleThatDidNotLoad)
+{
+    InstallManager();
+    RiftRescueScene& scene = Build();
+    Frame();
+    Frame();
+    EXPECT_FALSE(scene.IsBuilt());
+    EXPECT_EQ(scene.GameplayLogic(), nullptr);
+    Manager.Running = true;
+    Frame();
+    ASSERT_TRUE(scene.IsBuilt());
+    EXPECT_EQ(Loaded, 1);
+    EXPECT_EQ(Manager.PoolsPrepared, 1);
+    ASSERT_NE(scene.GameplayLogic(), nullptr);
+    EXPECT_EQ(scene.GameplayLogic()->Emitters().size(), 1u);
+    ASSERT_NE(scene.TargetController(), nullptr);
+    EXPECT_TRUE(scene.TargetController()->Enabled());
+    // The pendulum module was placed under the root although the module before it was missing.
+    Engine::GameObject* root = scene.GameplayRootObject();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<RecordingObstacle>(Engine::IncludeInactive::No).size(), 1u);
+    Frame();
+    EXPECT_EQ(Loaded, 1);
+}
+
+TEST_F(RiftRescueSceneTest, EnableMovementSwitchesTheTargetAndEveryObstacle)
+{
+    InstallManager();
+    Manager.Running = true;
+    RiftRescueScene& scene = Build();
+    Frame();
+    ASSERT_TRUE(scene.IsBuilt());
+    auto* obstacle =
+        scene.GameplayRootObject()->GetComponentsInChildren<RecordingObstacle>(Engine::IncludeInactive::No).front();
+    scene.EnableMovement(false);
+    EXPECT_FALSE(scene.TargetController()->Enabled());
+    scene.EnableMovement(true);
+    EXPECT_TRUE(scene.TargetController()->Enabled());
+    EXPECT_EQ(obstacle->Switches, (std::vector<bool>{false, true}));
+}
+
+TEST_F(RiftRescueSceneTest, TheLogicsEndOfGameBecomesTheCompleteEvent)
+{
+    InstallManager();
+    Manager.Running = true;
+    RiftRescueScene& scene = Build();
+    Frame();
+    ASSERT_NE(scene.GameplayLogic(), nullptr);
+    scene.GameplayLogic()->GameComplete().Invoke(2);
+    EXPECT_EQ(Completed, (std::vector<int>{2}));
+}
+
+TEST_F(RiftRescueSceneTest, DestroyedBeforeRunningLeavesNothingToDispose)
+{
+    InstallManager();
+    RiftRescueScene& scene = Build();
+    Frame();
+    Runtime().Destroy(scene.Owner());
+    Frame();
+    Manager.Running = true;
+    Frame();
+    EXPECT_EQ(Loaded, 0);
+    EXPECT_EQ(Manager.PoolsPrepared, 0);
+}
+
+} // namespace
+} // namespace Ruvadi::RiftRescue
