@@ -3,6 +3,7 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
@@ -51,6 +52,16 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
     if (m_animData == nullptr)
         Log().Error("The monster {0} has no clips: it stands still", std::string(monsterAddress));
     m_instance = LoadInstance();
+    RiftRescueDestructibleObject* destructible = _destructibleObject;
+    if (destructible == nullptr && m_instance != nullptr && m_instance->Mesh() != nullptr)
+        destructible = m_instance->Mesh()->GetComponent<RiftRescueDestructibleObject>();
+    if (destructible == nullptr)
+    {
+        Log().Error("The monster {0} has no health to take hits", std::string(monsterAddress));
+        return;
+    }
+    destructible->SetMaxHealth(m_monsterHealth);
+    destructible->SetCurrentHealth(m_monsterHealth);
 }
 
 std::shared_ptr<Avatar::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()
