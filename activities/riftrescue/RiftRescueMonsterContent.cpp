@@ -1,6 +1,7 @@
 #include "activities/riftrescue/RiftRescueMonsterContent.h"
 
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueMonsterAnimation.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "activities/riftrescue/RiftRescueObject.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
@@ -41,7 +42,9 @@ std::shared_ptr<const Engine::ObjectTemplate> Model()
             Engine::GameObject& model = runtime.CreateObject("RiftRescueWarden");
             model.AddComponent<Engine::SphereCollider>().Radius = Content::kColliderRadius;
             model.AddComponent<RiftRescueObject>(ProjectileReactionType::Destroys, ObjectType::Target);
-            model.AddComponent<RiftRescueDestructibleObject>(); // its health is the gameplay's, set by the loader
+            // Its health is the gameplay's, set by the loader; its clips react to the hits.
+            auto& health = model.AddComponent<RiftRescueDestructibleObject>();
+            model.AddComponent<RiftRescueAnimationController>(&health);
             // The voice goes on the model's copy, so it hears the run's events only while the monster stands.
             auto& voice = model.AddComponent<RiftRescueMonsterAudioController>();
             voice._configAction = Posting("Set_RiftRescue_Warden");

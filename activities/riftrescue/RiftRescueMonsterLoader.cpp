@@ -3,6 +3,7 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueMonsterAnimation.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IMeshInstance.h"
@@ -62,6 +63,11 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
     }
     destructible->SetMaxHealth(m_monsterHealth);
     destructible->SetCurrentHealth(m_monsterHealth);
+    RiftRescueAnimationController* animation = _animationController;
+    if (animation == nullptr && m_instance != nullptr && m_instance->Mesh() != nullptr)
+        animation = m_instance->Mesh()->GetComponent<RiftRescueAnimationController>();
+    if (animation != nullptr && m_instance != nullptr)
+        animation->LoadInstance(*m_instance, m_animData); // starts the idle clip
 }
 
 std::shared_ptr<Avatar::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()

@@ -29,6 +29,7 @@ class Transform;
 namespace Ruvadi::RiftRescue
 {
 
+class RiftRescueAnimationController;
 class RiftRescueDestructibleObject;
 class RiftRescueMonsterAnimData;
 
@@ -42,6 +43,8 @@ public:
     void SetStartingTransform(Engine::Transform* startingTransform) { _startingTransform = startingTransform; }
     // The monster's health (set in the content); without one, the model's own destructible takes the health.
     void SetDestructibleObject(RiftRescueDestructibleObject* destructible) { _destructibleObject = destructible; }
+    // What plays the monster's clips (set in the content); without one, the model's own.
+    void SetAnimationController(RiftRescueAnimationController* controller) { _animationController = controller; }
 
     void Load(std::string_view monsterAddress);
     // The monster's model from the loaded asset's assembler; null without an asset or assembler.
@@ -56,6 +59,7 @@ public:
 private:
     Engine::Transform* _startingTransform = nullptr;
     RiftRescueDestructibleObject* _destructibleObject = nullptr;
+    RiftRescueAnimationController* _animationController = nullptr;
     Engine::GameObject* _monsterPrefab = nullptr;
     const RiftRescueMonsterAnimData* m_animData = nullptr;
     std::shared_ptr<Avatar::IMeshInstance> m_instance;

@@ -5,6 +5,7 @@
 #include "activities/riftrescue/RiftRescueMonsterLoader.h"
 
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueMonsterAnimation.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "activities/riftrescue/RiftRescueMonsterContent.h"
 #include "activities/riftrescue/RiftRescueObject.h"
@@ -106,6 +107,9 @@ TEST_F(MonsterOfARun, StandsAtItsStartWithItsTargetColliderVoiceAndClips)
     ASSERT_NE(health, nullptr);
     EXPECT_EQ(health->MaxHealth(), 3);
     EXPECT_EQ(health->CurrentHealth(), 3);
+    const auto* animation = model->GetComponent<RiftRescueAnimationController>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_NE(animation->Animator(), nullptr); // the idle clip plays
     const auto* clips = Loader->AnimData();
     ASSERT_NE(clips, nullptr);
     for (const auto& clip :
