@@ -2,6 +2,7 @@
 
 #include "activities/heroicchoice/HeroicChoiceManager.h"
 #include "activities/riftrescue/RiftRescueManager.h"
+#include "activities/riftrescue/RiftRescueGameplayContent.h"
 #include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
@@ -214,6 +215,9 @@ std::vector<Core::BootMethod> BootTable()
         // The rift rescues: a run from its start event to its resolve.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
                    &RiftRescue::RiftRescueManager::Create},
+        // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
+        BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
+                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
         // The campaigns: subscribed before the first templates and inventory arrive after a login.
         BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
                    &Progression::Campaign::CampaignManager::Create},

@@ -26,6 +26,12 @@ const Core::LogGroup& RiftRescueMonsterLoader::Log()
     return s_log;
 }
 
+template <typename T> T* RiftRescueMonsterLoader::FirstInTree() const
+{
+    const auto found = Owner().GetComponentsInChildren<T>(Engine::IncludeInactive::No);
+    return found.empty() ? nullptr : found.front();
+}
+
 void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
 {
     const auto* manager = Core::Singleton<IRiftRescueManager>::Get(); // none outside a run
@@ -54,8 +60,8 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
         Log().Error("The monster {0} has no clips: it stands still", std::string(monsterAddress));
     m_instance = LoadInstance();
     RiftRescueDestructibleObject* destructible = _destructibleObject;
-    if (destructible == nullptr && m_instance != nullptr && m_instance->Mesh() != nullptr)
-        destructible = m_instance->Mesh()->GetComponent<RiftRescueDestructibleObject>();
+    if (destructible == nullptr)
+        destructible = FirstInTree<RiftRescueDestructibleObject>();
     if (destructible == nullptr)
     {
         Log().Error("The monster {0} has no health to take hits", std::string(monsterAddress));
@@ -64,8 +70,8 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
     destructible->SetMaxHealth(m_monsterHealth);
     destructible->SetCurrentHealth(m_monsterHealth);
     RiftRescueAnimationController* animation = _animationController;
-    if (animation == nullptr && m_instance != nullptr && m_instance->Mesh() != nullptr)
-        animation = m_instance->Mesh()->GetComponent<RiftRescueAnimationController>();
+    if (animation == nullptr)
+        animation = FirstInTree<RiftRescueAnimationController>();
     if (animation != nullptr && m_instance != nullptr)
         animation->LoadInstance(*m_instance, m_animData); // starts the idle clip
 }

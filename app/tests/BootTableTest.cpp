@@ -119,6 +119,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.Reward.RewardHelper:Create",
                          "Ruvadi.RiftRescue.RiftRescueManager:Create",
+                         "Ruvadi.RiftRescue.RiftRescueGameplayContent:Register",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
                          "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create",
