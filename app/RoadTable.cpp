@@ -42,6 +42,7 @@
 #include "app/RealitySelectRoad.h"
 #include "app/RecentreRoad.h"
 #include "app/RewardSampleRoad.h"
+#include "app/RiftRescueRoad.h"
 #include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
@@ -400,6 +401,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              SoundRoad::Attach(runtime, options);
+         }},
+        // The rift rescue's lines on every run; with --rift-shots, the scripted player of a tapped rift rescue.
+        {"RiftRescueRoad", "--rift-shots", RiftRescueRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RiftRescueRoad::Attach(runtime, options);
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

@@ -17,6 +17,7 @@
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
+#include "plugin/fakegame/FakeRiftRescueHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/FakeVaultHandlers.h"
@@ -272,6 +273,7 @@ void FakeGameServer::Install()
     m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
     m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
     m_heroicChoices = FakeHeroicChoiceHandlers::Install(*this, m_data, m_vault);
+    m_riftRescues = FakeRiftRescueHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)

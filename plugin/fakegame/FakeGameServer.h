@@ -37,6 +37,7 @@ class FakeCampaignHandlers;
 class FakeExperienceQueueHandlers;
 class FakeChoiceHandlers;
 class FakeHeroicChoiceHandlers;
+class FakeRiftRescueHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
@@ -119,6 +120,7 @@ public:
     [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
     // The answer to the heroic choices' resolve (set by Install).
     [[nodiscard]] FakeHeroicChoiceHandlers& HeroicChoices() { return *m_heroicChoices; }
+    [[nodiscard]] FakeRiftRescueHandlers& RiftRescues() { return *m_riftRescues; }
     // The answer to the cinematic completion report (set by Install).
     [[nodiscard]] FakeCinematicHandlers& Cinematics() { return *m_cinematics; }
     // The answers to the free-key allowance calls (set by Install).
@@ -223,6 +225,7 @@ private:
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::shared_ptr<FakeHeroicChoiceHandlers> m_heroicChoices;
+    std::shared_ptr<FakeRiftRescueHandlers> m_riftRescues;
     std::shared_ptr<FakeCinematicHandlers> m_cinematics;
     std::shared_ptr<FakeTutorialHandlers> m_tutorials;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
