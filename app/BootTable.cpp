@@ -1,6 +1,7 @@
 #include "app/BootTable.h"
 
 #include "activities/heroicchoice/HeroicChoiceManager.h"
+#include "activities/riftrescue/RiftRescueGameplayContent.h"
 #include "activities/riftrescue/RiftRescueManager.h"
 #include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
@@ -211,6 +212,9 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: resolves the heroic choices.
         BootMethod{"Ruvadi.Activities.HeroicChoice.HeroicChoiceManager", "Create", ExecOnBoot::Default,
                    &Activities::HeroicChoice::HeroicChoiceManager::Create},
+        // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
+        BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
+                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
         // The rift rescues: a run from its start event to its resolve.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
                    &RiftRescue::RiftRescueManager::Create},

@@ -1,6 +1,5 @@
 #include "app/RiftRescueEnvironments.h"
 
-#include "activities/riftrescue/RiftRescueGameplayContent.h"
 #include "boot/SceneManager.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -48,8 +47,6 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene, std::strin
 
 void RiftRescueEnvironments::Register(Engine::Runtime& runtime)
 {
-    // The gameplay scene the run loads in front of its environment.
-    RiftRescue::RiftRescueGameplayContent::Register(runtime);
     for (const std::string_view name : kScenes)
     {
         runtime.RegisterSceneBuilder(std::string(name), [name](Engine::Runtime& engine, Engine::Scene& scene)

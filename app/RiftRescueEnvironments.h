@@ -2,8 +2,7 @@
 // The environments a rift rescue is played in, until the environment content of each rarity exists: the scenes
 // "Env_RiftRescue_Common" and "Env_RiftRescue_Rare" that the fixture's configuration names, each a ground plane and
 // a backdrop of the rarity's colour behind the playing field, addressable as "scene_NAME" for the scene manager's
-// loads, with the rift rescue's own gameplay scene "RiftRescueGameplay". Registered with the stand-in scenes before
-// the engine loads its first scene. Main thread only.
+// loads. Registered with the stand-in scenes before the engine loads its first scene. Main thread only.
 
 #include <array>
 #include <string_view>

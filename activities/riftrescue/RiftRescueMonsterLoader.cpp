@@ -30,6 +30,13 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
     const auto* manager = Core::Singleton<IRiftRescueManager>::Get(); // none outside a run
     const auto* values = manager != nullptr ? manager->GetGameplayValues() : nullptr;
     m_monsterHealth = values != nullptr ? values->MonsterHealth : 0;
+    // The monster's destructible object, in the loader's tree, takes the run's health.
+    for (auto* destructible :
+         Owner().GetComponentsInChildren<RiftRescueDestructibleObject>(Engine::IncludeInactive::No))
+    {
+        destructible->SetMaxHealth(m_monsterHealth);
+        destructible->SetCurrentHealth(m_monsterHealth);
+    }
 
     Engine::Object* asset = nullptr;
     if (auto* assets = manager != nullptr ? manager->AssetList() : nullptr)
