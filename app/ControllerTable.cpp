@@ -3,6 +3,7 @@
 #include "activities/altrealities/AltRealitiesSelectController.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
 #include "activities/questgiver/QuestGiverController.h"
+#include "activities/riftrescue/ui/RiftRescueController.h"
 #include "activities/riftrescue/ui/RiftRescueEntityController.h"
 #include "app/CombatCostView.h"
 #include "app/ElementDemoController.h"
@@ -109,7 +110,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
-                           RiftRescue::UI::kRiftRescueEntityControllerRow};
+                           RiftRescue::UI::kRiftRescueEntityControllerRow,
+                           RiftRescue::UI::kRiftRescueControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

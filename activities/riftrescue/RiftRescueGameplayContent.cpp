@@ -4,6 +4,8 @@
 #include "activities/riftrescue/RiftRescueConstants.h"
 #include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"
 #include "activities/riftrescue/RiftRescueInputPanel.h"
+#include "activities/riftrescue/RiftRescueMonsterAnimation.h"
+#include "activities/riftrescue/RiftRescueMonsterContent.h"
 #include "activities/riftrescue/RiftRescueMonsterLoader.h"
 #include "activities/riftrescue/RiftRescueMovers.h"
 #include "activities/riftrescue/RiftRescueObject.h"
@@ -81,7 +83,8 @@ Engine::GameObject& RiftRescueGameplayContent::BuildGameplayRoot(Engine::Runtime
     auto& target = Child(runtime, root, "Target", {});
     target.AddComponent<Engine::SphereCollider>().Radius = kTargetRadius;
     target.AddComponent<RiftRescueObject>(ProjectileReactionType::Destroys, ObjectType::Target);
-    target.AddComponent<RiftRescueDestructibleObject>();
+    auto& health = target.AddComponent<RiftRescueDestructibleObject>();
+    target.AddComponent<RiftRescueAnimationController>(&health); // the monster's clips react to the hits
     auto& controller = root.AddComponent<RiftRescueTargetController>();
     controller.SetTarget(&target);
     controller.SetEnabled(false); // the scene starts it once the field is built
@@ -175,6 +178,7 @@ void RiftRescueGameplayContent::Register(Engine::Runtime& runtime)
                                    std::string(kFixtureModuleAddress), &RiftRescueGameplayContent::BuildFixtureModule));
     runtime.Content().Register(std::string(RiftRescueConstants::DefaultShotAddress),
                                &RiftRescueGameplayContent::BuildProjectile);
+    RiftRescueMonsterContent::Register(runtime.Content()); // the monster and the environments' effects
 }
 
 Engine::GameObject& RiftRescueGameplayContent::BuildScene(Engine::Runtime& runtime, Engine::Scene& scene)

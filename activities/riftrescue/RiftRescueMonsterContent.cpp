@@ -2,13 +2,10 @@
 
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
-#include "activities/riftrescue/RiftRescueObject.h"
-#include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/api/AudioActionList.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
-#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -31,7 +28,8 @@ Cinematics::AudioActionList Posting(std::string eventName)
     return list;
 }
 
-// The monster's model: what the projectiles hit.
+// The monster's model, which stands on the gameplay root's target (the target's sphere, health and animation
+// controller take the shots).
 std::shared_ptr<const Engine::ObjectTemplate> Model()
 {
     return std::make_shared<Engine::ObjectTemplate>(
@@ -39,9 +37,6 @@ std::shared_ptr<const Engine::ObjectTemplate> Model()
         [](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             Engine::GameObject& model = runtime.CreateObject("RiftRescueWarden");
-            model.AddComponent<Engine::SphereCollider>().Radius = Content::kColliderRadius;
-            model.AddComponent<RiftRescueObject>(ProjectileReactionType::Destroys, ObjectType::Target);
-            model.AddComponent<RiftRescueDestructibleObject>(); // its health is the gameplay's, set by the loader
             // The voice goes on the model's copy, so it hears the run's events only while the monster stands.
             auto& voice = model.AddComponent<RiftRescueMonsterAudioController>();
             voice._configAction = Posting("Set_RiftRescue_Warden");

@@ -3,6 +3,7 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueMonsterAnimation.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IMeshInstance.h"
@@ -25,18 +26,17 @@ const Core::LogGroup& RiftRescueMonsterLoader::Log()
     return s_log;
 }
 
+template <typename T> T* RiftRescueMonsterLoader::FirstInTree() const
+{
+    const auto found = Owner().GetComponentsInChildren<T>(Engine::IncludeInactive::No);
+    return found.empty() ? nullptr : found.front();
+}
+
 void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
 {
     const auto* manager = Core::Singleton<IRiftRescueManager>::Get(); // none outside a run
     const auto* values = manager != nullptr ? manager->GetGameplayValues() : nullptr;
     m_monsterHealth = values != nullptr ? values->MonsterHealth : 0;
-    // The monster's destructible object, in the loader's tree, takes the run's health.
-    for (auto* destructible :
-         Owner().GetComponentsInChildren<RiftRescueDestructibleObject>(Engine::IncludeInactive::No))
-    {
-        destructible->SetMaxHealth(m_monsterHealth);
-        destructible->SetCurrentHealth(m_monsterHealth);
-    }
 
     Engine::Object* asset = nullptr;
     if (auto* assets = manager != nullptr ? manager->AssetList() : nullptr)
@@ -60,8 +60,8 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
         Log().Error("The monster {0} has no clips: it stands still", std::string(monsterAddress));
     m_instance = LoadInstance();
     RiftRescueDestructibleObject* destructible = _destructibleObject;
-    if (destructible == nullptr && m_instance != nullptr && m_instance->Mesh() != nullptr)
-        destructible = m_instance->Mesh()->GetComponent<RiftRescueDestructibleObject>();
+    if (destructible == nullptr)
+        destructible = FirstInTree<RiftRescueDestructibleObject>();
     if (destructible == nullptr)
     {
         Log().Error("The monster {0} has no health to take hits", std::string(monsterAddress));
@@ -69,6 +69,11 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
     }
     destructible->SetMaxHealth(m_monsterHealth);
     destructible->SetCurrentHealth(m_monsterHealth);
+    RiftRescueAnimationController* animation = _animationController;
+    if (animation == nullptr)
+        animation = FirstInTree<RiftRescueAnimationController>();
+    if (animation != nullptr && m_instance != nullptr)
+        animation->LoadInstance(*m_instance, m_animData); // starts the idle clip
 }
 
 std::shared_ptr<Avatar::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()

@@ -1,10 +1,11 @@
-// The monster of a run: the loader takes the content's monster from the run's asset list and makes its model (the
-// Target collider of radius 1.5 that destroys shots, the voice) at the starting transform with its four clips; a
-// monster the list does not hold is logged and nothing is placed.
+// The monster of a run: the loader takes the content's monster from the run's asset list and makes its model (with
+// its voice) at the starting transform, gives the target's destructible the run's health and hands the model and
+// its four clips to the animation controller; a monster the list does not hold is logged and nothing is placed.
 
 #include "activities/riftrescue/RiftRescueMonsterLoader.h"
 
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueMonsterAnimation.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "activities/riftrescue/RiftRescueMonsterContent.h"
 #include "activities/riftrescue/RiftRescueObject.h"
@@ -71,7 +72,9 @@ protected:
         Manager.Values->MonsterHealth = 3;
         Manager.Assets = &Assets;
         auto& root = Runtime->CreateObject("GameplayRoot");
-        Start = &Runtime->CreateObject("MonsterStart");
+        Start = &Runtime->CreateObject("Target");
+        Health = &Start->AddComponent<RiftRescueDestructibleObject>();
+        Animation = &Start->AddComponent<RiftRescueAnimationController>(Health);
         (void)Start->GetTransform().SetParent(&root.GetTransform());
         Start->GetTransform().LocalPosition = {0.0F, 0.0F, 12.0F};
         Loader = &root.AddComponent<RiftRescueMonsterLoader>();
@@ -82,6 +85,8 @@ protected:
     Testing::ValuesManager Manager;
     Core::Singleton<IRiftRescueManager>::Restore ManagerSwap = Core::Singleton<IRiftRescueManager>::Temp(Manager);
     Engine::GameObject* Start = nullptr;
+    RiftRescueDestructibleObject* Health = nullptr;
+    RiftRescueAnimationController* Animation = nullptr;
     RiftRescueMonsterLoader* Loader = nullptr;
 };
 
@@ -94,18 +99,11 @@ TEST_F(MonsterOfARun, StandsAtItsStartWithItsTargetColliderVoiceAndClips)
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->GetTransform().Parent(), &Start->GetTransform());
     EXPECT_FLOAT_EQ(model->GetTransform().Position().z, 12.0F);
-    const auto* collider = model->GetComponent<Engine::SphereCollider>();
-    ASSERT_NE(collider, nullptr);
-    EXPECT_FLOAT_EQ(collider->Radius, 1.5F);
-    const auto* object = model->GetComponent<RiftRescueObject>();
-    ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->GetObjectType(), ObjectType::Target);
-    EXPECT_EQ(object->GetProjectileReactionType(), ProjectileReactionType::Destroys);
     EXPECT_NE(model->GetComponent<RiftRescueMonsterAudioController>(), nullptr);
-    const auto* health = model->GetComponent<RiftRescueDestructibleObject>();
-    ASSERT_NE(health, nullptr);
-    EXPECT_EQ(health->MaxHealth(), 3);
-    EXPECT_EQ(health->CurrentHealth(), 3);
+    // The target it stands on takes the run's health, and its animation controller plays the model's idle clip.
+    EXPECT_EQ(Health->MaxHealth(), 3);
+    EXPECT_EQ(Health->CurrentHealth(), 3);
+    EXPECT_NE(Animation->Animator(), nullptr);
     const auto* clips = Loader->AnimData();
     ASSERT_NE(clips, nullptr);
     for (const auto& clip :
@@ -120,6 +118,7 @@ TEST_F(MonsterOfARun, AMonsterTheListDoesNotHoldIsLoggedAndNothingIsPlaced)
     EXPECT_EQ(Loader->Instance(), nullptr);
     EXPECT_EQ(log.Containing("RiftRescueMonster_Nobody").size(), 1U);
     EXPECT_TRUE(Start->GetTransform().Children().empty());
+    EXPECT_EQ(Health->MaxHealth(), 0); // no monster: nothing to hit
 }
 
 } // namespace

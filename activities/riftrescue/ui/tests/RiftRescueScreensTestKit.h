@@ -13,6 +13,7 @@
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/api/IInventoryManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/tests/SettableClock.h"
 
 #include <map>
 #include <memory>
@@ -74,6 +75,8 @@ struct Sent
 struct ScreenStage
 {
     Map::Screens::Testing::ElementStage Elements;
+    Ruvadi::UI::Framework::Testing::SettableClock Clock; // a started tween's watch reads it
+    Core::Singleton<State::IClockManager>::Restore ClockSwap = Core::Singleton<State::IClockManager>::Temp(Clock);
     ChargeInventory Inventory;
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
