@@ -92,9 +92,13 @@ std::shared_ptr<Engine::ObjectTemplate> Effect(std::string_view name, float life
 
 void RiftRescueMonsterContent::Register(Engine::AssetTable& content)
 {
-    content.Register(std::string(kMonsterAddress), Monster());
-    content.Register(std::string(kHitEffectAddress), Effect(kHitEffectAddress, 0.6F));
-    content.Register(std::string(kMissEffectAddress), Effect(kMissEffectAddress, 0.4F));
+    // Asset lists find code content by GUID: each piece under its GUID, its address a label of it.
+    content.Register("0c0de000000000000000000000ff0201", Monster());
+    (void)content.AddLabel(kMonsterAddress, "0c0de000000000000000000000ff0201");
+    content.Register("0c0de000000000000000000000ff0202", Effect(kHitEffectAddress, 0.6F));
+    (void)content.AddLabel(kHitEffectAddress, "0c0de000000000000000000000ff0202");
+    content.Register("0c0de000000000000000000000ff0203", Effect(kMissEffectAddress, 0.4F));
+    (void)content.AddLabel(kMissEffectAddress, "0c0de000000000000000000000ff0203");
 }
 
 } // namespace Ruvadi::RiftRescue
