@@ -612,6 +612,33 @@ const AppOptions::Option kOptions[] = {
          o.Loadout = {std::string(first), std::string(second)};
          return Result<void>::Ok();
      }},
+    {"--rift-shots", "", 1, "LIST", "",
+     "with --tap-map-entity on a rift rescue: once its heads-up display is up, play the\n"
+     "shots of LIST (comma-separated hit or miss, each optionally :SHOT to press that shot's\n"
+     "button first), dragging from the input panel's centre to the target or beside it",
+     [](AppOptions& o, Values v)
+     {
+         std::vector<std::string> shots;
+         std::string_view rest = v[0];
+         while (!rest.empty() || shots.empty())
+         {
+             const auto comma = rest.find(',');
+             const std::string_view entry = rest.substr(0, comma);
+             const std::string_view kind = entry.substr(0, entry.find(':'));
+             const bool named = entry.find(':') != std::string_view::npos;
+             if ((kind != "hit" && kind != "miss") || (named && entry.size() == kind.size() + 1))
+                 return Bad(Core::Format("--rift-shots needs hit or miss entries (each optionally :SHOT), not '{0}'",
+                                         Echo(v[0])));
+             shots.emplace_back(entry);
+             if (comma == std::string_view::npos)
+                 break;
+             rest = rest.substr(comma + 1);
+             if (rest.empty())
+                 return Bad(Core::Format("--rift-shots ends with a comma: '{0}'", Echo(v[0])));
+         }
+         o.RiftShots = std::move(shots);
+         return Result<void>::Ok();
+     }},
     {"--supply-drop", "", 0, "", "",
      "with --tap-map-entity on a faction base: once its landing screen is up, press its\n"
      "supply drop once, then go back to the map a second after the answer",

@@ -108,6 +108,9 @@ struct AppOptions
     std::vector<std::string> Loadout;
     // --supply-drop: once a tapped faction base's landing screen is up, its supply drop is pressed once.
     bool SupplyDrop = false;
+    // --rift-shots LIST: the scripted player of a tapped rift rescue, one entry per shot: "hit" or "miss", each
+    // optionally ":SHOT" (a shot configuration id whose button is pressed first); empty for none
+    std::vector<std::string> RiftShots;
     // --contribute N: once a tapped construction site's panel is up, N of the first item of its list go to the site
     // (above 0, at most kMaxContribution); unset: none.
     std::optional<std::int32_t> Contribute;

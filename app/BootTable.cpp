@@ -2,6 +2,8 @@
 
 #include "activities/heroicchoice/HeroicChoiceManager.h"
 #include "activities/incident/IncidentManager.h"
+#include "activities/riftrescue/RiftRescueGameplayContent.h"
+#include "activities/riftrescue/RiftRescueManager.h"
 #include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
@@ -213,6 +215,12 @@ std::vector<Core::BootMethod> BootTable()
         // "incident_manager": the incident runner, its templates and its answer to the map transition's preload.
         BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default,
                    &Incident::IncidentManager::Create},
+        // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
+        BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
+                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
+        // The rift rescues: a run from its start event to its resolve.
+        BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
+                   &RiftRescue::RiftRescueManager::Create},
         // The campaigns: subscribed before the first templates and inventory arrive after a login.
         BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
                    &Progression::Campaign::CampaignManager::Create},

@@ -4,6 +4,7 @@
 #include "activities/incident/ui/IncidentOverviewController.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
 #include "activities/questgiver/QuestGiverController.h"
+#include "activities/riftrescue/ui/RiftRescueController.h"
 #include "activities/riftrescue/ui/RiftRescueEntityController.h"
 #include "app/CombatCostView.h"
 #include "app/ElementDemoController.h"
@@ -117,7 +118,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
                            Incident::kIncidentOverviewControllerRow,
-                           RiftRescue::UI::kRiftRescueEntityControllerRow};
+                           RiftRescue::UI::kRiftRescueEntityControllerRow,
+                           RiftRescue::UI::kRiftRescueControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

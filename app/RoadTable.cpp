@@ -45,6 +45,7 @@
 #include "app/RecentreRoad.h"
 #include "app/RewardSampleRoad.h"
 #include "app/RingMatchRoad.h"
+#include "app/RiftRescueRoad.h"
 #include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
@@ -418,6 +419,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              SoundRoad::Attach(runtime, options);
+         }},
+        // The rift rescue's lines on every run; with --rift-shots, the scripted player of a tapped rift rescue.
+        {"RiftRescueRoad", "--rift-shots", RiftRescueRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RiftRescueRoad::Attach(runtime, options);
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

@@ -7,6 +7,7 @@
 #include "app/CharacterScreensContent.h"
 #include "app/QuestTrackerView.h"
 #include "app/RealityLooks.h"
+#include "app/RiftRescueEnvironments.h"
 #include "app/SoundContent.h"
 #include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
@@ -126,6 +127,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     UI::Screens::PopupTemplates::Register(runtime, Economy::Vault::VaultPopupRows());
     Progression::Tutorial::TutorialTemplate::Register(runtime);
     QuestTrackerView::Register(runtime);
+    RiftRescueEnvironments::Register(runtime);
 }
 
 } // namespace Ruvadi::App

@@ -3,6 +3,8 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueMonsterAnimation.h"
+#include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
@@ -22,6 +24,12 @@ const Core::LogGroup& RiftRescueMonsterLoader::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("riftrescue.monsterloader", Core::LogLevel::Error);
     return s_log;
+}
+
+template <typename T> T* RiftRescueMonsterLoader::FirstInTree() const
+{
+    const auto found = Owner().GetComponentsInChildren<T>(Engine::IncludeInactive::No);
+    return found.empty() ? nullptr : found.front();
 }
 
 void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
@@ -51,6 +59,21 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
     if (m_animData == nullptr)
         Log().Error("The monster {0} has no clips: it stands still", std::string(monsterAddress));
     m_instance = LoadInstance();
+    RiftRescueDestructibleObject* destructible = _destructibleObject;
+    if (destructible == nullptr)
+        destructible = FirstInTree<RiftRescueDestructibleObject>();
+    if (destructible == nullptr)
+    {
+        Log().Error("The monster {0} has no health to take hits", std::string(monsterAddress));
+        return;
+    }
+    destructible->SetMaxHealth(m_monsterHealth);
+    destructible->SetCurrentHealth(m_monsterHealth);
+    RiftRescueAnimationController* animation = _animationController;
+    if (animation == nullptr)
+        animation = FirstInTree<RiftRescueAnimationController>();
+    if (animation != nullptr && m_instance != nullptr)
+        animation->LoadInstance(*m_instance, m_animData); // starts the idle clip
 }
 
 std::shared_ptr<Avatar::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()

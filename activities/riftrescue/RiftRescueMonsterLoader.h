@@ -1,5 +1,6 @@
 #pragma once
-// Places the run's monster: gives the monster's destructible object the gameplay's monster health, takes the
+// Places the run's monster: gives the monster's destructible object the gameplay's monster health (the one set in
+// the content, or else the first in its tree, so that the shots' hits count down the run's health), takes the
 // monster asset named by the gameplay values from the run's asset list, makes its model with the asset's assembler
 // at the starting transform (as its child) and hands the model and the asset's four clips to the animation
 // controller, which starts the idle clip. A missing asset, assembler or clip set is an error of the content: logged,
@@ -28,6 +29,8 @@ class Transform;
 namespace Ruvadi::RiftRescue
 {
 
+class RiftRescueAnimationController;
+class RiftRescueDestructibleObject;
 class RiftRescueMonsterAnimData;
 
 class RiftRescueMonsterLoader final : public Engine::Component
@@ -38,6 +41,11 @@ public:
 
     // Where the monster stands and its parent (set in the content).
     void SetStartingTransform(Engine::Transform* startingTransform) { _startingTransform = startingTransform; }
+    // The monster's health (set in the content); without one, the first destructible in the loader's tree (the
+    // gameplay root's target, or the model's own) takes the health.
+    void SetDestructibleObject(RiftRescueDestructibleObject* destructible) { _destructibleObject = destructible; }
+    // What plays the monster's clips (set in the content); without one, the first in the loader's tree.
+    void SetAnimationController(RiftRescueAnimationController* controller) { _animationController = controller; }
 
     void Load(std::string_view monsterAddress);
     // The monster's model from the loaded asset's assembler; null without an asset or assembler.
@@ -50,7 +58,11 @@ public:
     [[nodiscard]] int MonsterHealth() const { return m_monsterHealth; }
 
 private:
+    template <typename T> [[nodiscard]] T* FirstInTree() const;
+
     Engine::Transform* _startingTransform = nullptr;
+    RiftRescueDestructibleObject* _destructibleObject = nullptr;
+    RiftRescueAnimationController* _animationController = nullptr;
     Engine::GameObject* _monsterPrefab = nullptr;
     const RiftRescueMonsterAnimData* m_animData = nullptr;
     std::shared_ptr<Avatar::IMeshInstance> m_instance;

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace Ruvadi::RiftRescue::RiftRescueShotDirections
+namespace Ruvadi::RiftRescue
 {
 
-Engine::Vector3 Spread(Engine::Vector3 aim, std::int32_t index, std::int32_t count, float spreadAngle,
-                       float spreadRotation)
+Engine::Vector3 RiftRescueShotDirections::Spread(Engine::Vector3 aim, std::int32_t index, std::int32_t count,
+                                                 float spreadAngle, float spreadRotation)
 {
     const float step = count >= 2 ? spreadAngle / static_cast<float>(count - 1) : 0.0f;
     const float angle = spreadAngle * 0.5f - spreadAngle + step * static_cast<float>(index);
@@ -20,7 +20,8 @@ Engine::Vector3 Spread(Engine::Vector3 aim, std::int32_t index, std::int32_t cou
     return (turn * aim).Normalized();
 }
 
-Engine::Vector3 Scatter(Engine::Vector3 aim, float scatterRadius, Engine::RandomSource& random)
+Engine::Vector3 RiftRescueShotDirections::Scatter(Engine::Vector3 aim, float scatterRadius,
+                                                  Engine::RandomSource& random)
 {
     // The square root spreads the radius evenly over the disc's area.
     const double radius = std::sqrt(random.Value());
@@ -30,4 +31,4 @@ Engine::Vector3 Scatter(Engine::Vector3 aim, float scatterRadius, Engine::Random
     return (Engine::Quaternion::LookRotation(aim, Engine::Vector3::Up()) * local).Normalized();
 }
 
-} // namespace Ruvadi::RiftRescue::RiftRescueShotDirections
+} // namespace Ruvadi::RiftRescue

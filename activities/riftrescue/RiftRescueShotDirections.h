@@ -14,16 +14,20 @@ namespace Ruvadi::Engine
 class RandomSource;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue::RiftRescueShotDirections
+namespace Ruvadi::RiftRescue
 {
 
-// Projectile index (from 0) of a fan of count over spreadAngle degrees about world up, from −S/2 to +S/2 in equal
-// steps, the fan then rolled by spreadRotation degrees about the aim. A fan of one flies at −S/2.
-[[nodiscard]] Engine::Vector3 Spread(Engine::Vector3 aim, std::int32_t index, std::int32_t count, float spreadAngle,
-                                     float spreadRotation);
+struct RiftRescueShotDirections
+{
+    // Projectile index (from 0) of a fan of count over spreadAngle degrees about world up, from −S/2 to +S/2 in equal
+    // steps, the fan then rolled by spreadRotation degrees about the aim. A fan of one flies at −S/2.
+    [[nodiscard]] static Engine::Vector3 Spread(Engine::Vector3 aim, std::int32_t index, std::int32_t count,
+                                                float spreadAngle, float spreadRotation);
 
-// One direction inside the cone of half-angle atan(scatterRadius) about the aim, from a uniform point of the unit
-// disc drawn from random (two draws).
-[[nodiscard]] Engine::Vector3 Scatter(Engine::Vector3 aim, float scatterRadius, Engine::RandomSource& random);
+    // One direction inside the cone of half-angle atan(scatterRadius) about the aim, from a uniform point of the unit
+    // disc drawn from random (two draws).
+    [[nodiscard]] static Engine::Vector3 Scatter(Engine::Vector3 aim, float scatterRadius,
+                                                 Engine::RandomSource& random);
+};
 
-} // namespace Ruvadi::RiftRescue::RiftRescueShotDirections
+} // namespace Ruvadi::RiftRescue

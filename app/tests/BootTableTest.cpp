@@ -118,6 +118,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.Reward.RewardHelper:Create",
+                         "Ruvadi.RiftRescue.RiftRescueGameplayContent:Register",
+                         "Ruvadi.RiftRescue.RiftRescueManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
                          "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create",

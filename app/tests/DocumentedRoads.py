@@ -1021,6 +1021,35 @@ TABLE = [
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
         pictures=[("overview.png", 1440, 2560)])]),
+    # The rift rescue 35 m away: the tap starts the run (the near band is the player's confirmation), the scripted
+    # player fires four shots of the built-in shot at the target, beside it, at it and at it again; the second misses
+    # (stability 1 - 1/3), the fourth takes the monster's last health and the run ends with two stars, resolved by the
+    # fake server with its reward box. The same run twice gives the same lines; the picture shows the heads-up
+    # display after the miss.
+    Case("rift-rescue", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "rift-35", "--rift-shots",
+             "hit,miss,hit,hit"] + picture, lines=[
+            LANDING, app(r"map tap rift-35 at \(\d+, \d+\) at frame \d+"),
+            app(r"rift rescue rift-35: RescueWardens, rarity Common, CR \d+, shots \[RRSC_default_shot, Spread\]"),
+            exact("rift rescue state Initialize"), exact("rift rescue state Loading"),
+            exact("rift rescue state LoadScenes"), exact("rift rescue state Running"),
+            app(r"rift rescue shot 1 \S+: PLAYER_SHOT -> SUCCESS"), exact("rift rescue volley 1: hit, health 2/3"),
+            app(r"rift rescue shot 2 \S+: PLAYER_SHOT -> SUCCESS"),
+            exact("rift rescue volley 2: miss, stability 0.667"),
+            app(r"rift rescue shot 3 \S+: PLAYER_SHOT -> SUCCESS"), exact("rift rescue volley 3: hit, health 1/3"),
+            app(r"rift rescue shot 4 \S+: PLAYER_SHOT -> SUCCESS"), exact("rift rescue volley 4: hit, health 0/3"),
+            exact("rift rescue complete: 2 stars"),
+            exact("fake game: RESOLVE_RIFTRESCUE RescueWardens -> SUCCESS"),
+            exact("resolve rift rescue RescueWardens: result 2 -> SUCCESS SUCCESSLEVEL_STANDARD, 1 reward boxes"),
+            exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"), MAP_READY],
+            counts=[(app(r"rift rescue shot \d+ .*"), 4), (app(r"fake game: PLAYER_SHOT .* -> SUCCESS"), 4)],
+            absent=[app(r"rift rescue state Cancelled"), app(r"rift rescue volley \d+: neutral")],
+            last=MAP_READY, errors=LOOK_FIXTURE_ERRORS, pictures=shots)
+        for picture, shots in (
+            (["--screen", "1080x2340", "--screenshot", "{case}/hud.png", "--screenshot-on",
+              "rift rescue volley 2: miss, stability 0.667"], [("hud.png", 1080, 2340)]),
+            (["--screen", "1440x2560", "--screenshot", "{case}/hud-large.png", "--screenshot-on",
+              "rift rescue volley 2: miss, stability 0.667"], [("hud-large.png", 1440, 2560)]))]),
     # The heroic choice's resolve refused by script, then failing in transport: the screen leaves the encounter with
     # no reward, and the fake server's line says what it answered.
     Case("tap-map-entity-heroic-choice-refused", [
@@ -1559,6 +1588,10 @@ TABLE = [
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
     bad_command_line("login-google-without-editor", ["--login", "google"], r"--login google .*add --editor.*"),
+    bad_command_line("rift-shots-unknown-entry", ["--rift-shots", "hit,aim"],
+                     r".*--rift-shots needs hit or miss entries \(each optionally :SHOT\), not 'hit,aim'.*"),
+    bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),
+    bad_command_line("rift-shots-trailing-comma", ["--rift-shots", "hit,"], r".*--rift-shots ends with a comma.*"),
     bad_command_line("value-given-twice", ["--frames", "5", "--frames", "6"], r"--frames is given twice.*"),
     bad_command_line("dt-zero", ["--dt", "0"], r"--dt needs seconds above 0.*not '0'"),
     bad_command_line("play-seconds-zero", ["--play-seconds", "0"],

@@ -63,8 +63,9 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
         // The character info scene is the screen itself, not a stand-in: its own test draws and checks it.
         if (row.Name == Avatar::UI::CharacterInfoView::kSceneName || row.Name == CombatCharacterSelectView::kSceneName)
             continue;
-        // Nor is the combat screen: CombatVisualsViewTest draws and checks it.
-        if (row.Name == CombatVisualsView::kSceneName)
+        // Nor are the combat screen and the rift rescue's (CombatVisualsViewTest and RiftRescueHudDocumentTest check
+        // them).
+        if (row.Name == CombatVisualsView::kSceneName || row.Name == RiftRescue::UI::RiftRescueView::kSceneName)
             continue;
         // Nor the missions screen, whose road's documented runs draw and check it with its rows.
         if (row.Name == MissionsView::kSceneName)

@@ -19,6 +19,7 @@
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakeMissionHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
+#include "plugin/fakegame/FakeRiftRescueHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/FakeVaultHandlers.h"
@@ -277,6 +278,7 @@ void FakeGameServer::Install()
     m_incidents = FakeIncidentHandlers::Install(*this, m_data, m_vault);
     // After the choices' handlers, whose consumption it passes on for every item that is not an away mission's.
     m_missions = FakeMissionHandlers::Install(*this, m_data);
+    m_riftRescues = FakeRiftRescueHandlers::Install(*this, m_data, m_vault);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)

@@ -38,6 +38,7 @@ class FakeExperienceQueueHandlers;
 class FakeChoiceHandlers;
 class FakeHeroicChoiceHandlers;
 class FakeIncidentHandlers;
+class FakeRiftRescueHandlers;
 class FakeCinematicHandlers;
 class FakeCombatHandlers;
 class FakeCraftHandlers;
@@ -122,6 +123,7 @@ public:
     // The answer to the heroic choices' resolve (set by Install).
     [[nodiscard]] FakeHeroicChoiceHandlers& HeroicChoices() { return *m_heroicChoices; }
     [[nodiscard]] FakeIncidentHandlers& Incidents() { return *m_incidents; }
+    [[nodiscard]] FakeRiftRescueHandlers& RiftRescues() { return *m_riftRescues; }
     // The answer to the cinematic completion report (set by Install).
     [[nodiscard]] FakeCinematicHandlers& Cinematics() { return *m_cinematics; }
     // The answers to the free-key allowance calls (set by Install).
@@ -231,6 +233,7 @@ private:
     std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::shared_ptr<FakeHeroicChoiceHandlers> m_heroicChoices;
     std::shared_ptr<FakeIncidentHandlers> m_incidents;
+    std::shared_ptr<FakeRiftRescueHandlers> m_riftRescues;
     std::shared_ptr<FakeCinematicHandlers> m_cinematics;
     std::shared_ptr<FakeTutorialHandlers> m_tutorials;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;

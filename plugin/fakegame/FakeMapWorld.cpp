@@ -53,6 +53,8 @@ constexpr Placement kPlacements[] = {
     // The quest giver and the heroic choice within the near band, where their screens can be played.
     {"giver-35", FakeMapWorld::Kind::EncounterSpawn, 35.0, 180.0},
     {"choice-38", FakeMapWorld::Kind::EncounterSpawn, 38.0, 10.0},
+    // The rift rescue within the near band, where it can be played.
+    {"rift-35", FakeMapWorld::Kind::EncounterSpawn, 35.0, 300.0},
 };
 
 Protos::Point PointAt(double latDeg, double lngDeg)

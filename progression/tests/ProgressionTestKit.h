@@ -89,6 +89,7 @@ class RecordingUI final : public UI::Framework::IUIManager
 {
 public:
     std::vector<std::shared_ptr<UI::Framework::UIScreenData>> Pushed;
+    std::vector<std::string> Popped;
     State::FeatureState Feature = State::FeatureState::Map;
     // Each push loads inside the push, as a scene manager does whose scenes are all up already.
     bool LoadOnPush = false;
@@ -107,7 +108,8 @@ public:
         if (LoadOnPush)
             LoadAll();
     }
-    void Pop(bool) override {}
+    // Records the screen on top at each pop; the record stays in Pushed.
+    void Pop(bool) override { Popped.push_back(Pushed.empty() ? std::string() : Pushed.back()->ScreenId()); }
     [[nodiscard]] std::shared_ptr<UI::Framework::UIScreenData> CurrScreen() const override
     {
         return Pushed.empty() ? nullptr : Pushed.back();

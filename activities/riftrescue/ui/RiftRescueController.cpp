@@ -1,5 +1,6 @@
 #include "activities/riftrescue/ui/RiftRescueController.h"
 
+#include "activities/ActivityRoad.h"
 #include "activities/api/RiftRescueEvents.h"
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/IRiftRescueProjectileEmitter.h"
@@ -115,9 +116,8 @@ RiftRescueController::RiftRescueController()
 RiftRescueController::~RiftRescueController()
 {
     _chList.Dispose();
-    if (auto* scene = ActiveScene())
-        if (auto* gameplay = scene->GameplayLogic())
-            (void)gameplay->StabilityManager().Unregister(*this);
+    if (auto* gameplay = Gameplay())
+        (void)gameplay->StabilityManager().Unregister(*this);
     ClearShots();
 }
 
@@ -143,10 +143,28 @@ Elements::FieldElementList RiftRescueController::FieldElements() const
             _quitButton};
 }
 
-RiftRescueScene* RiftRescueController::ActiveScene()
+RiftRescueHudGame RiftRescueHudGame::ActiveScene()
 {
-    const auto* manager = Core::Singleton<IRiftRescueManager>::Get(); // none in a boot without the rift rescue
-    return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
+    auto scene = []() -> RiftRescueScene*
+    {
+        const auto* manager = Core::Singleton<IRiftRescueManager>::Get(); // none in a boot without the rift rescue
+        return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
+    };
+    return {.Gameplay = [scene]() -> RiftRescueGameplayLogic*
+            {
+                auto* active = scene();
+                return active != nullptr ? active->GameplayLogic() : nullptr;
+            },
+            .Hold =
+                [scene](bool held, bool available)
+            {
+                auto* active = scene();
+                if (active == nullptr)
+                    return;
+                if (auto* input = active->InputPanel())
+                    input->SetShotAvailable(!held && available);
+                active->EnableMovement(!held);
+            }};
 }
 
 bool RiftRescueController::IsHeroicsCurrent()
@@ -170,8 +188,11 @@ void RiftRescueController::SetStability(float stability)
     // The percentage of what is left: a value below 0 (a start below full stability) reads 0, not a negative share.
     const float shown = std::isfinite(stability) ? std::clamp(stability, 0.0F, 1.0F) : 0.0F;
     auto tokens = std::make_shared<std::vector<Elements::TextReference>>();
-    tokens->emplace_back(Elements::TokenTypeEnum::Number, std::to_string(static_cast<int>(shown * 100.0F)));
+    const int percent = static_cast<int>(shown * 100.0F);
+    tokens->emplace_back(Elements::TokenTypeEnum::Number, std::to_string(percent));
     _stabilityText->SetText(std::string(), std::move(tokens));
+    if (auto* road = Activities::ActivityRoad::Observer())
+        road->OnRiftRescueHudStability(percent);
 }
 
 // --- Screens
@@ -191,9 +212,8 @@ void RiftRescueController::OnScreenClosed()
 {
     if (!IsHeroicsCurrent())
         return;
-    if (auto* scene = ActiveScene())
-        if (auto* gameplay = scene->GameplayLogic())
-            (void)gameplay->StabilityManager().Unregister(*this);
+    if (auto* gameplay = Gameplay())
+        (void)gameplay->StabilityManager().Unregister(*this);
     ClearShots();
 }
 
@@ -210,8 +230,7 @@ void RiftRescueController::ClearShots()
 
 void RiftRescueController::OnRiftRescueRunning()
 {
-    auto* scene = ActiveScene();
-    auto* gameplay = scene != nullptr ? scene->GameplayLogic() : nullptr;
+    auto* gameplay = Gameplay();
     if (gameplay == nullptr)
     {
         Log().Error("The rift rescue has loaded without a scene or gameplay: the screen shows no shots");
@@ -246,8 +265,7 @@ void RiftRescueController::PopulateShots(RiftRescueGameplayLogic& gameplay)
 
 void RiftRescueController::OnItemClicked(const std::string& shotConfigId)
 {
-    auto* scene = ActiveScene();
-    if (auto* gameplay = scene != nullptr ? scene->GameplayLogic() : nullptr)
+    if (auto* gameplay = Gameplay())
         gameplay->SetActiveEmitter(shotConfigId);
 }
 
@@ -353,12 +371,8 @@ void RiftRescueController::SetPausePanelVisibility(bool visible)
 
 void RiftRescueController::PauseGame(bool paused) const
 {
-    auto* scene = ActiveScene();
-    if (scene == nullptr)
-        return;
-    if (auto* input = scene->InputPanel())
-        input->SetShotAvailable(paused ? false : _shotAvailable);
-    scene->EnableMovement(!paused);
+    if (m_game.Hold)
+        m_game.Hold(paused, _shotAvailable);
 }
 
 void RiftRescueController::OnQuitClicked()

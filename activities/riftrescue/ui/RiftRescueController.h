@@ -26,6 +26,7 @@
 #include "ui/framework/elements/TweenElement.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,18 @@ namespace Ruvadi::RiftRescue::UI
 
 class RiftRescueShotSubController;
 
+// Where the controller finds the running game. By default the manager's active scene: its gameplay logic, and holding
+// the game still through its input panel and its movers.
+struct RiftRescueHudGame
+{
+    // The running game's logic; null while none runs.
+    std::function<RiftRescueGameplayLogic*()> Gameplay;
+    // held: no shot can be fired and nothing moves; otherwise shots are as available and movement runs again.
+    std::function<void(bool held, bool available)> Hold;
+
+    [[nodiscard]] static RiftRescueHudGame ActiveScene();
+};
+
 class RiftRescueController final : public Ruvadi::UI::Framework::BaseController, public IRiftRescueStabilityListener
 {
 public:
@@ -76,6 +89,8 @@ public:
     // The stability listener: the ring and the percentage.
     void SetStability(float stability) override;
     void SetPausePanelVisibility(bool visible);
+    // Replaces where the running game is found (the active scene by default).
+    void SetGame(RiftRescueHudGame game) { m_game = std::move(game); }
     // The press of a shot button: makes that shot the game's active one.
     void OnItemClicked(const std::string& shotConfigId);
 
@@ -133,7 +148,7 @@ private:
     // Holds the game still (shots off, movement stopped) or lets it go on with the last announced availability.
     void PauseGame(bool paused) const;
     void ClearShots();
-    [[nodiscard]] static RiftRescueScene* ActiveScene();
+    [[nodiscard]] RiftRescueGameplayLogic* Gameplay() const { return m_game.Gameplay ? m_game.Gameplay() : nullptr; }
     [[nodiscard]] static bool IsHeroicsCurrent();
 
     std::shared_ptr<Ruvadi::UI::Framework::ButtonElement> _shotsButton;
@@ -163,6 +178,7 @@ private:
     bool _shotAvailable = false;
     float _lastHealth = 1.0F;
     std::shared_ptr<Ruvadi::UI::Framework::TweenElementData::ContextualData> _tweenContextualData;
+    RiftRescueHudGame m_game = RiftRescueHudGame::ActiveScene();
     Core::ChList _chList;
 };
 

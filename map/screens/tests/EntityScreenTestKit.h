@@ -38,7 +38,7 @@ class ColoursUi final : public UI::Framework::IUIManager
 public:
     void Pop(bool) override {}
     void Push(std::shared_ptr<UI::Framework::UIScreenData>) override {}
-    [[nodiscard]] std::shared_ptr<UI::Framework::UIScreenData> CurrScreen() const override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<UI::Framework::UIScreenData> CurrScreen() const override { return Current; }
     Core::Result<void> RegisterUIControl(UI::Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
     {
         return Core::Result<void>::Ok();
@@ -58,6 +58,7 @@ public:
 
     UI::Framework::ColorConfig Colours;
     bool WithColours = true;
+    std::shared_ptr<UI::Framework::UIScreenData> Current; // the top of the stack; none by default
 };
 
 struct Notice
@@ -146,6 +147,10 @@ public:
         Protos::Gmt::EncounterProto encounter;
         if (Combats.contains(std::string(id)))
             encounter.SetRefEncoCombat("combat");
+        else if (RiftRescues.contains(std::string(id)))
+            encounter.SetRefRrRiftRescue("rift_rescue");
+        else if (Incidents.contains(std::string(id)))
+            encounter.SetRefIncIncident("incident");
         else if (Others.contains(std::string(id)))
             encounter.SetRefQgQuestGiver("giver");
         else
@@ -187,7 +192,9 @@ public:
     }
 
     std::set<std::string> Combats;
-    std::set<std::string> Others;
+    std::set<std::string> RiftRescues;
+    std::set<std::string> Incidents;
+    std::set<std::string> Others; // quest givers
     std::map<std::string, std::int32_t> Levels;
     std::map<Protos::Common::RuvadiLocationCategory, std::string> Labels;
     mutable int Populated = 0;
@@ -211,9 +218,10 @@ public:
         Started.push_back({encounterId, source, static_cast<bool>(onComplete), isPlayerExperienceQueue});
         Finishes.push_back(std::move(onFinished));
     }
-    void ClearActiveEncounter() override {}
+    void ClearActiveEncounter() override { ++Clears; }
 
     std::vector<StartedEncounter> Started;
+    int Clears = 0;
     std::vector<std::function<void()>> Finishes;
 };
 

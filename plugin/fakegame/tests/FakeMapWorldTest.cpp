@@ -146,37 +146,37 @@ TEST_P(FakeMapWorldRadius, ShowsTheEntitiesWithinTheGameRadiusOfTheView)
     EXPECT_EQ(World->VisibleIds(), GetParam().Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FakeMapWorldRadius,
-                         testing::Values(RadiusCase{"None", 20, {}},
-                                         RadiusCase{"Near", 60, {"spawn-30", "base-50", "giver-35", "choice-38"}},
-                                         RadiusCase{"Middle",
-                                                    250,
-                                                    {"spawn-30", "spawn-120", "base-50", "debug-200", "giver-90",
-                                                     "rift-150", "choice-180", "giver-35", "choice-38"}},
-                                         RadiusCase{"Wide",
-                                                    350,
-                                                    {"spawn-30", "spawn-120", "spawn-300", "base-50", "debug-200",
-                                                     "giver-90", "rift-150", "choice-180", "giver-35", "choice-38"}},
-                                         RadiusCase{"Game",
-                                                    500,
-                                                    {"spawn-30", "spawn-120", "spawn-300", "base-50", "site-450",
-                                                     "debug-200", "giver-90", "rift-150", "choice-180", "giver-35",
-                                                     "choice-38"}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeMapWorldRadius,
+    testing::Values(RadiusCase{"None", 20, {}},
+                    RadiusCase{"Near", 60, {"spawn-30", "base-50", "giver-35", "choice-38", "rift-35"}},
+                    RadiusCase{"Middle",
+                               250,
+                               {"spawn-30", "spawn-120", "base-50", "debug-200", "giver-90", "rift-150", "choice-180",
+                                "giver-35", "choice-38", "rift-35"}},
+                    RadiusCase{"Wide",
+                               350,
+                               {"spawn-30", "spawn-120", "spawn-300", "base-50", "debug-200", "giver-90", "rift-150",
+                                "choice-180", "giver-35", "choice-38", "rift-35"}},
+                    RadiusCase{"Game",
+                               500,
+                               {"spawn-30", "spawn-120", "spawn-300", "base-50", "site-450", "debug-200", "giver-90",
+                                "rift-150", "choice-180", "giver-35", "choice-38", "rift-35"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FakeMapWorldTest, StreamsEachEntityOnceAsVisibleWithItsRecord)
 {
     SetViewOnFix(500);
     for (int i = 0; i < 4; ++i)
         AppFrame();
-    EXPECT_THAT(TakeChanges(),
-                UnorderedElementsAre("Visible EncounterSpawnProto spawn-30", "Visible EncounterSpawnProto spawn-120",
-                                     "Visible EncounterSpawnProto spawn-300",
-                                     "Visible ClientStaticMapObjectProto base-50",
-                                     "Visible ClientStaticMapObjectProto site-450",
-                                     "Visible DebugSpawnPointProto debug-200", "Visible EncounterSpawnProto giver-90",
-                                     "Visible EncounterSpawnProto rift-150", "Visible EncounterSpawnProto choice-180",
-                                     "Visible EncounterSpawnProto giver-35", "Visible EncounterSpawnProto choice-38"));
+    EXPECT_THAT(
+        TakeChanges(),
+        UnorderedElementsAre("Visible EncounterSpawnProto spawn-30", "Visible EncounterSpawnProto spawn-120",
+                             "Visible EncounterSpawnProto spawn-300", "Visible ClientStaticMapObjectProto base-50",
+                             "Visible ClientStaticMapObjectProto site-450", "Visible DebugSpawnPointProto debug-200",
+                             "Visible EncounterSpawnProto giver-90", "Visible EncounterSpawnProto rift-150",
+                             "Visible EncounterSpawnProto choice-180", "Visible EncounterSpawnProto giver-35",
+                             "Visible EncounterSpawnProto choice-38", "Visible EncounterSpawnProto rift-35"));
     // North-east and north-west of the fix lie north of it, south-west and south-east south of it.
     EXPECT_GT(Records["spawn-30"], 51.5074);
     EXPECT_GT(Records["debug-200"], 51.5074);
@@ -206,7 +206,7 @@ TEST_F(FakeMapWorldTest, EachSpawnShowsAHeroAndTheFarFightAsksAnEntryCost)
         EXPECT_THAT(visual.VisualObjectActor().RefCiCharacter, testing::AnyOf("Gavrin", "Vexa")) << entity.Id;
         EXPECT_EQ(spawn.RefCbpCostBoxEntry, entity.Id == "spawn-300" ? "Spawn_Entry" : "") << entity.Id;
     }
-    EXPECT_EQ(spawns, 8);
+    EXPECT_EQ(spawns, 9);
 }
 
 TEST_F(FakeMapWorldTest, PlacesTheEntitiesAtTheirDistancesAndBearingsFromTheStartingFix)
@@ -219,7 +219,7 @@ TEST_F(FakeMapWorldTest, PlacesTheEntitiesAtTheirDistancesAndBearingsFromTheStar
     const std::map<std::string, Expected> expected = {
         {"spawn-30", {30, 45}},    {"spawn-120", {120, 225}}, {"spawn-300", {300, 45}}, {"base-50", {50, 135}},
         {"site-450", {450, 135}},  {"debug-200", {200, 315}}, {"giver-90", {90, 270}},  {"rift-150", {150, 315}},
-        {"choice-180", {180, 90}}, {"giver-35", {35, 180}},   {"choice-38", {38, 10}},
+        {"choice-180", {180, 90}}, {"giver-35", {35, 180}},   {"choice-38", {38, 10}},  {"rift-35", {35, 300}},
     };
     ASSERT_EQ(World->Entities().size(), expected.size());
     constexpr double kMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
@@ -260,13 +260,14 @@ TEST_F(FakeMapWorldTest, AWalkNorthHidesWhatIsLeftBehindOnceAndEndsAtItsDistance
     EXPECT_NEAR(FakeMapWorld::DistanceM(51.5074, -0.1278, World->LatitudeDeg(), World->LongitudeDeg()), 1100, 0.01);
     EXPECT_DOUBLE_EQ(World->LongitudeDeg(), -0.1278);
     // Everything starts within 450 m of the fix, so 1,100 m north leaves it all behind, each entity hidden once.
-    EXPECT_THAT(TakeChanges(), UnorderedElementsAre(
-                                   "Hidden EncounterSpawnProto spawn-30", "Hidden EncounterSpawnProto spawn-120",
-                                   "Hidden EncounterSpawnProto spawn-300", "Hidden ClientStaticMapObjectProto base-50",
-                                   "Hidden ClientStaticMapObjectProto site-450",
-                                   "Hidden DebugSpawnPointProto debug-200", "Hidden EncounterSpawnProto giver-90",
-                                   "Hidden EncounterSpawnProto rift-150", "Hidden EncounterSpawnProto choice-180",
-                                   "Hidden EncounterSpawnProto giver-35", "Hidden EncounterSpawnProto choice-38"));
+    EXPECT_THAT(
+        TakeChanges(),
+        UnorderedElementsAre("Hidden EncounterSpawnProto spawn-30", "Hidden EncounterSpawnProto spawn-120",
+                             "Hidden EncounterSpawnProto spawn-300", "Hidden ClientStaticMapObjectProto base-50",
+                             "Hidden ClientStaticMapObjectProto site-450", "Hidden DebugSpawnPointProto debug-200",
+                             "Hidden EncounterSpawnProto giver-90", "Hidden EncounterSpawnProto rift-150",
+                             "Hidden EncounterSpawnProto choice-180", "Hidden EncounterSpawnProto giver-35",
+                             "Hidden EncounterSpawnProto choice-38", "Hidden EncounterSpawnProto rift-35"));
     EXPECT_NEAR(Fixes.back().LatitudeDeg, World->LatitudeDeg(), 1e-12);
 }
 
@@ -283,11 +284,13 @@ TEST_F(FakeMapWorldTest, ShowsAnEntityAgainWhenTheViewComesBack)
     AppFrame();
     EXPECT_THAT(TakeChanges(),
                 ElementsAre("Visible EncounterSpawnProto spawn-30", "Visible EncounterSpawnProto giver-35",
-                            "Visible EncounterSpawnProto choice-38", "Visible ClientStaticMapObjectProto base-50",
-                            "Hidden EncounterSpawnProto spawn-30", "Hidden EncounterSpawnProto giver-35",
-                            "Hidden EncounterSpawnProto choice-38", "Hidden ClientStaticMapObjectProto base-50",
+                            "Visible EncounterSpawnProto choice-38", "Visible EncounterSpawnProto rift-35",
+                            "Visible ClientStaticMapObjectProto base-50", "Hidden EncounterSpawnProto spawn-30",
+                            "Hidden EncounterSpawnProto giver-35", "Hidden EncounterSpawnProto choice-38",
+                            "Hidden EncounterSpawnProto rift-35", "Hidden ClientStaticMapObjectProto base-50",
                             "Visible EncounterSpawnProto spawn-30", "Visible EncounterSpawnProto giver-35",
-                            "Visible EncounterSpawnProto choice-38", "Visible ClientStaticMapObjectProto base-50"));
+                            "Visible EncounterSpawnProto choice-38", "Visible EncounterSpawnProto rift-35",
+                            "Visible ClientStaticMapObjectProto base-50"));
 }
 
 struct WalkCase

@@ -4,6 +4,7 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/IRiftRescueObstacleController.h"
 #include "activities/riftrescue/RiftRescueConstants.h"
+#include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"
 #include "activities/riftrescue/RiftRescueGameplayContent.h"
 #include "activities/riftrescue/RiftRescueGameplayLogic.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
@@ -13,6 +14,9 @@
 #include "core/ChList.h"
 #include "core/StaticCh.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/ui/PointerEventData.h"
+#include "progression/tests/ProgressionTestKit.h"
+#include "protocol/gamerpc/RiftRescueRpc.msg.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,122 @@ TEST_F(RiftRescueSceneTest, DestroyedBeforeRunningLeavesNothingToDispose)
     Frame();
     EXPECT_EQ(Loaded, 0);
     EXPECT_EQ(Manager.PoolsPrepared, 0);
+}
+
+// The content's own root, module and projectile, a straight default shot, and the fake server's replies.
+class RiftRescueSceneContentTest : public RiftRescueSceneTest
+{
+protected:
+    RiftRescueSceneContentTest()
+    {
+        m_root = std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
+                                                          &RiftRescueGameplayContent::BuildGameplayRoot);
+        m_module =
+            std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueGameplayContent::kFixtureModuleAddress),
+                                                     &RiftRescueGameplayContent::BuildFixtureModule);
+        Assets.Objects[std::string(RiftRescueConstants::GameplayRootAddress)] = m_root.get();
+        Assets.Objects[std::string(RiftRescueGameplayContent::kFixtureModuleAddress)] = m_module.get();
+        Assets.Objects[std::string(RiftRescueConstants::DefaultShotAddress)] =
+            &RiftRescueGameplayContent::BuildProjectile(Runtime());
+        Manager.Values.ModuleAddresses = {std::string(RiftRescueGameplayContent::kFixtureModuleAddress)};
+        Manager.Values.MonsterHealth = 3;
+        Manager.Values.MissesUntilLoss = 3;
+        // A monster asset without a model: the loader logs that and gives the root's target its health.
+        Manager.Values.MonsterPrefabAddress = "Monster_Fixture";
+        m_monster = std::make_shared<Engine::ObjectTemplate>("Monster_Fixture",
+                                                             [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                             { return runtime.CreateObject("Monster"); });
+        Assets.Objects["Monster_Fixture"] = m_monster.get();
+        Manager.Shots.front().ShotTier.Address = std::string(RiftRescueConstants::DefaultShotAddress);
+        m_subscriptions.push_back(Core::StaticCh<Activities::EvtRiftRescueShotHitTarget>::Subscribe(
+            [this](const Activities::EvtRiftRescueShotHitTarget& e)
+            { Volleys.push_back("hit " + std::to_string(e.Health) + "/" + std::to_string(e.MaxHealth)); }));
+        m_subscriptions.push_back(Core::StaticCh<Activities::EvtRiftRescueShotMissed>::Subscribe(
+            [this](const Activities::EvtRiftRescueShotMissed& e)
+            { Volleys.push_back("miss " + std::to_string(e.Stability).substr(0, 5)); }));
+    }
+
+    // A scripted release: a drag from the panel's centre to the point whose aim passes through the world point.
+    void PullToward(RiftRescueScene& scene, Engine::Vector3 world)
+    {
+        RiftRescueInputPanel* panel = scene.InputPanel();
+        const Engine::Vector2 aim = scene.Targeting()->NormalizedPositionAiming(world);
+        const auto at = [&](Engine::Vector2 normalized)
+        {
+            Engine::PointerEventData data;
+            data.Position = *panel->ScreenPointOf(normalized);
+            data.Dragging = true;
+            data.PointerDrag = &panel->Owner();
+            return data;
+        };
+        auto begin = at({0.5f, 0.5f});
+        panel->OnBeginDrag(begin);
+        auto move = at(aim);
+        panel->OnDrag(move);
+        auto end = at(aim);
+        panel->OnEndDrag(end);
+    }
+    void FlyUntilJudged(std::size_t volleys)
+    {
+        for (int frame = 0; frame < 150 && Volleys.size() < volleys; ++frame)
+            Frame();
+    }
+    void ReplySuccess(std::size_t index)
+    {
+        Protos::Rpc::PlayerShotResponseProto reply;
+        reply.ErrorStatus = Protos::StatusCode::SUCCESS;
+        Rpc.Reply(index, reply);
+    }
+
+    Progression::Testing::DeferredRpc Rpc;
+    std::vector<std::string> Volleys;
+
+private:
+    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    std::shared_ptr<Engine::ObjectTemplate> m_root;
+    std::shared_ptr<Engine::ObjectTemplate> m_module;
+    std::shared_ptr<Engine::ObjectTemplate> m_monster;
+    std::vector<Core::ChList> m_subscriptions;
+};
+
+TEST_F(RiftRescueSceneContentTest, TheFixtureModuleHoldsAPendulumAShieldAndATriggerWithItsMover)
+{
+    InstallManager();
+    Manager.Running = true;
+    RiftRescueScene& scene = Build();
+    Frame();
+    ASSERT_TRUE(scene.IsBuilt());
+    Engine::GameObject* root = scene.GameplayRootObject();
+    std::vector<ObjectType> types;
+    for (auto* object : root->GetComponentsInChildren<RiftRescueObject>(Engine::IncludeInactive::No))
+        types.push_back(object->GetObjectType());
+    EXPECT_EQ(types, (std::vector<ObjectType>{ObjectType::Target, ObjectType::Obstacle, ObjectType::SecondaryTarget}));
+    EXPECT_EQ(root->GetComponentsInChildren<IRiftRescueObstacleController>(Engine::IncludeInactive::No).size(), 4u);
+    ASSERT_NE(scene.TargetController()->Target(), nullptr);
+}
+
+TEST_F(RiftRescueSceneContentTest, AReleaseAimedAtTheTargetHitsItAndOneAwayFromItMisses)
+{
+    InstallManager();
+    Manager.Running = true;
+    RiftRescueScene& scene = Build();
+    Frame();
+    ASSERT_NE(scene.GameplayLogic(), nullptr);
+    scene.GameplayLogic()->SetActiveEmitter("RRSC_default_shot");
+    ASSERT_TRUE(scene.GameplayLogic()->IsShotAvailable());
+
+    PullToward(scene, scene.TargetController()->Target()->GetTransform().Position());
+    ASSERT_EQ(Rpc.Requests.size(), 1u);
+    ReplySuccess(0);
+    FlyUntilJudged(1);
+
+    ASSERT_TRUE(scene.GameplayLogic()->IsShotAvailable());
+    // The top-left corner of the aim area, clear of the target, the shield's orbit and the pendulum.
+    PullToward(scene, {scene.Targeting()->XMin(), scene.Targeting()->YMax(), 6.0f});
+    ASSERT_EQ(Rpc.Requests.size(), 2u);
+    ReplySuccess(1);
+    FlyUntilJudged(2);
+    EXPECT_EQ(Volleys, (std::vector<std::string>{"hit 2/3", "miss 0.666"}));
 }
 
 } // namespace

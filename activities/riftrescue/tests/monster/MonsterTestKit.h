@@ -8,7 +8,9 @@
 #include "protocol/gmt/Valuecurve.msg.h"
 #include "state/rules/IValueCurveManager.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,12 +31,17 @@ public:
     void PrepareAssetMap() override {}
     void PreparePool() override {}
     void CleanUpPoolAndAssetMap() override {}
-    [[nodiscard]] Engine::Object* GetEnvironmentAsset(std::string_view) const override { return nullptr; }
+    [[nodiscard]] Engine::Object* GetEnvironmentAsset(std::string_view id) const override
+    {
+        const auto found = Environment.find(std::string(id));
+        return found != Environment.end() ? found->second : nullptr;
+    }
     [[nodiscard]] bool IsReady() const override { return true; }
     [[nodiscard]] bool IsRunning() const override { return true; }
 
     std::optional<RiftRescueGameplayValues> Values;
     Boot::Content::IAssetList* Assets = nullptr;
+    std::map<std::string, Engine::Object*> Environment;
 };
 
 // EvaluateCurve gives back its input (a linear curve); every input is recorded.

@@ -21,7 +21,6 @@ namespace
 {
 
 using Band = Map::MapEntityInteractionState;
-using Testing::EncounterKind;
 
 class RiftRescueMapStart : public testing::Test
 {
@@ -34,10 +33,10 @@ protected:
         Spawn("incident-40", "ENC_incident");
         Spawn("giver-35", "ENC_giver");
         Spawn("lost-35", "ENC_missing");
-        Lookups.Kinds = {{"ENC_rift", EncounterKind::RiftRescue},
-                         {"ENC_combat", EncounterKind::Combat},
-                         {"ENC_incident", EncounterKind::Incident},
-                         {"ENC_giver", EncounterKind::QuestGiver}};
+        Lookups.RiftRescues = {"ENC_rift"};
+        Lookups.Combats = {"ENC_combat"};
+        Lookups.Incidents = {"ENC_incident"};
+        Lookups.Others = {"ENC_giver"};
         Controller = std::make_unique<RiftRescueEntityController>();
     }
 
@@ -62,10 +61,10 @@ protected:
 
     Testing::ScreenStage Stage;
     Map::Entities::Testing::Sources World;
-    Testing::KindEncounters Lookups;
+    Map::Screens::Testing::FakeEncounterLookups Lookups;
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore LookupsSwap =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Lookups);
-    Testing::CountingEncounters Encounters;
+    Map::Screens::Testing::StartedEncounters Encounters;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(Encounters);
     std::unique_ptr<RiftRescueEntityController> Controller;
@@ -86,7 +85,7 @@ TEST_F(RiftRescueMapStart, TheNearTapThenTheLoadingStartsOnceAndClearsBothFlags)
     Loading(); // a second announcement of the same run starts nothing more
     EXPECT_EQ(Stage.Events.Starts, 1);
     EXPECT_EQ(Stage.Events.Stops, 0);
-    EXPECT_TRUE(Stage.Notices.Shown.empty());
+    EXPECT_TRUE(Stage.Elements.Notices.Shown.empty());
 }
 
 TEST_F(RiftRescueMapStart, ATapAgainWhileTheRunLoadsStillStartsItOnce)
@@ -118,10 +117,10 @@ TEST_F(RiftRescueMapStart, TooFarShowsTheMoveCloserNoticeAndEndsTheInteraction)
 {
     Tap("rift-35", Band::FAR);
 
-    ASSERT_EQ(Stage.Notices.Shown.size(), 1U);
-    EXPECT_EQ(Stage.Notices.Shown[0].Header, "UI.Map.Map_Controller.move_closer_text");
-    EXPECT_EQ(Stage.Notices.Shown[0].Body, "");
-    EXPECT_EQ(Stage.Notices.Shown[0].Type, Ruvadi::UI::Framework::MapInteractionType::MOVE_CLOSER);
+    ASSERT_EQ(Stage.Elements.Notices.Shown.size(), 1U);
+    EXPECT_EQ(Stage.Elements.Notices.Shown[0].Header, "UI.Map.Map_Controller.move_closer_text");
+    EXPECT_EQ(Stage.Elements.Notices.Shown[0].Body, "");
+    EXPECT_EQ(Stage.Elements.Notices.Shown[0].Type, Ruvadi::UI::Framework::MapInteractionType::MOVE_CLOSER);
     EXPECT_EQ(Stage.Events.Stops, 1);
     EXPECT_FALSE(Controller->IsTracking());
     Loading();
@@ -157,7 +156,7 @@ TEST_P(OtherEncounters, LeaveTheRiftRescueSilent)
     Tap(GetParam().Entity, Band::FAR);
     EXPECT_EQ(Stage.Events.Starts, 0);
     EXPECT_EQ(Stage.Events.Stops, 0);
-    EXPECT_TRUE(Stage.Notices.Shown.empty());
+    EXPECT_TRUE(Stage.Elements.Notices.Shown.empty());
     EXPECT_FALSE(Controller->IsTracking());
 }
 

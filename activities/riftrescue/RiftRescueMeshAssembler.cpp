@@ -1,0 +1,62 @@
+#include "activities/riftrescue/RiftRescueMeshAssembler.h"
+
+#include "activities/riftrescue/IRiftRescueManager.h"
+#include "avatar/api/AbstractMeshData.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectCloner.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+
+#include <vector>
+
+namespace Ruvadi::RiftRescue
+{
+
+Engine::GameObject* RiftRescueMeshAssembler::RiftRescueMeshInstance::Mesh() const
+{
+    return IsDestroyed() ? nullptr : &Owner();
+}
+
+void RiftRescueMeshAssembler::RiftRescueMeshInstance::Dispose()
+{
+    if (IsDestroyed())
+        return;
+    Engine::GameObject& copy = Owner();
+    std::vector<Avatar::IDisposable*> others;
+    for (const auto& component : copy.Components())
+        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(component.get());
+            disposable != nullptr && disposable != this)
+            others.push_back(disposable);
+    for (auto* other : others)
+        other->Dispose();
+    GetRuntime().Destroy(copy);
+}
+
+std::shared_ptr<Avatar::IMeshInstance> RiftRescueMeshAssembler::DoCreateInstance(const Avatar::AbstractMeshData& data,
+                                                                                 std::optional<int> /*layerOverride*/)
+{
+    const auto* manager = Core::Singleton<IRiftRescueManager>::Get(); // none outside a run
+    _asset = manager != nullptr ? manager->GetEnvironmentAsset(_id) : nullptr;
+    Engine::GameObject* copy = nullptr;
+    if (auto* object = dynamic_cast<Engine::GameObject*>(_asset))
+    {
+        const Engine::Transform& own = object->GetTransform();
+        copy = &Engine::ObjectCloner::Clone(GetRuntime(), *object, data.Position + own.LocalPosition,
+                                            data.Rotation * own.LocalRotation, data.Parent);
+        copy->SetActive(true);
+    }
+    else if (auto* objectTemplate = dynamic_cast<Engine::ObjectTemplate*>(_asset))
+    {
+        copy = &objectTemplate->Instantiate(GetRuntime(), data.Parent);
+        Engine::Transform& placed = copy->GetTransform();
+        placed.SetPositionAndRotation(data.Position + placed.LocalPosition, data.Rotation * placed.LocalRotation);
+    }
+    if (copy == nullptr)
+        return nullptr;
+    copy->AddComponent<RiftRescueMeshInstance>();
+    return copy->GetComponentShared<RiftRescueMeshInstance>();
+}
+
+} // namespace Ruvadi::RiftRescue

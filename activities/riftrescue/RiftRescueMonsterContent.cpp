@@ -1,0 +1,104 @@
+#include "activities/riftrescue/RiftRescueMonsterContent.h"
+
+#include "activities/riftrescue/RiftRescueMonsterAnimData.h"
+#include "activities/riftrescue/RiftRescueMonsterAudioController.h"
+#include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/api/AudioActionList.h"
+#include "engine/AnimationClip.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/tween/ParticleSystem.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::RiftRescue
+{
+namespace
+{
+
+using Content = RiftRescueMonsterContent;
+
+Cinematics::AudioActionList Posting(std::string eventName)
+{
+    Cinematics::AudioActionList list;
+    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(std::move(eventName)));
+    return list;
+}
+
+// The monster's model, which stands on the gameplay root's target (the target's sphere, health and animation
+// controller take the shots).
+std::shared_ptr<const Engine::ObjectTemplate> Model()
+{
+    return std::make_shared<Engine::ObjectTemplate>(
+        "RiftRescueWarden",
+        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            Engine::GameObject& model = runtime.CreateObject("RiftRescueWarden");
+            // The voice goes on the model's copy, so it hears the run's events only while the monster stands.
+            auto& voice = model.AddComponent<RiftRescueMonsterAudioController>();
+            voice._configAction = Posting("Set_RiftRescue_Warden");
+            voice._appearAction = Posting("Play_RiftRescue_Warden_Appear");
+            voice._idleAction = Posting("Play_RiftRescue_Warden_Idle");
+            voice._hitAction = Posting("Play_RiftRescue_Warden_Hit");
+            voice._tauntAction = Posting("Play_RiftRescue_Warden_Taunt");
+            voice._dieAction = Posting("Play_RiftRescue_Warden_Die");
+            voice._surviveAction = Posting("Play_RiftRescue_Warden_Survive");
+            voice._idleTriggerTime = {4.0F, 6.0F};
+            voice._reactionCooldownTime = {1.0F, 2.0F};
+            return model;
+        });
+}
+
+std::shared_ptr<Engine::ObjectTemplate> Monster()
+{
+    auto model = Model();
+    return std::make_shared<Engine::ObjectTemplate>(
+        std::string(Content::kMonsterAddress),
+        [model](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            Engine::GameObject& monster = runtime.CreateObject(std::string(Content::kMonsterAddress));
+            auto& assembler = monster.AddComponent<Avatar::Mesh::SimpleMeshAssembler>();
+            assembler.Mesh = model;
+            assembler.ObjectGuid = std::string(Content::kMonsterAddress);
+            auto& clips = monster.AddComponent<RiftRescueMonsterAnimData>();
+            clips.IdleAnimation = std::make_shared<Engine::AnimationClip>("Warden_Idle", Content::kIdleSeconds);
+            clips.HitReactAnimation = std::make_shared<Engine::AnimationClip>("Warden_HitReact", Content::kHitSeconds);
+            clips.AttackAnimation = std::make_shared<Engine::AnimationClip>("Warden_Attack", Content::kAttackSeconds);
+            clips.DefeatedAnimation =
+                std::make_shared<Engine::AnimationClip>("Warden_Defeated", Content::kDefeatSeconds);
+            return monster;
+        });
+}
+
+std::shared_ptr<Engine::ObjectTemplate> Effect(std::string_view name, float lifetimeSeconds)
+{
+    return std::make_shared<Engine::ObjectTemplate>(
+        std::string(name),
+        [name = std::string(name), lifetimeSeconds](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            Engine::GameObject& effect = runtime.CreateObject(name);
+            auto& particles = effect.AddComponent<Engine::ParticleSystem>();
+            particles.Main.Loop = false;
+            particles.Main.Duration = lifetimeSeconds;
+            particles.Main.StartLifetime = lifetimeSeconds;
+            return effect;
+        });
+}
+
+} // namespace
+
+void RiftRescueMonsterContent::Register(Engine::AssetTable& content)
+{
+    // Asset lists find code content by GUID: each piece under its GUID, its address a label of it.
+    content.Register("0c0de000000000000000000000ff0201", Monster());
+    (void)content.AddLabel(kMonsterAddress, "0c0de000000000000000000000ff0201");
+    content.Register("0c0de000000000000000000000ff0202", Effect(kHitEffectAddress, 0.6F));
+    (void)content.AddLabel(kHitEffectAddress, "0c0de000000000000000000000ff0202");
+    content.Register("0c0de000000000000000000000ff0203", Effect(kMissEffectAddress, 0.4F));
+    (void)content.AddLabel(kMissEffectAddress, "0c0de000000000000000000000ff0203");
+}
+
+} // namespace Ruvadi::RiftRescue

@@ -1,0 +1,57 @@
+#pragma once
+// A developer hook: the app's road hears a rift rescue run's start, each state the runner enters and what the
+// server answered to the resolve, to print them. Every hook has an empty default. Set class-wide with
+// RiftRescueRoad::SetObserver (null for none, the default; not owned). Main thread only.
+
+#include "activities/riftrescue/RunnerState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace Ruvadi::Activities
+{
+struct RiftRescueInitValues;
+}
+
+namespace Ruvadi::RiftRescue
+{
+
+class IRiftRescueRoadObserver
+{
+public:
+    virtual ~IRiftRescueRoadObserver() = default;
+
+    // A run starts with these values; the manager's shot list is already built.
+    virtual void OnRiftRescueStarted(const Activities::RiftRescueInitValues& values) { (void)values; }
+    // The runner entered a state.
+    virtual void OnRunnerState(RunnerState state) { (void)state; }
+    // The resolve answered: the result sent, the reply's status and success level names and its reward boxes.
+    virtual void OnResolved(std::string_view riftRescueId, std::int32_t result, std::string_view status,
+                            std::string_view successLevel, std::size_t rewardBoxes)
+    {
+        (void)riftRescueId;
+        (void)result;
+        (void)status;
+        (void)successLevel;
+        (void)rewardBoxes;
+    }
+    // The resolve failed (a refused reply, a transport failure or a request that could not be sent).
+    virtual void OnResolveFailed(std::string_view riftRescueId, std::string_view message)
+    {
+        (void)riftRescueId;
+        (void)message;
+    }
+};
+
+class RiftRescueRoad
+{
+public:
+    static void SetObserver(IRiftRescueRoadObserver* observer) { s_observer = observer; }
+    [[nodiscard]] static IRiftRescueRoadObserver* Observer() { return s_observer; }
+
+private:
+    static inline IRiftRescueRoadObserver* s_observer = nullptr;
+};
+
+} // namespace Ruvadi::RiftRescue

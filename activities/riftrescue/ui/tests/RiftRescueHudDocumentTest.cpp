@@ -1,0 +1,118 @@
+// The heroics screen's document on both phones: the game in play with two shot buttons (one blocked, one
+// selected), the result banner and the pause panel, through the legibility check; and the binder finding every node.
+
+#include "activities/riftrescue/ui/RiftRescueView.h"
+#include "core/tests/LogCapture.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Ruvadi::RiftRescue::UI
+{
+namespace
+{
+
+class HeroicsOnPhones : public Engine::LayoutScreenTest
+{
+protected:
+    // The scene's document brings its own canvas: built at the root and bound, as the scene shows it.
+    Engine::GameObject* ShowScene()
+    {
+        std::string error;
+        const auto document = Engine::LayoutContent::Load(*Runtime, RiftRescueView::kDocument, &error);
+        if (document == nullptr)
+        {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        Engine::GameObject& screen = document->Instantiate(*Runtime);
+        return RiftRescueView::Build(*Runtime, screen);
+    }
+    static void SetText(Engine::GameObject& root, const std::string& path, const char* text)
+    {
+        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
+        ASSERT_NE(shown, nullptr) << path;
+        shown->SetText(text);
+    }
+    static void SetActive(Engine::GameObject& root, const std::string& path, bool active)
+    {
+        auto* node = Engine::LayoutPaths::FindObject(root, path);
+        ASSERT_NE(node, nullptr) << path;
+        node->SetActive(active);
+    }
+    // Two shot buttons in the panel's list: the plain shot selected, the spread shot blocked.
+    void AddShots(Engine::GameObject& screen)
+    {
+        std::string error;
+        const auto entry = Engine::LayoutContent::Load(*Runtime, RiftRescueView::kEntryDocument, &error);
+        ASSERT_NE(entry, nullptr) << error;
+        auto* content = Engine::LayoutPaths::FindObject(screen, "Hud/rr_rect_shotsPanel/shot_list/Viewport/Content");
+        ASSERT_NE(content, nullptr);
+        for (const char* name : {"Plain shot", "Spread shot of the eastern wardens"})
+        {
+            Engine::GameObject& row = entry->Instantiate(*Runtime, &content->GetTransform());
+            SetText(row, "name_text", name);
+            SetText(row, "charge_text", name[0] == 'P' ? "Cost 0" : "Cost 1");
+            SetActive(row, "rect_active", name[0] == 'P');
+            SetActive(row, "button_blocker", name[0] != 'P');
+        }
+    }
+};
+
+TEST_P(HeroicsOnPhones, TheGameInPlayWithTheShotPanelOpenIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    SetText(*screen, "Hud/TopBar/rr_stability/rr_text_stab_plate/rr_text_stab", "67%");
+    SetActive(*screen, "Hud/rr_rect_shotsPanelBackground", true);
+    SetActive(*screen, "Hud/rr_rect_shotsPanel", true);
+    AddShots(*screen);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "RiftRescueHud-shots");
+}
+
+TEST_P(HeroicsOnPhones, TheMissAndResultBannersAreLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    SetText(*screen, "Hud/TopBar/rr_stability/rr_text_stab_plate/rr_text_stab", "100%");
+    SetActive(*screen, "Hud/rr_img_miss", true);
+    const auto missed = CheckScreen();
+    EXPECT_TRUE(missed.Report.Passed()) << missed.Describe();
+    SetActive(*screen, "Hud/rr_img_miss", false);
+    SetActive(*screen, "Hud/rr_rect_resultPlate", true);
+    SetText(*screen, "Hud/rr_rect_resultPlate/rr_text_result", "The rift collapsed");
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+}
+
+TEST_P(HeroicsOnPhones, ThePausePanelIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    SetText(*screen, "Hud/TopBar/rr_stability/rr_text_stab_plate/rr_text_stab", "33%");
+    SetActive(*screen, "Hud/rr_pause_panel_parent", true);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "RiftRescueHud-pause");
+}
+
+TEST_P(HeroicsOnPhones, TheBinderFindsEveryNodeItBinds)
+{
+    Core::Testing::LogCapture log;
+    ASSERT_NE(ShowScene(), nullptr);
+    EXPECT_TRUE(log.Containing("the document has no node").empty()) << "every bound node exists";
+    EXPECT_TRUE(log.Containing("shows no buttons").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HeroicsOnPhones, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::RiftRescue::UI
