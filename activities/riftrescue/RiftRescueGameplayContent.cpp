@@ -1,5 +1,6 @@
 #include "activities/riftrescue/RiftRescueGameplayContent.h"
 
+#include "activities/riftrescue/RiftRescueAddressedContent.h"
 #include "activities/riftrescue/RiftRescueCollisionHandlers.h"
 #include "activities/riftrescue/RiftRescueConstants.h"
 #include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"
@@ -169,15 +170,15 @@ void RiftRescueGameplayContent::Register(Engine::Runtime& runtime)
     runtime.RegisterSceneBuilder(name, [](Engine::Runtime& engine, Engine::Scene& scene)
                                  { (void)BuildScene(engine, scene); });
     runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + name, name);
-    runtime.Content().Register(
-        std::string(RiftRescueConstants::GameplayRootAddress),
-        std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
-                                                 &RiftRescueGameplayContent::BuildGameplayRoot));
-    runtime.Content().Register(std::string(kFixtureModuleAddress),
-                               std::make_shared<Engine::ObjectTemplate>(
-                                   std::string(kFixtureModuleAddress), &RiftRescueGameplayContent::BuildFixtureModule));
-    runtime.Content().Register(std::string(RiftRescueConstants::DefaultShotAddress),
-                               &RiftRescueGameplayContent::BuildProjectile);
+    // Under content GUIDs with their addresses as labels, so that the run's asset list finds them by address.
+    RegisterAddressed(runtime.Content(), "0c0de00000000000000000000000a101", RiftRescueConstants::GameplayRootAddress,
+                      std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
+                                                               &RiftRescueGameplayContent::BuildGameplayRoot));
+    RegisterAddressed(runtime.Content(), "0c0de00000000000000000000000a102", kFixtureModuleAddress,
+                      std::make_shared<Engine::ObjectTemplate>(std::string(kFixtureModuleAddress),
+                                                               &RiftRescueGameplayContent::BuildFixtureModule));
+    RegisterAddressed(runtime.Content(), "0c0de00000000000000000000000a103", RiftRescueConstants::DefaultShotAddress,
+                      &RiftRescueGameplayContent::BuildProjectile);
     RiftRescueMonsterContent::Register(runtime.Content()); // the monster and the environments' effects
 }
 

@@ -1,5 +1,6 @@
 #include "activities/riftrescue/RiftRescueMonsterContent.h"
 
+#include "activities/riftrescue/RiftRescueAddressedContent.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
@@ -92,9 +93,11 @@ std::shared_ptr<Engine::ObjectTemplate> Effect(std::string_view name, float life
 
 void RiftRescueMonsterContent::Register(Engine::AssetTable& content)
 {
-    content.Register(std::string(kMonsterAddress), Monster());
-    content.Register(std::string(kHitEffectAddress), Effect(kHitEffectAddress, 0.6F));
-    content.Register(std::string(kMissEffectAddress), Effect(kMissEffectAddress, 0.4F));
+    // Under content GUIDs with their addresses as labels, so that the run's asset list finds them by address.
+    RegisterAddressed(content, "0c0de00000000000000000000000a104", kMonsterAddress, Monster());
+    RegisterAddressed(content, "0c0de00000000000000000000000a105", kHitEffectAddress, Effect(kHitEffectAddress, 0.6F));
+    RegisterAddressed(content, "0c0de00000000000000000000000a106", kMissEffectAddress,
+                      Effect(kMissEffectAddress, 0.4F));
 }
 
 } // namespace Ruvadi::RiftRescue
