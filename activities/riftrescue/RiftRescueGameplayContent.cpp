@@ -1,5 +1,6 @@
 #include "activities/riftrescue/RiftRescueGameplayContent.h"
 
+#include "activities/riftrescue/RiftRescueAddressedContent.h"
 #include "activities/riftrescue/RiftRescueCollisionHandlers.h"
 #include "activities/riftrescue/RiftRescueConstants.h"
 #include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"
@@ -173,18 +174,15 @@ void RiftRescueGameplayContent::Register(Engine::Runtime& runtime)
     runtime.RegisterSceneBuilder(name, [](Engine::Runtime& engine, Engine::Scene& scene)
                                  { (void)BuildScene(engine, scene); });
     runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + name, name);
-    auto& content = runtime.Content();
-    // Asset lists find code content by GUID: each piece is registered under its GUID, its address a label of it.
-    content.Register(std::string(kGameplayRootGuid),
-                     std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
-                                                              &RiftRescueGameplayContent::BuildGameplayRoot));
-    (void)content.AddLabel(RiftRescueConstants::GameplayRootAddress, kGameplayRootGuid);
-    content.Register(std::string(kFixtureModuleGuid),
-                     std::make_shared<Engine::ObjectTemplate>(std::string(kFixtureModuleAddress),
-                                                              &RiftRescueGameplayContent::BuildFixtureModule));
-    (void)content.AddLabel(kFixtureModuleAddress, kFixtureModuleGuid);
-    content.Register(std::string(kProjectileGuid), &RiftRescueGameplayContent::BuildProjectile);
-    (void)content.AddLabel(RiftRescueConstants::DefaultShotAddress, kProjectileGuid);
+    // Under content GUIDs with their addresses as labels, so that the run's asset list finds them by address.
+    RegisterAddressed(runtime.Content(), std::string(kGameplayRootGuid), RiftRescueConstants::GameplayRootAddress,
+                      std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
+                                                               &RiftRescueGameplayContent::BuildGameplayRoot));
+    RegisterAddressed(runtime.Content(), std::string(kFixtureModuleGuid), kFixtureModuleAddress,
+                      std::make_shared<Engine::ObjectTemplate>(std::string(kFixtureModuleAddress),
+                                                               &RiftRescueGameplayContent::BuildFixtureModule));
+    RegisterAddressed(runtime.Content(), std::string(kProjectileGuid), RiftRescueConstants::DefaultShotAddress,
+                      &RiftRescueGameplayContent::BuildProjectile);
     RiftRescueMonsterContent::Register(runtime.Content()); // the monster and the environments' effects
 }
 

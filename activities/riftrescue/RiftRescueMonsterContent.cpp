@@ -1,5 +1,6 @@
 #include "activities/riftrescue/RiftRescueMonsterContent.h"
 
+#include "activities/riftrescue/RiftRescueAddressedContent.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
@@ -92,13 +93,11 @@ std::shared_ptr<Engine::ObjectTemplate> Effect(std::string_view name, float life
 
 void RiftRescueMonsterContent::Register(Engine::AssetTable& content)
 {
-    // Asset lists find code content by GUID: each piece under its GUID, its address a label of it.
-    content.Register("0c0de000000000000000000000ff0201", Monster());
-    (void)content.AddLabel(kMonsterAddress, "0c0de000000000000000000000ff0201");
-    content.Register("0c0de000000000000000000000ff0202", Effect(kHitEffectAddress, 0.6F));
-    (void)content.AddLabel(kHitEffectAddress, "0c0de000000000000000000000ff0202");
-    content.Register("0c0de000000000000000000000ff0203", Effect(kMissEffectAddress, 0.4F));
-    (void)content.AddLabel(kMissEffectAddress, "0c0de000000000000000000000ff0203");
+    // Under content GUIDs with their addresses as labels, so that the run's asset list finds them by address.
+    RegisterAddressed(content, "0c0de00000000000000000000000a104", kMonsterAddress, Monster());
+    RegisterAddressed(content, "0c0de00000000000000000000000a105", kHitEffectAddress, Effect(kHitEffectAddress, 0.6F));
+    RegisterAddressed(content, "0c0de00000000000000000000000a106", kMissEffectAddress,
+                      Effect(kMissEffectAddress, 0.4F));
 }
 
 } // namespace Ruvadi::RiftRescue
