@@ -23,6 +23,20 @@ namespace
 class IncidentOverviewDocument : public Engine::LayoutScreenTest
 {
 protected:
+    static constexpr const char* kParent = "incident_rect_parent";
+
+    // The overview's document shown as the controller opens it: its panel and the incident's information on.
+    Engine::GameObject* ShowOverview()
+    {
+        Engine::GameObject* root = Show(IncidentOverviewView::kDocument);
+        if (root == nullptr)
+            return nullptr;
+        const std::string parent = kParent;
+        Engine::LayoutPaths::FindObject(*root, parent)->SetActive(true);
+        Engine::LayoutPaths::FindObject(*root, parent + "/Panel/incident_rect_info")->SetActive(true);
+        return root;
+    }
+
     // The dump's entry whose path ends with that suffix; null, with a failure, without one.
     static const Engine::UiDumpEntry* Entry(const Engine::ScreenCheckResult& shown, const std::string& suffix)
     {
@@ -45,11 +59,9 @@ protected:
 
 TEST_P(IncidentOverviewDocument, TheOverviewIsLegibleWithLongTexts)
 {
-    Engine::GameObject* root = Show(IncidentOverviewView::kDocument);
+    Engine::GameObject* root = ShowOverview();
     ASSERT_NE(root, nullptr);
-    const std::string parent = "incident_rect_parent";
-    Engine::LayoutPaths::FindObject(*root, parent)->SetActive(true);
-    Engine::LayoutPaths::FindObject(*root, parent + "/Panel/incident_rect_info")->SetActive(true);
+    const std::string parent = kParent;
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"Panel/incident_rect_info/incident_txt_title", "A brawl spills out of the night market by the docks"},
         {"Panel/incident_rect_info/incident_txt_description",
@@ -70,11 +82,9 @@ TEST_P(IncidentOverviewDocument, TheOverviewIsLegibleWithLongTexts)
 
 TEST_P(IncidentOverviewDocument, TheLeadingCardStandsWholeAtTheMiddleOfItsRow)
 {
-    Engine::GameObject* root = Show(IncidentOverviewView::kDocument);
+    Engine::GameObject* root = ShowOverview();
     ASSERT_NE(root, nullptr);
-    const std::string parent = "incident_rect_parent";
-    Engine::LayoutPaths::FindObject(*root, parent)->SetActive(true);
-    Engine::LayoutPaths::FindObject(*root, parent + "/Panel/incident_rect_info")->SetActive(true);
+    const std::string parent = kParent;
     Engine::GameObject* top = Engine::LayoutPaths::FindObject(*root, parent + "/Panel/Cards/top");
     ASSERT_NE(top, nullptr);
     std::string error;
