@@ -70,12 +70,31 @@ public:
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
     // a locked control's icon for the player message, the fixture factions' icons and the portraits of the fixture
-    // fights' enemies, and the plain white picture that filled bars are cut from), each a sprite of the PNG file of
-    // its name in the content folder.
-    static constexpr std::array<std::string_view, 11> kSprites = {
-        "ui_alert_icon_header",    "vs_ui_backbutton",      "ui_icon_locked",   "ui_placeholder_backdrop",
-        "UI_Icon_Wardens_Faction", "UI_Icon_Umbra_Faction", "UI_Portrait_Thug", "UI_Portrait_Bruiser",
-        "UI_Portrait_Vexa",        "UI_Portrait_Torrin",    "ui_fill_white"};
+    // fights' enemies, the plain white picture that filled bars are cut from, and the icon of each hero skill the
+    // incident overview shows), each a sprite of the PNG file of its name in the content folder.
+    static constexpr std::array<std::string_view, 23> kSprites = {"ui_alert_icon_header",
+                                                                  "vs_ui_backbutton",
+                                                                  "ui_icon_locked",
+                                                                  "ui_placeholder_backdrop",
+                                                                  "UI_Icon_Wardens_Faction",
+                                                                  "UI_Icon_Umbra_Faction",
+                                                                  "UI_Portrait_Thug",
+                                                                  "UI_Portrait_Bruiser",
+                                                                  "UI_Portrait_Vexa",
+                                                                  "UI_Portrait_Torrin",
+                                                                  "ui_fill_white",
+                                                                  "vs_ui_icon_CST_AGILITY",
+                                                                  "vs_ui_icon_CST_BIOCHEM",
+                                                                  "vs_ui_icon_CST_DURABILITY",
+                                                                  "vs_ui_icon_CST_ESPIONAGE",
+                                                                  "vs_ui_icon_CST_HEALING",
+                                                                  "vs_ui_icon_CST_INVESTIGATION",
+                                                                  "vs_ui_icon_CST_MIGHT",
+                                                                  "vs_ui_icon_CST_MYSTIC",
+                                                                  "vs_ui_icon_CST_PRECISION",
+                                                                  "vs_ui_icon_CST_PSIONICS",
+                                                                  "vs_ui_icon_CST_STEALTH",
+                                                                  "vs_ui_icon_CST_TECH"};
 
     // The boot method: registers into the locator's runtime (none in a boot without an engine).
     static void RegisterOnBoot();

@@ -214,6 +214,8 @@ def controls_sample_like(pattern):
 
 CONTROLS_SAMPLE_PORTRAIT = r"https://127\.0\.0\.1:\d+/portraits/ab/cd/ef/abcdef\.png"
 CONTROLS_SAMPLE_REFUSED = r"http://127\.0\.0\.1:\d+/portraits/x\.png"
+# Where the incident overview draws the middle of its skill icon on each phone (origin bottom left).
+INCIDENT_SKILL_ICON_MIDDLE = {"1080x2340": (136, 1627), "1440x2560": (149, 1780)}
 CONTROLS_SAMPLE_PICTURES_DONE = (r"I \[app\.controls_sample\] controls-sample: pictures done, scan threads 0, "
                                  r"camera playing false, live textures \d+")
 CONTROLS_SAMPLE_PICTURES = [
@@ -1240,7 +1242,9 @@ TABLE = [
         exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"), exact("incident state Idle"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_INCIDENT .*"), 1)],
-        errors=LOOK_FIXTURE_ERRORS, pictures=[("overview.png", int(size.split("x")[0]), int(size.split("x")[1]))])
+        errors=LOOK_FIXTURE_ERRORS, pictures=[("overview.png", int(size.split("x")[0]), int(size.split("x")[1]))],
+        # The middle of the skill's icon beside "MIGHT": the pale centre of the might icon, not the missing picture.
+        pixels=[("overview.png", *INCIDENT_SKILL_ICON_MIDDLE[size], Near((191, 255, 255), 12))])
         for size in ("1080x2340", "1440x2560")]),
     # The same incident with no tap: every ring is missed, 0 points, 1 star.
     Case("incident-no-taps", [Run(["--login", "guest", "--incident", "inc-40", "--ring-taps", "none"], lines=[

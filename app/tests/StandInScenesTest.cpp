@@ -3,12 +3,14 @@
 
 #include "app/StandInScenes.h"
 
+#include "activities/incident/ui/IncidentCharacterSubController.h"
 #include "app/CombatVisualsView.h"
 #include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
+#include "engine/Sprite.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tests/ScratchFolder.h"
@@ -54,6 +56,24 @@ protected:
         return root;
     }
 };
+
+TEST_P(StandInScenesTest, EveryPictureNamedByKeyAndEachSkillsIconLoadAsSprites)
+{
+    StandInScenes::Register(*Runtime);
+    std::vector<std::string> keys(StandInScenes::kSprites.begin(), StandInScenes::kSprites.end());
+    // The incident overview names the icon of its skill, whichever skill an incident asks for.
+    for (int value = 1; value <= static_cast<int>(Protos::Common::CharacterSkillType::CST_TECH); ++value)
+        keys.push_back(Incident::IncidentCharacterSubController::SkillIconPath(
+            static_cast<Protos::Common::CharacterSkillType>(value)));
+    for (const std::string& key : keys)
+    {
+        auto load = Runtime->Content().LoadAsync<Engine::Sprite>(key);
+        for (int i = 0; i < 5 && !load.IsDone(); ++i)
+            Frame();
+        EXPECT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded) << key;
+        load.Release();
+    }
+}
 
 TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
 {

@@ -1,14 +1,16 @@
-// The incident overview's document on both phones with long texts, through the legibility check; and the view's
-// binder finding every node and row node it binds.
+// The incident overview's document on both phones with long texts, through the legibility check; the leading card
+// as its row document lays it out; and the view's binder finding every node and row node it binds.
 
 #include "activities/incident/ui/IncidentOverviewView.h"
 #include "core/tests/LogCapture.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,15 +22,46 @@ namespace
 
 class IncidentOverviewDocument : public Engine::LayoutScreenTest
 {
+protected:
+    static constexpr const char* kParent = "incident_rect_parent";
+
+    // The overview's document shown as the controller opens it: its panel and the incident's information on.
+    Engine::GameObject* ShowOverview()
+    {
+        Engine::GameObject* root = Show(IncidentOverviewView::kDocument);
+        if (root == nullptr)
+            return nullptr;
+        const std::string parent = kParent;
+        Engine::LayoutPaths::FindObject(*root, parent)->SetActive(true);
+        Engine::LayoutPaths::FindObject(*root, parent + "/Panel/incident_rect_info")->SetActive(true);
+        return root;
+    }
+
+    // The dump's entry whose path ends with that suffix; null, with a failure, without one.
+    static const Engine::UiDumpEntry* Entry(const Engine::ScreenCheckResult& shown, const std::string& suffix)
+    {
+        const auto& entries = shown.Dump.Entries;
+        const auto found =
+            std::find_if(entries.begin(), entries.end(),
+                         [&](const Engine::UiDumpEntry& entry)
+                         {
+                             return entry.Path.size() >= suffix.size() &&
+                                    entry.Path.compare(entry.Path.size() - suffix.size(), suffix.size(), suffix) == 0;
+                         });
+        if (found == entries.end())
+        {
+            ADD_FAILURE() << "nothing drawn at " << suffix;
+            return nullptr;
+        }
+        return &*found;
+    }
 };
 
 TEST_P(IncidentOverviewDocument, TheOverviewIsLegibleWithLongTexts)
 {
-    Engine::GameObject* root = Show(IncidentOverviewView::kDocument);
+    Engine::GameObject* root = ShowOverview();
     ASSERT_NE(root, nullptr);
-    const std::string parent = "incident_rect_parent";
-    Engine::LayoutPaths::FindObject(*root, parent)->SetActive(true);
-    Engine::LayoutPaths::FindObject(*root, parent + "/Panel/incident_rect_info")->SetActive(true);
+    const std::string parent = kParent;
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"Panel/incident_rect_info/incident_txt_title", "A brawl spills out of the night market by the docks"},
         {"Panel/incident_rect_info/incident_txt_description",
@@ -45,6 +78,54 @@ TEST_P(IncidentOverviewDocument, TheOverviewIsLegibleWithLongTexts)
     const auto result = CheckScreen();
     EXPECT_TRUE(result.Report.Passed()) << result.Describe();
     KeepPicture(result, "IncidentOverview");
+}
+
+TEST_P(IncidentOverviewDocument, TheLeadingCardStandsWholeAtTheMiddleOfItsRow)
+{
+    Engine::GameObject* root = ShowOverview();
+    ASSERT_NE(root, nullptr);
+    const std::string parent = kParent;
+    Engine::GameObject* top = Engine::LayoutPaths::FindObject(*root, parent + "/Panel/Cards/top");
+    ASSERT_NE(top, nullptr);
+    std::string error;
+    const auto row = Engine::LayoutContent::Load(*Runtime, IncidentOverviewView::kCardRowDocument, &error);
+    ASSERT_NE(row, nullptr) << error;
+    Engine::GameObject& card = row->Instantiate(*Runtime, &top->GetTransform());
+    // What the card's data puts in its texts.
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{"list_selected_name_text", "Torrin"},
+                                     {"list_selected_skillpower_text", "12"}})
+    {
+        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(card, "list_rect_parent/" + name);
+        ASSERT_NE(shown, nullptr) << name;
+        shown->SetText(text);
+    }
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "IncidentOverviewCard");
+
+    const auto* panel = Entry(shown, parent + "/Panel");
+    const auto* face = Entry(shown, "top/IncidentCardRow/list_rect_parent");
+    const auto* portrait = Entry(shown, "list_rect_parent/list_selected_portrait");
+    const auto* button = Entry(shown, "list_rect_parent/list_selected_btn");
+    ASSERT_TRUE(panel != nullptr && face != nullptr && portrait != nullptr && button != nullptr);
+    // A card of its own width, not the row's, in the middle of the panel.
+    EXPECT_LT(face->Rect.Width * 2, panel->Rect.Width) << "the card keeps its own width";
+    EXPECT_NEAR(face->Rect.X + face->Rect.Width / 2.0, panel->Rect.X + panel->Rect.Width / 2.0, 1.5);
+    // Its content inside it, and it no taller than its content.
+    EXPECT_GE(button->Rect.Y, face->Rect.Y);
+    EXPECT_LE(button->Rect.Y + button->Rect.Height, face->Rect.Y + face->Rect.Height) << "Pick ends inside the card";
+    EXPECT_LT(face->Rect.Y + face->Rect.Height - (button->Rect.Y + button->Rect.Height), portrait->Rect.Height)
+        << "no empty stretch below Pick";
+    EXPECT_NEAR(portrait->Rect.Width, portrait->Rect.Height, 1) << "the portrait is drawn square";
+    for (const std::string text : {"Torrin", "12"})
+    {
+        const auto drawn = std::find_if(shown.Dump.Entries.begin(), shown.Dump.Entries.end(),
+                                        [&](const Engine::UiDumpEntry& entry) { return entry.Text == text; });
+        ASSERT_NE(drawn, shown.Dump.Entries.end()) << text;
+        EXPECT_FALSE(drawn->Glyphs.Empty()) << text;
+        EXPECT_GE(drawn->Glyphs.X, face->Rect.X) << text;
+        EXPECT_LE(drawn->Glyphs.X + drawn->Glyphs.Width, face->Rect.X + face->Rect.Width) << text;
+    }
 }
 
 TEST_P(IncidentOverviewDocument, TheBinderFindsEveryNodeItBinds)

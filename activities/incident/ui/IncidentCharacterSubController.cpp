@@ -98,7 +98,12 @@ void IncidentCharacterSubController::SelectCharacter(bool select)
 
 std::string IncidentCharacterSubController::GetSkillIconPath() const
 {
-    return Core::Format("vs_ui_icon_{0}", Protocol::EnumNameOrNumber(_incidentSkillType));
+    return SkillIconPath(_incidentSkillType);
+}
+
+std::string IncidentCharacterSubController::SkillIconPath(Protos::Common::CharacterSkillType skillType)
+{
+    return Core::Format("vs_ui_icon_{0}", Protocol::EnumNameOrNumber(skillType));
 }
 
 std::int32_t IncidentCharacterSubController::GetSkillPower() const

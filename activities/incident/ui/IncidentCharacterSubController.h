@@ -39,6 +39,9 @@ public:
     void Display(bool display);
     void SelectCharacter(bool select);
     [[nodiscard]] std::string GetSkillIconPath() const;
+    // The sprite of a skill's icon ("vs_ui_icon_" and the skill's value name); the app's content has one for each
+    // skill.
+    [[nodiscard]] static std::string SkillIconPath(Protos::Common::CharacterSkillType skillType);
     [[nodiscard]] std::int32_t GetSkillPower() const;
     void OnButtonPress() const;
     void Dispose() override;

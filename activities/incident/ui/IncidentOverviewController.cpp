@@ -186,7 +186,7 @@ void IncidentOverviewController::SetIncidentInfo(const Protos::Gmt::IncidentData
         _descriptionText->SetText(data.DisplayDescription, {});
     _skillTypeText->SetText(GetSkillTypeName(), {});
     _skillPowerText->SetText(std::to_string(data.GoalSkillPower), {});
-    _skillIcon->SetImagePath(Core::Format("vs_ui_icon_{0}", Protocol::EnumNameOrNumber(_skillType)), {});
+    _skillIcon->SetImagePath(IncidentCharacterSubController::SkillIconPath(_skillType), {});
     _goalSkillPower = data.GoalSkillPower;
     _goButton->SetActive(false);
     _charactersRect->SetActive(false, false);
