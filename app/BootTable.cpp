@@ -1,8 +1,8 @@
 #include "app/BootTable.h"
 
 #include "activities/heroicchoice/HeroicChoiceManager.h"
-#include "activities/riftrescue/RiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueGameplayContent.h"
+#include "activities/riftrescue/RiftRescueManager.h"
 #include "animation/actor/BasicAnimatedActorFactory.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "animation/playback/AnimationComponentsFactory.h"
@@ -212,12 +212,12 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: resolves the heroic choices.
         BootMethod{"Ruvadi.Activities.HeroicChoice.HeroicChoiceManager", "Create", ExecOnBoot::Default,
                    &Activities::HeroicChoice::HeroicChoiceManager::Create},
-        // The rift rescues: a run from its start event to its resolve.
-        BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueManager::Create},
         // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
                    &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
+        // The rift rescues: a run from its start event to its resolve.
+        BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
+                   &RiftRescue::RiftRescueManager::Create},
         // The campaigns: subscribed before the first templates and inventory arrive after a login.
         BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
                    &Progression::Campaign::CampaignManager::Create},

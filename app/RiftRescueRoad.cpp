@@ -8,7 +8,6 @@
 #include "activities/riftrescue/RiftRescueInputPanel.h"
 #include "activities/riftrescue/RiftRescueScene.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
-#include "activities/riftrescue/ui/RiftRescueController.h"
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
 #include "core/Format.h"
@@ -21,8 +20,9 @@
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
-#include "ui/framework/elements/TextElement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -38,14 +38,6 @@ RiftRescueScene* ActiveScene()
 {
     const auto* manager = Core::Singleton<RiftRescue::IRiftRescueManager>::Get(); // none: no rift rescue here
     return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
-}
-
-RiftRescue::UI::RiftRescueController* Hud()
-{
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    return ui != nullptr ? dynamic_cast<RiftRescue::UI::RiftRescueController*>(
-                               ui->GetController(RiftRescue::UI::RiftRescueController::CONTROLLER_ID))
-                         : nullptr;
 }
 
 std::string ThreeDecimals(float value)
@@ -109,7 +101,6 @@ void RiftRescueRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         [&road](const Activities::EvtRiftRescueGameplayComplete& evt)
         {
             road.JudgeOpenVolley();
-            road.ReportHud();
             AppLog().Info("rift rescue complete: {0} stars", evt.ResultScore);
         }));
     if (!road.m_shots.empty())
@@ -119,6 +110,8 @@ void RiftRescueRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 void RiftRescueRoad::OnDestroy()
 {
     m_subscriptions.Dispose();
+    if (m_logic != nullptr && ActiveScene() != nullptr && ActiveScene()->GameplayLogic() == m_logic)
+        (void)m_logic->StabilityManager().Unregister(*this);
     if (RiftRescue::RiftRescueRoad::Observer() == this)
         RiftRescue::RiftRescueRoad::SetObserver(nullptr);
 }
@@ -141,7 +134,7 @@ void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues&
     m_available = false;
     m_volleyOpen = false;
     m_volley = 0;
-    m_hud.clear();
+    m_hud = -1;
     m_idle = false;
     m_active = !m_shots.empty();
     m_activeSince = GetRuntime().FrameCount();
@@ -154,6 +147,7 @@ void RiftRescueRoad::OnRunnerState(RiftRescue::RunnerState state)
     {
         m_idle = true;
         m_loaded = false;
+        m_logic = nullptr;
     }
 }
 
@@ -175,6 +169,8 @@ void RiftRescueRoad::OnGameplayLoaded()
     auto* scene = ActiveScene();
     if (auto* logic = scene != nullptr ? scene->GameplayLogic() : nullptr)
     {
+        m_logic = logic;
+        logic->StabilityManager().Register(*this);
         (void)logic->ShotReplied().Add(
             [](std::int32_t shot, std::string_view shotId, std::string_view status)
             { AppLog().Info("rift rescue shot {0} {1}: PLAYER_SHOT -> {2}", shot, shotId, status); });
@@ -189,22 +185,16 @@ void RiftRescueRoad::JudgeOpenVolley()
     m_volleyOpen = false;
     if (!m_volleyJudged)
         AppLog().Info("rift rescue volley {0}: neutral", m_volley);
-    ReportHud();
 }
 
-void RiftRescueRoad::ReportHud()
+void RiftRescueRoad::SetStability(float stability)
 {
-    auto* hud = Hud();
-    if (hud == nullptr)
+    const float shown = std::isfinite(stability) ? std::clamp(stability, 0.0F, 1.0F) : 0.0F;
+    const auto percent = static_cast<std::int32_t>(shown * 100.0F);
+    if (percent == m_hud)
         return;
-    const auto data = hud->StabilityText().Data();
-    if (data._references == nullptr || data._references->empty())
-        return;
-    const std::string shown = data._references->front().Key();
-    if (shown == m_hud)
-        return;
-    m_hud = shown;
-    AppLog().Info("rift rescue hud: stability {0}%", shown);
+    m_hud = percent;
+    AppLog().Info("rift rescue hud: stability {0}%", percent);
 }
 
 void RiftRescueRoad::PlayNextShot()
@@ -219,9 +209,7 @@ void RiftRescueRoad::PlayNextShot()
     {
         // The shot's button, as the player presses it; the availability follows on its own.
         m_pressed = true;
-        if (auto* hud = Hud())
-            hud->OnItemClicked(shot.ShotId);
-        else if (auto* logic = scene->GameplayLogic())
+        if (auto* logic = scene->GameplayLogic())
             logic->SetActiveEmitter(shot.ShotId);
         return;
     }
@@ -256,8 +244,6 @@ void RiftRescueRoad::PlayNextShot()
 
 void RiftRescueRoad::LateUpdate()
 {
-    if (m_loaded)
-        ReportHud();
     if (m_loaded && m_next < m_shots.size())
         PlayNextShot();
     if (!m_active)

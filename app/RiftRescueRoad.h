@@ -6,7 +6,7 @@
 //     rift rescue shot N SHOT: PLAYER_SHOT -> STATUS                  the answer to a shot's request
 //     rift rescue volley N: hit, health H/MAX | miss, stability S | neutral
 //                                                                     how a volley was judged (S three decimals)
-//     rift rescue hud: stability P%                                   the heads-up display's stability changed
+//     rift rescue hud: stability P%                                   the stability the heads-up display shows changed
 //     rift rescue complete: K stars                                   the game ended
 //     resolve rift rescue ID: result K -> STATUS LEVEL, R reward boxes | failed: MESSAGE
 //                                                                     the answer to the resolve
@@ -20,6 +20,7 @@
 //
 //     RiftRescueRoad::Attach(runtime, options);
 
+#include "activities/riftrescue/IRiftRescueStabilityListener.h"
 #include "activities/riftrescue/RiftRescueRoadObserver.h"
 #include "app/AppOptions.h"
 #include "core/ChList.h"
@@ -35,10 +36,17 @@ namespace Ruvadi::Engine
 class Runtime;
 }
 
+namespace Ruvadi::RiftRescue
+{
+class RiftRescueGameplayLogic;
+}
+
 namespace Ruvadi::App
 {
 
-class RiftRescueRoad final : public Engine::Component, public RiftRescue::IRiftRescueRoadObserver
+class RiftRescueRoad final : public Engine::Component,
+                             public RiftRescue::IRiftRescueRoadObserver,
+                             public RiftRescue::IRiftRescueStabilityListener
 {
 public:
     static constexpr std::string_view kStep = "rift rescue";
@@ -61,6 +69,9 @@ public:
                     std::string_view successLevel, std::size_t rewardBoxes) override;
     void OnResolveFailed(std::string_view riftRescueId, std::string_view message) override;
 
+    // The stability the heads-up display is told, as it shows it (a whole percentage of 0 to 1).
+    void SetStability(float stability) override;
+
     void LateUpdate() override;
 
 protected:
@@ -71,7 +82,6 @@ private:
     // The volley in flight ended without a hit or a miss.
     void JudgeOpenVolley();
     void PlayNextShot();
-    void ReportHud();
     void Settle();
 
     std::vector<Shot> m_shots;
@@ -85,7 +95,8 @@ private:
     bool m_volleyJudged = false;
     std::int32_t m_volley = 0;
     std::int64_t m_activeSince = 0;
-    std::string m_hud;
+    std::int32_t m_hud = -1;                                // the percentage last printed
+    RiftRescue::RiftRescueGameplayLogic* m_logic = nullptr; // the scene's, while its game is up
     Core::ChList m_subscriptions;
 };
 

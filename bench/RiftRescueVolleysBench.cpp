@@ -2,15 +2,12 @@
 // of 3 that grow to the fifteen projectiles a shot has out at once. Allocations are counted per shot once the pool
 // has grown (the first shot), against the first shot's own.
 
-#include "activities/riftrescue/RiftRescueCollisionHandlers.h"
+#include "activities/riftrescue/RiftRescueGameplayContent.h"
 #include "activities/riftrescue/RiftRescueProjectile.h"
-#include "activities/riftrescue/RiftRescueRemovers.h"
 #include "activities/riftrescue/RiftRescueSpreadEmitter.h"
 #include "bench/AllocationCounter.h"
-#include "boot/services/PoolObject.h"
 #include "boot/services/PoolingManager.h"
 #include "core/Singleton.h"
-#include "engine/Collider.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 
@@ -46,14 +43,7 @@ public:
         (void)m_pools->Startup(0.0f);
         auto& hostObject = m_runtime->CreateObject("EmitterHost");
         auto& host = hostObject.AddComponent<Engine::RoutineHost>();
-        auto& object = m_runtime->CreateObject("RiftRescueProjectile");
-        object.SetActive(false);
-        object.AddComponent<Engine::SphereCollider>().Radius = 0.2f;
-        auto& pool = object.AddComponent<Boot::Services::PoolObject>("RiftRescueProjectile", 0.0f);
-        object.AddComponent<RiftRescueStandardProjectileCollisionHandler>();
-        object.AddComponent<RiftRescueDestroyAfterTime>()._pooledObject = &pool;
-        object.AddComponent<RiftRescueDestroyAfterVFX>()._poolObject = &pool;
-        auto& projectile = object.AddComponent<RiftRescueProjectile>();
+        auto& projectile = *RiftRescueGameplayContent::BuildProjectile(*m_runtime).GetComponent<RiftRescueProjectile>();
 
         RiftRescueProjectileEmitterData shot;
         shot.ShotItem.RefRrscShotConfig = "RRSC_Spread";
@@ -84,14 +74,25 @@ public:
         const int before = m_completed;
         m_emitter->Shoot(kAim);
         for (int frame = 0; frame < 120 && m_completed == before; ++frame)
+        {
             Frame();
+            ++m_frames;
+        }
         return m_completed > before;
     }
+    // Frames with nothing in flight: what the engine's frame itself allocates.
+    void IdleFrames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+            Frame();
+    }
+    [[nodiscard]] std::int64_t FramesFlown() const { return m_frames; }
 
 private:
     // From the origin along +z; a flight leaves its depth band 2 units on.
     static constexpr RiftRescueCastTargetingData kAim{
-        .WorldSpaceTargetingRay = {.Origin = {0, 0, 0}, .Direction = {0, 0, 1}}, .MaxZDistance = 2.0f,
+        .WorldSpaceTargetingRay = {.Origin = {0, 0, 0}, .Direction = {0, 0, 1}},
+        .MaxZDistance = 2.0f,
         .MinZDistance = -1.0f};
 
     void Frame()
@@ -107,12 +108,15 @@ private:
     Core::Singleton<Boot::Services::IPoolingManager>::Restore m_poolsSwap;
     std::unique_ptr<RiftRescueSpreadEmitter> m_emitter;
     int m_completed = 0;
+    std::int64_t m_frames = 0;
 };
 
 void SpreadVolleys(benchmark::State& state)
 {
     double firstShotAllocations = 0;
     double laterAllocations = 0;
+    double idleFrameAllocations = 0;
+    double framesPerShot = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -133,6 +137,12 @@ void SpreadVolleys(benchmark::State& state)
             }
         firstShotAllocations += static_cast<double>(grown - start);
         laterAllocations += static_cast<double>(Bench::AllocationCount() - grown);
+        framesPerShot += static_cast<double>(world->FramesFlown()) / kShots;
+        state.PauseTiming();
+        const std::int64_t idle = Bench::AllocationCount();
+        world->IdleFrames(100);
+        idleFrameAllocations += static_cast<double>(Bench::AllocationCount() - idle) / 100.0;
+        state.ResumeTiming();
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();
@@ -141,6 +151,8 @@ void SpreadVolleys(benchmark::State& state)
     state.counters["shots"] = kShots;
     state.counters["allocs_first_shot"] = firstShotAllocations / runs;
     state.counters["allocs/later_shot"] = laterAllocations / runs / (kShots - 1);
+    state.counters["allocs/idle_frame"] = idleFrameAllocations / runs;
+    state.counters["frames/shot"] = framesPerShot / runs;
     state.SetItemsProcessed(state.iterations() * kShots);
 }
 BENCHMARK(SpreadVolleys)->Unit(benchmark::kMillisecond)->Iterations(3);

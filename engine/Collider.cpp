@@ -308,9 +308,14 @@ std::optional<Collider::SweepContact> SphereCollider::SphereSweep(const Ray& ray
         return std::nullopt;
     const Vector3 centre = SweptCentre(transform, Center, scale);
     const Vector3 fromCentre = ray.Origin - centre;
-    const float apart = fromCentre.Magnitude();
-    if (apart <= own + radius)
+    const float reach = own + radius;
+    // Far from the swept segment: no touch, without a root.
+    const float along = std::clamp(Vector3::Dot(centre - ray.Origin, ray.Direction), 0.0f, maxDistance);
+    if ((centre - (ray.Origin + ray.Direction * along)).SqrMagnitude() > reach * reach)
+        return std::nullopt;
+    if (fromCentre.SqrMagnitude() <= reach * reach)
     {
+        const float apart = fromCentre.Magnitude();
         // Overlapping at the start: the surface point nearest the sphere's centre, or the centre inside the shape.
         if (apart <= own)
             return SweepContact{.Distance = 0.0f, .Point = ray.Origin, .Normal = ray.Direction * -1.0f};
@@ -332,14 +337,19 @@ std::optional<Collider::SweepContact> BoxCollider::SphereSweep(const Ray& ray, f
                        std::fabs(Size.z * scale.z) * 0.5f};
     if (!std::isfinite(half.x) || !std::isfinite(half.y) || !std::isfinite(half.z))
         return std::nullopt;
-    const Quaternion rotation = transform.Rotation();
-    const Quaternion inverse = rotation.Inverse();
-    const Vector3 centre = SweptCentre(transform, Center, scale, rotation);
+    // The rotation is read only when the centre is offset or the box is near.
+    const bool offset = Center.x != 0.0f || Center.y != 0.0f || Center.z != 0.0f;
+    std::optional<Quaternion> turned;
+    if (offset)
+        turned = transform.Rotation();
+    const Vector3 centre = SweptCentre(transform, Center, scale, turned);
     // Far from the swept segment even as the box's bounding sphere: no touch, without the exact test.
     const float reach = half.Magnitude() + radius;
     const float along = std::clamp(Vector3::Dot(centre - ray.Origin, ray.Direction), 0.0f, maxDistance);
     if ((centre - (ray.Origin + ray.Direction * along)).SqrMagnitude() > reach * reach)
         return std::nullopt;
+    const Quaternion rotation = turned ? *turned : transform.Rotation();
+    const Quaternion inverse = rotation.Inverse();
     const Vector3 o = inverse * (ray.Origin - centre);
     const Vector3 d = inverse * ray.Direction;
     const Vector3 nearest{std::clamp(o.x, -half.x, half.x), std::clamp(o.y, -half.y, half.y),

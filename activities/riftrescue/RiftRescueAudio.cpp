@@ -1,5 +1,7 @@
 #include "activities/riftrescue/RiftRescueAudio.h"
 
+#include "activities/riftrescue/RiftRescueMovers.h"
+#include "activities/riftrescue/RiftRescueScene.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "cinematics/api/AudioActionListExtension.h"
@@ -12,6 +14,11 @@ namespace Ruvadi::RiftRescue
 
 RiftRescueAudioManager* RiftRescueAudioManager::Active(const Engine::Runtime& runtime)
 {
+    if (const RiftRescueScene* scene = ActiveRiftRescueScene())
+    {
+        const Engine::GameObject* object = scene->AudioManager();
+        return object != nullptr ? object->GetComponent<RiftRescueAudioManager>() : nullptr;
+    }
     for (const Engine::GameObject* object : runtime.AllObjects())
         if (object->ActiveInHierarchy())
             if (auto* manager = object->GetComponent<RiftRescueAudioManager>())

@@ -35,7 +35,8 @@ public:
     // An audio object of the pool (lifetime above -1 replaces its own), or null.
     [[nodiscard]] Boot::Services::PoolObject* GetPooledAudioObject(float lifetime) const;
 
-    // The audio manager of the active rift rescue scene: the first active one, or null.
+    // The audio manager of the active rift rescue scene (on its audio object), or null; without an active scene (a
+    // development scene, a test) the first active one among the runtime's objects.
     [[nodiscard]] static RiftRescueAudioManager* Active(const Engine::Runtime& runtime);
 
 protected:

@@ -1,20 +1,13 @@
 #pragma once
-// Fixed values of the rift rescue shared by the manager, the runner and the game: the challenge-level bands, the pool
-// size of a shot without its own, the content addresses of the gameplay root and the built-in shot, and the built-in
-// shot's configuration id.
+// The rift rescue's fixed values (the challenge-level bands, the pool size of a shot without its own, the content
+// addresses of the gameplay root and the built-in shot, the built-in shot's configuration id) are the core
+// constants' table; the rift rescue's code names them as its own.
 
-#include <cstdint>
-#include <string_view>
+#include "core/constants/RiftRescueConstants.h"
 
-namespace Ruvadi::RiftRescue::RiftRescueConstants
+namespace Ruvadi::RiftRescue
 {
 
-inline constexpr std::int32_t MaxEasyCR = 3;
-inline constexpr std::int32_t MaxMediumCR = 6;
-inline constexpr std::int32_t MaxHardCR = 10;
-inline constexpr std::int32_t DefaultPoolSize = 3;
-inline constexpr std::string_view GameplayRootAddress = "RiftRescueGameplayRoot";
-inline constexpr std::string_view DefaultShotAddress = "RiftRescueProjectile";
-inline constexpr std::string_view DefaultShotRef = "RRSC_default_shot";
+using RiftRescueConstants = Core::Constants::RiftRescueConstants;
 
-} // namespace Ruvadi::RiftRescue::RiftRescueConstants
+} // namespace Ruvadi::RiftRescue

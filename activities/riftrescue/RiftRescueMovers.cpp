@@ -1,8 +1,11 @@
 #include "activities/riftrescue/RiftRescueMovers.h"
 
+#include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueRemovers.h"
+#include "activities/riftrescue/RiftRescueScene.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
+#include "core/Singleton.h"
 #include "engine/AxisRotation.h"
 #include "engine/FixedStepPass.h"
 #include "engine/GameObject.h"
@@ -28,6 +31,31 @@ void SetPosition(Engine::Transform& transform, Engine::Vector3 position)
     transform.SetPositionAndRotation(position, transform.Rotation());
 }
 
+// Takes hold of the run's target and its position as the centre to circle; false (logged) without a target.
+bool HoldCentre(const Engine::Component& mover, HeldObject& target, Engine::Vector3& centre)
+{
+    target.Hold(FindRiftRescueTarget(mover.GetRuntime()));
+    if (Engine::GameObject* found = target.Get())
+    {
+        centre = found->GetTransform().Position();
+        return true;
+    }
+    SceneObjectsLog().Warning("'{0}' circles no target: none is there when it starts", mover.Owner().Name());
+    return false;
+}
+
+// Moves `moved` by the target's move since the centre was taken and takes the new centre; a gone target leaves the
+// centre where it was last seen.
+void FollowCentre(const HeldObject& target, Engine::Vector3& centre, Engine::Transform& moved)
+{
+    if (Engine::GameObject* found = target.Get())
+    {
+        const Engine::Vector3 now = found->GetTransform().Position();
+        SetPosition(moved, moved.Position() + (now - centre));
+        centre = now;
+    }
+}
+
 } // namespace
 
 const Core::LogGroup& SceneObjectsLog()
@@ -47,8 +75,19 @@ Engine::GameObject* HeldObject::Get() const
     return m_object != nullptr && !m_life.expired() && !m_object->IsDestroyed() ? m_object : nullptr;
 }
 
+RiftRescueScene* ActiveRiftRescueScene()
+{
+    const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
+    return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
+}
+
 Engine::GameObject* FindRiftRescueTarget(const Engine::Runtime& runtime)
 {
+    if (const RiftRescueScene* scene = ActiveRiftRescueScene())
+    {
+        const RiftRescueTargetController* controller = scene->TargetController();
+        return controller != nullptr ? controller->Target() : nullptr;
+    }
     for (const Engine::GameObject* object : runtime.AllObjects())
         if (object->ActiveInHierarchy())
             if (const auto* controller = object->GetComponent<RiftRescueTargetController>())
@@ -71,14 +110,7 @@ void RiftRescueAxisRotation::FixedStep(float stepSeconds)
 
 void RiftRescueOrbitTarget::OnStarted()
 {
-    _orbitObject.Hold(FindRiftRescueTarget(GetRuntime()));
-    if (Engine::GameObject* target = _orbitObject.Get())
-    {
-        _orbitObjectCachedPosition = target->GetTransform().Position();
-        m_hasCentre = true;
-    }
-    else
-        SceneObjectsLog().Warning("'{0}' orbits no target: none is there when it starts", Owner().Name());
+    m_hasCentre = HoldCentre(*this, _orbitObject, _orbitObjectCachedPosition);
 }
 
 void RiftRescueOrbitTarget::FixedStep(float stepSeconds)
@@ -86,25 +118,13 @@ void RiftRescueOrbitTarget::FixedStep(float stepSeconds)
     if (!m_hasCentre)
         return;
     Engine::Transform& transform = Owner().GetTransform();
-    if (Engine::GameObject* target = _orbitObject.Get())
-    {
-        const Engine::Vector3 now = target->GetTransform().Position();
-        SetPosition(transform, transform.Position() + (now - _orbitObjectCachedPosition));
-        _orbitObjectCachedPosition = now;
-    }
+    FollowCentre(_orbitObject, _orbitObjectCachedPosition, transform);
     RotateAround(transform, _orbitObjectCachedPosition, Engine::AngleAxis(stepSeconds * _speed, _orbitAxis));
 }
 
 void RiftRescueCreepOrbit::OnStarted()
 {
-    _orbitObject.Hold(FindRiftRescueTarget(GetRuntime()));
-    if (Engine::GameObject* target = _orbitObject.Get())
-    {
-        _orbitObjectCachedPosition = target->GetTransform().Position();
-        m_hasCentre = true;
-    }
-    else
-        SceneObjectsLog().Warning("'{0}' creeps around no target: none is there when it starts", Owner().Name());
+    m_hasCentre = HoldCentre(*this, _orbitObject, _orbitObjectCachedPosition);
     Engine::GameObject& chase = GetRuntime().CreateObject(Owner().Name() + " target", Owner().GetScene());
     SetPosition(chase.GetTransform(), Owner().GetTransform().Position());
     _targetGo.Hold(&chase);
@@ -116,12 +136,7 @@ void RiftRescueCreepOrbit::FixedStep(float stepSeconds)
     if (chase == nullptr || !m_hasCentre)
         return;
     Engine::Transform& point = chase->GetTransform();
-    if (Engine::GameObject* target = _orbitObject.Get())
-    {
-        const Engine::Vector3 now = target->GetTransform().Position();
-        SetPosition(point, point.Position() + (now - _orbitObjectCachedPosition));
-        _orbitObjectCachedPosition = now;
-    }
+    FollowCentre(_orbitObject, _orbitObjectCachedPosition, point);
     const Engine::Vector3 centre = _orbitObjectCachedPosition;
     RotateAround(point, centre, Engine::AngleAxis(stepSeconds * _speed, _orbitAxis));
     const Engine::Vector3 out = point.Position() - centre;

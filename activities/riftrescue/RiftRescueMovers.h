@@ -39,6 +39,7 @@ class Transform;
 namespace Ruvadi::RiftRescue
 {
 
+class RiftRescueScene;
 class RiftRescueTriggerObject;
 
 // "riftrescue.sceneobjects", from Error.
@@ -56,7 +57,10 @@ private:
     std::weak_ptr<const void> m_life;
 };
 
-// The object of the active run's target controller, or null.
+// The scene of the active run (IRiftRescueManager's active scene), or null outside a run's boot.
+[[nodiscard]] RiftRescueScene* ActiveRiftRescueScene();
+// The object of the active run's target controller (the active scene's), or null. Without a manager or an active
+// scene (a development scene, a test) the first active target controller among the runtime's objects stands in.
 [[nodiscard]] Engine::GameObject* FindRiftRescueTarget(const Engine::Runtime& runtime);
 // A curve's value at a time, clamped to [0, 1].
 [[nodiscard]] float ClampedCurve(const Engine::AnimationCurve& curve, double time);

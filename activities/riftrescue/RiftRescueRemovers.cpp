@@ -6,9 +6,13 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/RendererComponent.h"
 #include "engine/Runtime.h"
 #include "engine/tween/ParticleSystem.h"
+
+#include <functional>
+#include <memory>
 
 namespace Ruvadi::RiftRescue
 {
@@ -18,6 +22,19 @@ namespace
 bool IsPlaying(const std::weak_ptr<const void>& life, const Engine::ParticleSystem* effect)
 {
     return !life.expired() && effect != nullptr && !effect->IsDestroyed() && effect->IsPlaying();
+}
+
+// Whether an effect is over: stopped, gone, or played for its own length (a cycle and its particles' lifetime) of
+// game time since now. The bound keeps an effect that never stops (a looping one, or one nothing advances) from
+// holding its object for good.
+std::function<bool()> EffectOver(const Engine::Runtime& runtime, const Engine::ParticleSystem& effect,
+                                 std::weak_ptr<const void> life)
+{
+    const double bound = runtime.GameTime() + effect.Main.Duration + effect.Main.StartLifetime;
+    return [&runtime, effect = &effect, life = std::move(life), bound]
+    {
+        return !IsPlaying(life, effect) || runtime.GameTime() >= bound;
+    };
 }
 
 } // namespace
@@ -70,26 +87,37 @@ std::shared_ptr<Engine::Component> RiftRescueDestroyAfterTime::Clone() const
 void RiftRescueDestroyAfterVFX::DoDestroy()
 {
     const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
-    auto* asset = !_particleId.empty() && manager != nullptr ? manager->GetEnvironmentAsset(_particleId) : nullptr;
-    auto* effectTemplate = dynamic_cast<const Engine::GameObject*>(asset);
-    if (effectTemplate == nullptr)
+    const Engine::Object* asset =
+        !_particleId.empty() && manager != nullptr ? manager->GetEnvironmentAsset(_particleId) : nullptr;
+    // The asset map holds loaded objects or object templates; a copy of either plays here.
+    Engine::GameObject* made = nullptr;
+    if (const auto* objectTemplate = dynamic_cast<const Engine::ObjectTemplate*>(asset))
+        made = &objectTemplate->Instantiate(GetRuntime(), &Owner().GetTransform());
+    else if (const auto* original = dynamic_cast<const Engine::GameObject*>(asset))
+        made = &Engine::ObjectCloner::Clone(GetRuntime(), *original, &Owner().GetTransform());
+    if (made == nullptr)
     {
         HandleDestroy();
         return;
     }
-    Engine::GameObject& copy = Engine::ObjectCloner::Clone(GetRuntime(), *effectTemplate, &Owner().GetTransform());
+    Engine::GameObject& copy = *made;
+    copy.SetActive(true);
     const Engine::ParticleSystem* effect =
         copy.GetComponentInChildren<Engine::ParticleSystem>(Engine::IncludeInactive::No);
     if (effect == nullptr)
     {
+        GetRuntime().Destroy(copy);
         HandleDestroy();
         return;
     }
+    // The spent effect goes with the object: a pooled projectile would otherwise gather one copy per miss.
     RoutineHostOf(Owner()).StartRoutine(
-        [this, effect, life = copy.LifeToken()]
+        [this, over = EffectOver(GetRuntime(), *effect, copy.LifeToken()), spent = &copy, life = copy.LifeToken()]
         {
-            if (IsPlaying(life, effect))
-                return Engine::RoutineWait::Until([effect, life] { return !IsPlaying(life, effect); });
+            if (!over())
+                return Engine::RoutineWait::Until(over);
+            if (!life.expired())
+                GetRuntime().Destroy(*spent);
             HandleDestroy();
             return Engine::RoutineWait::Finish();
         });
@@ -148,13 +176,16 @@ void RiftRescueObstacleDestroyer::DoDestroy()
             shown->SetActive(false);
     if (particles != nullptr)
         particles->Play();
+    std::function<bool()> over;
+    if (particles != nullptr)
+        over = EffectOver(GetRuntime(), *particles, effectLife);
     m_removal = RoutineHostOf(Owner()).StartRoutine(
-        [this, effect, particles, effectLife, waited = false]() mutable
+        [this, effect, over, effectLife, waited = false]() mutable
         {
-            if (!waited && IsPlaying(effectLife, particles))
+            if (!waited && over && !over())
             {
                 waited = true;
-                return Engine::RoutineWait::While([particles, effectLife] { return IsPlaying(effectLife, particles); });
+                return Engine::RoutineWait::Until(over);
             }
             auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
             if (effect != nullptr && !effectLife.expired() && pools != nullptr)

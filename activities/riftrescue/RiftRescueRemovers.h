@@ -3,11 +3,13 @@
 //   - RiftRescueDestroyAfterTime: after _destroyAfterTime seconds of game time, back to its pool (when it has a pool
 //     entry) or destroyed; one removal at a time, calls during it are ignored. A projectile's remover after a hit.
 //   - RiftRescueDestroyAfterVFX: plays the asset map's effect _particleId as a child and, once that effect has
-//     stopped playing (checked each rendered frame), takes the object away the same way; without an id, an asset or
-//     a particle effect, at once. A projectile's remover after a miss.
+//     stopped playing (checked each rendered frame; at most the effect's duration and particle lifetime of game
+//     time), destroys the spent copy and takes the object away the same way; without an id, an asset or a particle
+//     effect, at once. A projectile's remover after a miss.
 //   - RiftRescueObstacleDestroyer: an obstacle's break: a pooled effect (a pool of 5 per template, made when the
 //     destroyer is created) at the obstacle, the obstacle's look hidden, and once the effect stops the effect goes
-//     back to its pool and the obstacle's object is switched off; one removal at a time.
+//     back to its pool and the obstacle's object is switched off (waiting at most the effect's own length, as the
+//     miss remover does); one removal at a time.
 // A remover without its pool entry set uses the object's own PoolObject when it has one (a pooled copy made by
 // cloning its template carries no link to it); only an object without one is destroyed. Their routines run on a
 // routine host on the same object (added when missing). Main thread only.

@@ -3,6 +3,8 @@
 #include "activities/riftrescue/IRiftRescueObjectDestroyer.h"
 #include "activities/riftrescue/IRiftRescueObstacleController.h"
 #include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"
+#include "activities/riftrescue/RiftRescueMovers.h"
+#include "activities/riftrescue/RiftRescueScene.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -14,9 +16,12 @@ namespace Ruvadi::RiftRescue
 namespace
 {
 
-// The fixed-plane targeting of the active scene: the first active one among the runtime's objects.
+// The fixed-plane targeting of the active scene; without one (a development scene, a test) the first active one
+// among the runtime's objects.
 const RiftRescueFixedPlaneTargeting* ActiveTargeting(const Engine::Runtime& runtime)
 {
+    if (const RiftRescueScene* scene = ActiveRiftRescueScene())
+        return scene->Targeting();
     for (const Engine::GameObject* object : runtime.AllObjects())
         if (object->ActiveInHierarchy())
             if (const auto* targeting = object->GetComponent<RiftRescueFixedPlaneTargeting>())

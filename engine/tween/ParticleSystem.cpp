@@ -130,7 +130,8 @@ void ParticleSystem::Advance(double gameSeconds, double unscaledSeconds)
 {
     if (m_state == State::Paused)
         return;
-    const double speed = std::isfinite(Main.SimulationSpeed) && Main.SimulationSpeed > 0.0f ? Main.SimulationSpeed : 0.0;
+    const double speed =
+        std::isfinite(Main.SimulationSpeed) && Main.SimulationSpeed > 0.0f ? Main.SimulationSpeed : 0.0;
     Run(Checked(Main.UseUnscaledTime ? unscaledSeconds : gameSeconds) * speed);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // A rift rescue emitter's world for its tests: a runtime on a manual clock with the real pooling manager behind a
-// counting front, the projectile template as the content builds it (pool entry of lifetime 0, sphere collider,
-// standard handler and its two removers), an asset list that holds it, and the host that runs the volleys.
+// counting front, the content's projectile template, an asset list that holds it, and the host that runs the
+// volleys.
 // Test-only; main thread.
 
-#include "activities/riftrescue/RiftRescueCollisionHandlers.h"
+#include "activities/riftrescue/RiftRescueGameplayContent.h"
 #include "activities/riftrescue/RiftRescueObject.h"
 #include "activities/riftrescue/RiftRescueProjectile.h"
-#include "activities/riftrescue/RiftRescueRemovers.h"
 #include "activities/riftrescue/RiftRescueSpreadEmitter.h"
 #include "activities/riftrescue/RiftRescueStraightEmitter.h"
 #include "boot/content/IAssetList.h"
@@ -159,14 +158,7 @@ protected:
 
     RiftRescueProjectile& MakeProjectileTemplate()
     {
-        auto& object = m_runtime->CreateObject(std::string(kProjectileId));
-        object.SetActive(false);
-        object.AddComponent<Engine::SphereCollider>().Radius = 0.2f;
-        auto& pool = object.AddComponent<Boot::Services::PoolObject>(std::string(kProjectileId), 0.0f);
-        object.AddComponent<RiftRescueStandardProjectileCollisionHandler>();
-        object.AddComponent<RiftRescueDestroyAfterTime>()._pooledObject = &pool;
-        object.AddComponent<RiftRescueDestroyAfterVFX>()._poolObject = &pool;
-        return object.AddComponent<RiftRescueProjectile>();
+        return *RiftRescueGameplayContent::BuildProjectile(*m_runtime).GetComponent<RiftRescueProjectile>();
     }
 
     void Frame(double seconds = kFrameSeconds)

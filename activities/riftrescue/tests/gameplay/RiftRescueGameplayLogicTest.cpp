@@ -11,6 +11,7 @@
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/tests/TestRuntime.h"
+#include "map/screens/tests/EntityScreenTestKit.h"
 #include "progression/tests/ProgressionTestKit.h"
 #include "protocol/gamerpc/RiftRescueRpc.msg.h"
 
@@ -300,6 +301,23 @@ TEST_F(RiftRescueGameplayLogicTest, DisposeDisposesEveryEmitterOnceAndDropsALate
     EXPECT_TRUE(Events.empty());
     Release();
     EXPECT_EQ(Rpc.Requests.size(), 1u);
+}
+
+TEST_F(RiftRescueGameplayLogicTest, AShotWhoseChargeIsNotHeldIsNotOfferedNorFired)
+{
+    Map::Screens::Testing::AffordingVault vault;
+    vault.Unaffordable.insert(std::string(RiftRescueGameplayLogic::kChargeItemId));
+    auto slot = Core::Singleton<State::IVaultManager>::Temp(vault);
+    Make({Shot("RRSC_default_shot"), Shot("RRSC_Spread", 1)});
+    Logic->SetActiveEmitter("RRSC_Spread");
+    EXPECT_FALSE(Logic->IsShotAvailable());
+    EXPECT_EQ(Available.back(), false);
+    Release();
+    EXPECT_TRUE(Rpc.Requests.empty());
+    EXPECT_EQ(Made[1]->Shots, 0);
+    // The plain shot costs nothing and stays playable.
+    Logic->SetActiveEmitter("RRSC_default_shot");
+    EXPECT_TRUE(Logic->IsShotAvailable());
 }
 
 } // namespace

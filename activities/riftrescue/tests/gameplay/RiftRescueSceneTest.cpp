@@ -220,8 +220,12 @@ protected:
         Manager.Values.ModuleAddresses = {std::string(RiftRescueGameplayContent::kFixtureModuleAddress)};
         Manager.Values.MonsterHealth = 3;
         Manager.Values.MissesUntilLoss = 3;
-        // Not among the loaded assets: logged, no model, and the loader still gives the target its health.
-        Manager.Values.MonsterPrefabAddress = "Monster_NotLoaded";
+        // A monster asset without a model: the loader logs that and gives the root's target its health.
+        Manager.Values.MonsterPrefabAddress = "Monster_Fixture";
+        m_monster = std::make_shared<Engine::ObjectTemplate>("Monster_Fixture",
+                                                             [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                             { return runtime.CreateObject("Monster"); });
+        Assets.Objects["Monster_Fixture"] = m_monster.get();
         Manager.Shots.front().ShotTier.Address = std::string(RiftRescueConstants::DefaultShotAddress);
         m_subscriptions.push_back(Core::StaticCh<Activities::EvtRiftRescueShotHitTarget>::Subscribe(
             [this](const Activities::EvtRiftRescueShotHitTarget& e)
@@ -270,6 +274,7 @@ private:
     Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
     std::shared_ptr<Engine::ObjectTemplate> m_root;
     std::shared_ptr<Engine::ObjectTemplate> m_module;
+    std::shared_ptr<Engine::ObjectTemplate> m_monster;
     std::vector<Core::ChList> m_subscriptions;
 };
 

@@ -1,12 +1,17 @@
+#include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueAudio.h"
 #include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
 #include "engine/ObjectCloner.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Rigidbody.h"
 #include "engine/RoutineHost.h"
+#include "engine/tween/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::RiftRescue::Testing
@@ -304,6 +309,84 @@ TEST_F(RiftRescueProjectileTest, EveryTouchThatReachesTheAudioDispatcherPlacesAP
     ASSERT_EQ(Results.size(), 1u);
     EXPECT_TRUE(player.ActiveSelf());
     EXPECT_NEAR(player.GetTransform().Position().z, 1.5f, 1e-4f) << "at the contact point on the rock";
+}
+
+// A manager whose asset map holds one effect.
+class EffectManager final : public IRiftRescueManager
+{
+public:
+    explicit EffectManager(Engine::Object& effect) : m_effect(effect) {}
+    [[nodiscard]] const Activities::RiftRescueInitValues* GetInitValues() const override { return nullptr; }
+    [[nodiscard]] const RiftRescueGameplayValues* GetGameplayValues() const override { return nullptr; }
+    [[nodiscard]] RiftRescueScene* GetActiveRiftRescueScene() const override { return nullptr; }
+    [[nodiscard]] std::span<const RiftRescueProjectileEmitterData> ShotList() const override { return {}; }
+    [[nodiscard]] Boot::Content::IAssetList* AssetList() const override { return nullptr; }
+    void PrepareAssetMap() override {}
+    void PreparePool() override {}
+    void CleanUpPoolAndAssetMap() override {}
+    [[nodiscard]] Engine::Object* GetEnvironmentAsset(std::string_view id) const override
+    {
+        return id == "miss_fx" ? &m_effect : nullptr;
+    }
+    [[nodiscard]] bool IsReady() const override { return true; }
+    [[nodiscard]] bool IsRunning() const override { return true; }
+
+private:
+    Engine::Object& m_effect;
+};
+
+class RiftRescueMissEffect : public RiftRescueProjectileTest
+{
+protected:
+    // A miss effect of one second's cycle and half a second's particles, as an object template of the asset map.
+    Engine::ObjectTemplate Effect{"MissEffect",
+                                  [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                  {
+                                      auto& object = runtime.CreateObject("MissEffect");
+                                      auto& system = object.AddComponent<Engine::ParticleSystem>();
+                                      system.Main.Duration = 1.0;
+                                      system.Main.StartLifetime = 0.5;
+                                      system.Main.Loop = false;
+                                      return object;
+                                  }};
+    EffectManager Manager{Effect};
+    Core::Singleton<IRiftRescueManager>::Restore m_swap = Core::Singleton<IRiftRescueManager>::Temp(Manager);
+
+    RiftRescueProjectile& Missed()
+    {
+        auto& projectile = Projectile();
+        projectile.Owner().GetComponent<RiftRescueDestroyAfterVFX>()->_particleId = "miss_fx";
+        projectile._maxTimeAlive = 0.0f;
+        Cast(projectile, Aim({0, 0, 0}, {0, 0, 1}));
+        Step(2);
+        return projectile;
+    }
+};
+
+TEST_F(RiftRescueMissEffect, PlaysOutThenGoesWithTheProjectileBackToItsPool)
+{
+    auto& projectile = Missed();
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(Pools.Returned.empty()) << "waits while the effect plays";
+    const auto& children = projectile.Owner().GetTransform().Children();
+    ASSERT_EQ(children.size(), 1u);
+    Engine::GameObject& spent = children[0]->Owner();
+    const auto life = spent.LifeToken();
+    spent.GetComponent<Engine::ParticleSystem>()->Stop(Engine::ParticleSystem::ChildMode::WithChildren,
+                                                       Engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    Step(2);
+    EXPECT_EQ(Pools.Returned.size(), 1u);
+    EXPECT_TRUE(life.expired()) << "the spent effect does not stay on the pooled projectile";
+}
+
+TEST_F(RiftRescueMissEffect, AnEffectThatNeverStopsHoldsTheProjectileForItsOwnLengthOnly)
+{
+    auto& projectile = Missed(); // nothing advances the effect here: it plays on
+    Step(60);
+    EXPECT_TRUE(Pools.Returned.empty()) << "1.2 s: within the effect's 1.5 s";
+    Step(20);
+    ASSERT_EQ(Pools.Returned.size(), 1u);
+    EXPECT_TRUE(projectile.Owner().GetTransform().Children().empty());
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"
 #include "activities/riftrescue/RiftRescueMovers.h"
+#include "activities/riftrescue/RiftRescueRemovers.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
 #include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
+#include "engine/MeshRenderer.h"
+#include "engine/tween/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +275,40 @@ TEST_F(RiftRescueSceneObjectsTest, ASecondTriggerHitRestartsTheMoveFromWhereTheF
     Step(60);
     EXPECT_NEAR(mover.Owner().GetTransform().Position().y, 10.0f, 0.2f) << "a disabled mover finishes its move";
     EXPECT_FALSE(mover.IsMoving());
+}
+
+TEST_F(RiftRescueSceneObjectsTest, AnObstacleBreaksWithAPooledEffectAndGoesOffWhenTheEffectIsOver)
+{
+    auto& breakTemplate = At("BreakTemplate", {});
+    auto& breakEntry = breakTemplate.AddComponent<Boot::Services::PoolObject>("rock_break", 0.0f);
+    breakTemplate.SetActive(false);
+    auto& effect = At("BreakCopy", {});
+    auto& effectEntry = effect.AddComponent<Boot::Services::PoolObject>("rock_break", 0.0f);
+    auto& particles = effect.AddComponent<Engine::ParticleSystem>();
+    particles.Main.Duration = 0.5;
+    particles.Main.StartLifetime = 0.0;
+    particles.Main.Loop = false;
+    effect.SetActive(false);
+    Pools.Ready["rock_break"] = &effectEntry;
+
+    auto& rock = At("Rock", {3, 0, 0});
+    auto& look = At("Look", {});
+    look.GetTransform().SetParent(&rock.GetTransform());
+    look.AddComponent<Engine::MeshRenderer>();
+    auto& destroyer = rock.AddComponent<RiftRescueObstacleDestroyer>(&breakEntry);
+    EXPECT_EQ(Pools.Created["rock_break"], RiftRescueObstacleDestroyer::_vfxPoolSize);
+    Step(1); // started: its renderers taken
+    destroyer.DoDestroy();
+    destroyer.DoDestroy(); // one removal at a time
+    EXPECT_EQ(Pools.Taken.size(), 1u);
+    EXPECT_TRUE(effect.ActiveSelf());
+    EXPECT_FLOAT_EQ(effect.GetTransform().Position().x, 3.0f);
+    EXPECT_FALSE(look.ActiveSelf()) << "the look goes at once";
+    EXPECT_TRUE(rock.ActiveSelf());
+    Step(30); // nothing advances the effect here: its half second bounds the wait
+    EXPECT_FALSE(rock.ActiveSelf());
+    ASSERT_EQ(Pools.Returned.size(), 1u);
+    EXPECT_EQ(Pools.Returned[0], &effectEntry);
 }
 
 } // namespace
