@@ -179,6 +179,9 @@ void RiftRescueGameplayContent::Register(Engine::Runtime& runtime)
     runtime.Content().Register(std::string(RiftRescueConstants::DefaultShotAddress),
                                &RiftRescueGameplayContent::BuildProjectile);
     RiftRescueMonsterContent::Register(runtime.Content()); // the monster and the environments' effects
+    for (const std::string_view address :
+         {RiftRescueConstants::GameplayRootAddress, kFixtureModuleAddress, RiftRescueConstants::DefaultShotAddress})
+        (void)RiftRescueMonsterContent::MakeListable(runtime.Content(), address);
 }
 
 Engine::GameObject& RiftRescueGameplayContent::BuildScene(Engine::Runtime& runtime, Engine::Scene& scene)
