@@ -61,6 +61,8 @@ void RiftRescueFixedPlaneTargeting::Configure(Settings settings)
 
 Engine::Camera* RiftRescueFixedPlaneTargeting::MainCamera() const
 {
+    if (Engine::Camera* own = m_settings.SceneCamera.Get())
+        return own;
     return Engine::Camera::Main(GetRuntime());
 }
 

@@ -45,6 +45,9 @@ public:
         Engine::AnimationCurve YCurve;                        // normalised y -> world y offset
         Engine::WeakRef<Engine::LineRenderer> ProjectionLine; // optional
         float ProjectionDistance = 0.5f;                      // world units
+        // The rift rescue scene's own camera; empty: the runtime's main camera. The scene loads beside others
+        // (the map's), whose camera may be the one the runtime calls main.
+        Engine::WeakRef<Engine::Camera> SceneCamera;
     };
 
     // Takes the template's values and fixes the aim area's bounds from them; a curve without keys is logged and

@@ -54,6 +54,10 @@ constexpr float kProjectionDistance = 0.5f;
 constexpr float kTweenVisibilityTime = 0.25f;
 constexpr float kShotImageSize = 220.0f; // pixels of the reference screen
 
+// The GUIDs of the code content.
+constexpr std::string_view kGameplayRootGuid = "0c0de000000000000000000000ff0101";
+constexpr std::string_view kFixtureModuleGuid = "0c0de000000000000000000000ff0102";
+constexpr std::string_view kProjectileGuid = "0c0de000000000000000000000ff0103";
 constexpr float kTargetRadius = 1.5f;
 constexpr float kProjectileRadius = 0.2f;
 constexpr float kShieldRadius = 0.5f;
@@ -169,19 +173,19 @@ void RiftRescueGameplayContent::Register(Engine::Runtime& runtime)
     runtime.RegisterSceneBuilder(name, [](Engine::Runtime& engine, Engine::Scene& scene)
                                  { (void)BuildScene(engine, scene); });
     runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + name, name);
-    runtime.Content().Register(
-        std::string(RiftRescueConstants::GameplayRootAddress),
-        std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
-                                                 &RiftRescueGameplayContent::BuildGameplayRoot));
-    runtime.Content().Register(std::string(kFixtureModuleAddress),
-                               std::make_shared<Engine::ObjectTemplate>(
-                                   std::string(kFixtureModuleAddress), &RiftRescueGameplayContent::BuildFixtureModule));
-    runtime.Content().Register(std::string(RiftRescueConstants::DefaultShotAddress),
-                               &RiftRescueGameplayContent::BuildProjectile);
+    auto& content = runtime.Content();
+    // Asset lists find code content by GUID: each piece is registered under its GUID, its address a label of it.
+    content.Register(std::string(kGameplayRootGuid),
+                     std::make_shared<Engine::ObjectTemplate>(std::string(RiftRescueConstants::GameplayRootAddress),
+                                                              &RiftRescueGameplayContent::BuildGameplayRoot));
+    (void)content.AddLabel(RiftRescueConstants::GameplayRootAddress, kGameplayRootGuid);
+    content.Register(std::string(kFixtureModuleGuid),
+                     std::make_shared<Engine::ObjectTemplate>(std::string(kFixtureModuleAddress),
+                                                              &RiftRescueGameplayContent::BuildFixtureModule));
+    (void)content.AddLabel(kFixtureModuleAddress, kFixtureModuleGuid);
+    content.Register(std::string(kProjectileGuid), &RiftRescueGameplayContent::BuildProjectile);
+    (void)content.AddLabel(RiftRescueConstants::DefaultShotAddress, kProjectileGuid);
     RiftRescueMonsterContent::Register(runtime.Content()); // the monster and the environments' effects
-    for (const std::string_view address :
-         {RiftRescueConstants::GameplayRootAddress, kFixtureModuleAddress, RiftRescueConstants::DefaultShotAddress})
-        (void)RiftRescueMonsterContent::MakeListable(runtime.Content(), address);
 }
 
 Engine::GameObject& RiftRescueGameplayContent::BuildScene(Engine::Runtime& runtime, Engine::Scene& scene)
@@ -190,7 +194,7 @@ Engine::GameObject& RiftRescueGameplayContent::BuildScene(Engine::Runtime& runti
     top.SetActive(false); // woken whole once every piece is in place
 
     auto& cameraObject = runtime.CreateObject(Engine::Camera::kMainCameraName, &scene);
-    cameraObject.AddComponent<Engine::Camera>();
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
     cameraObject.GetTransform().LocalPosition = kCameraPosition;
     cameraObject.GetTransform().SetParent(&top.GetTransform());
 
@@ -214,7 +218,8 @@ Engine::GameObject& RiftRescueGameplayContent::BuildScene(Engine::Runtime& runti
                          .XCurve = Engine::AnimationCurve::Linear(0.0f, -4.0f, 1.0f, 4.0f),
                          .YCurve = Engine::AnimationCurve::Linear(0.0f, -2.0f, 1.0f, 4.0f),
                          .ProjectionLine = Engine::MakeWeakRef(&line),
-                         .ProjectionDistance = kProjectionDistance});
+                         .ProjectionDistance = kProjectionDistance,
+                         .SceneCamera = Engine::MakeWeakRef(&camera)});
 
     // The interface canvas over the screen; its input panel takes the lower half.
     auto& canvasObject = runtime.CreateObject("InterfaceCanvas", &scene);

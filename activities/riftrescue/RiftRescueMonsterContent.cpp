@@ -3,8 +3,6 @@
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
-#include "boot/content/GuidText.h"
-#include "core/Guid.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
@@ -12,9 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/tween/ParticleSystem.h"
 
-#include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace Ruvadi::RiftRescue
@@ -86,17 +82,13 @@ std::shared_ptr<Engine::ObjectTemplate> Effect(std::string_view name, float life
 
 void RiftRescueMonsterContent::Register(Engine::AssetTable& content)
 {
-    content.Register(std::string(kMonsterAddress), Monster());
-    content.Register(std::string(kHitEffectAddress), Effect(kHitEffectAddress, 0.6F));
-    content.Register(std::string(kMissEffectAddress), Effect(kMissEffectAddress, 0.4F));
-    for (const std::string_view address : {kMonsterAddress, kHitEffectAddress, kMissEffectAddress})
-        (void)MakeListable(content, address);
-}
-
-bool RiftRescueMonsterContent::MakeListable(Engine::AssetTable& content, std::string_view address)
-{
-    std::mt19937_64 random(std::hash<std::string_view>{}(address));
-    return content.AddLabel(Boot::Content::GuidText::ToCompact(Core::Guid::NewGuid(random)), address);
+    // Asset lists find code content by GUID: each piece under its GUID, its address a label of it.
+    content.Register("0c0de000000000000000000000ff0201", Monster());
+    (void)content.AddLabel(kMonsterAddress, "0c0de000000000000000000000ff0201");
+    content.Register("0c0de000000000000000000000ff0202", Effect(kHitEffectAddress, 0.6F));
+    (void)content.AddLabel(kHitEffectAddress, "0c0de000000000000000000000ff0202");
+    content.Register("0c0de000000000000000000000ff0203", Effect(kMissEffectAddress, 0.4F));
+    (void)content.AddLabel(kMissEffectAddress, "0c0de000000000000000000000ff0203");
 }
 
 } // namespace Ruvadi::RiftRescue

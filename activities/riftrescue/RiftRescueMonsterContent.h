@@ -31,9 +31,6 @@ public:
     static constexpr float kDefeatSeconds = 1.5F;
 
     static void Register(Engine::AssetTable& content);
-    // Gives a registered address the GUID label a content catalog would give it (the same in every run), so that the
-    // run's asset list, which adds addresses through their GUIDs, loads it. False when the address is unknown.
-    static bool MakeListable(Engine::AssetTable& content, std::string_view address);
 };
 
 } // namespace Ruvadi::RiftRescue

@@ -28,6 +28,8 @@
 #include "state/rules/ITriggerManager.h"
 #include "state/rules/TriggerHelpers.h"
 
+#include <optional>
+
 namespace Ruvadi::RiftRescue
 {
 
@@ -145,11 +147,11 @@ void RiftRescueScene::LoadGame()
     manager->PreparePool();
     Boot::Content::IAssetList* assets = manager->AssetList();
     const RiftRescueGameplayValues* values = manager->GetGameplayValues();
-    const RiftRescueGameplayValues defaults(nullptr);
+    std::optional<RiftRescueGameplayValues> defaults; // made only when the run has none: making them logs
     if (values == nullptr)
     {
         Log.Error("Rift rescue has no gameplay values; the defaults are played");
-        values = &defaults;
+        values = &defaults.emplace(nullptr);
     }
 
     Engine::Transform* rootParent =

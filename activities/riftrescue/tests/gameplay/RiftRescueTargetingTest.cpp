@@ -43,7 +43,8 @@ protected:
                               .XCurve = Engine::AnimationCurve::Linear(0, -3, 1, 3),
                               .YCurve = Engine::AnimationCurve::Linear(0, 0, 1, 4),
                               .ProjectionLine = {},
-                              .ProjectionDistance = 0.5f});
+                              .ProjectionDistance = 0.5f,
+                              .SceneCamera = {}});
         Targeting->CastComplete().Add([this](const RiftRescueCastTargetingData& data) { Casts.push_back(data); });
 
         auto& panelObject = Runtime->CreateObject("Input");
@@ -132,6 +133,20 @@ TEST_F(RiftRescueTargetingTest, AnAimPointOnTheStartGivesTheZeroDirection)
     Targeting->Configure(settings);
     const auto same = Targeting->BuildTargetingData(PullAt({0.5f, 0.5f}, RiftRescuePullData::State::Complete));
     EXPECT_EQ(same.WorldSpaceTargetingRay.Direction, Vector3::Zero());
+}
+
+TEST_F(RiftRescueTargetingTest, TheScenesOwnCameraIsUsedOverTheRuntimesMainCamera)
+{
+    const auto fromMain = Targeting->BuildTargetingData(PullAt({0.5f, 0.5f}, RiftRescuePullData::State::Complete));
+    auto& ownObject = Runtime->CreateObject("RiftRescueCamera");
+    auto& own = ownObject.AddComponent<Engine::Camera>();
+    ownObject.GetTransform().LocalPosition = Vector3(4, 1, -10);
+    auto settings = Targeting->Values();
+    settings.SceneCamera = Engine::MakeWeakRef(&own);
+    Targeting->Configure(settings);
+    const auto fromOwn = Targeting->BuildTargetingData(PullAt({0.5f, 0.5f}, RiftRescuePullData::State::Complete));
+    EXPECT_NEAR(fromOwn.WorldSpaceTargetingRay.Origin.x - fromMain.WorldSpaceTargetingRay.Origin.x, 4.0f, 1e-3f);
+    ExpectAimsAt(fromOwn, {0, 2, 10});
 }
 
 TEST_F(RiftRescueTargetingTest, TheNormalisedPointAimingAtAWorldPointAimsThere)
