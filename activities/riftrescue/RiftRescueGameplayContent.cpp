@@ -1,5 +1,6 @@
 #include "activities/riftrescue/RiftRescueGameplayContent.h"
 
+#include "activities/riftrescue/RiftRescueAddressedContent.h"
 #include "activities/riftrescue/RiftRescueCollisionHandlers.h"
 #include "activities/riftrescue/RiftRescueConstants.h"
 #include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"

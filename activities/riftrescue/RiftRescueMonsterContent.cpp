@@ -1,5 +1,6 @@
 #include "activities/riftrescue/RiftRescueMonsterContent.h"
 
+#include "activities/riftrescue/RiftRescueAddressedContent.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
