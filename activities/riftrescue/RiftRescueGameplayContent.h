@@ -24,7 +24,7 @@ class RiftRescueGameplayContent
 public:
     static constexpr std::string_view kSceneName = "RiftRescueGameplay";
     // The module prefab address of the fake server's module template "RRGM_Fixture".
-    static constexpr std::string_view kFixtureModuleAddress = "RiftRescueModule_Fixture";
+    static constexpr std::string_view kFixtureModuleAddress = "RiftRescueGameplayModule_Fixture";
 
     static void Register(Engine::Runtime& runtime);
     static void RegisterOnBoot();

@@ -4,7 +4,6 @@
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
-#include "cinematics/api/AudioActionList.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
@@ -22,35 +21,26 @@ namespace
 
 using Content = RiftRescueMonsterContent;
 
-Cinematics::AudioActionList Posting(std::string eventName)
-{
-    Cinematics::AudioActionList list;
-    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(std::move(eventName)));
-    return list;
-}
-
 // The monster's model, which stands on the gameplay root's target (the target's sphere, health and animation
 // controller take the shots).
 std::shared_ptr<const Engine::ObjectTemplate> Model()
 {
-    return std::make_shared<Engine::ObjectTemplate>(
-        "RiftRescueWarden",
-        [](Engine::Runtime& runtime) -> Engine::GameObject&
-        {
-            Engine::GameObject& model = runtime.CreateObject("RiftRescueWarden");
-            // The voice goes on the model's copy, so it hears the run's events only while the monster stands.
-            auto& voice = model.AddComponent<RiftRescueMonsterAudioController>();
-            voice._configAction = Posting("Set_RiftRescue_Warden");
-            voice._appearAction = Posting("Play_RiftRescue_Warden_Appear");
-            voice._idleAction = Posting("Play_RiftRescue_Warden_Idle");
-            voice._hitAction = Posting("Play_RiftRescue_Warden_Hit");
-            voice._tauntAction = Posting("Play_RiftRescue_Warden_Taunt");
-            voice._dieAction = Posting("Play_RiftRescue_Warden_Die");
-            voice._surviveAction = Posting("Play_RiftRescue_Warden_Survive");
-            voice._idleTriggerTime = {4.0F, 6.0F};
-            voice._reactionCooldownTime = {1.0F, 2.0F};
-            return model;
-        });
+    return std::make_shared<Engine::ObjectTemplate>("RiftRescueWarden",
+                                                    [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                    {
+                                                        Engine::GameObject& model =
+                                                            runtime.CreateObject("RiftRescueWarden");
+                                                        // The voice goes on the model's copy, so it hears the run's
+                                                        // events only while the monster stands. Its seven lists are the
+                                                        // content's slots; the client's sound banks hold no rift rescue
+                                                        // events yet, so they post nothing (an unknown event is an
+                                                        // error of the sound engine).
+                                                        auto& voice =
+                                                            model.AddComponent<RiftRescueMonsterAudioController>();
+                                                        voice._idleTriggerTime = {4.0F, 6.0F};
+                                                        voice._reactionCooldownTime = {1.0F, 2.0F};
+                                                        return model;
+                                                    });
 }
 
 std::shared_ptr<Engine::ObjectTemplate> Monster()

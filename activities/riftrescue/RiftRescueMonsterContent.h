@@ -1,7 +1,7 @@
 #pragma once
 // The rift rescue's own monster and its effects, registered as addressable content: the monster asset
-// kMonsterAddress (a model assembler whose model carries the voice with the seven audio action lists:
-// configuration, appear, idle, hit, taunt, die, survive, each posting the event of its name; and the four clips; it
+// kMonsterAddress (a model assembler whose model carries the voice with its seven audio action lists, empty until
+// the sound banks hold the rift rescue's events; and the four clips; it
 // stands on the gameplay root's target, whose sphere of radius 1.5 is the game's Target and Destroys shots) and the
 // environment's hit and miss effects kHitEffectAddress and kMissEffectAddress (particle bursts). The values are the
 // content's, named below. Main thread only.

@@ -190,7 +190,7 @@ void RiftRescueController::SetStability(float stability)
     auto tokens = std::make_shared<std::vector<Elements::TextReference>>();
     const int percent = static_cast<int>(shown * 100.0F);
     tokens->emplace_back(Elements::TokenTypeEnum::Number, std::to_string(percent));
-    _stabilityText->SetText(std::string(), std::move(tokens));
+    _stabilityText->SetText(StabilityTextKey, std::move(tokens));
     if (auto* road = Activities::ActivityRoad::Observer())
         road->OnRiftRescueHudStability(percent);
 }

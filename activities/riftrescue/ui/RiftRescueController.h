@@ -73,6 +73,9 @@ public:
     static constexpr const char* _shotSubControllersId = "shot_list.item_";
     static constexpr const char* SuccessTextKey = "UI.RiftRescueUI.RiftRescue_Controller.rr_text_success";
     static constexpr const char* FailureTextKey = "UI.RiftRescueUI.RiftRescue_Controller.rr_text_failure";
+    // The percentage's key, "{n1}%". Given with every value: the text shows nothing before the game's first one, so
+    // no key is ever shown without its token.
+    static constexpr const char* StabilityTextKey = "UI.RiftRescueUI.RiftRescue_Controller.rr_text_stab";
     // The health tween's contextual keys, fractions 0 to 1.
     static constexpr const char* kFillFromKey = "fill_from";
     static constexpr const char* kFillToKey = "fill_to";

@@ -164,9 +164,6 @@ void AddStability(Engine::GameObject& root)
 void AddStabilityText(const Activities::ActivityDocument& document)
 {
     document.KeyText("Hud/TopBar/rr_stability/rr_text_stab_plate/rr_text_stab");
-    if (Engine::GameObject* node = document.Node("Hud/TopBar/rr_stability/rr_text_stab_plate/rr_text_stab"))
-        if (auto* rider = node->GetComponent<Ruvadi::UI::Framework::Text::TextRider>())
-            rider->InitialKey = View::kStabilityKey;
 }
 
 // A shot button's row: the entry document with its controls, named by the list "shot_list.item_<i>.<element>".

@@ -5,7 +5,7 @@
 //   the top bar: the pause button "rr_btn_pause", the target's health bar (its fill "rr_img_health_fill" tweened by
 //   "rr_tween_monsterHealth" from "fill_from" to "fill_to" over kHealthSeconds) and the stability ring
 //   "rr_stability" (its radial fill "rr_img_stability_fill", one divider per allowed miss, the percentage
-//   "rr_text_stab", the key kStabilityKey with one Number token);
+//   "rr_text_stab", the controller's key with one Number token);
 //   the miss banner "rr_img_miss" and the result plate "rr_rect_resultPlate" with "rr_text_result", each shown by
 //   its tween ("rr_tween_missText", "rr_tween_resultText") for kMissSeconds and kResultSeconds;
 //   the shots button "rr_btn_shots"; the catcher "rr_rect_shotsPanelBackground" and the panel "rr_rect_shotsPanel"
@@ -34,8 +34,6 @@ public:
     static constexpr std::string_view kSceneName = "RiftRescueHud";
     static constexpr const char* kDocument = "ui/scenes/RiftRescueHud.layout";
     static constexpr const char* kEntryDocument = "ui/riftrescue/RiftRescueShotEntry.layout";
-    // The percentage's key in the UI table ("{n1}%").
-    static constexpr const char* kStabilityKey = "RiftRescueUI.RiftRescue_Controller.rr_text_stab";
     static constexpr float kHealthSeconds = 0.4F;
     static constexpr float kMissSeconds = 1.0F;
     static constexpr float kResultSeconds = 2.0F;

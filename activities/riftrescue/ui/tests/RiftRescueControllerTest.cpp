@@ -172,6 +172,7 @@ TEST_P(StabilityPercent, TheTextTakesTheTruncatedPercentOfWhatIsLeft)
 {
     Controller->SetStability(GetParam().Stability);
     EXPECT_EQ(Number(Controller->StabilityText()), GetParam().Token);
+    EXPECT_EQ(Controller->StabilityText().Data()._text, RiftRescueController::StabilityTextKey);
     EXPECT_FLOAT_EQ(Controller->Stability().GetData().Stability, GetParam().Stability);
 }
 
