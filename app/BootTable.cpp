@@ -23,7 +23,6 @@
 #include "app/TeamUpStandIn.h"
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
-#include "app/TrainingManagerStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
@@ -80,6 +79,7 @@
 #include "platform/network/SasUpdateListener.h"
 #include "progression/campaign/CampaignManager.h"
 #include "progression/experiencequeue/PlayerExperienceQueueManager.h"
+#include "progression/training/TrainingManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
@@ -243,10 +243,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // After "ui_manager"; nothing waits for it.
         BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
-        // Installed, not a system: the training trees as the gear tab reads them, from the templates it is handed,
-        // and the tiers' completion on the game server ("training_mgr"'s stand-in).
+        // "training_mgr" (after "gmt_manager"): the training trees from the node tier templates and the tiers'
+        // completion on the game server, for the gear and character screens' cards.
         BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::First,
-                   &TrainingManagerStandIn::Create},
+                   &Progression::Training::TrainingManager::Create},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},

@@ -10,7 +10,7 @@
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "progression/api/TemplateTrainingManager.h"
+#include "progression/training/TrainingManager.h"
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "state/VaultManager.h"
 #include "state/tests/ManagerTestKit.h"
@@ -218,6 +218,22 @@ public:
     {
         return m_templates.GetTrainingNodeTier(hero, node, tier);
     }
+    [[nodiscard]] std::vector<std::string> GetAllNodeIdsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllNodeIdsForCharacter(hero);
+    }
+    [[nodiscard]] std::vector<std::string> GetAllRankNodeIdsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllRankNodeIdsForCharacter(hero);
+    }
+    [[nodiscard]] std::vector<std::string> GetAllVisibleNodeIdsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllVisibleNodeIdsForCharacter(hero);
+    }
+    [[nodiscard]] std::int32_t GetNumTiersForNode(std::string_view hero, std::string_view node) const override
+    {
+        return m_templates.GetNumTiersForNode(hero, node);
+    }
     void CompleteTier(const std::string&, const std::string&, int, std::function<void()> onSuccess,
                       TierFailure onFailure) override
     {
@@ -230,7 +246,7 @@ public:
     std::optional<std::string> FailWith;
 
 private:
-    Progression::TemplateTrainingManager m_templates;
+    Progression::Training::TrainingManager m_templates;
 };
 
 class RosterGearTabTest : public testing::Test
@@ -604,30 +620,6 @@ TEST_F(RosterGearTabTest, EachOpeningReplacesTheDismissAction)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(popup.PopupRect().Visible());
-}
-
-TEST(TemplateTrainingManagerTest, AnswersTheHeroesAvatarNodesFromTheTemplates)
-{
-    State::Testing::ManagerStage stage;
-    Progression::TemplateTrainingManager training;
-    EXPECT_TRUE(training.GetAllAvatarItemsNodeIdsForCharacter("Vexa").empty());
-
-    auto ability = Tier("Vexa", "n_power", "", 0);
-    ability.MutableTrainingNodeTier().TierEffect.Mutable().MutableAllyAbility().RefCcoaAbilityId = "punch";
-    stage.SetTemplates({Tier("Vexa", "n_b", "hat_b2", 2, "", "", 1), Tier("Vexa", "n_a", "hat_a", 5),
-                        Tier("Vexa", "n_b", "hat_b", 1), ability, Tier("Torrin", "t", "boots", 0)});
-
-    EXPECT_EQ(training.GetAllAvatarItemsNodeIdsForCharacter("Vexa"), (std::vector<std::string>{"n_b", "n_a"}));
-    EXPECT_EQ(training.GetAllAvatarItemsForCharacter("Vexa"), (std::vector<std::string>{"hat_b", "hat_b2", "hat_a"}));
-    ASSERT_NE(training.GetTrainingNodeTier("Vexa", "n_b", 1), nullptr);
-    EXPECT_EQ(training.GetTrainingNodeTier("Vexa", "n_b", 1)->TierIndex, 1);
-    EXPECT_NE(training.GetTrainingNodeTier("Vexa", "n_power", 0), nullptr);
-    EXPECT_EQ(training.GetTrainingNodeTier("Vexa", "n_a", 1), nullptr);
-    EXPECT_EQ(training.GetTrainingNodeTier("Nobody", "n_a", 0), nullptr);
-
-    // A new template set is read at the next query.
-    stage.SetTemplates({Tier("Vexa", "n_c", "hat_c", 0)});
-    EXPECT_EQ(training.GetAllAvatarItemsNodeIdsForCharacter("Vexa"), std::vector<std::string>{"n_c"});
 }
 
 } // namespace
