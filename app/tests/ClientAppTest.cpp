@@ -37,12 +37,12 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "environment_manager, location_manager, account_deletion_manager, boot_sequence_manager, "
                 "prelogin_telemetry_manager, auth_manager, player_manager, gmt_manager, campaign_manager, "
                 "sas_update_listener, faction_manager, game_entity_listener, shared_login_token_provider_manager, "
-                "clock_manager, telemetry_manager, combat_visuals_manager, AvatarManager2, inventory_manager, "
+                "clock_manager, telemetry_manager, combat_visuals_manager, training_mgr, AvatarManager2, "
                 "MapAvatarManager, team_up_map_avatar_manager, appsflyer_manager, map_manager, settings_manager, "
-                "allowance_manager, message_manager, briefcase_manager, roster_manager, local_map_entity_manager, "
-                "popup_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, "
-                "key_manager, quest_giver_manager, encounter_manager, tutorial_manager, "
-                "playerexperiencequeue_manager; starting them")
+                "inventory_manager, message_manager, roster_manager, allowance_manager, briefcase_manager, "
+                "local_map_entity_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, "
+                "badge_display_manager, key_manager, encounter_manager, popup_manager, quest_giver_manager, "
+                "tutorial_manager, playerexperiencequeue_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
