@@ -1124,6 +1124,47 @@ const AppOptions::Option kOptions[] = {
          o.Craft = std::string(id);
          return Result<void>::Ok();
      }},
+    {"--training", "", 1, "HERO[:NODE:TIER]", "",
+     "after the landing, open the character info screen on HERO (as --char-info does), print\n"
+     "the hero's training nodes and avatar item cards, and with NODE:TIER complete that tier\n"
+     "and print the answer, the node's progress and the cards again",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view text = v[0];
+         const auto isKey = [](std::string_view key)
+         {
+             return !key.empty() && key.size() <= AppOptions::kMaxHeroKeyBytes &&
+                    std::all_of(key.begin(), key.end(),
+                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         };
+         const auto bad = [&]
+         {
+             return Bad(Core::Format("--training needs HERO or HERO:NODE:TIER (keys of 1 to {0} letters, digits or "
+                                     "'_', a tier of 0 to {1}), not '{2}'",
+                                     AppOptions::kMaxHeroKeyBytes, AppOptions::kMaxTrainingTier, Echo(text)));
+         };
+         AppOptions::TrainingRequest request;
+         const auto first = text.find(':');
+         request.Hero = std::string(text.substr(0, first));
+         if (!isKey(request.Hero))
+             return bad();
+         if (first != std::string_view::npos)
+         {
+             const auto rest = text.substr(first + 1);
+             const auto second = rest.find(':');
+             if (second == std::string_view::npos || !isKey(rest.substr(0, second)))
+                 return bad();
+             const auto tier = ParseInteger<std::int32_t>(rest.substr(second + 1));
+             if (!tier || *tier < 0 || *tier > AppOptions::kMaxTrainingTier)
+                 return bad();
+             request.Node = std::string(rest.substr(0, second));
+             request.Tier = *tier;
+         }
+         if (!o.CharInfo)
+             o.CharInfo = request.Hero;
+         o.Training = std::move(request);
+         return Result<void>::Ok();
+     }},
     {"--char-info", "", 1, "HERO", "",
      "after the landing, open the character info screen on HERO as the roster opens it and\n"
      "print the hero's level, shards and neighbours once its three models are ready",

@@ -79,6 +79,7 @@
 #include "platform/network/SasUpdateListener.h"
 #include "progression/campaign/CampaignManager.h"
 #include "progression/experiencequeue/PlayerExperienceQueueManager.h"
+#include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "state/AbilityLoadoutManager.h"
@@ -247,6 +248,10 @@ std::vector<Core::BootMethod> BootTable()
         // completion on the game server, for the gear and character screens' cards.
         BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::First,
                    &Progression::Training::TrainingManager::Create},
+        // Installed, not a system: the avatar collectable cards that the character information screen and the gear
+        // tab place.
+        BootMethod{"Ruvadi.Progression.Training.AvatarCollectableCardFactory", "Create", ExecOnBoot::First,
+                   &Progression::Training::AvatarCollectableCardFactory::Create},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},

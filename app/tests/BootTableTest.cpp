@@ -30,8 +30,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Boot.MirrinInit:Create",
                          // Priority 10000: the free keys' two managers, the briefcases, the animation and combat
                          // presentation's parts, the news service's stand-in, the device-side map entities, the popup
-                         // sequence and the training trees' stand-in, then the interruption queue just before the
-                         // trigger bus.
+                         // sequence, the training trees and their avatar collectable cards, then the interruption queue
+                         // just before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Animation.Components:Create",
                          "Ruvadi.Animation.VisibilityTransforms:Create",
@@ -42,6 +42,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Haptics.HapticsManager:Create",
                          "Ruvadi.Map.LocalMapEntityManager:Create",
                          "Ruvadi.Popup.PopupManager:Create",
+                         "Ruvadi.Progression.Training.AvatarCollectableCardFactory:Create",
                          "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",

@@ -523,8 +523,8 @@ TABLE = [
     Case("roster-gear", [Run(["--login", "guest", "--screens", "roster", "--roster-tab", "gear",
                               "--screenshot", "{case}/gear.png"], lines=[
         LANDING, exact("screen opened roster [map > roster]"), exact("roster: 12 entries, 3 unlocked"),
-        exact("roster gear: 3 craftable, 3 missing materials, 2 crafted"), MAP_READY],
-        only=(app(r"roster gear: .*"), [exact("roster gear: 3 craftable, 3 missing materials, 2 crafted")]),
+        exact("roster gear: 4 craftable, 3 missing materials, 2 crafted"), MAP_READY],
+        only=(app(r"roster gear: .*"), [exact("roster gear: 4 craftable, 3 missing materials, 2 crafted")]),
         pictures=[("gear.png", 1080, 2340)],
         pixels=[("gear.png", 640, 1110, Near((42, 53, 80))), ("gear.png", 900, 1110, Near((16, 22, 35)))],
         last=MAP_READY)]),

@@ -110,7 +110,9 @@ TEST_F(FakeCraftTest, RefusesATierItDoesNotKnowOrTheVaultCannotPay)
     const auto unknown = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 2));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->Status, StatusCode::ERR);
-    const auto dear = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("GearBoots", 0)); // 5 medkits, 2 held
+    auto boots = Tier("GearBoots", 0); // 5 medkits, 2 held
+    boots.CharacterId = "Mirel";
+    const auto dear = Send<Rpc::CompleteTrainingTierResponseProto>(boots);
     ASSERT_TRUE(dear);
     EXPECT_EQ(dear->Status, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     EXPECT_EQ(Game->Crafts().Held("Medkit"), 2);
@@ -147,8 +149,8 @@ TEST_F(FakeCraftTest, RefusesATierWhoseAvailabilityDoesNotHoldOrWhoseHeroIsNotTh
         const char* Hero;
         const char* Node;
     };
-    // Torrin's plate needs Quill unlocked; the hood is Vexa's, so Mirel has no such tier; Quill is not the player's.
-    for (const auto& [hero, node] : {Case{"Torrin", "GearPlate"}, Case{"Mirel", "GearHood"}, Case{"Quill", "Node1"}})
+    // Torrin's plate needs Quill unlocked; the hood is Mirel's, so Vexa has no such tier; Quill is not the player's.
+    for (const auto& [hero, node] : {Case{"Torrin", "GearPlate"}, Case{"Vexa", "GearHood"}, Case{"Quill", "Node1"}})
     {
         auto request = Tier(node, 0);
         request.CharacterId = hero;
