@@ -967,14 +967,16 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
 
 TEST(TrainingOption, OpensTheCharacterInfoScreenOfItsHeroAndReadsTheTier)
 {
-    const auto tier = AppOptions::Parse({"--training", "Vexa:Node1:2"}, AppOptions::BuildKind::Development);
+    const auto tier = AppOptions::Parse(std::vector<std::string_view>{"--training", "Vexa:Node1:2"},
+                                        AppOptions::BuildKind::Development);
     ASSERT_TRUE(tier) << tier.Error().Message;
     ASSERT_TRUE(tier->Training);
     EXPECT_EQ(tier->Training->Hero, "Vexa");
     EXPECT_EQ(tier->Training->Node, "Node1");
     EXPECT_EQ(tier->Training->Tier, 2);
     EXPECT_EQ(tier->CharInfo, "Vexa");
-    const auto heroOnly = AppOptions::Parse({"--training", "Torrin"}, AppOptions::BuildKind::Development);
+    const auto heroOnly =
+        AppOptions::Parse(std::vector<std::string_view>{"--training", "Torrin"}, AppOptions::BuildKind::Development);
     ASSERT_TRUE(heroOnly);
     EXPECT_TRUE(heroOnly->Training->Node.empty());
     EXPECT_EQ(heroOnly->CharInfo, "Torrin");
