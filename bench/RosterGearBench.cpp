@@ -5,7 +5,7 @@
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
-#include "progression/api/TemplateTrainingManager.h"
+#include "progression/training/TrainingManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/VaultManager.h"
@@ -143,8 +143,8 @@ struct GearRoster
     State::Testing::ManagerStage stage;
     std::shared_ptr<State::VaultManager> vault = std::make_shared<State::VaultManager>();
     Core::Singleton<State::IVaultManager>::Restore vaultSwap = Core::Singleton<State::IVaultManager>::Temp(vault);
-    std::shared_ptr<Progression::TemplateTrainingManager> training =
-        std::make_shared<Progression::TemplateTrainingManager>();
+    std::shared_ptr<Progression::Training::TrainingManager> training =
+        std::make_shared<Progression::Training::TrainingManager>();
     Core::Singleton<Progression::ITrainingManager>::Restore trainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(training);
     std::shared_ptr<UI::Framework::Testing::GenericRoster> roster =

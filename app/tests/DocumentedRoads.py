@@ -496,6 +496,21 @@ TABLE = [
                     r"(Tamsin|Torrin)"],
             absent=[r"E \[avatar2\.(manager|instance)\] Invalid (body part|part proto -) (AVCO_)?VexaJacket.*"],
             last=MAP_READY)]),
+    # Hero training: the character info screen on Vexa, her one training node with its two tiers, the node's avatar
+    # item card before and after tier 0 is completed on the fake (which records the tier in her progress), and the
+    # fake's own line of the call.
+    Case("training", [
+        Run(["--login", "guest", "--training", "Vexa:Node1:0"], lines=[
+            exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
+            exact("training Vexa: nodes [Node1 (2 tiers)], visible [Node1]"),
+            exact("avatar item card VexaWraps: IN_PROGRESS"),
+            exact("fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/0 -> SUCCESS"),
+            exact("training Vexa Node1 tier 0: COMPLETE_TRAINING_NODE_TIER -> SUCCESS"),
+            exact("training Vexa Node1: progress [1]"),
+            exact("avatar item card VexaWraps: COMPLETED"), MAP_READY],
+            errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
+                    r"(Tamsin|Torrin)"],
+            last=MAP_READY)]),
     # The avatar on the road: the fixture's look repaired at the first inventory and saved, the map avatar built and
     # baked, its torso through the map's camera; the alias prompt's random draw is then saved. The picture shows the
     # vest's red at the torso point.
