@@ -9,6 +9,7 @@
 #include "app/AvatarHelperServices.h"
 #include "app/CinematicContent.h"
 #include "app/CombatContent.h"
+#include "app/CombatCostView.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/IncidentManagerStandIn.h"
@@ -252,6 +253,9 @@ std::vector<Core::BootMethod> BootTable()
         // tab place.
         BootMethod{"Ruvadi.Progression.Training.AvatarCollectableCardFactory", "Create", ExecOnBoot::First,
                    &Progression::Training::AvatarCollectableCardFactory::Create},
+        // Installed, not a system: the training tier panels' cost views (the store's simple cost view).
+        BootMethod{"Ruvadi.Progression.Training.CostViews", "Create", ExecOnBoot::First,
+                   &CombatCostView::CreateTrainingCostViews},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},

@@ -43,6 +43,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.LocalMapEntityManager:Create",
                          "Ruvadi.Popup.PopupManager:Create",
                          "Ruvadi.Progression.Training.AvatarCollectableCardFactory:Create",
+                         "Ruvadi.Progression.Training.CostViews:Create",
                          "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",

@@ -534,7 +534,8 @@ TABLE = [
         pictures=[("roster.png", 1080, 2340)],
         pixels=[("roster.png", 290, 1452, (17, 21, 29)), ("roster.png", 540, 740, (30, 39, 56))], last=MAP_READY)]),
     # The roster's gear tab once the roster shows: its three lists' figures from the fixture's gear; the picture
-    # shows the tab with its craftable list: three tiles in a row (the third's frame), nothing where a fourth would be.
+    # shows the tab with its craftable list: three tiles in the first row (the third's frame), nothing beside them
+    # (the fourth wraps to the next row).
     Case("roster-gear", [Run(["--login", "guest", "--screens", "roster", "--roster-tab", "gear",
                               "--screenshot", "{case}/gear.png"], lines=[
         LANDING, exact("screen opened roster [map > roster]"), exact("roster: 12 entries, 3 unlocked"),
