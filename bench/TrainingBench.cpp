@@ -6,6 +6,7 @@
 // times faster.
 
 #include "core/Singleton.h"
+#include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
 #include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
@@ -113,6 +114,7 @@ struct TrainingWorld
 
     Core::Testing::RecordingSystems systems;
     Core::Singleton<Core::ISystemManager>::Restore systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    Core::Testing::FakeFrameLoop loop;
     UI::Framework::Testing::ListingRegistry registry;
     Core::Singleton<UI::Framework::IElementRegistry>::Restore registrySwap =
         Core::Singleton<UI::Framework::IElementRegistry>::Temp(registry);
@@ -169,3 +171,5 @@ BENCHMARK(IndexRebuild)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Ruvadi
+
+BENCHMARK_MAIN();
