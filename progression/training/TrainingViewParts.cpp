@@ -14,7 +14,7 @@ namespace
 
 const Core::LogGroup& Log()
 {
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.training", Core::LogLevel::Error);
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.training", Core::LogLevel::Warning);
     return s_log;
 }
 

@@ -1,6 +1,7 @@
 // The training screens' components over the real training manager and template set: the avatar collectable card's
 // states, the node tier panel's folds, texts and complete button, the rank node row's badges and the requirement
 // row's kinds.
+#include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -303,7 +304,10 @@ TEST_F(TrainingScreens, ATierPanelWhoseRewardBoxIsMissingShowsTheNodeAndTheTierN
 
 TEST_F(TrainingScreens, ATierPanelOfATierWithoutATemplateShowsNothing)
 {
+    Core::Testing::LogCapture log;
     auto panel = Panel("NoSuchNode", 0, TierUIState::IN_PROGRESS);
+    panel.UpdateData("Vexa", "NoSuchNode", 0, {}, 0, TierUIState::LOCKED, true);
+    EXPECT_EQ(log.Containing("no training tier Vexa/NoSuchNode/0").size(), 1u) << "logged once per missing tier";
     EXPECT_FALSE(panel.Expanded());
     EXPECT_TRUE(panel.Text(".node_tier_title_text").Data()._text.empty());
     EXPECT_TRUE(UI::Screens::Testing::Tokens(panel.Text(".node_tier_title_text")).empty());
@@ -337,6 +341,18 @@ TEST_F(TrainingScreens, ARankRowShowsTheEquipableBadgeOnlyWhenTheNodesProgressRe
     EXPECT_TRUE(locked.Rect(".node_costume_locked_rect").Visible());
     EXPECT_FALSE(locked.Button(".node_equipable_craft_btn").Data()._isInteractable);
     EXPECT_FALSE(locked.IsBadgeActive());
+}
+
+TEST_F(TrainingScreens, ARankRowWithoutItsEquipableTierShowsNothing)
+{
+    Core::Testing::LogCapture log;
+    RankTrainingNodeSubController row("rank_0", kController, "Vexa", "NoSuchNode", 1, "Open", TierUIState::LOCKED, {},
+                                      {});
+    EXPECT_FALSE(row.Rect(".node_locked_rect").Visible());
+    EXPECT_FALSE(row.Rect(".node_costume_locked_rect").Visible());
+    EXPECT_TRUE(row.Text(".node_title_text").Data()._text.empty());
+    row.UpdateData("Vexa", "NoSuchNode", 1, "Open", TierUIState::LOCKED, true);
+    EXPECT_EQ(log.Containing("no training tier Vexa/NoSuchNode/1").size(), 1u);
 }
 
 TEST_F(TrainingScreens, TheProgressMeterCellIsGreenWhenCompletedAndItsDividerFollowsItsFlag)
