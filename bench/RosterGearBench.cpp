@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
+#include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -147,6 +148,9 @@ struct GearRoster
         std::make_shared<Progression::Training::TrainingManager>();
     Core::Singleton<Progression::ITrainingManager>::Restore trainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(training);
+    Core::Singleton<Progression::IAvatarCollectableCardFactory>::Restore cardsSwap =
+        Core::Singleton<Progression::IAvatarCollectableCardFactory>::Temp(
+            std::make_shared<Progression::Training::AvatarCollectableCardFactory>());
     std::shared_ptr<UI::Framework::Testing::GenericRoster> roster =
         std::make_shared<UI::Framework::Testing::GenericRoster>();
     Core::Singleton<State::IRosterManager>::Restore rosterSwap = Core::Singleton<State::IRosterManager>::Temp(roster);

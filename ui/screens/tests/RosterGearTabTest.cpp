@@ -10,6 +10,7 @@
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "state/VaultManager.h"
@@ -177,12 +178,24 @@ Inv::RuvadiInventoryItemProto Held(const std::string& id, int quantity)
 }
 
 // What an entry stands for, as one text: "hero/node->gear" for a training reward, "gear:state" for an owned one.
-std::string Describe(const AvatarCollectableSubController& entry)
+std::string Describe(const Progression::IAvatarCollectableCard& entry)
 {
     const auto& data = entry.Data();
     if (!data.CharacterId.empty())
         return data.CharacterId + "/" + data.NodeId + "->" + data.AvatarCollectableId;
     return data.AvatarCollectableId + ":" + std::to_string(static_cast<int>(data.TierUIState));
+}
+
+// The training card's craft button.
+const Framework::ButtonElement& CraftButton(const Progression::IAvatarCollectableCard& entry)
+{
+    return dynamic_cast<const Progression::Training::AvatarCollectableSubController&>(entry).CraftButton();
+}
+
+// The training card's icon.
+const Framework::ImageElement& Icon(const Progression::IAvatarCollectableCard& entry)
+{
+    return dynamic_cast<const Progression::Training::AvatarCollectableSubController&>(entry).Icon();
 }
 
 std::vector<std::string> Describe(const RosterGearTabController::Entries& entries)
@@ -267,6 +280,7 @@ protected:
                      Tier("Torrin", "t_free", "boots", 1),
                      Gear("hat_done", {}, "", true),
                      Gear("hat_open", {{Gmt::GearAttributeTypes::Might, 5}}),
+                     Gear("hat_dear"), // a training card shows a collectable that has its template
                      Gear("coat", {}, "dear"),
                      Gear("scarf"),
                      Cost("cheap", "thread", 1),
@@ -297,6 +311,9 @@ protected:
     std::shared_ptr<AnsweringTraining> Training = std::make_shared<AnsweringTraining>();
     Core::Singleton<Progression::ITrainingManager>::Restore TrainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Training);
+    Core::Singleton<Progression::IAvatarCollectableCardFactory>::Restore CardsSwap =
+        Core::Singleton<Progression::IAvatarCollectableCardFactory>::Temp(
+            std::make_shared<Progression::Training::AvatarCollectableCardFactory>());
     std::shared_ptr<Framework::Testing::GenericRoster> Roster = std::make_shared<Framework::Testing::GenericRoster>();
     Core::Singleton<State::IRosterManager>::Restore RosterSwap = Core::Singleton<State::IRosterManager>::Temp(Roster);
     std::shared_ptr<IdConditions> Conditions = std::make_shared<IdConditions>();
@@ -333,7 +350,7 @@ TEST_F(RosterGearTabTest, TheThreeListsSortTrainingRewardsAndOwnedGear)
     EXPECT_EQ(NotEnoughGiven.Given, std::vector<int>{2});
     EXPECT_EQ(CraftedGiven.Given, std::vector<int>{2});
     // A training reward's entry shows the gear its tier awards.
-    EXPECT_EQ(Tab->CraftableEntries()[0]->GearImage().Data()._imagePath, "UI_Icon_hat_open");
+    EXPECT_EQ(Icon(*Tab->CraftableEntries()[0]).Data()._imagePath, "UI_Icon_hat_open");
     EXPECT_EQ(Tab->CraftableEntries()[0]->Data().TierIdx, 0);
     EXPECT_FALSE(Tab->CraftableEntries()[0]->Data().ShowLevel);
 }
@@ -352,7 +369,7 @@ TEST_F(RosterGearTabTest, EarnedMaterialsMoveEntriesAndReuseThemByPosition)
     EXPECT_TRUE(Tab->NotEnoughMaterialsEntries().empty());
     EXPECT_EQ(Tab->CraftableEntries()[0], firstCraftable);
     // The re-bound entry shows its new gear.
-    EXPECT_EQ(Tab->CraftableEntries()[1]->GearImage().Data()._imagePath, "UI_Icon_hat_dear");
+    EXPECT_EQ(Icon(*Tab->CraftableEntries()[1]).Data()._imagePath, "UI_Icon_hat_dear");
     EXPECT_EQ(CraftableGiven.Given, (std::vector<int>{2, 4}));
     EXPECT_EQ(NotEnoughGiven.Given, (std::vector<int>{2, 0}));
     // Nothing was made or removed in the crafted list: it is not given again.
@@ -455,7 +472,7 @@ TEST_F(RosterGearTabTest, ASuccessfulCraftRebuildsTheListsAndShowsTheStats)
     Player->Attributes = Gmt::HeroAttributesProto{};
     Player->Attributes->MightAttributeSkillpoints = 12;
     Tab->UpdateAllLists();
-    ASSERT_TRUE(Testing::Click(Tab->CraftableEntries()[0]->Button()));
+    ASSERT_TRUE(Testing::Click(CraftButton(*Tab->CraftableEntries()[0])));
 
     EXPECT_TRUE(Tab->PopupVeil().Visible());
     EXPECT_EQ(ShownIcon(), "UI_Icon_hat_open");
@@ -495,7 +512,7 @@ TEST_F(RosterGearTabTest, AFailedCraftLogsAndChangesNothing)
 {
     Core::Testing::LogCapture log;
     Tab->UpdateAllLists();
-    ASSERT_TRUE(Testing::Click(Tab->CraftableEntries()[0]->Button()));
+    ASSERT_TRUE(Testing::Click(CraftButton(*Tab->CraftableEntries()[0])));
     Roster->Records["Vexa"].TrainingStatus.Mutable().NodeStatus["n_open"];
     Training->FailWith = "busy";
     ASSERT_TRUE(Testing::Click(*Overlay().Button(".btn_craft_costume")));
