@@ -77,6 +77,13 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Letters, digits and '_' only, as template and hero keys are written (an empty text is one too).
+bool IsWord(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
 // Plain decimal numbers only ("0.033", "1", ".5"): no sign, exponent, hexadecimal, "inf" or "nan", and no
 // surrounding spaces, all of which strtod would take.
 bool IsPlainDecimal(std::string_view text)
@@ -1092,8 +1099,7 @@ const AppOptions::Option kOptions[] = {
          const std::string_view text = v[0];
          const auto colon = text.find(':');
          const std::string_view id = text.substr(0, colon);
-         const bool word = std::all_of(id.begin(), id.end(),
-                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         const bool word = IsWord(id);
          if (id.empty() || id.size() > AppOptions::kMaxHeroKeyBytes || !word)
              return Bad(Core::Format("--campaign needs a campaign id of 1 to {0} letters, digits or '_', not '{1}'",
                                      AppOptions::kMaxHeroKeyBytes, Echo(text)));
@@ -1116,8 +1122,7 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          const std::string_view id = v[0];
-         const bool word = std::all_of(id.begin(), id.end(),
-                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         const bool word = IsWord(id);
          if (id.empty() || id.size() > AppOptions::kMaxHeroKeyBytes || !word)
              return Bad(Core::Format("--craft needs a collectable id of 1 to {0} letters, digits or '_', not '{1}'",
                                      AppOptions::kMaxHeroKeyBytes, Echo(id)));
@@ -1133,9 +1138,7 @@ const AppOptions::Option kOptions[] = {
          const std::string_view text = v[0];
          const auto isKey = [](std::string_view key)
          {
-             return !key.empty() && key.size() <= AppOptions::kMaxHeroKeyBytes &&
-                    std::all_of(key.begin(), key.end(),
-                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+             return !key.empty() && key.size() <= AppOptions::kMaxHeroKeyBytes && IsWord(key);
          };
          const auto bad = [&]
          {
@@ -1171,8 +1174,7 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          const std::string_view hero = v[0];
-         const bool word = std::all_of(hero.begin(), hero.end(),
-                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         const bool word = IsWord(hero);
          if (hero.empty() || hero.size() > AppOptions::kMaxHeroKeyBytes || !word)
              return Bad(Core::Format("--char-info needs a hero key of 1 to {0} letters, digits or '_', not '{1}'",
                                      AppOptions::kMaxHeroKeyBytes, Echo(hero)));

@@ -2,6 +2,7 @@
 // them blueprints): the steady case, where every entry is re-bound in place, and the first opening, where every
 // entry is made. Goal: under 5 ms a refresh.
 
+#include "bench/HoldingConditions.h"
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
@@ -10,7 +11,6 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/VaultManager.h"
-#include "state/api/IConditionalManager.h"
 #include "state/tests/ManagerTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/RequirementTestKit.h"
@@ -29,27 +29,6 @@ namespace
 
 namespace Gmt = Protos::Gmt;
 namespace Inv = Protos::Inventory;
-
-// Every condition holds.
-class HoldingConditions final : public State::IConditionalManager
-{
-public:
-    [[nodiscard]] Core::Result<bool> Evaluate(const Gmt::ConditionalProto&,
-                                              const State::IExpressionVariableProvider*) const override
-    {
-        return Core::Result<bool>::Ok(true);
-    }
-    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view,
-                                              const State::IExpressionVariableProvider*) const override
-    {
-        return Core::Result<bool>::Ok(true);
-    }
-    [[nodiscard]] std::vector<std::string> FilterCharacterSetByCondition(const std::vector<std::string>& set,
-                                                                         const Gmt::ConditionalProto&) const override
-    {
-        return set;
-    }
-};
 
 struct GearRoster
 {
@@ -99,6 +78,10 @@ struct GearRoster
                         tier.TierEffect.Mutable().MutableAvatarCollectable().RefAvcoAvatarCollectable =
                             hero + "_gear" + std::to_string(n);
                     }));
+                // A training card shows a collectable that has its template.
+                templates.push_back(State::Testing::Envelope("AVCO_" + hero + "_gear" + std::to_string(n),
+                                                             [](Gmt::RuvadiGMTProto& e)
+                                                             { e.MutableAvatarCollectable(); }));
             }
         }
         std::vector<Corvane::Platform::Internal::Protos::InventoryItemProto> owned;
@@ -155,7 +138,7 @@ struct GearRoster
         std::make_shared<UI::Framework::Testing::GenericRoster>();
     Core::Singleton<State::IRosterManager>::Restore rosterSwap = Core::Singleton<State::IRosterManager>::Temp(roster);
     Core::Singleton<State::IConditionalManager>::Restore conditionsSwap =
-        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<HoldingConditions>());
+        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Bench::HoldingConditions>());
     bool ok = false;
 };
 

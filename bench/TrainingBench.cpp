@@ -5,13 +5,13 @@
 // (TrainingManagerTest). The index is adopted when the walk's tab build exceeds 5 ms and the index is more than 5
 // times faster.
 
+#include "bench/HoldingConditions.h"
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
 #include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
-#include "state/api/IConditionalManager.h"
 #include "state/tests/ManagerTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/RequirementTestKit.h"
@@ -35,26 +35,6 @@ constexpr int kTiersPerHero = 20;
 constexpr int kAwardNodes = 4;
 constexpr int kTabHeroes = 10; // 10 heroes x 4 award nodes = 40 cards
 constexpr const char* kController = "RosterGearTab_Controller";
-
-class HoldingConditions final : public State::IConditionalManager
-{
-public:
-    [[nodiscard]] Core::Result<bool> Evaluate(const Gmt::ConditionalProto&,
-                                              const State::IExpressionVariableProvider*) const override
-    {
-        return Core::Result<bool>::Ok(true);
-    }
-    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view,
-                                              const State::IExpressionVariableProvider*) const override
-    {
-        return Core::Result<bool>::Ok(true);
-    }
-    [[nodiscard]] std::vector<std::string> FilterCharacterSetByCondition(const std::vector<std::string>& set,
-                                                                         const Gmt::ConditionalProto&) const override
-    {
-        return set;
-    }
-};
 
 struct TrainingWorld
 {
@@ -123,7 +103,7 @@ struct TrainingWorld
         std::make_shared<UI::Framework::Testing::GenericRoster>();
     Core::Singleton<State::IRosterManager>::Restore rosterSwap = Core::Singleton<State::IRosterManager>::Temp(roster);
     Core::Singleton<State::IConditionalManager>::Restore conditionsSwap =
-        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<HoldingConditions>());
+        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Bench::HoldingConditions>());
 };
 
 void BuildGearTab(benchmark::State& state, TrainingManager::TierLookup lookup)
