@@ -511,6 +511,18 @@ TABLE = [
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
                     r"(Tamsin|Torrin)"],
             last=MAP_READY)]),
+    # A tier the fake refuses: Torrin's plate needs Quill unlocked, so its card is locked, the fake answers ERR, the
+    # road prints the refusal and its step fails; nothing is recorded.
+    Case("training-refused", [
+        Run(["--login", "guest", "--training", "Torrin:GearPlate:0"], status=1, lines=[
+            exact("training Torrin: nodes [GearGauntlets (1 tiers), GearPlate (1 tiers)], visible [GearGauntlets, "
+                  "GearPlate]"),
+            exact("avatar item card IronGauntlets: IN_PROGRESS"), exact("avatar item card WardenPlate: LOCKED"),
+            exact("fake game: COMPLETE_TRAINING_NODE_TIER Torrin/GearPlate/0 -> ERR"),
+            exact("training Torrin GearPlate tier 0: COMPLETE_TRAINING_NODE_TIER -> refused"), MAP_READY],
+            absent=[app(r"training Torrin GearPlate: progress .*")],
+            errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: .*"],
+            last=step_failed("training", "the tier was not completed"))]),
     # The avatar on the road: the fixture's look repaired at the first inventory and saved, the map avatar built and
     # baked, its torso through the map's camera; the alias prompt's random draw is then saved. The picture shows the
     # vest's red at the torso point.
