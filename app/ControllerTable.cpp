@@ -28,6 +28,7 @@
 #include "map/screens/UniversalHubController.h"
 #include "map/screens/VillainSpawnOverviewController.h"
 #include "progression/questtracker/QuestTrackerController.h"
+#include "progression/training/TrainingController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
@@ -103,6 +104,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Activities::HeroicChoice::kHeroicChoiceControllerRow,
                            Progression::Tutorial::kTutorialControllerRow,
                            Progression::QuestTracker::kQuestTrackerControllerRow,
+                           Progression::Training::kTrainingControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,

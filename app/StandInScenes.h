@@ -19,6 +19,7 @@
 #include "app/CombatVisualsView.h"
 #include "app/KeyPanelView.h"
 #include "app/PlaceholderScreensView.h"
+#include "app/TrainingView.h"
 #include "avatar/ui/CharacterInfoView.h"
 #include "economy/vault/VaultScreenView.h"
 #include "ui/screens/templates/RosterScreenView.h"
@@ -50,7 +51,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 9> kScenes = {{
+    static constexpr std::array<SceneRow, 10> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
@@ -60,6 +61,7 @@ public:
         {"CombatCharacterSelect", CombatCharacterSelectView::kDocument, &CombatCharacterSelectView::Build},
         {"CombatVisuals", CombatVisualsView::kDocument, &CombatVisualsView::Build},
         {"CharacterInfo", "ui/scenes/CharacterInfo.layout", &Avatar::UI::CharacterInfoView::Build},
+        {"Training", TrainingView::kDocument, &TrainingView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

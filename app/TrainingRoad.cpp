@@ -9,8 +9,13 @@
 #include "engine/Runtime.h"
 #include "progression/api/IAvatarCollectableCard.h"
 #include "progression/api/ITrainingManager.h"
+#include "progression/training/TrainingController.h"
+#include "progression/training/TrainingNodeSubController.h"
+#include "progression/training/TrainingNodeTierSubController.h"
 #include "protocol/inventory/TrainingProgress.h"
 #include "state/api/IRosterManager.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/UIScreenData.h"
 
 #include <algorithm>
 
@@ -20,6 +25,18 @@ namespace
 {
 
 constexpr const char* kObjectName = "[training-road]";
+
+// A tier's state from the node's progress: the completed tiers, the highest of them, the next one, the rest.
+Progression::TierUIState StateOf(const Protos::Inventory::NodeStatus* node, std::int32_t tier)
+{
+    using Progression::TierUIState;
+    using Protos::Inventory::TierState;
+    if (Protos::Inventory::TierStateOf(node, tier) == TierState::Completed)
+        return Protos::Inventory::TierStateOf(node, tier + 1) == TierState::Completed ? TierUIState::COMPLETED
+                                                                                      : TierUIState::HIGHEST_COMPLETED;
+    const bool previousDone = tier == 0 || Protos::Inventory::TierStateOf(node, tier - 1) == TierState::Completed;
+    return previousDone ? TierUIState::IN_PROGRESS : TierUIState::LOCKED;
+}
 
 std::string Joined(const std::vector<std::string>& items)
 {
@@ -115,6 +132,41 @@ void TrainingRoad::BeginRoad()
         });
 }
 
+void TrainingRoad::OpenTrainingScreen()
+{
+    namespace T = Progression::Training;
+    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();                 // absent: no screen to show
+    const auto* training = Core::Singleton<Progression::ITrainingManager>::Get(); // present: it completed the tier
+    const auto* roster = Core::Singleton<State::IRosterManager>::Get();           // absent: no progress
+    if (ui == nullptr || training == nullptr)
+    {
+        Finish(false, "there is no UI manager for the training screen");
+        return;
+    }
+    const auto& hero = m_request.Hero;
+    const auto& node = m_request.Node;
+    const auto* record = roster != nullptr ? roster->GetPlayerCharacter(hero) : nullptr;
+    const auto* status = Protos::Inventory::FindNodeStatus(record, node);
+    const bool unlocked = record != nullptr;
+    auto button = std::make_shared<T::TrainingNodeSubController>("node_0", T::TrainingController::CONTROLLER_ID, hero,
+                                                                 node, unlocked, nullptr);
+    button->SetSelected(node);
+    m_screenParts.push_back(std::move(button));
+    const auto tiers = std::min(kShownTiers, training->GetNumTiersForNode(hero, node));
+    for (std::int32_t tier = 0; tier < tiers; ++tier)
+        m_screenParts.push_back(std::make_shared<T::TrainingNodeTierSubController>(
+            "tier_" + std::to_string(tier), T::TrainingController::CONTROLLER_ID, hero, node, tier,
+            StateOf(status, tier), unlocked, nullptr));
+    if (const auto* cards = Core::Singleton<Progression::IAvatarCollectableCardFactory>::Get()) // absent: no card
+        m_screenParts.push_back(
+            cards->MakeAvatarCollectableCard("card_0", T::TrainingController::CONTROLLER_ID,
+                                             Progression::AvatarCollectableUIData(hero, node, 0, true), nullptr));
+    ui->Push(std::make_shared<UI::Framework::UIScreenData>(std::string(T::TrainingController::SCREEN_ID),
+                                                           UI::Framework::UIScreenData::ContextMap(), true,
+                                                           std::nullopt, false, std::string()));
+    m_phase = Phase::ShowingScreen;
+}
+
 void TrainingRoad::LateUpdate()
 {
     auto& runtime = GetRuntime();
@@ -140,8 +192,20 @@ void TrainingRoad::LateUpdate()
         AppLog().Info("{0}", ProgressLine(m_request.Hero, m_request.Node));
         if (const auto* screen = CharInfoRoad::ShownScreen())
             PrintCards(*screen);
-        Finish(true, {});
+        OpenTrainingScreen();
         return;
+    case Phase::ShowingScreen:
+    {
+        const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // present: it pushed the screen
+        const auto screen = ui != nullptr ? ui->CurrScreen() : nullptr;
+        if (screen == nullptr || screen->ScreenId() != Progression::Training::TrainingController::SCREEN_ID)
+            return;
+        if (m_screenShownAtFrame == 0)
+            m_screenShownAtFrame = runtime.FrameCount();
+        if (runtime.FrameCount() >= m_screenShownAtFrame + kScreenFrames)
+            Finish(true, {});
+        return;
+    }
     case Phase::Completing:
     case Phase::Done:
         return;

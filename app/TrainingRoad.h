@@ -12,16 +12,20 @@
 //     training Vexa Node1: progress [1]
 //     avatar item card VexaWraps: COMPLETED
 //
-// the cards as the screen refilled its list from the changed hero record. A screen that does not come, or a
-// completion that does not answer within kGiveUpAfterFrames, fails the step. A component on a persistent object, a
+// the cards as the screen refilled its list from the changed hero record. It then opens the training screen
+// ("training", `TrainingView`) with the node's button, its first two tier panels (their states from the hero's
+// progress) and the node's card, and ends once that screen has shown for kScreenFrames. A screen that does not come,
+// or a completion that does not answer within kGiveUpAfterFrames, fails the step. A component on a persistent object, a
 // step of the run's RoadSteps. Main thread only.
 
 #include "app/AppOptions.h"
 #include "engine/Component.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -30,6 +34,10 @@ class Runtime;
 namespace Ruvadi::Avatar::UI
 {
 class CharacterInfoScreenController;
+}
+namespace Ruvadi::UI::Framework
+{
+class ISubController;
 }
 
 namespace Ruvadi::App
@@ -40,6 +48,8 @@ class TrainingRoad final : public Engine::Component
 public:
     static constexpr std::string_view kStep = "training";
     static constexpr std::int64_t kGiveUpAfterFrames = 1800;
+    static constexpr std::int64_t kScreenFrames = 15;
+    static constexpr std::int32_t kShownTiers = 2;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -56,15 +66,20 @@ private:
         WaitingForScreen,
         Completing,
         Completed,
+        ShowingScreen,
         Done,
     };
     void BeginRoad();
     void PrintCards(const Avatar::UI::CharacterInfoScreenController& screen) const;
     void Finish(bool ok, const std::string& reason);
+    void OpenTrainingScreen();
 
     AppOptions::TrainingRequest m_request;
     Phase m_phase = Phase::WaitingForScreen;
     std::int64_t m_startedAtFrame = 0;
+    std::int64_t m_screenShownAtFrame = 0;
+    // The training screen's components, held while it shows.
+    std::vector<std::shared_ptr<UI::Framework::ISubController>> m_screenParts;
 };
 
 } // namespace Ruvadi::App

@@ -498,9 +498,11 @@ TABLE = [
             last=MAP_READY)]),
     # Hero training: the character info screen on Vexa, her one training node with its two tiers, the node's avatar
     # item card before and after tier 0 is completed on the fake (which records the tier in her progress), and the
-    # fake's own line of the call.
+    # fake's own line of the call. The picture is the training screen then: the node's button lit as selected, tier
+    # 1 done (its header in the highest-completed colour), tier 2 unfolded with its requirements met and its
+    # complete button, and the node's card crafted.
     Case("training", [
-        Run(["--login", "guest", "--training", "Vexa:Node1:0"], lines=[
+        Run(["--login", "guest", "--training", "Vexa:Node1:0", "--screenshot", "{case}/training.png"], lines=[
             exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
             exact("training Vexa: nodes [Node1 (2 tiers)], visible [Node1]"),
             exact("avatar item card VexaWraps: IN_PROGRESS"),
@@ -510,6 +512,10 @@ TABLE = [
             exact("avatar item card VexaWraps: COMPLETED"), MAP_READY],
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
                     r"(Tamsin|Torrin)"],
+            pictures=[("training.png", 1080, 2340)],
+            pixels=[("training.png", 150, 2040, Near((42, 98, 212), 6)),
+                    ("training.png", 540, 1440, Near((42, 98, 212), 6)),
+                    ("training.png", 200, 590, Near((42, 98, 212), 6))],
             last=MAP_READY)]),
     # A tier the fake refuses: Torrin's plate needs Quill unlocked, so its card is locked, the fake answers ERR, the
     # road prints the refusal and its step fails; nothing is recorded.

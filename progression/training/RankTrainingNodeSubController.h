@@ -79,15 +79,4 @@ private:
     std::map<std::string, std::shared_ptr<UI::Framework::ImageElement>, std::less<>> _images;
     std::shared_ptr<UI::Framework::CharacterRequirementsElement> _requirements;
 };
-
-// The training view's controller "Training_Controller": no behaviour of its own; the training components register
-// their elements under it.
-class TrainingController
-{
-public:
-    static constexpr const char* CONTROLLER_ID = "Training_Controller";
-    static constexpr std::int32_t LOCKED_TIER_PROGRESS = 0;
-    static constexpr std::int32_t UNLOCKED_TIER_PROGRESS = 1;
-};
-
 } // namespace Ruvadi::Progression::Training

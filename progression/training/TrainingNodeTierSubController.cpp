@@ -63,6 +63,9 @@ TrainingNodeTierSubController::TrainingNodeTierSubController(std::string id, std
 {
     for (const char* suffix : kTexts)
         _elements->Texts[suffix] = F::MakeElement<F::TextElement>(ElementId(suffix + 1), _controllerId);
+    // The two texts the panel colours only: the complete button's label and the requirements' header.
+    Text(".node_complete_button_text").SetText(kCompleteLabel, F::TextReferenceList());
+    Text(".node_requirements_header_text").SetText(kRequirementsLabel, F::TextReferenceList());
     for (const char* suffix : kRects)
         _elements->Rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
     _completeButton = F::MakeElement<F::ButtonElement>(
@@ -113,7 +116,8 @@ void TrainingNodeTierSubController::ShowData()
     _tier = FindTier(_characterId, _nodeId, _tierIdx, _warnedFor, "node tier panel");
     if (_tier == nullptr)
         return; // a tier without a template shows nothing (logged once)
-    Text(".node_tier_title_text").SetText(std::string(), NumberToken(_tierIdx + 1));
+    // The tier's number as plain text beside its token (the text key is left empty).
+    Text(".node_tier_title_text").SetText(Core::Format(kTierTitle, _tierIdx + 1), NumberToken(_tierIdx + 1));
     _provider.StringValue = _characterId;
     const auto* conditions = Core::Singleton<State::IConditionalManager>::Get(); // Get: none, nothing holds
     const bool conditionMet = _tier->RefCondAvailabilityCond.empty() ||

@@ -40,6 +40,8 @@ public:
     static constexpr std::int32_t UNLOCKED_TIER_PROGRESS = 1;
     static constexpr const char* kCompleteLabel = "Complete";
     static constexpr const char* kMissingBoxDescription = "Tier {0}";
+    static constexpr const char* kTierTitle = "Tier {0}";
+    static constexpr const char* kRequirementsLabel = "Requirements";
 
     using CompleteAction =
         std::function<void(const std::string& characterId, const std::string& nodeId, std::int32_t tierIdx)>;

@@ -300,6 +300,7 @@ TEST_F(TrainingScreens, ATierPanelWhoseRewardBoxIsMissingShowsTheNodeAndTheTierN
     EXPECT_EQ(panel.Text(".node_title_text").Data()._text, "Boxed");
     EXPECT_EQ(panel.Text(".node_desc_text").Data()._text, "Tier 3");
     EXPECT_EQ(UI::Screens::Testing::Tokens(panel.Text(".node_tier_title_text")), std::vector<std::string>{"n:3"});
+    EXPECT_EQ(panel.Text(".node_tier_title_text").Data()._text, "Tier 3");
 }
 
 TEST_F(TrainingScreens, ATierPanelOfATierWithoutATemplateShowsNothing)
