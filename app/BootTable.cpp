@@ -215,6 +215,10 @@ std::vector<Core::BootMethod> BootTable()
         // The campaigns: subscribed before the first templates and inventory arrive after a login.
         BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
                    &Progression::Campaign::CampaignManager::Create},
+        // "training_mgr" (after "gmt_manager"): the training trees from the node tier templates and the tiers'
+        // completion on the game server, for the gear and character screens' cards.
+        BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::Default,
+                   &Progression::Training::TrainingManager::Create},
         // The player experience queues: the first run after a login, and the queues that triggers start.
         BootMethod{"Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager", "Create", ExecOnBoot::Default,
                    &Progression::ExperienceQueue::PlayerExperienceQueueManager::Create},
@@ -245,10 +249,7 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // After "ui_manager"; nothing waits for it.
         BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
-        // "training_mgr" (after "gmt_manager"): the training trees from the node tier templates and the tiers'
-        // completion on the game server, for the gear and character screens' cards.
-        BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::First,
-                   &Progression::Training::TrainingManager::Create},
+
         // Installed, not a system: the avatar collectable cards that the character information screen and the gear
         // tab place.
         BootMethod{"Ruvadi.Progression.Training.AvatarCollectableCardFactory", "Create", ExecOnBoot::First,

@@ -30,8 +30,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Boot.MirrinInit:Create",
                          // Priority 10000: the free keys' two managers, the briefcases, the animation and combat
                          // presentation's parts, the news service's stand-in, the device-side map entities, the popup
-                         // sequence, the training trees and their avatar collectable cards, then the interruption queue
-                         // just before the trigger bus.
+                         // sequence, the training cards and cost views, then the interruption queue just before the
+                         // trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Animation.Components:Create",
                          "Ruvadi.Animation.VisibilityTransforms:Create",
@@ -44,7 +44,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Popup.PopupManager:Create",
                          "Ruvadi.Progression.Training.AvatarCollectableCardFactory:Create",
                          "Ruvadi.Progression.Training.CostViews:Create",
-                         "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",
@@ -118,6 +117,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.PackOpening.PackOpeningCutscenes:Create",
                          "Ruvadi.Progression.Campaign.CampaignManager:Create",
                          "Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager:Create",
+                         "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.Reward.RewardHelper:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
