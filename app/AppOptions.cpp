@@ -77,6 +77,13 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Letters, digits and '_' only, as template and hero keys are written (an empty text is one too).
+bool IsWord(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
 // Plain decimal numbers only ("0.033", "1", ".5"): no sign, exponent, hexadecimal, "inf" or "nan", and no
 // surrounding spaces, all of which strtod would take.
 bool IsPlainDecimal(std::string_view text)
@@ -1222,8 +1229,7 @@ const AppOptions::Option kOptions[] = {
          const std::string_view text = v[0];
          const auto colon = text.find(':');
          const std::string_view id = text.substr(0, colon);
-         const bool word = std::all_of(id.begin(), id.end(),
-                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         const bool word = IsWord(id);
          if (id.empty() || id.size() > AppOptions::kMaxHeroKeyBytes || !word)
              return Bad(Core::Format("--campaign needs a campaign id of 1 to {0} letters, digits or '_', not '{1}'",
                                      AppOptions::kMaxHeroKeyBytes, Echo(text)));
@@ -1246,12 +1252,50 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          const std::string_view id = v[0];
-         const bool word = std::all_of(id.begin(), id.end(),
-                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         const bool word = IsWord(id);
          if (id.empty() || id.size() > AppOptions::kMaxHeroKeyBytes || !word)
              return Bad(Core::Format("--craft needs a collectable id of 1 to {0} letters, digits or '_', not '{1}'",
                                      AppOptions::kMaxHeroKeyBytes, Echo(id)));
          o.Craft = std::string(id);
+         return Result<void>::Ok();
+     }},
+    {"--training", "", 1, "HERO[:NODE:TIER]", "",
+     "after the landing, open the character info screen on HERO (as --char-info does), print\n"
+     "the hero's training nodes and avatar item cards, and with NODE:TIER complete that tier\n"
+     "and print the answer, the node's progress and the cards again",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view text = v[0];
+         const auto isKey = [](std::string_view key)
+         {
+             return !key.empty() && key.size() <= AppOptions::kMaxHeroKeyBytes && IsWord(key);
+         };
+         const auto bad = [&]
+         {
+             return Bad(Core::Format("--training needs HERO or HERO:NODE:TIER (keys of 1 to {0} letters, digits or "
+                                     "'_', a tier of 0 to {1}), not '{2}'",
+                                     AppOptions::kMaxHeroKeyBytes, AppOptions::kMaxTrainingTier, Echo(text)));
+         };
+         AppOptions::TrainingRequest request;
+         const auto first = text.find(':');
+         request.Hero = std::string(text.substr(0, first));
+         if (!isKey(request.Hero))
+             return bad();
+         if (first != std::string_view::npos)
+         {
+             const auto rest = text.substr(first + 1);
+             const auto second = rest.find(':');
+             if (second == std::string_view::npos || !isKey(rest.substr(0, second)))
+                 return bad();
+             const auto tier = ParseInteger<std::int32_t>(rest.substr(second + 1));
+             if (!tier || *tier < 0 || *tier > AppOptions::kMaxTrainingTier)
+                 return bad();
+             request.Node = std::string(rest.substr(0, second));
+             request.Tier = *tier;
+         }
+         if (!o.CharInfo)
+             o.CharInfo = request.Hero;
+         o.Training = std::move(request);
          return Result<void>::Ok();
      }},
     {"--char-info", "", 1, "HERO", "",
@@ -1260,8 +1304,7 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          const std::string_view hero = v[0];
-         const bool word = std::all_of(hero.begin(), hero.end(),
-                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         const bool word = IsWord(hero);
          if (hero.empty() || hero.size() > AppOptions::kMaxHeroKeyBytes || !word)
              return Bad(Core::Format("--char-info needs a hero key of 1 to {0} letters, digits or '_', not '{1}'",
                                      AppOptions::kMaxHeroKeyBytes, Echo(hero)));

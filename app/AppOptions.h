@@ -303,6 +303,16 @@ struct AppOptions
     // --craft ID (with --char-info): the training collectable crafted and equipped on the character info screen.
     std::optional<std::string> Craft;
     static constexpr std::size_t kMaxHeroKeyBytes = 64;
+    // --training HERO[:NODE:TIER]: the hero's training nodes printed, and the tier of the node completed; the
+    // character info screen opens on the hero (as --char-info HERO) to show the avatar item cards around it.
+    struct TrainingRequest
+    {
+        std::string Hero;
+        std::string Node; // empty: no tier is completed
+        std::int32_t Tier = 0;
+    };
+    std::optional<TrainingRequest> Training;
+    static constexpr std::int32_t kMaxTrainingTier = 63;
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

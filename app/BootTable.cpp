@@ -12,6 +12,7 @@
 #include "app/AvatarHelperServices.h"
 #include "app/CinematicContent.h"
 #include "app/CombatContent.h"
+#include "app/CombatCostView.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/LoadingScreenBar.h"
@@ -25,7 +26,6 @@
 #include "app/TeamUpStandIn.h"
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
-#include "app/TrainingManagerStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
@@ -82,6 +82,8 @@
 #include "platform/network/SasUpdateListener.h"
 #include "progression/campaign/CampaignManager.h"
 #include "progression/experiencequeue/PlayerExperienceQueueManager.h"
+#include "progression/training/AvatarCollectableSubController.h"
+#include "progression/training/TrainingManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
@@ -224,6 +226,10 @@ std::vector<Core::BootMethod> BootTable()
         // The campaigns: subscribed before the first templates and inventory arrive after a login.
         BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
                    &Progression::Campaign::CampaignManager::Create},
+        // "training_mgr" (after "gmt_manager"): the training trees from the node tier templates and the tiers'
+        // completion on the game server, for the gear and character screens' cards.
+        BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::Default,
+                   &Progression::Training::TrainingManager::Create},
         // The player experience queues: the first run after a login, and the queues that triggers start.
         BootMethod{"Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager", "Create", ExecOnBoot::Default,
                    &Progression::ExperienceQueue::PlayerExperienceQueueManager::Create},
@@ -254,10 +260,14 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // After "ui_manager"; nothing waits for it.
         BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
-        // Installed, not a system: the training trees as the gear tab reads them, from the templates it is handed,
-        // and the tiers' completion on the game server ("training_mgr"'s stand-in).
-        BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::First,
-                   &TrainingManagerStandIn::Create},
+
+        // Installed, not a system: the avatar collectable cards that the character information screen and the gear
+        // tab place.
+        BootMethod{"Ruvadi.Progression.Training.AvatarCollectableCardFactory", "Create", ExecOnBoot::First,
+                   &Progression::Training::AvatarCollectableCardFactory::Create},
+        // Installed, not a system: the training tier panels' cost views (the store's simple cost view).
+        BootMethod{"Ruvadi.Progression.Training.CostViews", "Create", ExecOnBoot::First,
+                   &CombatCostView::CreateTrainingCostViews},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},

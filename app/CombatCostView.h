@@ -1,10 +1,11 @@
 #pragma once
-// The start-combat screen's price as the store shows prices: the store's simple cost view
-// (Economy::Store::StoreSimpleCostSubController, elements "<controller>.<id>.store_slot_cost_*") behind the combat
-// screen's ICombatCostView. Install() makes it the view of the start-combat screens built afterwards. Main thread
-// only.
+// A price as the store shows prices: the store's simple cost view (Economy::Store::StoreSimpleCostSubController,
+// elements "<controller>.<id>.store_slot_cost_*") behind the combat screen's ICombatCostView and the training tier
+// panels' Progression::ICostView. Install() makes it the view of the start-combat screens built afterwards;
+// CreateTrainingCostViews (a boot method) installs the training panels' factory. Main thread only.
 
 #include "combat/presentation/ui/ICombatCostView.h"
+#include "progression/api/ICostView.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class StoreSimpleCostSubController;
 namespace Ruvadi::App
 {
 
-class CombatCostView final : public Combat::Presentation::ICombatCostView
+class CombatCostView final : public Combat::Presentation::ICombatCostView, public Progression::ICostView
 {
 public:
     CombatCostView(const std::string& id, const std::string& parentControllerId,
@@ -28,6 +29,8 @@ public:
 
     // The factory of the start-combat screen (before the UI manager makes its controllers).
     static void Install();
+    // The boot method: installs the training tier panels' factory under Progression::ICostViewFactory.
+    static void CreateTrainingCostViews();
 
     void SetCost(const Protos::Gmt::CostBoxProto& costBox) override;
     void HideAll() override;

@@ -34,6 +34,7 @@
 #include "progression/missions/DailyMissionScreenController.h"
 #include "progression/missions/MissionScreenController.h"
 #include "progression/questtracker/QuestTrackerController.h"
+#include "progression/training/TrainingController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
@@ -112,6 +113,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Progression::Missions::kMissionScreenControllerRow,
                            Progression::Missions::kDailyMissionScreenControllerRow,
                            Progression::Missions::kAwayMissionDetailsControllerRow,
+                           Progression::Training::kTrainingControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,

@@ -58,6 +58,7 @@
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
 #include "app/ToastRoad.h"
+#include "app/TrainingRoad.h"
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
@@ -407,6 +408,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              CraftRoad::Attach(runtime, options);
+         }},
+        // With --training: the hero's training nodes and avatar item cards, and a tier completed.
+        {"TrainingRoad", "--training", TrainingRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TrainingRoad::Attach(runtime, options);
          }},
         // With --campaign: the campaign's summary, its next missions played, the summary again.
         {"CampaignRoad", "--campaign", CampaignRoad::kStep,

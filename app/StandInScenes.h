@@ -22,6 +22,7 @@
 #include "app/KeyPanelView.h"
 #include "app/MissionsView.h"
 #include "app/PlaceholderScreensView.h"
+#include "app/TrainingView.h"
 #include "avatar/ui/CharacterInfoView.h"
 #include "economy/vault/VaultScreenView.h"
 #include "ui/screens/templates/RosterScreenView.h"
@@ -53,7 +54,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 11> kScenes = {{
+    static constexpr std::array<SceneRow, 12> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
@@ -66,6 +67,7 @@ public:
         {MissionsView::kSceneName, "ui/scenes/Missions.layout", &MissionsView::Build},
         {RiftRescue::UI::RiftRescueView::kSceneName, RiftRescue::UI::RiftRescueView::kDocument,
          &RiftRescue::UI::RiftRescueView::Build},
+        {"Training", TrainingView::kDocument, &TrainingView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

@@ -14,3 +14,8 @@ ruvadi_add_bench(ruvadi_quest_tracker_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/Qu
 # evaluates the conditions inside the sort.
 ruvadi_add_bench(ruvadi_daily_mission_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/DailyMissionBench.cpp
                  LIBS ruvadi_progression ruvadi_state ruvadi_state_rules)
+# Training
+# The gear tab's training queries and 40 cards over 5,000 tier templates: the walk of every template per query
+# against the index per hero, and the index's rebuild when the templates arrive.
+ruvadi_add_bench(ruvadi_training_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/TrainingBench.cpp
+                 LIBS ruvadi_progression ruvadi_state ruvadi_state_rules ruvadi_ui_framework)

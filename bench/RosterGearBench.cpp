@@ -2,14 +2,15 @@
 // them blueprints): the steady case, where every entry is re-bound in place, and the first opening, where every
 // entry is made. Goal: under 5 ms a refresh.
 
+#include "bench/HoldingConditions.h"
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
-#include "progression/api/TemplateTrainingManager.h"
+#include "progression/training/AvatarCollectableSubController.h"
+#include "progression/training/TrainingManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/VaultManager.h"
-#include "state/api/IConditionalManager.h"
 #include "state/tests/ManagerTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/RequirementTestKit.h"
@@ -28,27 +29,6 @@ namespace
 
 namespace Gmt = Protos::Gmt;
 namespace Inv = Protos::Inventory;
-
-// Every condition holds.
-class HoldingConditions final : public State::IConditionalManager
-{
-public:
-    [[nodiscard]] Core::Result<bool> Evaluate(const Gmt::ConditionalProto&,
-                                              const State::IExpressionVariableProvider*) const override
-    {
-        return Core::Result<bool>::Ok(true);
-    }
-    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view,
-                                              const State::IExpressionVariableProvider*) const override
-    {
-        return Core::Result<bool>::Ok(true);
-    }
-    [[nodiscard]] std::vector<std::string> FilterCharacterSetByCondition(const std::vector<std::string>& set,
-                                                                         const Gmt::ConditionalProto&) const override
-    {
-        return set;
-    }
-};
 
 struct GearRoster
 {
@@ -98,6 +78,10 @@ struct GearRoster
                         tier.TierEffect.Mutable().MutableAvatarCollectable().RefAvcoAvatarCollectable =
                             hero + "_gear" + std::to_string(n);
                     }));
+                // A training card shows a collectable that has its template.
+                templates.push_back(State::Testing::Envelope("AVCO_" + hero + "_gear" + std::to_string(n),
+                                                             [](Gmt::RuvadiGMTProto& e)
+                                                             { e.MutableAvatarCollectable(); }));
             }
         }
         std::vector<Corvane::Platform::Internal::Protos::InventoryItemProto> owned;
@@ -143,15 +127,18 @@ struct GearRoster
     State::Testing::ManagerStage stage;
     std::shared_ptr<State::VaultManager> vault = std::make_shared<State::VaultManager>();
     Core::Singleton<State::IVaultManager>::Restore vaultSwap = Core::Singleton<State::IVaultManager>::Temp(vault);
-    std::shared_ptr<Progression::TemplateTrainingManager> training =
-        std::make_shared<Progression::TemplateTrainingManager>();
+    std::shared_ptr<Progression::Training::TrainingManager> training =
+        std::make_shared<Progression::Training::TrainingManager>();
     Core::Singleton<Progression::ITrainingManager>::Restore trainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(training);
+    Core::Singleton<Progression::IAvatarCollectableCardFactory>::Restore cardsSwap =
+        Core::Singleton<Progression::IAvatarCollectableCardFactory>::Temp(
+            std::make_shared<Progression::Training::AvatarCollectableCardFactory>());
     std::shared_ptr<UI::Framework::Testing::GenericRoster> roster =
         std::make_shared<UI::Framework::Testing::GenericRoster>();
     Core::Singleton<State::IRosterManager>::Restore rosterSwap = Core::Singleton<State::IRosterManager>::Temp(roster);
     Core::Singleton<State::IConditionalManager>::Restore conditionsSwap =
-        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<HoldingConditions>());
+        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Bench::HoldingConditions>());
     bool ok = false;
 };
 

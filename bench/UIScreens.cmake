@@ -5,7 +5,7 @@ ruvadi_add_bench(ruvadi_ui_screens_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIScr
                  LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)
 # The roster's gear refresh over 300 heroes with 6 gear nodes each and 500 owned collectables (goal: under 5 ms).
 ruvadi_add_bench(ruvadi_roster_gear_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/RosterGearBench.cpp
-                 LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)
+                 LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine ruvadi_progression)
 # The roster's search: one keystroke over 300 heroes against a plain case-insensitive scan of their names.
 ruvadi_add_bench(ruvadi_roster_search_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/RosterSearchBench.cpp
                  LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)

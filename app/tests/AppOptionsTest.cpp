@@ -951,6 +951,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--alias", {"random"}},
         {"--craft", {"VexaJacket"}},
+        {"--training", {"Vexa:Node1:0"}},
         {"--char-info", {"Vexa"}},
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
@@ -987,6 +988,23 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--help", {}},
     };
     return s_values;
+}
+
+TEST(TrainingOption, OpensTheCharacterInfoScreenOfItsHeroAndReadsTheTier)
+{
+    const auto tier = AppOptions::Parse(std::vector<std::string_view>{"--training", "Vexa:Node1:2"},
+                                        AppOptions::BuildKind::Development);
+    ASSERT_TRUE(tier) << tier.Error().Message;
+    ASSERT_TRUE(tier->Training);
+    EXPECT_EQ(tier->Training->Hero, "Vexa");
+    EXPECT_EQ(tier->Training->Node, "Node1");
+    EXPECT_EQ(tier->Training->Tier, 2);
+    EXPECT_EQ(tier->CharInfo, "Vexa");
+    const auto heroOnly =
+        AppOptions::Parse(std::vector<std::string_view>{"--training", "Torrin"}, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(heroOnly);
+    EXPECT_TRUE(heroOnly->Training->Node.empty());
+    EXPECT_EQ(heroOnly->CharInfo, "Torrin");
 }
 
 TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
@@ -1088,6 +1106,8 @@ const std::string kWordsOfLogin = "--login is developer, guest, google, facebook
 const std::string kLongValue(131'000, 'g');
 const std::string kLongEcho = std::string(256, 'g') + "... (131000 bytes)";
 const std::string kFullestQrText(1273, 'q');
+const std::string kTrainingNeeds = "--training needs HERO or HERO:NODE:TIER (keys of 1 to 64 letters, digits or '_', a "
+                                   "tier of 0 to 63), not '";
 const std::string kScreensNeed =
     "--screens needs steps separated by commas, each a screen id, an id and '!' or 'pop' (";
 
@@ -1104,6 +1124,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--pool-draws", "1", "2", "--pool-draws", "3", "4"},
                     "--pool-draws is given twice; it takes one value"},
         RefusalCase{"ScreensEmpty", {"--screens", ""}, kScreensNeed + "step 1 is empty), not ''"},
+        RefusalCase{"TrainingTierNotANumber", {"--training", "Vexa:Node1:x"}, kTrainingNeeds + "Vexa:Node1:x'"},
+        RefusalCase{"TrainingNodeWithoutTier", {"--training", "Vexa:Node1"}, kTrainingNeeds + "Vexa:Node1'"},
+        RefusalCase{"TrainingTierOutOfRange", {"--training", "Vexa:Node1:64"}, kTrainingNeeds + "Vexa:Node1:64'"},
+        RefusalCase{"TrainingEmptyHero", {"--training", ":Node1:0"}, kTrainingNeeds + ":Node1:0'"},
         RefusalCase{"CharInfoEmpty",
                     {"--char-info", ""},
                     "--char-info needs a hero key of 1 to 64 letters, digits or '_', not ''"},

@@ -30,7 +30,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Boot.MirrinInit:Create",
                          // Priority 10000: the free keys' two managers, the briefcases, the animation and combat
                          // presentation's parts, the news service's stand-in, the device-side map entities, the popup
-                         // sequence and the training trees' stand-in, then the interruption queue just before the
+                         // sequence, the training cards and cost views, then the interruption queue just before the
                          // trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Animation.Components:Create",
@@ -42,7 +42,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Haptics.HapticsManager:Create",
                          "Ruvadi.Map.LocalMapEntityManager:Create",
                          "Ruvadi.Popup.PopupManager:Create",
-                         "Ruvadi.Progression.Training.TrainingManager:Create",
+                         "Ruvadi.Progression.Training.AvatarCollectableCardFactory:Create",
+                         "Ruvadi.Progression.Training.CostViews:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",
@@ -116,6 +117,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.PackOpening.PackOpeningCutscenes:Create",
                          "Ruvadi.Progression.Campaign.CampaignManager:Create",
                          "Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager:Create",
+                         "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.Reward.RewardHelper:Create",
                          "Ruvadi.RiftRescue.RiftRescueGameplayContent:Register",

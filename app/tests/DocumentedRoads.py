@@ -498,6 +498,39 @@ TABLE = [
                     r"(Tamsin|Torrin)"],
             absent=[r"E \[avatar2\.(manager|instance)\] Invalid (body part|part proto -) (AVCO_)?VexaJacket.*"],
             last=MAP_READY)]),
+    # Hero training: the character info screen on Vexa, her one training node with its two tiers, the node's avatar
+    # item card before and after tier 0 is completed on the fake (which records the tier in her progress), and the
+    # fake's own line of the call. The picture is the training screen then: the node's button lit as selected, tier
+    # 1 done (its header in the highest-completed colour), tier 2 unfolded with its requirements met and its
+    # complete button, and the node's card crafted.
+    Case("training", [
+        Run(["--login", "guest", "--training", "Vexa:Node1:0", "--screenshot", "{case}/training.png"], lines=[
+            exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
+            exact("training Vexa: nodes [Node1 (2 tiers)], visible [Node1]"),
+            exact("avatar item card VexaWraps: IN_PROGRESS"),
+            exact("fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/0 -> SUCCESS"),
+            exact("training Vexa Node1 tier 0: COMPLETE_TRAINING_NODE_TIER -> SUCCESS"),
+            exact("training Vexa Node1: progress [1]"),
+            exact("avatar item card VexaWraps: COMPLETED"), MAP_READY],
+            errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
+                    r"(Tamsin|Torrin)"],
+            pictures=[("training.png", 1080, 2340)],
+            pixels=[("training.png", 150, 2040, Near((42, 98, 212), 6)),
+                    ("training.png", 540, 1440, Near((42, 98, 212), 6)),
+                    ("training.png", 200, 590, Near((42, 98, 212), 6))],
+            last=MAP_READY)]),
+    # A tier the fake refuses: Torrin's plate needs Quill unlocked, so its card is locked, the fake answers ERR, the
+    # road prints the refusal and its step fails; nothing is recorded.
+    Case("training-refused", [
+        Run(["--login", "guest", "--training", "Torrin:GearPlate:0"], status=1, lines=[
+            exact("training Torrin: nodes [GearGauntlets (1 tiers), GearPlate (1 tiers)], visible [GearGauntlets, "
+                  "GearPlate]"),
+            exact("avatar item card IronGauntlets: IN_PROGRESS"), exact("avatar item card WardenPlate: LOCKED"),
+            exact("fake game: COMPLETE_TRAINING_NODE_TIER Torrin/GearPlate/0 -> ERR"),
+            exact("training Torrin GearPlate tier 0: COMPLETE_TRAINING_NODE_TIER -> refused"), MAP_READY],
+            absent=[app(r"training Torrin GearPlate: progress .*")],
+            errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: .*"],
+            last=step_failed("training", "the tier was not completed"))]),
     # The avatar on the road: the fixture's look repaired at the first inventory and saved, the map avatar built and
     # baked, its torso through the map's camera; the alias prompt's random draw is then saved. The picture shows the
     # vest's red at the torso point.
@@ -521,12 +554,13 @@ TABLE = [
         pictures=[("roster.png", 1080, 2340)],
         pixels=[("roster.png", 290, 1452, (17, 21, 29)), ("roster.png", 540, 740, (30, 39, 56))], last=MAP_READY)]),
     # The roster's gear tab once the roster shows: its three lists' figures from the fixture's gear; the picture
-    # shows the tab with its craftable list: three tiles in a row (the third's frame), nothing where a fourth would be.
+    # shows the tab with its craftable list: three tiles in the first row (the third's frame), nothing beside them
+    # (the fourth wraps to the next row).
     Case("roster-gear", [Run(["--login", "guest", "--screens", "roster", "--roster-tab", "gear",
                               "--screenshot", "{case}/gear.png"], lines=[
         LANDING, exact("screen opened roster [map > roster]"), exact("roster: 12 entries, 3 unlocked"),
-        exact("roster gear: 3 craftable, 3 missing materials, 2 crafted"), MAP_READY],
-        only=(app(r"roster gear: .*"), [exact("roster gear: 3 craftable, 3 missing materials, 2 crafted")]),
+        exact("roster gear: 4 craftable, 3 missing materials, 2 crafted"), MAP_READY],
+        only=(app(r"roster gear: .*"), [exact("roster gear: 4 craftable, 3 missing materials, 2 crafted")]),
         pictures=[("gear.png", 1080, 2340)],
         pixels=[("gear.png", 640, 1110, Near((42, 53, 80))), ("gear.png", 900, 1110, Near((16, 22, 35)))],
         last=MAP_READY)]),

@@ -1,9 +1,9 @@
 // The roster's gear tab on the app's road, over the fake's own fixture: the roster opened once landed, its gear tab
 // pressed once it shows, and the three lists as the tab builds them from the unlocked heroes' training nodes and the
-// player's gear. The fixture gives each list entries of both sources: Vexa's hood, Torrin's gauntlets (open to him
-// alone) and the affordable sash blueprint are craftable; Vexa's boots, Mirel's cloak and the mask blueprint lack
-// materials; Mirel's circlet (its node done) and the avatar's vest are crafted. Torrin's plate (Quill is locked) and
-// the owned circlet (a training reward, listed through its node) are not listed.
+// player's gear. The fixture gives each list entries of both sources: Vexa's wraps (her Node1's tier 0), Mirel's
+// hood, Torrin's gauntlets (open to him alone) and the affordable sash blueprint are craftable; Mirel's boots and
+// cloak and the mask blueprint lack materials; Mirel's circlet (its node done) and the avatar's vest are crafted.
+// Torrin's plate (Quill is locked) and the owned circlet (a training reward, listed through its node) are not listed.
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"
@@ -19,7 +19,7 @@ namespace Ruvadi::App
 namespace
 {
 
-constexpr const char* kGearLine = "roster gear: 3 craftable, 3 missing materials, 2 crafted";
+constexpr const char* kGearLine = "roster gear: 4 craftable, 3 missing materials, 2 crafted";
 
 class RosterGearRoad : public Testing::RoadTest
 {

@@ -5,6 +5,7 @@
 
 #include "activities/incident/ui/IncidentCharacterSubController.h"
 #include "app/CombatVisualsView.h"
+#include "app/TrainingView.h"
 #include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
@@ -84,8 +85,9 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
         if (row.Name == Avatar::UI::CharacterInfoView::kSceneName || row.Name == CombatCharacterSelectView::kSceneName)
             continue;
         // Nor are the combat screen and the rift rescue's (CombatVisualsViewTest and RiftRescueHudDocumentTest check
-        // them).
-        if (row.Name == CombatVisualsView::kSceneName || row.Name == RiftRescue::UI::RiftRescueView::kSceneName)
+        // them), nor the training screen (below).
+        if (row.Name == CombatVisualsView::kSceneName || row.Name == RiftRescue::UI::RiftRescueView::kSceneName ||
+            row.Name == TrainingView::kSceneName)
             continue;
         // Nor the missions screen, whose road's documented runs draw and check it with its rows.
         if (row.Name == MissionsView::kSceneName)
@@ -128,6 +130,27 @@ TEST_P(StandInScenesTest, TheCharacterSelectScreenBuildsItsPanelsLegibly)
     for (const char* node : {"StartCombatPanel/start_combat_rect/start_combat", "LoadoutOverview/ally1",
                              "AvatarPanel/btn_current_animkit", "rect_parent_popup/Panel/animkit_selection"})
         EXPECT_NE(Engine::LayoutPaths::FindObject(*root, content + node, nullptr), nullptr) << node;
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+// The training screen as its scene builds it, before the training road fills it: its node button, two tier panels
+// and card in place and legible.
+TEST_P(StandInScenesTest, TheTrainingScreenBuildsItsPanelsLegibly)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    const auto row = std::find_if(StandInScenes::kScenes.begin(), StandInScenes::kScenes.end(),
+                                  [](const auto& r) { return r.Name == TrainingView::kSceneName; });
+    ASSERT_NE(row, StandInScenes::kScenes.end());
+    Console.clear();
+    Engine::GameObject* root = LoadScene(*row);
+    ASSERT_NE(root, nullptr);
+    const std::string content = "TrainingCanvas/Content/";
+    for (const char* node : {"nodes/node_0", "tier_0/node_tier_button/node_title_text",
+                             "tier_1/node_complete_btn_rect/node_complete_button", "card_0/avatar_item_icon"})
+        EXPECT_NE(Engine::LayoutPaths::FindObject(*root, content + node, nullptr), nullptr) << node;
+    for (const auto& line : Console) // every node the view binds is in the document
+        EXPECT_EQ(line.find(TrainingView::kDocument), std::string::npos) << line;
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }

@@ -119,6 +119,11 @@ public:
     [[nodiscard]] bool CameraHeld() const { return _cameraInstance != nullptr || _cameraAssetList != nullptr; }
     [[nodiscard]] const std::string& CtaScreen() const { return _ctaScreen; }
     [[nodiscard]] std::size_t AvatarItemRowCount() const { return _avatarItemSubControllers.size(); }
+    // The avatar item list's row at index (null past the end).
+    [[nodiscard]] const F::ISubController* AvatarItemRowAt(std::size_t index) const
+    {
+        return index < _avatarItemSubControllers.size() ? _avatarItemSubControllers[index].Row.get() : nullptr;
+    }
     // The last neighbours sent.
     [[nodiscard]] const std::pair<std::string, std::string>& ShownNeighbours() const { return _neighbours; }
 

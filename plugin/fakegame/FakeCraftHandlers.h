@@ -1,12 +1,15 @@
 #pragma once
 // The fake game server's answers to the two crafts of avatar collectables: completing a hero's training-node tier
-// (280), which takes the tier's cost box from the vault and grants the collectable its effect names, and crafting a
-// blueprint (510), which takes the collectable's blueprint cost and turns the player's blueprint record into the
-// collectable. Each answer carries the changed vault and collectable records as the server's delta. A tier or
-// blueprint it does not know answers ERR, a cost the vault cannot pay ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX, a
-// collectable already held ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM. By script the next call of a
-// code answers a status or fails in transport. Installed on a FakeGameServer by Install; called on the plug-in's
-// thread, so it locks.
+// (280), and crafting a blueprint (510), which takes the collectable's blueprint cost and turns the player's
+// blueprint record into the collectable. A tier completes when the hero is the player's, the tier is not complete
+// yet, its availability condition holds (the subset TierConditionHolds reads) and the vault pays its cost box; the
+// answer then records the tier in the hero's TierProgress (earlier tiers not reached stay 0) and grants an avatar
+// collectable effect. Each answer carries the changed vault, hero and collectable records as the server's delta. A
+// tier or blueprint it does not know answers ERR, an unmet availability ERR, and so does a hero the player lacks, a
+// cost the vault cannot pay ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX, a collectable or tier already held
+// ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM. Each tier call prints "fake game:
+// COMPLETE_TRAINING_NODE_TIER {hero}/{node}/{tier} -> {status}". By script the next call of a code answers a status or
+// fails in transport. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
@@ -51,7 +54,8 @@ private:
     struct Tier
     {
         std::string CostBox;
-        std::string Collectable;
+        std::string Collectable; // empty: an effect other than an avatar collectable
+        std::string Availability;
     };
     using CostBox = std::vector<std::pair<std::string, std::int32_t>>;
 
@@ -62,12 +66,17 @@ private:
     // vault cannot pay.
     [[nodiscard]] bool Pay(const std::string& costBoxId, MutatingAnswer& answer);
     void Grant(const std::string& collectableId, MutatingAnswer& answer);
+    // The availability condition of a tier for its hero: an empty id holds, an unknown id does not.
+    [[nodiscard]] bool Available(const std::string& conditionId, const std::string& heroId) const;
 
+    FakeGameServer* m_server = nullptr; // outlives the handlers (it owns them)
     mutable std::mutex m_lock;
     // Keyed by hero, node and tier index.
     std::map<std::tuple<std::string, std::string, std::int32_t>, Tier> m_tiers;
     std::map<std::string, std::string> m_blueprintCosts; // collectable id -> cost box id
     std::map<std::string, CostBox> m_costBoxes;
+    std::map<std::string, std::string> m_conditions; // condition id -> serialized ConditionalProto
+    std::map<std::string, std::string> m_heroes;     // hero id -> serialized PlayerCharacter
     std::map<std::string, std::int32_t> m_vault;
     std::set<std::string> m_owned;
     std::set<std::string> m_blueprints;

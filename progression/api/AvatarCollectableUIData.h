@@ -23,6 +23,23 @@ enum class TierUIState : std::int32_t
     IN_PROGRESS = 3,
 };
 
+// The state's name as logs and the app's road print it.
+[[nodiscard]] constexpr const char* TierUIStateName(TierUIState state)
+{
+    switch (state)
+    {
+    case TierUIState::LOCKED:
+        return "LOCKED";
+    case TierUIState::COMPLETED:
+        return "COMPLETED";
+    case TierUIState::HIGHEST_COMPLETED:
+        return "HIGHEST_COMPLETED";
+    case TierUIState::IN_PROGRESS:
+        return "IN_PROGRESS";
+    }
+    return "UNKNOWN";
+}
+
 struct AvatarCollectableUIData
 {
     AvatarCollectableUIData() = default;

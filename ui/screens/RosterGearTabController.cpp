@@ -254,9 +254,11 @@ bool RosterGearTabController::AddToListAllyReward(Entries& list, const std::stri
         list[index]->UpdateDataTrainingTierNode(heroId, nodeId, 0);
         return false;
     }
-    list.push_back(std::make_shared<AvatarCollectableSubController>(
-        prefix + std::to_string(index), CONTROLLER_ID, Progression::AvatarCollectableUIData(heroId, nodeId, 0, false),
-        [this](const Progression::AvatarCollectableUIData& data) { ShowCraftPopup(data); }));
+    auto card =
+        MakeCard(prefix + std::to_string(index), Progression::AvatarCollectableUIData(heroId, nodeId, 0, false));
+    if (card == nullptr)
+        return false;
+    list.push_back(std::move(card));
     return true;
 }
 
@@ -270,11 +272,26 @@ bool RosterGearTabController::AddToListAvatarCollectable(Entries& list, const st
         list[index]->UpdateDataBlueprint(collectableId, &proto, state);
         return false;
     }
-    list.push_back(std::make_shared<AvatarCollectableSubController>(
-        prefix + std::to_string(index), CONTROLLER_ID,
-        Progression::AvatarCollectableUIData(collectableId, &proto, state),
-        [this](const Progression::AvatarCollectableUIData& data) { ShowCraftPopup(data); }));
+    auto card =
+        MakeCard(prefix + std::to_string(index), Progression::AvatarCollectableUIData(collectableId, &proto, state));
+    if (card == nullptr)
+        return false;
+    list.push_back(std::move(card));
     return true;
+}
+
+std::shared_ptr<Progression::IAvatarCollectableCard>
+RosterGearTabController::MakeCard(std::string id, Progression::AvatarCollectableUIData data)
+{
+    const auto* cards = Core::Singleton<Progression::IAvatarCollectableCardFactory>::Get(); // Get: no cards, said here
+    if (cards == nullptr)
+    {
+        Log().Error("No avatar collectable cards: the gear entry {0} is left out", id);
+        return nullptr;
+    }
+    return cards->MakeAvatarCollectableCard(std::move(id), CONTROLLER_ID, std::move(data),
+                                            [this](const Progression::AvatarCollectableUIData& shown)
+                                            { ShowCraftPopup(shown); });
 }
 
 bool RosterGearTabController::CleanupExtras(Entries& list, std::size_t max)

@@ -8,9 +8,9 @@
 // made by the UI manager from the app's controller table (kRosterGearTabControllerRow). Main thread.
 
 #include "core/ChList.h"
+#include "progression/api/IAvatarCollectableCard.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
-#include "ui/screens/AvatarCollectableSubController.h"
 #include "ui/screens/GearStatsPopupController.h"
 
 #include <cstddef>
@@ -53,7 +53,8 @@ public:
     static constexpr const char* kCraftedPrefix = "crafted_list.list_sub";
     static constexpr const char* kLogGroup = "ui.roster_gear_tab";
 
-    using Entries = std::vector<std::shared_ptr<AvatarCollectableSubController>>;
+    // The training cards (IAvatarCollectableCardFactory); none without the factory.
+    using Entries = std::vector<std::shared_ptr<Progression::IAvatarCollectableCard>>;
 
     RosterGearTabController();
     ~RosterGearTabController() override;
@@ -80,6 +81,9 @@ public:
                                     bool crafted);
     // Removes entries from the end until at most max are left; true when any was removed.
     static bool CleanupExtras(Entries& list, std::size_t max);
+    // A card under the tab's controller whose craft opens the craft overlay; null without the card factory.
+    [[nodiscard]] std::shared_ptr<Progression::IAvatarCollectableCard>
+    MakeCard(std::string id, Progression::AvatarCollectableUIData data);
 
     [[nodiscard]] const Entries& CraftableEntries() const { return _craftableSubControllers; }
     [[nodiscard]] const Entries& NotEnoughMaterialsEntries() const { return _notEnoughMaterialsSubControllers; }

@@ -1,7 +1,7 @@
 #include "ui/screens/SharedScreenPartsFactory.h"
 
 #include "core/Singleton.h"
-#include "ui/screens/AvatarCollectableSubController.h"
+#include "progression/api/IAvatarCollectableCard.h"
 #include "ui/screens/GearStatsPopupController.h"
 #include "ui/screens/PopupUtils.h"
 #include "ui/screens/RectElementBadge.h"
@@ -46,9 +46,11 @@ AvatarItemRow SharedScreenPartsFactory::MakeAvatarItemRow(
     std::string id, const std::string& parentControllerId, Progression::AvatarCollectableUIData data,
     std::function<void(const Progression::AvatarCollectableUIData&)> onCraft) const
 {
-    auto row = std::make_shared<AvatarCollectableSubController>(std::move(id), parentControllerId, std::move(data),
-                                                                std::move(onCraft));
-    std::weak_ptr<AvatarCollectableSubController> weak = row;
+    const auto* cards = Core::Singleton<Progression::IAvatarCollectableCardFactory>::Get(); // Get: no cards, no row
+    if (cards == nullptr)
+        return {};
+    auto row = cards->MakeAvatarCollectableCard(std::move(id), parentControllerId, std::move(data), std::move(onCraft));
+    std::weak_ptr<Progression::IAvatarCollectableCard> weak = row;
     return AvatarItemRow{row, [weak](const std::string& heroId, const std::string& nodeId, int tierIdx)
                          {
                              if (auto held = weak.lock())

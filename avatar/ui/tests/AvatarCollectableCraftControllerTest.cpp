@@ -101,6 +101,14 @@ public:
         Completions.push_back({hero, node, tier, std::move(onSuccess), std::move(onFailure)});
     }
 
+    [[nodiscard]] std::vector<std::string> GetAllNodeIdsForCharacter(std::string_view) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetAllRankNodeIdsForCharacter(std::string_view) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetAllVisibleNodeIdsForCharacter(std::string_view) const override
+    {
+        return {};
+    }
+    [[nodiscard]] std::int32_t GetNumTiersForNode(std::string_view, std::string_view) const override { return 0; }
+
     std::map<std::tuple<std::string, std::string, int>, Protos::Gmt::TrainingNodeTierProto> Tiers;
     std::vector<Completion> Completions;
 };

@@ -107,6 +107,19 @@ public:
 
 private:
     mutable std::map<std::string, Protos::Gmt::TrainingNodeTierProto> m_tiers;
+    [[nodiscard]] std::vector<std::string> GetAllNodeIdsForCharacter(std::string_view) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetAllRankNodeIdsForCharacter(std::string_view) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetAllVisibleNodeIdsForCharacter(std::string_view) const override
+    {
+        return {};
+    }
+    [[nodiscard]] std::int32_t GetNumTiersForNode(std::string_view, std::string_view) const override { return 0; }
+    void CompleteTier(const std::string&, const std::string&, std::int32_t, std::function<void()>,
+                      TierFailure onFailure) override
+    {
+        if (onFailure)
+            onFailure("no training server");
+    }
 };
 
 // Rows that record how often they were made and re-targeted.

@@ -66,8 +66,26 @@ protected:
                 else if (record->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
                     records.push_back(record->PlayerVaultItem().RefViId + "=" +
                                       std::to_string(record->PlayerVaultItem().Quantity));
+                else if (record->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
+                    records.push_back("hero " + record->PlayerCharacter().RefCiCharacterInfo + " " +
+                                      Progress(record->PlayerCharacter()));
             }
         return records;
+    }
+    // Each node's tier progress as "node[1,0]", in node order.
+    static std::string Progress(const Inventory::PlayerCharacter& hero)
+    {
+        std::string text;
+        if (!hero.TrainingStatus)
+            return text;
+        for (const auto& [node, status] : hero.TrainingStatus->NodeStatus)
+        {
+            text += node + "[";
+            for (std::size_t i = 0; i < status.TierProgress.size(); ++i)
+                text += (i > 0 ? "," : "") + std::to_string(status.TierProgress[i]);
+            text += "]";
+        }
+        return text;
     }
     int Failures = 0;
 };
@@ -77,7 +95,8 @@ TEST_F(FakeCraftTest, CompletingVexasTierPaysItsCostAndGrantsTheJacketOnce)
     const auto reply = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Status, StatusCode::SUCCESS);
-    EXPECT_EQ(LastDelta(), (std::vector<std::string>{"Credits=100", "collectable VexaJacket"}));
+    // Tier 0 was never reached: it stays locked in the progress.
+    EXPECT_EQ(LastDelta(), (std::vector<std::string>{"Credits=100", "hero Vexa Node1[0,1]", "collectable VexaJacket"}));
     EXPECT_TRUE(Game->Crafts().Owns("VexaJacket"));
 
     const auto again = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1));
@@ -88,13 +107,64 @@ TEST_F(FakeCraftTest, CompletingVexasTierPaysItsCostAndGrantsTheJacketOnce)
 
 TEST_F(FakeCraftTest, RefusesATierItDoesNotKnowOrTheVaultCannotPay)
 {
-    const auto unknown = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 0));
+    const auto unknown = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 2));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->Status, StatusCode::ERR);
-    const auto dear = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("GearBoots", 0)); // 5 medkits, 2 held
+    auto boots = Tier("GearBoots", 0); // 5 medkits, 2 held
+    boots.CharacterId = "Mirel";
+    const auto dear = Send<Rpc::CompleteTrainingTierResponseProto>(boots);
     ASSERT_TRUE(dear);
     EXPECT_EQ(dear->Status, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     EXPECT_EQ(Game->Crafts().Held("Medkit"), 2);
+}
+
+TEST_F(FakeCraftTest, CompletesTierZeroOfVexasNode1IntoItsProgressAndPrintsTheCall)
+{
+    (void)Game->TakeCallLines();
+    const auto reply = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 0));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Status, StatusCode::SUCCESS);
+    EXPECT_EQ(LastDelta(), (std::vector<std::string>{"Credits=110", "hero Vexa Node1[1]", "collectable VexaWraps"}));
+    // The tier is complete now, whatever its collectable: a second completion is refused and pays nothing.
+    const auto again = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 0));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Status, StatusCode::ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM);
+    EXPECT_EQ(Game->Crafts().Held("Credits"), 110);
+    // The next tier keeps the first in the progress.
+    const auto next = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Status, StatusCode::SUCCESS);
+    EXPECT_EQ(LastDelta(), (std::vector<std::string>{"Credits=90", "hero Vexa Node1[1,1]", "collectable VexaJacket"}));
+    EXPECT_EQ(Game->TakeCallLines(),
+              (std::vector<std::string>{"fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/0 -> SUCCESS",
+                                        "fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/0 -> "
+                                        "ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM",
+                                        "fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/1 -> SUCCESS"}));
+}
+
+TEST_F(FakeCraftTest, RefusesATierWhoseAvailabilityDoesNotHoldOrWhoseHeroIsNotThePlayers)
+{
+    struct Case
+    {
+        const char* Hero;
+        const char* Node;
+    };
+    // Torrin's plate needs Quill unlocked; the hood is Mirel's, so Vexa has no such tier; Quill is not the player's.
+    for (const auto& [hero, node] : {Case{"Torrin", "GearPlate"}, Case{"Vexa", "GearHood"}, Case{"Quill", "Node1"}})
+    {
+        auto request = Tier(node, 0);
+        request.CharacterId = hero;
+        const auto reply = Send<Rpc::CompleteTrainingTierResponseProto>(request);
+        ASSERT_TRUE(reply) << hero;
+        EXPECT_EQ(reply->Status, StatusCode::ERR) << hero;
+    }
+    EXPECT_EQ(Game->Crafts().Held("Credits"), 120);
+    // Torrin's gauntlets are open to Torrin alone.
+    auto open = Tier("GearGauntlets", 0);
+    open.CharacterId = "Torrin";
+    const auto reply = Send<Rpc::CompleteTrainingTierResponseProto>(open);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Status, StatusCode::SUCCESS);
 }
 
 TEST_F(FakeCraftTest, CraftsAHeldBlueprintIntoTheCollectable)
@@ -118,8 +188,11 @@ TEST_F(FakeCraftTest, ScriptsARefusalAndATransportFailureForOneCallEach)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->Result, StatusCode::ERR);
     Game->Crafts().ScriptTransportFailure(FakeCraftHandlers::kCompleteTier);
+    (void)Game->TakeCallLines();
     EXPECT_FALSE(Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1)));
     EXPECT_EQ(Failures, 1);
+    EXPECT_EQ(Game->TakeCallLines(),
+              std::vector<std::string>{"fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/1 -> transport failure"});
     EXPECT_FALSE(Game->Crafts().Owns("VexaJacket"));
     const auto later = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1));
     ASSERT_TRUE(later);

@@ -51,12 +51,12 @@ std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& run
         {
             Engine::GameObject& entry = document->Instantiate(engine);
             const PopupDocument entryDocument(entry, RosterGearTabView::kEntryDocument);
-            entry.AddComponent<Controls::RectUIControl>().SetId("rect_parent");
+            // The training card's icon and craft button (progression's AvatarCollectableSubController).
             if (auto* image = entryDocument.Add<Controls::BasicImageUIControl>("gear_img", "", ""))
-                image->SetId("gear_img");
+                image->SetId("avatar_item_icon");
             auto& button = entry.AddComponent<Controls::BasicButtonUIControl>();
             button.SetTargetGraphic(entry.GetComponent<Engine::Image>());
-            button.SetId("btn");
+            button.SetId("node_btn");
             return entry;
         });
 }

@@ -10,7 +10,8 @@
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "progression/api/TemplateTrainingManager.h"
+#include "progression/training/AvatarCollectableSubController.h"
+#include "progression/training/TrainingManager.h"
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "state/VaultManager.h"
 #include "state/tests/ManagerTestKit.h"
@@ -177,12 +178,24 @@ Inv::RuvadiInventoryItemProto Held(const std::string& id, int quantity)
 }
 
 // What an entry stands for, as one text: "hero/node->gear" for a training reward, "gear:state" for an owned one.
-std::string Describe(const AvatarCollectableSubController& entry)
+std::string Describe(const Progression::IAvatarCollectableCard& entry)
 {
     const auto& data = entry.Data();
     if (!data.CharacterId.empty())
         return data.CharacterId + "/" + data.NodeId + "->" + data.AvatarCollectableId;
     return data.AvatarCollectableId + ":" + std::to_string(static_cast<int>(data.TierUIState));
+}
+
+// The training card's craft button.
+const Framework::ButtonElement& CraftButton(const Progression::IAvatarCollectableCard& entry)
+{
+    return dynamic_cast<const Progression::Training::AvatarCollectableSubController&>(entry).CraftButton();
+}
+
+// The training card's icon.
+const Framework::ImageElement& Icon(const Progression::IAvatarCollectableCard& entry)
+{
+    return dynamic_cast<const Progression::Training::AvatarCollectableSubController&>(entry).Icon();
 }
 
 std::vector<std::string> Describe(const RosterGearTabController::Entries& entries)
@@ -218,6 +231,22 @@ public:
     {
         return m_templates.GetTrainingNodeTier(hero, node, tier);
     }
+    [[nodiscard]] std::vector<std::string> GetAllNodeIdsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllNodeIdsForCharacter(hero);
+    }
+    [[nodiscard]] std::vector<std::string> GetAllRankNodeIdsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllRankNodeIdsForCharacter(hero);
+    }
+    [[nodiscard]] std::vector<std::string> GetAllVisibleNodeIdsForCharacter(std::string_view hero) const override
+    {
+        return m_templates.GetAllVisibleNodeIdsForCharacter(hero);
+    }
+    [[nodiscard]] std::int32_t GetNumTiersForNode(std::string_view hero, std::string_view node) const override
+    {
+        return m_templates.GetNumTiersForNode(hero, node);
+    }
     void CompleteTier(const std::string&, const std::string&, int, std::function<void()> onSuccess,
                       TierFailure onFailure) override
     {
@@ -230,7 +259,7 @@ public:
     std::optional<std::string> FailWith;
 
 private:
-    Progression::TemplateTrainingManager m_templates;
+    Progression::Training::TrainingManager m_templates;
 };
 
 class RosterGearTabTest : public testing::Test
@@ -251,6 +280,7 @@ protected:
                      Tier("Torrin", "t_free", "boots", 1),
                      Gear("hat_done", {}, "", true),
                      Gear("hat_open", {{Gmt::GearAttributeTypes::Might, 5}}),
+                     Gear("hat_dear"), // a training card shows a collectable that has its template
                      Gear("coat", {}, "dear"),
                      Gear("scarf"),
                      Cost("cheap", "thread", 1),
@@ -281,6 +311,9 @@ protected:
     std::shared_ptr<AnsweringTraining> Training = std::make_shared<AnsweringTraining>();
     Core::Singleton<Progression::ITrainingManager>::Restore TrainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Training);
+    Core::Singleton<Progression::IAvatarCollectableCardFactory>::Restore CardsSwap =
+        Core::Singleton<Progression::IAvatarCollectableCardFactory>::Temp(
+            std::make_shared<Progression::Training::AvatarCollectableCardFactory>());
     std::shared_ptr<Framework::Testing::GenericRoster> Roster = std::make_shared<Framework::Testing::GenericRoster>();
     Core::Singleton<State::IRosterManager>::Restore RosterSwap = Core::Singleton<State::IRosterManager>::Temp(Roster);
     std::shared_ptr<IdConditions> Conditions = std::make_shared<IdConditions>();
@@ -317,7 +350,7 @@ TEST_F(RosterGearTabTest, TheThreeListsSortTrainingRewardsAndOwnedGear)
     EXPECT_EQ(NotEnoughGiven.Given, std::vector<int>{2});
     EXPECT_EQ(CraftedGiven.Given, std::vector<int>{2});
     // A training reward's entry shows the gear its tier awards.
-    EXPECT_EQ(Tab->CraftableEntries()[0]->GearImage().Data()._imagePath, "UI_Icon_hat_open");
+    EXPECT_EQ(Icon(*Tab->CraftableEntries()[0]).Data()._imagePath, "UI_Icon_hat_open");
     EXPECT_EQ(Tab->CraftableEntries()[0]->Data().TierIdx, 0);
     EXPECT_FALSE(Tab->CraftableEntries()[0]->Data().ShowLevel);
 }
@@ -336,7 +369,7 @@ TEST_F(RosterGearTabTest, EarnedMaterialsMoveEntriesAndReuseThemByPosition)
     EXPECT_TRUE(Tab->NotEnoughMaterialsEntries().empty());
     EXPECT_EQ(Tab->CraftableEntries()[0], firstCraftable);
     // The re-bound entry shows its new gear.
-    EXPECT_EQ(Tab->CraftableEntries()[1]->GearImage().Data()._imagePath, "UI_Icon_hat_dear");
+    EXPECT_EQ(Icon(*Tab->CraftableEntries()[1]).Data()._imagePath, "UI_Icon_hat_dear");
     EXPECT_EQ(CraftableGiven.Given, (std::vector<int>{2, 4}));
     EXPECT_EQ(NotEnoughGiven.Given, (std::vector<int>{2, 0}));
     // Nothing was made or removed in the crafted list: it is not given again.
@@ -439,7 +472,7 @@ TEST_F(RosterGearTabTest, ASuccessfulCraftRebuildsTheListsAndShowsTheStats)
     Player->Attributes = Gmt::HeroAttributesProto{};
     Player->Attributes->MightAttributeSkillpoints = 12;
     Tab->UpdateAllLists();
-    ASSERT_TRUE(Testing::Click(Tab->CraftableEntries()[0]->Button()));
+    ASSERT_TRUE(Testing::Click(CraftButton(*Tab->CraftableEntries()[0])));
 
     EXPECT_TRUE(Tab->PopupVeil().Visible());
     EXPECT_EQ(ShownIcon(), "UI_Icon_hat_open");
@@ -479,7 +512,7 @@ TEST_F(RosterGearTabTest, AFailedCraftLogsAndChangesNothing)
 {
     Core::Testing::LogCapture log;
     Tab->UpdateAllLists();
-    ASSERT_TRUE(Testing::Click(Tab->CraftableEntries()[0]->Button()));
+    ASSERT_TRUE(Testing::Click(CraftButton(*Tab->CraftableEntries()[0])));
     Roster->Records["Vexa"].TrainingStatus.Mutable().NodeStatus["n_open"];
     Training->FailWith = "busy";
     ASSERT_TRUE(Testing::Click(*Overlay().Button(".btn_craft_costume")));
@@ -604,30 +637,6 @@ TEST_F(RosterGearTabTest, EachOpeningReplacesTheDismissAction)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(popup.PopupRect().Visible());
-}
-
-TEST(TemplateTrainingManagerTest, AnswersTheHeroesAvatarNodesFromTheTemplates)
-{
-    State::Testing::ManagerStage stage;
-    Progression::TemplateTrainingManager training;
-    EXPECT_TRUE(training.GetAllAvatarItemsNodeIdsForCharacter("Vexa").empty());
-
-    auto ability = Tier("Vexa", "n_power", "", 0);
-    ability.MutableTrainingNodeTier().TierEffect.Mutable().MutableAllyAbility().RefCcoaAbilityId = "punch";
-    stage.SetTemplates({Tier("Vexa", "n_b", "hat_b2", 2, "", "", 1), Tier("Vexa", "n_a", "hat_a", 5),
-                        Tier("Vexa", "n_b", "hat_b", 1), ability, Tier("Torrin", "t", "boots", 0)});
-
-    EXPECT_EQ(training.GetAllAvatarItemsNodeIdsForCharacter("Vexa"), (std::vector<std::string>{"n_b", "n_a"}));
-    EXPECT_EQ(training.GetAllAvatarItemsForCharacter("Vexa"), (std::vector<std::string>{"hat_b", "hat_b2", "hat_a"}));
-    ASSERT_NE(training.GetTrainingNodeTier("Vexa", "n_b", 1), nullptr);
-    EXPECT_EQ(training.GetTrainingNodeTier("Vexa", "n_b", 1)->TierIndex, 1);
-    EXPECT_NE(training.GetTrainingNodeTier("Vexa", "n_power", 0), nullptr);
-    EXPECT_EQ(training.GetTrainingNodeTier("Vexa", "n_a", 1), nullptr);
-    EXPECT_EQ(training.GetTrainingNodeTier("Nobody", "n_a", 0), nullptr);
-
-    // A new template set is read at the next query.
-    stage.SetTemplates({Tier("Vexa", "n_c", "hat_c", 0)});
-    EXPECT_EQ(training.GetAllAvatarItemsNodeIdsForCharacter("Vexa"), std::vector<std::string>{"n_c"});
 }
 
 } // namespace
