@@ -26,24 +26,26 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     options.DataDir = dataDir.string();
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    EXPECT_EQ(capture
-                  .Containing(
-                      "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
-                      "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
-                      "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, "
-                      "eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, character_params_loader, "
-                      "asset_loader, text_manager, scene_manager, font_manager, mirrin_manager, ccs_manager, "
-                      "environment_manager, location_manager, account_deletion_manager, boot_sequence_manager, "
-                      "prelogin_telemetry_manager, auth_manager, player_manager, gmt_manager, faction_manager, "
-                      "campaign_manager, sas_update_listener, shared_login_token_provider_manager, "
-                      "game_entity_listener, clock_manager, telemetry_manager, combat_visuals_manager, AvatarManager2, "
-                      "training_mgr, MapAvatarManager, team_up_map_avatar_manager, map_manager, appsflyer_manager, "
-                      "inventory_manager, settings_manager, allowance_manager, message_manager, briefcase_manager, "
-                      "roster_manager, local_map_entity_manager, popup_manager, ui_manager, tooltip_manager, "
-                      "toast_manager, deeplink_manager, badge_display_manager, key_manager, quest_giver_manager, "
-                      "encounter_manager, tutorial_manager, playerexperiencequeue_manager; starting them")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        capture
+            .Containing(
+                "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
+                "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
+                "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, "
+                "eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, character_params_loader, "
+                "asset_loader, text_manager, scene_manager, font_manager, mirrin_manager, ccs_manager, "
+                "environment_manager, location_manager, account_deletion_manager, boot_sequence_manager, "
+                "prelogin_telemetry_manager, auth_manager, player_manager, gmt_manager, training_mgr, "
+                "faction_manager, campaign_manager, sas_update_listener, shared_login_token_provider_manager, "
+                "game_entity_listener, clock_manager, telemetry_manager, incident_manager, "
+                "combat_visuals_manager, AvatarManager2, inventory_manager, MapAvatarManager, "
+                "team_up_map_avatar_manager, map_manager, appsflyer_manager, settings_manager, allowance_manager, "
+                "briefcase_manager, message_manager, riftrescue_manager, roster_manager, "
+                "local_map_entity_manager, popup_manager, ui_manager, tooltip_manager, toast_manager, "
+                "deeplink_manager, badge_display_manager, key_manager, quest_giver_manager, encounter_manager, "
+                "tutorial_manager, playerexperiencequeue_manager; starting them")
+            .size(),
+        1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
     // The content system initialises in the first frame; the start scenes load in the next; the plug-in starts
     // once the prompt is accepted, beside the configuration query; the boot sequence then shows the login scene.

@@ -77,16 +77,6 @@ std::vector<std::int32_t> ColdMethods()
     return methods;
 }
 
-// A run to the road's end also reports the device's fix once (player location, 5 s into play), in a batch that
-// carries the settings action.
-std::vector<std::int32_t> ColdRunMethods()
-{
-    auto methods = ColdMethods();
-    // The POIs in view are subscribed one 2 s slot apart: two slots (the two POIs) come before the fix is reported.
-    methods.insert(methods.end(), {106, 106, 38});
-    return methods;
-}
-
 // The calls after the template pages, which a printed list leaves out.
 std::vector<std::int32_t> AfterTemplates(const std::vector<std::int32_t>& methods)
 {
@@ -109,16 +99,24 @@ std::vector<std::int32_t> GameCalls(std::vector<std::int32_t> methods)
     return methods;
 }
 
-// The calls up to the given count; what follows must be POI subscription calls only: the builder drops the POIs as
-// the map goes down, and those leave when a 2 s slot falls before the plug-in stops.
-std::vector<std::int32_t> BeforeTheShutdown(std::vector<std::int32_t> methods, std::size_t count)
+// A run that outlasts the templates' poll interval (a loaded machine's runs do) polls them once the set is held:
+// each poll says so with one line and asks for one page. The methods without those requests, which are the last
+// template requests of the run.
+std::size_t TemplatePolls(const Core::Testing::LogCapture& capture)
 {
-    if (methods.size() > count)
+    return capture.Containing("I [app] template poll").size();
+}
+
+std::vector<std::int32_t> WithoutTemplatePolls(std::vector<std::int32_t> methods, std::size_t polls)
+{
+    for (auto it = methods.end(); polls > 0 && it != methods.begin();)
     {
-        EXPECT_TRUE(std::all_of(methods.begin() + static_cast<std::ptrdiff_t>(count), methods.end(),
-                                [](std::int32_t method) { return method == 106; }))
-            << testing::PrintToString(methods);
-        methods.resize(count);
+        --it;
+        if (*it == 340000)
+        {
+            it = methods.erase(it);
+            --polls;
+        }
     }
     return methods;
 }
@@ -162,7 +160,8 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     // A new player arrives without a code name; the line comes again once the generated one is set.
     EXPECT_EQ(capture.Containing("player fake-player-1: no codename yet").size(), 1u);
     EXPECT_EQ(capture.Containing("player fake-player-1: codename ").size(), 1u);
-    EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
+    const auto polls = TemplatePolls(capture);
+    EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u + polls);
     EXPECT_EQ(capture.Containing(InventoryWhole()).size(), 1u);
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
@@ -185,7 +184,7 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_GE(total - withSettings, TemplatePages() + 3) << batches[0];
     EXPECT_LE(total - withSettings, TemplatePages() + 5) << batches[0];
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
-    EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
+    EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages() + polls); // the whole set, then the polls
     const auto cache = FileBytes(dataDir / "gmt.dat");
     ASSERT_FALSE(cache.empty());
     EXPECT_EQ(cache[0], 3); // the cache's version
@@ -227,7 +226,7 @@ TEST(MainRoad, TheOutageScenarioDelaysTheRoadButItStillComesUp)
     // The player was asked for again after the failed tries; the road ends only after the outage.
     EXPECT_GT(CountOf(report.Received, 2), 1u);
     EXPECT_GT(static_cast<double>(report.Frames) * options.FrameSeconds, Services::kOutageSeconds);
-    EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
+    EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u + TemplatePolls(capture));
     EXPECT_FALSE(FileBytes(dataDir / "gmt.dat").empty());
     std::filesystem::remove_all(dataDir);
 }
@@ -268,6 +267,7 @@ TEST(MainRoad, TheRosterDumpListsTheUnlockedHeroesFirstWithMoreShardsFirst)
 TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
 {
     const auto dataDir = FreshDataDir("ruvadi-main-road-until-done");
+    Core::Testing::LogCapture capture;
     AppOptions options;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
@@ -278,8 +278,9 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     // and the machine's pace: the calls up to the map entities' poll are compared in order, then at most one fix and
     // at least one subscription.
     const auto cold = ColdMethods();
-    // At most the whole run's batches before the map's unsubscriptions at the shutdown.
-    const auto calls = BeforeTheShutdown(GameCalls(report.Received), ColdRunMethods().size());
+    // The subscriptions before the fix and the map's unsubscriptions at the shutdown are both POI calls, so what
+    // follows the cold calls is only those and the fix, however many subscriptions the machine's pace let in first.
+    const auto calls = GameCalls(WithoutTemplatePolls(report.Received, TemplatePolls(capture)));
     ASSERT_GE(calls.size(), cold.size()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
     EXPECT_TRUE(std::equal(cold.begin(), cold.end(), calls.begin()))
         << "after the templates: " << testing::PrintToString(AfterTemplates(calls));

@@ -556,6 +556,7 @@ TEST_P(MapHubPicture, TheModalsCoverTheHubAndTheKeyPanel)
                                             "QuestGiver",
                                             "HeroicChoice",
                                             "AltRealitiesSelect",
+                                            "IncidentOverview",
                                             "LoadingSpinner"};
     ASSERT_GE(order.size(), drawn.size());
     EXPECT_EQ(std::vector<std::string>(order.end() - static_cast<std::ptrdiff_t>(drawn.size()), order.end()), drawn);
