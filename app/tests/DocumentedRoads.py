@@ -750,7 +750,7 @@ TABLE = [
                        lines=[LANDING, app(r"vault page Briefcase: 1 tiles, 2 of 10"),
                               app(r"vault page Consumable: \d+ tiles, \d+ of 20"),
                               app(r"vault page UpgradeMaterial: \d+ tiles, \d+ of 30"),
-                              exact("vault page Currency: 1 tiles, 120 of 60"),
+                              exact("vault page Currency: 2 tiles, 122 of 60"),  # the credits and the heroes' charge
                               exact("vault use Tonic -> SUCCESS, Tonic now 1"),
                               exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
                               app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
