@@ -705,13 +705,21 @@ const AppOptions::Option kOptions[] = {
     {"--incident", "", 1, "ID", "",
      "once landed, hand the player's incident spawn ID to the incident manager (as a tap\n"
      "would), keep the overview's leading card (or --incident-hero) and press go",
-     [](AppOptions& o, Values v) { return SetText(o.Incident, v[0], "--incident", "an incident spawn id"); }},
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.Incident, v[0], "--incident", "an incident spawn id");
+     }},
     {"--incident-hero", "", 1, "HERO", "", "with --incident: pick HERO from the overview's hero grid before go",
-     [](AppOptions& o, Values v) { return SetText(o.IncidentHero, v[0], "--incident-hero", "a hero id"); }},
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.IncidentHero, v[0], "--incident-hero", "a hero id");
+     }},
     {"--ring-taps", "", 1, "exact|early|none", "",
      "with --incident: tap each ring when it reaches the target ring, 30 units early, or never",
      [](AppOptions& o, Values v)
-     { return SetWord(o.RingTaps, v[0], AppOptions::kRingTaps, "--ring-taps", "exact, early or none"); }},
+     {
+         return SetWord(o.RingTaps, v[0], AppOptions::kRingTaps, "--ring-taps", "exact, early or none");
+     }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)
      {
@@ -1178,7 +1186,10 @@ const AppOptions::Option kOptions[] = {
     {"--ring-match", "", 1, "ID", "",
      "once landed and no other road step is pending, play the ring match ID on its own\n"
      "over the map with its display, each ring tapped when it reaches the target ring",
-     [](AppOptions& o, Values v) -> Result<void> { return SetText(o.RingMatch, v[0], "--ring-match", "a ring match id"); }},
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         return SetText(o.RingMatch, v[0], "--ring-match", "a ring match id");
+     }},
     {"--quest-tracker", "", 1, "STEPS", "",
      "once landed and no other road step is pending, open the quest tracker as the hub's\n"
      "missions button does and play the comma-separated STEPS on it: complete:QUEST,\n"

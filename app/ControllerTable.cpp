@@ -1,8 +1,8 @@
 #include "app/ControllerTable.h"
 
 #include "activities/altrealities/AltRealitiesSelectController.h"
-#include "activities/incident/ui/IncidentOverviewController.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
+#include "activities/incident/ui/IncidentOverviewController.h"
 #include "activities/questgiver/QuestGiverController.h"
 #include "activities/riftrescue/ui/RiftRescueController.h"
 #include "activities/riftrescue/ui/RiftRescueEntityController.h"

@@ -36,7 +36,6 @@
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
-#include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCombatHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
@@ -44,6 +43,7 @@
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeHeroicChoiceHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
+#include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakeMissionHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
