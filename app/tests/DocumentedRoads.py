@@ -532,16 +532,19 @@ TABLE = [
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: .*"],
             last=step_failed("training", "the tier was not completed"))]),
     # The avatar on the road: the fixture's look repaired at the first inventory and saved, the map avatar built and
-    # baked, its torso through the map's camera; the alias prompt's random draw is then saved. The picture shows the
+    # baked, its torso through the map's camera; the alias prompt's random draw is saved too. The picture shows the
     # vest's red at the torso point.
     Case("avatar-alias-random", [Run(["--login", "guest", "--alias", "random", "--screenshot", "{case}/avatar.png"],
                                      lines=[exact("avatar: look repaired"), exact("avatar: UPDATE_AVATAR -> SUCCESS"),
-                                            app(r"avatar fake-player-1: Map instance ready, 2 part sets, baked into 1 "
-                                                r"atlases"),
-                                            app(r"avatar fake-player-1: torso at screen \(540, 1329\)"),
-                                            app(r'alias: drawn ".+"'), app(r'alias ".+" -> SUCCESS'), MAP_READY],
-                                     # The avatar system comes up while the look is repaired, before or after it.
-                                     counts=[(exact("avatar: look repaired"), 1), (up("AvatarManager2"), 1)],
+                                            MAP_READY],
+                                     # The avatar system comes up while the look is repaired, before or after it; the
+                                     # alias prompt, the avatar's save, its bake and the torso's report come in the
+                                     # order the machine's pace gives them.
+                                     counts=[(exact("avatar: look repaired"), 1), (up("AvatarManager2"), 1),
+                                             (app(r"avatar fake-player-1: Map instance ready, 2 part sets, baked into "
+                                                  r"1 atlases"), 1),
+                                             (app(r"avatar fake-player-1: torso at screen \(540, 1329\)"), 1),
+                                             (app(r'alias: drawn ".+"'), 1), (app(r'alias ".+" -> SUCCESS'), 1)],
                                      pictures=[("avatar.png", 1080, 2340)],
                                      pixels=[("avatar.png", 540, 1329, Near((200, 60, 40), 6))], last=MAP_READY)]),
     # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the
