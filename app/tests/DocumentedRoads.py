@@ -536,13 +536,13 @@ TABLE = [
     # vest's red at the torso point.
     Case("avatar-alias-random", [Run(["--login", "guest", "--alias", "random", "--screenshot", "{case}/avatar.png"],
                                      lines=[exact("avatar: look repaired"), exact("avatar: UPDATE_AVATAR -> SUCCESS"),
-                                            MAP_READY],
+                                            app(r"avatar fake-player-1: Map instance ready, 2 part sets, baked into 1 "
+                                                r"atlases"), MAP_READY],
                                      # The avatar system comes up while the look is repaired, before or after it; the
                                      # alias prompt, the avatar's save, its bake and the torso's report come in the
                                      # order the machine's pace gives them.
+                                     # (the map instance is built again when the alias's save comes first).
                                      counts=[(exact("avatar: look repaired"), 1), (up("AvatarManager2"), 1),
-                                             (app(r"avatar fake-player-1: Map instance ready, 2 part sets, baked into "
-                                                  r"1 atlases"), 1),
                                              (app(r"avatar fake-player-1: torso at screen \(540, 1329\)"), 1),
                                              (app(r'alias: drawn ".+"'), 1), (app(r'alias ".+" -> SUCCESS'), 1)],
                                      pictures=[("avatar.png", 1080, 2340)],
