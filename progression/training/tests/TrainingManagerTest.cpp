@@ -22,35 +22,22 @@ using Protos::Gmt::RuvadiGMTProto;
 using Strings = std::vector<std::string>;
 using Lookup = TrainingManager::TierLookup;
 
-struct TierSpec
-{
-    std::string Hero;
-    std::string Node;
-    int Index = 0;
-    int SortOrder = 0;
-    std::string Collectable; // an avatar collectable effect when set
-    int RankCond = 0;
-    std::string Visibility;
-};
-
 RuvadiGMTProto Tier(const std::string& id, std::string hero, std::string node, int index, int sortOrder,
                     std::string collectable = {}, int rankCond = 0, std::string visibility = {})
 {
-    const TierSpec spec{std::move(hero), std::move(node),      index, sortOrder, std::move(collectable),
-                        rankCond,        std::move(visibility)};
     return State::Testing::Envelope(
         "STRT_" + id,
         [&](RuvadiGMTProto& e)
         {
             auto& tier = e.MutableTrainingNodeTier();
-            tier.RefCiCharacterId = spec.Hero;
-            tier.NodeId = spec.Node;
-            tier.TierIndex = spec.Index;
-            tier.SortOrder = spec.SortOrder;
-            tier.RankCond = spec.RankCond;
-            tier.RefCondVisibilityCond = spec.Visibility;
-            if (!spec.Collectable.empty())
-                tier.TierEffect.Mutable().MutableAvatarCollectable().RefAvcoAvatarCollectable = spec.Collectable;
+            tier.RefCiCharacterId = hero;
+            tier.NodeId = node;
+            tier.TierIndex = index;
+            tier.SortOrder = sortOrder;
+            tier.RankCond = rankCond;
+            tier.RefCondVisibilityCond = visibility;
+            if (!collectable.empty())
+                tier.TierEffect.Mutable().MutableAvatarCollectable().RefAvcoAvatarCollectable = collectable;
         });
 }
 

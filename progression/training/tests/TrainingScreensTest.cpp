@@ -42,7 +42,7 @@ using State::Testing::Envelope;
 
 constexpr const char* kController = "Training_Controller";
 
-struct TierSpec
+struct TierRow
 {
     std::string Node;
     int Index = 0;
@@ -52,21 +52,21 @@ struct TierSpec
     std::string RewardBox;
 };
 
-Gmt::RuvadiGMTProto Tier(const TierSpec& spec)
+Gmt::RuvadiGMTProto Tier(const TierRow& row)
 {
-    return Envelope("STRT_Vexa_" + spec.Node + "_" + std::to_string(spec.Index),
+    return Envelope("STRT_Vexa_" + row.Node + "_" + std::to_string(row.Index),
                     [&](Gmt::RuvadiGMTProto& e)
                     {
                         auto& tier = e.MutableTrainingNodeTier();
                         tier.RefCiCharacterId = "Vexa";
-                        tier.NodeId = spec.Node;
-                        tier.TierIndex = spec.Index;
-                        tier.RefCondAvailabilityCond = spec.Condition;
-                        tier.RefCbpCostBox = spec.Cost;
-                        tier.RefRbRewardBoxId = spec.RewardBox;
-                        if (!spec.Collectable.empty())
+                        tier.NodeId = row.Node;
+                        tier.TierIndex = row.Index;
+                        tier.RefCondAvailabilityCond = row.Condition;
+                        tier.RefCbpCostBox = row.Cost;
+                        tier.RefRbRewardBoxId = row.RewardBox;
+                        if (!row.Collectable.empty())
                             tier.TierEffect.Mutable().MutableAvatarCollectable().RefAvcoAvatarCollectable =
-                                spec.Collectable;
+                                row.Collectable;
                     });
 }
 
