@@ -752,7 +752,7 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
                     out.Result = P::GetSignedUrlOutProto::Types::Result::ERROR_UNKNOWN;
                     return;
                 }
-                const std::string id = "photo-" + std::to_string(s.NextPhoto++);
+                const std::string id = std::string("photo-") + std::to_string(s.NextPhoto++);
                 s.Photos[id] = FakeSocialState::Photo{false, s.Now(), {}};
                 out.Result = P::GetSignedUrlOutProto::Types::Result::SUCCESS;
                 out.SignedUrl = s.SignedUploadUrl(id);

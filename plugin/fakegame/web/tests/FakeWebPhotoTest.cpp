@@ -45,7 +45,7 @@ protected:
         curl_slist* headers = nullptr;
         for (const auto& line : headerLines)
             headers = curl_slist_append(headers, line.c_str());
-        const std::string url = "https://" + m_web->Host() + path;
+        const std::string url = std::string("https://") + m_web->Host() + path;
         const std::string caFile = m_web->CaFile();
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
