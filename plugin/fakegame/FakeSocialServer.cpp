@@ -213,6 +213,25 @@ struct FakeSocialState
         return profile;
     }
 
+    // One display record per pending invite of ids (the other party's account ids): the invite and the summary.
+    template <class TDisplay> void ListInvites(const std::vector<std::string>& ids, std::vector<TDisplay>& out) const
+    {
+        for (const auto& id : ids)
+        {
+            const auto* other = ByAccount(id);
+            if (other == nullptr)
+                continue;
+            auto& display = out.emplace_back();
+            auto& invite = display.Invite.Mutable();
+            invite.Status = decltype(invite.Status)::PENDING;
+            invite.PlayerId = other->Summary->PlayerId;
+            invite.InvitationType = P::InvitationType::INVITATION_TYPE_CODE;
+            invite.FullName = other->FullName;
+            invite.CvxAccountId = id;
+            display.Player = *other->Summary;
+        }
+    }
+
     [[nodiscard]] std::string SignedUploadUrl(const std::string& photoId) const
     {
         const std::int64_t expires = Now() + kAddressLifetimeMs;
@@ -499,20 +518,7 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
             [&](const P::GetOutgoingFriendInvitesProto&, P::GetOutgoingFriendInvitesOutProto& out)
             {
                 out.Result = P::GetOutgoingFriendInvitesOutProto::Types::Result::SUCCESS;
-                for (const auto& id : s.Outgoing)
-                {
-                    const auto* invitee = s.ByAccount(id);
-                    if (invitee == nullptr)
-                        continue;
-                    auto& display = out.Invites.emplace_back();
-                    auto& invite = display.Invite.Mutable();
-                    invite.Status = P::OutgoingFriendInviteProto::Types::Status::PENDING;
-                    invite.PlayerId = invitee->Summary->PlayerId;
-                    invite.InvitationType = P::InvitationType::INVITATION_TYPE_CODE;
-                    invite.FullName = invitee->FullName;
-                    invite.CvxAccountId = id;
-                    display.Player = *invitee->Summary;
-                }
+                s.ListInvites(s.Outgoing, out.Invites);
             });
     case Action::LIST_INCOMING_FRIEND_INVITES:
         return Answer<P::GetIncomingFriendInvitesProto, P::GetIncomingFriendInvitesOutProto>(
@@ -520,20 +526,7 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
             [&](const P::GetIncomingFriendInvitesProto&, P::GetIncomingFriendInvitesOutProto& out)
             {
                 out.Result = P::GetIncomingFriendInvitesOutProto::Types::Result::SUCCESS;
-                for (const auto& id : s.Incoming)
-                {
-                    const auto* sender = s.ByAccount(id);
-                    if (sender == nullptr)
-                        continue;
-                    auto& display = out.Invites.emplace_back();
-                    auto& invite = display.Invite.Mutable();
-                    invite.Status = P::IncomingFriendInviteProto::Types::Status::PENDING;
-                    invite.PlayerId = sender->Summary->PlayerId;
-                    invite.InvitationType = P::InvitationType::INVITATION_TYPE_CODE;
-                    invite.FullName = sender->FullName;
-                    invite.CvxAccountId = id;
-                    display.Player = *sender->Summary;
-                }
+                s.ListInvites(s.Incoming, out.Invites);
             });
 
     // The friend list and details.
