@@ -456,6 +456,72 @@ TEST_F(FakeSocialServerTest, PushTokensRegisterOnce)
     EXPECT_EQ(call(Action::UNREGISTER_PUSH_NOTIFICATION), Result::NO_CHANGE);
 }
 
+TEST_F(FakeSocialServerTest, FacebookFriendsComePageByPage)
+{
+    P::GetFacebookFriendListProto list;
+    list.FbAccessToken = "fb-token";
+    list.Limit = 2;
+    const auto first = Call<P::GetFacebookFriendListOutProto>(Action::GET_FACEBOOK_FRIEND_LIST, list);
+    EXPECT_EQ(first.Result, P::GetFacebookFriendListOutProto::Types::Result::SUCCESS);
+    ASSERT_EQ(first.Friend.size(), 2U);
+    EXPECT_EQ(first.Friend[0].Player->FbUserId, "fb-101");
+    EXPECT_EQ(first.Friend[0].FullName, "Bree Brindle");
+    ASSERT_FALSE(first.NextCursor.empty());
+    list.Cursor = first.NextCursor;
+    const auto second = Call<P::GetFacebookFriendListOutProto>(Action::GET_FACEBOOK_FRIEND_LIST, list);
+    ASSERT_EQ(second.Friend.size(), 1U);
+    EXPECT_EQ(second.Friend[0].Player->FbUserId, "fb-104");
+    EXPECT_TRUE(second.NextCursor.empty());
+    list.FbAccessToken.clear();
+    EXPECT_EQ(Call<P::GetFacebookFriendListOutProto>(Action::GET_FACEBOOK_FRIEND_LIST, list).Result,
+              P::GetFacebookFriendListOutProto::Types::Result::ERROR_FACEBOOK_PERMISSIONS);
+
+    P::InviteFacebookFriendProto invite;
+    invite.FbAccessToken = "fb-token";
+    invite.FriendFbUserId = "fb-101";
+    EXPECT_EQ(Call<P::InviteFacebookFriendOutProto>(Action::SEND_FACEBOOK_FRIEND_INVITE, invite).Result,
+              P::InviteFacebookFriendOutProto::Types::Result::ERROR_ALREADY_A_FRIEND);
+    invite.FriendFbUserId = "fb-999";
+    EXPECT_EQ(Call<P::InviteFacebookFriendOutProto>(Action::SEND_FACEBOOK_FRIEND_INVITE, invite).Result,
+              P::InviteFacebookFriendOutProto::Types::Result::ERROR_PLAYER_NOT_FOUND);
+}
+
+TEST_F(FakeSocialServerTest, NotificationUpdatesEchoAndTheOptOutAnswersEmpty)
+{
+    P::UpdateNotificationProto update;
+    update.NotificationIds = {"inbox-1", "inbox-2"};
+    update.CreateTimestampMs = {1, 2};
+    update.State = P::NotificationState::VIEWED;
+    const auto echoed = Call<P::UpdateNotificationOutProto>(Action::UPDATE_NOTIFICATION, update);
+    EXPECT_EQ(echoed.NotificationIds, update.NotificationIds);
+    EXPECT_EQ(echoed.CreateTimestampMs, update.CreateTimestampMs);
+    EXPECT_EQ(echoed.State, P::NotificationState::VIEWED);
+
+    P::OptOutProto optOut;
+    optOut.Categories = {"social"};
+    const auto reply = Send(Action::OPT_OUT_PUSH_NOTIFICATION_CATEGORY, optOut.ToByteArray());
+    EXPECT_EQ(reply.Status, Envelope::COMPLETED);
+    EXPECT_TRUE(reply.Payload.empty());
+}
+
+TEST_F(FakeSocialServerTest, FriendDetailsOfTheFirstVersionCarryTheStatusOnlyWhenAsked)
+{
+    P::GetFriendDetailsProto details;
+    details.CvxAccountId = {"cvx-9102", "cvx-9104"};
+    const auto without = Call<P::GetFriendDetailsOutProto>(Action::LIST_FRIEND_STATUS, details);
+    ASSERT_EQ(without.Friend.size(), 1U) << "only friends are detailed";
+    EXPECT_EQ(without.Friend[0].Player->Codename, "Quill");
+    EXPECT_EQ(without.Friend[0].OnlineStatus, P::FriendDetailsProto::Types::OnlineStatus::UNSET);
+    details.IncludeOnlineStatus = true;
+    EXPECT_EQ(Call<P::GetFriendDetailsOutProto>(Action::LIST_FRIEND_STATUS, details).Friend[0].OnlineStatus,
+              P::FriendDetailsProto::Types::OnlineStatus::STATUS_ONLINE);
+
+    P::GetFriendDetailsRequest tooMany;
+    tooMany.FriendCvxAccountId.assign(FakeSocialServer::kMaxFriendsPerQuery + 1, "cvx-9102");
+    EXPECT_EQ(Call<P::GetFriendDetailsResponse>(Action::GET_FRIEND_DETAILS_V2, tooMany).Result,
+              P::GetFriendDetailsResponse::Types::Result::ERROR_EXCEEDS_MAX_FRIENDS_PER_QUERY);
+}
+
 TEST_F(FakeSocialServerTest, TheInboxAndTheFeatureFlagsComeFromTheFixture)
 {
     const auto inbox = Call<P::GetNotificationInboxOutProto>(Action::GET_INBOX, P::GetInboxV2Proto{});
