@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace Corvane::Helper::Testing
+namespace Corvane::Helper::Modals::Testing
 {
 
 class HelperBoxes : public Ruvadi::Engine::LayoutScreenTest
@@ -72,4 +72,4 @@ protected:
     std::unique_ptr<ToastModalQueue::ToastModalQueue> Queue;
 };
 
-} // namespace Corvane::Helper::Testing
+} // namespace Corvane::Helper::Modals::Testing

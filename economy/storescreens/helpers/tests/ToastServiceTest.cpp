@@ -20,7 +20,7 @@ namespace
 using Ruvadi::Engine::RectTransform;
 using Ruvadi::Engine::Text;
 
-class ToastBox : public Testing::HelperBoxes
+class ToastBox : public Modals::Testing::HelperBoxes
 {
 protected:
     void SetUp() override
@@ -123,7 +123,7 @@ TEST_P(ToastBox, AListOfTextsIsShownOneAfterAnotherThroughTheQueue)
 INSTANTIATE_TEST_SUITE_P(Phone, ToastBox, testing::Values(Ruvadi::Engine::LayoutScreenTest::kPhoneScreens[0]),
                          Ruvadi::Engine::LayoutScreenTest::SizeName);
 
-class ErrorToastBox : public Testing::HelperBoxes
+class ErrorToastBox : public Modals::Testing::HelperBoxes
 {
 protected:
     void SetUp() override
@@ -163,7 +163,7 @@ TEST_P(ErrorToastBox, TheNotImplementedToastShowsItsTextKey)
 INSTANTIATE_TEST_SUITE_P(Phone, ErrorToastBox, testing::Values(Ruvadi::Engine::LayoutScreenTest::kPhoneScreens[0]),
                          Ruvadi::Engine::LayoutScreenTest::SizeName);
 
-class ToastBoxPictures : public Testing::HelperBoxes
+class ToastBoxPictures : public Modals::Testing::HelperBoxes
 {
 };
 
