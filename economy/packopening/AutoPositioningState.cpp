@@ -246,10 +246,9 @@ void AutoPositioningState::LocateFloor(Vector3 cameraPosition, Vector3 cameraFor
     std::vector<RaycastTools::CircleTestResult> results;
     Vector3 normal;
     Vector3 centre;
-    m_FloorLocated = RaycastTools::CircleGridTest(GetRuntime(), cameraPosition, kDown,
-                                                  GroundTestUp(cameraForward, cameraUp), kGroundDetectionCircleRadius,
-                                                  kGroundDetectionMaxRange, RaycastTools::SelectionCriteria::LowestSurface,
-                                                  normal, centre, results);
+    m_FloorLocated = RaycastTools::CircleGridTest(
+        GetRuntime(), cameraPosition, kDown, GroundTestUp(cameraForward, cameraUp), kGroundDetectionCircleRadius,
+        kGroundDetectionMaxRange, RaycastTools::SelectionCriteria::LowestSurface, normal, centre, results);
     if (m_FloorLocated)
         m_FloorHeight = std::min(m_FloorHeight, centre.y);
     if (auto* lines = DebugLines())
@@ -266,7 +265,9 @@ void AutoPositioningState::PositionAgainstWall(Vector3 cameraPosition, Vector3 c
     const Vector3 base = Flat(cameraForward);
     const Vector3 viewDirection = Flat(cameraForward);
     const auto viewAngle = [&](Vector3 point, Vector3 normal)
-    { return AngleBetween(viewDirection, Flat(point + normal * kWallCameraViewAngleTestOffset - cameraPosition)); };
+    {
+        return AngleBetween(viewDirection, Flat(point + normal * kWallCameraViewAngleTestOffset - cameraPosition));
+    };
     auto* lines = DebugLines();
     std::vector<RaycastTools::CircleTestResult> results;
     const float step = kFanTestSampleCount > 1 ? kFanTestSpreadAngle / static_cast<float>(kFanTestSampleCount - 1) : 0;
@@ -274,8 +275,8 @@ void AutoPositioningState::PositionAgainstWall(Vector3 cameraPosition, Vector3 c
     {
         const float angle = -kFanTestSpreadAngle * 0.5f + step * static_cast<float>(sample);
         const Vector3 direction = Engine::Quaternion::Euler({0.0f, angle, 0.0f}) * base;
-        const auto hit = Engine::Physics::Raycast(GetRuntime(), Engine::Ray(fanStart, direction),
-                                                  kFanWallTestMaxDistance);
+        const auto hit =
+            Engine::Physics::Raycast(GetRuntime(), Engine::Ray{fanStart, direction}, kFanWallTestMaxDistance);
         if (!hit)
         {
             if (lines != nullptr)
@@ -286,10 +287,9 @@ void AutoPositioningState::PositionAgainstWall(Vector3 cameraPosition, Vector3 c
             lines->AddLine(fanStart, hit->Point, kBlue);
         Vector3 wallNormal;
         Vector3 wallCentre;
-        const bool wall = RaycastTools::CircleGridTest(GetRuntime(), hit->Point + hit->Normal, -Flat(hit->Normal), kUp,
-                                                       Constants::kWallPortalRadius, kWallGridTestMaxDistance,
-                                                       RaycastTools::SelectionCriteria::BiggestSurface, wallNormal,
-                                                       wallCentre, results);
+        const bool wall = RaycastTools::CircleGridTest(
+            GetRuntime(), hit->Point + hit->Normal, -Flat(hit->Normal), kUp, Constants::kWallPortalRadius,
+            kWallGridTestMaxDistance, RaycastTools::SelectionCriteria::BiggestSurface, wallNormal, wallCentre, results);
         if (!wall)
             continue;
         if (lines != nullptr)
@@ -364,7 +364,7 @@ void AutoPositioningState::PositionInAir(Vector3 cameraPosition)
          camera->FarClipPlane});
     const Vector3 view = (farPoint - cameraPosition).Normalized();
     const Vector3 f = Flat(view);
-    const auto hit = view.y < 0.0f ? Engine::Physics::Raycast(GetRuntime(), Engine::Ray(cameraPosition, view),
+    const auto hit = view.y < 0.0f ? Engine::Physics::Raycast(GetRuntime(), Engine::Ray{cameraPosition, view},
                                                               m_GroundMaxTestDistance)
                                    : std::nullopt;
     if (!hit)
@@ -395,9 +395,9 @@ void AutoPositioningState::PositionInAir(Vector3 cameraPosition)
     }
     if (auto* preview = m_WallPortalPositionPreview.Get())
     {
-        preview->Owner().GetTransform().SetPositionAndRotation(
-            beaconPosition + kUp * Constants::kWallPortalHeight + f * Constants::kWallPortalDistanceFromBeacon,
-            Engine::Quaternion::LookRotation(kUp, -f));
+        preview->Owner().GetTransform().SetPositionAndRotation(beaconPosition + kUp * Constants::kWallPortalHeight +
+                                                                   f * Constants::kWallPortalDistanceFromBeacon,
+                                                               Engine::Quaternion::LookRotation(kUp, -f));
         preview->SetValid(PositioningPreview::PreviewState::ValidAlt);
         Show(preview, true);
     }

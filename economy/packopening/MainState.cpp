@@ -15,8 +15,7 @@ void MainState::SetRunner(SequenceRunner* runner)
 SequenceRunner* MainState::Runner() const
 {
     Engine::GameObject* object = m_runnerObject.Get();
-    return object != nullptr && object->GetComponent<SequenceRunner>() == m_sequenceRunner ? m_sequenceRunner
-                                                                                           : nullptr;
+    return object != nullptr && object->GetComponent<SequenceRunner>() == m_sequenceRunner ? m_sequenceRunner : nullptr;
 }
 
 } // namespace Ruvadi::Economy::PackOpening

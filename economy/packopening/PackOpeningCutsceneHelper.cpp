@@ -265,7 +265,7 @@ using ModelHandle = std::optional<Engine::AsyncOperationHandle<Engine::GameObjec
 // The model at `address` when the content locates it, else the one at `fallback`; `done` runs once it has loaded
 // (or failed to), unless the reveal has finished meanwhile.
 void LoadModel(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime, std::string address,
-               std::string_view fallback, LocationsHandle Reveal::* locations, ModelHandle Reveal::* model,
+               std::string_view fallback, LocationsHandle Reveal::*locations, ModelHandle Reveal::*model,
                std::function<void(const std::shared_ptr<Reveal>&)> done)
 {
     (*reveal).*locations = runtime.Content().LoadResourceLocationsAsync(address);
@@ -342,9 +342,8 @@ void StartSequence(const std::shared_ptr<Reveal>& reveal)
     auto* cutscene = CutsceneOf(*reveal);
     if (manager == nullptr || cutscene == nullptr)
     {
-        PackOpeningCutsceneHelper::Log().Error(manager == nullptr
-                                                   ? "No pack-opening manager: the AR reveal of {0} ends"
-                                                   : "The AR cutscene went away: the reveal of {0} ends",
+        PackOpeningCutsceneHelper::Log().Error(manager == nullptr ? "No pack-opening manager: the AR reveal of {0} ends"
+                                                                  : "The AR cutscene went away: the reveal of {0} ends",
                                                reveal->HeroId);
         Finish(reveal);
         return;
@@ -387,8 +386,7 @@ void OpenPackWithAR(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runt
     };
     ui->Push(std::make_shared<UI::Framework::UIScreenData>(
         std::string(PackOpeningCutsceneHelper::kARScreen), UI::Framework::UIScreenData::ContextMap{}, true,
-        Boot::SceneLoadData(std::string(PackOpeningCutsceneHelper::kARScene), true, std::move(onLoaded)), false,
-        ""));
+        Boot::SceneLoadData(std::string(PackOpeningCutsceneHelper::kARScene), true, std::move(onLoaded)), false, ""));
 }
 
 void OnCutsceneLoaded(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime)
@@ -475,8 +473,7 @@ PackOpeningCutsceneHelper::ExtractHeroIdFromReward(const std::vector<Protos::Rpc
 namespace
 {
 
-void Queue(const std::string& heroId, const std::string& environment, bool ar,
-           std::function<void()> onCutsceneFinished)
+void Queue(const std::string& heroId, const std::string& environment, bool ar, std::function<void()> onCutsceneFinished)
 {
     if (heroId.empty())
     {

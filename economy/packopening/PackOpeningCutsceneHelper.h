@@ -87,9 +87,9 @@ public:
     // its HeroActor and Stage slots, placed at `root` (all zero: the cutscene's own place). When it ends the player
     // and both model instances are disposed, the UI's feature goes back to None and onCutsceneFinished runs, once;
     // a cutscene that cannot play calls back at once.
-    static void PlayCutscene(Avatar::AbstractMeshAssembler* heroAssembler, Avatar::AbstractMeshAssembler* stageAssembler,
-                             Cinematics::Cutscene& cutscene, const Core::Geometry::Xform& root,
-                             std::function<void()> onCutsceneFinished);
+    static void PlayCutscene(Avatar::AbstractMeshAssembler* heroAssembler,
+                             Avatar::AbstractMeshAssembler* stageAssembler, Cinematics::Cutscene& cutscene,
+                             const Core::Geometry::Xform& root, std::function<void()> onCutsceneFinished);
 
     // Reveals queued or playing (the first is the one playing).
     [[nodiscard]] static std::size_t PendingReveals();

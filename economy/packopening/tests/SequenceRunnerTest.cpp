@@ -49,7 +49,10 @@ protected:
     {
         TestRuntime::SetUp();
         Core::Singleton<IPackOpeningManager>::Set(m_manager);
-        m_handler = m_manager->AddStateChanged([this](SequenceState a, SequenceState b) { ManagerEvents.push_back({a, b}); });
+        m_handler = m_manager->AddStateChanged(
+            [this](SequenceState a, SequenceState b) {
+                ManagerEvents.push_back({a, b});
+            });
     }
     void TearDown() override
     {
@@ -74,8 +77,9 @@ protected:
             settings.States.push_back(object.GetComponentShared<RecordingState>());
         }
         auto& runner = root.AddComponent<SequenceRunner>(std::move(settings));
-        m_runnerEvents = runner.EventStateChanged().Add([this](SequenceState a, SequenceState b)
-                                                        { Journal.push_back("event " + std::string(SequenceStateName(b))); });
+        m_runnerEvents =
+            runner.EventStateChanged().Add([this](SequenceState, SequenceState b)
+                                           { Journal.push_back("event " + std::string(SequenceStateName(b))); });
         if (startFrame)
             Frame();
         return runner;
@@ -142,7 +146,9 @@ TEST_F(SequenceRunnerTest, AStateThatAdvancesFromItsActivationStartsANestedChang
 {
     auto& runner = MakeRunner({SequenceState::CapabilityCheck, SequenceState::WaitingForMesh});
     StateObject(runner, SequenceState::CapabilityCheck)->WhenActivated = [&runner](RecordingState&)
-    { runner.AdvanceState(); };
+    {
+        runner.AdvanceState();
+    };
 
     runner.AdvanceState();
 

@@ -145,7 +145,7 @@ TEST_F(SequenceStatesTest, AnUnsupportedDeviceEndsTheSequenceWithoutTheCutscene)
 
 TEST_F(SequenceStatesTest, TheEditorPassesTheCheckWithoutAskingTheKit)
 {
-    AppInfo info;
+    Engine::AppInfo info;
     info.IsEditor = true;
     Runtime = std::make_unique<Engine::Runtime>(Clock, info, Engine::DeviceInfo{});
     auto& runner = MakeScene();
