@@ -71,6 +71,14 @@ public:
     void UpdateMeshDisplay();
 
     [[nodiscard]] const std::vector<Map::TMesh>& Meshes() const { return m_meshes; }
+
+    // Replaces the children of `root` with one instance of the template per mesh, named "Mesh_{i}": the old children
+    // leave the root at once (and are destroyed at the end of the frame). Each piece's mesh filter gets the mesh's
+    // engine mesh; unless `filtersOnly`, so do its mesh collider and its mesh renderer, which is listed in
+    // `renderers`. What the controller and the authoring test bench both show the room with.
+    static void RebuildPieces(Engine::Transform& root, const Engine::ObjectTemplate* pieceTemplate,
+                              std::vector<Map::TMesh>& meshes, bool filtersOnly,
+                              std::vector<Engine::MeshRenderer*>& renderers);
     [[nodiscard]] const std::vector<Engine::MeshRenderer*>& MeshRenderers() const { return m_meshRenderers; }
     [[nodiscard]] const CarveReport& LastCarve() const { return m_lastCarve; }
 
