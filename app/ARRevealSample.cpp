@@ -32,7 +32,6 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "engine/ui/LayoutPaths.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshCollider.h"
@@ -44,10 +43,13 @@
 #include "engine/Scene.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "map/ar/MeshManager.h"
 #include "map/ar/Meshing.h"
+#include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UISceneRoot.h"
+#include "ui/framework/manager/UIManager.h"
 
 #include <algorithm>
 #include <array>
@@ -364,6 +366,10 @@ int ARRevealSample::Run(const AppOptions& given)
     AppOptions options = given;
     if (options.ScreenshotOn.empty() && !options.ScreenshotFrame)
         options.ScreenshotOn = "ar reveal: carved"; // the stage standing in the room
+    ControlsSampleHost host(options, kTextTable, kScreenId, kScene);
+    if (!host.Ready())
+        return 1;
+    // Made once the host's system manager is installed, which takes the manager's registration.
     const auto manager = std::make_shared<PO::PackOpeningManager>();
     const auto managerSwap = Core::Singleton<PO::IPackOpeningManager>::Temp(manager);
     const auto meshesSwap = Core::Singleton<Map::IMeshManager>::Temp(std::make_shared<Map::AR::MeshManager>());
@@ -371,12 +377,9 @@ int ARRevealSample::Run(const AppOptions& given)
         Core::Singleton<Cinematics::ICutscenePlayback>::Temp(std::make_shared<Cinematics::CutscenePlayback>());
     const auto kindsSwap =
         Core::Singleton<Cinematics::CutsceneKinds>::Temp(std::make_shared<Cinematics::CutsceneKinds>());
-
-    ControlsSampleHost host(options, kTextTable, kScreenId, kScene);
-    if (!host.Ready())
-        return 1;
     Engine::Runtime& runtime = host.Runtime();
     RegisterCinematicContent(runtime);
+    Boot::BuiltInScenes::Register(runtime); // the loading screen the reveal shows
     RegisterContent(runtime, options.ARRoom);
     Spatik::SpatikControl control(runtime);
     control.SetCapable(options.ARCapable);
@@ -400,85 +403,81 @@ int ARRevealSample::Run(const AppOptions& given)
                                                                  Log().Info("ar reveal done: {0}", hero);
                                                              });
     const auto room = Room(options.ARRoom);
-    host.RunFrames(
-        kMaxFrames, kFrameSeconds,
-        [&]
+    const auto step = [&]
+    {
+        Engine::GameObject* runnerObject = runtime.Find(kRunnerName);
+        auto* runner = runnerObject != nullptr ? runnerObject->GetComponent<PO::SequenceRunner>() : nullptr;
+        if (runner == nullptr)
+            return;
+        if (!initPrinted)
         {
-            if (done > 0)
+            initPrinted = true;
+            Log().Info("ar reveal: state {0}", PO::SequenceStateName(runner->State()));
+        }
+        auto* kit = runtime.Find("ARSession");
+        if (!scanned && runner->State() >= PO::SequenceState::WaitingForMesh && kit != nullptr)
+            if (auto* meshing = kit->GetComponent<Spatik::ARMeshManager>())
+                scanned = control.ScanRoom(*meshing, room);
+        auto* positioning =
+            dynamic_cast<PO::AutoPositioningState*>(runner->GetState(PO::SequenceState::AutoPositioning));
+        if (runner->State() == PO::SequenceState::AutoPositioning && positioning != nullptr)
+        {
+            if (auto* camera = Engine::Camera::Main(runtime); camera != nullptr && turned < 180.0f)
             {
-                runtime.Quit();
-                return;
+                turned = std::min(180.0f, turned + kTurnDegreesPerFrame);
+                const float pitch = kLookDownDegrees * turned / 180.0f;
+                camera->Owner().GetTransform().LocalRotation =
+                    Engine::Quaternion::Euler({pitch, 180.0f - turned, 0.0f});
             }
-            Engine::GameObject* runnerObject = runtime.Find(kRunnerName);
-            auto* runner = runnerObject != nullptr ? runnerObject->GetComponent<PO::SequenceRunner>() : nullptr;
-            if (runner == nullptr)
-                return;
-            if (!initPrinted)
+            if (!floorPrinted && positioning->FloorLocated())
             {
-                initPrinted = true;
-                Log().Info("ar reveal: state {0}", PO::SequenceStateName(runner->State()));
+                floorPrinted = true;
+                Log().Info("ar reveal: floor at y {0}", Num(positioning->FloorHeight()));
             }
-            auto* kit = runtime.Find("ARSession");
-            if (!scanned && runner->State() >= PO::SequenceState::WaitingForMesh && kit != nullptr)
-                if (auto* meshing = kit->GetComponent<Spatik::ARMeshManager>())
-                    scanned = control.ScanRoom(*meshing, room);
-            auto* positioning =
-                dynamic_cast<PO::AutoPositioningState*>(runner->GetState(PO::SequenceState::AutoPositioning));
-            if (runner->State() == PO::SequenceState::AutoPositioning && positioning != nullptr)
+            const bool placed = positioning->WallPlaneLocated() || positioning->InAirWallPlaneLocated();
+            if (!confirmed && turned >= 180.0f && placed &&
+                positioning->SubState() == PO::AutoPositioningState::PositioningState::Positioning)
             {
-                if (auto* camera = Engine::Camera::Main(runtime); camera != nullptr && turned < 180.0f)
-                {
-                    turned = std::min(180.0f, turned + kTurnDegreesPerFrame);
-                    const float pitch = kLookDownDegrees * turned / 180.0f;
-                    camera->Owner().GetTransform().LocalRotation =
-                        Engine::Quaternion::Euler({pitch, 180.0f - turned, 0.0f});
-                }
-                if (!floorPrinted && positioning->FloorLocated())
-                {
-                    floorPrinted = true;
-                    Log().Info("ar reveal: floor at y {0}", Num(positioning->FloorHeight()));
-                }
-                const bool placed = positioning->WallPlaneLocated() || positioning->InAirWallPlaneLocated();
-                if (!confirmed && turned >= 180.0f && placed &&
-                    positioning->SubState() == PO::AutoPositioningState::PositioningState::Positioning)
-                {
-                    confirmed = true;
-                    positioning->OnConfirmButtonPressed();
-                    Log().Info("ar reveal: portal {0} {1}, beacon {2}",
-                               Vec(runner->WallPlane()->GetTransform().Position()),
-                               runner->WallPlaneIsInAir() ? "in air" : "on wall",
-                               Vec(runner->Beacon()->GetTransform().Position()));
-                    if (auto* patch = runtime.Find("FloorPatch"))
-                    {
-                        patch->GetTransform().SetPositionAndRotation(runner->Beacon()->GetTransform().Position(),
-                                                                     runner->Beacon()->GetTransform().Rotation());
-                        capturePending = true;
-                    }
-                }
-            }
-            if (capturePending)
+                confirmed = true;
+                positioning->OnConfirmButtonPressed();
+                Log().Info("ar reveal: portal {0} {1}, beacon {2}", Vec(runner->WallPlane()->GetTransform().Position()),
+                           runner->WallPlaneIsInAir() ? "in air" : "on wall",
+                           Vec(runner->Beacon()->GetTransform().Position()));
                 if (auto* patch = runtime.Find("FloorPatch"))
-                    if (auto* capturer = patch->GetComponent<PO::SurfaceTextureCapturer>();
-                        capturer != nullptr && capturer->OutputTexture() != nullptr &&
-                        capturer->RenderMesh() != nullptr)
-                    {
-                        capturePending = false;
-                        const auto& mesh = *capturer->RenderMesh();
-                        Log().Info("ar reveal: capture {0}x{1}, {2} vertices, {3} indices",
-                                   capturer->OutputTexture()->Width(), capturer->OutputTexture()->Height(),
-                                   mesh.VertexCount(),
-                                   mesh.IsReadable() ? mesh.Triangles().size() : mesh.DeviceIndices().size());
-                    }
-            if (!carvedPrinted && runner->State() >= PO::SequenceState::PlaySequence)
-                if (const auto* controller = runner->GetGameMeshController();
-                    controller != nullptr && controller->LastCarve().Triangles > 0)
                 {
-                    carvedPrinted = true;
-                    const auto& carve = controller->LastCarve();
-                    Log().Info("ar reveal: carved {0} of {1} triangles, {2} meshes", carve.Removed, carve.Triangles,
-                               carve.Meshes);
+                    patch->GetTransform().SetPositionAndRotation(runner->Beacon()->GetTransform().Position(),
+                                                                 runner->Beacon()->GetTransform().Rotation());
+                    capturePending = true;
                 }
-        });
+            }
+        }
+        if (capturePending)
+            if (auto* patch = runtime.Find("FloorPatch"))
+                if (auto* capturer = patch->GetComponent<PO::SurfaceTextureCapturer>();
+                    capturer != nullptr && capturer->OutputTexture() != nullptr && capturer->RenderMesh() != nullptr)
+                {
+                    capturePending = false;
+                    const auto& mesh = *capturer->RenderMesh();
+                    Log().Info("ar reveal: capture {0}x{1}, {2} vertices, {3} indices",
+                               capturer->OutputTexture()->Width(), capturer->OutputTexture()->Height(),
+                               mesh.VertexCount(),
+                               mesh.IsReadable() ? mesh.Triangles().size() : mesh.DeviceIndices().size());
+                }
+        if (!carvedPrinted && runner->State() >= PO::SequenceState::PlaySequence)
+            if (const auto* controller = runner->GetGameMeshController();
+                controller != nullptr && controller->LastCarve().Triangles > 0)
+            {
+                carvedPrinted = true;
+                const auto& carve = controller->LastCarve();
+                Log().Info("ar reveal: carved {0} of {1} triangles, {2} meshes", carve.Removed, carve.Triangles,
+                           carve.Meshes);
+            }
+    };
+    // Frame by frame until the completion action ran, then a few more for the screen to settle.
+    std::int64_t frames = 0;
+    for (; done == 0 && frames < kMaxFrames; ++frames)
+        host.RunFrames(1, kFrameSeconds, step);
+    host.RunFrames(kSettleFrames, kFrameSeconds);
     manager->RemoveStateChanged(stateId);
     const bool pictured = host.Finish();
     if (done != 1)

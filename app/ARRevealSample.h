@@ -39,6 +39,8 @@ public:
     static constexpr const char* kDocument = "ui/scenes/ARHeroReveal.layout";
     static constexpr std::int64_t kMaxFrames = 1800;
     static constexpr double kFrameSeconds = 1.0 / 30;
+    // Frames run after the completion action.
+    static constexpr std::int64_t kSettleFrames = 5;
 
     // Registers the scene's builder and the reveal's models ("ent_DefaultMapHero" when the content has none,
     // "ent_PO_Stage_Default").
