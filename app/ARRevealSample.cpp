@@ -212,6 +212,8 @@ void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene)
     controller.MeshTemplate = RoomPieceTemplate("RoomDisplayPiece");
     controller.MeshVisible = Colour("RoomVisible", {0.55f, 0.62f, 0.75f, 1.0f});
     controller.MeshOcclude = Colour("RoomOcclude", {0.1f, 0.1f, 0.12f, 1.0f});
+    // A device occludes with the room and shows the camera image; headless, the room itself is drawn.
+    controller.SetMeshVisible(true);
 
     // The beacon: its model lands and opens.
     auto& beacon = runtime.CreateObject("Beacon", &scene);
@@ -365,7 +367,7 @@ int ARRevealSample::Run(const AppOptions& given)
 {
     AppOptions options = given;
     if (options.ScreenshotOn.empty() && !options.ScreenshotFrame)
-        options.ScreenshotOn = "ar reveal: carved"; // the stage standing in the room
+        options.ScreenshotOn = "ar reveal: state PlaySequence"; // the stage standing in the carved room
     ControlsSampleHost host(options, kTextTable, kScreenId, kScene);
     if (!host.Ready())
         return 1;

@@ -15,7 +15,8 @@
 //     ar reveal: capture {w}x{h}, {v} vertices, {i} indices                 the floor patch's capturer
 //     ar reveal done: {hero}                                                the reveal's completion action
 //
-// (two decimals). --screenshot writes the picture taken while the stage stands in the room. Main thread; one run
+// (two decimals). --screenshot writes the picture taken as the cutscene starts, the stage standing in the carved
+// room (unless --screenshot-frame or --screenshot-on says otherwise). Main thread; one run
 // per process at a time.
 
 #include "app/AppOptions.h"
