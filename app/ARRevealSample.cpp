@@ -118,8 +118,10 @@ Engine::GameObject& Shape(Engine::Runtime& runtime, Engine::Scene& scene, std::s
         object.GetTransform().SetParent(parent);
     object.GetTransform().LocalPosition = position;
     object.GetTransform().LocalScale = scale;
-    object.AddComponent<Engine::MeshFilter>().SharedMesh = std::move(mesh);
-    object.AddComponent<Engine::MeshRenderer>().SetSharedMaterials({Colour(std::move(name), colour)});
+    object.AddComponent<Engine::MeshFilter>().SharedMesh = mesh;
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMesh(std::move(mesh));
+    renderer.SetSharedMaterials({Colour(std::move(name), colour)});
     return object;
 }
 
@@ -316,7 +318,9 @@ void RegisterModels(Engine::Runtime& runtime)
                 body.GetTransform().LocalScale = scale;
                 body.GetTransform().LocalPosition = {0.0f, scale.y * 0.5f, 0.0f};
                 body.AddComponent<Engine::MeshFilter>().SharedMesh = mesh;
-                body.AddComponent<Engine::MeshRenderer>().SetSharedMaterials({Colour(name, colour)});
+                auto& renderer = body.AddComponent<Engine::MeshRenderer>();
+                renderer.SetMesh(mesh);
+                renderer.SetSharedMaterials({Colour(name, colour)});
                 if (stage)
                 {
                     auto& carve = object.AddComponent<PO::Stage>();
@@ -338,10 +342,10 @@ void RegisterModels(Engine::Runtime& runtime)
     };
     addAssembler(
         std::string(PO::PackOpeningCutsceneHelper::kDefaultHeroAddress),
-        model("ARRevealHero", Engine::Primitive::CapsuleMesh(), {0.5f, 1.6f, 0.5f}, {0.3f, 0.5f, 0.9f, 1}, false));
+        model("ARRevealHero", Engine::Primitive::CapsuleMesh(), {0.3f, 0.8f, 0.3f}, {0.3f, 0.5f, 0.9f, 1}, false));
     addAssembler(
         std::string(PO::PackOpeningCutsceneHelper::kDefaultStageAddress),
-        model("ARRevealStage", Engine::Primitive::CubeMesh(), {2.0f, 0.1f, 2.0f}, {0.25f, 0.2f, 0.35f, 1}, true));
+        model("ARRevealStage", Engine::Primitive::CubeMesh(), {1.2f, 0.05f, 1.2f}, {0.25f, 0.2f, 0.35f, 1}, true));
 }
 
 Spatik::ScriptedRoom Room(std::string_view name)
