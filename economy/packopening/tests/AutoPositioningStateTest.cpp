@@ -131,6 +131,16 @@ protected:
         return state;
     }
 
+    // The scene started and evaluated once more from where the camera stands: the first evaluation finds the floor
+    // and enters Positioning, the next one positions.
+    AutoPositioningState& Settle(bool beaconCallback = true, bool beaconAnimator = true)
+    {
+        auto& state = Start(beaconCallback, beaconAnimator);
+        const auto& camera = Camera->GetTransform();
+        state.Evaluate(camera.Position(), camera.Rotation() * Vector3::Forward());
+        return state;
+    }
+
     std::shared_ptr<PackOpeningManager> Manager = std::make_shared<PackOpeningManager>();
     std::shared_ptr<Testing::FakeMeshManager> Meshes = std::make_shared<Testing::FakeMeshManager>();
     Engine::GameObject* Camera = nullptr;
@@ -180,7 +190,7 @@ TEST_F(AutoPositioningTest, AWallInFrontPlacesThePortalAboveTheFloorAndTheBeacon
     Floor(-1.5f, -4, 4, -4, 4);
     Wall(3.0f, -4, 4);
     LookFrom({0, 0, 0}, {0, 0, 1});
-    auto& state = Start();
+    auto& state = Settle();
 
     ASSERT_TRUE(state.WallPlaneLocated());
     ExpectNear(state.WallPlanePosition(), {0, 0, 3});
@@ -210,7 +220,7 @@ TEST_P(WallHeight, IsCheckedAgainstTheGroundBeforeTheWall)
     Floor(-GetParam().GroundBelowPortal, -4, 4, 1.1f, 3.0f);
     Wall(3.0f, -4, 4);
     LookFrom({0, 0, 0}, {0, 0, 1});
-    auto& state = Start();
+    auto& state = Settle();
 
     ASSERT_EQ(state.WallPlaneLocated(), GetParam().Accepted);
     if (GetParam().Accepted)
@@ -229,7 +239,7 @@ TEST_F(AutoPositioningTest, OfTwoWallsTheOneCloserToTheViewWins)
     Wall(2.0f, -4, -0.1f); // the first fan ray's wall, seen further off the view direction
     Wall(3.0f, 0.1f, 4);
     LookFrom({0, 0, 0}, {0, 0, 1});
-    auto& state = Start();
+    auto& state = Settle();
 
     ASSERT_TRUE(state.WallPlaneLocated());
     EXPECT_NEAR(state.WallPlanePosition().z, 3.0f, 0.02f);
@@ -242,7 +252,7 @@ TEST_F(AutoPositioningTest, OfTwoWallsAtEqualAnglesTheFirstFanRaysWallStays)
     Wall(3.0f, -4, -0.1f);
     Wall(3.0f, 0.1f, 4);
     LookFrom({0, 0, 0}, {0, 0, 1});
-    auto& state = Start();
+    auto& state = Settle();
 
     ASSERT_TRUE(state.WallPlaneLocated());
     EXPECT_LT(state.WallPlanePosition().x, 0.0f);
@@ -254,7 +264,7 @@ TEST_F(AutoPositioningTest, LookingLevelOrUpWithoutAWallOffersNoPlacement)
     for (const Vector3 forward : {Vector3{0, 0, 1}, Vector3{0, 0.6f, 1}})
     {
         LookFrom({0, 0, 0}, forward);
-        auto& state = Start();
+        auto& state = Settle();
         EXPECT_FALSE(state.WallPlaneLocated());
         EXPECT_FALSE(state.InAirWallPlaneLocated());
         EXPECT_FALSE(BeaconPreview->Owner().ActiveSelf());
@@ -269,7 +279,7 @@ TEST_F(AutoPositioningTest, WithoutAWallThePortalStandsInTheAirBehindTheBeacon)
 {
     Floor(-1.5f, -4, 4, -4, 4);
     LookFrom({0, 0, 0}, {0, -1, 1});
-    auto& state = Start();
+    auto& state = Settle();
 
     ASSERT_TRUE(state.InAirWallPlaneLocated());
     const Vector3 beacon = BeaconPreview->Owner().GetTransform().Position();
@@ -306,7 +316,7 @@ TEST_F(AutoPositioningTest, ConfirmingLandsTheBeaconAndItsOpeningAdvancesTheSequ
     Floor(-1.5f, -4, 4, -4, 4);
     Wall(3.0f, -4, 4);
     LookFrom({0, 0, 0}, {0, 0, 1});
-    auto& state = Start();
+    auto& state = Settle();
 
     state.OnConfirmButtonPressed();
     EXPECT_EQ(state.SubState(), Sub::BeaconOpening);
@@ -329,7 +339,7 @@ TEST_F(AutoPositioningTest, ABeaconWithoutACallbackIsReportedAndOpensOnceLanded)
     Floor(-1.5f, -4, 4, -4, 4);
     Wall(3.0f, -4, 4);
     LookFrom({0, 0, 0}, {0, 0, 1});
-    auto& state = Start(/*beaconCallback=*/false);
+    auto& state = Settle(/*beaconCallback=*/false);
     state.OnConfirmButtonPressed();
     EXPECT_EQ(LinesContaining("has no BeaconCallback"), 1);
 
