@@ -41,8 +41,9 @@ float Axis(const Vector3& v, int axis)
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 
-// The distance at which a ray enters a box (0 when it starts inside), or infinity when it misses it within limit.
-float EnterBox(const Vector3& low, const Vector3& high, const Vector3& origin, const Vector3& inverse, float limit)
+// Whether a ray meets a box within limit, and at what distance it enters it (0 when it starts inside).
+bool EnterBox(const Vector3& low, const Vector3& high, const Vector3& origin, const Vector3& inverse, float limit,
+              float& entered)
 {
     float enter = 0.0f;
     float leave = limit;
@@ -56,7 +57,7 @@ float EnterBox(const Vector3& low, const Vector3& high, const Vector3& origin, c
         if (std::isnan(nearHit) || std::isnan(farHit))
         {
             if (o < Axis(low, axis) || o > Axis(high, axis))
-                return std::numeric_limits<float>::infinity();
+                return false;
             continue;
         }
         if (nearHit > farHit)
@@ -64,9 +65,10 @@ float EnterBox(const Vector3& low, const Vector3& high, const Vector3& origin, c
         enter = std::max(enter, nearHit);
         leave = std::min(leave, farHit);
         if (enter > leave)
-            return std::numeric_limits<float>::infinity();
+            return false;
     }
-    return enter;
+    entered = enter;
+    return true;
 }
 
 // Whether a hit at (distance, triangle) comes before the best so far: nearer, or as near and earlier in the list.
@@ -228,7 +230,8 @@ std::optional<TriangleTree::Hit> TriangleTree::Raycast(const Vector3& origin, co
     {
         const Node& node = m_nodes[stack[--depth]];
         const float limit = best ? best->Distance : maxDistance;
-        if (EnterBox(node.Low, node.High, origin, inverse, limit) > limit)
+        float entered = 0.0f;
+        if (!EnterBox(node.Low, node.High, origin, inverse, limit, entered))
             continue;
         if (node.Count > 0)
         {
@@ -238,18 +241,25 @@ std::optional<TriangleTree::Hit> TriangleTree::Raycast(const Vector3& origin, co
         }
         const Node& a = m_nodes[node.First];
         const Node& b = m_nodes[node.First + 1];
-        const float enterA = EnterBox(a.Low, a.High, origin, inverse, limit);
-        const float enterB = EnterBox(b.Low, b.High, origin, inverse, limit);
-        // The nearer is pushed last so it is taken first; the stack cannot overflow: a median split halves the
-        // triangles at every level, so 64 levels would need 2^64 of them.
-        if (enterA <= enterB)
+        float enterA = 0.0f;
+        float enterB = 0.0f;
+        const bool hitA = EnterBox(a.Low, a.High, origin, inverse, limit, enterA);
+        const bool hitB = EnterBox(b.Low, b.High, origin, inverse, limit, enterB);
+        // Only the children the ray meets, the nearer pushed last so it is taken first (each is tested again when
+        // taken, against the best hit by then). The stack cannot overflow: a median split halves the triangles at
+        // every level, so 64 levels would need 2^64 of them.
+        const bool aFirst = !hitB || (hitA && enterA <= enterB);
+        if (aFirst)
         {
-            stack[depth++] = node.First + 1;
-            stack[depth++] = node.First;
+            if (hitB)
+                stack[depth++] = node.First + 1;
+            if (hitA)
+                stack[depth++] = node.First;
         }
         else
         {
-            stack[depth++] = node.First;
+            if (hitA)
+                stack[depth++] = node.First;
             stack[depth++] = node.First + 1;
         }
     }

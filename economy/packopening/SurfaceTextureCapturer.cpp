@@ -193,21 +193,28 @@ void SurfaceTextureCapturer::UpdateUVs()
     const Engine::Matrix4x4 toWorld = CaptureTransform()->LocalToWorldMatrix();
     const float width = CaptureDimensions.x;
     const float depth = CaptureDimensions.y;
-    bool allInFrame = true;
-    bool anyInFrame = false;
+    m_points.resize(side * side);
+    m_viewport.resize(side * side);
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j)
         {
             const Vector3 local{width / static_cast<float>(n) * static_cast<float>(j) - width / 2.0f, 0.0f,
                                 depth / static_cast<float>(n) * static_cast<float>(i) - depth / 2.0f};
-            const Vector3 viewport = camera->WorldToViewportPoint(toWorld.MultiplyPoint(local));
-            m_uvs[static_cast<std::size_t>(j) + static_cast<std::size_t>(i) * side] = Vector2{viewport.x, viewport.y};
-            // A point behind the camera is not seen, wherever its projection falls; NaN is never in frame.
-            const bool inFrame = viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
-                                 viewport.y <= 1.0f;
-            allInFrame = allInFrame && inFrame;
-            anyInFrame = anyInFrame || inFrame;
+            m_points[static_cast<std::size_t>(j) + static_cast<std::size_t>(i) * side] = toWorld.MultiplyPoint(local);
         }
+    camera->WorldToViewportPoints(m_points, m_viewport);
+    bool allInFrame = true;
+    bool anyInFrame = false;
+    for (std::size_t k = 0; k < m_viewport.size(); ++k)
+    {
+        const Vector3& viewport = m_viewport[k];
+        m_uvs[k] = Vector2{viewport.x, viewport.y};
+        // A point behind the camera is not seen, wherever its projection falls; NaN is never in frame.
+        const bool inFrame =
+            viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+        allInFrame = allInFrame && inFrame;
+        anyInFrame = anyInFrame || inFrame;
+    }
     m_renderMesh->SetUVs(m_uvs);
     const bool run = !OnlyUpdateTextureWhenInFrame || allInFrame || (anyInFrame && !m_textureCaptured);
     if (run == m_commandBufferActive)

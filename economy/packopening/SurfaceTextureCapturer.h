@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "engine/WeakRef.h"
 
 #include <cstddef>
@@ -115,6 +116,9 @@ private:
     Engine::WeakRef<Engine::Camera> m_bufferCamera;
     std::shared_ptr<Engine::Mesh> m_renderMesh;
     std::vector<Engine::Vector2> m_uvs;
+    // The rectangle's grid points in world space and their viewport positions: kept between frames.
+    std::vector<Engine::Vector3> m_points;
+    std::vector<Engine::Vector3> m_viewport;
     std::shared_ptr<Engine::RenderTexture> m_outputTexture;
     std::shared_ptr<Engine::Material> m_copyMaterialLocal;
     std::shared_ptr<Engine::CommandBuffer> m_commandBuffer;
