@@ -45,6 +45,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "map/api/IARManager.h"
 #include "map/ar/MeshManager.h"
 #include "map/ar/Meshing.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -57,6 +58,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -124,6 +126,34 @@ Engine::GameObject& Shape(Engine::Runtime& runtime, Engine::Scene& scene, std::s
     renderer.SetSharedMaterials({Colour(std::move(name), colour)});
     return object;
 }
+
+// The mode's AR manager: it says AR may be used (what the stage asks before it carves) and has no session of its
+// own, the scene's session manager running the one the sequence uses. The game's AR manager keeps answering no.
+class DeveloperARManager final : public Map::IARManager
+{
+public:
+    void SetUserARMode(bool) override {}
+    [[nodiscard]] bool GetUserARMode() const override { return true; }
+    [[nodiscard]] bool GetIsARPossible() const override { return true; }
+    [[nodiscard]] bool IsArSessionInitialized() const override { return false; }
+    void InitializeSession() override {}
+    void RunSession() override {}
+    void InitAndRunSession() override {}
+    void StopSession() override {}
+    [[nodiscard]] std::shared_ptr<Spatik::IARSession> GetARSession() const override { return nullptr; }
+    Map::AR::ARCameraActor& CreateARCamera(bool) override { throw std::logic_error("the AR reveal has no AR camera"); }
+    [[nodiscard]] Map::AR::ARCameraActor* GetARCamera() const override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<Spatik::ARCameraFeed> GetCameraFeed() const override { return nullptr; }
+    void SetARCameraPosition(Vector3) override {}
+    void SetARCameraRotation(Engine::Quaternion) override {}
+    [[nodiscard]] Vector3 GetARCameraPosition() const override { return {}; }
+    [[nodiscard]] Engine::Quaternion GetARCameraRotation() const override { return Engine::Quaternion::Identity(); }
+    void AwaitSession(SessionCallback callback) override
+    {
+        if (callback)
+            callback(nullptr);
+    }
+};
 
 // The beacon model's content: the animator's "Land" trigger plays "Land", then "Open"; once "Open" has played the
 // model raises its BeaconCallback, once. The model steps its own animator.
@@ -348,12 +378,13 @@ void RegisterModels(Engine::Runtime& runtime)
         model("ARRevealStage", Engine::Primitive::CubeMesh(), {1.2f, 0.05f, 1.2f}, {0.25f, 0.2f, 0.35f, 1}, true));
 }
 
+// The rooms, wound to face the camera's side (U x V is a face's normal): the floor up, the wall towards -z.
 Spatik::ScriptedRoom Room(std::string_view name)
 {
     Spatik::ScriptedRoom room;
-    room.AddRectangle("Floor", {0.0f, kFloorY, 0.5f}, {6.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 7.0f}, 24);
+    room.AddRectangle("Floor", {0.0f, kFloorY, 0.5f}, {0.0f, 0.0f, 7.0f}, {6.0f, 0.0f, 0.0f}, 24);
     if (name == "wall")
-        room.AddRectangle("Wall", {0.0f, 0.0f, kWallZ}, {6.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, 24);
+        room.AddRectangle("Wall", {0.0f, 0.0f, kWallZ}, {0.0f, 3.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, 24);
     return room;
 }
 
@@ -379,6 +410,7 @@ int ARRevealSample::Run(const AppOptions& given)
     const auto manager = std::make_shared<PO::PackOpeningManager>();
     const auto managerSwap = Core::Singleton<PO::IPackOpeningManager>::Temp(manager);
     const auto meshesSwap = Core::Singleton<Map::IMeshManager>::Temp(std::make_shared<Map::AR::MeshManager>());
+    const auto arSwap = Core::Singleton<Map::IARManager>::Temp(std::make_shared<DeveloperARManager>());
     const auto playbackSwap =
         Core::Singleton<Cinematics::ICutscenePlayback>::Temp(std::make_shared<Cinematics::CutscenePlayback>());
     const auto kindsSwap =
