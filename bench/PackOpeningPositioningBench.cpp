@@ -3,9 +3,7 @@
 // runs it. The goal is one evaluation under 5 ms.
 
 #include "bench/PackOpeningRoom.h"
-#include "core/Singleton.h"
 #include "economy/packopening/AutoPositioningState.h"
-#include "economy/packopening/PackOpeningManager.h"
 #include "economy/packopening/SequenceRunner.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -26,7 +24,6 @@ void PositioningEvaluation(benchmark::State& state)
     Bench::PackOpeningRoom room;
     room.Search(state.range(0) != 0 ? Engine::TriangleTree::Search::Tree : Engine::TriangleTree::Search::EveryTriangle);
     auto& runtime = room.World;
-    const auto manager = Core::Singleton<IPackOpeningManager>::Temp(std::make_shared<PackOpeningManager>());
     runtime.CreateObject(Engine::Camera::kMainCameraName).AddComponent<Engine::Camera>();
     auto& stateObject = runtime.CreateObject("AutoPositioning");
     stateObject.SetActive(false);
@@ -49,3 +46,4 @@ BENCHMARK(PositioningEvaluation)->Arg(0)->Arg(1)->ArgName("tree")->Unit(benchmar
 
 } // namespace
 } // namespace Ruvadi::Economy::PackOpening
+BENCHMARK_MAIN();
