@@ -351,6 +351,19 @@ TEST_F(AutoPositioningTest, ABeaconWithoutACallbackIsReportedAndOpensOnceLanded)
     EXPECT_EQ(Runner->State(), SequenceState::PlaySequence);
 }
 
+TEST_F(AutoPositioningTest, ABeaconWithNeitherCallbackNorAnimatorOpensAtTheNextFrame)
+{
+    Floor(-1.5f, -4, 4, -4, 4);
+    Wall(3.0f, -4, 4);
+    LookFrom({0, 0, 0}, {0, 0, 1});
+    auto& state = Settle(/*beaconCallback=*/false, /*beaconAnimator=*/false);
+    state.OnConfirmButtonPressed();
+    EXPECT_EQ(Runner->State(), SequenceState::AutoPositioning) << "not within the press";
+
+    Frame();
+    EXPECT_EQ(Runner->State(), SequenceState::PlaySequence);
+}
+
 TEST_F(AutoPositioningTest, APressWithoutAPlacementPlacesNothing)
 {
     LookFrom({0, 0, 0}, {0, 0, 1});
