@@ -107,7 +107,7 @@ TriangleTree::TriangleTree(const std::vector<Vector3>& vertices, const std::vect
     for (const Triangle& t : m_triangles)
         centres.push_back(t.A + (t.Edge1 + t.Edge2) * (1.0f / 3.0f));
     m_nodes.reserve(2 * (m_triangles.size() / kLeafTriangles + 1));
-    m_nodes.push_back(Node{.First = 0, .Count = static_cast<std::uint32_t>(m_triangles.size())});
+    m_nodes.push_back(Node{.Low = {}, .High = {}, .First = 0, .Count = static_cast<std::uint32_t>(m_triangles.size())});
     Build(0, centres);
 }
 
@@ -161,8 +161,8 @@ void TriangleTree::Build(std::uint32_t node, std::vector<Vector3>& centres)
         std::copy(triangles.begin(), triangles.end(), m_triangles.begin() + first);
         std::copy(sortedCentres.begin(), sortedCentres.end(), centres.begin() + first);
         const auto children = static_cast<std::uint32_t>(m_nodes.size());
-        m_nodes.push_back(Node{.First = first, .Count = half});
-        m_nodes.push_back(Node{.First = first + half, .Count = count - half});
+        m_nodes.push_back(Node{.Low = {}, .High = {}, .First = first, .Count = half});
+        m_nodes.push_back(Node{.Low = {}, .High = {}, .First = first + half, .Count = count - half});
         m_nodes[current].First = children;
         m_nodes[current].Count = 0;
         pending.push_back(children);

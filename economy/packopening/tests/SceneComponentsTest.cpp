@@ -27,6 +27,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,9 @@ protected:
 
 TEST_F(ARPlaneVisualisationTest, APlaneWithoutAnOutlineIsTracedByItsExtentsCorners)
 {
-    View->SetAnchor(Anchor({.Alignment = Spatik::PlaneAlignment::Horizontal}));
+    View->SetAnchor(Anchor({.Alignment = Spatik::PlaneAlignment::Horizontal,
+                            .Classification = Spatik::PlaneClassification::None,
+                            .Geometry = std::nullopt}));
     EXPECT_NEAR(View->Owner().GetTransform().Position().x, 1.0f, 1e-5f);
     EXPECT_EQ(View->Plane->GetTransform().LocalScale, (Vector3{2, 4, 1}));
     EXPECT_EQ(View->BoundsLine->Positions(), (std::vector<Vector3>{{-1, 0, -2}, {-1, 0, 2}, {1, 0, 2}, {1, 0, -2}}));
@@ -158,7 +161,9 @@ TEST_F(ARPlaneVisualisationTest, ATracedOutlineIsDrawnAsTheDeviceGaveIt)
 
 TEST_F(ARPlaneVisualisationTest, AnEmptyOutlineFallsBackToTheCornersAndALostPoseMovesNothing)
 {
-    View->SetAnchor(Anchor({.Geometry = Spatik::ARPlaneGeometry{}}));
+    View->SetAnchor(Anchor({.Alignment = Spatik::PlaneAlignment::Unknown,
+                            .Classification = Spatik::PlaneClassification::None,
+                            .Geometry = Spatik::ARPlaneGeometry{}}));
     EXPECT_EQ(View->BoundsLine->Positions().size(), 4u);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     View->SetAnchor(Anchor({}, {nan, 0, 0}));

@@ -94,6 +94,23 @@ TEST_F(SurfaceCaptureTest, TheDefaultGridHasThirtySixVerticesAndOneHundredFiftyI
     EXPECT_FALSE(capturer.TextureCaptured());
 }
 
+TEST_F(SurfaceCaptureTest, ACaptureWithoutDivisionsTakesOneCellAndADegenerateRectangleNothingWorse)
+{
+    auto& object = Runtime->CreateObject("Flat");
+    object.SetActive(false);
+    auto& capturer = object.AddComponent<SurfaceTextureCapturer>();
+    capturer.CaptureQuadDivisions = 0;
+    capturer.CaptureDimensions = {0.0f, 0.0f};
+    capturer.SetCaptureTransform(&Patch->GetTransform());
+    object.SetActive(true);
+    EXPECT_EQ(capturer.RenderMesh()->DeviceVertices().size(), 4u);
+    EXPECT_EQ(capturer.RenderMesh()->DeviceIndices().size(), 6u);
+    Frame();
+    EXPECT_TRUE(capturer.TextureCaptured()) << "a point in the middle of the view is in frame";
+    for (const auto& uv : capturer.RenderMesh()->DeviceUVs())
+        EXPECT_TRUE(std::isfinite(uv.x) && std::isfinite(uv.y));
+}
+
 struct FlipCase
 {
     int Row;
