@@ -1394,6 +1394,27 @@ const AppOptions::Option kOptions[] = {
          o.DumpPostFx = std::make_pair(*width, *height);
          return Result<void>::Ok();
      }},
+    {"--ar-reveal", "", 1, "HERO", "",
+     "play the AR hero reveal of HERO headless in a scripted room: the sequence, the\n"
+     "positioning, the carving and the capture, printing each step (no login needed;\n"
+     "docs/Economy.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.ARReveal, v[0], "--ar-reveal", "a hero id");
+     }},
+    {"--ar-room", "", 1, "ROOM", "", "the AR reveal's scripted room: wall (a floor and a wall ahead) or open (a floor)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.ARRoom, v[0], AppOptions::kARRooms, "--ar-room", "wall or open");
+     }},
+    {"--ar-capable", "", 1, "BOOL", "", "whether the AR reveal's device can run an AR session: true (default) or false",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0] != "true" && v[0] != "false")
+             return Bad(Core::Format("--ar-capable is true or false, not '{0}'", Echo(v[0])));
+         o.ARCapable = v[0] == "true";
+         return Result<void>::Ok();
+     }},
     {"--test-scene", "", 1, "NAME", "",
      "build a developer test scene (viewer, navigation, cloth or blendshapes), play its\n"
      "script and print what its scripts change (no login needed; docs/DevScenes.md)",

@@ -186,6 +186,13 @@ struct AppOptions
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
+    // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.
+    std::string ARReveal;
+    // --ar-room: the scripted room of the AR reveal, one of kARRooms.
+    std::string ARRoom = "wall";
+    static constexpr std::array<std::string_view, 2> kARRooms = {"wall", "open"};
+    // --ar-capable: whether the AR kit's stand-in answers that the device can run an AR session.
+    bool ARCapable = true;
     // --test-scene: empty, or one of kTestScenes (a developer test scene built and played on the road)
     std::string TestScene;
     static constexpr std::array<std::string_view, 4> kTestScenes = {"viewer", "navigation", "cloth", "blendshapes"};

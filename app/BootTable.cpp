@@ -62,6 +62,7 @@
 #include "device/api/IStrideLinkManager.h"
 #include "device/api/PlexoWrapper.h"
 #include "economy/packopening/PackOpeningCutscenes.h"
+#include "economy/packopening/PackOpeningManager.h"
 #include "economy/rewards/AllowanceManager.h"
 #include "economy/rewards/BriefcaseManager.h"
 #include "economy/rewards/RewardHelper.h"
@@ -393,6 +394,9 @@ std::vector<Core::BootMethod> BootTable()
         // The hero reveal that a beacon opening plays.
         BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningCutscenes::Create},
+        // The AR hero reveal's entry point ("packopening_manager"): the AR scene's sequence runner registers here.
+        BootMethod{"Ruvadi.PackOpening.PackOpeningManager", "Create", ExecOnBoot::Default,
+                   &Economy::PackOpening::PackOpeningManager::Create},
         // The news service's stand-in, which records the articles marked read, until its client exists.
         BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", ExecOnBoot::First,
                    &Device::RecordingPlexoWrapper::Create},

@@ -1,5 +1,6 @@
 // The headless client: parses the command line and runs the client on the engine stand-in.
 
+#include "app/ARRevealSample.h"
 #include "app/AnimDemo.h"
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
@@ -67,5 +68,7 @@ int main(int argc, char** argv)
         return Ruvadi::App::AvatarSample::Run(*options);
     if (options->TileSample)
         return Ruvadi::App::TileSample::Run(*options);
+    if (!options->ARReveal.empty())
+        return Ruvadi::App::ARRevealSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();
 }

@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,11 +58,21 @@ public:
     [[nodiscard]] virtual Ruvadi::Engine::Matrix4x4 Transform() const = 0;
 };
 
+// A plane's outline as the device traced it: points in the plane's own space (y 0), in order around it.
+struct ARPlaneGeometry
+{
+    std::vector<Ruvadi::Engine::Vector3> BoundaryVertices;
+};
+
 class IARPlaneAnchor : public IARAnchor
 {
 public:
     // The plane's size along its own axes; a flat plane has y 1, so that scaling an object by it keeps its height.
     [[nodiscard]] virtual Ruvadi::Engine::Vector3 Extent() const = 0;
+    // The traced outline, or null when the device has none for this plane (its boundary may also be empty).
+    [[nodiscard]] virtual const ARPlaneGeometry* Geometry() const = 0;
+    [[nodiscard]] virtual PlaneAlignment Alignment() const = 0;
+    [[nodiscard]] virtual PlaneClassification Classification() const = 0;
 };
 
 // The stand-in's anchors: plain values.
@@ -82,22 +93,39 @@ private:
     Ruvadi::Engine::Matrix4x4 m_transform;
 };
 
+// What a device tells of a plane beyond its pose and size; a plane of unknown alignment and kind without an outline
+// unless set.
+struct ARPlaneDescription
+{
+    PlaneAlignment Alignment = PlaneAlignment::Unknown;
+    PlaneClassification Classification = PlaneClassification::None;
+    std::optional<ARPlaneGeometry> Geometry;
+};
+
 class ARPlaneAnchor final : public IARPlaneAnchor
 {
 public:
-    ARPlaneAnchor(Guid identifier, Ruvadi::Engine::Matrix4x4 transform, Ruvadi::Engine::Vector3 extent)
-        : m_identifier(identifier), m_transform(transform), m_extent(extent)
+    ARPlaneAnchor(Guid identifier, Ruvadi::Engine::Matrix4x4 transform, Ruvadi::Engine::Vector3 extent,
+                  ARPlaneDescription description = {})
+        : m_identifier(identifier), m_transform(transform), m_extent(extent), m_description(std::move(description))
     {
     }
     [[nodiscard]] Spatik::AnchorType AnchorType() const override { return AnchorType::Plane; }
     [[nodiscard]] Guid Identifier() const override { return m_identifier; }
     [[nodiscard]] Ruvadi::Engine::Matrix4x4 Transform() const override { return m_transform; }
     [[nodiscard]] Ruvadi::Engine::Vector3 Extent() const override { return m_extent; }
+    [[nodiscard]] const ARPlaneGeometry* Geometry() const override
+    {
+        return m_description.Geometry ? &*m_description.Geometry : nullptr;
+    }
+    [[nodiscard]] PlaneAlignment Alignment() const override { return m_description.Alignment; }
+    [[nodiscard]] PlaneClassification Classification() const override { return m_description.Classification; }
 
 private:
     Guid m_identifier;
     Ruvadi::Engine::Matrix4x4 m_transform;
     Ruvadi::Engine::Vector3 m_extent;
+    ARPlaneDescription m_description;
 };
 
 using ARAnchorBatch = std::vector<std::shared_ptr<const IARAnchor>>;

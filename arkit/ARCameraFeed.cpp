@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/CommandBuffer.h"
 #include "engine/Runtime.h"
+#include "engine/Texture2D.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,7 +32,12 @@ std::shared_ptr<ARCameraFeed> ARSessionCameraFeedExtension::GetCameraFeed(const 
         height = session.GetRuntime().Screen().Height;
     }
     return std::make_shared<ARCameraFeed>(std::max(width, 1), std::max(height, 1), textureType, kit.FeedFrameRate,
-                                          kit.FeedFieldOfView);
+                                          kit.FeedFieldOfView, &kit);
+}
+
+std::shared_ptr<Ruvadi::Engine::Texture2D> ARCameraFeed::VideoFull() const
+{
+    return m_kit != nullptr ? m_kit->CameraImage : nullptr;
 }
 
 std::shared_ptr<Ruvadi::Engine::CommandBuffer>

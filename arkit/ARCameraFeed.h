@@ -17,19 +17,23 @@ namespace Ruvadi::Engine
 {
 class Camera;
 class CommandBuffer;
+class Texture2D;
 } // namespace Ruvadi::Engine
 
 namespace Corvane::Platform::Spatik
 {
 
 class IARSession;
+class SpatikRuntime;
 
 class ARCameraFeed
 {
 public:
-    ARCameraFeed(int width, int height, CameraFeedTextureType textureType, float frameRate, float fieldOfView)
+    // `kit`: where the device's latest camera image is kept (VideoFull); none for a feed that never has one.
+    ARCameraFeed(int width, int height, CameraFeedTextureType textureType, float frameRate, float fieldOfView,
+                 const SpatikRuntime* kit = nullptr)
         : m_width(width), m_height(height), m_textureType(textureType), m_frameRate(frameRate),
-          m_fieldOfView(fieldOfView)
+          m_fieldOfView(fieldOfView), m_kit(kit)
     {
     }
 
@@ -45,12 +49,17 @@ public:
     // perspective field of view (the image is cropped to the camera's own aspect).
     void SetupCameraProjectionMatrixUpdates(Ruvadi::Engine::Camera& camera) const;
 
+    // The device camera's current full image, at the size the device takes it (which need not be the feed's); null
+    // before the first image.
+    [[nodiscard]] std::shared_ptr<Ruvadi::Engine::Texture2D> VideoFull() const;
+
 private:
     int m_width;
     int m_height;
     CameraFeedTextureType m_textureType;
     float m_frameRate;
     float m_fieldOfView;
+    const SpatikRuntime* m_kit;
 };
 
 class ARSessionCameraFeedExtension

@@ -36,6 +36,26 @@ enum class AnchorType
     Plane = 1,
 };
 
+// How a detected plane lies, and what the device takes it for.
+enum class PlaneAlignment
+{
+    Unknown = 0,
+    Horizontal = 1,
+    Vertical = 2,
+};
+
+enum class PlaneClassification
+{
+    None = 0,
+    Wall = 1,
+    Floor = 2,
+    Ceiling = 3,
+    Table = 4,
+    Seat = 5,
+    Door = 6,
+    Window = 7,
+};
+
 enum class WorldAlignment
 {
     Gravity = 0,

@@ -5,6 +5,8 @@
 #include "arkit/SpatikRuntime.h"
 #include "engine/Runtime.h"
 
+#include <utility>
+
 namespace Corvane::Platform::Spatik
 {
 
@@ -14,6 +16,31 @@ void SpatikControl::SetDeviceAnswer(ARHardwareCapability capability, ARSoftwareS
 {
     m_kit.Capability = capability;
     m_kit.Support = support;
+}
+
+void SpatikControl::SetCapable(bool capable)
+{
+    if (capable)
+        SetDeviceAnswer(ARHardwareCapability::Capable, ARSoftwareSupport::Supported);
+    else
+        SetDeviceAnswer(ARHardwareCapability::NotCapable, ARSoftwareSupport::NotSupported);
+}
+
+void SpatikControl::SetCameraImage(std::shared_ptr<Ruvadi::Engine::Texture2D> image)
+{
+    m_kit.CameraImage = std::move(image);
+}
+
+bool SpatikControl::RaiseFrame(IARSession& session, Ruvadi::Engine::Vector3 cameraPosition,
+                               Ruvadi::Engine::Quaternion cameraRotation)
+{
+    return RaiseFrame(session,
+                      Ruvadi::Engine::Matrix4x4::TRS(cameraPosition, cameraRotation, {1.0f, 1.0f, 1.0f}).Inverse());
+}
+
+bool SpatikControl::ScanRoom(ARMeshManager& meshing, const ScriptedRoom& room)
+{
+    return meshing.ApplyScan(room.Blocks());
 }
 
 void SpatikControl::SetCameraFeed(float frameRate, float fieldOfViewDegrees)

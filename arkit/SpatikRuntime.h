@@ -11,7 +11,8 @@
 namespace Ruvadi::Engine
 {
 class Runtime;
-}
+class Texture2D;
+} // namespace Ruvadi::Engine
 
 namespace Corvane::Platform::Spatik
 {
@@ -33,6 +34,8 @@ public:
     float FeedFieldOfView = 63.0f;
     // How many capability checks have been answered.
     int CapabilityChecksAnswered = 0;
+    // The device camera's latest image (ARCameraFeed::VideoFull), or none.
+    std::shared_ptr<Ruvadi::Engine::Texture2D> CameraImage;
 
     // The newest session that is not disposed, or none.
     [[nodiscard]] std::shared_ptr<IARSession> CurrentSession() const;

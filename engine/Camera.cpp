@@ -204,26 +204,50 @@ void Camera::ResetProjectionMatrix()
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
 {
+    Vector3 viewport;
+    WorldToViewportPoints(std::span<const Vector3>(&world, 1), std::span<Vector3>(&viewport, 1));
+    return viewport;
+}
+
+void Camera::WorldToViewportPoints(std::span<const Vector3> world, std::span<Vector3> viewport) const
+{
+    const std::size_t count = std::min(world.size(), viewport.size());
     const Transform& pose = Owner().GetTransform();
-    const Vector3 local = pose.Rotation().Inverse() * (world - pose.Position());
+    const Quaternion inverse = pose.Rotation().Inverse();
+    const Vector3 eye = pose.Position();
     if (m_customProjection)
     {
         // The camera's space looks down -z; clip coordinates over w are -1 to 1 across the viewport.
         const Matrix4x4& p = m_projection;
-        const float view[4] = {local.x, local.y, -local.z, 1.0f};
-        float clip[4] = {};
-        for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 4; ++column)
-                clip[row] += p.At(row, column) * view[column];
-        if (clip[3] == 0.0f || !std::isfinite(clip[3]))
-            return {0.5f, 0.5f, local.z};
-        return {0.5f + 0.5f * clip[0] / clip[3], 0.5f + 0.5f * clip[1] / clip[3], local.z};
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const Vector3 local = inverse * (world[i] - eye);
+            const float view[4] = {local.x, local.y, -local.z, 1.0f};
+            float clip[4] = {};
+            for (int row = 0; row < 4; ++row)
+                for (int column = 0; column < 4; ++column)
+                    clip[row] += p.At(row, column) * view[column];
+            if (clip[3] == 0.0f || !std::isfinite(clip[3]))
+                viewport[i] = {0.5f, 0.5f, local.z};
+            else
+                viewport[i] = {0.5f + 0.5f * clip[0] / clip[3], 0.5f + 0.5f * clip[1] / clip[3], local.z};
+        }
+        return;
     }
-    const float halfHeight = HalfHeightAt(local.z);
-    const float halfWidth = halfHeight * Aspect();
-    if (halfHeight == 0.0f || halfWidth == 0.0f)
-        return {0.5f, 0.5f, local.z};
-    return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
+    const float aspect = Aspect();
+    // HalfHeightAt's terms, taken once.
+    constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+    const float slope = Orthographic ? 0.0f : std::tan(FieldOfView * 0.5f * kDegreesToRadians);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const Vector3 local = inverse * (world[i] - eye);
+        const float halfHeight = Orthographic ? OrthographicSize : local.z * slope;
+        const float halfWidth = halfHeight * aspect;
+        if (halfHeight == 0.0f || halfWidth == 0.0f)
+            viewport[i] = {0.5f, 0.5f, local.z};
+        else
+            viewport[i] = {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
+    }
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const

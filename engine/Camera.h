@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,9 @@ public:
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // Viewport points: (0, 0) at the bottom left of the camera's area, (1, 1) at the top right.
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
+    // The same for many points at once (the camera's pose and projection read once): viewport[i] is
+    // WorldToViewportPoint(world[i]), to the bit. Writes min(world.size(), viewport.size()) points.
+    void WorldToViewportPoints(std::span<const Vector3> world, std::span<Vector3> viewport) const;
     // The ray from the near plane through a screen point.
     [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
     // The six planes of what the camera sees, normals pointing inward, in the order left, right, bottom, top, near,

@@ -287,6 +287,88 @@ std::optional<float> PlaneCollider::RaycastDistance(const Ray& ray) const
     return t;
 }
 
+std::optional<Collider::RayContact> Collider::RaycastContact(const Ray& ray) const
+{
+    const auto distance = RaycastDistance(ray);
+    if (!distance)
+        return std::nullopt;
+    return RayContact{.Distance = *distance, .Normal = SurfaceNormal(ray, ray.GetPoint(*distance))};
+}
+
+Vector3 Collider::SurfaceNormal(const Ray& ray, Vector3 /*point*/) const
+{
+    return -ray.Direction;
+}
+
+namespace
+{
+
+// A unit normal that faces the ray's origin; the reversed direction when the normal has no length.
+Vector3 FacingRay(Vector3 normal, const Ray& ray)
+{
+    const float length = normal.Magnitude();
+    if (!(length > 1e-12f) || !std::isfinite(length))
+        return -ray.Direction;
+    normal = normal / length;
+    return Vector3::Dot(normal, ray.Direction) > 0.0f ? -normal : normal;
+}
+
+} // namespace
+
+Vector3 SphereCollider::SurfaceNormal(const Ray& ray, Vector3 point) const
+{
+    return FacingRay(point - Owner().GetTransform().LocalToWorldMatrix().MultiplyPoint(Center), ray);
+}
+
+Vector3 CapsuleCollider::SurfaceNormal(const Ray& ray, Vector3 point) const
+{
+    const Transform& transform = Owner().GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const int axis = Direction < 0 || Direction > 2 ? 1 : Direction;
+    const float radius = std::fabs(Radius) * std::max(ScaleOf(scale, (axis + 1) % 3), ScaleOf(scale, (axis + 2) % 3));
+    const float halfSegment = std::max(0.0f, std::fabs(Height) * ScaleOf(scale, axis) * 0.5f - radius);
+    Vector3 localAxis;
+    (axis == 0 ? localAxis.x : axis == 1 ? localAxis.y : localAxis.z) = 1.0f;
+    const Vector3 centre = transform.LocalToWorldMatrix().MultiplyPoint(Center);
+    const Vector3 along = (transform.Rotation() * localAxis).Normalized();
+    // From the nearest point of the axis segment to the surface point.
+    const float onSegment = std::clamp(Vector3::Dot(point - centre, along), -halfSegment, halfSegment);
+    return FacingRay(point - (centre + along * onSegment), ray);
+}
+
+Vector3 BoxCollider::SurfaceNormal(const Ray& ray, Vector3 point) const
+{
+    const Transform& transform = Owner().GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    if (HasZeroAxis(scale))
+        return -ray.Direction;
+    // The face the point lies on: the axis on which it is nearest its half size, relative to that size.
+    const Vector3 local = DivideBy(transform.Rotation().Inverse() * (point - transform.Position()), scale) - Center;
+    const float offsets[3] = {local.x, local.y, local.z};
+    const float half[3] = {std::fabs(Size.x) * 0.5f, std::fabs(Size.y) * 0.5f, std::fabs(Size.z) * 0.5f};
+    int face = 0;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const float gap = std::fabs(std::fabs(offsets[axis]) - half[axis]);
+        if (gap < nearest)
+        {
+            nearest = gap;
+            face = axis;
+        }
+    }
+    Vector3 normal;
+    (face == 0 ? normal.x : face == 1 ? normal.y : normal.z) = offsets[face] < 0.0f ? -1.0f : 1.0f;
+    // A normal goes to world space by the inverse transpose: divide by the scale, then turn.
+    return FacingRay(transform.Rotation() * DivideBy(normal, scale), ray);
+}
+
+Vector3 PlaneCollider::SurfaceNormal(const Ray& ray, Vector3 /*point*/) const
+{
+    const Transform& transform = Owner().GetTransform();
+    return FacingRay(transform.Rotation() * DivideBy(Vector3{0.0f, 1.0f, 0.0f}, transform.LossyScale()), ray);
+}
+
 } // namespace Ruvadi::Engine
 
 namespace Ruvadi::Engine

@@ -1,9 +1,9 @@
 #pragma once
-// The simple shapes that physics raycasts hit: a sphere, a box, a capsule and a flat plane, each placed by its object's
-// transform (centre and size in the object's space). A collider is hit while it is enabled and its object is active;
-// a ray that starts inside a sphere or a box does not hit it, as a device's physics reports no hit from inside a
-// shape. Sphere sweeps (Physics::SphereCastNonAlloc) meet spheres and boxes only; a box's rotation is its object's
-// and its size is scaled axis by axis. Main thread only.
+// The shapes that physics raycasts hit: a sphere, a box, a capsule and a flat plane, each placed by its object's
+// transform (centre and size in the object's space), and triangle meshes (engine/MeshCollider.h). A collider is hit
+// while it is enabled and its object is active; a ray that starts inside a sphere or a box does not hit it, as a
+// device's physics reports no hit from inside a shape. Sphere sweeps (Physics::SphereCastNonAlloc) meet spheres and
+// boxes only; a box's rotation is its object's and its size is scaled axis by axis. Main thread only.
 //
 //     auto& ground = runtime.CreateObject("Ground").AddComponent<PlaneCollider>();
 //     auto hit = Physics::Raycast(runtime, camera.ScreenPointToRay(pointer));
@@ -25,6 +25,15 @@ class Collider : public Component
 public:
     // The distance along the ray (a unit direction, world space) to the first point of the shape, or none.
     [[nodiscard]] virtual std::optional<float> RaycastDistance(const Ray& ray) const = 0;
+
+    // Where a ray first meets the shape: the distance as RaycastDistance gives it and the shape's unit surface
+    // normal there, turned to face the ray's origin (a shape hit from behind answers the normal of the side hit).
+    struct RayContact
+    {
+        float Distance = 0.0f;
+        Vector3 Normal{0.0f, 1.0f, 0.0f};
+    };
+    [[nodiscard]] virtual std::optional<RayContact> RaycastContact(const Ray& ray) const;
 
     // Where a sphere swept along a ray first touches the shape (the fields as in Physics.h's SweepHit).
     struct SweepContact
@@ -49,6 +58,9 @@ protected:
     // The ray in the object's own space (its scale divided out); the direction keeps the length that makes a local
     // distance t reach the same point as the world distance t.
     [[nodiscard]] Ray ToLocal(const Ray& ray) const;
+    // The unit surface normal at a point of the shape that a ray reached, facing the ray's origin; the base answers
+    // the reverse of the ray's direction. RaycastContact asks it after RaycastDistance.
+    [[nodiscard]] virtual Vector3 SurfaceNormal(const Ray& ray, Vector3 point) const;
 
 private:
     std::uint64_t m_registration = 0;
@@ -65,6 +77,7 @@ public:
                                                           float maxDistance) const override;
 
 protected:
+    [[nodiscard]] Vector3 SurfaceNormal(const Ray& ray, Vector3 point) const override;
     // A copy for a copied object: the same shape.
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
@@ -80,6 +93,7 @@ public:
                                                           float maxDistance) const override;
 
 protected:
+    [[nodiscard]] Vector3 SurfaceNormal(const Ray& ray, Vector3 point) const override;
     // A copy for a copied object: the same shape.
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
@@ -98,6 +112,7 @@ public:
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
 
 protected:
+    [[nodiscard]] Vector3 SurfaceNormal(const Ray& ray, Vector3 point) const override;
     // A copy for a copied object: the same shape.
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };
@@ -112,6 +127,7 @@ public:
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
 
 protected:
+    [[nodiscard]] Vector3 SurfaceNormal(const Ray& ray, Vector3 point) const override;
     // A copy for a copied object: the same shape.
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 };

@@ -45,9 +45,20 @@ public:
         const auto found = m_vectors.find(Shader::PropertyToID(property));
         return found != m_vectors.end() ? std::optional<Vector4>(found->second) : std::nullopt;
     }
-    [[nodiscard]] bool IsEmpty() const { return m_colors.empty() && m_vectors.empty(); }
+    // Numbers (an effect's strength): kept for the materials' programs, read back by whoever animates them.
+    void SetFloat(std::string_view property, float value)
+    {
+        m_floats.insert_or_assign(Shader::PropertyToID(property), value);
+    }
+    [[nodiscard]] std::optional<float> GetFloat(std::string_view property) const
+    {
+        const auto found = m_floats.find(Shader::PropertyToID(property));
+        return found != m_floats.end() ? std::optional<float>(found->second) : std::nullopt;
+    }
+    [[nodiscard]] bool IsEmpty() const { return m_colors.empty() && m_vectors.empty() && m_floats.empty(); }
 
 private:
+    std::map<std::int32_t, float> m_floats;
     std::map<std::int32_t, Color> m_colors;
     std::map<std::int32_t, Vector4> m_vectors;
 };

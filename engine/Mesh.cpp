@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -54,6 +55,7 @@ void Mesh::UploadMeshData(bool markNoLongerReadable)
     }
     m_vertexCount = m_vertices.size();
     m_uploaded = true;
+    TouchDevice();
     if (!markNoLongerReadable)
     {
         m_deviceVertices = m_vertices;
@@ -95,6 +97,7 @@ Mesh::Arrays Mesh::ReleaseDeviceArrays()
     };
     m_vertexCount = 0;
     m_deviceFollows = false;
+    TouchDevice();
     m_deviceSubMeshes.clear();
     m_deviceTangents.clear();
     m_deviceBindPoses.clear();
@@ -332,6 +335,14 @@ void Mesh::FollowIndices()
         return;
     m_deviceIndices = m_indices;
     m_deviceSubMeshes = m_subMeshes;
+    TouchDevice();
+}
+
+void Mesh::TouchDevice()
+{
+    // One counter for every mesh of the process: a number names one state of one mesh's device copy.
+    static std::atomic<std::uint64_t> s_revisions{0};
+    m_deviceRevision = s_revisions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void Mesh::RecalculateBounds()

@@ -175,6 +175,11 @@ public:
     [[nodiscard]] const std::vector<Vector4>& DeviceTangents() const { return m_deviceTangents; }
     [[nodiscard]] const std::vector<Matrix4x4>& DeviceBindPoses() const { return m_deviceBindPoses; }
     [[nodiscard]] const std::vector<BoneWeight>& DeviceBoneWeights() const { return m_deviceBoneWeights; }
+    // Changes each time the device copy's positions or indices may have changed (an upload, an edit that reaches
+    // the device copy, a release). Numbers are never reused by another mesh, so whoever keeps data derived from the
+    // device copy (a collider's triangle tree) can tell by this number alone whether it still holds; a copy of a
+    // mesh carries its source's number, as it carries the same data.
+    [[nodiscard]] std::uint64_t DeviceRevision() const { return m_deviceRevision; }
 
     // Blend shapes: named offsets of every vertex that a skinned mesh renderer mixes in by weight (0 to 100 each).
     // A name already used or a list of offsets of another length than the vertices is refused with an error (-1);
@@ -218,12 +223,15 @@ private:
         if (m_deviceFollows && device != nullptr)
         {
             *device = array;
+            TouchDevice();
             if (device == static_cast<const void*>(&m_deviceVertices))
                 m_vertexCount = m_vertices.size();
         }
     }
     // The same for the index list and the sub-meshes.
     void FollowIndices();
+    // A new device revision (DeviceRevision).
+    void TouchDevice();
     void ReportNotReadable(std::string_view what) const;
     // A sub-mesh over indices [start, start + count) of the CPU list, with the vertex range they reach.
     [[nodiscard]] SubMeshDescriptor DescribeRange(std::size_t start, std::size_t count) const;
@@ -258,6 +266,7 @@ private:
     std::vector<Matrix4x4> m_deviceBindPoses;
     std::vector<BoneWeight> m_deviceBoneWeights;
     std::size_t m_vertexCount = 0;
+    std::uint64_t m_deviceRevision = 0;
     bool m_readable = true;
     bool m_uploaded = false;
     bool m_deviceFollows = false; // uploaded with the arrays kept: edits reach the device copy at once

@@ -87,11 +87,11 @@ int Physics::RaycastNonAlloc(const Runtime& runtime, Ray ray, std::span<RaycastH
             auto* collider = dynamic_cast<Collider*>(component.get());
             if (collider == nullptr || !collider->Enabled())
                 continue;
-            const auto distance = collider->RaycastDistance(*unit);
-            if (!distance || !std::isfinite(*distance) || *distance > maxDistance)
+            const auto contact = collider->RaycastContact(*unit);
+            if (!contact || !std::isfinite(contact->Distance) || contact->Distance > maxDistance)
                 continue;
-            found.push_back(
-                {collider->RegistrationOrder(), RaycastHit{unit->GetPoint(*distance), *distance, collider}});
+            found.push_back({collider->RegistrationOrder(), RaycastHit{unit->GetPoint(contact->Distance),
+                                                                       contact->Distance, collider, contact->Normal}});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.Order < b.Order; });
@@ -116,12 +116,36 @@ std::optional<RaycastHit> Physics::Raycast(const Runtime& runtime, Ray ray, floa
         {
             if (!collider->Enabled())
                 continue;
-            const auto distance = collider->RaycastDistance(ray);
-            if (!distance || !std::isfinite(*distance) || *distance > maxDistance)
+            const auto contact = collider->RaycastContact(ray);
+            if (!contact || !std::isfinite(contact->Distance) || contact->Distance > maxDistance)
                 continue;
-            if (!nearest || *distance < nearest->Distance)
-                nearest = RaycastHit{ray.GetPoint(*distance), *distance, collider};
+            if (!nearest || contact->Distance < nearest->Distance)
+                nearest = RaycastHit{ray.GetPoint(contact->Distance), contact->Distance, collider, contact->Normal};
         }
+    }
+    return nearest;
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Runtime& runtime, Ray ray, float maxDistance, std::int32_t layerMask)
+{
+    const auto* world = runtime.FindExtension<PhysicsWorld>();
+    const auto unit = Normalised(ray, maxDistance);
+    if (world == nullptr || !unit)
+        return std::nullopt;
+    // The registry lists colliders in registration order, so keeping the first of equal distances breaks ties by it.
+    std::optional<RaycastHit> nearest;
+    for (Collider* collider : world->Colliders())
+    {
+        if (!collider->Enabled() || collider->IsDestroyed())
+            continue;
+        const GameObject& object = collider->Owner();
+        if (!object.ActiveInHierarchy() || object.IsDestroyed() || !OnMask(object.Layer(), layerMask))
+            continue;
+        const auto contact = collider->RaycastContact(*unit);
+        if (!contact || !std::isfinite(contact->Distance) || contact->Distance > maxDistance)
+            continue;
+        if (!nearest || contact->Distance < nearest->Distance)
+            nearest = RaycastHit{unit->GetPoint(contact->Distance), contact->Distance, collider, contact->Normal};
     }
     return nearest;
 }

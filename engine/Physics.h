@@ -33,6 +33,8 @@ struct RaycastHit
     Vector3 Point;
     float Distance = 0.0f;
     Collider* Hit = nullptr; // borrowed: valid while its object lives
+    // The unit surface normal at Point, facing the ray's origin (Collider::RaycastContact).
+    Vector3 Normal{0.0f, 1.0f, 0.0f};
 };
 
 // One touch of a sphere sweep. A sweep that starts in overlap with a collider reports it with Distance 0, Point the
@@ -63,6 +65,12 @@ public:
     // meets nothing. The direction need not be a unit vector.
     [[nodiscard]] static std::optional<RaycastHit> Raycast(const Runtime& runtime, Ray ray,
                                                            float maxDistance = std::numeric_limits<float>::infinity());
+    // The same among the colliders whose objects lie on a layer of the mask (kDefaultRaycastLayers: what a device's
+    // query without a mask meets), in a stated order: the nearest hit; among hits at the same distance, the collider
+    // that registered first (and within a mesh collider the first triangle of its list). The same rays, the same
+    // colliders: the same answer.
+    [[nodiscard]] static std::optional<RaycastHit> Raycast(const Runtime& runtime, Ray ray, float maxDistance,
+                                                           std::int32_t layerMask);
 
     // Fills `results` with the colliders the ray meets within maxDistance whose objects lie on a layer of the mask,
     // in the order the colliders registered (Collider::RegistrationOrder), NOT sorted by distance, as a device's

@@ -15,6 +15,15 @@ namespace Ruvadi::Engine
 class AndroidBridge;
 class Runtime;
 
+// The graphics back end frames are drawn with. Render targets of every back end but OpenGL ES 3 are stored upside
+// down (row 0 at the top), which whoever draws into them by hand must allow for.
+enum class GraphicsDeviceType
+{
+    Headless = 0, // this machine's renderer: flipped like the device back ends other than OpenGL ES 3
+    OpenGLES3 = 11,
+    Vulkan = 21,
+};
+
 class PlatformFacts
 {
 public:
@@ -30,9 +39,12 @@ public:
     void SetBridge(AndroidBridge* bridge) { m_bridge = bridge; }
     [[nodiscard]] AndroidBridge* Bridge() const { return m_bridge; }
     [[nodiscard]] std::int32_t AndroidApiLevel() const;
+    [[nodiscard]] GraphicsDeviceType GraphicsDevice() const { return m_graphics; }
+    void SetGraphicsDevice(GraphicsDeviceType device) { m_graphics = device; }
 
 private:
     bool m_mobile = false;
+    GraphicsDeviceType m_graphics = GraphicsDeviceType::Headless;
     AndroidBridge* m_bridge = nullptr;
 };
 

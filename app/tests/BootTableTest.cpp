@@ -115,6 +115,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.SpeedManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.PackOpening.PackOpeningCutscenes:Create",
+                         "Ruvadi.PackOpening.PackOpeningManager:Create",
                          "Ruvadi.Progression.Campaign.CampaignManager:Create",
                          "Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager:Create",
                          "Ruvadi.Progression.Training.TrainingManager:Create",

@@ -31,7 +31,8 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
             .Containing(
                 "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
                 "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
-                "mesh_manager, camera_manager, qr_code_manager, runtimetag_manager, helpshift_manager, "
+                "mesh_manager, camera_manager, packopening_manager, qr_code_manager, runtimetag_manager, "
+                "helpshift_manager, "
                 "eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, character_params_loader, "
                 "asset_loader, text_manager, scene_manager, font_manager, mirrin_manager, ccs_manager, "
                 "environment_manager, location_manager, account_deletion_manager, boot_sequence_manager, "

@@ -46,6 +46,12 @@ def up(system):
     return app(rf"frame \d+: system {re.escape(system)} Up")
 
 
+def ar_reveal(pattern):
+    """A line of the AR reveal's developer mode; pattern is a regular expression after "ar reveal: "."""
+    return r"I \[app\.ar_reveal\] ar reveal:? " + pattern
+
+
+AR_STATES = ["Init", "CapabilityCheck", "WaitingForMesh", "AutoPositioning", "PlaySequence", "SequenceComplete"]
 MAP_READY = app(r"map ready at frame \d+ \(\d+\.\d s\)")
 LANDING = exact("FindAndRunFirstExperience: no queue, map opened")
 # The systems that wait for the session come up once it is signed in, the templates and the inventory after them.
@@ -765,7 +771,9 @@ TABLE = [
                               exact("pack opening Mirel: cine_PO_Test in empty"),
                               exact("cutscene cine_PO_Test: segment 0 after 0 frames"),
                               exact("pack opening Mirel done, pushed vault"), MAP_READY],
-                       absent=[app(r"step vault failed.*")], last=MAP_READY),
+                       # AR stays off in the game: the beacon's reveal is the plain one.
+                       absent=[app(r"step vault failed.*"), app(r"pack opening .*cine_PO_Test2.*"),
+                               app(r"ar reveal.*")], last=MAP_READY),
                    # The map's prompts and the landing's popups are closed before the bag and each step, so the
                    # picture shows the vault's discard panel over the vault.
                    Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
@@ -1567,6 +1575,28 @@ TABLE = [
             "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand"]]
         + [r"anim-events: chose (A then B|B then A)"],
         counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1)])]),
+    # The AR hero reveal headless in a scripted room (no login): the states in order, the floor, the placement
+    # against the wall or in the air, the stage's carving, the floor patch's capture and the completion action once;
+    # a device that cannot run AR ends the sequence without the cutscene and still calls back once.
+    Case("ar-reveal-wall", [Run(["--ar-reveal", "Mirel", "--ar-room", "wall", "--screenshot", "{case}/ar.png"],
+        lines=[*[ar_reveal(f"state {state}") for state in AR_STATES], ar_reveal("done: Mirel")],
+        present=[ar_reveal(re.escape("floor at y -1.50")),
+                 ar_reveal(r"portal \(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\) on wall, beacon "
+                           r"\(-?\d+\.\d\d, -1\.50, -?\d+\.\d\d\)"),
+                 ar_reveal(r"carved [1-9]\d* of \d+ triangles, \d+ meshes"),
+                 ar_reveal(r"capture 1024x1024, 36 vertices, 150 indices")],
+        counts=[(ar_reveal(r"done: .*"), 1)], pictures=[("ar.png", 1080, 2340)])]),
+    Case("ar-reveal-open", [Run(["--ar-reveal", "Mirel", "--ar-room", "open"],
+        lines=[*[ar_reveal(f"state {state}") for state in AR_STATES], ar_reveal("done: Mirel")],
+        present=[ar_reveal(r"portal \(.*\) in air, beacon \(.*\)")], absent=[ar_reveal(r"portal .* on wall.*")],
+        counts=[(ar_reveal(r"done: .*"), 1)])]),
+    Case("ar-reveal-not-capable", [Run(["--ar-reveal", "Mirel", "--ar-capable", "false"],
+        lines=[ar_reveal("state Init"), ar_reveal("state CapabilityCheck"), ar_reveal("state SequenceComplete"),
+               ar_reveal("done: Mirel")],
+        absent=[ar_reveal("state PlaySequence"), ar_reveal("state WaitingForMesh")],
+        counts=[(ar_reveal(r"done: .*"), 1)],
+        errors=[r"E \[packopening\.sequencerunner\] The device cannot run an AR session: the sequence ends "
+                r"without the cutscene"])]),
     # One basic animated actor without a login, on a fixed seed: it starts in idle and fidgets within its 10 s.
     Case("actor-demo", [Run(["--login", "none", "--actor-demo"], lines=[
         r"actor-demo: Hero1 Idle Idle[12]", r"actor-demo: Hero1 Fidget Fidget1"])]),

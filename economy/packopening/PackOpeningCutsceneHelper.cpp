@@ -9,13 +9,18 @@
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/ICinematicPlayer.h"
 #include "core/Singleton.h"
+#include "economy/packopening/IPackOpeningManager.h"
 #include "economy/packopening/PackOpeningCutsceneInstanceContext.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Runtime.h"
+#include "map/api/IARManager.h"
+#include "protocol/world/Ui.msg.h"
 #include "state/api/FeatureState.h"
+#include "state/api/IGmtManager.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/UIScreenData.h"
 
 #include <deque>
 #include <memory>
@@ -29,22 +34,36 @@ namespace
 
 using Protos::Inventory::RuvadiInventoryItemProto;
 
+// One playback of a cutscene: the player, the instance context and the model instances it made, all disposed when
+// it ends.
+struct Playback
+{
+    std::function<void()> OnFinished;
+    bool Finished = false;
+    Engine::ObjectRef CutsceneObject;
+    std::shared_ptr<Avatar::IMeshInstance> Hero;
+    std::shared_ptr<Avatar::IMeshInstance> Stage;
+    std::shared_ptr<PackOpeningCutsceneInstanceContext> Context;
+    std::shared_ptr<Cinematics::ICinematicPlayer> Player;
+};
+
 // One reveal: what it loaded and made, released by Finish on every path.
 struct Reveal
 {
     std::string HeroId;
     std::string Environment;
     std::function<void()> OnFinished;
+    bool AR = false;
     bool Started = false;
     bool Finished = false;
-    bool FeatureSet = false;
     std::optional<Engine::AsyncOperationHandle<Engine::Object>> CutsceneHandle;
     std::optional<Engine::AsyncOperationHandle<std::vector<Engine::KeyLocation>>> HeroLocations;
     std::optional<Engine::AsyncOperationHandle<Engine::GameObject>> HeroHandle;
+    std::optional<Engine::AsyncOperationHandle<std::vector<Engine::KeyLocation>>> StageLocations;
+    std::optional<Engine::AsyncOperationHandle<Engine::GameObject>> StageHandle;
     Engine::ObjectRef CutsceneObject; // the loaded template object holding the Cutscene component
-    std::shared_ptr<Avatar::IMeshInstance> Hero;
-    std::shared_ptr<PackOpeningCutsceneInstanceContext> Context;
-    std::shared_ptr<Cinematics::ICinematicPlayer> Player;
+    std::shared_ptr<Playback> Playing;
+    std::optional<IPackOpeningManager::HandlerId> SequenceHandler; // the AR sequence's StateChanged
 };
 
 struct HelperState
@@ -80,34 +99,110 @@ Cinematics::Cutscene* CutsceneOf(const Reveal& reveal)
 
 void StartNext();
 
+void DisposeInstance(std::shared_ptr<Avatar::IMeshInstance>& instance)
+{
+    if (instance == nullptr)
+        return;
+    if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(instance.get()))
+        disposable->Dispose();
+    else if (Engine::GameObject* model = instance->Mesh())
+        model->GetRuntime().Destroy(*model);
+    instance.reset();
+}
+
+// Ends a playback (once): the player, the context and the instances go, the feature returns to None, then its
+// callback runs.
+void EndPlayback(const std::shared_ptr<Playback>& playback)
+{
+    if (playback->Finished)
+        return;
+    playback->Finished = true;
+    if (playback->Player != nullptr)
+        playback->Player->Dispose();
+    playback->Player.reset();
+    Engine::GameObject* object = playback->CutsceneObject.Get();
+    if (auto* cutscene = object != nullptr ? object->GetComponent<Cinematics::Cutscene>() : nullptr;
+        cutscene != nullptr && cutscene->InstanceContext == playback->Context)
+        cutscene->InstanceContext.reset();
+    if (playback->Context != nullptr)
+        playback->Context->Dispose();
+    playback->Context.reset();
+    DisposeInstance(playback->Hero);
+    DisposeInstance(playback->Stage);
+    SetFeature(Ruvadi::State::FeatureState::None);
+    if (auto callback = std::move(playback->OnFinished))
+        callback();
+}
+
+std::shared_ptr<Avatar::IMeshInstance> CreateInstance(Avatar::AbstractMeshAssembler* assembler,
+                                                      Cinematics::Cutscene& cutscene)
+{
+    if (assembler == nullptr)
+        return nullptr;
+    const Avatar::AbstractMeshData placement(Engine::Vector3(), Engine::Quaternion::Identity(),
+                                             &cutscene.Owner().GetTransform());
+    return assembler->CreateInstanceLocalSpace(placement);
+}
+
+std::shared_ptr<Playback> StartPlayback(Avatar::AbstractMeshAssembler* heroAssembler,
+                                        Avatar::AbstractMeshAssembler* stageAssembler, Cinematics::Cutscene& cutscene,
+                                        const Core::Geometry::Xform& root, std::function<void()> onFinished)
+{
+    auto playback = std::make_shared<Playback>();
+    playback->OnFinished = std::move(onFinished);
+    playback->CutsceneObject = Engine::ObjectRef(&cutscene.Owner());
+    playback->Context = std::make_shared<PackOpeningCutsceneInstanceContext>();
+    playback->Hero = CreateInstance(heroAssembler, cutscene);
+    if (playback->Hero != nullptr)
+    {
+        // Hidden until the hero actor's instance shows it.
+        if (Engine::GameObject* model = playback->Hero->Mesh())
+            model->SetActive(false);
+        playback->Context->AddReplacement(ActorRole::HeroActor, playback->Hero);
+    }
+    playback->Stage = CreateInstance(stageAssembler, cutscene);
+    if (playback->Stage != nullptr)
+        playback->Context->AddReplacement(ActorRole::Stage, playback->Stage);
+    cutscene.InstanceContext = playback->Context;
+    SetFeature(Ruvadi::State::FeatureState::Cinematic);
+    playback->Player = cutscene.Play(root, {});
+    if (playback->Player == nullptr)
+    {
+        PackOpeningCutsceneHelper::Log().Error("No cutscene player: the reveal ends");
+        EndPlayback(playback);
+        return playback;
+    }
+    const std::weak_ptr<Playback> weak = playback;
+    playback->Player->AddOnPlayComplete(
+        [weak](Cinematics::ICinematicPlayer&)
+        {
+            if (const auto live = weak.lock())
+                EndPlayback(live);
+        });
+    return playback;
+}
+
 // Releases everything the reveal holds, then runs its callback once and starts the next reveal.
 void Finish(const std::shared_ptr<Reveal>& reveal)
 {
     if (reveal->Finished)
         return;
     reveal->Finished = true;
-    if (reveal->Player != nullptr)
-        reveal->Player->Dispose();
-    reveal->Player.reset();
-    if (auto* cutscene = CutsceneOf(*reveal); cutscene != nullptr && cutscene->InstanceContext == reveal->Context)
-        cutscene->InstanceContext.reset();
-    if (reveal->Context != nullptr)
-        reveal->Context->Dispose();
-    reveal->Context.reset();
-    if (reveal->Hero != nullptr)
+    if (reveal->SequenceHandler)
+        if (auto* manager = Core::Singleton<IPackOpeningManager>::Get()) // Get: it was there when subscribed
+            manager->RemoveStateChanged(*reveal->SequenceHandler);
+    reveal->SequenceHandler.reset();
+    if (const auto playback = std::move(reveal->Playing))
     {
-        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(reveal->Hero.get()))
-            disposable->Dispose();
-        else if (Engine::GameObject* model = reveal->Hero->Mesh())
-            model->GetRuntime().Destroy(*model);
-        reveal->Hero.reset();
+        playback->OnFinished = nullptr; // this reveal is finishing already
+        EndPlayback(playback);
     }
     reveal->CutsceneObject = {};
     ReleaseHandle(reveal->CutsceneHandle);
     ReleaseHandle(reveal->HeroLocations);
     ReleaseHandle(reveal->HeroHandle);
-    if (reveal->FeatureSet)
-        SetFeature(Ruvadi::State::FeatureState::None);
+    ReleaseHandle(reveal->StageLocations);
+    ReleaseHandle(reveal->StageHandle);
     auto& state = State();
     if (!state.Queue.empty() && state.Queue.front() == reveal)
         state.Queue.pop_front();
@@ -127,47 +222,35 @@ void PlayCutscene(const std::shared_ptr<Reveal>& reveal, Avatar::AbstractMeshAss
         Finish(reveal);
         return;
     }
-    reveal->Context = std::make_shared<PackOpeningCutsceneInstanceContext>();
-    const Avatar::AbstractMeshData placement(Engine::Vector3(), Engine::Quaternion::Identity(),
-                                             &cutscene->Owner().GetTransform());
-    reveal->Hero = heroAssembler.CreateInstanceLocalSpace(placement);
-    if (reveal->Hero != nullptr)
-    {
-        // Hidden until the hero actor's instance shows it.
-        if (Engine::GameObject* model = reveal->Hero->Mesh())
-            model->SetActive(false);
-        reveal->Context->AddReplacement(ActorRole::HeroActor, reveal->Hero);
-    }
-    cutscene->InstanceContext = reveal->Context;
-    SetFeature(Ruvadi::State::FeatureState::Cinematic);
-    reveal->FeatureSet = true;
     if (State().Observer.OnPlay)
         State().Observer.OnPlay(reveal->HeroId, PackOpeningCutsceneHelper::kPlainCutscene, reveal->Environment);
-    reveal->Player = cutscene->Play(Core::Geometry::Xform{}, {});
-    if (reveal->Player == nullptr)
-    {
-        PackOpeningCutsceneHelper::Log().Error("No cutscene player: the reveal of {0} ends", reveal->HeroId);
-        Finish(reveal);
-        return;
-    }
     const std::weak_ptr<Reveal> weak = reveal;
-    reveal->Player->AddOnPlayComplete(
-        [weak](Cinematics::ICinematicPlayer&)
-        {
-            if (const auto live = weak.lock())
-                Finish(live);
-        });
+    reveal->Playing = StartPlayback(&heroAssembler, nullptr, *cutscene, Core::Geometry::Xform{},
+                                    [weak]
+                                    {
+                                        if (const auto live = weak.lock())
+                                        {
+                                            live->Playing.reset();
+                                            Finish(live);
+                                        }
+                                    });
+}
+
+Avatar::AbstractMeshAssembler*
+AssemblerOf(const std::optional<Engine::AsyncOperationHandle<Engine::GameObject>>& handle)
+{
+    Engine::GameObject* model = handle && handle->IsValid() ? handle->Result() : nullptr;
+    if (model == nullptr)
+        return nullptr;
+    for (const auto& component : model->Components())
+        if (auto* assembler = dynamic_cast<Avatar::AbstractMeshAssembler*>(component.get()))
+            return assembler;
+    return nullptr;
 }
 
 void OnHeroLoaded(const std::shared_ptr<Reveal>& reveal)
 {
-    Engine::GameObject* model =
-        reveal->HeroHandle && reveal->HeroHandle->IsValid() ? reveal->HeroHandle->Result() : nullptr;
-    Avatar::AbstractMeshAssembler* assembler = nullptr;
-    if (model != nullptr)
-        for (const auto& component : model->Components())
-            if ((assembler = dynamic_cast<Avatar::AbstractMeshAssembler*>(component.get())) != nullptr)
-                break;
+    Avatar::AbstractMeshAssembler* assembler = AssemblerOf(reveal->HeroHandle);
     if (assembler == nullptr)
     {
         PackOpeningCutsceneHelper::Log().Error("Pack opening hero assembler for hero {0} is null. Exiting cutscene.",
@@ -178,30 +261,55 @@ void OnHeroLoaded(const std::shared_ptr<Reveal>& reveal)
     PlayCutscene(reveal, *assembler);
 }
 
-// "ent_" + hero id when the content locates it, else the default hero; then the model itself.
-void LoadHero(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime)
+using LocationsHandle = std::optional<Engine::AsyncOperationHandle<std::vector<Engine::KeyLocation>>>;
+using ModelHandle = std::optional<Engine::AsyncOperationHandle<Engine::GameObject>>;
+
+// The model at `address` when the content locates it, else the one at `fallback`; `done` runs once it has loaded
+// (or failed to), unless the reveal has finished meanwhile.
+void LoadModel(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime, std::string address,
+               std::string_view fallback, LocationsHandle Reveal::*locations, ModelHandle Reveal::*model,
+               std::function<void(const std::shared_ptr<Reveal>&)> done)
 {
-    const std::string address = std::string(PackOpeningCutsceneHelper::kHeroAddressPrefix) + reveal->HeroId;
-    reveal->HeroLocations = runtime.Content().LoadResourceLocationsAsync(address);
+    (*reveal).*locations = runtime.Content().LoadResourceLocationsAsync(address);
     const std::weak_ptr<Reveal> weak = reveal;
-    reveal->HeroLocations->OnCompleted(
-        [weak, address, &runtime](const auto& done)
-        {
-            const auto live = weak.lock();
-            if (live == nullptr || live->Finished)
-                return;
-            const bool found = done.Status() == Engine::AsyncOperationStatus::Succeeded && done.Result() != nullptr &&
-                               !done.Result()->empty();
-            ReleaseHandle(live->HeroLocations);
-            live->HeroHandle = runtime.Content().LoadAsync<Engine::GameObject>(
-                found ? address : std::string(PackOpeningCutsceneHelper::kDefaultHeroAddress));
-            live->HeroHandle->OnCompleted(
-                [weak](const auto&)
-                {
-                    if (const auto again = weak.lock(); again != nullptr && !again->Finished)
-                        OnHeroLoaded(again);
-                });
-        });
+    ((*reveal).*locations)
+        ->OnCompleted(
+            [weak, address, fallback = std::string(fallback), locations, model, done = std::move(done),
+             &runtime](const auto& query)
+            {
+                const auto live = weak.lock();
+                if (live == nullptr || live->Finished)
+                    return;
+                const bool found = query.Status() == Engine::AsyncOperationStatus::Succeeded &&
+                                   query.Result() != nullptr && !query.Result()->empty();
+                ReleaseHandle((*live).*locations);
+                (*live).*model = runtime.Content().LoadAsync<Engine::GameObject>(found ? address : fallback);
+                ((*live).*model)
+                    ->OnCompleted(
+                        [weak, done](const auto&)
+                        {
+                            if (const auto again = weak.lock(); again != nullptr && !again->Finished)
+                                done(again);
+                        });
+            });
+}
+
+// "ent_" + hero id when the content locates it, else the default hero; then the model itself.
+void LoadHero(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime,
+              std::function<void(const std::shared_ptr<Reveal>&)> done)
+{
+    LoadModel(reveal, runtime, std::string(PackOpeningCutsceneHelper::kHeroAddressPrefix) + reveal->HeroId,
+              PackOpeningCutsceneHelper::kDefaultHeroAddress, &Reveal::HeroLocations, &Reveal::HeroHandle,
+              std::move(done));
+}
+
+// "ent_PO_Stage_" + hero id, else the default stage.
+void LoadStage(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime,
+               std::function<void(const std::shared_ptr<Reveal>&)> done)
+{
+    LoadModel(reveal, runtime, std::string(PackOpeningCutsceneHelper::kStageAddressPrefix) + reveal->HeroId,
+              PackOpeningCutsceneHelper::kDefaultStageAddress, &Reveal::StageLocations, &Reveal::StageHandle,
+              std::move(done));
 }
 
 void OpenPackOpeningWithoutAR(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime)
@@ -214,7 +322,7 @@ void OpenPackOpeningWithoutAR(const std::shared_ptr<Reveal>& reveal, Engine::Run
             return;
         if (auto* scenes = Core::Singleton<Boot::ISceneManager>::Get()) // Get: checked when the load was asked
             scenes->HideLoadingScreen();
-        LoadHero(live, runtime);
+        LoadHero(live, runtime, &OnHeroLoaded);
     };
     auto* scenes = Core::Singleton<Boot::ISceneManager>::Get(); // Get: a run without scenes plays where it is
     if (scenes == nullptr)
@@ -225,6 +333,72 @@ void OpenPackOpeningWithoutAR(const std::shared_ptr<Reveal>& reveal, Engine::Run
         return;
     }
     scenes->Load(Boot::SceneLoadData(reveal->Environment, true, std::move(onLoaded)));
+}
+
+// The models are loaded: the AR sequence takes them and calls back through its StateChanged.
+void StartSequence(const std::shared_ptr<Reveal>& reveal)
+{
+    if (auto* scenes = Core::Singleton<Boot::ISceneManager>::Get()) // Get: checked when the screen was pushed
+        scenes->HideLoadingScreen();
+    auto* manager = Core::Singleton<IPackOpeningManager>::Get(); // Get: a run without the AR sequence's system
+    auto* cutscene = CutsceneOf(*reveal);
+    if (manager == nullptr || cutscene == nullptr)
+    {
+        PackOpeningCutsceneHelper::Log().Error(manager == nullptr ? "No pack-opening manager: the AR reveal of {0} ends"
+                                                                  : "The AR cutscene went away: the reveal of {0} ends",
+                                               reveal->HeroId);
+        Finish(reveal);
+        return;
+    }
+    const std::weak_ptr<Reveal> weak = reveal;
+    reveal->SequenceHandler = manager->AddStateChanged(
+        [weak](SequenceState, SequenceState next)
+        {
+            if (next != SequenceState::SequenceComplete)
+                return;
+            if (const auto live = weak.lock())
+                Finish(live); // removes this handler first, then calls back
+        });
+    if (State().Observer.OnPlay)
+        State().Observer.OnPlay(reveal->HeroId, PackOpeningCutsceneHelper::kARCutscene,
+                                std::string(PackOpeningCutsceneHelper::kARScene));
+    if (!manager->LoadSequence(AssemblerOf(reveal->HeroHandle), AssemblerOf(reveal->StageHandle), cutscene))
+        Finish(reveal);
+}
+
+void OpenPackWithAR(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime)
+{
+    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // Get: a run without screens
+    if (ui == nullptr)
+    {
+        PackOpeningCutsceneHelper::Log().Error("No UI manager to push {0}: the AR reveal of {1} ends",
+                                               PackOpeningCutsceneHelper::kARScreen, reveal->HeroId);
+        Finish(reveal);
+        return;
+    }
+    // The UI manager drops a screen it finds no template for, and the scene would never load: the reveal ends.
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: the UI manager reads the same
+    if (templates == nullptr ||
+        templates->TryGet<Protos::Gmt::ScreenInfoProto>(PackOpeningCutsceneHelper::kARScreen) == nullptr)
+    {
+        PackOpeningCutsceneHelper::Log().Error("No screen {0} among the templates: the AR reveal of {1} ends",
+                                               PackOpeningCutsceneHelper::kARScreen, reveal->HeroId);
+        Finish(reveal);
+        return;
+    }
+    const std::weak_ptr<Reveal> weak = reveal;
+    auto onLoaded = [weak, &runtime]
+    {
+        const auto live = weak.lock();
+        if (live == nullptr || live->Finished)
+            return;
+        // An absent hero or stage is no error here: the cutscene plays without that model.
+        LoadHero(live, runtime,
+                 [&runtime](const std::shared_ptr<Reveal>& loaded) { LoadStage(loaded, runtime, &StartSequence); });
+    };
+    ui->Push(std::make_shared<UI::Framework::UIScreenData>(
+        std::string(PackOpeningCutsceneHelper::kARScreen), UI::Framework::UIScreenData::ContextMap{}, true,
+        Boot::SceneLoadData(std::string(PackOpeningCutsceneHelper::kARScene), true, std::move(onLoaded)), false, ""));
 }
 
 void OnCutsceneLoaded(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runtime)
@@ -245,7 +419,10 @@ void OnCutsceneLoaded(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& ru
         return;
     }
     reveal->CutsceneObject = Engine::ObjectRef(object);
-    OpenPackOpeningWithoutAR(reveal, runtime);
+    if (reveal->AR)
+        OpenPackWithAR(reveal, runtime);
+    else
+        OpenPackOpeningWithoutAR(reveal, runtime);
 }
 
 void Start(const std::shared_ptr<Reveal>& reveal)
@@ -258,7 +435,8 @@ void Start(const std::shared_ptr<Reveal>& reveal)
         Finish(reveal);
         return;
     }
-    reveal->CutsceneHandle = runtime->Content().LoadObjectAsync(PackOpeningCutsceneHelper::kPlainCutscene);
+    reveal->CutsceneHandle = runtime->Content().LoadObjectAsync(reveal->AR ? PackOpeningCutsceneHelper::kARCutscene
+                                                                           : PackOpeningCutsceneHelper::kPlainCutscene);
     const std::weak_ptr<Reveal> weak = reveal;
     reveal->CutsceneHandle->OnCompleted(
         [weak, runtime](const auto&)
@@ -304,22 +482,53 @@ PackOpeningCutsceneHelper::ExtractHeroIdFromReward(const std::vector<Protos::Rpc
     return {};
 }
 
-void PackOpeningCutsceneHelper::LoadPackOpeningCutscene(const std::string& heroId, const std::string& environment,
-                                                        std::function<void()> onCutsceneFinished)
+namespace
+{
+
+void Queue(const std::string& heroId, const std::string& environment, bool ar, std::function<void()> onCutsceneFinished)
 {
     if (heroId.empty())
     {
-        Log().Error("{0}", kNoHeroMessage);
+        PackOpeningCutsceneHelper::Log().Error("{0}", PackOpeningCutsceneHelper::kNoHeroMessage);
         if (onCutsceneFinished)
             onCutsceneFinished();
         return;
     }
     auto reveal = std::make_shared<Reveal>();
     reveal->HeroId = heroId;
-    reveal->Environment = environment.empty() ? std::string(kDefaultEnvironment) : environment;
+    reveal->Environment =
+        environment.empty() ? std::string(PackOpeningCutsceneHelper::kDefaultEnvironment) : environment;
+    reveal->AR = ar;
     reveal->OnFinished = std::move(onCutsceneFinished);
     State().Queue.push_back(std::move(reveal));
     StartNext();
+}
+
+} // namespace
+
+void PackOpeningCutsceneHelper::LoadPackOpeningCutscene(const std::string& heroId, const std::string& environment,
+                                                        std::function<void()> onCutsceneFinished)
+{
+    const auto* ar = Core::Singleton<Map::IARManager>::Get(); // Get: a run without the AR manager has no AR
+    Queue(heroId, environment, ar != nullptr && ar->GetIsARPossible(), std::move(onCutsceneFinished));
+}
+
+void PackOpeningCutsceneHelper::LoadARPackOpeningCutscene(const std::string& heroId,
+                                                          std::function<void()> onCutsceneFinished)
+{
+    Queue(heroId, "", true, std::move(onCutsceneFinished));
+}
+
+void PackOpeningCutsceneHelper::PlayCutscene(Avatar::AbstractMeshAssembler* heroAssembler,
+                                             Avatar::AbstractMeshAssembler* stageAssembler,
+                                             Cinematics::Cutscene& cutscene, const Core::Geometry::Xform& root,
+                                             std::function<void()> onCutsceneFinished)
+{
+    auto playback = StartPlayback(heroAssembler, stageAssembler, cutscene, root, std::move(onCutsceneFinished));
+    // The AR reveal playing now owns the playback, so that a reveal ended early takes its models down with it.
+    if (auto& queue = State().Queue; !queue.empty() && queue.front()->AR && !queue.front()->Finished &&
+                                     !playback->Finished && queue.front()->Playing == nullptr)
+        queue.front()->Playing = std::move(playback);
 }
 
 std::size_t PackOpeningCutsceneHelper::PendingReveals()

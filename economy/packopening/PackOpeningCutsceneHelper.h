@@ -6,13 +6,18 @@
 // Each call is one reveal with its own loads, model and playback; reveals play one at a time, in the order of the
 // calls (the beacon opening calls as its replies arrive), the next starting once the one before has called back.
 // Every path out of a reveal (no hero, no cutscene, no Cutscene component, no model, the end of the playback)
-// releases what it loaded and runs onCutsceneFinished exactly once. The AR presentation is not built: the plain
-// one plays whatever IARManager answers. Main thread only.
+// releases what it loaded and runs onCutsceneFinished exactly once. The presentation is the plain one unless
+// IARManager::GetIsARPossible answers yes (never, in this client): the AR one ("cine_PO_Test2") pushes the screen
+// "arheroreveal" with the scene "ARHeroReveal", loads the hero and its stage ("ent_PO_Stage_" + hero id, else
+// "ent_PO_Stage_Default") and hands them to the AR sequence (IPackOpeningManager), whose runner plays the cutscene at
+// the beacon through PlayCutscene; the reveal calls back when the sequence reaches SequenceComplete, with or without
+// the cutscene (a device that cannot run AR ends it at once). Main thread only.
 //
 //     const std::string hero = PackOpeningCutsceneHelper::ExtractHeroIdFromReward(&reply.Rewards);
 //     PackOpeningCutsceneHelper::LoadPackOpeningCutscene(hero, "", [] { PushScreen("vault"); });
 
 #include "core/LogGroup.h"
+#include "core/geometry/Xform.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 
 #include <cstddef>
@@ -20,6 +25,15 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Ruvadi::Avatar
+{
+class AbstractMeshAssembler;
+}
+namespace Ruvadi::Cinematics
+{
+class Cutscene;
+}
 
 namespace Ruvadi::Economy::PackOpening
 {
@@ -32,6 +46,10 @@ public:
     static constexpr std::string_view kHeroAddressPrefix = "ent_";
     static constexpr std::string_view kDefaultHeroAddress = "ent_DefaultMapHero";
     static constexpr std::string_view kDefaultEnvironment = "empty";
+    static constexpr std::string_view kStageAddressPrefix = "ent_PO_Stage_";
+    static constexpr std::string_view kDefaultStageAddress = "ent_PO_Stage_Default";
+    static constexpr std::string_view kARScreen = "arheroreveal";
+    static constexpr std::string_view kARScene = "ARHeroReveal";
     static constexpr std::string_view kShardPrefix = "Shard_";
 
     static constexpr std::string_view kNoHeroMessage = "Error: No hero id provided for pack opening.";
@@ -60,6 +78,18 @@ public:
     // Queues one reveal (see above). An empty hero id logs kNoHeroMessage and calls back at once.
     static void LoadPackOpeningCutscene(const std::string& heroId, const std::string& environment,
                                         std::function<void()> onCutsceneFinished);
+
+    // The same reveal on the AR presentation, whatever IARManager answers: the developer mode's road into the AR
+    // sequence.
+    static void LoadARPackOpeningCutscene(const std::string& heroId, std::function<void()> onCutsceneFinished);
+
+    // Plays `cutscene` with the hero's model (hidden until its actor shows it) and the stage's (each may be null) in
+    // its HeroActor and Stage slots, placed at `root` (all zero: the cutscene's own place). When it ends the player
+    // and both model instances are disposed, the UI's feature goes back to None and onCutsceneFinished runs, once;
+    // a cutscene that cannot play calls back at once.
+    static void PlayCutscene(Avatar::AbstractMeshAssembler* heroAssembler,
+                             Avatar::AbstractMeshAssembler* stageAssembler, Cinematics::Cutscene& cutscene,
+                             const Core::Geometry::Xform& root, std::function<void()> onCutsceneFinished);
 
     // Reveals queued or playing (the first is the one playing).
     [[nodiscard]] static std::size_t PendingReveals();

@@ -1,0 +1,86 @@
+#include "arkit/ScriptedRoom.h"
+
+#include "engine/IndexFormat.h"
+#include "engine/Mesh.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace Corvane::Platform::Spatik
+{
+
+using Ruvadi::Engine::Vector3;
+
+ScriptedRoom& ScriptedRoom::AddRectangle(std::string name, Vector3 centre, Vector3 u, Vector3 v, int divisions)
+{
+    m_rectangles.push_back(
+        Rectangle{.Name = std::move(name), .Centre = centre, .U = u, .V = v, .Divisions = std::max(divisions, 1)});
+    return *this;
+}
+
+std::vector<MeshBlockScan> ScriptedRoom::Blocks() const
+{
+    std::vector<MeshBlockScan> blocks;
+    blocks.reserve(m_rectangles.size());
+    for (const Rectangle& rectangle : m_rectangles)
+    {
+        const int n = rectangle.Divisions;
+        const auto side = static_cast<std::size_t>(n) + 1;
+        // The kit's frame mirrors y: positions and normals flipped, winding reversed.
+        const auto toKit = [](Vector3 p)
+        {
+            return Vector3{p.x, -p.y, p.z};
+        };
+        const Vector3 normal = toKit(Vector3::Cross(rectangle.U, rectangle.V).Normalized());
+        std::vector<Vector3> vertices;
+        std::vector<Vector3> normals;
+        vertices.reserve(side * side);
+        normals.reserve(side * side);
+        const Vector3 corner = rectangle.Centre - rectangle.U * 0.5f - rectangle.V * 0.5f;
+        for (int row = 0; row <= n; ++row)
+            for (int column = 0; column <= n; ++column)
+            {
+                const float s = static_cast<float>(column) / static_cast<float>(n);
+                const float t = static_cast<float>(row) / static_cast<float>(n);
+                vertices.push_back(toKit(corner + rectangle.U * s + rectangle.V * t));
+                normals.push_back(normal);
+            }
+        std::vector<std::uint32_t> indices;
+        indices.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 6);
+        const auto at = [side](int row, int column)
+        {
+            return static_cast<std::uint32_t>(static_cast<std::size_t>(row) * side + static_cast<std::size_t>(column));
+        };
+        for (int row = 0; row < n; ++row)
+            for (int column = 0; column < n; ++column)
+            {
+                // Wound for U x V in the scene's frame, then reversed for the kit's mirrored frame.
+                const std::uint32_t a = at(row, column);
+                const std::uint32_t b = at(row, column + 1);
+                const std::uint32_t c = at(row + 1, column + 1);
+                const std::uint32_t d = at(row + 1, column);
+                indices.insert(indices.end(), {c, b, a, d, c, a});
+            }
+        auto mesh = std::make_shared<Ruvadi::Engine::Mesh>(rectangle.Name);
+        if (vertices.size() > 0xFFFFu)
+            mesh->SetIndexFormat(Ruvadi::Engine::IndexFormat::UInt32);
+        mesh->SetVertices(std::move(vertices));
+        mesh->SetNormals(std::move(normals));
+        mesh->SetTriangles(std::move(indices));
+        mesh->UploadMeshData(false);
+        blocks.push_back(MeshBlockScan{.Name = rectangle.Name, .Mesh = std::move(mesh)});
+    }
+    return blocks;
+}
+
+std::size_t ScriptedRoom::TriangleCount() const
+{
+    std::size_t count = 0;
+    for (const Rectangle& rectangle : m_rectangles)
+        count += 2 * static_cast<std::size_t>(rectangle.Divisions) * static_cast<std::size_t>(rectangle.Divisions);
+    return count;
+}
+
+} // namespace Corvane::Platform::Spatik
