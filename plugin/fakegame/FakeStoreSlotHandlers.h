@@ -6,8 +6,8 @@
 // checked before anything changes: the location and the slot held by the player (ERR_SHOP_INVALID_LOCATION,
 // ERR_SHOP_INVALID_SLOT), a quantity of at least 1 (ERR_INVALID_QUANTITY), the purchase count plus the quantity within
 // the pool entry's limit (ERR_SHOP_PURCHASE_LIMIT_REACHED), the cost times the quantity held
-// (ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX); then the cost is debited from the server's shared vault, the reward box's vault
-// items granted times the quantity and the purchase counted. Every answer prints
+// (ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX); then the cost is debited from the server's shared vault, the reward box's
+// vault items granted times the quantity and the purchase counted. Every answer prints
 //
 //     fake game: {METHOD} {location}/{slot} x{n} -> {status}
 //
@@ -84,11 +84,11 @@ private:
     std::mutex m_lock;
     std::shared_ptr<SharedVault> m_vault;
     NowFn m_now;
-    std::map<std::string, Location> m_locations;                  // location id to its slot ids, in id order
-    std::map<std::string, std::string> m_slotPools;               // slot id to pool id
+    std::map<std::string, Location> m_locations;    // location id to its slot ids, in id order
+    std::map<std::string, std::string> m_slotPools; // slot id to pool id
     std::map<std::string, std::vector<std::pair<std::string, std::uint32_t>>> m_pools; // pool to items and limits
-    std::map<std::string, Offer> m_items;                         // store item id to its cost and reward boxes
-    std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes; // id to items and counts
+    std::map<std::string, Offer> m_items; // store item id to its cost and reward boxes
+    std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes;   // id to items and counts
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_rewardBoxes; // id to vault items
     std::optional<Protos::Inventory::PlayerStoreSlots> m_record;
     StatusScript m_script;

@@ -1,9 +1,8 @@
 // The store screen, its locations, slots, header and popups against the real template, inventory and vault managers
 // holding the records a test gives, a shop manager that records the calls, and the screens' test services.
 
-#include "economy/store/StoreController.h"
-
 #include "core/StaticCh.h"
+#include "economy/store/StoreController.h"
 #include "economy/store/StoreSimpleCostSubController.h"
 #include "economy/store/tests/StoreTestKit.h"
 #include "protocol/gmt/CostBoxGmt.msg.h"
@@ -156,7 +155,8 @@ TEST_P(StoreSlotLabels, TheSlotShowsItsPriceRemainingPurchasesAndButtonState)
     EXPECT_EQ(view.Describe(), row.Label);
     EXPECT_EQ(view.AvailabilityLabel().Visible(), row.AvailabilityShown);
     if (row.AvailabilityShown)
-        EXPECT_EQ(Tokens(view.AvailabilityLabel()), (std::vector<std::string>{"n:" + std::to_string(row.Limit - row.Bought)}));
+        EXPECT_EQ(Tokens(view.AvailabilityLabel()),
+                  (std::vector<std::string>{"n:" + std::to_string(row.Limit - row.Bought)}));
     EXPECT_EQ(view.PurchaseButton().Data()._isInteractable, row.Buyable);
     EXPECT_EQ(view.UnavailableFilter().Visible(), std::string(row.Override) == StoreSlotSubController::kSoldOutKey);
     EXPECT_EQ(view.OverrideText().Visible(), std::string(row.Override).size() > 0);
@@ -169,21 +169,64 @@ INSTANTIATE_TEST_SUITE_P(
     Slots, StoreSlotLabels,
     testing::Values(
         SlotCase{"NoLimitIsNeverSoldOut", 0, 7, {{"Credits", 50}}, true, "S Thing 50 Credits -", false, true, ""},
-        SlotCase{"ThreeWithOneBoughtShowsTwoLeft", 3, 1, {{"Credits", 50}}, true, "S Thing 50 Credits 2", true, true,
+        SlotCase{
+            "ThreeWithOneBoughtShowsTwoLeft", 3, 1, {{"Credits", 50}}, true, "S Thing 50 Credits 2", true, true, ""},
+        SlotCase{"ThreeWithTwoBoughtHidesTheLastOne",
+                 3,
+                 2,
+                 {{"Credits", 50}},
+                 true,
+                 "S Thing 50 Credits 1",
+                 false,
+                 true,
                  ""},
-        SlotCase{"ThreeWithTwoBoughtHidesTheLastOne", 3, 2, {{"Credits", 50}}, true, "S Thing 50 Credits 1", false,
-                 true, ""},
-        SlotCase{"ThreeWithThreeBoughtIsSoldOut", 3, 3, {{"Credits", 50}}, true, "S Thing SOLD_OUT 0", false, false,
+        SlotCase{"ThreeWithThreeBoughtIsSoldOut",
+                 3,
+                 3,
+                 {{"Credits", 50}},
+                 true,
+                 "S Thing SOLD_OUT 0",
+                 false,
+                 false,
                  StoreSlotSubController::kSoldOutKey},
-        SlotCase{"MoreBoughtThanTheLimitIsSoldOut", 3, 9, {{"Credits", 50}}, true, "S Thing SOLD_OUT 0", false, false,
+        SlotCase{"MoreBoughtThanTheLimitIsSoldOut",
+                 3,
+                 9,
+                 {{"Credits", 50}},
+                 true,
+                 "S Thing SOLD_OUT 0",
+                 false,
+                 false,
                  StoreSlotSubController::kSoldOutKey},
-        SlotCase{"AnEmptyCostBoxIsFree", 1, 0, {}, true, "S Thing FREE 1", false, true, StoreSlotSubController::kFreeKey},
-        SlotCase{"AMissingCostBoxIsOutAndNotBuyable", 0, 0, {}, false, "S Thing OUT -", false, false,
+        SlotCase{
+            "AnEmptyCostBoxIsFree", 1, 0, {}, true, "S Thing FREE 1", false, true, StoreSlotSubController::kFreeKey},
+        SlotCase{"AMissingCostBoxIsOutAndNotBuyable",
+                 0,
+                 0,
+                 {},
+                 false,
+                 "S Thing OUT -",
+                 false,
+                 false,
                  StoreSlotSubController::kOutText},
-        SlotCase{"ACostNotHeldIsShownAndNotBuyable", 3, 0, {{"Credits", 500}}, true, "S Thing 500 Credits 3", true,
-                 false, ""},
-        SlotCase{"TwoCurrenciesAreJoined", 0, 0, {{"Credits", 5}, {"Gems", 2}}, true, "S Thing 5 Credits+2 Gems -",
-                 false, false, "")),
+        SlotCase{"ACostNotHeldIsShownAndNotBuyable",
+                 3,
+                 0,
+                 {{"Credits", 500}},
+                 true,
+                 "S Thing 500 Credits 3",
+                 true,
+                 false,
+                 ""},
+        SlotCase{"TwoCurrenciesAreJoined",
+                 0,
+                 0,
+                 {{"Credits", 5}, {"Gems", 2}},
+                 true,
+                 "S Thing 5 Credits+2 Gems -",
+                 false,
+                 false,
+                 ""}),
     [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(StoreScreenTest, ADebugSkuShowsThePictureOfItsOwnSkuIdInPlaceOfTheReward)
@@ -246,9 +289,9 @@ TEST_P(StoreTabs, TheStoreTabEntryChoosesTheTabAndAnythingElseIsTheCoreTab)
     EXPECT_EQ(Controller->CoreTab().Content().Visible(), GetParam().Shown == StoreContext::CoreShop);
     EXPECT_EQ(Controller->OldTab().Content().Visible(), GetParam().Shown == StoreContext::OldShop);
     EXPECT_TRUE(Controller->OldTab().Locations().empty());
-    EXPECT_EQ(Controller->CoreTab().TabImage().Data()._color,
-              GetParam().Shown == StoreContext::CoreShop ? Screens.Ui.Colors.StoreColorTabSelected
-                                                         : Screens.Ui.Colors.StoreColorTabUnselected);
+    EXPECT_EQ(Controller->CoreTab().TabImage().Data()._color, GetParam().Shown == StoreContext::CoreShop
+                                                                  ? Screens.Ui.Colors.StoreColorTabSelected
+                                                                  : Screens.Ui.Colors.StoreColorTabUnselected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, StoreTabs,
@@ -311,8 +354,9 @@ TEST_F(StoreScreenTest, ARepopulationReusesTheViewsByPositionAndDropsTheSurplusF
 {
     UseStandardStore();
     Use({MainLocation("Second")});
-    Hold({Held("Credits", 120), SlotsRecord({Location("Main", {Slot("Beacon", "Beacon_Pack"), Slot("Free", "Free_Tonic")}),
-                                             Location("Second", {Slot("Free", "Free_Tonic")})})});
+    Hold({Held("Credits", 120),
+          SlotsRecord({Location("Main", {Slot("Beacon", "Beacon_Pack"), Slot("Free", "Free_Tonic")}),
+                       Location("Second", {Slot("Free", "Free_Tonic")})})});
     Make();
     Open(MainFeature());
     const auto locations = Controller->CoreTab().Locations();
@@ -335,7 +379,7 @@ TEST_F(StoreScreenTest, ARepopulationReusesTheViewsByPositionAndDropsTheSurplusF
     ASSERT_EQ(Controller->CoreTab().Locations().size(), 1U);
     EXPECT_EQ(Controller->CoreTab().Locations()[0], locations[0]);
     EXPECT_EQ(locations[0]->Slots().size(), 1U);
-    EXPECT_EQ(Controller->CoreTab().LocationList().Data()._count, 1);
+    EXPECT_EQ(Controller->CoreTab().LocationList().GetData()._count, 1);
 }
 
 TEST_F(StoreScreenTest, ALocationWhoseResetHasPassedAsksForOneRefreshPerGuardPeriod)
@@ -368,7 +412,7 @@ TEST_F(StoreScreenTest, ALocationWithAFutureResetShowsItsCountdownAndItsEndAsksF
     Open(MainFeature());
     auto& location = *Controller->CoreTab().Locations().at(0);
     EXPECT_TRUE(location.Countdown().Visible());
-    EXPECT_EQ(location.Countdown().Data()._endTime, resetMs);
+    EXPECT_EQ(location.Countdown().GetData()._endTime, resetMs);
     EXPECT_EQ(location.Header().Data()._text, "Store.LOCS_ID_STORE_LOCATION_HEADER_Main");
     ASSERT_EQ(Shop->Refreshes.size(), 1U);
     location.Countdown().OnEndTimeReached();
@@ -380,8 +424,9 @@ TEST_F(StoreScreenTest, TheHeaderListsEachCostCurrencyOnceInOrderOfFirstUseWithT
     UseStandardStore();
     Use(SlotChain("Mixed", "Mixed_Pack", 0, {{"Gems", 1}, {"Credits", 1}}, true, "Tonic"));
     Use({MainLocation("Second")});
-    Hold({Held("Credits", 120), SlotsRecord({Location("Main", {Slot("Free", "Free_Tonic"), Slot("Beacon", "Beacon_Pack")}),
-                                             Location("Second", {Slot("Mixed", "Mixed_Pack")})})});
+    Hold({Held("Credits", 120),
+          SlotsRecord({Location("Main", {Slot("Free", "Free_Tonic"), Slot("Beacon", "Beacon_Pack")}),
+                       Location("Second", {Slot("Mixed", "Mixed_Pack")})})});
     Make();
     Open(MainFeature());
     const auto& header = Controller->HeaderCurrencies();
@@ -400,7 +445,8 @@ TEST_F(StoreScreenTest, TheHeaderListsEachCostCurrencyOnceInOrderOfFirstUseWithT
 TEST_F(StoreScreenTest, ABeaconSlotsConfirmationOffersTheStepperAndBuysTheChosenQuantity)
 {
     UseStandardStore();
-    Hold({Held("Credits", 120), SlotsRecord({Location("Main", {Slot("Beacon", "Beacon_Pack"), Slot("Free", "Free_Tonic")})})});
+    Hold({Held("Credits", 120),
+          SlotsRecord({Location("Main", {Slot("Beacon", "Beacon_Pack"), Slot("Free", "Free_Tonic")})})});
     Make();
     Open(MainFeature());
     Click(SlotView(0, 0).PurchaseButton());

@@ -38,12 +38,16 @@ public:
         Purchases.emplace_back(locationId, slotId, quantity);
     }
     [[nodiscard]] bool IAPSystemHasInitialized() const override { return true; }
-    int AddStoreInfoRefreshedListener(StoreInfoListener) override { return 0; }
-    void RemoveStoreInfoRefreshedListener(int) override {}
+    [[nodiscard]] RefreshedEvent::Subscription
+    SubscribeStoreInfoRefreshed(Corvane::Platform::InAppPurchases::StoreInfoListener listener) override
+    {
+        return m_refreshed.Subscribe(std::move(listener));
+    }
 
 private:
     ItemMap m_items;
     BalanceMap m_balances;
+    RefreshedEvent m_refreshed;
 };
 
 using Protos::Gmt::RuvadiGMTProto;
@@ -65,14 +69,12 @@ inline RuvadiGMTProto MainLocation(const std::string& id, bool resets = true)
 
 inline RuvadiGMTProto FactionLocation(const std::string& id, const std::string& faction)
 {
-    return State::Testing::Envelope("PSLP_" + id,
-                                    [&](RuvadiGMTProto& e)
-                                    {
-                                        e.MutableStoreLocation()
-                                            .LocationFeatureFilter.Mutable()
-                                            .MutableFactionBaseStore()
-                                            .RefFacFactionId = faction;
-                                    });
+    return State::Testing::Envelope(
+        "PSLP_" + id,
+        [&](RuvadiGMTProto& e) {
+            e.MutableStoreLocation().LocationFeatureFilter.Mutable().MutableFactionBaseStore().RefFacFactionId =
+                faction;
+        });
 }
 
 // A slot template, its pool holding item with limit, the store item with its cost box (none: no template) and a
