@@ -200,16 +200,18 @@ void StoreController::OnScreenOpened()
 void StoreController::InitialPopulation(StoreContext context)
 {
     HidePopups();
-    PopulateTabs();
+    PopulateTabs(false);
     DisplayContext(context);
     _storeLoadingParent->SetActive(false);
     PopulateHeaderCurrencies();
     _initializing = false;
+    if (m_populationObserver)
+        m_populationObserver();
     if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: a run without popups
         popups->StartPopupSequence();
 }
 
-void StoreController::PopulateTabs()
+void StoreController::PopulateTabs(bool notify)
 {
     const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // Get: none before the first login
     const auto* record =
@@ -268,7 +270,7 @@ void StoreController::PopulateTabs()
                                                 onExpansion, onTimer);
     _oldTabSubController->GenerateTabLocations({}, StoreContext::OldShop, false, onTab, onSlot, onInfo, onExpansion,
                                                onTimer);
-    if (m_populationObserver)
+    if (notify && m_populationObserver)
         m_populationObserver();
 }
 

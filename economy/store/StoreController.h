@@ -63,7 +63,7 @@ public:
     void SetPurchaseConfirmationPopUpData(const std::string& locationId,
                                           const Protos::Inventory::PlayerStoreSlot& slot);
     void SetInfoPopUpData(const std::string& locationId);
-    // Runs after each population of the tabs (the road prints the screen from it).
+    // Runs after each population of the tabs, the opening's once its tab is shown (the road prints from it).
     void SetPopulationObserver(std::function<void()> observer) { m_populationObserver = std::move(observer); }
     void SetRefreshGuardMs(std::int64_t guardMs) { m_refreshGuardMs = guardMs; }
 
@@ -96,7 +96,8 @@ public:
 
 private:
     void InitialPopulation(StoreContext context);
-    void PopulateTabs();
+    // notify: the population observer hears of it (the initial population tells it once the tab is chosen).
+    void PopulateTabs(bool notify = true);
     void PopulateHeaderCurrencies();
     void HidePopups();
     void OnSlotPurchased(const State::EvtSlotPurchased& event);
