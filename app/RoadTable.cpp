@@ -63,6 +63,7 @@
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
+#include "app/StoreRoad.h"
 #include "app/VaultRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -285,6 +286,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              StoreLibraryRoad::Attach(runtime, options);
+         }},
+        {"StoreRoad", "--store", StoreRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             StoreRoad::Attach(runtime, options);
          }},
         // Its lines print on every run; the toast scenario gives it its pacing step.
         {"ToastRoad", "--scenario", ToastRoad::kStep,

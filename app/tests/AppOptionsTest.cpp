@@ -716,6 +716,31 @@ TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
     }
 }
 
+TEST(ParseOptions, TheStorePurchasesAreReadInOrderWithTheirQuantities)
+{
+    const std::vector<std::string_view> args = {"--store", "buy:Main:Beacon:2,buy:Main:Free,buy:Base_2:Supply:1"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreRequested);
+    const std::vector<AppOptions::StoreStep> expected = {
+        {"Main", "Beacon", 2}, {"Main", "Free", 1}, {"Base_2", "Supply", 1}};
+    EXPECT_EQ(options->Store, expected);
+    EXPECT_FALSE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->StoreRequested);
+}
+
+TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
+{
+    for (const std::string_view list : {"buy", "buy:Main", "sell:Main:Beacon", "buy:Main:Beacon:0", "buy:Main:Beacon:2x",
+                                        "buy:Main:Beacon:1:2", "buy::Beacon", "buy:Main:Beacon,", "buy:Ma in:Beacon"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> args = {"--store", list};
+        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(options);
+        EXPECT_NE(options.Error().Message.find("--store needs steps"), std::string::npos) << options.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
 {
     using Action = AppOptions::QuestTrackerStep::Action;
@@ -979,6 +1004,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--vault", {"use:Tonic"}},
         {"--store-catalog", {}},
         {"--buy-sku", {"sku_small,sku_blocked"}},
+        {"--store", {"buy:Main:Beacon:2"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
         {"--missions", {"start:1:Vexa+Torrin,claim:1"}},
         {"--rift-shots", {"hit,miss:RRSC_Spread"}},
