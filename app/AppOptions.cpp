@@ -440,8 +440,9 @@ Result<std::vector<AppOptions::StoreStep>> ParseStoreSteps(std::string_view list
     };
     const auto isId = [](std::string_view id)
     {
-        return !id.empty() && std::all_of(id.begin(), id.end(),
-                                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+        return !id.empty() &&
+               std::all_of(id.begin(), id.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
     };
     std::vector<Step> steps;
     std::size_t start = 0;
