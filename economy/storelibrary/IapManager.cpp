@@ -73,6 +73,7 @@ void IapManager::Dispose()
     IapLog::Verbose("[IapManager] Disposing");
     m_hasDisposed = true;
     m_cacheUpdated.Dispose();
+    m_cacheManager->Close();
     // Both cancel their calls in progress; the refresh and purchase waiting on them fail with the cancellation.
     m_serverStoreInfoProvider->Dispose();
     m_gameSkuPurchaser->Dispose();
@@ -170,7 +171,7 @@ Future<PurchaseResult> IapManager::PurchaseItem(const std::string& skuId)
                                 return;
                             }
                             IapLog::Error("[IapManager] Failure when attempting to purchase SKU '{0}'!  Details: {1}",
-                                          skuId, error->what());
+                                          skuId, Ruvadi::Core::ExceptionText(*error));
                             promise.CompleteSucceeded(PurchaseResult::Failure);
                         })
                     .Dispose();
@@ -185,7 +186,7 @@ Future<PurchaseResult> IapManager::PurchaseItem(const std::string& skuId)
                 }
                 IapLog::Error("[IapManager] Unknown failure occurred while initializing cache while attempting "
                               "purchase!  {0}",
-                              error->what());
+                              Ruvadi::Core::ExceptionText(*error));
                 promise.CompleteSucceeded(PurchaseResult::Failure);
             })
         .Dispose();
