@@ -1246,6 +1246,8 @@ const AppOptions::Option kOptions[] = {
              return Bad(steps.Error().Message);
          o.Store = std::move(*steps);
          o.StoreRequested = true;
+         return Result<void>::Ok();
+     }},
     {"--store-catalog", "", 0, "", "",
      "once landed and the store library has its catalogue, print its SKUs, blocked SKUs,\n"
      "the player's balances and the country code",

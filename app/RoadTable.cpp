@@ -285,6 +285,7 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              StoreRoad::Attach(runtime, options);
+         }},
         // The catalogue line (--store-catalog) and the purchases (--buy-sku) of the store library.
         {"StoreLibraryRoad", "--buy-sku", StoreLibraryRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

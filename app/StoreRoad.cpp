@@ -273,11 +273,20 @@ void StoreRoad::LateUpdate()
                 Press(store->ConfirmationPopUp().CloseButton());
             m_phase = Phase::Settle;
             m_phaseFrame = frame;
+            m_settleStart = frame;
         }
         else if (frame > m_phaseFrame + kGiveUpAfterFrames)
             Finish(Core::Format("step {0} got no answer", m_next + 1));
         return;
     case Phase::Settle:
+        if (frame > m_settleStart + kGiveUpAfterFrames)
+        {
+            const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
+            Finish(Core::Format("what step {0} started did not end (popup state {1}, screen {2})", m_next + 1,
+                                popups != nullptr ? static_cast<int>(popups->GetPopupState()) : -1,
+                                Ui() != nullptr && Ui()->CurrScreen() ? Ui()->CurrScreen()->ScreenId() : "none"));
+            return;
+        }
         if (PresentationRunning() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             m_phaseFrame = frame;
         else if (frame > m_phaseFrame + kSettleFrames)

@@ -73,6 +73,7 @@ private:
     bool m_populated = false;
     bool m_answered = false;
     std::int64_t m_phaseFrame = 0;
+    std::int64_t m_settleStart = 0; // the frame the current wait for a quiet screen began
     std::int64_t m_promptSettlesAt = 0;
     Core::ChList m_subscriptions;
 };

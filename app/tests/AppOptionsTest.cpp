@@ -717,6 +717,9 @@ TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
         const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_FALSE(options);
         EXPECT_NE(options.Error().Message.find("--store needs steps"), std::string::npos) << options.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
 {
     const std::vector<std::string_view> args = {"--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_small"};
