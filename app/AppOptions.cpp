@@ -440,8 +440,9 @@ Result<std::vector<AppOptions::StoreStep>> ParseStoreSteps(std::string_view list
     };
     const auto isId = [](std::string_view id)
     {
-        return !id.empty() && std::all_of(id.begin(), id.end(),
-                                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+        return !id.empty() &&
+               std::all_of(id.begin(), id.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
     };
     std::vector<Step> steps;
     std::size_t start = 0;
@@ -1235,6 +1236,18 @@ const AppOptions::Option kOptions[] = {
          o.VaultRequested = true;
          return Result<void>::Ok();
      }},
+    {"--store", "", 1, "STEPS", "",
+     "once landed, push the store with the main store's feature, print its locations after\n"
+     "each population and play the comma-separated purchases buy:LOC:SLOT[:N] on its screen",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         auto steps = ParseStoreSteps(v[0]);
+         if (!steps)
+             return Bad(steps.Error().Message);
+         o.Store = std::move(*steps);
+         o.StoreRequested = true;
+         return Result<void>::Ok();
+     }},
     {"--store-catalog", "", 0, "", "",
      "once landed and the store library has its catalogue, print its SKUs, blocked SKUs,\n"
      "the player's balances and the country code",
@@ -1263,18 +1276,6 @@ const AppOptions::Option kOptions[] = {
              start = comma + 1;
          }
          o.BuySkus = std::move(skus);
-         return Result<void>::Ok();
-     }},
-    {"--store", "", 1, "STEPS", "",
-     "once landed, push the store with the main store's feature, print its locations after\n"
-     "each population and play the comma-separated purchases buy:LOC:SLOT[:N] on its screen",
-     [](AppOptions& o, Values v) -> Result<void>
-     {
-         auto steps = ParseStoreSteps(v[0]);
-         if (!steps)
-             return Bad(steps.Error().Message);
-         o.Store = std::move(*steps);
-         o.StoreRequested = true;
          return Result<void>::Ok();
      }},
     {"--ring-match", "", 1, "ID", "",

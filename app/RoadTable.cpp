@@ -281,16 +281,16 @@ std::vector<RoadRow> RoadTable()
          {
              VaultRoad::Attach(runtime, options);
          }},
+        {"StoreRoad", "--store", StoreRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             StoreRoad::Attach(runtime, options);
+         }},
         // The catalogue line (--store-catalog) and the purchases (--buy-sku) of the store library.
         {"StoreLibraryRoad", "--buy-sku", StoreLibraryRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              StoreLibraryRoad::Attach(runtime, options);
-         }},
-        {"StoreRoad", "--store", StoreRoad::kStep,
-         [](Runtime& runtime, const AppOptions& options, Services&)
-         {
-             StoreRoad::Attach(runtime, options);
          }},
         // Its lines print on every run; the toast scenario gives it its pacing step.
         {"ToastRoad", "--scenario", ToastRoad::kStep,

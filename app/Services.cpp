@@ -378,10 +378,10 @@ Core::Result<void> Services::InstallPlugin()
     m_backend->Fake->PoiInteractions().SetClock(clientNowMs);
     // The daily missions' resets and away missions' ends too.
     m_backend->Fake->Game().Missions().SetClock([clock = m_clock] { return clock->UnixMillis(); });
-    // The store catalogue's rule times count from the client's start.
-    m_backend->Fake->Store().SetStartMillis(m_clock->UnixMillis());
     // The store locations' resets too.
     m_backend->Fake->Game().StoreSlots().SetClock([clock = m_clock] { return clock->UnixMillis(); });
+    // The store catalogue's rule times count from the client's start.
+    m_backend->Fake->Store().SetStartMillis(m_clock->UnixMillis());
     if (m_options.Scenario == "level-up")
         m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());

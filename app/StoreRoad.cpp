@@ -78,11 +78,10 @@ std::string TimeLeft(std::int64_t resetMs)
     const auto* clock = Core::Singleton<State::IClockManager>::Get(); // Get: a failed boot has none
     const std::int64_t now = clock != nullptr ? static_cast<std::int64_t>(clock->GetNowUtcInMilliseconds()) : 0;
     const std::int64_t seconds = resetMs > now ? (resetMs - now) / 1000 : 0;
-    return Core::Format("{0}:{1}:{2}", seconds / 3600 < 10 ? "0" + std::to_string(seconds / 3600)
-                                                           : std::to_string(seconds / 3600),
-                        (seconds / 60) % 60 < 10 ? "0" + std::to_string((seconds / 60) % 60)
-                                                 : std::to_string((seconds / 60) % 60),
-                        seconds % 60 < 10 ? "0" + std::to_string(seconds % 60) : std::to_string(seconds % 60));
+    return Core::Format(
+        "{0}:{1}:{2}", seconds / 3600 < 10 ? "0" + std::to_string(seconds / 3600) : std::to_string(seconds / 3600),
+        (seconds / 60) % 60 < 10 ? "0" + std::to_string((seconds / 60) % 60) : std::to_string((seconds / 60) % 60),
+        seconds % 60 < 10 ? "0" + std::to_string(seconds % 60) : std::to_string(seconds % 60));
 }
 
 Store::StoreSlotSubController* SlotOf(const Store::StoreController& store, const AppOptions::StoreStep& step)
@@ -237,9 +236,18 @@ void StoreRoad::LateUpdate()
     }
     case Phase::WaitForStore:
         if (m_populated)
-            m_phase = Phase::StartStep;
+        {
+            m_phase = Phase::Opened;
+            m_phaseFrame = frame;
+        }
         else if (frame > m_phaseFrame + kGiveUpAfterFrames)
             Finish("the store did not populate");
+        return;
+    case Phase::Opened:
+        if (PresentationRunning() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+            m_phaseFrame = frame;
+        else if (frame > m_phaseFrame + kOpenedFrames)
+            m_phase = Phase::StartStep;
         return;
     case Phase::StartStep:
     {
@@ -265,11 +273,20 @@ void StoreRoad::LateUpdate()
                 Press(store->ConfirmationPopUp().CloseButton());
             m_phase = Phase::Settle;
             m_phaseFrame = frame;
+            m_settleStart = frame;
         }
         else if (frame > m_phaseFrame + kGiveUpAfterFrames)
             Finish(Core::Format("step {0} got no answer", m_next + 1));
         return;
     case Phase::Settle:
+        if (frame > m_settleStart + kGiveUpAfterFrames)
+        {
+            const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
+            Finish(Core::Format("what step {0} started did not end (popup state {1}, screen {2})", m_next + 1,
+                                popups != nullptr ? static_cast<int>(popups->GetPopupState()) : -1,
+                                Ui() != nullptr && Ui()->CurrScreen() ? Ui()->CurrScreen()->ScreenId() : "none"));
+            return;
+        }
         if (PresentationRunning() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             m_phaseFrame = frame;
         else if (frame > m_phaseFrame + kSettleFrames)

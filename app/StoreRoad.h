@@ -42,6 +42,8 @@ public:
     static constexpr std::string_view kStep = "store";
     static constexpr int kGiveUpAfterFrames = 900;
     static constexpr int kSettleFrames = 5;
+    // Frames the opened screen is left alone, what comes in the way closed, before the first purchase.
+    static constexpr int kOpenedFrames = 30;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -53,6 +55,7 @@ private:
     {
         WaitForLanding,
         WaitForStore,
+        Opened, // the opening's popup sequence may bring what the player closes before the first purchase
         StartStep,
         WaitForAnswer,
         Settle,
@@ -70,6 +73,7 @@ private:
     bool m_populated = false;
     bool m_answered = false;
     std::int64_t m_phaseFrame = 0;
+    std::int64_t m_settleStart = 0; // the frame the current wait for a quiet screen began
     std::int64_t m_promptSettlesAt = 0;
     Core::ChList m_subscriptions;
 };

@@ -42,8 +42,8 @@ struct StoreStage
         for (int l = 0; l < kLocations; ++l)
             templates.push_back(MainLocation("L" + std::to_string(l), false));
         for (int s = 0; s < kSlots; ++s)
-            for (auto& entry : SlotChain("S" + std::to_string(s), "I" + std::to_string(s), 5, {{"Credits", 10}}, true,
-                                         "Tonic"))
+            for (auto& entry :
+                 SlotChain("S" + std::to_string(s), "I" + std::to_string(s), 5, {{"Credits", 10}}, true, "Tonic"))
                 templates.push_back(std::move(entry));
         Stage.SetTemplates(std::move(templates));
         Hold(0);
@@ -58,15 +58,16 @@ struct StoreStage
                 slots.push_back(Slot("S" + std::to_string(s), "I" + std::to_string(s), bought));
             locations.push_back(Location("L" + std::to_string(l), std::move(slots)));
         }
-        (void)Stage.Apply({State::Testing::Entry(SlotsRecord(std::move(locations))),
-                           State::Testing::Entry(Held("Credits", 100))});
+        (void)Stage.Apply(
+            {State::Testing::Entry(SlotsRecord(std::move(locations))), State::Testing::Entry(Held("Credits", 100))});
     }
     void Open(Economy::Store::StoreController& store)
     {
         Protos::Gmt::StoreLocationFeatureProto feature;
         feature.SetMainStore(true);
         UI::Framework::UIScreenData::ContextMap data;
-        data.emplace("storelocationfeature", UI::Framework::UIScreenHelper::GetStoreLocationScreenUIContextualData(feature));
+        data.emplace("storelocationfeature",
+                     UI::Framework::UIScreenHelper::GetStoreLocationScreenUIContextualData(feature));
         Screens.Ui.Current =
             std::make_shared<UI::Framework::UIScreenData>("store", std::move(data), true, std::nullopt, false, "");
         store.OnScreenOpened();

@@ -695,27 +695,6 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
     }
 }
 
-TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
-{
-    const std::vector<std::string_view> args = {"--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_small"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
-    ASSERT_TRUE(options) << options.Error().Message;
-    EXPECT_TRUE(options->StoreCatalog);
-    EXPECT_EQ(options->BuySkus, (std::vector<std::string>{"sku_small", "sku_starter", "sku_small"}));
-    const auto none = AppOptions::Parse({}, AppOptions::BuildKind::Development);
-    EXPECT_FALSE(none->StoreCatalog);
-    EXPECT_TRUE(none->BuySkus.empty());
-    for (const std::string_view list : {"", ",", "sku_small,", ",sku_small", "sku small", "sku;rm"})
-    {
-        SCOPED_TRACE(std::string(list));
-        const std::vector<std::string_view> bad = {"--buy-sku", list};
-        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
-        ASSERT_FALSE(refused);
-        EXPECT_NE(refused.Error().Message.find("--buy-sku needs SKU ids"), std::string::npos)
-            << refused.Error().Message;
-    }
-}
-
 TEST(ParseOptions, TheStorePurchasesAreReadInOrderWithTheirQuantities)
 {
     const std::vector<std::string_view> args = {"--store", "buy:Main:Beacon:2,buy:Main:Free,buy:Base_2:Supply:1"};
@@ -738,6 +717,27 @@ TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
         const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_FALSE(options);
         EXPECT_NE(options.Error().Message.find("--store needs steps"), std::string::npos) << options.Error().Message;
+    }
+}
+
+TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
+{
+    const std::vector<std::string_view> args = {"--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_small"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreCatalog);
+    EXPECT_EQ(options->BuySkus, (std::vector<std::string>{"sku_small", "sku_starter", "sku_small"}));
+    const auto none = AppOptions::Parse({}, AppOptions::BuildKind::Development);
+    EXPECT_FALSE(none->StoreCatalog);
+    EXPECT_TRUE(none->BuySkus.empty());
+    for (const std::string_view list : {"", ",", "sku_small,", ",sku_small", "sku small", "sku;rm"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> bad = {"--buy-sku", list};
+        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().Message.find("--buy-sku needs SKU ids"), std::string::npos)
+            << refused.Error().Message;
     }
 }
 
@@ -1002,9 +1002,9 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--vault", {"use:Tonic"}},
+        {"--store", {"buy:Main:Beacon:2"}},
         {"--store-catalog", {}},
         {"--buy-sku", {"sku_small,sku_blocked"}},
-        {"--store", {"buy:Main:Beacon:2"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
         {"--missions", {"start:1:Vexa+Torrin,claim:1"}},
         {"--rift-shots", {"hit,miss:RRSC_Spread"}},

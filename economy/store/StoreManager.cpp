@@ -81,9 +81,9 @@ Core::RepeatCall StoreManager::Startup(float /*deltaTime*/)
 
 void StoreManager::OnMapLoaded()
 {
-    const auto* map =
-        _idAssetPairAssetList != nullptr ? _idAssetPairAssetList->GetAsset<Boot::Content::IdAssetPair>(kIdMapAddress)
-                                         : nullptr;
+    const auto* map = _idAssetPairAssetList != nullptr
+                          ? _idAssetPairAssetList->GetAsset<Boot::Content::IdAssetPair>(kIdMapAddress)
+                          : nullptr;
     if (map == nullptr)
     {
         Log().Error("{0} is not an IdAssetPair - cannot use for StoreManager", kIdMapAddress);

@@ -132,7 +132,10 @@ void BindPopups(const Binder& screen)
 {
     const std::string confirm = "store_confirmation_parent";
     const std::string panel = confirm + "/Panel";
-    const auto id = [](const std::string& element) { return std::string("confirm_popup.") + element; };
+    const auto id = [](const std::string& element)
+    {
+        return std::string("confirm_popup.") + element;
+    };
     (void)screen.Add<Controls::RectUIControl>(confirm, id("store_confirmation_parent"));
     screen.Text(panel + "/store_confirmation_header", id("store_confirmation_header"));
     screen.Text(panel + "/store_confirmation_body", id("store_confirmation_body"));
@@ -143,7 +146,10 @@ void BindPopups(const Binder& screen)
                                                     "confirm_popup.reward_item.quantity_parent");
     screen.Text(panel + "/Item/confirm_popup.reward_item.quantity_parent/confirm_popup.reward_item.quantity_text",
                 "confirm_popup.reward_item.quantity_text");
-    const auto cost = [](const std::string& element) { return std::string("confirm_popup.simple_cost.") + element; };
+    const auto cost = [](const std::string& element)
+    {
+        return std::string("confirm_popup.simple_cost.") + element;
+    };
     const std::string row = panel + "/Cost/store_slot_cost_parent_1";
     (void)screen.Add<Controls::RectUIControl>(row, cost("store_slot_cost_parent_1"));
     (void)screen.Add<Controls::BasicImageUIControl>(row + "/store_slot_cost_icon_1", cost("store_slot_cost_icon_1"));
@@ -160,7 +166,10 @@ void BindPopups(const Binder& screen)
     screen.Text(panel + "/Buttons/store_confirmation_btn/store_confirmation_btn_txt", id("store_confirmation_btn_txt"));
 
     const std::string info = "popup_parent";
-    const auto infoId = [](const std::string& element) { return std::string("info_popup.") + element; };
+    const auto infoId = [](const std::string& element)
+    {
+        return std::string("info_popup.") + element;
+    };
     (void)screen.Add<Controls::RectUIControl>(info, infoId("popup_parent"));
     screen.Text(info + "/Panel/popup_header", infoId("popup_header"));
     screen.Text(info + "/Panel/popup_body", infoId("popup_body"));
@@ -179,8 +188,8 @@ Engine::GameObject* StoreScreenView::Build(Engine::Runtime& runtime, Engine::Gam
                       RowTemplate(runtime, kCurrencyDocument,
                                   [](const Binder& row)
                                   {
-                                      (void)row.Add<Controls::BasicImageUIControl>(
-                                          "store_header_item_currency_image", "store_header_item_currency_image");
+                                      (void)row.Add<Controls::BasicImageUIControl>("store_header_item_currency_image",
+                                                                                   "store_header_item_currency_image");
                                       row.Text("store_header_item_currency_label", "store_header_item_currency_label");
                                   }));
     const auto slotRow = RowTemplate(runtime, kSlotDocument, &BindSlot);

@@ -117,17 +117,15 @@ TEST_P(FakeStoreSlotRefusals, ARefusedPurchaseChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, FakeStoreSlotRefusals,
-    testing::Values(RefusalCase{"UnknownLocation", "Nowhere", "Beacon", 1, StatusCode::ERR_SHOP_INVALID_LOCATION},
-                    RefusalCase{"UnknownSlot", "Main", "Nothing", 1, StatusCode::ERR_SHOP_INVALID_SLOT},
-                    RefusalCase{"ASlotOfAnotherLocation", "Main", "WardensSupply", 1,
-                                StatusCode::ERR_SHOP_INVALID_SLOT},
-                    RefusalCase{"NoQuantity", "Main", "Beacon", 0, StatusCode::ERR_INVALID_QUANTITY},
-                    RefusalCase{"CountPlusQuantityBeyondTheLimit", "Main", "Beacon", 2,
-                                StatusCode::ERR_SHOP_PURCHASE_LIMIT_REACHED},
-                    RefusalCase{"TheCostNotHeld", "Main", "Beacon", 1,
-                                StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX},
-                    RefusalCase{"ADevelopersCrateNotPaid", "Main", "DevCrate", 1,
-                                StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX}),
+    testing::Values(
+        RefusalCase{"UnknownLocation", "Nowhere", "Beacon", 1, StatusCode::ERR_SHOP_INVALID_LOCATION},
+        RefusalCase{"UnknownSlot", "Main", "Nothing", 1, StatusCode::ERR_SHOP_INVALID_SLOT},
+        RefusalCase{"ASlotOfAnotherLocation", "Main", "WardensSupply", 1, StatusCode::ERR_SHOP_INVALID_SLOT},
+        RefusalCase{"NoQuantity", "Main", "Beacon", 0, StatusCode::ERR_INVALID_QUANTITY},
+        RefusalCase{"CountPlusQuantityBeyondTheLimit", "Main", "Beacon", 2,
+                    StatusCode::ERR_SHOP_PURCHASE_LIMIT_REACHED},
+        RefusalCase{"TheCostNotHeld", "Main", "Beacon", 1, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX},
+        RefusalCase{"ADevelopersCrateNotPaid", "Main", "DevCrate", 1, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(FakeStoreSlotsTest, APurchaseBeforeTheFirstRefreshFindsNoLocation)

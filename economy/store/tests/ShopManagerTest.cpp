@@ -96,20 +96,20 @@ TEST_P(ShopRefresh, EveryEndSendsTheEventAndThenRunsTheCallback)
     else
         Stage.Rpc.NextFails = true;
     std::vector<std::string> order;
-    const auto heard = Core::StaticCh<State::EvtStoreSlotsUpdated>::Subscribe(
-        [&](const State::EvtStoreSlotsUpdated&) { order.push_back("event"); });
+    const auto heard = Core::StaticCh<State::EvtStoreSlotsUpdated>::Subscribe([&](const State::EvtStoreSlotsUpdated&)
+                                                                              { order.push_back("event"); });
     Shop.UpdatePlayerStoreSlots([&] { order.push_back("callback"); });
     EXPECT_EQ(Updates, (std::vector<std::optional<std::string>>{row.Error}));
     EXPECT_EQ(order, (std::vector<std::string>{"event", "callback"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, ShopRefresh,
-    testing::Values(RefreshCase{"Success", StatusCode::SUCCESS, true, std::nullopt},
-                    RefreshCase{"SuccessWithoutTheRecord", StatusCode::SUCCESS, false, "SUCCESS"},
-                    RefreshCase{"Refused", StatusCode::ERR_SHOP_INVALID_LOCATION, true, "ERR_SHOP_INVALID_LOCATION"},
-                    RefreshCase{"FailedInTransport", std::nullopt, true, "ServerError"}),
-    [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ends, ShopRefresh,
+                         testing::Values(RefreshCase{"Success", StatusCode::SUCCESS, true, std::nullopt},
+                                         RefreshCase{"SuccessWithoutTheRecord", StatusCode::SUCCESS, false, "SUCCESS"},
+                                         RefreshCase{"Refused", StatusCode::ERR_SHOP_INVALID_LOCATION, true,
+                                                     "ERR_SHOP_INVALID_LOCATION"},
+                                         RefreshCase{"FailedInTransport", std::nullopt, true, "ServerError"}),
+                         [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.Name); });
 
 struct PurchaseCase
 {
@@ -147,15 +147,27 @@ TEST_P(ShopPurchase, EachEndSendsOnePurchaseEventAndRefreshesAfterTheServersAnsw
 INSTANTIATE_TEST_SUITE_P(
     Ends, ShopPurchase,
     testing::Values(
-        PurchaseCase{"Bought", StatusCode::SUCCESS, true, {Location("Main", {Slot("Beacon", "Beacon_Pack", 2)})},
-                     std::nullopt, 1},
-        PurchaseCase{"TheLocationVanished", StatusCode::SUCCESS, true, {Location("Other", {})}, "ERR_LOCATION_MISSING",
+        PurchaseCase{"Bought",
+                     StatusCode::SUCCESS,
+                     true,
+                     {Location("Main", {Slot("Beacon", "Beacon_Pack", 2)})},
+                     std::nullopt,
+                     1},
+        PurchaseCase{
+            "TheLocationVanished", StatusCode::SUCCESS, true, {Location("Other", {})}, "ERR_LOCATION_MISSING", 0},
+        PurchaseCase{"TheSlotVanished",
+                     StatusCode::SUCCESS,
+                     true,
+                     {Location("Main", {Slot("Free", "Free_Tonic")})},
+                     "ERR_SLOT_MISSING",
                      0},
-        PurchaseCase{"TheSlotVanished", StatusCode::SUCCESS, true, {Location("Main", {Slot("Free", "Free_Tonic")})},
-                     "ERR_SLOT_MISSING", 0},
         PurchaseCase{"SuccessWithoutRewards", StatusCode::SUCCESS, false, {Location("Main", {})}, "SUCCESS", 1},
-        PurchaseCase{"Refused", StatusCode::ERR_SHOP_PURCHASE_LIMIT_REACHED, false, {Location("Main", {})},
-                     "ERR_SHOP_PURCHASE_LIMIT_REACHED", 1},
+        PurchaseCase{"Refused",
+                     StatusCode::ERR_SHOP_PURCHASE_LIMIT_REACHED,
+                     false,
+                     {Location("Main", {})},
+                     "ERR_SHOP_PURCHASE_LIMIT_REACHED",
+                     1},
         PurchaseCase{"FailedInTransport", std::nullopt, false, {Location("Main", {})}, "ServerError", 0}),
     [](const testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.Name); });
 

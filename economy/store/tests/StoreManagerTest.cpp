@@ -60,10 +60,7 @@ public:
             m_loaded = false;
             ++m_content->Disposed;
         }
-        void Finish()
-        {
-            m_loaded = m_content->Assets.contains(m_address);
-        }
+        void Finish() { m_loaded = m_content->Assets.contains(m_address); }
         [[nodiscard]] const std::string& Address() const { return m_address; }
 
     private:
@@ -217,9 +214,9 @@ TEST_F(StoreManagerTest, ShutdownDisposesTheMapAndEveryLoadedImage)
 TEST_F(StoreManagerTest, ARepeatedIdInTheMapKeepsTheEntriesBeforeIt)
 {
     Loader.Assets[StoreManager::kIdMapAddress] = std::make_shared<Boot::Content::IdAssetPair>(
-        StoreManager::kIdMapAddress,
-        std::vector<Boot::Content::IdAssetPair::IdToAsset>{
-            {"offer", Ref("tex_offer")}, {"offer", Ref("model_offer")}, {"model", Ref("model_offer")}});
+        StoreManager::kIdMapAddress, std::vector<Boot::Content::IdAssetPair::IdToAsset>{{"offer", Ref("tex_offer")},
+                                                                                        {"offer", Ref("model_offer")},
+                                                                                        {"model", Ref("model_offer")}});
     Start();
     EXPECT_NE(Ask("offer")[0], nullptr);
     EXPECT_EQ(Ask("model"), (std::vector<const Engine::Texture2D*>{nullptr}));
