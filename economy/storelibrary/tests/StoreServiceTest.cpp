@@ -151,6 +151,17 @@ TEST_F(StoreService, ARepeatedSkuAndCurrencyReachTheConvertedCatalogueAsSent)
     EXPECT_EQ(info.Balances.size(), 2U) << "repeats reach the balances unchanged";
 }
 
+TEST_F(StoreService, AStalledCatalogueFailsOnceThePlugInsRetriesAreSpent)
+{
+    Store->SetStalled(true);
+    ServerStoreInfoProvider provider(Plugin->RpcManager());
+    const auto outcome = Await(provider.GetServerStoreInfo(), 10);
+    ASSERT_NE(outcome->Error, nullptr) << "a stall ends as a failure of the call, not as a wait for ever";
+    EXPECT_FALSE(Promises::IsCancellation(outcome->Error));
+    Store->SetStalled(false);
+    EXPECT_EQ(Fetch().Items.size(), 4U) << "it answers again";
+}
+
 TEST_F(StoreService, AFailedRpcFailsTheCatalogueFuture)
 {
     constexpr std::int32_t kServerError = 6;
