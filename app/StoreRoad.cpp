@@ -19,6 +19,7 @@
 #include "ui/framework/controls/UIScreenHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/screens/RewardOverviewController.h"
 #include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
@@ -92,6 +93,24 @@ Store::StoreSlotSubController* SlotOf(const Store::StoreController& store, const
                 if (slot->Slot().RefPsspSlot == step.Slot)
                     return slot.get();
     return nullptr;
+}
+
+// The reward overview's own close button, pressed as its control reports a press: the overview of a purchase can lie
+// under the store's canvas, where a tap at its button does not reach it. False when there is none to press.
+bool CloseRewardOverview()
+{
+    auto* ui = Ui();
+    auto* overview = ui != nullptr ? ui->GetController(UI::Screens::RewardOverviewController::ControllerId) : nullptr;
+    if (overview == nullptr)
+        return false;
+    const auto found = overview->Elements().find("btn_close_reward");
+    if (found == overview->Elements().end() || found->second.empty())
+        return false;
+    auto* button = dynamic_cast<UI::Framework::ButtonElement*>(found->second.back().get());
+    if (button == nullptr)
+        return false;
+    Press(*button);
+    return true;
 }
 
 } // namespace
@@ -274,6 +293,7 @@ void StoreRoad::LateUpdate()
             m_phase = Phase::Settle;
             m_phaseFrame = frame;
             m_settleStart = frame;
+            m_overviewPressed = false;
         }
         else if (frame > m_phaseFrame + kGiveUpAfterFrames)
             Finish(Core::Format("step {0} got no answer", m_next + 1));
@@ -287,8 +307,26 @@ void StoreRoad::LateUpdate()
                                 Ui() != nullptr && Ui()->CurrScreen() ? Ui()->CurrScreen()->ScreenId() : "none"));
             return;
         }
-        if (PresentationRunning() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             m_phaseFrame = frame;
+        else if (PresentationRunning() && frame <= m_settleStart + kOverviewTapFrames)
+            m_phaseFrame = frame;
+        else if (PresentationRunning() && !m_overviewPressed)
+        {
+            m_overviewPressed = true;
+            m_phaseFrame = frame;
+            if (CloseRewardOverview())
+                AppLog().Info("store: the purchase's reward overview closed by its own button");
+        }
+        else if (PresentationRunning() && frame <= m_phaseFrame + kOverviewTapFrames)
+            return;
+        else if (PresentationRunning() && !m_overviewWarned)
+        {
+            // The overview of a purchase can lie under the store's canvas and stay open: the purchases go on.
+            m_overviewWarned = true;
+            AppLog().Warning("store: the reward overview stays open (popup state REWARD); the purchases go on");
+            m_phaseFrame = frame;
+        }
         else if (frame > m_phaseFrame + kSettleFrames)
         {
             ++m_next;

@@ -44,6 +44,8 @@ public:
     static constexpr int kSettleFrames = 5;
     // Frames the opened screen is left alone, what comes in the way closed, before the first purchase.
     static constexpr int kOpenedFrames = 30;
+    // Frames a purchase's reward overview is given to be closed by a tap before its own button is pressed.
+    static constexpr int kOverviewTapFrames = 60;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -74,6 +76,8 @@ private:
     bool m_answered = false;
     std::int64_t m_phaseFrame = 0;
     std::int64_t m_settleStart = 0; // the frame the current wait for a quiet screen began
+    bool m_overviewPressed = false; // the reward overview's own button pressed in this wait
+    bool m_overviewWarned = false;
     std::int64_t m_promptSettlesAt = 0;
     Core::ChList m_subscriptions;
 };

@@ -108,3 +108,4 @@ void StorePopulationRefreshedInPlace(benchmark::State& state)
 BENCHMARK(StorePopulationRefreshedInPlace)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+BENCHMARK_MAIN();

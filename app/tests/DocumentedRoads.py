@@ -801,6 +801,14 @@ TABLE = [
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*"),
                               exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
                        absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
+                       last=MAP_READY),
+                   # The issue's whole run: the store library's catalogue and purchases beside the slot store (their
+                   # own lines are the store-library case's; the two roads' lines interleave as the calls answer).
+                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1", "--store-catalog",
+                        "--buy-sku", "sku_small,sku_starter,sku_starter,sku_blocked"],
+                       lines=[up("shop_manager"), exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                              exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
+                       absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
                        last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
