@@ -52,6 +52,7 @@
 #include "app/SharedLoginRoad.h"
 #include "app/SoundRoad.h"
 #include "app/SpeedRoadLines.h"
+#include "app/StoreLibraryRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
@@ -62,6 +63,7 @@
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
+#include "app/StoreRoad.h"
 #include "app/VaultRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -278,6 +280,17 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              VaultRoad::Attach(runtime, options);
+         }},
+        {"StoreRoad", "--store", StoreRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             StoreRoad::Attach(runtime, options);
+         }},
+        // The catalogue line (--store-catalog) and the purchases (--buy-sku) of the store library.
+        {"StoreLibraryRoad", "--buy-sku", StoreLibraryRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             StoreLibraryRoad::Attach(runtime, options);
          }},
         // Its lines print on every run; the toast scenario gives it its pacing step.
         {"ToastRoad", "--scenario", ToastRoad::kStep,

@@ -695,6 +695,52 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
     }
 }
 
+TEST(ParseOptions, TheStorePurchasesAreReadInOrderWithTheirQuantities)
+{
+    const std::vector<std::string_view> args = {"--store", "buy:Main:Beacon:2,buy:Main:Free,buy:Base_2:Supply:1"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreRequested);
+    const std::vector<AppOptions::StoreStep> expected = {
+        {"Main", "Beacon", 2}, {"Main", "Free", 1}, {"Base_2", "Supply", 1}};
+    EXPECT_EQ(options->Store, expected);
+    EXPECT_FALSE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->StoreRequested);
+}
+
+TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
+{
+    for (const std::string_view list : {"buy", "buy:Main", "sell:Main:Beacon", "buy:Main:Beacon:0", "buy:Main:Beacon:2x",
+                                        "buy:Main:Beacon:1:2", "buy::Beacon", "buy:Main:Beacon,", "buy:Ma in:Beacon"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> args = {"--store", list};
+        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(options);
+        EXPECT_NE(options.Error().Message.find("--store needs steps"), std::string::npos) << options.Error().Message;
+    }
+}
+
+TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
+{
+    const std::vector<std::string_view> args = {"--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_small"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreCatalog);
+    EXPECT_EQ(options->BuySkus, (std::vector<std::string>{"sku_small", "sku_starter", "sku_small"}));
+    const auto none = AppOptions::Parse({}, AppOptions::BuildKind::Development);
+    EXPECT_FALSE(none->StoreCatalog);
+    EXPECT_TRUE(none->BuySkus.empty());
+    for (const std::string_view list : {"", ",", "sku_small,", ",sku_small", "sku small", "sku;rm"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> bad = {"--buy-sku", list};
+        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().Message.find("--buy-sku needs SKU ids"), std::string::npos)
+            << refused.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
 {
     using Action = AppOptions::QuestTrackerStep::Action;
@@ -959,6 +1005,9 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--vault", {"use:Tonic"}},
+        {"--store", {"buy:Main:Beacon:2"}},
+        {"--store-catalog", {}},
+        {"--buy-sku", {"sku_small,sku_blocked"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
         {"--missions", {"start:1:Vexa+Torrin,claim:1"}},
         {"--rift-shots", {"hit,miss:RRSC_Spread"}},

@@ -750,6 +750,23 @@ TABLE = [
                    exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
+    # The store library: its catalogue line, then each purchase once the refresh that follows it brought the balances:
+    # the new player's 100 Gems pay for 30 and 50, the second starter pack is refused by the fake store for want of
+    # Gems, and the blocked SKU is not in the snapshot, so nothing is sent for it. The player token is never printed.
+    Case("store-library", [Run(["--login", "guest", "--store-catalog", "--buy-sku",
+                                "sku_small,sku_starter,sku_starter,sku_blocked"],
+                               lines=[LANDING, exact("store library: 4 skus (1 blocked), balances [Gems 100], country NL"),
+                                      exact("fake store: PURCHASE_SKU sku_small -> SUCCESS"),
+                                      exact("store library purchase sku_small -> Success, balances [Gems 70]"),
+                                      exact("fake store: PURCHASE_SKU sku_starter -> SUCCESS"),
+                                      exact("store library purchase sku_starter -> Success, balances [Gems 20]"),
+                                      exact("fake store: PURCHASE_SKU sku_starter -> BALANCE_TOO_LOW"),
+                                      exact("store library purchase sku_starter -> BalanceTooLow, balances [Gems 20]"),
+                                      exact("store library purchase sku_blocked -> SkuNotAvailable, balances [Gems 20]"),
+                                      MAP_READY],
+                               absent=[app(r"step store-library failed.*"), app(r"fake store: PURCHASE_SKU sku_blocked .*"),
+                                       r".*fake-store-token.*"],
+                               last=MAP_READY)]),
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.
@@ -781,6 +798,26 @@ TABLE = [
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
                        pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
+    # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
+    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits), then the
+    # beacon's button disabled with 20 left, so the third purchase sends nothing.
+    Case("store", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1"],
+                       lines=[up("shop_manager"), LANDING, exact("store: tab CoreShop, 1 locations"),
+                              app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic FREE 1, "
+                                  r"DevCrate Dev_Crate 500 Credits -\], resets in \d\d:\d\d:\d\d"),
+                              exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                              app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*"),
+                              exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
+                       absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
+                       last=MAP_READY),
+                   # The issue's whole run: the store library's catalogue and purchases beside the slot store (their
+                   # own lines are the store-library case's; the two roads' lines interleave as the calls answer).
+                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1", "--store-catalog",
+                        "--buy-sku", "sku_small,sku_starter,sku_starter,sku_blocked"],
+                       lines=[up("shop_manager"), exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                              exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
+                       absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
+                       last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],

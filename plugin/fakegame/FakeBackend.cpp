@@ -6,6 +6,12 @@ namespace Ruvadi::FakeGame
 {
 namespace Native = Corvane::Platform::Mirrin::Native;
 
+namespace
+{
+constexpr std::int32_t kDeviceCountryText = 0; // the stand-in's device texts: 0 country, 1 language, 2 time zone
+constexpr const char* kDeviceCountry = "NL";
+} // namespace
+
 Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandle, const std::string& dataFolder,
                                                               std::shared_ptr<FakeAccountStore> accounts,
                                                               std::vector<std::string> extraInventoryItems)
@@ -21,14 +27,21 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     auto data = FakeGameData::Load(dataFolder);
     if (!data)
         return data.Error();
+    auto storeCatalogue = FakeStoreServer::LoadCatalogue(dataFolder);
+    if (!storeCatalogue)
+        return storeCatalogue.Error();
     for (auto& item : extraInventoryItems)
         data->InventoryItems.push_back(std::move(item));
     control.Reset(Native::kFakeDeliveryManual);
-    std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data)));
+    std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data), std::move(*storeCatalogue)));
     backend->m_game.Install();
     backend->m_telemetry.Install();
     backend->m_poiSubscriptions.Install();
     backend->m_poiInteractions.Install(); // after the game server's generic answers, which it replaces for 100 and 44
+    backend->m_store.Install();           // after the game server, whose vault it books on
+    // The fake player's phone is in the Netherlands, as the fake age gate answers: the store snapshot carries the
+    // device's country code.
+    backend->m_control.SetDeviceText(kDeviceCountryText, kDeviceCountry);
     if (accounts)
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
@@ -48,9 +61,10 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     return backend;
 }
 
-FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data)
+FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data, std::string storeCatalogue)
     : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control), m_map(m_control),
-      m_poiSubscriptions(m_control, m_map), m_poiInteractions(m_game, m_poiSubscriptions)
+      m_poiSubscriptions(m_control, m_map), m_poiInteractions(m_game, m_poiSubscriptions),
+      m_store(m_control, m_game, std::move(storeCatalogue))
 {
 }
 
@@ -58,6 +72,7 @@ FakeBackend::~FakeBackend() = default;
 
 void FakeBackend::UseWebSide(std::string baseUrl, std::shared_ptr<FakePhotoStore> photos)
 {
+    m_store.UseWebSide(baseUrl);
     if (m_social)
         m_social->UseWebSide(baseUrl, std::move(photos));
     m_game.SetPortraitCdnUrlBase(std::move(baseUrl));

@@ -22,6 +22,7 @@
 #include "plugin/fakegame/FakePoiInteractionServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
 #include "plugin/fakegame/FakeSocialServer.h"
+#include "plugin/fakegame/FakeStoreServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
@@ -65,6 +66,8 @@ public:
     // The social service (action 5012); null when started without an account store.
     [[nodiscard]] FakeSocialServer* Social() { return m_social.get(); }
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
+    // The store service's catalogue and purchases (actions 310001 and 310000), booked on the game server's records.
+    [[nodiscard]] FakeStoreServer& Store() { return m_store; }
     // The device's fix and the live map entities around it.
     [[nodiscard]] FakeMapWorld& Map() { return m_map; }
     // The POI subscription call, for the POIs of the map world.
@@ -74,7 +77,8 @@ public:
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
-    FakeBackend(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data);
+    FakeBackend(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data,
+                std::string storeCatalogue);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;
@@ -87,6 +91,7 @@ private:
     FakeMapWorld m_map;
     FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for
     FakePoiInteractionServer m_poiInteractions;   // after m_game and m_poiSubscriptions, which it changes
+    FakeStoreServer m_store;                      // after m_game, whose records it books on
 };
 
 } // namespace Ruvadi::FakeGame
