@@ -65,6 +65,9 @@ private:
         Vector3 A;
         Vector3 Edge1;
         Vector3 Edge2;
+        // The triangle's box widened by the tree's margin: a hit the test places outside it is rounding, not a hit.
+        Vector3 Low;
+        Vector3 High;
         std::uint32_t Index = 0;
     };
     struct Node
@@ -81,6 +84,8 @@ private:
     [[nodiscard]] static bool Test(const Triangle& triangle, const Vector3& origin, const Vector3& direction,
                                    float& distance, Vector3& normal);
 
+    // How far boxes reach past the triangles: a small share of the mesh's largest coordinate (node boxes twice it).
+    float m_margin = 0.0f;
     std::vector<Triangle> m_triangles;
     std::vector<Node> m_nodes;
 };
