@@ -5,7 +5,8 @@
 // Raycasts are exact ray-triangle tests on the mesh's device copy (what the device's physics would bake):
 // - a triangle that names a vertex the mesh lacks, has a vertex that is not finite, or has no area (its points on
 //   one line) is no surface and is never hit;
-// - a ray parallel to a triangle's plane does not hit it; a ray that starts on a triangle hits it at distance 0;
+// - a ray parallel to a triangle's plane (within a few rounding steps) does not hit it, nor does a hit that rounding
+//   alone would place outside the triangle's box; a ray that starts on a triangle hits it at distance 0;
 // - the nearest triangle wins; among triangles at the same distance, the first in the index list;
 // - the normal is the hit triangle's face normal, turned to face the ray's origin.
 // The triangles are gathered once per state of the mesh (Mesh::DeviceRevision) into a bounding-volume tree that the
