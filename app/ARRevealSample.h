@@ -2,11 +2,11 @@
 // The AR hero reveal played headless (--ar-reveal HERO [--ar-room wall|open] [--ar-capable true|false]): the
 // controls sample's host (the engine alone with the screen "arheroreveal" on the scene "ARHeroReveal") with the
 // pack-opening manager, the room-scan manager, the cutscene player and an AR manager that allows AR installed for
-// the run (the game's keeps answering no), and the AR kit's stand-in told whether the device is capable. The reveal starts through
-// PackOpeningCutsceneHelper::LoadARPackOpeningCutscene; once the session scans, the scripted room ("wall": a floor
-// 1.5 m below the camera's start and a wall 3 m ahead; "open": the floor alone) arrives as mesh blocks, the camera
-// turns from the room's back towards it and looks down, the placement is confirmed as soon as one is offered, and
-// the beacon lands and opens. It prints
+// the run (the game's keeps answering no), and the AR kit's stand-in told whether the device is capable. The reveal
+// starts through PackOpeningCutsceneHelper::LoadARPackOpeningCutscene; once the session scans, the scripted room
+// ("wall": a floor 1.5 m below the camera's start and a wall 3 m ahead; "open": the floor alone) arrives as mesh
+// blocks, the camera turns from the room's back towards it and looks down, the placement is confirmed as soon as one is
+// offered, and the beacon lands and opens. It prints
 //
 //     ar reveal: state {State}                                              the runner's state at each change
 //     ar reveal: floor at y {y}                                             the floor located

@@ -222,6 +222,13 @@ void AutoPositioningState::Update()
 
 void AutoPositioningState::Evaluate(Vector3 cameraPosition, Vector3 cameraForward)
 {
+    // A pose that is not a number places nothing, and is not kept: kept, no later move would ever be measured.
+    const auto finite = [](Vector3 v)
+    {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    if (!finite(cameraPosition) || !finite(cameraForward))
+        return;
     ++m_evaluations;
     m_LastUpdateCameraPos = cameraPosition;
     m_LastUpdateCameraForward = cameraForward;

@@ -93,7 +93,8 @@ public:
     // How many evaluations have run since the object was created.
     [[nodiscard]] int Evaluations() const { return m_evaluations; }
 
-    // One evaluation from this camera pose, as a frame that saw the camera move runs it.
+    // One evaluation from this camera pose, as a frame that saw the camera move runs it; a pose that is not finite
+    // changes nothing.
     void Evaluate(Engine::Vector3 cameraPosition, Engine::Vector3 cameraForward);
 
 protected:

@@ -16,7 +16,9 @@
 #include "engine/ObjectRef.h"
 #include "engine/Runtime.h"
 #include "map/api/IARManager.h"
+#include "protocol/world/Ui.msg.h"
 #include "state/api/FeatureState.h"
+#include "state/api/IGmtManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 
@@ -370,6 +372,16 @@ void OpenPackWithAR(const std::shared_ptr<Reveal>& reveal, Engine::Runtime& runt
     if (ui == nullptr)
     {
         PackOpeningCutsceneHelper::Log().Error("No UI manager to push {0}: the AR reveal of {1} ends",
+                                               PackOpeningCutsceneHelper::kARScreen, reveal->HeroId);
+        Finish(reveal);
+        return;
+    }
+    // The UI manager drops a screen it finds no template for, and the scene would never load: the reveal ends.
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: the UI manager reads the same
+    if (templates == nullptr ||
+        templates->TryGet<Protos::Gmt::ScreenInfoProto>(PackOpeningCutsceneHelper::kARScreen) == nullptr)
+    {
+        PackOpeningCutsceneHelper::Log().Error("No screen {0} among the templates: the AR reveal of {1} ends",
                                                PackOpeningCutsceneHelper::kARScreen, reveal->HeroId);
         Finish(reveal);
         return;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/tests/TestRuntime.h"
 #include "state/api/FeatureState.h"
+#include "state/rules/GmtStore.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/tests/QuietUIManager.h"
 
@@ -125,11 +126,25 @@ private:
         std::optional<Core::Singleton<IPackOpeningManager>::Restore> ManagerSwap;
         std::optional<Core::Singleton<Cinematics::ICutscenePlayback>::Restore> PlaybackSwap;
         std::optional<Core::Singleton<UI::Framework::IUIManager>::Restore> UISwap;
+        std::optional<Core::Singleton<State::IGmtManager>::Restore> TemplatesSwap;
     };
 
 protected:
-    void Install()
+    // The screen "arheroreveal" among the templates, as the UI manager needs it to show the screen.
+    static std::shared_ptr<State::Rules::GmtStore> ScreenTemplates()
     {
+        Protos::Gmt::RuvadiGMTProto screen;
+        screen.TemplateId = "SCI_arheroreveal";
+        screen.MutableScreenInfo().SceneAddressableName = "ARHeroReveal";
+        auto templates = std::make_shared<State::Rules::GmtStore>();
+        templates->SetTemplates({std::move(screen)});
+        return templates;
+    }
+
+    void Install(bool withScreen = true)
+    {
+        if (withScreen)
+            m_swaps.TemplatesSwap.emplace(Core::Singleton<State::IGmtManager>::Temp(ScreenTemplates()));
         m_swaps.ManagerSwap.emplace(Core::Singleton<IPackOpeningManager>::Temp(Manager));
         m_swaps.PlaybackSwap.emplace(Core::Singleton<Cinematics::ICutscenePlayback>::Temp(Playback));
         m_swaps.UISwap.emplace(Core::Singleton<UI::Framework::IUIManager>::Temp(UI));
@@ -198,11 +213,23 @@ TEST_F(ARRevealTest, TwoRevealsInARowEachCallTheirOwnCallbackOnce)
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(ARRevealTest, AScreenMissingFromTheTemplatesEndsTheRevealAndCallsBack)
+{
+    Install(/*withScreen=*/false);
+    int calls = 0;
+    PackOpeningCutsceneHelper::LoadARPackOpeningCutscene("Mirel", [&] { ++calls; });
+    RunFrames(10);
+    EXPECT_TRUE(UI->Pushed.empty()) << "a push the UI manager would drop is not made";
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(LinesContaining("No screen arheroreveal among the templates"), 1);
+}
+
 TEST_F(ARRevealTest, WithoutTheManagerTheRevealEndsAndCallsBack)
 {
     int calls = 0;
     {
         const auto ui = Core::Singleton<UI::Framework::IUIManager>::Temp(UI);
+        const auto templates = Core::Singleton<State::IGmtManager>::Temp(ScreenTemplates());
         PackOpeningCutsceneHelper::LoadARPackOpeningCutscene("Mirel", [&] { ++calls; });
         RunFrames(10);
     }

@@ -364,6 +364,27 @@ TEST_F(AutoPositioningTest, ABeaconWithNeitherCallbackNorAnimatorOpensAtTheNextF
     EXPECT_EQ(Runner->State(), SequenceState::PlaySequence);
 }
 
+TEST_F(AutoPositioningTest, ACameraPoseThatIsNotANumberChangesNothingAndIsNotKept)
+{
+    Floor(-1.5f, -4, 4, -4, 4);
+    Wall(3.0f, -4, 4);
+    LookFrom({0, 0, 0}, {0, 0, 1});
+    auto& state = Settle();
+    ASSERT_TRUE(state.WallPlaneLocated());
+    const int evaluations = state.Evaluations();
+    const float nan = std::nanf("");
+    Camera->GetTransform().LocalPosition = {nan, 0.0f, 0.0f};
+    Frame();
+    state.Evaluate({nan, nan, nan}, {0, 0, 1});
+    EXPECT_EQ(state.Evaluations(), evaluations);
+    EXPECT_TRUE(state.WallPlaneLocated()) << "the placement stays as it was";
+
+    LookFrom({0.5f, 0, 0}, {0, 0, 1}); // a real pose again is measured against the last real one
+    Frame();
+    EXPECT_EQ(state.Evaluations(), evaluations + 1);
+    EXPECT_NEAR(state.WallPlanePosition().x, 0.5f, 0.02f);
+}
+
 TEST_F(AutoPositioningTest, APressWithoutAPlacementPlacesNothing)
 {
     LookFrom({0, 0, 0}, {0, 0, 1});
