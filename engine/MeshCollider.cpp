@@ -16,10 +16,14 @@ namespace
 {
 
 constexpr std::uint32_t kLeafTriangles = 4;
-// A ray whose direction is this close to the triangle's plane (the cosine of its angle to the normal) runs along it.
-constexpr float kParallelCosine = 1e-7f;
+// A ray this close to the triangle's plane runs along it: the determinant against the product of the edges' and the
+// direction's lengths (some eight rounding steps of its own computation).
+constexpr float kParallel = 1e-6f;
 // A triangle whose sides' sine is below this has its points on one line: no area, no surface.
 constexpr float kDegenerateSine = 1e-6f;
+// How far boxes reach past the triangles' corners: a share of the mesh's largest coordinate, and at least a little.
+constexpr float kBoxPad = 1e-5f;
+constexpr float kBoxPadFloor = 1e-30f;
 
 bool IsFinite(const Vector3& v)
 {
@@ -98,10 +102,28 @@ TriangleTree::TriangleTree(const std::vector<Vector3>& vertices, const std::vect
         const float area = Vector3::Cross(edge1, edge2).Magnitude();
         if (!(area > kDegenerateSine * edge1.Magnitude() * edge2.Magnitude()) || !std::isfinite(area))
             continue;
-        m_triangles.push_back(Triangle{.A = a, .Edge1 = edge1, .Edge2 = edge2, .Index = static_cast<std::uint32_t>(i)});
+        const Vector3 b = vertices[ib];
+        const Vector3 c = vertices[ic];
+        m_triangles.push_back(Triangle{.A = a,
+                                       .Edge1 = edge1,
+                                       .Edge2 = edge2,
+                                       .Low = Min(a, Min(b, c)),
+                                       .High = Max(a, Max(b, c)),
+                                       .Index = static_cast<std::uint32_t>(i)});
     }
     if (m_triangles.empty())
         return;
+    float largest = 0.0f;
+    for (const Triangle& t : m_triangles)
+        largest = std::max({largest, std::fabs(t.Low.x), std::fabs(t.Low.y), std::fabs(t.Low.z), std::fabs(t.High.x),
+                            std::fabs(t.High.y), std::fabs(t.High.z)});
+    m_margin = kBoxPad * largest + kBoxPadFloor;
+    const Vector3 margin{m_margin, m_margin, m_margin};
+    for (Triangle& t : m_triangles)
+    {
+        t.Low = t.Low - margin;
+        t.High = t.High + margin;
+    }
     std::vector<Vector3> centres;
     centres.reserve(m_triangles.size());
     for (const Triangle& t : m_triangles)
@@ -129,15 +151,16 @@ void TriangleTree::Build(std::uint32_t node, std::vector<Vector3>& centres)
         for (std::uint32_t i = first; i < first + count; ++i)
         {
             const Triangle& t = m_triangles[i];
-            const Vector3 b = t.A + t.Edge1;
-            const Vector3 c = t.A + t.Edge2;
-            low = Min(low, Min(t.A, Min(b, c)));
-            high = Max(high, Max(t.A, Max(b, c)));
+            low = Min(low, t.Low);
+            high = Max(high, t.High);
             centreLow = Min(centreLow, centres[i]);
             centreHigh = Max(centreHigh, centres[i]);
         }
-        m_nodes[current].Low = low;
-        m_nodes[current].High = high;
+        // A node reaches past its triangles' own (widened) boxes once more, so that the slab test's rounding never
+        // passes over a hit the triangle test accepts.
+        const Vector3 margin{m_margin, m_margin, m_margin};
+        m_nodes[current].Low = low - margin;
+        m_nodes[current].High = high + margin;
         if (count <= kLeafTriangles)
             continue;
         const Vector3 spread = centreHigh - centreLow;
@@ -173,12 +196,12 @@ void TriangleTree::Build(std::uint32_t node, std::vector<Vector3>& centres)
 bool TriangleTree::Test(const Triangle& triangle, const Vector3& origin, const Vector3& direction, float& distance,
                         Vector3& normal)
 {
-    // Moeller and Trumbore's test, with the parallel case judged by angle rather than by the determinant's size.
+    // Moeller and Trumbore's test; the parallel case is judged against the size of what the determinant is made of,
+    // and a hit must lie in the triangle's (widened) box.
     const Vector3 p = Vector3::Cross(direction, triangle.Edge2);
     const float determinant = Vector3::Dot(triangle.Edge1, p);
-    const Vector3 face = Vector3::Cross(triangle.Edge1, triangle.Edge2);
-    const float faceLength = face.Magnitude();
-    if (!(std::fabs(determinant) > kParallelCosine * faceLength * direction.Magnitude()))
+    if (!(std::fabs(determinant) >
+          kParallel * triangle.Edge1.Magnitude() * triangle.Edge2.Magnitude() * direction.Magnitude()))
         return false;
     const float inverse = 1.0f / determinant;
     const Vector3 s = origin - triangle.A;
@@ -192,8 +215,13 @@ bool TriangleTree::Test(const Triangle& triangle, const Vector3& origin, const V
     const float t = Vector3::Dot(triangle.Edge2, q) * inverse;
     if (!(t >= 0.0f) || !std::isfinite(t))
         return false;
+    const Vector3 point = origin + direction * t;
+    if (!(point.x >= triangle.Low.x && point.x <= triangle.High.x && point.y >= triangle.Low.y &&
+          point.y <= triangle.High.y && point.z >= triangle.Low.z && point.z <= triangle.High.z))
+        return false; // the barycentric rounding of a grazing ray, not a point of the triangle
+    const Vector3 face = Vector3::Cross(triangle.Edge1, triangle.Edge2);
     distance = t;
-    normal = face / faceLength;
+    normal = face / face.Magnitude();
     if (Vector3::Dot(normal, direction) > 0.0f)
         normal = -normal;
     return true;
@@ -221,6 +249,18 @@ std::optional<TriangleTree::Hit> TriangleTree::Raycast(const Vector3& origin, co
         return best;
     }
     const Vector3 inverse{1.0f / direction.x, 1.0f / direction.y, 1.0f / direction.z};
+    // A box is passed over only when the ray enters it clearly beyond the best hit: the slab test and the triangle
+    // test round differently, and a triangle tied with the best (which the first in the list must win) may sit in a
+    // box whose entry rounds just past it. The slack is a few hundred rounding steps of the ray's own scale.
+    const auto largest = [](const Vector3& v)
+    {
+        return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    };
+    const float scale = (largest(origin) + 1.0f) / largest(direction);
+    const auto reachOf = [scale](float limit)
+    {
+        return limit + 1e-5f * (std::fabs(limit) + scale);
+    };
     // Depth first, the nearer child first; a box that starts beyond the best hit cannot hold a nearer one (one at
     // the same distance may still come earlier in the list, so only boxes strictly beyond are passed over).
     std::array<std::uint32_t, 64> stack{};
@@ -229,7 +269,7 @@ std::optional<TriangleTree::Hit> TriangleTree::Raycast(const Vector3& origin, co
     while (depth > 0)
     {
         const Node& node = m_nodes[stack[--depth]];
-        const float limit = best ? best->Distance : maxDistance;
+        const float limit = reachOf(best ? best->Distance : maxDistance);
         float entered = 0.0f;
         if (!EnterBox(node.Low, node.High, origin, inverse, limit, entered))
             continue;

@@ -5,7 +5,8 @@
 // Raycasts are exact ray-triangle tests on the mesh's device copy (what the device's physics would bake):
 // - a triangle that names a vertex the mesh lacks, has a vertex that is not finite, or has no area (its points on
 //   one line) is no surface and is never hit;
-// - a ray parallel to a triangle's plane does not hit it; a ray that starts on a triangle hits it at distance 0;
+// - a ray parallel to a triangle's plane (within a few rounding steps) does not hit it, nor does a hit that rounding
+//   alone would place outside the triangle's box; a ray that starts on a triangle hits it at distance 0;
 // - the nearest triangle wins; among triangles at the same distance, the first in the index list;
 // - the normal is the hit triangle's face normal, turned to face the ray's origin.
 // The triangles are gathered once per state of the mesh (Mesh::DeviceRevision) into a bounding-volume tree that the
@@ -65,6 +66,9 @@ private:
         Vector3 A;
         Vector3 Edge1;
         Vector3 Edge2;
+        // The triangle's box widened by the tree's margin: a hit the test places outside it is rounding, not a hit.
+        Vector3 Low;
+        Vector3 High;
         std::uint32_t Index = 0;
     };
     struct Node
@@ -81,6 +85,8 @@ private:
     [[nodiscard]] static bool Test(const Triangle& triangle, const Vector3& origin, const Vector3& direction,
                                    float& distance, Vector3& normal);
 
+    // How far boxes reach past the triangles: a small share of the mesh's largest coordinate (node boxes twice it).
+    float m_margin = 0.0f;
     std::vector<Triangle> m_triangles;
     std::vector<Node> m_nodes;
 };

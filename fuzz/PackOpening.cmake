@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(ar_room_mesh_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/ARRoomMeshFuzz.cpp LIBS ruvadi_economy ruvadi_engine)
