@@ -8,17 +8,20 @@
 #include "login/tests/FutureOutcome.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/tests/RecordingStream.h"
 #include "protocol/platform/ProxyRpc.msg.h"
 #include "social/client/SocialRpcHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Corvane::Platform::SocialClientApis::Testing
@@ -88,6 +91,8 @@ protected:
     void SetUp() override
     {
         PluginFixture::SetUp();
+        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
+        Debugging::LogService::RegisterLogStream(m_log);
         m_rpc = &Start().RpcManager();
         m_runtime->SetActiveScene(m_runtime->LoadScene("Map"));
         m_runtimeSwap = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Temp(*m_runtime);
@@ -97,6 +102,7 @@ protected:
     void TearDown() override
     {
         m_runtimeSwap = {};
+        Debugging::LogService::ClearLogStreams();
         PluginFixture::TearDown();
     }
 
@@ -143,6 +149,16 @@ protected:
         return std::move(*parsed);
     }
 
+    // The platform log lines of the channel that contain the text.
+    [[nodiscard]] int ChannelLogged(std::string_view channel, std::string_view text) const
+    {
+        return static_cast<int>(std::count_if(
+            m_log->Lines.begin(), m_log->Lines.end(),
+            [&](const auto& line) { return line.Channel == channel && line.Message.find(text) != std::string::npos; }));
+    }
+
+    std::shared_ptr<Debugging::Testing::RecordingStream> m_log =
+        std::make_shared<Debugging::Testing::RecordingStream>();
     Mirrin::Rpc::IRpcManager* m_rpc = nullptr;
     ScriptedSocialProxy Proxy;
     Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore m_runtimeSwap;
