@@ -68,6 +68,7 @@ public:
         request.Action = static_cast<std::uint32_t>(action);
         request.Host = m_state->CurrentHost;
         request.Payload = actionProto.ToByteArray();
+        ++m_state->SentActions;
         return ServiceClients::SendProxyAction<TResponse, Envelope>(
             _rpcHelper, kProxySocialAction, request, rpcTimeoutMs, rpcRetryDelayMs,
             [](const Envelope& reply)
@@ -84,6 +85,8 @@ public:
     void SetReceivedAccessDeniedError(bool value) { m_state->ReceivedAccessDeniedError = value; }
     // The host that the next request names.
     [[nodiscard]] const std::string& CurrentHost() const { return m_state->CurrentHost; }
+    // The proxy actions this handler has sent.
+    [[nodiscard]] std::int64_t SentActions() const { return m_state->SentActions; }
 
 private:
     // Shared with the replies in flight, which may arrive after the handler has gone.
@@ -91,6 +94,7 @@ private:
     {
         std::string CurrentHost;
         bool ReceivedAccessDeniedError = false;
+        std::int64_t SentActions = 0;
     };
 
     [[nodiscard]] static Promises::ExceptionPtr Reject(const Platform::Internal::Protos::ProxyResponseProto& reply,
