@@ -561,13 +561,14 @@ const AppOptions::Option kOptions[] = {
      "start-combat-refused: every start-combat call answers ERR; start-combat-down:\n"
      "every start-combat call fails in transport; resolve-down: every resolve-combat\n"
      "call fails in transport; heroic-choice-refused: the next heroic choice resolve\n"
-     "answers ERR; heroic-choice-down: it fails in transport",
+     "answers ERR; heroic-choice-down: it fails in transport; social-banned: the social\n"
+     "service answers its third call ACCESS_DENIED",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                         "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
-                        "start-combat-down, resolve-down, heroic-choice-refused or heroic-choice-down");
+                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down or social-banned");
      }},
     {"--play-seconds", "", 1, "S", "",
      "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"

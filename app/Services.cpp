@@ -393,6 +393,9 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Game().HeroicChoices().ScriptStatus(Protos::StatusCode::ERR);
     if (m_options.Scenario == "heroic-choice-down")
         m_backend->Fake->Game().HeroicChoices().ScriptTransportFailure();
+    // A player the social service bans at the third call: that call is refused, the later ones are answered.
+    if (m_options.Scenario == "social-banned" && m_backend->Fake->Social() != nullptr)
+        m_backend->Fake->Social()->DenyAccessFrom(3, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
@@ -414,9 +417,9 @@ Core::Result<void> Services::InstallLogin()
         return web.Error();
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
-    // The players' portraits come from the fake web side as well.
+    // The players' portraits and the social service's photos come from the fake web side as well.
     if (m_backend->Fake)
-        m_backend->Fake->UseWebSide(std::string("https://") + m_backend->Web->Host() + "/");
+        m_backend->Fake->UseWebSide(std::string("https://") + m_backend->Web->Host() + "/", m_backend->Web->Photos());
     // The configuration query asks the fake, whose answer names the fake itself as the game server.
     Core::Singleton<Boot::IClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));

@@ -1226,7 +1226,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "2J\xff\xc3"},
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                     "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, start-combat-down, "
-                    "resolve-down, heroic-choice-refused or heroic-choice-down, not 'a\\xc2\\x9b2J\\xff\\xc3'"},
+                    "resolve-down, heroic-choice-refused, heroic-choice-down or social-banned, not "
+                    "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},
                     "--frames needs a whole number of 0 or more, not '5\\nE [app] forged'"},

@@ -39,6 +39,11 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
         backend->m_accountService->Install();
         backend->m_crm = std::make_unique<FakeCrmServer>(backend->m_control, *backend->m_login);
         backend->m_crm->Install();
+        auto social = FakeSocialServer::LoadFixture(dataFolder);
+        if (!social)
+            return social.Error();
+        backend->m_social = std::make_unique<FakeSocialServer>(backend->m_control, *social);
+        backend->m_social->Install();
     }
     return backend;
 }
@@ -50,6 +55,13 @@ FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData 
 }
 
 FakeBackend::~FakeBackend() = default;
+
+void FakeBackend::UseWebSide(std::string baseUrl, std::shared_ptr<FakePhotoStore> photos)
+{
+    if (m_social)
+        m_social->UseWebSide(baseUrl, std::move(photos));
+    m_game.SetPortraitCdnUrlBase(std::move(baseUrl));
+}
 
 void FakeBackend::DeliverPending()
 {

@@ -21,6 +21,7 @@
 #include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakePoiInteractionServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
+#include "plugin/fakegame/FakeSocialServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
@@ -48,8 +49,9 @@ public:
     void DeliverPending();
 
     // The fake web side's address ("https://127.0.0.1:{port}/"), once it has started: the settings the game server
-    // hands out name it as the portrait CDN, so the client's portrait downloads reach the fake.
-    void UseWebSide(std::string baseUrl) { m_game.SetPortraitCdnUrlBase(std::move(baseUrl)); }
+    // hands out name it as the portrait CDN, so the client's portrait downloads reach the fake; the social service
+    // hands out photo addresses on it, over its photo storage.
+    void UseWebSide(std::string baseUrl, std::shared_ptr<FakePhotoStore> photos = nullptr);
 
     [[nodiscard]] FakeGameServer& Game() { return m_game; }
     // The login answers; null when started without an account store.
@@ -60,6 +62,8 @@ public:
     // started without an account store.
     [[nodiscard]] FakeAccountServiceServer* AccountService() { return m_accountService.get(); }
     [[nodiscard]] FakeCrmServer* Crm() { return m_crm.get(); }
+    // The social service (action 5012); null when started without an account store.
+    [[nodiscard]] FakeSocialServer* Social() { return m_social.get(); }
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     // The device's fix and the live map entities around it.
     [[nodiscard]] FakeMapWorld& Map() { return m_map; }
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<FakeLoginListServer> m_loginList;           // after m_login, which it reads
     std::unique_ptr<FakeAccountServiceServer> m_accountService; // after m_login, which it reads
     std::unique_ptr<FakeCrmServer> m_crm;                       // after m_login, which it reads
+    std::unique_ptr<FakeSocialServer> m_social;
     FakeTelemetryServer m_telemetry;
     FakeMapWorld m_map;
     FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for

@@ -1,11 +1,12 @@
 #pragma once
 // The server side of a platform service reached through one proxy action (the account service 600005, the CRM
-// service 680000): it opens the envelope, hands the method number and the inner request to the service's answer,
-// and wraps the inner reply in an envelope of the OK status. Its next envelopes can be scripted as the faults a
-// client must survive: another envelope status (a named one or a number the status names no value for, with an
-// error text), an OK envelope with an empty payload, one whose payload does not parse, or an envelope that does
-// not parse. Time-outs come from the stand-in's SetRpcFault. The stand-in calls it on the thread that sends the RPC;
-// the script is locked.
+// service 680000, the social service 5012): it opens the envelope, hands the method number and the inner request to
+// the service's answer, and wraps the inner reply in an envelope of the OK status; a service whose envelope carries
+// more than that (the social service's routing host) answers the whole envelope itself. Its next envelopes can be
+// scripted as the faults a client must survive: another envelope status (a named one or a number the status names no
+// value for, with an error text), an OK envelope with an empty payload, one whose payload does not parse, or an
+// envelope that does not parse. Time-outs come from the stand-in's SetRpcFault. The stand-in calls it on the thread
+// that sends the RPC; the script is locked.
 
 #include "platform/mirrin/tests/KestroFakeControl.h"
 #include "plugin/fakegame/RpcBoundary.h"
@@ -51,11 +52,19 @@ public:
     using Status = typename TResponseEnvelope::Types::Status;
     // The serialized inner reply of a method; none for a method the service does not know.
     using Answer = std::function<std::optional<std::string>(std::uint32_t method, std::string_view request)>;
+    // The whole reply envelope to a request envelope that parsed.
+    using EnvelopeAnswer = std::function<TResponseEnvelope(const TRequestEnvelope& request)>;
 
     FakeProxyServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, std::int32_t action,
                     Status okStatus, Status unknownMethodStatus, Answer answer)
         : m_control(control), m_action(action), m_okStatus(okStatus), m_unknownMethodStatus(unknownMethodStatus),
           m_answer(std::move(answer))
+    {
+    }
+    FakeProxyServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, std::int32_t action,
+                    Status okStatus, Status badEnvelopeStatus, EnvelopeAnswer answer)
+        : m_control(control), m_action(action), m_okStatus(okStatus), m_unknownMethodStatus(badEnvelopeStatus),
+          m_envelopeAnswer(std::move(answer))
     {
     }
     ~FakeProxyServer()
@@ -92,7 +101,7 @@ public:
             {
             case ProxyFault::Kind::Status:
                 reply.Status = static_cast<Status>(fault->Status);
-                reply.ErrorMessage = fault->ErrorMessage;
+                SetErrorText(reply, fault->ErrorMessage);
                 return reply.ToByteArray();
             case ProxyFault::Kind::EmptyPayload:
                 reply.Status = m_okStatus;
@@ -109,14 +118,16 @@ public:
         if (!request)
         {
             reply.Status = m_unknownMethodStatus;
-            reply.ErrorMessage = "the request envelope does not parse";
+            SetErrorText(reply, "the request envelope does not parse");
             return reply.ToByteArray();
         }
+        if (m_envelopeAnswer)
+            return m_envelopeAnswer(*request).ToByteArray();
         auto inner = m_answer(request->Action, request->Payload);
         if (!inner)
         {
             reply.Status = m_unknownMethodStatus;
-            reply.ErrorMessage = "unknown method " + std::to_string(request->Action);
+            SetErrorText(reply, "unknown method " + std::to_string(request->Action));
             return reply.ToByteArray();
         }
         reply.Status = m_okStatus;
@@ -125,6 +136,13 @@ public:
     }
 
 private:
+    // Envelopes without an error text (the social proxy's) carry the status alone.
+    static void SetErrorText(TResponseEnvelope& reply, std::string text)
+    {
+        if constexpr (requires { reply.ErrorMessage; })
+            reply.ErrorMessage = std::move(text);
+    }
+
     static std::int32_t OnRpc(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
                               Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext)
     {
@@ -153,6 +171,7 @@ private:
     Status m_okStatus;
     Status m_unknownMethodStatus;
     Answer m_answer;
+    EnvelopeAnswer m_envelopeAnswer;
     std::mutex m_mutex;
     std::deque<ProxyFault> m_script;
     bool m_installed = false;

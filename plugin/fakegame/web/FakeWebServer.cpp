@@ -31,6 +31,7 @@ constexpr std::string_view kProtobuf = "application/protobuf";
 constexpr std::string_view kForm = "application/x-www-form-urlencoded";
 constexpr std::string_view kJson = "application/json";
 constexpr std::string_view kPng = "image/png";
+constexpr std::string_view kText = "text/plain";
 // Field 1, length-delimited, five bytes announced and two given: no message parses from it.
 constexpr std::string_view kUnparsableBody = "\x0a\x05xy";
 constexpr std::string_view kUnparsableJson = "{\"id_token\": ";
@@ -103,6 +104,8 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kAnalyticsSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerAnalyticsSettings},
     {kSharedLoginSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerSharedLoginSettings},
     {kPortraitPath, "GET", "", kPng, &FakeWebServer::AnswerPortrait},
+    {kPhotoUploadPath, "PUT", "", kText, &FakeWebServer::AnswerPhotoUpload},
+    {kPhotoPath, "GET", "", kPng, &FakeWebServer::AnswerPhoto},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,
@@ -301,6 +304,28 @@ void FakeWebServer::Finish(const httplib::Request& request, const std::string& o
 FakeWebServer::Reply FakeWebServer::AnswerPortrait(const httplib::Request& /*request*/, const FakeWebAnswer& /*script*/)
 {
     return Reply{200, PortraitPng()};
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerPhotoUpload(const httplib::Request& request, const FakeWebAnswer& /*script*/)
+{
+    // The signed upload takes the bytes as they are: its signature covers an empty "Content-Type", so a request that
+    // names a type (libcurl's form default, an octet stream, the image's own) is refused. cpp-httplib 0.11 drops a
+    // header line without a value while reading, so here an empty header cannot be told from a missing one; both
+    // are taken.
+    if (!request.get_header_value("Content-Type").empty())
+        return Reply{400, "the upload must carry an empty Content-Type header"};
+    const std::string_view prefix = "/photos/upload/";
+    m_photos->Put(request.path.substr(prefix.size()), request.body);
+    return Reply{201, ""};
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerPhoto(const httplib::Request& request, const FakeWebAnswer& /*script*/)
+{
+    const std::string_view prefix = "/photos/";
+    auto photo = m_photos->Get(request.path.substr(prefix.size()));
+    if (!photo)
+        return Reply{404, "no such photo"};
+    return Reply{200, std::move(*photo)};
 }
 
 FakeWebServer::Reply FakeWebServer::AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script)

@@ -13,6 +13,7 @@
 
 #include "core/Result.h"
 #include "plugin/fakegame/FakeAccountStore.h"
+#include "plugin/fakegame/FakePhotoStore.h"
 #include "plugin/fakegame/web/FakeWebReply.h"
 
 #include <atomic>
@@ -146,6 +147,12 @@ public:
         int B = 0;
     };
     static constexpr Rgb kPortraitColour{20, 160, 90};
+    // The social service's photo storage (FakePhotoStore, shared with the fake social service): the PUT to a signed
+    // upload address keeps its body when its "Content-Type" header is empty (201; a request naming a type gets 400;
+    // cpp-httplib 0.11 reads an empty header as none, so a missing one passes too), and the photo's transient address
+    // gives the kept bytes as PNG (404 when none).
+    static constexpr const char* kPhotoUploadPath = "/photos/upload/{id}";
+    static constexpr const char* kPhotoPath = "/photos/{id}";
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -177,6 +184,8 @@ public:
     [[nodiscard]] FakeAnalyticsGateway& Analytics() { return *m_analytics; }
     // The remote content store (FakeContentStore), served under "/content/".
     [[nodiscard]] FakeContentStore& Content() { return *m_content; }
+    // The photos uploaded to the storage routes; the fake social service hands out their addresses.
+    [[nodiscard]] const std::shared_ptr<FakePhotoStore>& Photos() const { return m_photos; }
 
 private:
     using Reply = FakeWebReply;
@@ -215,6 +224,8 @@ private:
     Reply AnswerAnalyticsSettings(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerSharedLoginSettings(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerPortrait(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerPhotoUpload(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerPhoto(const httplib::Request& request, const FakeWebAnswer& script);
     void ServeContent(const httplib::Request& request, httplib::Response& response); // FakeContentStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;
@@ -222,6 +233,7 @@ private:
     std::unique_ptr<FakeAppleAuthService> m_apple;
     std::unique_ptr<FakeAnalyticsGateway> m_analytics;
     std::unique_ptr<FakeContentStore> m_content;
+    std::shared_ptr<FakePhotoStore> m_photos = std::make_shared<FakePhotoStore>();
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
     mutable std::mutex m_mutex;
     std::condition_variable m_released;

@@ -1,0 +1,119 @@
+#pragma once
+// The fake social service behind the platform action 5012: the social proxy's envelope with its routing host and
+// ban, and every social action the client sends, answered from the fixture "Social" (the session's player, six
+// other accounts, their relations, settings, cross-game records, game invites, feature flags, the inbox, a photo)
+// and changed as a server would change it: an accepted invite makes a friend, a removed friend goes, saved settings
+// are read back, a nickname is kept, a submitted photo is listed. The stand-in calls it on the thread that sends the
+// RPC; the state is locked.
+//
+//     FakeSocialServer social(control, *FakeSocialServer::LoadFixture(dataFolder));
+//     social.Install();
+//     social.UseWebSide("https://127.0.0.1:4443/", web->Photos());   // the photo addresses and their storage
+//     social.DenyAccessFrom(3, 1);                                     // the third envelope: ACCESS_DENIED
+//
+// Envelopes: a request without a host is answered COMPLETED_AND_REASSIGNED with the host "social-1"; one that
+// carries "social-1", COMPLETED; one that carries any other host, ASSIGNMENT_ERROR. An action the fake does not
+// answer gets ACTION_NOT_FOUND, an inner request that does not parse BAD_REQUEST; all of these without payload.
+
+#include "core/Result.h"
+#include "plugin/fakegame/FakePhotoStore.h"
+#include "plugin/fakegame/FakeProxyServer.h"
+#include "protocol/platform/ProxyRpc.msg.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+
+struct FakeSocialState;
+
+class FakeSocialServer
+{
+public:
+    static constexpr std::int32_t kSocialProxyAction = 5012;
+    static constexpr const char* kAssignedHost = "social-1";
+    static constexpr const char* kFixtureFile = "Social.bin";
+    // More ids than this in one friend-details request, or contacts in one upload, are refused as a server would.
+    static constexpr std::size_t kMaxFriendsPerQuery = 100;
+    static constexpr std::size_t kMaxContactsPerQuery = 500;
+    // The longest nickname the fake keeps.
+    static constexpr std::size_t kMaxNicknameLength = 20;
+    using Proxy = FakeProxyServer<Corvane::Platform::Internal::Protos::ProxyRequestProto,
+                                  Corvane::Platform::Internal::Protos::ProxyResponseProto>;
+    using EnvelopeStatus = Corvane::Platform::Internal::Protos::ProxyResponseProto::Types::Status;
+
+    // The serialized fixture (a ruvadi.fake_game.FakeSocialFixture) of the data folder; fails when it is missing or
+    // does not parse.
+    [[nodiscard]] static Core::Result<std::string> LoadFixture(const std::string& dataFolder);
+
+    // fixture: the serialized fixture; the server starts empty (no accounts) when it does not parse.
+    FakeSocialServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, std::string_view fixture);
+    ~FakeSocialServer();
+    FakeSocialServer(const FakeSocialServer&) = delete;
+    FakeSocialServer& operator=(const FakeSocialServer&) = delete;
+
+    void Install() { m_proxy.Install(); }
+    // The envelope faults of the next calls (any status, named or a bare number; an empty or unparsable payload; an
+    // envelope that does not parse); they come before the host and the ban.
+    [[nodiscard]] Proxy& ProxyServer() { return m_proxy; }
+
+    // The fake web side's address ("https://127.0.0.1:{port}/") for the signed upload and the transient photo
+    // addresses, and its photo storage. Until it is given, GET_SIGNED_URL answers ERROR_UNKNOWN.
+    void UseWebSide(std::string baseUrl, std::shared_ptr<FakePhotoStore> photos);
+    // The server's clock, Unix milliseconds (the system clock unless set): photo times and address expiries.
+    void SetClock(std::function<std::int64_t()> nowMillis);
+
+    // The next replies of the social action code carry only this result number (Status of a game invite), whatever
+    // the request, and change nothing. Replies without a result (the feature flags, the contact-list info, the
+    // opt-out) are answered as usual.
+    void ScriptResults(std::uint32_t code, std::vector<std::int32_t> results);
+    // The envelopes numbered first .. first + count - 1 (1-based, counted as Calls counts; count 0: every one from
+    // first on) are answered ACCESS_DENIED without payload and change nothing.
+    void DenyAccessFrom(std::uint32_t first, std::uint32_t count = 0);
+
+    // Envelopes that reached the service so far (a scripted envelope fault does not), refusals included.
+    [[nodiscard]] std::uint32_t Calls() const;
+    // The inner request bytes of the last envelope of the code; none before one came.
+    [[nodiscard]] std::optional<std::string> LastRequest(std::uint32_t code) const;
+    // The player's friends and pending invites, by account id, in the order they came about.
+    [[nodiscard]] std::vector<std::string> Friends() const;
+    [[nodiscard]] std::vector<std::string> IncomingInvites() const;
+    [[nodiscard]] std::vector<std::string> OutgoingInvites() const;
+
+    // The reply envelope to a request envelope that parsed.
+    [[nodiscard]] Corvane::Platform::Internal::Protos::ProxyResponseProto
+    AnswerEnvelope(const Corvane::Platform::Internal::Protos::ProxyRequestProto& request);
+
+private:
+    // The serialized inner reply, or the envelope status that refuses the request.
+    struct Inner
+    {
+        EnvelopeStatus Status = EnvelopeStatus::COMPLETED;
+        std::string Payload;
+    };
+    [[nodiscard]] Inner AnswerAction(std::uint32_t code, std::string_view request);
+    // The reply to one parsed request: a scripted result of the code when one is due, else what handle fills in.
+    template <class TRequest, class TReply, class THandle>
+    [[nodiscard]] Inner Answer(std::uint32_t code, std::string_view bytes, THandle handle);
+    [[nodiscard]] bool Denied(std::uint32_t call) const;
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<FakeSocialState> m_state;
+    std::map<std::uint32_t, std::vector<std::int32_t>> m_results;
+    std::map<std::uint32_t, std::string> m_lastRequests;
+    std::uint32_t m_calls = 0;
+    std::uint32_t m_denyFirst = 0;
+    std::uint32_t m_denyCount = 0;
+    Proxy m_proxy; // last: the stand-in must not call in while the members above are made or gone
+};
+
+} // namespace Ruvadi::FakeGame
