@@ -6,16 +6,17 @@
 
 #include "social/api/ICrossGameSocialService.h"
 #include "social/client/SocialIdField.h"
-#include "social/client/SocialRpcHandler.h"
+#include "social/client/SocialRpcClient.h"
 
 namespace Corvane::Platform::SocialClientApis
 {
 
-template <Internal::SocialIdField IdField> class BasicCrossGameSocialService final : public ICrossGameSocialService
+template <Internal::SocialIdField IdField>
+class BasicCrossGameSocialService final : public ICrossGameSocialService, public Internal::SocialRpcClient
 {
 public:
     // The RPC manager outlives the service.
-    explicit BasicCrossGameSocialService(Mirrin::Rpc::IRpcManager& rpcManager) : _socialRpcHandler(rpcManager) {}
+    explicit BasicCrossGameSocialService(Mirrin::Rpc::IRpcManager& rpcManager) : SocialRpcClient(rpcManager) {}
 
     Future<Platform::Internal::Protos::ListFriendsResponse> GetCrossGameFriendsList() override;
     Future<Platform::Internal::Protos::GetFriendDetailsResponse>
@@ -52,21 +53,7 @@ public:
     NotifyContactListFriends(std::int64_t notifyTimestampMs) override;
     Future<bool> HasContactsWithNewAccounts() override;
 
-    [[nodiscard]] bool HasReceivedAccessDeniedError() const override
-    {
-        return _socialRpcHandler.ReceivedAccessDeniedError();
-    }
-    [[nodiscard]] const Internal::SocialRpcHandler& Handler() const { return _socialRpcHandler; }
-
-private:
-    template <typename TResponse, typename TRequest>
-    Future<TResponse> Send(Internal::SocialAction action, const TRequest& request)
-    {
-        return _socialRpcHandler.SendSocialAction<TResponse>(action, request, Internal::kSocialRpcRetryDelay,
-                                                             Internal::kSocialRpcTimeout);
-    }
-
-    Internal::SocialRpcHandler _socialRpcHandler;
+    [[nodiscard]] bool HasReceivedAccessDeniedError() const override { return Handler().ReceivedAccessDeniedError(); }
 };
 
 using CrossGameSocialService = BasicCrossGameSocialService<Internal::SocialIdField::PlayerId>;

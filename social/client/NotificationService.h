@@ -4,16 +4,16 @@
 // is read); OptOutPushNotificationCategories answers without a value. Main thread only.
 
 #include "social/api/INotificationService.h"
-#include "social/client/SocialRpcHandler.h"
+#include "social/client/SocialRpcClient.h"
 
 namespace Corvane::Platform::SocialClientApis
 {
 
-class NotificationService final : public INotificationService
+class NotificationService final : public INotificationService, public Internal::SocialRpcClient
 {
 public:
     // The RPC manager outlives the service.
-    explicit NotificationService(Mirrin::Rpc::IRpcManager& rpcManager) : _socialRpcHandler(rpcManager) {}
+    explicit NotificationService(Mirrin::Rpc::IRpcManager& rpcManager) : SocialRpcClient(rpcManager) {}
 
     Future<RegistryReply>
     RegisterPushNotificationGcmToken(std::optional<Platform::Internal::Protos::GcmToken> gcmToken) override;
@@ -30,26 +30,14 @@ public:
     Future<Platform::Internal::Protos::GetNotificationInboxOutProto> GetInbox(bool isHistory, bool isReverse,
                                                                               std::int64_t notBeforeMs) override;
 
-    [[nodiscard]] bool HasReceivedAccessDeniedError() const override
-    {
-        return _socialRpcHandler.ReceivedAccessDeniedError();
-    }
-    [[nodiscard]] const Internal::SocialRpcHandler& Handler() const { return _socialRpcHandler; }
+    [[nodiscard]] bool HasReceivedAccessDeniedError() const override { return Handler().ReceivedAccessDeniedError(); }
 
 private:
-    template <typename TResponse, typename TRequest>
-    Future<TResponse> Send(Internal::SocialAction action, const TRequest& request)
-    {
-        return _socialRpcHandler.SendSocialAction<TResponse>(action, request, Internal::kSocialRpcRetryDelay,
-                                                             Internal::kSocialRpcTimeout);
-    }
     Future<RegistryReply> SendRegistry(Internal::SocialAction action,
                                        Platform::Internal::Protos::PushNotificationRegistryProto request)
     {
         return Send<RegistryReply>(action, request);
     }
-
-    Internal::SocialRpcHandler _socialRpcHandler;
 };
 
 } // namespace Corvane::Platform::SocialClientApis

@@ -9,16 +9,17 @@
 
 #include "social/api/ISocialService.h"
 #include "social/client/SocialIdField.h"
-#include "social/client/SocialRpcHandler.h"
+#include "social/client/SocialRpcClient.h"
 
 namespace Corvane::Platform::SocialClientApis
 {
 
-template <Internal::SocialIdField IdField> class BasicSocialService final : public ISocialService
+template <Internal::SocialIdField IdField>
+class BasicSocialService final : public ISocialService, public Internal::SocialRpcClient
 {
 public:
     // The RPC manager outlives the service.
-    explicit BasicSocialService(Mirrin::Rpc::IRpcManager& rpcManager) : _socialRpcHandler(rpcManager) {}
+    explicit BasicSocialService(Mirrin::Rpc::IRpcManager& rpcManager) : SocialRpcClient(rpcManager) {}
 
     Future<Platform::Internal::Protos::GetFriendCodeOutProto> CreateInviteCode(bool forceGenerateCode) override;
     Future<Platform::Internal::Protos::SearchPlayerOutProto> SearchPlayer(const std::string& friendCode) override;
@@ -53,21 +54,7 @@ public:
     Future<Platform::Internal::Protos::GetPhotosOutProto> GetPhotos(std::span<const std::string> photoIds,
                                                                     std::span<const PhotoSpec> photoSpecs) override;
 
-    [[nodiscard]] bool HasReceivedAccessDeniedError() const override
-    {
-        return _socialRpcHandler.ReceivedAccessDeniedError();
-    }
-    [[nodiscard]] const Internal::SocialRpcHandler& Handler() const { return _socialRpcHandler; }
-
-private:
-    template <typename TResponse, typename TRequest>
-    Future<TResponse> Send(Internal::SocialAction action, const TRequest& request)
-    {
-        return _socialRpcHandler.SendSocialAction<TResponse>(action, request, Internal::kSocialRpcRetryDelay,
-                                                             Internal::kSocialRpcTimeout);
-    }
-
-    Internal::SocialRpcHandler _socialRpcHandler;
+    [[nodiscard]] bool HasReceivedAccessDeniedError() const override { return Handler().ReceivedAccessDeniedError(); }
 };
 
 using SocialService = BasicSocialService<Internal::SocialIdField::PlayerId>;
