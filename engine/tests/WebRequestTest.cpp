@@ -50,6 +50,28 @@ protected:
     Runtime m_runtime{m_clock, AppInfo{}, DeviceInfo{}};
 };
 
+TEST_F(WebRequestTest, AnEmptyContentTypeTakesThePlaceOfTheDefaultType)
+{
+    Loopback::RequestCapture capture;
+    Loopback::LoopbackServer server(capture.Around([](const httplib::Request&, httplib::Response& response)
+                                                   { response.status = 201; }));
+    auto request = WebRequest::Create("PUT", "http://" + server.HostAndPort() + "/photos/upload/p1");
+    request->SetEmptyRequestHeader("Content-Type");
+    request->SetUploadBody(std::string("\x89PNG\0bytes", 10));
+    std::optional<WebResponse> result;
+    request->Send(m_runtime, [&](const WebResponse& response) { result = response; });
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_TRUE(result && result->Succeeded);
+    EXPECT_EQ(result->StatusCode, 201);
+    const auto requests = capture.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Method, "PUT");
+    // No octet-stream default: the header goes as "Content-Type:" with nothing after it.
+    EXPECT_EQ(requests[0].Header("Content-Type"), "");
+    EXPECT_EQ(requests[0].Body, std::string("\x89PNG\0bytes", 10));
+}
+
 TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 {
     Loopback::RequestCapture capture;
