@@ -3,6 +3,8 @@
 
 #include "plugin/fakegame/FakeSocialServer.h"
 
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/network/RpcHelper.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "protocol/platform/NotificationClient.msg.h"
 #include "protocol/platform/PlatformGameAction.msg.h"
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -707,6 +710,36 @@ TEST_F(FakeSocialServerTest, TheSlotOrderRunOfTheHandOverNoteSucceedsThroughout)
     RUVADI_EXPECT_SUCCESS(GetNotificationInboxOutProto, GET_INBOX, P::GetInboxV2Proto{}, Result);
 #undef RUVADI_EXPECT_SUCCESS
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+// Installed on the plug-in stand-in, the fake answers the envelope that the platform client sends as action 5012.
+class FakeSocialOverThePlugIn : public Corvane::Platform::Mirrin::Testing::PluginFixture
+{
+};
+
+TEST_F(FakeSocialOverThePlugIn, AnswersTheProxyActionSentThroughTheRpcManager)
+{
+    auto& plugin = Start();
+    auto fixture = FakeSocialServer::LoadFixture(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(fixture) << fixture.Error().Message;
+    FakeSocialServer social(Fake, *fixture);
+    social.Install();
+
+    Corvane::Platform::RpcExtensions::RpcHelper helper(plugin.RpcManager());
+    P::ProxyRequestProto request;
+    request.Action = Code(Action::LIST_FRIENDS);
+    std::optional<P::ProxyResponseProto> reply;
+    helper.SendRpc<P::ProxyResponseProto>(FakeSocialServer::kSocialProxyAction, request, 20000, 3000)
+        .OnSucceeded([&](const P::ProxyResponseProto& response) { reply = response; })
+        .Dispose();
+    Frame();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Status, Envelope::COMPLETED_AND_REASSIGNED);
+    EXPECT_EQ(reply->AssignedHost, FakeSocialServer::kAssignedHost);
+    const auto friends = P::GetFriendsListOutProto::ParseFrom(reply->Payload);
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->Friend.size(), 2U);
+    EXPECT_EQ(social.Calls(), 1U);
 }
 
 } // namespace
