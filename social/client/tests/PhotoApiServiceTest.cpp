@@ -5,6 +5,7 @@
 #include "engine/tests/ScratchFolder.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "social/client/SocialRoutineHost.h"
 #include "social/client/SocialService.h"
 #include "social/client/tests/SocialProxyFixture.h"
 
@@ -219,6 +220,25 @@ TEST_F(PhotoApiServiceTest, AStalledStorageHostFailsTheUploadAtTheTimeOut)
     const auto outcome = Run(service.StartUploadImageFlow(m_png, PhotoApiService::Metadata{}, true));
     ASSERT_TRUE(outcome->Completed);
     EXPECT_EQ(outcome->Failure.rfind("Upload Image error: timed out", 0), 0u) << outcome->Failure;
+}
+
+TEST_F(PhotoApiServiceTest, AHostThatGoesMidTransferFailsTheFlowAndEndsTheTransfer)
+{
+    auto service = Service();
+    ReplySignedUrl(Address("/photos/upload/p1?signature=x"));
+    m_web->Script(Ruvadi::FakeGame::FakeWebServer::kPhotoUploadPath,
+                  {FakeWebAnswer::WithFault(FakeWebAnswer::Fault::Stall)});
+    const auto outcome = Watch(service.StartUploadImageFlow(m_png, PhotoApiService::Metadata{}, true));
+    for (int frame = 0; frame < 20 && m_runtime->WebRequestsInFlight() == 0; ++frame)
+        Frame();
+    ASSERT_EQ(m_runtime->WebRequestsInFlight(), 1);
+    auto* host = Auth::FindSceneHost<Internal::SocialRoutineHost>(Internal::SocialRoutineHost::ObjectName);
+    ASSERT_NE(host, nullptr);
+    m_runtime->Destroy(host->Owner());
+    Frame();
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_EQ(outcome->Failure, "SocialRoutineHost: the upload transfer was stopped before it ended");
+    EXPECT_TRUE(m_runtime->WaitForWebRequests(std::chrono::seconds(10))); // the transfer was ended, not left
 }
 
 TEST_F(PhotoApiServiceTest, TheTextureFlowDownloadsTheOnePhoto)
