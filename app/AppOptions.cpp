@@ -1469,6 +1469,14 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.DeletePath, v[0], kDeletePaths, "--delete-path", "email, lock or name");
      }},
+    {"--social-calls", "", AppOptions::kOptionalValue, "[M]", "",
+     "once landed, make every call of the social client one after the other, against the\n"
+     "fake social service (M network, the default) or the offline services (M offline)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.SocialCalls, v.empty() ? std::string_view("network") : v[0], AppOptions::kSocialCallModes,
+                        "--social-calls", "network or offline");
+     }},
     {"--shared-login", "", 0, "", "",
      "turn the shared login on; the player chooses it, signs in with the token another\n"
      "of the maker's apps published and confirms; a later start signs in with its copy",
@@ -1556,12 +1564,14 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         if (option == nullptr)
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
                                             Core::Format("unknown option '{0}'", Echo(args[i])));
-        if (option->Arity > 0 && std::find(given.begin(), given.end(), option) != given.end() &&
+        if (option->Arity != 0 && std::find(given.begin(), given.end(), option) != given.end() &&
             std::find(kRepeatable.begin(), kRepeatable.end(), option->Name) == kRepeatable.end())
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
                                             Core::Format("{0} is given twice; it takes one value", option->Name));
         given.push_back(option);
-        const auto arity = static_cast<std::size_t>(option->Arity);
+        const auto arity = option->Arity == kOptionalValue
+                               ? static_cast<std::size_t>(i + 1 < args.size() && !args[i + 1].starts_with("-") ? 1 : 0)
+                               : static_cast<std::size_t>(option->Arity);
         if (args.size() - i - 1 < arity)
             return Result<AppOptions>::Fail(ErrorCode::Truncated, option->Missing.empty()
                                                                       ? Core::Format("{0} needs a value", option->Name)

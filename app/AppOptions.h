@@ -170,10 +170,14 @@ struct AppOptions
     // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.
     std::optional<int> Hour;
 
-    bool SupportFaq = false;         // --support-faq: open the desk's FAQ once the player is logged in
-    bool DeleteTicket = false;       // --delete-ticket: then file a development delete-account ticket
-    bool DevPanels = false;          // --dev-panels: print one pass of each developer panel once the game is up
-    bool DeleteAccount = false;      // --delete-account: once landed, ask for the account's deletion
+    bool SupportFaq = false;    // --support-faq: open the desk's FAQ once the player is logged in
+    bool DeleteTicket = false;  // --delete-ticket: then file a development delete-account ticket
+    bool DevPanels = false;     // --dev-panels: print one pass of each developer panel once the game is up
+    bool DeleteAccount = false; // --delete-account: once landed, ask for the account's deletion
+    // --social-calls: empty (none), or kSocialCallModes: once landed, every social client call in order, against the
+    // fake social service ("network", the value when none is given) or the offline services ("offline").
+    std::string SocialCalls;
+    static constexpr std::array<std::string_view, 2> kSocialCallModes = {"network", "offline"};
     std::string DeletePath = "name"; // --delete-path: email, lock or name (how the fake proves the player)
     bool SharedLogin = false;        // --shared-login: "feature.shared_login" on; sign in with another app's token
     // --dump-post-fx W H: print the post-processing of a camera of W x H pixels; unset: none
@@ -343,12 +347,14 @@ struct AppOptions
     // One option of the command line: how it is written, how many values follow it, what it sets from them (or
     // why the values are bad) and its lines of --help. Parse reads only these rows and Usage prints each of them,
     // so an option cannot be taken without being documented.
+    // The arity of an option whose one value may be left out (the next argument is then another option, or none).
+    static constexpr int kOptionalValue = -1;
     struct Option
     {
-        std::string_view Name;    // "--frames"
-        std::string_view Alias;   // a short spelling ("-h"); empty: none
-        int Arity = 0;            // the values that follow it: 0, 1 or 2
-        std::string_view Values;  // the values as --help names them ("N", "W H"); empty for a flag
+        std::string_view Name;   // "--frames"
+        std::string_view Alias;  // a short spelling ("-h"); empty: none
+        int Arity = 0;           // the values that follow it: 0, 1 or 2; kOptionalValue: one when the next is no option
+        std::string_view Values; // the values as --help names them ("N", "W H"); empty for a flag
         std::string_view Missing; // the error when its values are cut off; empty: "NAME needs a value"
         std::string_view Help;    // what it does; a '\n' starts another line of the text
         Core::Result<void> (*Apply)(AppOptions& options, std::span<const std::string_view> values);

@@ -50,6 +50,7 @@
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
+#include "app/SocialCallsRoad.h"
 #include "app/SoundRoad.h"
 #include "app/SpeedRoadLines.h"
 #include "app/StoreLibraryRoad.h"
@@ -253,6 +254,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ActorDemoRoad::Attach(runtime, options);
+         }},
+        {"SocialCallsRoad", "--social-calls", SocialCallsRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             SocialCallsRoad::Attach(runtime, options);
          }},
         {"DeleteAccountRoad", "--delete-account", DeleteAccountRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

@@ -40,6 +40,11 @@ void TextureRequest::SetTimeoutSeconds(long seconds)
     m_request->SetTimeoutSeconds(seconds);
 }
 
+void TextureRequest::SetTotalTimeoutMs(long ms)
+{
+    m_request->SetTotalTimeoutMs(ms);
+}
+
 void TextureRequest::SetCaCertificateFile(std::string path)
 {
     m_request->SetCaCertificateFile(std::move(path));

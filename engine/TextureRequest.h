@@ -44,6 +44,8 @@ public:
     // The most body bytes taken in (8 MiB unless set); a larger body is a connection error naming the cap.
     void SetMaxResponseBytes(std::size_t bytes);
     void SetTimeoutSeconds(long seconds);
+    // A millisecond limit on the whole transfer, in place of the seconds one when positive.
+    void SetTotalTimeoutMs(long ms);
     // The PEM file of the certificates to trust for the download; the system's roots while none is set.
     void SetCaCertificateFile(std::string path);
     // Starts the download once; the completion runs on a later frame in every outcome.

@@ -62,11 +62,13 @@ struct Limits
     std::size_t MaxResponseBytes = 0;
 };
 
-// What content fetches add to a transfer: redirects, and the received bytes for progress.
+// What content fetches add to a transfer: redirects, and the received bytes for progress; and the headers sent
+// present with an empty value.
 struct TransferExtras
 {
     long RedirectLimit = 0;
     std::atomic<std::uint64_t>* Received = nullptr;
+    const std::vector<std::string>* EmptyHeaders = nullptr;
 };
 
 WebResponse Transfer(const std::string& method, const std::string& url,
@@ -97,6 +99,16 @@ WebResponse Transfer(const std::string& method, const std::string& url,
         if (curl_strnequal(name.c_str(), "Content-Type", 13) && name.size() == 12)
             hasContentType = true;
         list = curl_slist_append(list, (name + ": " + value).c_str());
+    }
+    if (extras.EmptyHeaders != nullptr)
+    {
+        for (const auto& name : *extras.EmptyHeaders)
+        {
+            if (curl_strnequal(name.c_str(), "Content-Type", 13) && name.size() == 12)
+                hasContentType = true;
+            // libcurl drops a header written "Name:"; "Name;" is its form of a header present and empty.
+            list = curl_slist_append(list, (name + ";").c_str());
+        }
     }
     if (!hasContentType && !body.empty())
         list = curl_slist_append(list, "Content-Type: application/octet-stream");
@@ -250,6 +262,11 @@ WebRequest::~WebRequest()
     Wait();
 }
 
+void WebRequest::SetEmptyRequestHeader(std::string name)
+{
+    m_emptyHeaders.push_back(std::move(name));
+}
+
 void WebRequest::SetRequestHeader(std::string name, std::string value)
 {
     m_headers.emplace_back(std::move(name), std::move(value));
@@ -270,11 +287,12 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
     runtime.BeginWebRequest();
     // The worker works on copies, so the request may change or go while the transfer runs.
     m_worker = std::thread(
-        [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers, body = m_body,
+        [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers,
+         emptyHeaders = m_emptyHeaders, body = m_body,
          limits = Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes},
          caFile = m_certificateHandler ? m_certificateHandler->CaFile() : m_caFile, redirects = m_redirectLimit]
         {
-            const TransferExtras extras{redirects, &shared->Received};
+            const TransferExtras extras{redirects, &shared->Received, &emptyHeaders};
             WebResponse response = Transfer(method, url, headers, body, limits, caFile, shared->Cancelled, extras);
             {
                 std::lock_guard lock(shared->EndedMutex);
@@ -321,11 +339,11 @@ WebResponse WebRequest::Perform(Runtime* countedOn, std::stop_token cancel)
     const std::stop_callback onStop(std::move(cancel), [shared = m_shared] { shared->Cancelled = true; });
     if (countedOn != nullptr)
         countedOn->BeginWebRequest();
-    const TransferExtras extras{m_redirectLimit, &m_shared->Received};
-    WebResponse response = Transfer(m_method, m_url, m_headers, m_body,
-                                    Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes},
-                                    m_certificateHandler ? m_certificateHandler->CaFile() : m_caFile,
-                                    m_shared->Cancelled, extras);
+    const TransferExtras extras{m_redirectLimit, &m_shared->Received, &m_emptyHeaders};
+    WebResponse response =
+        Transfer(m_method, m_url, m_headers, m_body,
+                 Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes},
+                 m_certificateHandler ? m_certificateHandler->CaFile() : m_caFile, m_shared->Cancelled, extras);
     if (countedOn != nullptr)
         countedOn->EndWebRequest();
     return response;

@@ -84,7 +84,10 @@ public:
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest();
 
+    // A header with an empty value is not sent (libcurl's rule); SetEmptyRequestHeader sends one present and empty,
+    // as an upload signed for an empty content type needs.
     void SetRequestHeader(std::string name, std::string value);
+    void SetEmptyRequestHeader(std::string name);
     // The raw body, sent as application/octet-stream unless a Content-Type header is set.
     void SetUploadBody(std::string body);
     void SetTimeoutSeconds(long seconds) { m_timeoutSeconds = seconds; }
@@ -141,6 +144,7 @@ private:
     std::string m_method;
     std::string m_url;
     std::vector<std::pair<std::string, std::string>> m_headers;
+    std::vector<std::string> m_emptyHeaders;
     std::string m_body;
     long m_timeoutSeconds = 30;
     long m_connectTimeoutMs = 0;

@@ -1039,6 +1039,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--dev-panels", {}},
         {"--delete-account", {}},
         {"--delete-path", {"email"}},
+        {"--social-calls", {"offline"}},
         {"--shared-login", {}},
         {"--dump-post-fx", {"64", "32"}},
         {"--test-scene", {"cloth"}},
@@ -1064,6 +1065,28 @@ TEST(TrainingOption, OpensTheCharacterInfoScreenOfItsHeroAndReadsTheTier)
     EXPECT_EQ(heroOnly->CharInfo, "Torrin");
 }
 
+TEST(AppOptions, SocialCallsTakesItsModeOnlyWhenOneFollows)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::string Mode;
+    };
+    for (const auto& [args, ok, mode] : {Case{{}, true, ""}, Case{{"--social-calls"}, true, "network"},
+                                         Case{{"--social-calls", "--frames", "5"}, true, "network"},
+                                         Case{{"--social-calls", "offline"}, true, "offline"},
+                                         Case{{"--social-calls", "network"}, true, "network"},
+                                         Case{{"--social-calls", "lan"}, false, ""},
+                                         Case{{"--social-calls", "offline", "--social-calls"}, false, ""}})
+    {
+        const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(static_cast<bool>(parsed), ok) << (args.empty() ? "" : args.back());
+        if (ok)
+            EXPECT_EQ(parsed->SocialCalls, mode);
+    }
+}
+
 TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
 {
     const auto usage = AppOptions::Usage();
@@ -1072,7 +1095,8 @@ TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
         SCOPED_TRACE(std::string(option.Name));
         const auto sample = SampleValues().find(option.Name);
         ASSERT_NE(sample, SampleValues().end()) << "no sample value for the option";
-        ASSERT_EQ(sample->second.size(), static_cast<std::size_t>(option.Arity));
+        ASSERT_EQ(sample->second.size(),
+                  option.Arity == AppOptions::kOptionalValue ? 1u : static_cast<std::size_t>(option.Arity));
         std::vector<std::string_view> args{option.Name};
         args.insert(args.end(), sample->second.begin(), sample->second.end());
         const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);

@@ -208,6 +208,17 @@ def delete_path(path, screens, result):
         absent=[exact("on.file@example.com")], last=MAP_READY)])
 
 
+def social_calls(name, options, first, summary, total, counts, present=()):
+    """The social client's calls on the road: the first call's line, the closing line, and how many lines of each
+    kind the run prints between them."""
+    return Case(name, [Run(
+        options,
+        lines=[LANDING, exact(first), exact(summary)],
+        counts=[(app(r"social: \S+\.\S+ (->|failed:) .*"), total)] + list(counts),
+        present=list(present),
+        absent=[app(r".*signature=")], errors=LOOK_FIXTURE_ERRORS)])
+
+
 def controls_sample(line):
     """A line of the controls sample, word for word."""
     return r"I \[app\.controls_sample\] " + re.escape("controls-sample: " + line)
@@ -341,6 +352,24 @@ TABLE = [
                exact("EvtPlayerLogout"), exact("shared login: token withdrawn"), exact("login choice: shared login"),
                exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"), LANDING,
                MAP_READY], last=MAP_READY)]),
+    # Every call of the social client against the fake social service, then on the offline services, then with
+    # the third call refused: that service fails its later calls at once while the others go on.
+    social_calls("social-calls", ["--social-calls"], "social: SocialServiceV2.CreateInviteCode -> SUCCESS",
+                 'social calls: 55 replied, 0 failed, 56 proxy actions, host "social-1"', 55,
+                 [(app(r"social: \S+ failed: .*"), 0)],
+                 present=[exact("social: PhotoApiService.GetImageTexture -> 64x64"),
+                          exact("fake web: PUT /photos/upload/photo-2 -> 201")]),
+    social_calls("social-calls-offline", ["--social-calls", "offline"],
+                 "social: MockSocialService.CreateInviteCode -> SUCCESS",
+                 'social calls: 48 replied, 0 failed, 0 proxy actions, host ""', 48,
+                 [(app(r"social: \S+ failed: .*"), 0), (app(r"social: NotificationService\..*"), 0)]),
+    social_calls("social-calls-banned", ["--scenario", "social-banned", "--social-calls"],
+                 "social: SocialServiceV2.CreateInviteCode -> SUCCESS",
+                 'social calls: 28 replied, 27 failed, 28 proxy actions, host "social-1"', 55,
+                 [(exact("social: SocialServiceV2.SendFriendInvite failed: "
+                         "SendProxyRequest failed; player is banned from social: ACCESS_DENIED"), 1),
+                  (app(r"social: \S+ failed: Player is banned from social"), 26),
+                  (app(r"social: \S+ -> .*"), 28)]),
     delete_path("email", ["Intro", "Helpshift confirmation"], "Success"),
     delete_path("lock", ["Intro", "Phone auth", "Scheduled delete"], "Success"),
     delete_path("name", ["Intro", "Confirm delete", "Scheduled delete"], "SuccessWithoutAuth"),

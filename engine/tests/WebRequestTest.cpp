@@ -8,10 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <future>
+#include <netinet/in.h>
+#include <optional>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Ruvadi::Engine
 {
@@ -43,12 +48,122 @@ struct HeldServer
                                     }};
 };
 
+// A loopback listener that keeps the raw bytes of the one request it takes (headers as written on the wire, which
+// an HTTP library would normalise) and answers 201. Test-only.
+class RawRequestServer
+{
+public:
+    RawRequestServer()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(m_socket, 1) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~RawRequestServer()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    [[nodiscard]] int Port() const { return m_port; }
+    // The request's bytes once it has been answered.
+    [[nodiscard]] std::string Take()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_request;
+    }
+
+private:
+    void Serve()
+    {
+        const int client = ::accept(m_socket, nullptr, nullptr);
+        if (client < 0)
+            return;
+        char buffer[4096];
+        // Until the head and the body its Content-Length names have come.
+        for (;;)
+        {
+            const auto got = ::recv(client, buffer, sizeof(buffer), 0);
+            if (got <= 0)
+                break;
+            m_request.append(buffer, static_cast<std::size_t>(got));
+            const auto end = m_request.find("\r\n\r\n");
+            if (end == std::string::npos)
+                continue;
+            const auto lengthAt = m_request.find("Content-Length: ");
+            const std::size_t body = lengthAt == std::string::npos ? 0 : std::stoul(m_request.substr(lengthAt + 16));
+            if (m_request.size() >= end + 4 + body)
+                break;
+        }
+        const std::string answer = "HTTP/1.1 201 Created\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        (void)::send(client, answer.data(), answer.size(), 0);
+        ::close(client);
+    }
+
+    int m_socket = -1;
+    int m_port = 0;
+    std::string m_request;
+    std::thread m_thread;
+};
+
 class WebRequestTest : public testing::Test
 {
 protected:
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
     Runtime m_runtime{m_clock, AppInfo{}, DeviceInfo{}};
 };
+
+TEST_F(WebRequestTest, AnEmptyHeaderGoesOnTheWirePresentAndEmpty)
+{
+    RawRequestServer server;
+    ASSERT_NE(server.Port(), 0);
+    auto request = WebRequest::Create("PUT", "http://127.0.0.1:" + std::to_string(server.Port()) + "/up");
+    request->SetEmptyRequestHeader("Content-Type");
+    request->SetRequestHeader("X-Dropped", "");
+    request->SetUploadBody("abc");
+    std::optional<WebResponse> result;
+    request->Send(m_runtime, [&](const WebResponse& response) { result = response; });
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_TRUE(result && result->Succeeded) << (result ? result->Error : "no completion");
+    const std::string raw = server.Take();
+    EXPECT_NE(raw.find("\r\nContent-Type:\r\n"), std::string::npos) << raw;
+    EXPECT_EQ(raw.find("octet-stream"), std::string::npos) << raw;
+    // A value-less header set the plain way is not sent at all, as before.
+    EXPECT_EQ(raw.find("X-Dropped"), std::string::npos) << raw;
+    EXPECT_EQ(raw.substr(raw.size() - 3), "abc");
+}
+
+TEST_F(WebRequestTest, AnEmptyContentTypeTakesThePlaceOfTheDefaultType)
+{
+    Loopback::RequestCapture capture;
+    Loopback::LoopbackServer server(
+        capture.Around([](const httplib::Request&, httplib::Response& response) { response.status = 201; }));
+    auto request = WebRequest::Create("PUT", "http://" + server.HostAndPort() + "/photos/upload/p1");
+    request->SetEmptyRequestHeader("Content-Type");
+    request->SetUploadBody(std::string("\x89PNG\0bytes", 10));
+    std::optional<WebResponse> result;
+    request->Send(m_runtime, [&](const WebResponse& response) { result = response; });
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_TRUE(result && result->Succeeded);
+    EXPECT_EQ(result->StatusCode, 201);
+    const auto requests = capture.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Method, "PUT");
+    // No octet-stream default: the header goes as "Content-Type:" with nothing after it.
+    EXPECT_EQ(requests[0].Header("Content-Type"), "");
+    EXPECT_EQ(requests[0].Body, std::string("\x89PNG\0bytes", 10));
+}
 
 TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 {

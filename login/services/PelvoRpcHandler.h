@@ -20,17 +20,8 @@
 namespace Corvane::Platform::PelvoClientApis
 {
 
-// The two numbers of a call are distinct types, so a call that swaps them does not compile.
-struct RpcRetryDelayMs
-{
-    explicit constexpr RpcRetryDelayMs(std::int32_t value) : Value(value) {}
-    std::int32_t Value;
-};
-struct RpcTimeoutMs
-{
-    explicit constexpr RpcTimeoutMs(std::int32_t value) : Value(value) {}
-    std::int32_t Value;
-};
+using ServiceClients::RpcRetryDelayMs;
+using ServiceClients::RpcTimeoutMs;
 
 // A call the account-service proxy refused (its envelope status).
 class PelvoProxyException : public std::runtime_error

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "login/services/MockPelvoService.h"
 #include "login/services/MockQuorrinService.h"
+#include "login/services/ServiceCoroutineUtil.h"
 #include "login/tests/FutureOutcome.h"
 #include "platform/tests/RecordingStream.h"
 #include "protocol/platform/CrmClientActions.msg.h"
@@ -106,6 +107,20 @@ TEST_F(MockServicesTest, PelvoRepliesArriveAfterTheirDelayInGameSeconds)
     m_runtime.SetTimeScale(0.5f);
     const auto slower = Auth::Testing::Watch(m_pelvo.GetMyAccount());
     EXPECT_GE(FramesUntil(*slower), 40);
+}
+
+TEST_F(MockServicesTest, PelvoRepliesWaitingWhenTheHostGoesFailAsCancelled)
+{
+    m_pelvoSettings->ServerResponseSeconds = 5;
+    const auto account = Auth::Testing::Watch(m_pelvo.GetMyAccount());
+    Frame();
+    auto* host = Auth::FindSceneHost<PelvoCoroutineUtil>(PelvoCoroutineUtil::ObjectName);
+    ASSERT_NE(host, nullptr);
+    m_runtime.Destroy(host->Owner());
+    Frame();
+    ASSERT_TRUE(account->Completed);
+    EXPECT_FALSE(account->Value);
+    EXPECT_EQ(account->Failure, "PelvoClientApiCoroutineUtil: DelayedRun was stopped before its wait was over");
 }
 
 TEST_F(MockServicesTest, PelvoAccountHasTheContactPointsCountedAtTheCall)
