@@ -103,6 +103,7 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kAnalyticsSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerAnalyticsSettings},
     {kSharedLoginSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerSharedLoginSettings},
     {kPortraitPath, "GET", "", kPng, &FakeWebServer::AnswerPortrait},
+    {kStorePicturePath, "GET", "", kPng, &FakeWebServer::AnswerStorePicture},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,
