@@ -21,6 +21,7 @@ list(APPEND RUVADI_PROTO_FILES
     platform/GameTelemetryActions.proto
     platform/GameWebTokenActions.proto
     platform/GuestLoginClient.proto
+    platform/InAppPurchases.proto
     platform/Inventory.proto
     platform/NotificationClient.proto
     platform/Os.proto
