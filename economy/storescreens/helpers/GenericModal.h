@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 
 #include <string>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -56,7 +57,7 @@ public:
         int SizeMultiplierFor3dAsset = 1;
     };
 
-    void SetParts(const Parts& parts) { m_parts = parts; }
+    void SetParts(Parts parts) { m_parts = parts; }
     [[nodiscard]] const Parts& GetParts() const { return m_parts; }
     [[nodiscard]] Ruvadi::Engine::GameObject* Banner() const { return m_parts.Banner; }
     [[nodiscard]] Ruvadi::Engine::Text* BannerText() const { return m_parts.BannerText; }
@@ -80,6 +81,7 @@ public:
             DetailsTextBelowImage, OkayButton, OkayButtonText, CancelButton, CancelButtonText, BurstTransform;
     };
     void SetPaths(Paths paths) { m_paths = std::move(paths); }
+    [[nodiscard]] const Paths& GetPaths() const { return m_paths; }
 
 protected:
     void Awake() override;

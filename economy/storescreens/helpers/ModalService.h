@@ -68,12 +68,13 @@ public:
         std::string GenericModal;
     };
 
-    ModalService() = default;
+    ModalService();
     ~ModalService() override;
 
     void SetFields(Fields fields) { m_fields = std::move(fields); }
     [[nodiscard]] const Fields& GetFields() const { return m_fields; }
     void SetPaths(Paths paths) { m_paths = std::move(paths); }
+    [[nodiscard]] const Paths& GetPaths() const { return m_paths; }
 
     // The three outlive the service.
     void Init(const Ruvadi::UI::Framework::ITextManager& locManager, Scheduler::IScheduler& scheduleSys,
@@ -103,6 +104,8 @@ public:
 
 protected:
     void Awake() override;
+    // The routines refer to the service: they end with it.
+    void OnDestroy() override;
 
 private:
     struct Event;
@@ -138,7 +141,9 @@ private:
     // The declined answer owed to a modal on screen: run when another modal replaces it.
     std::function<void()> m_pendingCancelCallback;
     std::vector<std::shared_ptr<void>> m_childDisposables;
-    std::uint64_t m_buttonHooks[2] = {0, 0};
+    bool m_buttonsHooked = false;
+    // Cleared when the service goes: queued entries, button listeners and handlers that outlive it do nothing.
+    std::shared_ptr<ModalService*> m_alive = std::make_shared<ModalService*>(this);
 };
 
 } // namespace Corvane::Helper::Modals

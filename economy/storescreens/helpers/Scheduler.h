@@ -52,6 +52,8 @@ public:
         void Prepend(ActiveRoutineList& other);
         void Remove(ActiveRoutine& routine);
         [[nodiscard]] ActiveRoutine* RemoveAndGetNext(ActiveRoutine& routine);
+        // Exchanges the two lists' contents (the hand-over list's double buffer).
+        void Swap(ActiveRoutineList& other) noexcept;
 
     private:
         ActiveRoutine* m_first = nullptr;
@@ -99,7 +101,7 @@ public:
         friend class ActiveRoutineList;
 
         // One advance when its pass comes; false when the routine leaves the list.
-        bool Step(float now);
+        bool Step();
         void DisposeActiveSchedule();
 
         ActiveRoutine* m_next = nullptr;
@@ -115,6 +117,7 @@ public:
         bool m_hasCompleted = false;
         bool m_shouldResume = false;
         bool m_hasCancelled = false;
+        bool m_errorLogged = false;
         SchedulerFlags m_flags;
         Scheduler& m_scheduler;
         std::vector<ErrorHandler> m_error;

@@ -13,6 +13,8 @@
 #include "engine/Component.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,7 @@ public:
     void SetFields(Fields fields) { m_fields = std::move(fields); }
     [[nodiscard]] const Fields& GetFields() const { return m_fields; }
     void SetPaths(Paths paths) { m_paths = std::move(paths); }
+    [[nodiscard]] const Paths& GetPaths() const { return m_paths; }
 
     // Both outlive the service (the screens' manager component owns them).
     void Init(Scheduler::IScheduler& scheduleSys, ToastModalQueue::IToastModalQueue& modalQueue);
@@ -78,10 +81,13 @@ public:
     // Registers "ToastService" and "ErrorToastService" with layout documents (once; later calls change nothing).
     static void AddLayoutTypes();
 
+    // The named curves a document may give ("Linear", "EaseInOut", "Overshoot"); none for another name.
+    [[nodiscard]] static std::optional<Ruvadi::Engine::AnimationCurve> CurveNamed(std::string_view name);
+
 protected:
     void Awake() override;
-    // The named curves a document may give.
-    [[nodiscard]] static Ruvadi::Engine::AnimationCurve CurveNamed(std::string_view name);
+    // The routines refer to the service: they end with it.
+    void OnDestroy() override;
 
 private:
     Scheduler::Routine RunDisplayMessage(std::string message, bool skipIntro, bool holdToast);
@@ -97,6 +103,8 @@ private:
     Scheduler::IScheduler* m_scheduler = nullptr;
     Moravel::Scheduler::SchedulerPromisePtr m_promise;
     std::function<void(std::string_view)> m_onShown;
+    // Cleared when the service goes: queued entries that outlive it show nothing.
+    std::shared_ptr<ToastService*> m_alive = std::make_shared<ToastService*>(this);
 };
 
 } // namespace Corvane::Helper::Toasts
