@@ -1183,6 +1183,36 @@ const AppOptions::Option kOptions[] = {
          o.VaultRequested = true;
          return Result<void>::Ok();
      }},
+    {"--store-catalog", "", 0, "", "",
+     "once landed and the store library has its catalogue, print its SKUs, blocked SKUs,\n"
+     "the player's balances and the country code",
+     [](AppOptions& o, Values)
+     {
+         o.StoreCatalog = true;
+         return Result<void>::Ok();
+     }},
+    {"--buy-sku", "", 1, "LIST", "",
+     "once landed, buy each SKU of the comma-separated LIST in turn through the store\n"
+     "library and print its result with the balances of the refresh that follows",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         std::vector<std::string> skus;
+         for (std::size_t start = 0;;)
+         {
+             const std::size_t comma = v[0].find(',', start);
+             const std::string_view sku = v[0].substr(start, comma == std::string_view::npos ? comma : comma - start);
+             if (sku.empty() || sku.size() > kMaxScreenIdBytes || !std::all_of(sku.begin(), sku.end(), IsScreenIdByte))
+                 return Bad(Core::Format("--buy-sku needs SKU ids (letters, digits, '_', '-', '.') separated by "
+                                         "commas, not '{0}'",
+                                         Echo(v[0])));
+             skus.emplace_back(sku);
+             if (comma == std::string_view::npos)
+                 break;
+             start = comma + 1;
+         }
+         o.BuySkus = std::move(skus);
+         return Result<void>::Ok();
+     }},
     {"--ring-match", "", 1, "ID", "",
      "once landed and no other road step is pending, play the ring match ID on its own\n"
      "over the map with its display, each ring tapped when it reaches the target ring",

@@ -249,6 +249,10 @@ struct AppOptions
     };
     std::vector<VaultStep> Vault;
     bool VaultRequested = false;
+    // --store-catalog: once the store library has its catalogue, one line of it (SKUs, blocked, balances, country).
+    bool StoreCatalog = false;
+    // --buy-sku LIST: the comma-separated SKU ids bought in turn through the store library ("sku_small,sku_blocked").
+    std::vector<std::string> BuySkus;
     // --quest-tracker STEPS: once landed and no other road step is pending, the quest tracker opened as the hub's
     // missions button does, then the comma-separated steps played on it ("complete:FixtureQuest,claim:FixtureQuest").
     struct QuestTrackerStep

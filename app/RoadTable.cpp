@@ -62,6 +62,7 @@
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
+#include "app/StoreLibraryRoad.h"
 #include "app/VaultRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -278,6 +279,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              VaultRoad::Attach(runtime, options);
+         }},
+        // The catalogue line (--store-catalog) and the purchases (--buy-sku) of the store library.
+        {"StoreLibraryRoad", "--buy-sku", StoreLibraryRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             StoreLibraryRoad::Attach(runtime, options);
          }},
         // Its lines print on every run; the toast scenario gives it its pacing step.
         {"ToastRoad", "--scenario", ToastRoad::kStep,

@@ -377,6 +377,8 @@ Core::Result<void> Services::InstallPlugin()
     m_backend->Fake->PoiInteractions().SetClock(clientNowMs);
     // The daily missions' resets and away missions' ends too.
     m_backend->Fake->Game().Missions().SetClock([clock = m_clock] { return clock->UnixMillis(); });
+    // The store catalogue's rule times count from the client's start.
+    m_backend->Fake->Store().SetStartMillis(m_clock->UnixMillis());
     if (m_options.Scenario == "level-up")
         m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());
@@ -565,6 +567,8 @@ void Services::BeforeFrame()
         m_backend->Fake->Map().Step(static_cast<double>(m_clock->UnixMillis()) / 1000.0);
         // The game server's lines of the calls it answered come before the client hears the answers.
         for (const auto& line : m_backend->Fake->Game().TakeCallLines())
+            AppLog().Info("{0}", line);
+        for (const auto& line : m_backend->Fake->Store().TakeCallLines())
             AppLog().Info("{0}", line);
         m_backend->Fake->DeliverPending();
     }

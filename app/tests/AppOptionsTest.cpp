@@ -956,6 +956,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--vault", {"use:Tonic"}},
+        {"--store-catalog", {}},
+        {"--buy-sku", {"sku_small,sku_blocked"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
         {"--missions", {"start:1:Vexa+Torrin,claim:1"}},
         {"--rift-shots", {"hit,miss:RRSC_Spread"}},

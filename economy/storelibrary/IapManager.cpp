@@ -170,7 +170,7 @@ Future<PurchaseResult> IapManager::PurchaseItem(const std::string& skuId)
                                 return;
                             }
                             IapLog::Error("[IapManager] Failure when attempting to purchase SKU '{0}'!  Details: {1}",
-                                          skuId, error->what());
+                                          skuId, Ruvadi::Core::ExceptionText(*error));
                             promise.CompleteSucceeded(PurchaseResult::Failure);
                         })
                     .Dispose();
@@ -185,7 +185,7 @@ Future<PurchaseResult> IapManager::PurchaseItem(const std::string& skuId)
                 }
                 IapLog::Error("[IapManager] Unknown failure occurred while initializing cache while attempting "
                               "purchase!  {0}",
-                              error->what());
+                              Ruvadi::Core::ExceptionText(*error));
                 promise.CompleteSucceeded(PurchaseResult::Failure);
             })
         .Dispose();

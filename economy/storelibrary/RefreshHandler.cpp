@@ -71,7 +71,8 @@ Promises::Future<GetStoreInfoResult> RefreshHandler::Refresh()
                     promise.CompleteFailed(error);
                     return;
                 }
-                IapLog::Error("[RefreshHandler] Failure while sending RPCs to server: {0}", error->what());
+                IapLog::Error("[RefreshHandler] Failure while sending RPCs to server: {0}",
+                              Ruvadi::Core::ExceptionText(*error));
                 promise.CompleteSucceeded(GetStoreInfoResult(nullptr, false));
             })
         .OnSucceeded(

@@ -102,7 +102,8 @@ void StoreInfoCacheManager::OnRefreshFailed(const Promises::ExceptionPtr& error)
     if (cancelled)
         IapLog::Warn("[StoreInfoCacheManager] Refresh operation was forcefully cancelled");
     else
-        IapLog::Error("[StoreInfoCacheManager] Refresh operation failed!  Details: {0}", error->what());
+        IapLog::Error("[StoreInfoCacheManager] Refresh operation failed!  Details: {0}",
+                      Ruvadi::Core::ExceptionText(*error));
     auto observers = std::move(m_currentRefreshObservers);
     m_currentRefreshObservers.clear();
     if (cancelled)

@@ -21,14 +21,18 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     auto data = FakeGameData::Load(dataFolder);
     if (!data)
         return data.Error();
+    auto storeCatalogue = FakeStoreServer::LoadCatalogue(dataFolder);
+    if (!storeCatalogue)
+        return storeCatalogue.Error();
     for (auto& item : extraInventoryItems)
         data->InventoryItems.push_back(std::move(item));
     control.Reset(Native::kFakeDeliveryManual);
-    std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data)));
+    std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data), std::move(*storeCatalogue)));
     backend->m_game.Install();
     backend->m_telemetry.Install();
     backend->m_poiSubscriptions.Install();
     backend->m_poiInteractions.Install(); // after the game server's generic answers, which it replaces for 100 and 44
+    backend->m_store.Install();           // after the game server, whose vault it books on
     if (accounts)
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
@@ -43,9 +47,10 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     return backend;
 }
 
-FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data)
+FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data, std::string storeCatalogue)
     : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control), m_map(m_control),
-      m_poiSubscriptions(m_control, m_map), m_poiInteractions(m_game, m_poiSubscriptions)
+      m_poiSubscriptions(m_control, m_map), m_poiInteractions(m_game, m_poiSubscriptions),
+      m_store(m_control, m_game, std::move(storeCatalogue))
 {
 }
 

@@ -21,6 +21,7 @@
 #include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakePoiInteractionServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
+#include "plugin/fakegame/FakeStoreServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
@@ -49,7 +50,11 @@ public:
 
     // The fake web side's address ("https://127.0.0.1:{port}/"), once it has started: the settings the game server
     // hands out name it as the portrait CDN, so the client's portrait downloads reach the fake.
-    void UseWebSide(std::string baseUrl) { m_game.SetPortraitCdnUrlBase(std::move(baseUrl)); }
+    void UseWebSide(std::string baseUrl)
+    {
+        m_store.UseWebSide(baseUrl);
+        m_game.SetPortraitCdnUrlBase(std::move(baseUrl));
+    }
 
     [[nodiscard]] FakeGameServer& Game() { return m_game; }
     // The login answers; null when started without an account store.
@@ -61,6 +66,8 @@ public:
     [[nodiscard]] FakeAccountServiceServer* AccountService() { return m_accountService.get(); }
     [[nodiscard]] FakeCrmServer* Crm() { return m_crm.get(); }
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
+    // The store service's catalogue and purchases (actions 310001 and 310000), booked on the game server's records.
+    [[nodiscard]] FakeStoreServer& Store() { return m_store; }
     // The device's fix and the live map entities around it.
     [[nodiscard]] FakeMapWorld& Map() { return m_map; }
     // The POI subscription call, for the POIs of the map world.
@@ -70,7 +77,8 @@ public:
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
-    FakeBackend(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data);
+    FakeBackend(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data,
+                std::string storeCatalogue);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;
@@ -82,6 +90,7 @@ private:
     FakeMapWorld m_map;
     FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for
     FakePoiInteractionServer m_poiInteractions;   // after m_game and m_poiSubscriptions, which it changes
+    FakeStoreServer m_store;                      // after m_game, whose records it books on
 };
 
 } // namespace Ruvadi::FakeGame

@@ -6,10 +6,12 @@
 // offer and not blocked, the offer id matching, every price held, a lifetime limit not reached), then the debit and
 // the grants reach the client as an inventory change (FakeGameServer::PushRecords) and the reply carries the added
 // records and the currency updates. Each purchase leaves "fake store: PURCHASE_SKU {sku} -> {status}" for the app.
-// The next catalogue answers can be scripted (a FAILURE status, a reply that does not parse, a stall past the
-// time-out, a repeated SKU and currency). The stand-in calls it on the thread that sends the RPC; state is locked.
+// The next catalogue answers can be scripted (a FAILURE status, a reply that does not parse, a repeated SKU and
+// currency), and the catalogue can stall past the time-out. The stand-in calls it on the thread that sends the RPC;
+// state is locked.
 //
-//     FakeStoreServer store(control, game, FakeStoreServer::LoadCatalogue(folder).Value(), startMillis);
+//     FakeStoreServer store(control, game, FakeStoreServer::LoadCatalogue(folder).Value());
+//     store.SetStartMillis(clock.UnixMillis());            // the origin of the catalogue's rule times
 //     store.Install();                                     // uninstalled when the object goes
 //     store.Script({FakeStoreServer::CatalogueFault::Failure});
 
@@ -48,9 +50,9 @@ public:
     // The fixture catalogue (an encoded GetAvailableSkusAndBalancesOutProto) from the folder.
     [[nodiscard]] static Core::Result<std::string> LoadCatalogue(const std::string& folder);
 
-    // startMillis: the moment the fake started (milliseconds since 1970-01-01 UTC), the origin of the rule times.
+    // The game server whose records the purchases are checked and booked against (installed before this one).
     FakeStoreServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameServer& game,
-                    std::string catalogue, std::int64_t startMillis);
+                    std::string catalogue);
     ~FakeStoreServer();
     FakeStoreServer(const FakeStoreServer&) = delete;
     FakeStoreServer& operator=(const FakeStoreServer&) = delete;
@@ -58,6 +60,10 @@ public:
     void Install();
     // The next catalogue answers, in order; once used, it answers normally again.
     void Script(std::vector<CatalogueFault> faults);
+    // While stalled, every catalogue call times out on each attempt the plug-in makes; false answers again.
+    void SetStalled(bool stalled);
+    // The moment the fake started (milliseconds since 1970-01-01 UTC): the origin of the rule times; any thread.
+    void SetStartMillis(std::int64_t startMillis);
     // The fake web side's address for the pictures' "{web}" ("https://127.0.0.1:{port}/"); any thread.
     void UseWebSide(std::string baseUrl);
 
@@ -79,13 +85,13 @@ private:
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer& m_game;
     const std::string m_catalogue;
-    const std::int64_t m_startMillis;
     mutable std::mutex m_lock;
+    std::int64_t m_startMillis = 0;
     std::deque<CatalogueFault> m_script;
     std::map<std::string, std::int32_t, std::less<>> m_purchases; // SKU id to count
     std::vector<std::string> m_callLines;
     std::string m_webBase = "https://127.0.0.1/";
-    std::string m_playerToken; // made once per fake; never written to a log line
+    std::string m_playerToken; // made for the player's session; never written to a log line
     bool m_installed = false;
 };
 

@@ -1,0 +1,83 @@
+#pragma once
+// The store library on the app's road (--store-catalog, --buy-sku LIST). Once landed, with the catalogue of the
+// store library in hand:
+//
+//     store library: {n} skus ({b} blocked), balances [{currency} {amount}, ...], country {code}
+//
+// then each SKU of the list bought in turn through the library's facade, its line printed once the result is in and,
+// after a successful purchase, once the catalogue refresh that follows it has brought the new balances:
+//
+//     store library purchase {sku} -> {PurchaseResult}, balances [{currency} {amount}, ...]
+//
+// An empty country code prints as "none"; the player token is never printed. A catalogue or purchase that does not
+// come within kGiveUpAfterFrames fails the run's step with the reason. A component on a persistent object, a step
+// of the run's RoadSteps until its work is done. Main thread only.
+
+#include "app/AppOptions.h"
+#include "economy/storelibrary/StoreInfoCacheRefreshedEvent.h"
+#include "engine/Component.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Corvane::Platform::InAppPurchases
+{
+class IIapManager;
+class StoreInfo;
+} // namespace Corvane::Platform::InAppPurchases
+
+namespace Ruvadi::App
+{
+
+class StoreLibraryRoad final : public Engine::Component
+{
+public:
+    static constexpr std::string_view kStep = "store-library";
+    static constexpr int kGiveUpAfterFrames = 900;
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // "[Gems 70, Credits 5]": the snapshot's balances in the catalogue's order ("[]" without a snapshot).
+    [[nodiscard]] static std::string BalancesText(const Corvane::Platform::InAppPurchases::StoreInfo* info);
+    // The catalogue line of the snapshot.
+    [[nodiscard]] static std::string CatalogueLine(const Corvane::Platform::InAppPurchases::StoreInfo& info);
+
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    enum class Phase
+    {
+        WaitForLanding,
+        WaitForCatalogue,
+        StartPurchase,
+        WaitForPurchase,
+        WaitForRefresh,
+        Done,
+    };
+
+    [[nodiscard]] Corvane::Platform::InAppPurchases::IIapManager* Library();
+    void AskCatalogue();
+    void StartPurchase();
+    void Enter(Phase phase);
+    void Finish(std::string_view reason);
+
+    bool m_printCatalogue = false;
+    std::vector<std::string> m_skus;
+    std::size_t m_next = 0;
+    Phase m_phase = Phase::WaitForLanding;
+    std::int64_t m_phaseFrame = 0;
+    std::string m_pendingLine; // the purchase line waiting for its refresh
+    Corvane::Platform::InAppPurchases::StoreInfoCacheRefreshedEvent::Subscription m_refreshed;
+};
+
+} // namespace Ruvadi::App
