@@ -960,6 +960,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--buy-sku", {"sku_small,sku_blocked"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
         {"--missions", {"start:1:Vexa+Torrin,claim:1"}},
+        {"--store-screens", {"open:sku_starter,buy,tab:Credits,close"}},
         {"--rift-shots", {"hit,miss:RRSC_Spread"}},
         {"--incident", {"inc-40"}},
         {"--incident-hero", {"Torrin"}},

@@ -174,11 +174,17 @@ void StoreCategory::LoadStoreItemDisplayImage(const std::string& imageId, StoreD
     if (task == nullptr)
         return;
     const auto weakTile = Ruvadi::Engine::MakeWeakRef(&tile);
+    tile.SetPictureState(StoreDisplayItem::PictureState::Loading);
     task->OnCompleted(
         [weakTile](const std::shared_ptr<Ruvadi::Engine::Texture2D>& texture)
         {
-            if (auto* shown = weakTile.Get(); shown != nullptr && texture != nullptr)
-                shown->ShowPicture(texture);
+            if (auto* shown = weakTile.Get(); shown != nullptr)
+            {
+                if (texture != nullptr)
+                    shown->ShowPicture(texture);
+                else
+                    shown->SetPictureState(StoreDisplayItem::PictureState::Failed);
+            }
         });
 }
 
@@ -187,12 +193,18 @@ void StoreCategory::DownloadStoreItemDisplayImage(const std::string& url, StoreD
     if (m_scheduler == nullptr)
         return;
     const auto weakTile = Ruvadi::Engine::MakeWeakRef(&tile);
+    tile.SetPictureState(StoreDisplayItem::PictureState::Loading);
     m_scheduler->Run(&Owner(),
                      StoreImageDownload::Run(GetRuntime(), url,
                                              [weakTile](std::shared_ptr<Ruvadi::Engine::Texture2D> texture)
                                              {
-                                                 if (auto* shown = weakTile.Get(); shown != nullptr && texture)
-                                                     shown->ShowPicture(std::move(texture));
+                                                 if (auto* shown = weakTile.Get())
+                                                 {
+                                                     if (texture != nullptr)
+                                                         shown->ShowPicture(std::move(texture));
+                                                     else
+                                                         shown->SetPictureState(StoreDisplayItem::PictureState::Failed);
+                                                 }
                                              }),
                      Corvane::Helper::Scheduler::SchedulerFlags::NONE);
 }

@@ -212,6 +212,7 @@ Corvane::Helper::Scheduler::Routine StoreDisplayItem::Countdown(std::int64_t end
 void StoreDisplayItem::ShowPicture(std::shared_ptr<Ruvadi::Engine::Texture2D> texture)
 {
     m_picture = std::move(texture);
+    m_pictureState = m_picture != nullptr ? PictureState::Shown : PictureState::Failed;
     if (m_rawImage != nullptr)
         m_rawImage->SetTexture(m_picture.get());
 }

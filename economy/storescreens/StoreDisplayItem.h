@@ -56,6 +56,16 @@ public:
     void SetAndUpdateCountdownTimer(std::int64_t endTimeMs);
     // The tile's picture shows the texture (kept alive by the tile).
     void ShowPicture(std::shared_ptr<Ruvadi::Engine::Texture2D> texture);
+    // Where the tile's picture stands: not asked, on its way, shown, or failed (the picture stays as it was).
+    enum class PictureState
+    {
+        None,
+        Loading,
+        Shown,
+        Failed,
+    };
+    void SetPictureState(PictureState state) { m_pictureState = state; }
+    [[nodiscard]] PictureState GetPictureState() const { return m_pictureState; }
 
     [[nodiscard]] std::shared_ptr<IStoreImageTask>& StoreItemTextureRequest() { return m_storeItemTextureRequest; }
     [[nodiscard]] std::uint64_t AddOnItemExpired(std::function<void()> handler);
@@ -112,6 +122,7 @@ private:
     std::shared_ptr<IStoreImageTask> m_storeItemTextureRequest;
     std::shared_ptr<Ruvadi::Engine::Texture2D> m_picture;
     IapItemPtr m_item;
+    PictureState m_pictureState = PictureState::None;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> m_onItemExpired;
     std::uint64_t m_nextHandler = 1;
 };

@@ -260,6 +260,8 @@ Corvane::Helper::Scheduler::Routine StoreItemDetailsView::Countdown(std::int64_t
     while (true)
     {
         const std::int64_t remaining = endTimeMs - NowMs();
+        m_countdownPlain =
+            StoreCountdownText::Plain(std::max<std::int64_t>(remaining, 0), StoreCountdownText::Style::Details);
         if (m_textManager != nullptr)
             StoreViewParts::SetText(m_rotationCountdownTimerText,
                                     StoreCountdownText::Format(*m_textManager, std::max<std::int64_t>(remaining, 0),

@@ -74,6 +74,8 @@ public:
     [[nodiscard]] std::string LimitText() const;
     [[nodiscard]] bool LimitShown() const;
     [[nodiscard]] std::string CountdownText() const;
+    // The countdown as its text key and arguments ("hours_minutes_timer 1 59"), for logs and the road's lines.
+    [[nodiscard]] const std::string& CountdownPlain() const { return m_countdownPlain; }
     [[nodiscard]] bool CountdownShown() const;
     [[nodiscard]] std::string PurchasedText() const;
     [[nodiscard]] bool PurchasedShown() const;
@@ -124,6 +126,7 @@ private:
     std::shared_ptr<Ruvadi::Engine::Texture2D> m_special;
     std::shared_ptr<Ruvadi::Engine::Texture2D> m_picture;
     std::string m_currentDisplayedStoreItem;
+    std::string m_countdownPlain;
     std::uint64_t m_buyListener = 0;
     std::vector<std::pair<HandlerId, std::function<void(const IapItemPtr&)>>> m_onBuyStoreItemClicked;
     std::vector<std::pair<HandlerId, std::function<void()>>> m_onRotationCategoryExpired;

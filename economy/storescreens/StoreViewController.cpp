@@ -289,15 +289,19 @@ void StoreViewController::BuyStoreItem(const IapItemPtr& item)
                     StoreLog().Error("Failed to purchase item {0}: {1}", item->SkuId(), name);
                     break;
                 }
+                if (m_onPurchaseAnswered)
+                    m_onPurchaseAnswered(item->SkuId(), result);
             })
         .OnFailed(
-            [this, alive](const ExceptionPtr&)
+            [this, alive, item](const ExceptionPtr&)
             {
                 if (alive.expired())
                     return;
                 m_purchaseInProgress = false;
                 if (const auto view = m_storeView.lock())
                     view->EnableLoadingBlocker(false);
+                if (m_onPurchaseAnswered)
+                    m_onPurchaseAnswered(item->SkuId(), PurchaseResult::Undefined);
             });
     future.Dispose();
 }

@@ -10,6 +10,7 @@
 //     ...
 //     controller.OnStoreViewClosed();
 
+#include "economy/storelibrary/PurchaseResult.h"
 #include "economy/storelibrary/StoreInfo.h"
 #include "economy/storescreens/IStoreViewController.h"
 #include "economy/storescreens/helpers/Routine.h"
@@ -59,6 +60,12 @@ public:
     void OnStoreViewOpened() override;
     void OnStoreViewClosed() override;
 
+    // Each purchase's answer (the SKU and the result; a failed future gives Undefined), after the controller's own
+    // handling; for the app's road and tools.
+    using PurchaseAnswered =
+        std::function<void(const std::string& sku, Corvane::Platform::InAppPurchases::PurchaseResult result)>;
+    void SetOnPurchaseAnswered(PurchaseAnswered observer) { m_onPurchaseAnswered = std::move(observer); }
+
     // The steps the view's events run (public for the screen's tests).
     void BuyStoreItem(const IapItemPtr& item);
     void OnRotationCategoryExpired();
@@ -86,6 +93,7 @@ private:
     std::weak_ptr<IStoreView> m_storeView;
     IStoreManager& m_storeManager;
     Clock m_nowMs;
+    PurchaseAnswered m_onPurchaseAnswered;
     Settings m_settings;
     std::optional<std::int64_t> m_lastExpiryRefreshMs;
     bool m_expiryRefreshHeld = false;

@@ -23,6 +23,9 @@ std::shared_ptr<StoreView> SharedOf(StoreView& view)
 
 } // namespace
 
+StoreViewState::StoreViewState() = default;
+StoreViewState::~StoreViewState() = default;
+
 void StoreViewState::Bind(StoreView& storeView, StoreManager& storeManager)
 {
     m_storeView = &storeView;

@@ -37,6 +37,8 @@ public:
 class StoreViewState final : public Ruvadi::Engine::Component, public IStoreViewState
 {
 public:
+    StoreViewState();
+    ~StoreViewState() override;
     void Bind(StoreView& storeView, StoreManager& storeManager);
 
     HandlerId AddOnStoreItemPurchased(std::function<void(const IapItemPtr&)> handler) override;
