@@ -214,7 +214,11 @@ void StoreDisplayItem::ShowPicture(std::shared_ptr<Ruvadi::Engine::Texture2D> te
     m_picture = std::move(texture);
     m_pictureState = m_picture != nullptr ? PictureState::Shown : PictureState::Failed;
     if (m_rawImage != nullptr)
+    {
+        // The template's colour stands for the picture until one arrives; a picture shows untinted.
+        m_rawImage->SetColor(Ruvadi::Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
         m_rawImage->SetTexture(m_picture.get());
+    }
 }
 
 std::uint64_t StoreDisplayItem::AddOnItemExpired(std::function<void()> handler)

@@ -192,6 +192,7 @@ void StoreItemDetailsView::UpdateItemLabels(const IapItem& iapItem)
     StoreViewParts::SetActive(m_rotationCountdownTimerContainer, false);
     StoreViewParts::SetActive(m_itemPurchasedOrExpiredLabelContainer, false);
     SetBuyPressable(false);
+    m_limitMaximum.reset();
     const std::int64_t now = NowMs();
     if (iapItem.HasRule(CvxPlatformRules::CVX_ROTATION))
     {
@@ -212,6 +213,7 @@ void StoreItemDetailsView::UpdateItemLabels(const IapItem& iapItem)
         const auto current = iapItem.RuleNumber(CvxPlatformRuleData::CURRENT_PURCHASE_COUNT);
         if (maximum)
         {
+            m_limitMaximum = maximum;
             StoreViewParts::SetText(m_itemPurchaseLimitLabel,
                                     m_textManager == nullptr
                                         ? std::string(kLimitKey)

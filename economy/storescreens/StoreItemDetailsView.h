@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     [[nodiscard]] std::string PriceText() const;
     [[nodiscard]] bool PriceShown() const;
     [[nodiscard]] std::string LimitText() const;
+    // The purchase limit shown (its maximum), or none.
+    [[nodiscard]] const std::optional<std::int64_t>& LimitShownMaximum() const { return m_limitMaximum; }
     [[nodiscard]] bool LimitShown() const;
     [[nodiscard]] std::string CountdownText() const;
     // The countdown as its text key and arguments ("hours_minutes_timer 1 59"), for logs and the road's lines.
@@ -127,6 +130,7 @@ private:
     std::shared_ptr<Ruvadi::Engine::Texture2D> m_picture;
     std::string m_currentDisplayedStoreItem;
     std::string m_countdownPlain;
+    std::optional<std::int64_t> m_limitMaximum;
     std::uint64_t m_buyListener = 0;
     std::vector<std::pair<HandlerId, std::function<void(const IapItemPtr&)>>> m_onBuyStoreItemClicked;
     std::vector<std::pair<HandlerId, std::function<void()>>> m_onRotationCategoryExpired;
