@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace Corvane::Helper
+namespace Corvane::Helper::Toasts
 {
 
 namespace
@@ -67,7 +67,7 @@ template <typename C, typename Values> struct Binder
         Add(name, Kind::Text,
             [member, name](Values& values, const Type::Value& value)
             {
-                if (auto curve = Toasts::ToastService::CurveNamed(value.Text))
+                if (auto curve = ToastService::CurveNamed(value.Text))
                     values.*member = *curve;
                 else
                     Log().Warning("{0}: no curve named '{1}'; the default curve stays", name, value.Text);
@@ -144,16 +144,21 @@ template <typename C> void AddOnce(std::string name, std::vector<Type::Field> fi
 
 } // namespace
 
-void Toasts::ToastService::AddLayoutTypes()
+void ToastService::AddLayoutTypes()
 {
     AddOnce<ToastService>("ToastService", ToastFields());
     AddOnce<ErrorToastService>("ErrorToastService", ToastFields());
 }
 
-void Modals::ModalService::AddLayoutTypes()
+} // namespace Corvane::Helper::Toasts
+
+namespace Corvane::Helper::Modals
 {
-    AddOnce<ModalService>("ModalService", ModalFields());
-    AddOnce<GenericModal>("GenericModal", GenericModalFields());
+
+void ModalService::AddLayoutTypes()
+{
+    Toasts::AddOnce<ModalService>("ModalService", Toasts::ModalFields());
+    Toasts::AddOnce<GenericModal>("GenericModal", Toasts::GenericModalFields());
 }
 
-} // namespace Corvane::Helper
+} // namespace Corvane::Helper::Modals

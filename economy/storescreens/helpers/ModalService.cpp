@@ -167,6 +167,9 @@ void ModalService::ResolvePaths()
 void ModalService::Init(const Ruvadi::UI::Framework::ITextManager& locManager, Scheduler::IScheduler& scheduleSys,
                         ToastModalQueue::IToastModalQueue& modalQueue)
 {
+    // A document's components join their objects root first: the dialog below may have joined only now.
+    if (m_fields.GenericModal == nullptr)
+        ResolvePaths();
     m_textManager = &locManager;
     m_scheduler = &scheduleSys;
     m_toastModalQueue = &modalQueue;

@@ -59,7 +59,7 @@ public:
         float SubcomponentStartDelay = 0.05f;
         float SubcomponentDelayInterval = 0.05f;
         Ruvadi::Engine::AnimationCurve ScaleAnimCurve = Ruvadi::Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-        GenericModal* GenericModal = nullptr;
+        Modals::GenericModal* GenericModal = nullptr;
     };
     struct Paths
     {
