@@ -695,6 +695,27 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
     }
 }
 
+TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
+{
+    const std::vector<std::string_view> args = {"--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_small"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreCatalog);
+    EXPECT_EQ(options->BuySkus, (std::vector<std::string>{"sku_small", "sku_starter", "sku_small"}));
+    const auto none = AppOptions::Parse({}, AppOptions::BuildKind::Development);
+    EXPECT_FALSE(none->StoreCatalog);
+    EXPECT_TRUE(none->BuySkus.empty());
+    for (const std::string_view list : {"", ",", "sku_small,", ",sku_small", "sku small", "sku;rm"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> bad = {"--buy-sku", list};
+        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().Message.find("--buy-sku needs SKU ids"), std::string::npos)
+            << refused.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
 {
     using Action = AppOptions::QuestTrackerStep::Action;

@@ -744,6 +744,23 @@ TABLE = [
                    exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
+    # The store library: its catalogue line, then each purchase once the refresh that follows it brought the balances:
+    # the new player's 100 Gems pay for 30 and 50, the second starter pack is refused by the fake store for want of
+    # Gems, and the blocked SKU is not in the snapshot, so nothing is sent for it. The player token is never printed.
+    Case("store-library", [Run(["--login", "guest", "--store-catalog", "--buy-sku",
+                                "sku_small,sku_starter,sku_starter,sku_blocked"],
+                               lines=[LANDING, exact("store library: 4 skus (1 blocked), balances [Gems 100], country NL"),
+                                      exact("fake store: PURCHASE_SKU sku_small -> SUCCESS"),
+                                      exact("store library purchase sku_small -> Success, balances [Gems 70]"),
+                                      exact("fake store: PURCHASE_SKU sku_starter -> SUCCESS"),
+                                      exact("store library purchase sku_starter -> Success, balances [Gems 20]"),
+                                      exact("fake store: PURCHASE_SKU sku_starter -> BALANCE_TOO_LOW"),
+                                      exact("store library purchase sku_starter -> BalanceTooLow, balances [Gems 20]"),
+                                      exact("store library purchase sku_blocked -> SkuNotAvailable, balances [Gems 20]"),
+                                      MAP_READY],
+                               absent=[app(r"step store-library failed.*"), app(r"fake store: PURCHASE_SKU sku_blocked .*"),
+                                       r".*fake-store-token.*"],
+                               last=MAP_READY)]),
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.

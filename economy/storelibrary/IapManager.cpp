@@ -73,6 +73,7 @@ void IapManager::Dispose()
     IapLog::Verbose("[IapManager] Disposing");
     m_hasDisposed = true;
     m_cacheUpdated.Dispose();
+    m_cacheManager->Close();
     // Both cancel their calls in progress; the refresh and purchase waiting on them fail with the cancellation.
     m_serverStoreInfoProvider->Dispose();
     m_gameSkuPurchaser->Dispose();

@@ -18,7 +18,7 @@ Promises::Future<GetStoreInfoResult> StoreInfoCacheManager::GetStoreInfo(bool fo
 {
     if (!forceRefresh && m_storeCache)
         return Promises::PromiseUtil::GetSucceededFuture(GetStoreInfoResult(m_storeCache, true));
-    if (!forceRefresh && m_refreshInProgress)
+    if (!forceRefresh && m_refreshInProgress && !m_closed)
     {
         IapLog::Verbose("[StoreInfoCacheManager] Refresh operation is already in progress.  Adding new request to "
                         "observers for that.");
@@ -42,6 +42,9 @@ Promises::Future<> StoreInfoCacheManager::ForceRefreshCachedStoreInfo()
 
 Promises::Future<GetStoreInfoResult> StoreInfoCacheManager::RequestFreshRefresh()
 {
+    if (m_closed)
+        return Promises::PromiseUtil::GetFailedFuture<GetStoreInfoResult>(
+            Promises::MakeException<Promises::PromiseCancelledException>());
     Promises::Future<GetStoreInfoResult> future;
     auto observer = Observer::Create(future);
     if (m_refreshInProgress)
@@ -98,30 +101,32 @@ void StoreInfoCacheManager::OnRefreshSucceeded(const GetStoreInfoResult& result)
 void StoreInfoCacheManager::OnRefreshFailed(const Promises::ExceptionPtr& error)
 {
     m_refreshInProgress = false;
-    const bool cancelled = Promises::IsCancellation(error);
-    if (cancelled)
+    if (Promises::IsCancellation(error))
         IapLog::Warn("[StoreInfoCacheManager] Refresh operation was forcefully cancelled");
     else
         IapLog::Error("[StoreInfoCacheManager] Refresh operation failed!  Details: {0}",
                       Ruvadi::Core::ExceptionText(*error));
     auto observers = std::move(m_currentRefreshObservers);
     m_currentRefreshObservers.clear();
-    if (cancelled)
-    {
-        // A cancellation is the providers being disposed: nothing may be sent any more, so the queued requests end
-        // with the same cancellation instead of waiting for a follow-up that cannot run.
-        for (auto& observer : m_queuedRefreshObservers)
-            observers.push_back(std::move(observer));
-        m_queuedRefreshObservers.clear();
-    }
     for (auto& observer : observers)
         observer.CompleteFailed(error);
+    // The requests queued behind a failed refresh get their follow-up now, not when some later request comes.
     StartQueuedFollowUp();
+}
+
+void StoreInfoCacheManager::Close()
+{
+    m_closed = true;
+    auto queued = std::move(m_queuedRefreshObservers);
+    m_queuedRefreshObservers.clear();
+    const auto cancelled = Promises::MakeException<Promises::PromiseCancelledException>();
+    for (auto& observer : queued)
+        observer.CompleteFailed(cancelled);
 }
 
 void StoreInfoCacheManager::StartQueuedFollowUp()
 {
-    if (m_queuedRefreshObservers.empty() || m_refreshInProgress)
+    if (m_queuedRefreshObservers.empty() || m_refreshInProgress || m_closed)
         return;
     IapLog::Verbose("[StoreInfoCacheManager] Found another refresh request queued");
     for (auto& observer : m_queuedRefreshObservers)

@@ -1,8 +1,8 @@
 #pragma once
 // Owns the store snapshot and serialises its refreshes: at most one runs; an unforced request without a snapshot
 // joins the running one, a forced (fresh) request during one waits for exactly one follow-up refresh, which starts
-// when the running refresh ends, however it ends. CacheUpdated announces each new snapshot. Only IapManager makes
-// and calls it. Main thread.
+// when the running refresh ends, however it ends (with a result or failed). CacheUpdated announces each new
+// snapshot. Only IapManager makes and calls it. Main thread.
 
 #include "economy/storelibrary/GetStoreInfoResult.h"
 #include "economy/storelibrary/RefreshHandler.h"
@@ -38,6 +38,10 @@ public:
     // may dispose it at once.
     [[nodiscard]] Promises::Future<> ForceRefreshCachedStoreInfo();
 
+    // The owner is going: the queued requests fail with the cancellation and no refresh starts from here on (a later
+    // request fails at once with it). The running refresh ends when the owner disposes its provider.
+    void Close();
+
     [[nodiscard]] bool RefreshInProgress() const { return m_refreshInProgress; }
     // Refreshes whose future completed with a result; numbers the log lines.
     [[nodiscard]] std::int32_t RefreshCount() const { return m_refreshCount; }
@@ -58,6 +62,7 @@ private:
     std::deque<Observer> m_queuedRefreshObservers;
     std::shared_ptr<const StoreInfo> m_storeCache;
     bool m_refreshInProgress = false;
+    bool m_closed = false;
     std::int32_t m_refreshCount = 0;
 };
 

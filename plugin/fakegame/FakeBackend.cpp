@@ -6,6 +6,12 @@ namespace Ruvadi::FakeGame
 {
 namespace Native = Corvane::Platform::Mirrin::Native;
 
+namespace
+{
+constexpr std::int32_t kDeviceCountryText = 0; // the stand-in's device texts: 0 country, 1 language, 2 time zone
+constexpr const char* kDeviceCountry = "NL";
+} // namespace
+
 Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandle, const std::string& dataFolder,
                                                               std::shared_ptr<FakeAccountStore> accounts,
                                                               std::vector<std::string> extraInventoryItems)
@@ -33,6 +39,9 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     backend->m_poiSubscriptions.Install();
     backend->m_poiInteractions.Install(); // after the game server's generic answers, which it replaces for 100 and 44
     backend->m_store.Install();           // after the game server, whose vault it books on
+    // The fake player's phone is in the Netherlands, as the fake age gate answers: the store snapshot carries the
+    // device's country code.
+    backend->m_control.SetDeviceText(kDeviceCountryText, kDeviceCountry);
     if (accounts)
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
