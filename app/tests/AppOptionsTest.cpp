@@ -737,6 +737,27 @@ TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
     }
 }
 
+TEST(ParseOptions, TheStoreScreensStepsAreReadInOrderAndABadOneIsRefused)
+{
+    using Action = AppOptions::StoreScreensStep::Action;
+    const std::vector<std::string_view> args = {"--store-screens", "open:sku_starter,buy,tab:Credits,close"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreScreensRequested);
+    const std::vector<AppOptions::StoreScreensStep> expected = {
+        {Action::Open, "sku_starter"}, {Action::Buy, ""}, {Action::Tab, "Credits"}, {Action::Close, ""}};
+    EXPECT_EQ(options->StoreScreens, expected);
+    for (const std::string_view list : {"", "open", "open:", "buy:x", "tab:Cred its", "close,", "scroll:Items"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> bad = {"--store-screens", list};
+        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().Message.find("--store-screens needs steps"), std::string::npos)
+            << refused.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheMissionStepsAreReadInOrderAndABadOneIsRefused)
 {
     using Action = AppOptions::MissionStep::Action;
