@@ -1,7 +1,7 @@
 // The store screens' special-offer pictures: 100 downloads from the fake web side, each answered after 50 ms, run
 // as the screens run them (StoreImageDownload routines on the screens' scheduler, polled once a frame), against the
-// same 100 requests answered at once. Counters: frames until all 100 arrived, and the per-frame cost of polling the
-// 100 routines while they wait (the target: under 0.1 ms a frame, no blocking call).
+// same 100 requests answered at once. Counters: frames until all 100 arrived, and the cost of a frame in which no
+// answer arrived, the polling of the routines still waiting (the target: under 0.1 ms a frame, no blocking call).
 
 #include "core/Singleton.h"
 #include "economy/storescreens/StoreImageDownload.h"
@@ -83,21 +83,25 @@ void Run(benchmark::State& state, bool slow)
         int arrived = 0;
         for (int i = 0; i < kDownloads; ++i)
             fixture.Scheduler->Run(
-                Store::StoreImageDownload::Run(*fixture.Runtime,
-                                               "https://" + fixture.Web->Host() + "/store/sku_" + std::to_string(i) +
-                                                   ".png",
-                                               [&arrived](std::shared_ptr<Engine::Texture2D> texture)
-                                               { arrived += texture != nullptr ? 1 : 0; }),
+                Store::StoreImageDownload::Run(
+                    *fixture.Runtime, "https://" + fixture.Web->Host() + "/store/sku_" + std::to_string(i) + ".png",
+                    [&arrived](std::shared_ptr<Engine::Texture2D> texture) { arrived += texture != nullptr ? 1 : 0; }),
                 Corvane::Helper::Scheduler::SchedulerFlags::NONE);
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (arrived < kDownloads && std::chrono::steady_clock::now() < limit)
         {
             fixture.Clock->Advance(1.0 / 60);
-            const auto before = std::chrono::steady_clock::now();
+            const int before = arrived;
+            const auto start = std::chrono::steady_clock::now();
             fixture.Runtime->Tick();
-            pollSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-            ++pollFrames;
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++frames;
+            // A frame in which no answer arrived is the polling alone (an arrival also decodes its picture).
+            if (arrived == before)
+            {
+                pollSeconds += took;
+                ++pollFrames;
+            }
             // A frame of 1/60 s of the game's time, and of the wall's: the answers come at their own pace.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -106,7 +110,7 @@ void Run(benchmark::State& state, bool slow)
         benchmark::DoNotOptimize(arrived);
     }
     state.counters["frames_per_100"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
-    state.counters["frame_ms"] =
+    state.counters["poll_frame_ms"] =
         benchmark::Counter(pollFrames > 0 ? 1000.0 * pollSeconds / static_cast<double>(pollFrames) : 0.0);
 }
 

@@ -3,6 +3,7 @@
 #include "economy/storelibrary/CvxPlatformRules.h"
 #include "economy/storescreens/IStoreAssetManager.h"
 #include "economy/storescreens/IapItem.h"
+#include "economy/storescreens/StoreCountdownRoutine.h"
 #include "economy/storescreens/StoreCountdownText.h"
 #include "economy/storescreens/StoreDisplayItem.h"
 #include "economy/storescreens/StoreImageDownload.h"
@@ -227,30 +228,25 @@ void StoreCategory::SetAndUpdateRotationCountdownTimer(std::int64_t endTimeMs)
         m_updateRotationCountdownTimerPromise->Stop();
     m_updateRotationCountdownTimerPromise = nullptr;
     if (m_scheduler != nullptr)
-        m_updateRotationCountdownTimerPromise = m_scheduler->Run(&Owner(), RotationCountdown(endTimeMs));
-}
-
-Corvane::Helper::Scheduler::Routine StoreCategory::RotationCountdown(std::int64_t endTimeMs)
-{
-    StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true);
-    while (true)
-    {
-        const std::int64_t remaining = endTimeMs - NowMs();
-        if (remaining < 0)
-        {
-            if (m_textManager != nullptr)
-                StoreViewParts::SetText(m_rotationCountdownTimerText, StoreCountdownText::Format(*m_textManager, 0));
-            SetStoreDisplayItemsAsExpired();
-            const auto handlers = m_onRotationCategoryExpired;
-            for (const auto& [id, handler] : handlers)
-                handler();
-            co_return;
-        }
-        if (m_textManager != nullptr)
-            StoreViewParts::SetText(m_rotationCountdownTimerText,
-                                    StoreCountdownText::Format(*m_textManager, remaining));
-        co_yield Corvane::Helper::Scheduler::Schedule::Wait(1.0f);
-    }
+        m_updateRotationCountdownTimerPromise = m_scheduler->Run(
+            &Owner(),
+            StoreCountdownRoutine::Make(
+                {.EndTimeMs = endTimeMs,
+                 .Style = StoreCountdownText::Style::Tile,
+                 .Texts = m_textManager,
+                 .NowMs = [this] { return NowMs(); },
+                 .OnStart = [this] { StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true); },
+                 .OnText = [this](const std::string& text, std::int64_t)
+                 { StoreViewParts::SetText(m_rotationCountdownTimerText, text); },
+                 .OnExpired =
+                     [this]
+                 {
+                     SetStoreDisplayItemsAsExpired();
+                     const auto handlers = m_onRotationCategoryExpired;
+                     for (const auto& [id, handler] : handlers)
+                         handler();
+                 }}),
+            Corvane::Helper::Scheduler::SchedulerFlags::NONE);
 }
 
 void StoreCategory::SetStoreDisplayItemsAsExpired()

@@ -82,7 +82,6 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
-    Corvane::Helper::Scheduler::Routine RotationCountdown(std::int64_t endTimeMs);
     void LoadStoreItemDisplayImage(const std::string& imageId, StoreDisplayItem& tile);
     void DownloadStoreItemDisplayImage(const std::string& url, StoreDisplayItem& tile);
     [[nodiscard]] std::int64_t NowMs() const;

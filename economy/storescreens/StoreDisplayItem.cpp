@@ -4,6 +4,7 @@
 #include "economy/storescreens/IapItem.h"
 #include "economy/storescreens/StoreBadge.h"
 #include "economy/storescreens/StoreBundleItemsGrid.h"
+#include "economy/storescreens/StoreCountdownRoutine.h"
 #include "economy/storescreens/StoreCountdownText.h"
 #include "economy/storescreens/StoreViewParts.h"
 #include "economy/storescreens/helpers/Schedule.h"
@@ -184,29 +185,25 @@ void StoreDisplayItem::SetAndUpdateCountdownTimer(std::int64_t endTimeMs)
         m_updateCountdownTimerPromise->Cancel();
     m_updateCountdownTimerPromise = nullptr;
     if (m_scheduler != nullptr)
-        m_updateCountdownTimerPromise = m_scheduler->Run(&Owner(), Countdown(endTimeMs));
-}
-
-Corvane::Helper::Scheduler::Routine StoreDisplayItem::Countdown(std::int64_t endTimeMs)
-{
-    StoreViewParts::SetActive(m_countdownTimerContainer, true);
-    while (true)
-    {
-        const std::int64_t remaining = endTimeMs - NowMs();
-        if (remaining < 0)
-        {
-            if (m_textManager != nullptr)
-                StoreViewParts::SetText(m_countdownTimerText, StoreCountdownText::Format(*m_textManager, 0));
-            SetItemPurchasedOrExpiredLabel(TextOf(kExpiredKey), false);
-            const auto handlers = m_onItemExpired;
-            for (const auto& [id, handler] : handlers)
-                handler();
-            co_return;
-        }
-        if (m_textManager != nullptr)
-            StoreViewParts::SetText(m_countdownTimerText, StoreCountdownText::Format(*m_textManager, remaining));
-        co_yield Corvane::Helper::Scheduler::Schedule::Wait(1.0f);
-    }
+        m_updateCountdownTimerPromise =
+            m_scheduler->Run(&Owner(),
+                             StoreCountdownRoutine::Make(
+                                 {.EndTimeMs = endTimeMs,
+                                  .Style = StoreCountdownText::Style::Tile,
+                                  .Texts = m_textManager,
+                                  .NowMs = [this] { return NowMs(); },
+                                  .OnStart = [this] { StoreViewParts::SetActive(m_countdownTimerContainer, true); },
+                                  .OnText = [this](const std::string& text, std::int64_t)
+                                  { StoreViewParts::SetText(m_countdownTimerText, text); },
+                                  .OnExpired =
+                                      [this]
+                                  {
+                                      SetItemPurchasedOrExpiredLabel(TextOf(kExpiredKey), false);
+                                      const auto handlers = m_onItemExpired;
+                                      for (const auto& [id, handler] : handlers)
+                                          handler();
+                                  }}),
+                             Corvane::Helper::Scheduler::SchedulerFlags::NONE);
 }
 
 void StoreDisplayItem::ShowPicture(std::shared_ptr<Ruvadi::Engine::Texture2D> texture)

@@ -92,7 +92,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Corvane::Helper::Scheduler::Routine Countdown(std::int64_t endTimeMs);
     [[nodiscard]] std::int64_t NowMs() const;
     [[nodiscard]] std::string TextOf(const char* key) const;
 

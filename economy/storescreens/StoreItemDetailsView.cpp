@@ -5,6 +5,7 @@
 #include "economy/storescreens/IapItem.h"
 #include "economy/storescreens/StoreBadge.h"
 #include "economy/storescreens/StoreBundleItemsGrid.h"
+#include "economy/storescreens/StoreCountdownRoutine.h"
 #include "economy/storescreens/StoreCountdownText.h"
 #include "economy/storescreens/StoreImageAddress.h"
 #include "economy/storescreens/StoreImageDownload.h"
@@ -253,31 +254,29 @@ void StoreItemDetailsView::SetAndUpdateRotationCountdownTimer(std::int64_t endTi
         m_updateRotationCoutdownTimerPromise->Stop();
     m_updateRotationCoutdownTimerPromise = nullptr;
     if (m_scheduler != nullptr)
-        m_updateRotationCoutdownTimerPromise = m_scheduler->Run(&Owner(), Countdown(endTimeMs));
-}
-
-Corvane::Helper::Scheduler::Routine StoreItemDetailsView::Countdown(std::int64_t endTimeMs)
-{
-    StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true);
-    while (true)
-    {
-        const std::int64_t remaining = endTimeMs - NowMs();
-        m_countdownPlain =
-            StoreCountdownText::Plain(std::max<std::int64_t>(remaining, 0), StoreCountdownText::Style::Details);
-        if (m_textManager != nullptr)
-            StoreViewParts::SetText(m_rotationCountdownTimerText,
-                                    StoreCountdownText::Format(*m_textManager, std::max<std::int64_t>(remaining, 0),
-                                                               StoreCountdownText::Style::Details));
-        if (remaining < 0)
-        {
-            SetItemPurchasedOrExpired(TextOf(StoreCountdownText::kExpiredKey));
-            const auto handlers = m_onRotationCategoryExpired;
-            for (const auto& [id, handler] : handlers)
-                handler();
-            co_return;
-        }
-        co_yield Corvane::Helper::Scheduler::Schedule::Wait(1.0f);
-    }
+        m_updateRotationCoutdownTimerPromise = m_scheduler->Run(
+            &Owner(),
+            StoreCountdownRoutine::Make(
+                {.EndTimeMs = endTimeMs,
+                 .Style = StoreCountdownText::Style::Details,
+                 .Texts = m_textManager,
+                 .NowMs = [this] { return NowMs(); },
+                 .OnStart = [this] { StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true); },
+                 .OnText =
+                     [this](const std::string& text, std::int64_t remainingMs)
+                 {
+                     m_countdownPlain = StoreCountdownText::Plain(remainingMs, StoreCountdownText::Style::Details);
+                     StoreViewParts::SetText(m_rotationCountdownTimerText, text);
+                 },
+                 .OnExpired =
+                     [this]
+                 {
+                     SetItemPurchasedOrExpired(TextOf(StoreCountdownText::kExpiredKey));
+                     const auto handlers = m_onRotationCategoryExpired;
+                     for (const auto& [id, handler] : handlers)
+                         handler();
+                 }}),
+            Corvane::Helper::Scheduler::SchedulerFlags::NONE);
 }
 
 void StoreItemDetailsView::DownloadStoreItemDisplayIcon(const std::string& storeItemAssetId)
