@@ -143,7 +143,7 @@ void ModalService::Awake()
 void ModalService::OnDestroy()
 {
     *m_alive = nullptr;
-    if (auto promise = std::exchange(m_promise, nullptr))
+    if (auto promise = m_promise.Take())
         promise->Cancel();
     for (auto& part : std::exchange(m_subcomponentDelayPromises, {}))
         part->Cancel();
@@ -319,54 +319,41 @@ SchedulerPromisePtr ModalService::DisplayModal(std::string message, bool skipOut
 {
     m_modalState = ModalState::Pending;
     m_onModalStartDisplay->Raise();
-    const bool wasRunning = m_promise != nullptr;
+    const bool wasRunning = !m_promise.Empty();
     if (wasRunning)
     {
         // The replaced modal's caller still waits for an answer: it is declined, as no button was pressed.
         auto declined = std::exchange(m_pendingCancelCallback, nullptr);
-        std::exchange(m_promise, nullptr)->Stop();
+        m_promise.Take()->Stop();
         Answer(declined, "cancel");
     }
     m_pendingCancelCallback = cancelButtonCallback;
     auto promise = m_scheduler->Run(RunDisplayMessage(std::move(message), std::move(okayButtonCallback),
                                                       std::move(cancelButtonCallback), wasRunning, skipOutro));
     promise->Finally(
-        [alive = m_alive, shown = promise.get()]
+        [alive = m_alive]
         {
-            auto* self = *alive;
-            if (self == nullptr)
-                return;
-            if (self->m_promise.get() == shown)
-                self->m_promise = nullptr;
-            for (auto& disposable : std::exchange(self->m_childDisposables, {}))
-                disposable.reset();
+            if (*alive != nullptr)
+                for (auto& disposable : std::exchange((*alive)->m_childDisposables, {}))
+                    disposable.reset();
         });
-    if (!promise->HasFinished())
-        m_promise = promise;
+    m_promise.Keep(promise);
     return promise;
 }
 
 bool ModalService::ModalCurrentlyDisplaying() const
 {
-    return m_promise != nullptr && !m_promise->HasFinished();
+    return m_promise.Running();
 }
 
 void ModalService::DismissModal()
 {
     m_onModalEndDisplay->Raise();
-    if (m_promise == nullptr || m_scheduler == nullptr)
+    if (m_promise.Empty() || m_scheduler == nullptr)
         return;
     m_pendingCancelCallback = nullptr;
-    std::exchange(m_promise, nullptr)->Stop();
-    auto promise = m_scheduler->Run(RunDismiss());
-    promise->Finally(
-        [alive = m_alive, shown = promise.get()]
-        {
-            if (*alive != nullptr && (*alive)->m_promise.get() == shown)
-                (*alive)->m_promise = nullptr;
-        });
-    if (!promise->HasFinished())
-        m_promise = promise;
+    m_promise.Take()->Stop();
+    m_promise.Keep(m_scheduler->Run(RunDismiss()));
 }
 
 std::uint64_t ModalService::AddOnModalStartDisplay(Listener listener)

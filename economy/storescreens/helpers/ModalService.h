@@ -11,6 +11,7 @@
 #include "economy/storescreens/helpers/IScheduler.h"
 #include "economy/storescreens/helpers/IToastModalQueue.h"
 #include "economy/storescreens/helpers/ModalState.h"
+#include "economy/storescreens/helpers/RoutineSlot.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
 
@@ -132,7 +133,7 @@ private:
     const Ruvadi::UI::Framework::ITextManager* m_textManager = nullptr;
     Scheduler::IScheduler* m_scheduler = nullptr;
     ToastModalQueue::IToastModalQueue* m_toastModalQueue = nullptr;
-    Moravel::Scheduler::SchedulerPromisePtr m_promise;
+    Scheduler::RoutineSlot m_promise;
     std::vector<Moravel::Scheduler::SchedulerPromisePtr> m_subcomponentDelayPromises;
     ModalState m_modalState = ModalState::Pending;
     std::string m_positiveButtonTextDefault;

@@ -68,140 +68,118 @@ private:
     Moravel::Scheduler::ISchedulerBase& m_scheduler;
 };
 
+// What the three forms share: the failure outcome, Error and Finally handlers, Completed.
+template <typename Interface, typename Wrapped> class ThreadedPromiseBase : public Interface
+{
+public:
+    ThreadedPromiseBase(Moravel::Scheduler::ISchedulerBase& scheduler, std::shared_ptr<Wrapped> wrappedPromise)
+        : m_core(scheduler, std::move(wrappedPromise))
+    {
+    }
+
+    void Error(std::string message) { m_core.HandOverError(std::move(message)); }
+    ThreadedPromiseBase& Error(std::function<void(const std::string&)> onError) override
+    {
+        m_core.Locked([&](Wrapped& p) { p.Error(std::move(onError)); });
+        return *this;
+    }
+    ThreadedPromiseBase& Finally(std::function<void()> onFinally) override
+    {
+        m_core.Locked([&](Wrapped& p) { p.Finally(std::move(onFinally)); });
+        return *this;
+    }
+    [[nodiscard]] bool Completed() const override
+    {
+        return m_core.Locked([](const Wrapped& p) { return p.Completed(); });
+    }
+
+protected:
+    template <typename... Args> ThreadedPromiseBase& Register(Args&&... args)
+    {
+        m_core.Locked([&](Wrapped& p) { Forward(p, std::forward<Args>(args)...); });
+        return *this;
+    }
+
+    ThreadedPromiseCore<Wrapped> m_core;
+
+private:
+    template <typename... Args> static void Forward(Wrapped& p, Args&&... args)
+    {
+        if constexpr (sizeof...(Args) == 1)
+            p.Then(std::forward<Args>(args)...);
+        else
+            p.When(std::forward<Args>(args)...);
+    }
+};
+
 } // namespace Detail
+
+namespace Callback = Corvane::Platform::Promises::Callback;
 
 template <typename... Ts> class SchedulerThreadedPromise;
 
-template <> class SchedulerThreadedPromise<> final : public Corvane::Platform::Promises::Callback::IPromise<>
+template <>
+class SchedulerThreadedPromise<> final : public Detail::ThreadedPromiseBase<Callback::IPromise<>, Callback::Promise<>>
 {
 public:
-    using Wrapped = Corvane::Platform::Promises::Callback::Promise<>;
     // The scheduler outlives the promise's pending outcome (it joins its workers before it goes).
     explicit SchedulerThreadedPromise(Moravel::Scheduler::ISchedulerBase& scheduler,
-                                      std::shared_ptr<Wrapped> wrappedPromise = nullptr)
-        : m_core(scheduler, std::move(wrappedPromise))
+                                      std::shared_ptr<Callback::Promise<>> wrappedPromise = nullptr)
+        : ThreadedPromiseBase(scheduler, std::move(wrappedPromise))
     {
     }
+    using ThreadedPromiseBase::Error;
 
     void Complete() { m_core.HandOverCompletion(); }
-    void Error(std::string message) { m_core.HandOverError(std::move(message)); }
-
-    SchedulerThreadedPromise& Then(std::function<void()> onComplete) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Then(std::move(onComplete)); });
-        return *this;
-    }
-    SchedulerThreadedPromise& Error(std::function<void(const std::string&)> onError) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Error(std::move(onError)); });
-        return *this;
-    }
-    SchedulerThreadedPromise& Finally(std::function<void()> onFinally) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Finally(std::move(onFinally)); });
-        return *this;
-    }
-    [[nodiscard]] bool Completed() const override
-    {
-        return m_core.Locked([](const Wrapped& p) { return p.Completed(); });
-    }
-
-private:
-    Detail::ThreadedPromiseCore<Wrapped> m_core;
+    ThreadedPromiseBase& Then(std::function<void()> onComplete) override { return Register(std::move(onComplete)); }
 };
 
 template <typename T>
-class SchedulerThreadedPromise<T> final : public Corvane::Platform::Promises::Callback::IPromise<T>
+class SchedulerThreadedPromise<T> final
+    : public Detail::ThreadedPromiseBase<Callback::IPromise<T>, Callback::Promise<T>>
 {
+    using Base = Detail::ThreadedPromiseBase<Callback::IPromise<T>, Callback::Promise<T>>;
+
 public:
-    using Wrapped = Corvane::Platform::Promises::Callback::Promise<T>;
     explicit SchedulerThreadedPromise(Moravel::Scheduler::ISchedulerBase& scheduler,
-                                      std::shared_ptr<Wrapped> wrappedPromise = nullptr)
-        : m_core(scheduler, std::move(wrappedPromise))
+                                      std::shared_ptr<Callback::Promise<T>> wrappedPromise = nullptr)
+        : Base(scheduler, std::move(wrappedPromise))
     {
     }
+    using Base::Error;
 
-    void Complete(T completionValue) { m_core.HandOverCompletion(std::move(completionValue)); }
-    void Error(std::string message) { m_core.HandOverError(std::move(message)); }
-
-    SchedulerThreadedPromise& When(T paramEquals, std::function<void()> onComplete) override
+    void Complete(T completionValue) { this->m_core.HandOverCompletion(std::move(completionValue)); }
+    Base& When(T paramEquals, std::function<void()> onComplete) override
     {
-        m_core.Locked([&](Wrapped& p) { p.When(std::move(paramEquals), std::move(onComplete)); });
-        return *this;
+        return this->Register(std::move(paramEquals), std::move(onComplete));
     }
-    SchedulerThreadedPromise& Then(std::function<void()> onComplete) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Then(std::move(onComplete)); });
-        return *this;
-    }
-    SchedulerThreadedPromise& Then(std::function<void(const T&)> onComplete) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Then(std::move(onComplete)); });
-        return *this;
-    }
-    SchedulerThreadedPromise& Error(std::function<void(const std::string&)> onError) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Error(std::move(onError)); });
-        return *this;
-    }
-    SchedulerThreadedPromise& Finally(std::function<void()> onFinally) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Finally(std::move(onFinally)); });
-        return *this;
-    }
-    [[nodiscard]] bool Completed() const override
-    {
-        return m_core.Locked([](const Wrapped& p) { return p.Completed(); });
-    }
-
-private:
-    Detail::ThreadedPromiseCore<Wrapped> m_core;
+    Base& Then(std::function<void()> onComplete) override { return this->Register(std::move(onComplete)); }
+    Base& Then(std::function<void(const T&)> onComplete) override { return this->Register(std::move(onComplete)); }
 };
 
 template <typename T, typename U>
-class SchedulerThreadedPromise<T, U> final : public Corvane::Platform::Promises::Callback::IPromise<T, U>
+class SchedulerThreadedPromise<T, U> final
+    : public Detail::ThreadedPromiseBase<Callback::IPromise<T, U>, Callback::Promise<T, U>>
 {
+    using Base = Detail::ThreadedPromiseBase<Callback::IPromise<T, U>, Callback::Promise<T, U>>;
+
 public:
-    using Wrapped = Corvane::Platform::Promises::Callback::Promise<T, U>;
     explicit SchedulerThreadedPromise(Moravel::Scheduler::ISchedulerBase& scheduler,
-                                      std::shared_ptr<Wrapped> wrappedPromise = nullptr)
-        : m_core(scheduler, std::move(wrappedPromise))
+                                      std::shared_ptr<Callback::Promise<T, U>> wrappedPromise = nullptr)
+        : Base(scheduler, std::move(wrappedPromise))
     {
     }
+    using Base::Error;
 
     void Complete(T completionValue, U returnValue)
     {
-        m_core.HandOverCompletion(std::move(completionValue), std::move(returnValue));
+        this->m_core.HandOverCompletion(std::move(completionValue), std::move(returnValue));
     }
-    void Error(std::string message) { m_core.HandOverError(std::move(message)); }
-
-    SchedulerThreadedPromise& When(T paramEquals, std::function<void(const U&)> onComplete) override
+    Base& When(T paramEquals, std::function<void(const U&)> onComplete) override
     {
-        m_core.Locked([&](Wrapped& p) { p.When(std::move(paramEquals), std::move(onComplete)); });
-        return *this;
+        return this->Register(std::move(paramEquals), std::move(onComplete));
     }
-    SchedulerThreadedPromise& Then(std::function<void(const U&)> onComplete) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Then(std::move(onComplete)); });
-        return *this;
-    }
-    SchedulerThreadedPromise& Error(std::function<void(const std::string&)> onError) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Error(std::move(onError)); });
-        return *this;
-    }
-    SchedulerThreadedPromise& Finally(std::function<void()> onFinally) override
-    {
-        m_core.Locked([&](Wrapped& p) { p.Finally(std::move(onFinally)); });
-        return *this;
-    }
-    [[nodiscard]] bool Completed() const override
-    {
-        return m_core.Locked([](const Wrapped& p) { return p.Completed(); });
-    }
-
-private:
-    Detail::ThreadedPromiseCore<Wrapped> m_core;
+    Base& Then(std::function<void(const U&)> onComplete) override { return this->Register(std::move(onComplete)); }
 };
 
 } // namespace Corvane::Helper::Scheduler

@@ -50,7 +50,7 @@ void ToastService::Awake()
 void ToastService::OnDestroy()
 {
     *m_alive = nullptr;
-    if (auto promise = std::exchange(m_promise, nullptr))
+    if (auto promise = m_promise.Take())
         promise->Cancel();
 }
 
@@ -125,41 +125,26 @@ Scheduler::SchedulerPromisePtr ToastService::DisplayMessageImmediate(const std::
         Log().Error("toast '{0}' not shown: the toast service has no scheduler", message);
         return nullptr;
     }
-    const bool wasRunning = m_promise != nullptr;
+    const bool wasRunning = !m_promise.Empty();
     if (wasRunning)
-        m_promise->Cancel();
+        m_promise.Take()->Cancel();
     auto promise = m_scheduler->Run(RunDisplayMessage(message, wasRunning, holdToast));
-    promise->Finally(
-        [alive = m_alive, shown = promise.get()]
-        {
-            if (*alive != nullptr && (*alive)->m_promise.get() == shown)
-                (*alive)->m_promise = nullptr;
-        });
-    if (!promise->HasFinished())
-        m_promise = promise;
+    m_promise.Keep(promise);
     return promise;
 }
 
 bool ToastService::ToastCurrentlyDisplaying() const
 {
-    return m_promise != nullptr && !m_promise->HasFinished();
+    return m_promise.Running();
 }
 
 void ToastService::DismissToast()
 {
-    if (m_promise == nullptr || m_scheduler == nullptr)
+    if (m_promise.Empty() || m_scheduler == nullptr)
         return;
     // Stopped, not cancelled: a queued toast's display counts as over, and the queue goes on.
-    std::exchange(m_promise, nullptr)->Stop();
-    auto promise = m_scheduler->Run(RunDismiss());
-    promise->Finally(
-        [alive = m_alive, shown = promise.get()]
-        {
-            if (*alive != nullptr && (*alive)->m_promise.get() == shown)
-                (*alive)->m_promise = nullptr;
-        });
-    if (!promise->HasFinished())
-        m_promise = promise;
+    m_promise.Take()->Stop();
+    m_promise.Keep(m_scheduler->Run(RunDismiss()));
 }
 
 void ToastService::LerpBox(float start, float end, float ratio)
@@ -209,7 +194,7 @@ Routine ToastService::RunDisplayMessage(std::string message, bool skipIntro, boo
         }
     }
     if (holdToast)
-        co_yield Schedule::Func([this] { return m_promise == nullptr; });
+        co_yield Schedule::Func([this] { return m_promise.Empty(); });
     else
         for (float timer = 0.0f; timer < m_fields.WaitDuration; timer += runtime.DeltaTime())
         {

@@ -9,6 +9,7 @@
 #include "economy/storescreens/helpers/IScheduler.h"
 #include "economy/storescreens/helpers/IToastModalQueue.h"
 #include "economy/storescreens/helpers/IToastService.h"
+#include "economy/storescreens/helpers/RoutineSlot.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
 
@@ -101,7 +102,7 @@ private:
     Paths m_paths;
     ToastModalQueue::IToastModalQueue* m_toastModalQueue = nullptr;
     Scheduler::IScheduler* m_scheduler = nullptr;
-    Moravel::Scheduler::SchedulerPromisePtr m_promise;
+    Scheduler::RoutineSlot m_promise;
     std::function<void(std::string_view)> m_onShown;
     // Cleared when the service goes: queued entries that outlive it show nothing.
     std::shared_ptr<ToastService*> m_alive = std::make_shared<ToastService*>(this);

@@ -142,7 +142,7 @@ protected:
     std::vector<std::string> Shown;
 };
 
-TEST_P(ErrorToastBox, ErrorsAreNotHeldAtStartAndGoBeforeWaitingEntries)
+TEST_P(ErrorToastBox, ErrorsAreNotHeldAtStartWhileOtherToastsAreAndARepeatedErrorKeyIsDropped)
 {
     Frame(3.0);
     ErrorToast->DisplayMessage("held at start", ToastModalQueue::ToastModalQueuePriority::Default, "", false);
