@@ -44,6 +44,7 @@ struct FakeStore
 {
     std::vector<ServerStoreInfo::SkuInfo> Items;
     std::vector<std::string> Bought;
+    int InfoCalls = 0;
 };
 
 class Provider final : public IServerStoreInfoProvider
@@ -52,6 +53,7 @@ public:
     explicit Provider(std::shared_ptr<FakeStore> store) : m_store(std::move(store)) {}
     Future<ServerStoreInfo> GetServerStoreInfo() override
     {
+        ++m_store->InfoCalls;
         ServerStoreInfo info;
         info.Items = m_store->Items;
         info.Balances = {IapBalance("Gems", 100)};
@@ -261,6 +263,41 @@ TEST_P(StoreScreensTemplateTest, DisablingTheManagerStopsItsUpdatesAndEnablingRe
     Frame();
     EXPECT_TRUE(built.Manager->Managing());
     EXPECT_EQ(built.Manager->Iap(), iap);
+}
+
+TEST_P(StoreScreensTemplateTest, ARotatingCategoryCountsToItsSoonestEndAndRefreshesOnceItPasses)
+{
+    const auto window = [](std::int64_t start, std::int64_t end)
+    {
+        return std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>{
+            {"CVX_ROTATION", {{"START_TIME_MS", std::to_string(start)}, {"END_TIME_MS", std::to_string(end)}}}};
+    };
+    m_store->Items = {
+        Sku("sku_two_hours", "Deals", 10, {}, window(kNow - kHour, kNow + 2 * kHour)),
+        Sku("sku_half_hour", "Deals", 20, {}, window(kNow - kHour, kNow + kHour / 2)),
+        // Not started yet: not shown.
+        Sku("sku_later", "Deals", 30, {}, window(kNow + kHour, kNow + 3 * kHour)),
+    };
+    const auto built = Build();
+    ASSERT_NE(built.View, nullptr) << built.Error;
+    ASSERT_EQ(built.View->StoreCategories().size(), 1u);
+    const auto* category = built.View->StoreCategories()[0];
+    ASSERT_EQ(category->StoreDisplayItems().size(), 2u);
+    EXPECT_EQ(Tile(*built.View, "sku_later"), nullptr);
+    EXPECT_TRUE(category->CountdownShown());
+    EXPECT_EQ(category->CountdownText(), "hours_minutes_timer(0,29)");
+
+    // Half an hour later the soonest end has passed: the tiles read expired and the store asks again, once.
+    const int before = m_store->InfoCalls;
+    Clock->SetUnixMillis(kNow + kHour / 2 + 1000);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    EXPECT_EQ(m_store->InfoCalls, before + 1);
+    ASSERT_FALSE(built.View->StoreCategories().empty());
+    // The refreshed catalogue leaves only the two-hour item in its window.
+    EXPECT_EQ(Tile(*built.View, "sku_half_hour"), nullptr);
+    ASSERT_NE(Tile(*built.View, "sku_two_hours"), nullptr);
+    EXPECT_EQ(built.View->StoreCategories()[0]->CountdownText(), "hours_minutes_timer(1,29)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StoreScreensTemplateTest,
