@@ -19,6 +19,7 @@
 #include "economy/storescreens/tests/FakeStoreTexts.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "platform/promises/PromiseUtil.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,33 @@ TEST_P(StoreScreensTemplateTest, ARotatingCategoryCountsToItsSoonestEndAndRefres
     EXPECT_EQ(Tile(*built.View, "sku_half_hour"), nullptr);
     ASSERT_NE(Tile(*built.View, "sku_two_hours"), nullptr);
     EXPECT_EQ(built.View->StoreCategories()[0]->CountdownText(), "hours_minutes_timer(1,29)");
+}
+
+TEST_P(StoreScreensTemplateTest, TheTabsFollowTheScrollAndTheListEndsAtTheLastTabTapped)
+{
+    const auto built = Build();
+    ASSERT_NE(built.View, nullptr) << built.Error;
+    auto& view = *built.View;
+    ASSERT_EQ(view.StoreTabs().size(), 2u);
+    ASSERT_NE(view.Scroll(), nullptr);
+    // At the bottom of the list the last tab is highlighted, at the top the first.
+    view.OnScrollUpdated(0.0f);
+    EXPECT_FALSE(view.StoreTabs()[0]->Selected());
+    EXPECT_TRUE(view.StoreTabs()[1]->Selected());
+    view.OnScrollUpdated(1.0f);
+    EXPECT_TRUE(view.StoreTabs()[0]->Selected());
+    EXPECT_FALSE(view.StoreTabs()[1]->Selected());
+
+    // A tap on Deals (the first tab, whose target is the top), then at once on Items: the list ends at Items.
+    view.Scroll()->SetVerticalNormalizedPosition(0.5f);
+    view.StoreTabs()[0]->TabButton()->OnClick().Invoke();
+    Frame();
+    view.StoreTabs()[1]->TabButton()->OnClick().Invoke();
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_FALSE(view.Scrolling());
+    EXPECT_LT(view.Scroll()->VerticalNormalizedPosition(), 0.9f);
+    EXPECT_TRUE(view.StoreTabs()[1]->Selected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StoreScreensTemplateTest,
