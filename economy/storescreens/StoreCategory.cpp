@@ -224,29 +224,23 @@ void StoreCategory::AddTabTitle(const std::string& tabName)
 
 void StoreCategory::SetAndUpdateRotationCountdownTimer(std::int64_t endTimeMs)
 {
-    if (m_updateRotationCountdownTimerPromise)
-        m_updateRotationCountdownTimerPromise->Stop();
-    m_updateRotationCountdownTimerPromise = nullptr;
-    if (m_scheduler != nullptr)
-        m_updateRotationCountdownTimerPromise = m_scheduler->Run(
-            &Owner(),
-            StoreCountdownRoutine::Make(
-                {.EndTimeMs = endTimeMs,
-                 .Style = StoreCountdownText::Style::Tile,
-                 .Texts = m_textManager,
-                 .NowMs = [this] { return NowMs(); },
-                 .OnStart = [this] { StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true); },
-                 .OnText = [this](const std::string& text, std::int64_t)
-                 { StoreViewParts::SetText(m_rotationCountdownTimerText, text); },
-                 .OnExpired =
-                     [this]
-                 {
-                     SetStoreDisplayItemsAsExpired();
-                     const auto handlers = m_onRotationCategoryExpired;
-                     for (const auto& [id, handler] : handlers)
-                         handler();
-                 }}),
-            Corvane::Helper::Scheduler::SchedulerFlags::NONE);
+    StoreCountdownRoutine::Restart(
+        m_scheduler, Owner(), m_updateRotationCountdownTimerPromise,
+        {.EndTimeMs = endTimeMs,
+         .Style = StoreCountdownText::Style::Tile,
+         .Texts = m_textManager,
+         .NowMs = [this] { return NowMs(); },
+         .OnStart = [this] { StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true); },
+         .OnText = [this](const std::string& text, std::int64_t)
+         { StoreViewParts::SetText(m_rotationCountdownTimerText, text); },
+         .OnExpired =
+             [this]
+         {
+             SetStoreDisplayItemsAsExpired();
+             const auto handlers = m_onRotationCategoryExpired;
+             for (const auto& [id, handler] : handlers)
+                 handler();
+         }});
 }
 
 void StoreCategory::SetStoreDisplayItemsAsExpired()

@@ -65,4 +65,15 @@ std::unique_ptr<Corvane::Moravel::Scheduler::IRoutine> StoreCountdownRoutine::Ma
     return std::make_unique<Countdown>(std::move(setup));
 }
 
+void StoreCountdownRoutine::Restart(Corvane::Helper::Scheduler::IScheduler* scheduler,
+                                    Ruvadi::Engine::GameObject& context,
+                                    Corvane::Moravel::Scheduler::SchedulerPromisePtr& running, Setup setup)
+{
+    if (running)
+        running->Stop();
+    running = nullptr;
+    if (scheduler != nullptr)
+        running = scheduler->Run(&context, Make(std::move(setup)), Corvane::Helper::Scheduler::SchedulerFlags::NONE);
+}
+
 } // namespace Corvane::Store

@@ -3,10 +3,11 @@
 // area, then once a second it shows the remaining time's text; once the end has passed it shows the text of a zero
 // span, runs the expiry action and ends. Times are UTC milliseconds of the given clock. Main thread.
 //
-//     m_countdown = scheduler.Run(&Owner(), StoreCountdownRoutine::Make({...}), SchedulerFlags::NONE);
+//     StoreCountdownRoutine::Restart(m_scheduler, Owner(), m_countdown, {.EndTimeMs = end, ...});
 
 #include "economy/storescreens/StoreCountdownText.h"
 #include "economy/storescreens/helpers/IRoutine.h"
+#include "economy/storescreens/helpers/IScheduler.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,9 @@ public:
         std::function<void()> OnExpired; // after the zero span's text
     };
     [[nodiscard]] static std::unique_ptr<Corvane::Moravel::Scheduler::IRoutine> Make(Setup setup);
+    // Stops the countdown held in running and, given a scheduler, runs a new one bound to context in its place.
+    static void Restart(Corvane::Helper::Scheduler::IScheduler* scheduler, Ruvadi::Engine::GameObject& context,
+                        Corvane::Moravel::Scheduler::SchedulerPromisePtr& running, Setup setup);
 };
 
 } // namespace Corvane::Store

@@ -181,29 +181,22 @@ void StoreDisplayItem::OnItemClick(std::function<void()> action)
 
 void StoreDisplayItem::SetAndUpdateCountdownTimer(std::int64_t endTimeMs)
 {
-    if (m_updateCountdownTimerPromise)
-        m_updateCountdownTimerPromise->Cancel();
-    m_updateCountdownTimerPromise = nullptr;
-    if (m_scheduler != nullptr)
-        m_updateCountdownTimerPromise =
-            m_scheduler->Run(&Owner(),
-                             StoreCountdownRoutine::Make(
-                                 {.EndTimeMs = endTimeMs,
-                                  .Style = StoreCountdownText::Style::Tile,
-                                  .Texts = m_textManager,
-                                  .NowMs = [this] { return NowMs(); },
-                                  .OnStart = [this] { StoreViewParts::SetActive(m_countdownTimerContainer, true); },
-                                  .OnText = [this](const std::string& text, std::int64_t)
-                                  { StoreViewParts::SetText(m_countdownTimerText, text); },
-                                  .OnExpired =
-                                      [this]
-                                  {
-                                      SetItemPurchasedOrExpiredLabel(TextOf(kExpiredKey), false);
-                                      const auto handlers = m_onItemExpired;
-                                      for (const auto& [id, handler] : handlers)
-                                          handler();
-                                  }}),
-                             Corvane::Helper::Scheduler::SchedulerFlags::NONE);
+    StoreCountdownRoutine::Restart(m_scheduler, Owner(), m_updateCountdownTimerPromise,
+                                   {.EndTimeMs = endTimeMs,
+                                    .Style = StoreCountdownText::Style::Tile,
+                                    .Texts = m_textManager,
+                                    .NowMs = [this] { return NowMs(); },
+                                    .OnStart = [this] { StoreViewParts::SetActive(m_countdownTimerContainer, true); },
+                                    .OnText = [this](const std::string& text, std::int64_t)
+                                    { StoreViewParts::SetText(m_countdownTimerText, text); },
+                                    .OnExpired =
+                                        [this]
+                                    {
+                                        SetItemPurchasedOrExpiredLabel(TextOf(kExpiredKey), false);
+                                        const auto handlers = m_onItemExpired;
+                                        for (const auto& [id, handler] : handlers)
+                                            handler();
+                                    }});
 }
 
 void StoreDisplayItem::ShowPicture(std::shared_ptr<Ruvadi::Engine::Texture2D> texture)

@@ -250,33 +250,27 @@ void StoreItemDetailsView::SetItemPurchasedOrExpired(const std::string& label)
 
 void StoreItemDetailsView::SetAndUpdateRotationCountdownTimer(std::int64_t endTimeMs)
 {
-    if (m_updateRotationCoutdownTimerPromise)
-        m_updateRotationCoutdownTimerPromise->Stop();
-    m_updateRotationCoutdownTimerPromise = nullptr;
-    if (m_scheduler != nullptr)
-        m_updateRotationCoutdownTimerPromise = m_scheduler->Run(
-            &Owner(),
-            StoreCountdownRoutine::Make(
-                {.EndTimeMs = endTimeMs,
-                 .Style = StoreCountdownText::Style::Details,
-                 .Texts = m_textManager,
-                 .NowMs = [this] { return NowMs(); },
-                 .OnStart = [this] { StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true); },
-                 .OnText =
-                     [this](const std::string& text, std::int64_t remainingMs)
-                 {
-                     m_countdownPlain = StoreCountdownText::Plain(remainingMs, StoreCountdownText::Style::Details);
-                     StoreViewParts::SetText(m_rotationCountdownTimerText, text);
-                 },
-                 .OnExpired =
-                     [this]
-                 {
-                     SetItemPurchasedOrExpired(TextOf(StoreCountdownText::kExpiredKey));
-                     const auto handlers = m_onRotationCategoryExpired;
-                     for (const auto& [id, handler] : handlers)
-                         handler();
-                 }}),
-            Corvane::Helper::Scheduler::SchedulerFlags::NONE);
+    StoreCountdownRoutine::Restart(
+        m_scheduler, Owner(), m_updateRotationCoutdownTimerPromise,
+        {.EndTimeMs = endTimeMs,
+         .Style = StoreCountdownText::Style::Details,
+         .Texts = m_textManager,
+         .NowMs = [this] { return NowMs(); },
+         .OnStart = [this] { StoreViewParts::SetActive(m_rotationCountdownTimerContainer, true); },
+         .OnText =
+             [this](const std::string& text, std::int64_t remainingMs)
+         {
+             m_countdownPlain = StoreCountdownText::Plain(remainingMs, StoreCountdownText::Style::Details);
+             StoreViewParts::SetText(m_rotationCountdownTimerText, text);
+         },
+         .OnExpired =
+             [this]
+         {
+             SetItemPurchasedOrExpired(TextOf(StoreCountdownText::kExpiredKey));
+             const auto handlers = m_onRotationCategoryExpired;
+             for (const auto& [id, handler] : handlers)
+                 handler();
+         }});
 }
 
 void StoreItemDetailsView::DownloadStoreItemDisplayIcon(const std::string& storeItemAssetId)
