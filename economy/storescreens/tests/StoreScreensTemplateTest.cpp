@@ -328,6 +328,22 @@ TEST_P(StoreScreensTemplateTest, TheTabsFollowTheScrollAndTheListEndsAtTheLastTa
     EXPECT_TRUE(view.StoreTabs()[1]->Selected());
 }
 
+TEST_P(StoreScreensTemplateTest, TheDetailsPageIsLegible)
+{
+    const auto built = Build();
+    ASSERT_NE(built.View, nullptr) << built.Error;
+    // The list scrolled to a tab under the page, as in the test above (the check counts a button cut at the list's
+    // edge by what shows of it, also under the page's veil).
+    built.View->OnTabSelected("Items");
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    Tile(*built.View, "sku_limited")->ItemButton()->OnClick().Invoke();
+    const auto checked = CheckScreen();
+    KeepPicture(checked, "store-screens-details");
+    EXPECT_TRUE(built.View->DetailsView()->IsShown());
+    EXPECT_TRUE(checked.Report.Passed()) << checked.Describe();
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, StoreScreensTemplateTest,
                          testing::ValuesIn(Ruvadi::Engine::LayoutScreenTest::kPhoneScreens),
                          Ruvadi::Engine::LayoutScreenTest::SizeName);
