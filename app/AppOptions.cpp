@@ -426,6 +426,59 @@ Result<std::vector<AppOptions::QuestTrackerStep>> ParseQuestTrackerSteps(std::st
     }
 }
 
+// buy:LOC:SLOT[:N], comma-separated; an id is letters, digits and underscores.
+Result<std::vector<AppOptions::StoreStep>> ParseStoreSteps(std::string_view list)
+{
+    using Step = AppOptions::StoreStep;
+    const auto bad = [list](std::string_view why)
+    {
+        return Result<std::vector<Step>>::Fail(
+            ErrorCode::InvalidInput,
+            Core::Format("--store needs steps separated by commas, each buy:LOCATION:SLOT or buy:LOCATION:SLOT:N "
+                         "({0}), not '{1}'",
+                         why, Echo(list)));
+    };
+    const auto isId = [](std::string_view id)
+    {
+        return !id.empty() &&
+               std::all_of(id.begin(), id.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    };
+    std::vector<Step> steps;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t comma = list.find(',', start);
+        std::string_view piece = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::size_t number = steps.size() + 1;
+        std::vector<std::string_view> parts;
+        while (true)
+        {
+            const std::size_t colon = piece.find(':');
+            parts.push_back(piece.substr(0, colon));
+            if (colon == std::string_view::npos)
+                break;
+            piece = piece.substr(colon + 1);
+        }
+        if (parts.size() < 3 || parts.size() > 4 || parts[0] != "buy")
+            return bad(Core::Format("step {0} is no buy:LOCATION:SLOT[:N]", number));
+        if (!isId(parts[1]) || !isId(parts[2]))
+            return bad(Core::Format("step {0} names no location or slot", number));
+        Step step{std::string(parts[1]), std::string(parts[2]), 1};
+        if (parts.size() == 4)
+        {
+            const std::string_view count = parts[3];
+            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), step.Quantity);
+            if (error != std::errc() || end != count.data() + count.size() || step.Quantity < 1)
+                return bad(Core::Format("step {0} has no quantity of 1 or more", number));
+        }
+        steps.push_back(std::move(step));
+        if (comma == std::string_view::npos)
+            return steps;
+        start = comma + 1;
+    }
+}
+
 Result<std::vector<AppOptions::VaultStep>> ParseVaultSteps(std::string_view list)
 {
     using Step = AppOptions::VaultStep;
@@ -1181,6 +1234,18 @@ const AppOptions::Option kOptions[] = {
              return Bad(steps.Error().Message);
          o.Vault = std::move(*steps);
          o.VaultRequested = true;
+         return Result<void>::Ok();
+     }},
+    {"--store", "", 1, "STEPS", "",
+     "once landed, push the store with the main store's feature, print its locations after\n"
+     "each population and play the comma-separated purchases buy:LOC:SLOT[:N] on its screen",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         auto steps = ParseStoreSteps(v[0]);
+         if (!steps)
+             return Bad(steps.Error().Message);
+         o.Store = std::move(*steps);
+         o.StoreRequested = true;
          return Result<void>::Ok();
      }},
     {"--store-catalog", "", 0, "", "",

@@ -249,6 +249,17 @@ struct AppOptions
     };
     std::vector<VaultStep> Vault;
     bool VaultRequested = false;
+    // --store STEPS: once landed, the store pushed with the main store's feature, then the comma-separated purchases
+    // buy:LOC:SLOT[:N] played on its screen one after the other (N, the stepper's quantity, 1 when left out).
+    struct StoreStep
+    {
+        std::string Location;
+        std::string Slot;
+        std::int32_t Quantity = 1;
+        bool operator==(const StoreStep&) const = default;
+    };
+    std::vector<StoreStep> Store;
+    bool StoreRequested = false;
     // --store-catalog: once the store library has its catalogue, one line of it (SKUs, blocked, balances, country).
     bool StoreCatalog = false;
     // --buy-sku LIST: the comma-separated SKU ids bought in turn through the store library ("sku_small,sku_blocked").

@@ -63,6 +63,8 @@
 #include "device/api/PlexoWrapper.h"
 #include "economy/packopening/PackOpeningCutscenes.h"
 #include "economy/rewards/AllowanceManager.h"
+#include "economy/store/ShopManager.h"
+#include "economy/store/StoreManager.h"
 #include "economy/rewards/BriefcaseManager.h"
 #include "economy/rewards/RewardHelper.h"
 #include "economy/vault/BeaconHelper.h"
@@ -181,6 +183,11 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: queries over the vault.
         BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
+        // The slot store, which starts the store library's facade and is up once that has initialised.
+        BootMethod{"Ruvadi.Manager.ShopManager", "Create", ExecOnBoot::Default, &Economy::Store::ShopManager::Create},
+        // The store's artwork by image id, for the store library's screens.
+        BootMethod{"Ruvadi.Manager.StoreManager", "Create", ExecOnBoot::Default,
+                   &Economy::Store::StoreManager::Create},
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},

@@ -21,6 +21,7 @@
 #include "combat/presentation/ui/PlayerAvatarScreenController.h"
 #include "combat/presentation/ui/StartCombatScreenController.h"
 #include "economy/vault/ConsumablesController.h"
+#include "economy/store/StoreController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultOverflowPopupController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
@@ -117,6 +118,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,
+                           Economy::Store::kStoreControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
                            Incident::kIncidentOverviewControllerRow,

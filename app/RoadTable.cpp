@@ -64,6 +64,7 @@
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
 #include "app/UiBindingDemoRoad.h"
+#include "app/StoreRoad.h"
 #include "app/VaultRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -285,6 +286,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              VaultRoad::Attach(runtime, options);
+         }},
+        {"StoreRoad", "--store", StoreRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             StoreRoad::Attach(runtime, options);
          }},
         // The catalogue line (--store-catalog) and the purchases (--buy-sku) of the store library.
         {"StoreLibraryRoad", "--buy-sku", StoreLibraryRoad::kStep,

@@ -46,6 +46,7 @@
 #include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakeMissionHandlers.h"
+#include "plugin/fakegame/FakeStoreSlotHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
@@ -377,6 +378,8 @@ Core::Result<void> Services::InstallPlugin()
     m_backend->Fake->PoiInteractions().SetClock(clientNowMs);
     // The daily missions' resets and away missions' ends too.
     m_backend->Fake->Game().Missions().SetClock([clock = m_clock] { return clock->UnixMillis(); });
+    // The store locations' resets too.
+    m_backend->Fake->Game().StoreSlots().SetClock([clock = m_clock] { return clock->UnixMillis(); });
     // The store catalogue's rule times count from the client's start.
     m_backend->Fake->Store().SetStartMillis(m_clock->UnixMillis());
     if (m_options.Scenario == "level-up")

@@ -4,6 +4,7 @@
 #include "activities/heroicchoice/HeroicChoiceView.h"
 #include "activities/incident/ui/IncidentOverviewView.h"
 #include "activities/questgiver/QuestGiverView.h"
+#include "app/AvatarAppContent.h"
 #include "app/CharacterScreensContent.h"
 #include "app/QuestTrackerView.h"
 #include "app/RealityLooks.h"
@@ -13,7 +14,9 @@
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
 #include "boot/SceneRootDefault.h"
+#include "boot/content/IdAssetPair.h"
 #include "core/Singleton.h"
+#include "economy/store/StoreManager.h"
 #include "economy/vault/VaultOverflowPopupView.h"
 #include "engine/AssetTable.h"
 #include "engine/ContentFolder.h"
@@ -128,6 +131,12 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     Progression::Tutorial::TutorialTemplate::Register(runtime);
     QuestTrackerView::Register(runtime);
     RiftRescueEnvironments::Register(runtime);
+    // The store's artwork map: no store picture ships with the stand-in content yet, so it maps no id.
+    runtime.Content().Register(
+        Economy::Store::StoreManager::kIdMapAddress,
+        std::make_shared<Boot::Content::IdAssetPair>(Economy::Store::StoreManager::kIdMapAddress,
+                                                     std::vector<Boot::Content::IdAssetPair::IdToAsset>{}));
+    AvatarAppContent::GiveGuids(runtime, {Economy::Store::StoreManager::kIdMapAddress});
 }
 
 } // namespace Ruvadi::App

@@ -1,6 +1,7 @@
 #pragma once
 // The game's scenes and popup templates that no subsystem builds yet, so that the UI manager has something to show.
-// The scenes "Map", "Store", "Vault" (its whole screen, Economy::Vault::VaultScreenView), "Roster", the two screens
+// The scenes "Map", "Store" (its whole screen, Economy::Store::StoreScreenView), "Vault" (its whole screen,
+// Economy::Vault::VaultScreenView), "Roster", the two screens
 // without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
 // screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
 // "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"): each a root object with a default scene
@@ -24,6 +25,7 @@
 #include "app/PlaceholderScreensView.h"
 #include "app/TrainingView.h"
 #include "avatar/ui/CharacterInfoView.h"
+#include "economy/store/StoreScreenView.h"
 #include "economy/vault/VaultScreenView.h"
 #include "ui/screens/templates/RosterScreenView.h"
 
@@ -56,7 +58,7 @@ public:
 
     static constexpr std::array<SceneRow, 12> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
-        {"Store", "ui/scenes/Store.layout", nullptr},
+        {"Store", Economy::Store::StoreScreenView::kDocument, &Economy::Store::StoreScreenView::Build},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
         {"Roster", "ui/scenes/Roster.layout", &UI::Screens::RosterScreenView::Build},
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},

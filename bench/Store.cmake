@@ -6,3 +6,7 @@ ruvadi_add_bench(ruvadi_store_catalogue_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/
 # 10^6 Verbose lines of the store library with its channel at Warning: nothing formatted, nothing written.
 ruvadi_add_bench(ruvadi_store_log_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/StoreLogBench.cpp
                  LIBS ruvadi_economy_storelibrary)
+# Store screen population
+# The slot store's screen: 20 locations of 12 slots built from nothing against the same record refreshed in place.
+ruvadi_add_bench(ruvadi_store_screen_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/StoreScreenBench.cpp
+                 LIBS ruvadi_economy ruvadi_state)

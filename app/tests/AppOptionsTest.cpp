@@ -695,6 +695,31 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
     }
 }
 
+TEST(ParseOptions, TheStorePurchasesAreReadInOrderWithTheirQuantities)
+{
+    const std::vector<std::string_view> args = {"--store", "buy:Main:Beacon:2,buy:Main:Free,buy:Base_2:Supply:1"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreRequested);
+    const std::vector<AppOptions::StoreStep> expected = {
+        {"Main", "Beacon", 2}, {"Main", "Free", 1}, {"Base_2", "Supply", 1}};
+    EXPECT_EQ(options->Store, expected);
+    EXPECT_FALSE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->StoreRequested);
+}
+
+TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
+{
+    for (const std::string_view list : {"buy", "buy:Main", "sell:Main:Beacon", "buy:Main:Beacon:0", "buy:Main:Beacon:2x",
+                                        "buy:Main:Beacon:1:2", "buy::Beacon", "buy:Main:Beacon,", "buy:Ma in:Beacon"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> args = {"--store", list};
+        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(options);
+        EXPECT_NE(options.Error().Message.find("--store needs steps"), std::string::npos) << options.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
 {
     const std::vector<std::string_view> args = {"--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_small"};
@@ -998,6 +1023,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--screens", {"store,vault!,pop"}},
         {"--roster-search", {"ga"}},
         {"--vault", {"use:Tonic"}},
+        {"--store", {"buy:Main:Beacon:2"}},
         {"--store-catalog", {}},
         {"--buy-sku", {"sku_small,sku_blocked"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},

@@ -103,6 +103,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Combat.Presentation.CombatVisualsManager:Create",
                          "Ruvadi.Combat.Presentation.EncounterManager:Create",
                          "Ruvadi.Incident.IncidentManager:Create",
+                         "Ruvadi.Manager.ShopManager:Create",
+                         "Ruvadi.Manager.StoreManager:Create",
                          "Ruvadi.Map.AR.ARBuiltInAssets:Register",
                          "Ruvadi.Map.AR.ARManager:Create",
                          "Ruvadi.Map.AR.MeshManager:Create",

@@ -809,6 +809,26 @@ TABLE = [
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
                        pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
+    # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
+    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits), then the
+    # beacon's button disabled with 20 left, so the third purchase sends nothing.
+    Case("store", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1"],
+                       lines=[up("shop_manager"), LANDING, exact("store: tab CoreShop, 1 locations"),
+                              app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic FREE 1, "
+                                  r"DevCrate Dev_Crate 500 Credits -\], resets in \d\d:\d\d:\d\d"),
+                              exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                              app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*"),
+                              exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
+                       absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
+                       last=MAP_READY),
+                   # The issue's whole run: the store library's catalogue and purchases beside the slot store (their
+                   # own lines are the store-library case's; the two roads' lines interleave as the calls answer).
+                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1", "--store-catalog",
+                        "--buy-sku", "sku_small,sku_starter,sku_starter,sku_blocked"],
+                       lines=[up("shop_manager"), exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                              exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
+                       absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
+                       last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],

@@ -22,6 +22,7 @@
 #include "plugin/fakegame/FakeRiftRescueHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeStoreSlotHandlers.h"
 #include "plugin/fakegame/FakeVaultHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
@@ -274,6 +275,7 @@ void FakeGameServer::Install()
         { return campaigns->SettleEncounter(source, level); });
     m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
     m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
+    m_storeSlots = FakeStoreSlotHandlers::Install(*this, m_data, m_vault);
     m_heroicChoices = FakeHeroicChoiceHandlers::Install(*this, m_data, m_vault);
     m_incidents = FakeIncidentHandlers::Install(*this, m_data, m_vault);
     // After the choices' handlers, whose consumption it passes on for every item that is not an away mission's.

@@ -44,6 +44,7 @@ class FakeCombatHandlers;
 class FakeCraftHandlers;
 class FakeEconomyHandlers;
 class FakeVaultHandlers;
+class FakeStoreSlotHandlers;
 class FakeHeroHandlers;
 class FakeLocalMapHandlers;
 class FakeMessageHandlers;
@@ -138,6 +139,8 @@ public:
     [[nodiscard]] FakeEconomyHandlers& Economy() { return *m_economy; }
     // The answers to the vault screens' discards and expansions (set by Install).
     [[nodiscard]] FakeVaultHandlers& VaultScreens() { return *m_vaultScreens; }
+    // The answers to the slot store's refresh and purchase (set by Install).
+    [[nodiscard]] FakeStoreSlotHandlers& StoreSlots() { return *m_storeSlots; }
     // The vault quantities the economy's handlers share (set by Install).
     [[nodiscard]] const std::shared_ptr<SharedVault>& Vault() const { return m_vault; }
     // The one profile record the handlers read and replace.
@@ -253,6 +256,7 @@ private:
     std::shared_ptr<SharedVault> m_vault;
     std::shared_ptr<FakeEconomyHandlers> m_economy;
     std::shared_ptr<FakeVaultHandlers> m_vaultScreens;
+    std::shared_ptr<FakeStoreSlotHandlers> m_storeSlots;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;

@@ -1,0 +1,225 @@
+#include "economy/store/StoreScreenView.h"
+
+#include "core/LogGroup.h"
+#include "economy/store/StoreController.h"
+#include "economy/store/StoreSlotLocationSubController.h"
+#include "economy/store/StoreTabSubController.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/CountDownTimerUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
+#include "ui/controls/RectUIControl.h"
+#include "ui/framework/text/TextRider.h"
+#include "ui/screens/templates/PopupTemplates.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Economy::Store
+{
+namespace
+{
+
+namespace Controls = UI::Controls;
+using UI::Screens::PopupDocument;
+constexpr const char* kId = StoreController::kId;
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.store_screen_view", Core::LogLevel::Error);
+    return s_log;
+}
+
+// Adds controls to a document: on the screen under the store controller, or in a row template by element name
+// alone (the list gives them the row's ids).
+class Binder
+{
+public:
+    Binder(const PopupDocument& document, const char* controllerId) : m_document(document), m_controllerId(controllerId)
+    {
+    }
+
+    template <typename Control> Control* Add(const std::string& path, const std::string& element) const
+    {
+        auto* control = m_document.Add<Control>(path, m_controllerId, element);
+        Name(control, element);
+        return control;
+    }
+    void Text(const std::string& path, const std::string& element) const
+    {
+        if (Engine::GameObject* node = m_document.Node(path))
+            if (node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
+                node->AddComponent<UI::Framework::Text::TextRider>();
+        (void)Add<Controls::BasicTextUIControl>(path, element);
+    }
+    void Button(const std::string& path, const std::string& element) const
+    {
+        Name(m_document.AddButton(path, m_controllerId, element), element);
+    }
+    Controls::NonScrollingListUIControl* List(const std::string& path, const std::string& element, const char* prefix,
+                                              std::shared_ptr<const Engine::ObjectTemplate> row) const
+    {
+        auto* list = Add<Controls::NonScrollingListUIControl>(path, element);
+        if (list == nullptr)
+            return nullptr;
+        list->SetSubControllerPrefix(prefix);
+        list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(),
+                         list->Owner().GetComponent<Engine::ContentSizeFitter>());
+        list->SetLayoutItem(std::move(row));
+        return list;
+    }
+
+private:
+    template <typename Control> void Name(Control* control, const std::string& element) const
+    {
+        if (control != nullptr && *m_controllerId == '\0')
+            control->SetId(element);
+    }
+
+    const PopupDocument& m_document;
+    const char* m_controllerId; // "" in a row template
+};
+
+// A row: its document with the controls bind adds, named by element alone.
+std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime, const char* key,
+                                                          std::function<void(const Binder&)> bind)
+{
+    std::string error;
+    auto document = Engine::LayoutContent::Load(runtime, key, &error);
+    if (document == nullptr)
+    {
+        Log().Error("{0}: the store shows no such rows", error);
+        return nullptr;
+    }
+    return std::make_shared<Engine::ObjectTemplate>(
+        key,
+        [document, key, bind = std::move(bind)](Engine::Runtime& engine) -> Engine::GameObject&
+        {
+            Engine::GameObject& row = document->Instantiate(engine);
+            const PopupDocument rowDocument(row, key);
+            bind(Binder(rowDocument, ""));
+            return row;
+        });
+}
+
+void BindSlot(const Binder& slot)
+{
+    (void)slot.Add<Controls::RectUIControl>("item_frame", "item_frame");
+    (void)slot.Add<Controls::RectUIControl>("blueprint_frame", "blueprint_frame");
+    (void)slot.Add<Controls::BasicImageUIControl>("icon", "icon");
+    slot.Text("label", "label");
+    (void)slot.Add<Controls::BasicImageUIControl>("quantity_parent", "quantity_parent");
+    slot.Text("quantity_parent/quantity_text", "quantity_text");
+    slot.Text("store_slot_availability_label", "store_slot_availability_label");
+    (void)slot.Add<Controls::RectUIControl>("store_slot_cost_parent_1", "store_slot_cost_parent_1");
+    (void)slot.Add<Controls::BasicImageUIControl>("store_slot_cost_parent_1/store_slot_cost_icon_1",
+                                                  "store_slot_cost_icon_1");
+    slot.Text("store_slot_cost_parent_1/store_slot_cost_text_1", "store_slot_cost_text_1");
+    slot.Text("store_slot_cost_override_text", "store_slot_cost_override_text");
+    slot.Button("slot_purchase_button", "slot_purchase_button");
+    (void)slot.Add<Controls::RectUIControl>("store_slot_unavailable_filter", "store_slot_unavailable_filter");
+}
+
+void BindPopups(const Binder& screen)
+{
+    const std::string confirm = "store_confirmation_parent";
+    const std::string panel = confirm + "/Panel";
+    const auto id = [](const std::string& element)
+    {
+        return std::string("confirm_popup.") + element;
+    };
+    (void)screen.Add<Controls::RectUIControl>(confirm, id("store_confirmation_parent"));
+    screen.Text(panel + "/store_confirmation_header", id("store_confirmation_header"));
+    screen.Text(panel + "/store_confirmation_body", id("store_confirmation_body"));
+    (void)screen.Add<Controls::BasicImageUIControl>(panel + "/Item/confirm_popup.reward_item.icon",
+                                                    "confirm_popup.reward_item.icon");
+    screen.Text(panel + "/Item/confirm_popup.reward_item.label", "confirm_popup.reward_item.label");
+    (void)screen.Add<Controls::BasicImageUIControl>(panel + "/Item/confirm_popup.reward_item.quantity_parent",
+                                                    "confirm_popup.reward_item.quantity_parent");
+    screen.Text(panel + "/Item/confirm_popup.reward_item.quantity_parent/confirm_popup.reward_item.quantity_text",
+                "confirm_popup.reward_item.quantity_text");
+    const auto cost = [](const std::string& element)
+    {
+        return std::string("confirm_popup.simple_cost.") + element;
+    };
+    const std::string row = panel + "/Cost/store_slot_cost_parent_1";
+    (void)screen.Add<Controls::RectUIControl>(row, cost("store_slot_cost_parent_1"));
+    (void)screen.Add<Controls::BasicImageUIControl>(row + "/store_slot_cost_icon_1", cost("store_slot_cost_icon_1"));
+    screen.Text(row + "/store_slot_cost_text_1", cost("store_slot_cost_text_1"));
+    screen.Text(row + "/store_slot_owned_cost_text_1", cost("store_slot_owned_cost_text_1"));
+    const std::string stepper = panel + "/store_quantity_rect";
+    (void)screen.Add<Controls::RectUIControl>(stepper, cost("store_quantity_rect"));
+    screen.Text(stepper + "/store_quantity_label_txt", cost("store_quantity_label_txt"));
+    screen.Text(stepper + "/store_quantity_amount_txt", cost("store_quantity_amount_txt"));
+    screen.Button(stepper + "/store_quantity_decrease_btn", cost("store_quantity_decrease_btn"));
+    screen.Button(stepper + "/store_quantity_increase_btn", cost("store_quantity_increase_btn"));
+    screen.Button(panel + "/Buttons/store_confirmation_exit", id("store_confirmation_exit"));
+    screen.Button(panel + "/Buttons/store_confirmation_btn", id("store_confirmation_btn"));
+    screen.Text(panel + "/Buttons/store_confirmation_btn/store_confirmation_btn_txt", id("store_confirmation_btn_txt"));
+
+    const std::string info = "popup_parent";
+    const auto infoId = [](const std::string& element)
+    {
+        return std::string("info_popup.") + element;
+    };
+    (void)screen.Add<Controls::RectUIControl>(info, infoId("popup_parent"));
+    screen.Text(info + "/Panel/popup_header", infoId("popup_header"));
+    screen.Text(info + "/Panel/popup_body", infoId("popup_body"));
+    screen.Button(info + "/Panel/popup_exit", infoId("popup_exit"));
+}
+
+} // namespace
+
+Engine::GameObject* StoreScreenView::Build(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    const PopupDocument document_(document, kDocument);
+    const Binder screen(document_, kId);
+    screen.Button("Content/Header/store_back_button", "store_back_button");
+    (void)screen.List("Content/Header/store_header_currency_list", StoreController::kHeaderCurrencyList,
+                      StoreController::kHeaderCurrencyPrefix,
+                      RowTemplate(runtime, kCurrencyDocument,
+                                  [](const Binder& row)
+                                  {
+                                      (void)row.Add<Controls::BasicImageUIControl>("store_header_item_currency_image",
+                                                                                   "store_header_item_currency_image");
+                                      row.Text("store_header_item_currency_label", "store_header_item_currency_label");
+                                  }));
+    const auto slotRow = RowTemplate(runtime, kSlotDocument, &BindSlot);
+    const auto locationRow = RowTemplate(
+        runtime, kLocationDocument,
+        [slotRow](const Binder& row)
+        {
+            row.Text("Top/store_slots_location_header", "store_slots_location_header");
+            row.Button("Top/location_info_button", "location_info_button");
+            row.Text("Timer/location_reset_timer_label", "location_reset_timer_label");
+            (void)row.Add<Controls::CountDownTimerUIControl>("Timer/location_timer_cdt", "location_timer_cdt");
+            (void)row.List("store_slots_list", StoreSlotLocationSubController::kSlotListElement,
+                           StoreSlotLocationSubController::kSlotPrefix, slotRow);
+        });
+    for (const std::string tab : {"core_tab", "old_tab"})
+    {
+        const std::string button = "Content/Tabs/" + tab + ".tab_button";
+        screen.Button(button, tab + ".tab_button");
+        (void)screen.Add<Controls::BasicImageUIControl>(button + "/" + tab + ".tab_image", tab + ".tab_image");
+        (void)screen.Add<Controls::BasicImageUIControl>(button + "/" + tab + ".tab_liner", tab + ".tab_liner");
+        screen.Text(button + "/" + tab + ".tab_text", tab + ".tab_text");
+        const std::string page = "Content/Pages/" + tab + ".rect_parent";
+        (void)screen.Add<Controls::RectUIControl>(page, tab + ".rect_parent");
+        (void)screen.List(page + "/" + tab + "." + StoreTabSubController::kLocationListElement,
+                          tab + "." + StoreTabSubController::kLocationListElement,
+                          StoreTabSubController::kLocationPrefix, locationRow);
+    }
+    (void)screen.Add<Controls::BasicImageUIControl>("store_loading_parent", "store_loading_parent");
+    BindPopups(screen);
+    return &document;
+}
+
+} // namespace Ruvadi::Economy::Store
