@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Texture2D.h"
+#include "state/api/IStoreManager.h"
 
 #include <utility>
 
@@ -50,11 +51,35 @@ private:
     bool m_disposed = false;
 };
 
+// The game's store picture system ("store_manager") as the screens see it.
+class GameStorePictures final : public IStorePictures
+{
+public:
+    explicit GameStorePictures(std::shared_ptr<Ruvadi::State::IStoreManager> game) : m_game(std::move(game)) {}
+    void GetImage(std::string_view id, std::function<void(const Ruvadi::Engine::Texture2D*)> onAnswer) override
+    {
+        m_game->GetImage(id, std::move(onAnswer));
+    }
+    bool ReleaseImage(std::string_view id) override { return m_game->ReleaseImage(id); }
+
+private:
+    std::shared_ptr<Ruvadi::State::IStoreManager> m_game;
+};
+
+// The picture system the service locator holds: one of the screens' own kind, else the game's, else none.
+std::shared_ptr<IStorePictures> InstalledPictures()
+{
+    if (auto own = Ruvadi::Core::Singleton<IStorePictures>::GetShared())
+        return own;
+    if (auto game = Ruvadi::Core::Singleton<Ruvadi::State::IStoreManager>::GetShared())
+        return std::make_shared<GameStorePictures>(std::move(game));
+    return nullptr;
+}
+
 } // namespace
 
 StoreAssetManager::StoreAssetManager(std::shared_ptr<IStorePictures> storeManager)
-    : m_storeManager(storeManager != nullptr ? std::move(storeManager)
-                                             : Ruvadi::Core::Singleton<IStorePictures>::GetShared())
+    : m_storeManager(storeManager != nullptr ? std::move(storeManager) : InstalledPictures())
 {
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The store screens' access to the game's store picture system ("store_manager", IStorePictures here): a picture by
-// asset id (the id is recorded, once per request) and the release of what was asked for. The picture system is
-// the one installed in the service locator when this is made (none: every picture fails). Main thread only.
+// The store screens' access to the game's store picture system ("store_manager", seen through IStorePictures): a
+// picture by asset id (the id is recorded, once per request) and the release of what was asked for. The picture
+// system is the one installed in the service locator when this is made: an IStorePictures, else the game's
+// Ruvadi::State::IStoreManager, else none (every picture fails). Main thread only.
 
 #include "economy/storescreens/IStoreAssetManager.h"
 
@@ -14,8 +15,8 @@
 namespace Corvane::Store
 {
 
-// The game's store picture system as the screens use it (the game's IStoreManager "store_manager" is adapted to it
-// where the app wires the screens): the texture of an id (null: none), answered once, and its release.
+// The game's store picture system as the screens use it: the texture of an id (null: none), answered once, and its
+// release.
 class IStorePictures
 {
 public:
