@@ -1279,6 +1279,46 @@ const AppOptions::Option kOptions[] = {
          o.BuySkus = std::move(skus);
          return Result<void>::Ok();
      }},
+    {"--store-screens", "", 1, "STEPS", "",
+     "once landed, load the store screens' template, print its tabs, categories, pictures and\n"
+     "balances, then play the comma-separated steps on it: open:SKU, buy, tab:NAME, close",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         using Step = AppOptions::StoreScreensStep;
+         std::vector<Step> steps;
+         const auto bad = [&]
+         {
+             return Bad(Core::Format("--store-screens needs steps separated by commas, each open:SKU, buy, tab:NAME "
+                                     "or close, not '{0}'",
+                                     Echo(v[0])));
+         };
+         for (std::size_t start = 0;;)
+         {
+             const std::size_t comma = v[0].find(',', start);
+             const std::string_view piece = v[0].substr(start, comma == std::string_view::npos ? comma : comma - start);
+             const std::size_t colon = piece.find(':');
+             const std::string_view action = piece.substr(0, colon);
+             const std::string_view arg = colon == std::string_view::npos ? std::string_view() : piece.substr(colon + 1);
+             Step step;
+             if ((action == "open" || action == "tab") && colon != std::string_view::npos && !arg.empty() &&
+                 arg.size() <= kMaxScreenIdBytes && std::all_of(arg.begin(), arg.end(), IsScreenIdByte))
+             {
+                 step.Kind = action == "open" ? Step::Action::Open : Step::Action::Tab;
+                 step.Arg = std::string(arg);
+             }
+             else if ((action == "buy" || action == "close") && colon == std::string_view::npos)
+                 step.Kind = action == "buy" ? Step::Action::Buy : Step::Action::Close;
+             else
+                 return bad();
+             steps.push_back(std::move(step));
+             if (comma == std::string_view::npos)
+                 break;
+             start = comma + 1;
+         }
+         o.StoreScreens = std::move(steps);
+         o.StoreScreensRequested = true;
+         return Result<void>::Ok();
+     }},
     {"--ring-match", "", 1, "ID", "",
      "once landed and no other road step is pending, play the ring match ID on its own\n"
      "over the map with its display, each ring tapped when it reaches the target ring",

@@ -276,6 +276,24 @@ struct AppOptions
     bool StoreCatalog = false;
     // --buy-sku LIST: the comma-separated SKU ids bought in turn through the store library ("sku_small,sku_blocked").
     std::vector<std::string> BuySkus;
+    // --store-screens STEPS: once landed, the store screens' template loaded, its catalogue printed, then the
+    // comma-separated steps played on it: open:SKU (the item's tile), buy (the details page's buy button), tab:NAME
+    // (the tab's button), close (the close button).
+    struct StoreScreensStep
+    {
+        enum class Action
+        {
+            Open,
+            Buy,
+            Tab,
+            Close,
+        };
+        Action Kind = Action::Close;
+        std::string Arg; // open: the SKU id; tab: the tab's name
+        bool operator==(const StoreScreensStep&) const = default;
+    };
+    std::vector<StoreScreensStep> StoreScreens;
+    bool StoreScreensRequested = false;
     // --quest-tracker STEPS: once landed and no other road step is pending, the quest tracker opened as the hub's
     // missions button does, then the comma-separated steps played on it ("complete:FixtureQuest,claim:FixtureQuest").
     struct QuestTrackerStep

@@ -54,6 +54,7 @@
 #include "app/SoundRoad.h"
 #include "app/SpeedRoadLines.h"
 #include "app/StoreLibraryRoad.h"
+#include "app/StoreScreensRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
@@ -138,6 +139,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              MissionsRoad::Attach(runtime, options);
+         }},
+        {"StoreScreensRoad", "--store-screens", StoreScreensRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             StoreScreensRoad::Attach(runtime, options);
          }},
         {"QuestTrackerRoad", "--quest-tracker", QuestTrackerRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

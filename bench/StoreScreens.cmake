@@ -13,3 +13,9 @@ ruvadi_add_bench(ruvadi_store_scheduler_main_thread_bench SOURCES
 # The toast and modal queue with 1,000 entries, a quarter of them duplicates, enqueued and shown to the end.
 ruvadi_add_bench(ruvadi_store_toast_queue_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/StoreToastQueueBench.cpp
                  LIBS ruvadi_economy_helpers)
+
+# Store pictures
+# The store screens' special-offer pictures: 100 downloads from the fake web side at 50 ms each against the same
+# answered at once, polled by the screens' scheduler once a frame (frames until all arrived, milliseconds a frame).
+ruvadi_add_bench(ruvadi_store_pictures_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/StoreScreensPicturesBench.cpp
+                 LIBS ruvadi_economy ruvadi_plugin_fakegame_web ruvadi_engine)

@@ -762,6 +762,27 @@ TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
     }
 }
 
+TEST(ParseOptions, TheStoreScreensStepsAreReadInOrderAndABadOneIsRefused)
+{
+    using Action = AppOptions::StoreScreensStep::Action;
+    const std::vector<std::string_view> args = {"--store-screens", "open:sku_starter,buy,tab:Credits,close"};
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(options) << options.Error().Message;
+    EXPECT_TRUE(options->StoreScreensRequested);
+    const std::vector<AppOptions::StoreScreensStep> expected = {
+        {Action::Open, "sku_starter"}, {Action::Buy, ""}, {Action::Tab, "Credits"}, {Action::Close, ""}};
+    EXPECT_EQ(options->StoreScreens, expected);
+    for (const std::string_view list : {"", "open", "open:", "buy:x", "tab:Cred its", "close,", "scroll:Items"})
+    {
+        SCOPED_TRACE(std::string(list));
+        const std::vector<std::string_view> bad = {"--store-screens", list};
+        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().Message.find("--store-screens needs steps"), std::string::npos)
+            << refused.Error().Message;
+    }
+}
+
 TEST(ParseOptions, TheMissionStepsAreReadInOrderAndABadOneIsRefused)
 {
     using Action = AppOptions::MissionStep::Action;
@@ -1010,6 +1031,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--buy-sku", {"sku_small,sku_blocked"}},
         {"--quest-tracker", {"complete:FixtureQuest,claim:FixtureQuest"}},
         {"--missions", {"start:1:Vexa+Torrin,claim:1"}},
+        {"--store-screens", {"open:sku_starter,buy,tab:Credits,close"}},
         {"--rift-shots", {"hit,miss:RRSC_Spread"}},
         {"--incident", {"inc-40"}},
         {"--incident-hero", {"Torrin"}},

@@ -799,6 +799,25 @@ TABLE = [
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.
+    # The store screens' template over the fake store and the fake web side's pictures: the tabs that have items, a
+    # line per category, the special offers' pictures, the balances, then a tile opened, bought and a tab scrolled to.
+    Case("store-screens", [Run(
+        ["--login", "guest", "--store-screens", "open:sku_starter,buy,tab:Credits,close",
+         "--screenshot", "{case}/store.png"],
+        lines=[LANDING, exact("store screens: tabs [SpecialOffers, Deals, Items, Credits]"),
+               exact("store screens: category SpecialOffers: [sku_bundle 80]"),
+               exact("store screens: category Deals: [sku_starter 50]"),
+               exact("store screens: category Items: [sku_free claim_free, sku_blocked 10]"),
+               exact("store screens: category Credits: [sku_small 30]"),
+               exact("store screens: picture sku_bundle downloaded 64x64"),
+               exact("store screens: balances [Gems 100]"),
+               app(r"store screens: details sku_starter: 50, limit none, hours_minutes_timer 1 5\d"),
+               exact("fake store: PURCHASE_SKU sku_starter -> SUCCESS"),
+               exact("store screens: buy sku_starter -> Success"),
+               exact("store screens: toast \"store_item_purchased\""),
+               exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
+        errors=LOOK_FIXTURE_ERRORS,
+        pictures=[("store.png", 1080, 2340)])]),
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
                         "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],

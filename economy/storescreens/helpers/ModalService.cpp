@@ -159,9 +159,12 @@ void ModalService::ResolvePaths()
     if (!m_paths.BackgroundCanvasGroup.empty())
         if (auto* group = LayoutPaths::Find<Ruvadi::Engine::CanvasGroup>(root, m_paths.BackgroundCanvasGroup))
             m_fields.BackgroundCanvasGroup = group;
+    // The modal's own component joins its node after this one (document order): until then it is quietly absent,
+    // and Init resolves it again.
     if (!m_paths.GenericModal.empty())
-        if (auto* modal = LayoutPaths::Find<Modals::GenericModal>(root, m_paths.GenericModal))
-            m_fields.GenericModal = modal;
+        if (auto* node = LayoutPaths::FindObject(root, m_paths.GenericModal))
+            if (auto* modal = node->GetComponent<Modals::GenericModal>())
+                m_fields.GenericModal = modal;
 }
 
 void ModalService::Init(const Ruvadi::UI::Framework::ITextManager& locManager, Scheduler::IScheduler& scheduleSys,

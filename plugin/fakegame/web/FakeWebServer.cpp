@@ -106,6 +106,7 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kPortraitPath, "GET", "", kPng, &FakeWebServer::AnswerPortrait},
     {kPhotoUploadPath, "PUT", "", kText, &FakeWebServer::AnswerPhotoUpload},
     {kPhotoPath, "GET", "", kPng, &FakeWebServer::AnswerPhoto},
+    {kStorePicturePath, "GET", "", kPng, &FakeWebServer::AnswerStorePicture},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,

@@ -153,6 +153,12 @@ public:
     // gives the kept bytes as PNG (404 when none).
     static constexpr const char* kPhotoUploadPath = "/photos/upload/{id}";
     static constexpr const char* kPhotoPath = "/photos/{id}";
+    // The store's item pictures (FakeWebStorePictures.cpp): "/store/NAME.png", NAME one segment of letters, digits,
+    // '_' and '-', gives a 64 x 64 picture whose colours follow from NAME (StorePictureColour), so each item looks
+    // its own and the same on every run.
+    static constexpr const char* kStorePicturePath = "/store/{id}.png";
+    static constexpr int kStorePictureSize = 64;
+    [[nodiscard]] static Rgb StorePictureColour(std::string_view name);
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -226,7 +232,8 @@ private:
     Reply AnswerPortrait(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerPhotoUpload(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerPhoto(const httplib::Request& request, const FakeWebAnswer& script);
-    void ServeContent(const httplib::Request& request, httplib::Response& response); // FakeContentStore.cpp
+    Reply AnswerStorePicture(const httplib::Request& request, const FakeWebAnswer& script); // FakeWebStorePictures.cpp
+    void ServeContent(const httplib::Request& request, httplib::Response& response);        // FakeContentStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;
     std::unique_ptr<FakeKidSafeService> m_kidSafe;
