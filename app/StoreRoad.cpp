@@ -195,7 +195,9 @@ bool StoreRoad::StartCurrent(std::string& reason)
         reason = Core::Format("{0}/{1} cannot be bought {2} times", step.Location, step.Slot, step.Quantity);
         return false;
     }
-    Press(popup.ConfirmButton());
+    // The player reads the confirmation before buying (a picture taken on this line shows it).
+    AppLog().Info("store confirmation {0}/{1} x{2}", step.Location, step.Slot, popup.CostView().GetCurrentQuantity());
+    m_confirmAtFrame = GetRuntime().FrameCount() + kSettleFrames;
     return true;
 }
 
@@ -285,6 +287,12 @@ void StoreRoad::LateUpdate()
         return;
     }
     case Phase::WaitForAnswer:
+        if (m_confirmAtFrame != 0 && frame >= m_confirmAtFrame)
+        {
+            m_confirmAtFrame = 0;
+            if (auto* store = Controller())
+                Press(store->ConfirmationPopUp().ConfirmButton());
+        }
         if (m_answered)
         {
             // The confirmation stays open after its outcome: the player closes it.
