@@ -4,12 +4,11 @@
 #include "app/RoadSteps.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "economy/store/ShopManager.h"
 #include "economy/storelibrary/IapManagerComponent.h"
-#include "economy/storelibrary/IapSettings.h"
-#include "economy/storelibrary/StoreInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "platform/mirrin/IMirrinPlugin.h"
+#include "state/api/IShopManager.h"
 
 namespace Ruvadi::App
 {
@@ -19,6 +18,11 @@ namespace
 namespace Iap = Corvane::Platform::InAppPurchases;
 
 constexpr const char* kObjectName = "[store-library-road]";
+
+State::IShopManager* Shop()
+{
+    return Core::Singleton<State::IShopManager>::Get(); // Get: a boot without the slot store has none
+}
 
 } // namespace
 
@@ -32,41 +36,40 @@ void StoreLibraryRoad::Attach(Engine::Runtime& runtime, const AppOptions& option
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
-std::string StoreLibraryRoad::BalancesText(const Iap::StoreInfo* info)
+std::string StoreLibraryRoad::BalancesText(const Iap::BalanceMap& balances)
 {
     std::string text = "[";
-    if (info != nullptr)
+    bool first = true;
+    for (const auto& [currency, balance] : balances)
     {
-        bool first = true;
-        for (const auto& [currency, balance] : info->Balances())
-        {
-            if (!first)
-                text += ", ";
-            text += Core::Format("{0} {1}", currency, balance.Amount);
-            first = false;
-        }
+        if (!first)
+            text += ", ";
+        text += Core::Format("{0} {1}", currency, balance.Amount);
+        first = false;
     }
     return text + "]";
 }
 
-std::string StoreLibraryRoad::CatalogueLine(const Iap::StoreInfo& info)
+std::string StoreLibraryRoad::CatalogueLine(std::size_t skus, const Iap::BalanceMap& balances,
+                                            const Iap::StoreInfo& snapshot)
 {
-    return Core::Format("store library: {0} skus ({1} blocked), balances {2}, country {3}", info.Items().size(),
-                        info.BlockedItems().size(), BalancesText(&info),
-                        info.CountryCode().empty() ? std::string("none") : info.CountryCode());
+    return Core::Format("store library: {0} skus ({1} blocked), balances {2}, country {3}", skus,
+                        snapshot.BlockedItems().size(), BalancesText(balances),
+                        snapshot.CountryCode().empty() ? std::string("none") : snapshot.CountryCode());
 }
 
-Iap::IIapManager* StoreLibraryRoad::Library()
+Iap::IIapManager* StoreLibraryRoad::Library() const
 {
-    // The road's own facade over the plug-in, on its object.
-    if (auto* own = Owner().GetComponent<Iap::IapManagerComponent>())
-        return own;
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: a failed boot has none
-    if (plugin == nullptr)
-        return nullptr;
-    auto& facade = Owner().AddComponent<Iap::IapManagerComponent>();
-    facade.Initialize(Iap::IapSettings{}, *plugin);
-    return &facade;
+    auto* object = GetRuntime().Find(Economy::Store::ShopManager::kObjectName);
+    return object != nullptr ? object->GetComponent<Iap::IapManagerComponent>() : nullptr;
+}
+
+bool StoreLibraryRoad::OthersPending() const
+{
+    for (const auto& name : GetRuntime().Extension<RoadSteps>().PendingNames())
+        if (name != kStep)
+            return true;
+    return false;
 }
 
 void StoreLibraryRoad::Enter(Phase phase)
@@ -83,41 +86,35 @@ void StoreLibraryRoad::Finish(std::string_view reason)
     m_phase = Phase::Done;
 }
 
+void StoreLibraryRoad::OnRefreshed(const std::shared_ptr<const Iap::StoreInfo>& info)
+{
+    if (info == nullptr)
+        return;
+    if (m_phase == Phase::WaitForCatalogue)
+    {
+        // The shop manager took its copy from the same refresh, before the library announced it.
+        auto* shop = Shop();
+        AppLog().Info("{0}", shop != nullptr
+                                 ? CatalogueLine(shop->GetStoreItems().size(), shop->GetStoreBalances(), *info)
+                                 : CatalogueLine(info->Items().size(), info->Balances(), *info));
+        Enter(Phase::StartPurchase);
+    }
+    else if (m_phase == Phase::WaitForRefresh)
+    {
+        AppLog().Info("{0}{1}", m_pendingLine, BalancesText(info->Balances()));
+        Enter(Phase::StartPurchase);
+    }
+}
+
 void StoreLibraryRoad::AskCatalogue()
 {
-    auto* library = Library();
-    if (library == nullptr)
-    {
-        Finish("no platform plug-in for the store library");
-        return;
-    }
+    // Forced: the copy and the snapshot reported with it are the server's of this moment.
     Enter(Phase::WaitForCatalogue);
-    library->GetStoreInfo(false)
-        .OnSucceeded(
-            [this](const Iap::GetStoreInfoResult& result)
-            {
-                if (!result.Succeeded() || !result.StoreInfo())
-                {
-                    AppLog().Info("store library: no catalogue");
-                    Finish("the store library's catalogue failed");
-                    return;
-                }
-                AppLog().Info("{0}", CatalogueLine(*result.StoreInfo()));
-                Enter(Phase::StartPurchase);
-            })
-        .OnFailed([this](const Corvane::Platform::Promises::ExceptionPtr& error)
-                  { Finish(Core::Format("the store library's catalogue failed: {0}", error->what())); })
-        .Dispose();
+    Shop()->RefreshStore(true);
 }
 
 void StoreLibraryRoad::StartPurchase()
 {
-    auto* library = Library();
-    if (library == nullptr)
-    {
-        Finish("no platform plug-in for the store library");
-        return;
-    }
     if (m_next >= m_skus.size())
     {
         Finish({});
@@ -125,23 +122,24 @@ void StoreLibraryRoad::StartPurchase()
     }
     const std::string sku = m_skus[m_next++];
     Enter(Phase::WaitForPurchase);
-    library->PurchaseItem(sku)
+    Library()
+        ->PurchaseItem(sku)
         .OnSucceeded(
             [this, sku](Iap::PurchaseResult result)
             {
-                auto* library = Library();
                 const std::string line =
                     Core::Format("store library purchase {0} -> {1}, balances ", sku, Iap::ToString(result));
-                if (result != Iap::PurchaseResult::Success || library == nullptr)
+                if (result == Iap::PurchaseResult::Success)
                 {
-                    const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
-                    AppLog().Info("{0}{1}", line, BalancesText(info.get()));
-                    Enter(Phase::StartPurchase);
+                    // A successful purchase starts a refresh; its snapshot brings the new balances.
+                    m_pendingLine = line;
+                    Enter(Phase::WaitForRefresh);
                     return;
                 }
-                // A successful purchase starts a refresh; its snapshot brings the new balances.
-                m_pendingLine = line;
-                Enter(Phase::WaitForRefresh);
+                auto* library = Library();
+                const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
+                AppLog().Info("{0}{1}", line, info != nullptr ? BalancesText(info->Balances()) : std::string("[]"));
+                Enter(Phase::StartPurchase);
             })
         .OnFailed([this, sku](const Corvane::Platform::Promises::ExceptionPtr& error)
                   { Finish(Core::Format("the store library's purchase of {0} failed: {1}", sku, error->what())); })
@@ -155,22 +153,25 @@ void StoreLibraryRoad::LateUpdate()
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-        if (runtime.Extension<RoadSteps>().Landings() == 0)
+    {
+        // After the other roads' work, so its lines follow theirs.
+        if (runtime.Extension<RoadSteps>().Landings() == 0 || OthersPending())
             return;
-        if (auto* library = Library())
-            m_refreshed = library->SubscribeStoreInfoCacheRefreshed(
-                [this](const std::shared_ptr<const Iap::StoreInfo>& info)
-                {
-                    if (m_phase != Phase::WaitForRefresh)
-                        return;
-                    AppLog().Info("{0}{1}", m_pendingLine, BalancesText(info.get()));
-                    Enter(Phase::StartPurchase);
-                });
+        auto* shop = Shop();
+        if (shop == nullptr || Library() == nullptr)
+        {
+            Finish("no shop manager with the store library");
+            return;
+        }
+        if (!shop->IAPSystemHasInitialized())
+            return;
+        m_refreshed = shop->SubscribeStoreInfoRefreshed([this](const auto& info) { OnRefreshed(info); });
         if (m_printCatalogue)
             AskCatalogue();
         else
             Enter(Phase::StartPurchase);
         return;
+    }
     case Phase::StartPurchase:
         StartPurchase();
         return;

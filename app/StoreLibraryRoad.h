@@ -1,11 +1,12 @@
 #pragma once
-// The store library on the app's road (--store-catalog, --buy-sku LIST). Once landed, with the catalogue of the
-// store library in hand:
+// The store library on the app's road (--store-catalog, --buy-sku LIST). Once landed, the shop manager's facade up
+// and no other road step pending, the shop manager fetches the catalogue afresh and its copy is printed (the SKU
+// count and the balances from the copy, the blocked count and the country from the snapshot it reports):
 //
 //     store library: {n} skus ({b} blocked), balances [{currency} {amount}, ...], country {code}
 //
-// then each SKU of the list bought in turn through the library's facade, its line printed once the result is in and,
-// after a successful purchase, once the catalogue refresh that follows it has brought the new balances:
+// then each SKU of the list is bought in turn through the shop manager's store library facade, its line printed once
+// the result is in and, after a successful purchase, once the refresh that follows it has brought the new balances:
 //
 //     store library purchase {sku} -> {PurchaseResult}, balances [{currency} {amount}, ...]
 //
@@ -14,6 +15,7 @@
 // of the run's RoadSteps until its work is done. Main thread only.
 
 #include "app/AppOptions.h"
+#include "economy/storelibrary/StoreInfo.h"
 #include "economy/storelibrary/StoreInfoCacheRefreshedEvent.h"
 #include "engine/Component.h"
 
@@ -32,7 +34,6 @@ class Runtime;
 namespace Corvane::Platform::InAppPurchases
 {
 class IIapManager;
-class StoreInfo;
 } // namespace Corvane::Platform::InAppPurchases
 
 namespace Ruvadi::App
@@ -46,10 +47,12 @@ public:
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
-    // "[Gems 70, Credits 5]": the snapshot's balances in the catalogue's order ("[]" without a snapshot).
-    [[nodiscard]] static std::string BalancesText(const Corvane::Platform::InAppPurchases::StoreInfo* info);
-    // The catalogue line of the snapshot.
-    [[nodiscard]] static std::string CatalogueLine(const Corvane::Platform::InAppPurchases::StoreInfo& info);
+    // "[Gems 70, Credits 5]": the balances in the catalogue's order.
+    [[nodiscard]] static std::string BalancesText(const Corvane::Platform::InAppPurchases::BalanceMap& balances);
+    // The catalogue line of the shop manager's copy (items and balances) and the snapshot it reported.
+    [[nodiscard]] static std::string CatalogueLine(std::size_t skus,
+                                                   const Corvane::Platform::InAppPurchases::BalanceMap& balances,
+                                                   const Corvane::Platform::InAppPurchases::StoreInfo& snapshot);
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -65,7 +68,10 @@ private:
         Done,
     };
 
-    [[nodiscard]] Corvane::Platform::InAppPurchases::IIapManager* Library();
+    // The shop manager's facade; null until the shop manager made it.
+    [[nodiscard]] Corvane::Platform::InAppPurchases::IIapManager* Library() const;
+    [[nodiscard]] bool OthersPending() const;
+    void OnRefreshed(const std::shared_ptr<const Corvane::Platform::InAppPurchases::StoreInfo>& info);
     void AskCatalogue();
     void StartPurchase();
     void Enter(Phase phase);

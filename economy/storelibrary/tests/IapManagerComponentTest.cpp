@@ -25,22 +25,6 @@ namespace
 using namespace Testing;
 using Promises::ExceptionPtr;
 
-template <typename T> struct Outcome
-{
-    std::optional<T> Value;
-    ExceptionPtr Error;
-    [[nodiscard]] bool Done() const { return Value.has_value() || Error != nullptr; }
-};
-
-template <typename T> std::shared_ptr<Outcome<T>> Watch(Promises::Future<T> future)
-{
-    auto outcome = std::make_shared<Outcome<T>>();
-    future.OnSucceeded([outcome](const T& v) { outcome->Value = v; })
-        .OnFailed([outcome](const ExceptionPtr& e) { outcome->Error = e; })
-        .Dispose();
-    return outcome;
-}
-
 class IapFacade : public Mirrin::Testing::PluginFixture
 {
 protected:

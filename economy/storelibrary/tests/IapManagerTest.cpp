@@ -20,13 +20,6 @@ using namespace Testing;
 using Debugging::LogLevel;
 using Promises::ExceptionPtr;
 
-template <typename T> struct Outcome
-{
-    std::optional<T> Value;
-    ExceptionPtr Error;
-    [[nodiscard]] bool Done() const { return Value.has_value() || Error != nullptr; }
-};
-
 class IapManagerTest : public IapLogFixture
 {
 protected:
@@ -40,14 +33,6 @@ protected:
                                                std::make_unique<FakeCountryCodeProvider>());
     }
 
-    template <typename T> std::shared_ptr<Outcome<T>> Watch(Promises::Future<T> future)
-    {
-        auto outcome = std::make_shared<Outcome<T>>();
-        future.OnSucceeded([outcome](const T& v) { outcome->Value = v; })
-            .OnFailed([outcome](const ExceptionPtr& e) { outcome->Error = e; })
-            .Dispose();
-        return outcome;
-    }
     auto Info(bool force) { return Watch(Manager->GetStoreInfo(force)); }
     auto Buy(const std::string& sku) { return Watch(Manager->PurchaseItem(sku)); }
 

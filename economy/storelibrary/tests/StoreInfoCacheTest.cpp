@@ -23,22 +23,9 @@ using Promises::Future;
 class StoreInfoCache : public IapLogFixture
 {
 protected:
-    // What one request's future ended with.
-    struct Outcome
+    std::shared_ptr<Outcome<GetStoreInfoResult>> Ask(bool forceRefresh)
     {
-        std::optional<GetStoreInfoResult> Result;
-        ExceptionPtr Error;
-        [[nodiscard]] bool Done() const { return Result.has_value() || Error != nullptr; }
-    };
-
-    std::shared_ptr<Outcome> Ask(bool forceRefresh)
-    {
-        auto outcome = std::make_shared<Outcome>();
-        Cache.GetStoreInfo(forceRefresh)
-            .OnSucceeded([outcome](const GetStoreInfoResult& r) { outcome->Result = r; })
-            .OnFailed([outcome](const ExceptionPtr& e) { outcome->Error = e; })
-            .Dispose();
-        return outcome;
+        return Watch(Cache.GetStoreInfo(forceRefresh));
     }
 
     FakeServerStoreInfoProvider Server;
@@ -52,10 +39,10 @@ TEST_F(StoreInfoCache, TwoUnforcedRequestsWithoutASnapshotShareOneServerCallAndO
     const auto second = Ask(false);
     EXPECT_EQ(Server.Requests.Calls, 1);
     ASSERT_TRUE(Server.Requests.Answer(Catalogue({Sku("sku_small")})));
-    ASSERT_TRUE(first->Result && second->Result);
-    EXPECT_TRUE(first->Result->Succeeded());
-    EXPECT_EQ(first->Result->StoreInfo(), second->Result->StoreInfo()) << "the same snapshot object";
-    EXPECT_EQ(Cache.TryGetCachedStoreInfo(), first->Result->StoreInfo());
+    ASSERT_TRUE(first->Value && second->Value);
+    EXPECT_TRUE(first->Value->Succeeded());
+    EXPECT_EQ(first->Value->StoreInfo(), second->Value->StoreInfo()) << "the same snapshot object";
+    EXPECT_EQ(Cache.TryGetCachedStoreInfo(), first->Value->StoreInfo());
 }
 
 TEST_F(StoreInfoCache, AnUnforcedRequestWithASnapshotIsAnsweredAtOnceAlsoDuringARefresh)
@@ -65,12 +52,12 @@ TEST_F(StoreInfoCache, AnUnforcedRequestWithASnapshotIsAnsweredAtOnceAlsoDuringA
     const auto old = Cache.TryGetCachedStoreInfo();
     const auto forced = Ask(true);
     const auto meanwhile = Ask(false);
-    ASSERT_TRUE(meanwhile->Result) << "answered inside the call";
-    EXPECT_EQ(meanwhile->Result->StoreInfo(), old) << "the older snapshot while the refresh runs";
+    ASSERT_TRUE(meanwhile->Value) << "answered inside the call";
+    EXPECT_EQ(meanwhile->Value->StoreInfo(), old) << "the older snapshot while the refresh runs";
     EXPECT_EQ(Server.Requests.Calls, 2);
     Server.Requests.Answer(Catalogue({Sku("new")}));
-    ASSERT_TRUE(forced->Result);
-    EXPECT_NE(forced->Result->StoreInfo()->TryGetItem("new"), nullptr);
+    ASSERT_TRUE(forced->Value);
+    EXPECT_NE(forced->Value->StoreInfo()->TryGetItem("new"), nullptr);
 }
 
 TEST_F(StoreInfoCache, ThreeForcedRequestsDuringARefreshShareExactlyOneFollowUp)
@@ -81,13 +68,13 @@ TEST_F(StoreInfoCache, ThreeForcedRequestsDuringARefreshShareExactlyOneFollowUp)
     const auto c = Ask(true);
     EXPECT_EQ(Server.Requests.Calls, 1);
     Server.Requests.Answer(Catalogue({Sku("first")}));
-    EXPECT_TRUE(running->Result);
+    EXPECT_TRUE(running->Value);
     EXPECT_FALSE(a->Done()) << "a fresh request never takes the running refresh's result";
     EXPECT_EQ(Server.Requests.Calls, 2) << "one follow-up for all three";
     Server.Requests.Answer(Catalogue({Sku("second")}));
-    ASSERT_TRUE(a->Result && b->Result && c->Result);
-    EXPECT_EQ(a->Result->StoreInfo(), c->Result->StoreInfo());
-    EXPECT_NE(a->Result->StoreInfo()->TryGetItem("second"), nullptr);
+    ASSERT_TRUE(a->Value && b->Value && c->Value);
+    EXPECT_EQ(a->Value->StoreInfo(), c->Value->StoreInfo());
+    EXPECT_NE(a->Value->StoreInfo()->TryGetItem("second"), nullptr);
     EXPECT_EQ(Server.Requests.Calls, 2);
     EXPECT_FALSE(Cache.RefreshInProgress());
 }
@@ -99,13 +86,13 @@ TEST_F(StoreInfoCache, AFailedServerCallKeepsTheSnapshotAndAnswersUnsuccessfully
     const auto kept = Cache.TryGetCachedStoreInfo();
     const auto forced = Ask(true);
     Server.Requests.Fail(Promises::MakeException<std::runtime_error>("RPC failed. Method: 310001"));
-    ASSERT_TRUE(forced->Result) << "a server failure is a result, not a failed future";
-    EXPECT_FALSE(forced->Result->Succeeded());
-    EXPECT_EQ(forced->Result->StoreInfo(), nullptr);
+    ASSERT_TRUE(forced->Value) << "a server failure is a result, not a failed future";
+    EXPECT_FALSE(forced->Value->Succeeded());
+    EXPECT_EQ(forced->Value->StoreInfo(), nullptr);
     EXPECT_EQ(Cache.TryGetCachedStoreInfo(), kept);
     const auto later = Ask(false);
-    ASSERT_TRUE(later->Result);
-    EXPECT_EQ(later->Result->StoreInfo(), kept);
+    ASSERT_TRUE(later->Value);
+    EXPECT_EQ(later->Value->StoreInfo(), kept);
     EXPECT_TRUE(Logged("[RefreshHandler] Failure while sending RPCs to server: "));
 }
 
@@ -113,8 +100,8 @@ TEST_F(StoreInfoCache, AFailedFirstRefreshLeavesNoSnapshotAndTheNextRequestRefre
 {
     const auto first = Ask(false);
     Server.Requests.Fail(Promises::MakeException<std::runtime_error>("down"));
-    ASSERT_TRUE(first->Result);
-    EXPECT_FALSE(first->Result->Succeeded());
+    ASSERT_TRUE(first->Value);
+    EXPECT_FALSE(first->Value->Succeeded());
     EXPECT_EQ(Cache.TryGetCachedStoreInfo(), nullptr);
     Ask(false);
     EXPECT_EQ(Server.Requests.Calls, 2);
@@ -125,12 +112,12 @@ TEST_F(StoreInfoCache, AnUnsuccessfulRefreshStartsTheQueuedFollowUp)
     const auto running = Ask(false);
     const auto queued = Ask(true);
     Server.Requests.Fail(Promises::MakeException<std::runtime_error>("down"));
-    ASSERT_TRUE(running->Result);
-    EXPECT_FALSE(running->Result->Succeeded());
+    ASSERT_TRUE(running->Value);
+    EXPECT_FALSE(running->Value->Succeeded());
     EXPECT_EQ(Server.Requests.Calls, 2) << "the follow-up started at once";
     Server.Requests.Answer(Catalogue({Sku("sku")}));
-    ASSERT_TRUE(queued->Result);
-    EXPECT_TRUE(queued->Result->Succeeded());
+    ASSERT_TRUE(queued->Value);
+    EXPECT_TRUE(queued->Value->Succeeded());
 }
 
 TEST_F(StoreInfoCache, AFailedRefreshStillStartsTheQueuedFollowUp)
@@ -145,8 +132,8 @@ TEST_F(StoreInfoCache, AFailedRefreshStillStartsTheQueuedFollowUp)
     EXPECT_FALSE(queued->Done());
     EXPECT_EQ(Server.Requests.Calls, 2) << "the follow-up started when the refresh failed";
     Server.Requests.Answer(Catalogue({Sku("sku")}));
-    ASSERT_TRUE(queued->Result);
-    EXPECT_TRUE(queued->Result->Succeeded());
+    ASSERT_TRUE(queued->Value);
+    EXPECT_TRUE(queued->Value->Succeeded());
     EXPECT_EQ(Messages(LogLevel::Warning),
               std::vector<std::string>{"[StoreInfoCacheManager] Refresh operation was forcefully cancelled"});
 }
@@ -233,8 +220,8 @@ TEST_F(StoreInfoCache, AnUnexpectedCountryCodeIsWarnedAboutAndKept)
     Country.Code = "NLD";
     const auto outcome = Ask(false);
     Server.Requests.Answer(Catalogue({}));
-    ASSERT_TRUE(outcome->Result);
-    EXPECT_EQ(outcome->Result->StoreInfo()->CountryCode(), "NLD");
+    ASSERT_TRUE(outcome->Value);
+    EXPECT_EQ(outcome->Value->StoreInfo()->CountryCode(), "NLD");
     EXPECT_EQ(Messages(LogLevel::Warning), (std::vector<std::string>{"[RefreshHandler] Received unexpected country "
                                                                      "code 'NLD'.  Expected it to be exactly 2 "
                                                                      "letters."}));
@@ -246,8 +233,8 @@ TEST_F(StoreInfoCache, AnEmptyCountryCodeIsReportedAndTheRefreshGoesOn)
     Country.Code.clear();
     const auto outcome = Ask(false);
     Server.Requests.Answer(Catalogue({}));
-    ASSERT_TRUE(outcome->Result);
-    EXPECT_TRUE(outcome->Result->Succeeded());
+    ASSERT_TRUE(outcome->Value);
+    EXPECT_TRUE(outcome->Value->Succeeded());
     EXPECT_EQ(Asserts().size(), 1U);
 }
 
@@ -257,7 +244,7 @@ TEST_F(StoreInfoCache, ASnapshotWithoutAnyTokenIsReportedAndStillKept)
     info.PlayerToken.reset();
     const auto outcome = Ask(false);
     Server.Requests.Answer(info);
-    ASSERT_TRUE(outcome->Result);
+    ASSERT_TRUE(outcome->Value);
     EXPECT_NE(Cache.TryGetCachedStoreInfo(), nullptr);
     EXPECT_EQ(Asserts().size(), 1U);
 }

@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,6 +23,23 @@
 
 namespace Corvane::Platform::InAppPurchases::Testing
 {
+
+// What one future ended with, filled in by the handlers Watch attaches.
+template <typename T> struct Outcome
+{
+    std::optional<T> Value;
+    Promises::ExceptionPtr Error;
+    [[nodiscard]] bool Done() const { return Value.has_value() || Error != nullptr; }
+};
+
+template <typename T> std::shared_ptr<Outcome<T>> Watch(Promises::Future<T> future)
+{
+    auto outcome = std::make_shared<Outcome<T>>();
+    future.OnSucceeded([outcome](const T& v) { outcome->Value = v; })
+        .OnFailed([outcome](const Promises::ExceptionPtr& e) { outcome->Error = e; })
+        .Dispose();
+    return outcome;
+}
 
 template <typename T> class PendingRequests
 {

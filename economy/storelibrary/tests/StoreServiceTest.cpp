@@ -60,17 +60,9 @@ protected:
         PluginFixture::TearDown();
     }
 
-    template <typename T> struct Outcome
-    {
-        std::optional<T> Value;
-        ExceptionPtr Error;
-    };
     template <typename T> std::shared_ptr<Outcome<T>> Await(Promises::Future<T> future, int frames = 2)
     {
-        auto outcome = std::make_shared<Outcome<T>>();
-        future.OnSucceeded([outcome](const T& v) { outcome->Value = v; })
-            .OnFailed([outcome](const ExceptionPtr& e) { outcome->Error = e; })
-            .Dispose();
+        auto outcome = Watch(std::move(future));
         for (int i = 0; i < frames; ++i)
             Frame();
         return outcome;
@@ -159,6 +151,17 @@ TEST_F(StoreService, ARepeatedSkuAndCurrencyReachTheConvertedCatalogueAsSent)
     EXPECT_EQ(info.Balances.size(), 2U) << "repeats reach the balances unchanged";
 }
 
+TEST_F(StoreService, AStalledCatalogueFailsOnceThePlugInsRetriesAreSpent)
+{
+    Store->SetStalled(true);
+    ServerStoreInfoProvider provider(Plugin->RpcManager());
+    const auto outcome = Await(provider.GetServerStoreInfo(), 10);
+    ASSERT_NE(outcome->Error, nullptr) << "a stall ends as a failure of the call, not as a wait for ever";
+    EXPECT_FALSE(Promises::IsCancellation(outcome->Error));
+    Store->SetStalled(false);
+    EXPECT_EQ(Fetch().Items.size(), 4U) << "it answers again";
+}
+
 TEST_F(StoreService, AFailedRpcFailsTheCatalogueFuture)
 {
     constexpr std::int32_t kServerError = 6;
@@ -238,11 +241,7 @@ TEST_F(StoreService, APurchaseSendsTheSkuAndOfferAndAnEmptyOfferIsLeftOut)
 TEST_F(StoreService, DisposingThePurchaserCancelsAPurchaseInFlight)
 {
     GameSkuPurchaser purchaser(Plugin->RpcManager());
-    auto outcome = std::make_shared<Outcome<PurchaseResult>>();
-    purchaser.PurchaseGameSku(Item("sku_small", "offer_small_1"))
-        .OnSucceeded([outcome](PurchaseResult r) { outcome->Value = r; })
-        .OnFailed([outcome](const ExceptionPtr& e) { outcome->Error = e; })
-        .Dispose();
+    const auto outcome = Watch(purchaser.PurchaseGameSku(Item("sku_small", "offer_small_1")));
     purchaser.Dispose();
     Frame();
     ASSERT_NE(outcome->Error, nullptr);
