@@ -95,15 +95,15 @@ Store::StoreSlotSubController* SlotOf(const Store::StoreController& store, const
     return nullptr;
 }
 
-// The reward overview's own close button, pressed as its control reports a press: the overview of a purchase can lie
-// under the store's canvas, where a tap at its button does not reach it. False when there is none to press.
-bool CloseRewardOverview()
+// One of the reward overview's own buttons, pressed as its control reports a press: the overview of a purchase can
+// lie under the store's canvas, where a tap does not reach it. False when there is none to press.
+bool PressRewardOverviewButton(std::string_view element)
 {
     auto* ui = Ui();
     auto* overview = ui != nullptr ? ui->GetController(UI::Screens::RewardOverviewController::ControllerId) : nullptr;
     if (overview == nullptr)
         return false;
-    const auto found = overview->Elements().find("btn_close_reward");
+    const auto found = overview->Elements().find(element);
     if (found == overview->Elements().end() || found->second.empty())
         return false;
     auto* button = dynamic_cast<UI::Framework::ButtonElement*>(found->second.back().get());
@@ -301,7 +301,7 @@ void StoreRoad::LateUpdate()
             m_phase = Phase::Settle;
             m_phaseFrame = frame;
             m_settleStart = frame;
-            m_overviewPressed = false;
+            m_overviewPresses = 0;
         }
         else if (frame > m_phaseFrame + kGiveUpAfterFrames)
             Finish(Core::Format("step {0} got no answer", m_next + 1));
@@ -319,12 +319,14 @@ void StoreRoad::LateUpdate()
             m_phaseFrame = frame;
         else if (PresentationRunning() && frame <= m_settleStart + kOverviewTapFrames)
             m_phaseFrame = frame;
-        else if (PresentationRunning() && !m_overviewPressed)
+        else if (PresentationRunning() && m_overviewPresses < 2)
         {
-            m_overviewPressed = true;
+            // The overview's close, then (a purchase of beacons) its open-later, as the player would.
+            const char* button = m_overviewPresses == 0 ? "btn_close_reward" : "sub_beacon_reward.btn_open_later";
+            ++m_overviewPresses;
             m_phaseFrame = frame;
-            if (CloseRewardOverview())
-                AppLog().Info("store: the purchase's reward overview closed by its own button");
+            if (PressRewardOverviewButton(button))
+                AppLog().Info("store: the purchase's reward overview pressed {0}", button);
         }
         else if (PresentationRunning() && frame <= m_phaseFrame + kOverviewTapFrames)
             return;

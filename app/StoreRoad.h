@@ -77,7 +77,7 @@ private:
     bool m_answered = false;
     std::int64_t m_phaseFrame = 0;
     std::int64_t m_settleStart = 0; // the frame the current wait for a quiet screen began
-    bool m_overviewPressed = false; // the reward overview's own button pressed in this wait
+    int m_overviewPresses = 0;      // the reward overview's own buttons pressed in this wait
     bool m_overviewWarned = false;
     std::int64_t m_confirmAtFrame = 0; // the frame the open confirmation's buy button is pressed; 0: none
     std::int64_t m_promptSettlesAt = 0;
