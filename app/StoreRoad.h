@@ -14,6 +14,8 @@
 //                        store purchase {loc}/{slot} x{n} -> {status}     (from EvtSlotPurchased)
 //                        store slot {loc}/{slot}: purchase disabled, nothing sent
 //
+// A purchase's reward overview that a tap does not reach within kOverviewTapFrames is closed through its own
+// elements (the close, then a beacon panel's open-later: `store: the purchase's reward overview pressed {button}`).
 // A step that cannot start (no such location or slot shown, no stepper for N above 1) or whose answer does not come
 // within kGiveUpAfterFrames fails the run's step with the reason. A component on a persistent object, a step of the
 // run's RoadSteps until its steps are played. Main thread only.
