@@ -4,6 +4,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "economy/store/StoreRows.h"
 #include "economy/store/StoreSimpleCostSubController.h"
 #include "economy/store/StoreSlotLocationSubController.h"
 #include "economy/store/StoreSlotSubController.h"
@@ -41,19 +42,6 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-const F::ColorConfig* Colors()
-{
-    const auto* ui = Core::Singleton<F::IUIManager>::Get(); // Get: a run without screens keeps the colours
-    return ui != nullptr ? ui->ColorConfig() : nullptr;
-}
-
-std::shared_ptr<F::ButtonElement> MakeButton(std::string id, const std::string& controllerId,
-                                             std::function<void()> onClick)
-{
-    return F::MakeElement<F::ButtonElement>(std::move(id), controllerId, std::string(), std::string(),
-                                            std::move(onClick), F::TextReferenceList());
-}
-
 } // namespace
 
 StoreSlotVaultExpansionSubController::StoreSlotVaultExpansionSubController(std::string id,
@@ -72,7 +60,7 @@ StoreSlotVaultExpansionSubController::StoreSlotVaultExpansionSubController(std::
         F::MakeElement<F::RectElement>(ElementId("store_slot_unavailable_filter"), controllerId, false);
     m_highlight1 = F::MakeElement<F::ImageElement>(ElementId("highlight_detail_1"), controllerId, std::string(), 1.0F);
     m_highlight2 = F::MakeElement<F::ImageElement>(ElementId("highlight_detail_2"), controllerId, std::string(), 1.0F);
-    m_purchaseButton = MakeButton(ElementId("slot_purchase_button"), controllerId, [this] { OnPurchaseButton(); });
+    m_purchaseButton = MakeStoreButton(ElementId("slot_purchase_button"), controllerId, [this] { OnPurchaseButton(); });
     m_availabilityLabel =
         F::MakeElement<F::TextElement>(ElementId("store_slot_availability_label"), controllerId, std::string());
     _subscriptions = Core::StaticCh<State::EvtInventoryUpdated>::Subscribe(
@@ -172,14 +160,14 @@ StoreSpecialLocationSubController::StoreSpecialLocationSubController(
     std::string id, std::string storeControllerId, std::string locationId, LocationCallback onInfoPopUpClicked,
     StoreSlotVaultExpansionSubController::PurchasePressed onSlotSelected)
     : BaseSubController(std::move(id)), _locationId(std::move(locationId)),
-      _storeControllerId(std::move(storeControllerId)), _colorConfig(Colors()),
+      _storeControllerId(std::move(storeControllerId)), _colorConfig(StoreColors()),
       _onInfoPopUpClicked(std::move(onInfoPopUpClicked)), _onSlotSelected(std::move(onSlotSelected))
 {
     m_slotList =
         F::MakeElement<F::ListElement>(ElementId(StoreSlotLocationSubController::kSlotListElement), _storeControllerId);
     m_header = F::MakeElement<F::TextElement>(ElementId("store_slots_location_header"), _storeControllerId,
                                               std::string(kHeaderKey));
-    m_infoButton = MakeButton(ElementId("location_info_button"), _storeControllerId, [this] { OnInfoButton(); });
+    m_infoButton = MakeStoreButton(ElementId("location_info_button"), _storeControllerId, [this] { OnInfoButton(); });
     m_timer = F::MakeElement<F::CountDownElement>(ElementId("location_timer_cdt"), _storeControllerId, 0, nullptr);
     m_timerLabel = F::MakeElement<F::TextElement>(ElementId("location_reset_timer_label"), _storeControllerId);
     m_timer->SetActive(false);
@@ -210,34 +198,22 @@ void StoreSpecialLocationSubController::PopulateSlots()
             if (expanded < purchases)
                 listed.push_back(std::move(typeId));
         }
-    bool changed = false;
-    for (std::size_t i = 0; i < listed.size(); ++i)
-    {
-        if (i < _slotControllers.size())
+    SyncRows(
+        _slotControllers, listed.size(),
+        [&](StoreSlotVaultExpansionSubController& slot, std::size_t i) { slot.UpdateVaultTypeId(listed[i]); },
+        [&](std::size_t i)
         {
-            _slotControllers[i]->UpdateVaultTypeId(listed[i]);
-            continue;
-        }
-        _slotControllers.push_back(std::make_shared<StoreSlotVaultExpansionSubController>(
-            Core::Format("{0}.{1}.{2}{3}", Id(), StoreSlotLocationSubController::kSlotListElement,
-                         StoreSlotLocationSubController::kSlotPrefix, i),
-            _storeControllerId, listed[i], _colorConfig,
-            [this](const std::string& vaultTypeId)
-            {
-                if (_onSlotSelected)
-                    _onSlotSelected(vaultTypeId);
-            }));
-        changed = true;
-    }
-    while (_slotControllers.size() > listed.size())
-    {
-        _slotControllers.back()->Dispose();
-        _slotControllers.pop_back();
-        changed = true;
-    }
-    if (changed)
-        m_slotList->SetListData(std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>(
-            _slotControllers.begin(), _slotControllers.end()));
+            return std::make_shared<StoreSlotVaultExpansionSubController>(
+                Core::Format("{0}.{1}.{2}{3}", Id(), StoreSlotLocationSubController::kSlotListElement,
+                             StoreSlotLocationSubController::kSlotPrefix, i),
+                _storeControllerId, listed[i], _colorConfig,
+                [this](const std::string& vaultTypeId)
+                {
+                    if (_onSlotSelected)
+                        _onSlotSelected(vaultTypeId);
+                });
+        },
+        *m_slotList);
 }
 
 void StoreSpecialLocationSubController::OnInfoButton()
