@@ -64,10 +64,10 @@
 #include "economy/packopening/PackOpeningCutscenes.h"
 #include "economy/packopening/PackOpeningManager.h"
 #include "economy/rewards/AllowanceManager.h"
-#include "economy/store/ShopManager.h"
-#include "economy/store/StoreManager.h"
 #include "economy/rewards/BriefcaseManager.h"
 #include "economy/rewards/RewardHelper.h"
+#include "economy/store/ShopManager.h"
+#include "economy/store/StoreManager.h"
 #include "economy/vault/BeaconHelper.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
@@ -187,8 +187,7 @@ std::vector<Core::BootMethod> BootTable()
         // The slot store, which starts the store library's facade and is up once that has initialised.
         BootMethod{"Ruvadi.Manager.ShopManager", "Create", ExecOnBoot::Default, &Economy::Store::ShopManager::Create},
         // The store's artwork by image id, for the store library's screens.
-        BootMethod{"Ruvadi.Manager.StoreManager", "Create", ExecOnBoot::Default,
-                   &Economy::Store::StoreManager::Create},
+        BootMethod{"Ruvadi.Manager.StoreManager", "Create", ExecOnBoot::Default, &Economy::Store::StoreManager::Create},
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},

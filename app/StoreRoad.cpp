@@ -95,15 +95,15 @@ Store::StoreSlotSubController* SlotOf(const Store::StoreController& store, const
     return nullptr;
 }
 
-// The reward overview's own close button, pressed as its control reports a press: the overview of a purchase can lie
-// under the store's canvas, where a tap at its button does not reach it. False when there is none to press.
-bool CloseRewardOverview()
+// One of the reward overview's own buttons, pressed as its control reports a press: the overview of a purchase can
+// lie under the store's canvas, where a tap does not reach it. False when there is none to press.
+bool PressRewardOverviewButton(std::string_view element)
 {
     auto* ui = Ui();
     auto* overview = ui != nullptr ? ui->GetController(UI::Screens::RewardOverviewController::ControllerId) : nullptr;
     if (overview == nullptr)
         return false;
-    const auto found = overview->Elements().find("btn_close_reward");
+    const auto found = overview->Elements().find(element);
     if (found == overview->Elements().end() || found->second.empty())
         return false;
     auto* button = dynamic_cast<UI::Framework::ButtonElement*>(found->second.back().get());
@@ -195,7 +195,9 @@ bool StoreRoad::StartCurrent(std::string& reason)
         reason = Core::Format("{0}/{1} cannot be bought {2} times", step.Location, step.Slot, step.Quantity);
         return false;
     }
-    Press(popup.ConfirmButton());
+    // The player reads the confirmation before buying (a picture taken on this line shows it).
+    AppLog().Info("store confirmation {0}/{1} x{2}", step.Location, step.Slot, popup.CostView().GetCurrentQuantity());
+    m_confirmAtFrame = GetRuntime().FrameCount() + kSettleFrames;
     return true;
 }
 
@@ -285,6 +287,12 @@ void StoreRoad::LateUpdate()
         return;
     }
     case Phase::WaitForAnswer:
+        if (m_confirmAtFrame != 0 && frame >= m_confirmAtFrame)
+        {
+            m_confirmAtFrame = 0;
+            if (auto* store = Controller())
+                Press(store->ConfirmationPopUp().ConfirmButton());
+        }
         if (m_answered)
         {
             // The confirmation stays open after its outcome: the player closes it.
@@ -293,7 +301,7 @@ void StoreRoad::LateUpdate()
             m_phase = Phase::Settle;
             m_phaseFrame = frame;
             m_settleStart = frame;
-            m_overviewPressed = false;
+            m_overviewPresses = 0;
         }
         else if (frame > m_phaseFrame + kGiveUpAfterFrames)
             Finish(Core::Format("step {0} got no answer", m_next + 1));
@@ -311,12 +319,14 @@ void StoreRoad::LateUpdate()
             m_phaseFrame = frame;
         else if (PresentationRunning() && frame <= m_settleStart + kOverviewTapFrames)
             m_phaseFrame = frame;
-        else if (PresentationRunning() && !m_overviewPressed)
+        else if (PresentationRunning() && m_overviewPresses < 2)
         {
-            m_overviewPressed = true;
+            // The overview's close, then (a purchase of beacons) its open-later, as the player would.
+            const char* button = m_overviewPresses == 0 ? "btn_close_reward" : "sub_beacon_reward.btn_open_later";
+            ++m_overviewPresses;
             m_phaseFrame = frame;
-            if (CloseRewardOverview())
-                AppLog().Info("store: the purchase's reward overview closed by its own button");
+            if (PressRewardOverviewButton(button))
+                AppLog().Info("store: the purchase's reward overview pressed {0}", button);
         }
         else if (PresentationRunning() && frame <= m_phaseFrame + kOverviewTapFrames)
             return;

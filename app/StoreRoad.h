@@ -10,9 +10,12 @@
 // one before has ended and any reward presentation it started has been closed, on the screen's own elements (the
 // slot's button, the confirmation's stepper, its buy button):
 //
-//     buy:LOC:SLOT[:N]   store purchase {loc}/{slot} x{n} -> {status}     (from EvtSlotPurchased)
+//     buy:LOC:SLOT[:N]   store confirmation {loc}/{slot} x{n}              (the confirmation open, stepped)
+//                        store purchase {loc}/{slot} x{n} -> {status}     (from EvtSlotPurchased)
 //                        store slot {loc}/{slot}: purchase disabled, nothing sent
 //
+// A purchase's reward overview that a tap does not reach within kOverviewTapFrames is closed through its own
+// elements (the close, then a beacon panel's open-later: `store: the purchase's reward overview pressed {button}`).
 // A step that cannot start (no such location or slot shown, no stepper for N above 1) or whose answer does not come
 // within kGiveUpAfterFrames fails the run's step with the reason. A component on a persistent object, a step of the
 // run's RoadSteps until its steps are played. Main thread only.
@@ -76,8 +79,9 @@ private:
     bool m_answered = false;
     std::int64_t m_phaseFrame = 0;
     std::int64_t m_settleStart = 0; // the frame the current wait for a quiet screen began
-    bool m_overviewPressed = false; // the reward overview's own button pressed in this wait
+    int m_overviewPresses = 0;      // the reward overview's own buttons pressed in this wait
     bool m_overviewWarned = false;
+    std::int64_t m_confirmAtFrame = 0; // the frame the open confirmation's buy button is pressed; 0: none
     std::int64_t m_promptSettlesAt = 0;
     Core::ChList m_subscriptions;
 };

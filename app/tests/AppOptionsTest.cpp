@@ -709,8 +709,9 @@ TEST(ParseOptions, TheStorePurchasesAreReadInOrderWithTheirQuantities)
 
 TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
 {
-    for (const std::string_view list : {"buy", "buy:Main", "sell:Main:Beacon", "buy:Main:Beacon:0", "buy:Main:Beacon:2x",
-                                        "buy:Main:Beacon:1:2", "buy::Beacon", "buy:Main:Beacon,", "buy:Ma in:Beacon"})
+    for (const std::string_view list :
+         {"buy", "buy:Main", "sell:Main:Beacon", "buy:Main:Beacon:0", "buy:Main:Beacon:2x", "buy:Main:Beacon:1:2",
+          "buy::Beacon", "buy:Main:Beacon,", "buy:Ma in:Beacon"})
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> args = {"--store", list};

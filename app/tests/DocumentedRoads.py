@@ -858,6 +858,16 @@ TABLE = [
                               exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
                        absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
                        last=MAP_READY),
+                   # The store screen as the player finds it (the landing's popups closed), and the beacon's
+                   # confirmation stepped to two.
+                   Run(["--login", "guest", "--store", "buy:Main:DevCrate", "--screenshot", "{case}/store.png",
+                        "--screenshot-on", "store slot Main/DevCrate: purchase disabled"],
+                       lines=[exact("store slot Main/DevCrate: purchase disabled, nothing sent")],
+                       pictures=[("store.png", 1080, 2340)]),
+                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2", "--screenshot", "{case}/confirm.png",
+                        "--screenshot-on", "store confirmation Main/Beacon x2", "--screenshot-after", "2"],
+                       lines=[exact("store confirmation Main/Beacon x2"), exact("store purchase Main/Beacon x2 -> SUCCESS")],
+                       pictures=[("confirm.png", 1080, 2340)]),
                    # The issue's whole run: the store library's catalogue and purchases beside the slot store (their
                    # own lines are the store-library case's; the two roads' lines interleave as the calls answer).
                    Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1", "--store-catalog",

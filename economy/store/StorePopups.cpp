@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "economy/api/BeaconHelper.h"
+#include "economy/store/StoreRows.h"
 #include "economy/store/StoreSimpleCostSubController.h"
 #include "protocol/gmt/RewardBox.msg.h"
 #include "state/api/EvtSlotPurchaseRequested.h"
@@ -35,19 +36,6 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-const F::ColorConfig* Colors()
-{
-    const auto* ui = Core::Singleton<F::IUIManager>::Get(); // Get: a run without screens keeps the colours
-    return ui != nullptr ? ui->ColorConfig() : nullptr;
-}
-
-std::shared_ptr<F::ButtonElement> MakeButton(std::string id, const std::string& controllerId,
-                                             std::function<void()> onClick)
-{
-    return F::MakeElement<F::ButtonElement>(std::move(id), controllerId, std::string(), std::string(),
-                                            std::move(onClick), F::TextReferenceList());
-}
-
 } // namespace
 
 StoreSlotPurchaseConfirmationPopUpSubController::StoreSlotPurchaseConfirmationPopUpSubController(
@@ -61,12 +49,12 @@ StoreSlotPurchaseConfirmationPopUpSubController::StoreSlotPurchaseConfirmationPo
         F::MakeElement<F::TextElement>(ElementId("store_confirmation_body"), parentControllerId, std::string(kBodyKey));
     _confirmButtonElement = F::MakeElement<F::TextElement>(ElementId("store_confirmation_btn_txt"), parentControllerId,
                                                            std::string(kButtonLabelKey));
-    _confirmButton = MakeButton(ElementId("store_confirmation_btn"), parentControllerId, [this] { OnConfirm(); });
-    _closeButton = MakeButton(ElementId("store_confirmation_exit"), parentControllerId, [this] { Hide(); });
+    _confirmButton = MakeStoreButton(ElementId("store_confirmation_btn"), parentControllerId, [this] { OnConfirm(); });
+    _closeButton = MakeStoreButton(ElementId("store_confirmation_exit"), parentControllerId, [this] { Hide(); });
     _rewardItemController =
         std::make_unique<UI::Screens::RewardItemSubController>(ElementId("reward_item"), parentControllerId);
     _costController =
-        std::make_unique<StoreSimpleCostSubController>(ElementId("simple_cost"), parentControllerId, Colors());
+        std::make_unique<StoreSimpleCostSubController>(ElementId("simple_cost"), parentControllerId, StoreColors());
     // Whatever the outcome, the purchase in flight is over: the button may send again.
     m_subscriptions = Core::StaticCh<State::EvtSlotPurchased>::Subscribe(
         [this](const State::EvtSlotPurchased&)
@@ -152,7 +140,7 @@ StoreGenericTextPopup::StoreGenericTextPopup(std::string id, const std::string& 
     : BaseSubController(std::move(id))
 {
     _popUpRect = F::MakeElement<F::RectElement>(ElementId("popup_parent"), parentControllerId, false);
-    _closeButton = MakeButton(ElementId("popup_exit"), parentControllerId, [this] { Hide(); });
+    _closeButton = MakeStoreButton(ElementId("popup_exit"), parentControllerId, [this] { Hide(); });
     _headerElement = F::MakeElement<F::TextElement>(ElementId("popup_header"), parentControllerId);
     _bodyElement = F::MakeElement<F::TextElement>(ElementId("popup_body"), parentControllerId);
 }

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "economy/store/StoreRows.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IGmtManager.h"
 #include "ui/framework/api/IUIManager.h"
@@ -29,12 +30,6 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-const F::ColorConfig* Colors()
-{
-    const auto* ui = Core::Singleton<F::IUIManager>::Get(); // Get: a run without screens keeps the colours
-    return ui != nullptr ? ui->ColorConfig() : nullptr;
-}
-
 } // namespace
 
 StoreSlotLocationSubController::StoreSlotLocationSubController(std::string id, std::string storeControllerId,
@@ -43,7 +38,7 @@ StoreSlotLocationSubController::StoreSlotLocationSubController(std::string id, s
                                                                StoreSlotSubController::PurchasePressed onSlotSelected,
                                                                LocationCallback onInfoPopUpClicked,
                                                                LocationCallback onLocationTimerExpired)
-    : BaseSubController(std::move(id)), _storeControllerId(std::move(storeControllerId)), _colorConfig(Colors()),
+    : BaseSubController(std::move(id)), _storeControllerId(std::move(storeControllerId)), _colorConfig(StoreColors()),
       _onSlotSelected(std::move(onSlotSelected)), _onInfoPopUpSelected(std::move(onInfoPopUpClicked)),
       _onTimerExpired(std::move(onLocationTimerExpired))
 {
@@ -98,34 +93,22 @@ void StoreSlotLocationSubController::Populate()
         }
     }
 
-    bool changed = false;
     const auto& slots = _playerSlotLocation.Slots;
-    for (std::size_t i = 0; i < slots.size(); ++i)
-    {
-        if (i < _slotControllers.size())
+    SyncRows(
+        _slotControllers, slots.size(),
+        [&](StoreSlotSubController& slot, std::size_t i) { slot.UpdatePlayerSlot(_locationId, slots[i]); },
+        [&](std::size_t i)
         {
-            _slotControllers[i]->UpdatePlayerSlot(_locationId, slots[i]);
-            continue;
-        }
-        _slotControllers.push_back(std::make_shared<StoreSlotSubController>(
-            Core::Format("{0}.{1}.{2}{3}", Id(), kSlotListElement, kSlotPrefix, i), _storeControllerId, _locationId,
-            slots[i], _colorConfig,
-            [this](const std::string& location, const Protos::Inventory::PlayerStoreSlot& slot)
-            {
-                if (_onSlotSelected)
-                    _onSlotSelected(location, slot);
-            }));
-        changed = true;
-    }
-    while (_slotControllers.size() > slots.size())
-    {
-        _slotControllers.back()->Dispose();
-        _slotControllers.pop_back();
-        changed = true;
-    }
-    if (changed)
-        m_slotList->SetListData(std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>(
-            _slotControllers.begin(), _slotControllers.end()));
+            return std::make_shared<StoreSlotSubController>(
+                Core::Format("{0}.{1}.{2}{3}", Id(), kSlotListElement, kSlotPrefix, i), _storeControllerId, _locationId,
+                slots[i], _colorConfig,
+                [this](const std::string& location, const Protos::Inventory::PlayerStoreSlot& slot)
+                {
+                    if (_onSlotSelected)
+                        _onSlotSelected(location, slot);
+                });
+        },
+        *m_slotList);
 
     const bool hasTimer = _playerSlotLocation.IntervalTracker.HasValue();
     m_timer->SetActive(hasTimer);

@@ -4,6 +4,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "economy/store/StoreRows.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/api/IGmtManager.h"
@@ -27,12 +28,6 @@ namespace
 {
 
 namespace F = UI::Framework;
-
-const F::ColorConfig* Colors()
-{
-    const auto* ui = Core::Singleton<F::IUIManager>::Get(); // Get: a run without screens keeps the colours
-    return ui != nullptr ? ui->ColorConfig() : nullptr;
-}
 
 } // namespace
 
@@ -62,35 +57,24 @@ void StoreTabSubController::GenerateTabLocations(
     _storeContext = storeContext;
     _onTabSelected = std::move(onTabSelected);
 
+    // A location whose template cannot be read is left out quietly (the screen warned when it listed it).
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: none before the templates arrive
-    std::size_t n = 0;
-    bool changed = false;
+    std::vector<const Protos::Inventory::PlayerSlotLocation*> shown;
     for (const auto& location : _locationsToDisplay)
-    {
-        // A location whose template cannot be read is left out quietly (the screen warned when it listed it).
-        if (location.RefPslpLocation.empty() || templates == nullptr ||
-            templates->TryGet<Protos::Gmt::RuvadiStoreLocationProto>(location.RefPslpLocation) == nullptr)
-            continue;
-        if (n < _locationSubControllers.size())
-            _locationSubControllers[n]->UpdateLocation(location.RefPslpLocation, location);
-        else
+        if (!location.RefPslpLocation.empty() && templates != nullptr &&
+            templates->TryGet<Protos::Gmt::RuvadiStoreLocationProto>(location.RefPslpLocation) != nullptr)
+            shown.push_back(&location);
+    SyncRows(
+        _locationSubControllers, shown.size(),
+        [&](StoreSlotLocationSubController& view, std::size_t n)
+        { view.UpdateLocation(shown[n]->RefPslpLocation, *shown[n]); },
+        [&](std::size_t n)
         {
-            _locationSubControllers.push_back(std::make_shared<StoreSlotLocationSubController>(
+            return std::make_shared<StoreSlotLocationSubController>(
                 Core::Format("{0}.{1}.{2}{3}", Id(), kLocationListElement, kLocationPrefix, n), _controllerId,
-                location.RefPslpLocation, location, onSlotSelected, onInfoPopUpClicked, onLocationTimerExpired));
-            changed = true;
-        }
-        ++n;
-    }
-    while (_locationSubControllers.size() > n)
-    {
-        _locationSubControllers.back()->Dispose();
-        _locationSubControllers.pop_back();
-        changed = true;
-    }
-    if (changed)
-        m_locationList->SetListData(std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>(
-            _locationSubControllers.begin(), _locationSubControllers.end()));
+                shown[n]->RefPslpLocation, *shown[n], onSlotSelected, onInfoPopUpClicked, onLocationTimerExpired);
+        },
+        *m_locationList);
 }
 
 void StoreTabSubController::OnTabButton()
@@ -102,7 +86,7 @@ void StoreTabSubController::OnTabButton()
 void StoreTabSubController::SetTabSelected(bool selected)
 {
     m_rectParent->SetActive(selected, false);
-    const auto* colors = Colors();
+    const auto* colors = StoreColors();
     if (colors == nullptr)
         return;
     m_tabImage->SetColor(selected ? colors->StoreColorTabSelected : colors->StoreColorTabUnselected);
