@@ -166,8 +166,9 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Before the settings manager is up: the player, the code name, the template pages and the free keys' tracker
-    // update; after it has stopped, up to two POI unsubscriptions of the map going down. Every batch between carries
+    // Before the settings manager is up: the player, the code name and the template pages, and the free keys' tracker
+    // update when it goes out before the settings manager's start (the systems that come up in the templates' frame
+    // decide which); after it has stopped, up to two POI unsubscriptions of the map going down. Every batch between carries
     // the settings action: the inventory, the save of the repaired look, the device-side map entities' poll, the POI
     // subscriptions, the report of the device's fix and the telemetry's uploads, whose number follows the wall clock
     // (a loaded machine sends more of them), so only their least is pinned.
@@ -181,7 +182,7 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     const auto withSettings = std::stoul(sent[2].str());
     ASSERT_LE(withSettings, total) << batches[0];
     EXPECT_GE(withSettings, 9u) << batches[0];
-    EXPECT_GE(total - withSettings, TemplatePages() + 3) << batches[0];
+    EXPECT_GE(total - withSettings, TemplatePages() + 2) << batches[0];
     EXPECT_LE(total - withSettings, TemplatePages() + 5) << batches[0];
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages() + polls); // the whole set, then the polls

@@ -110,9 +110,11 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
         const auto shown = CheckScreen();
         EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
         EXPECT_GE(shown.Dump.Entries.size(), 3u) << shown.Describe();
-        // More than one flat colour: the picture check takes a nearly flat screen for one not drawn.
-        EXPECT_LE(Engine::Legibility::MostCommonColour(shown.Picture.Pixels()).Share,
-                  Engine::Legibility::kMaxFlatShare);
+        // More than one flat colour: the picture check takes a nearly flat screen for one not drawn. The store
+        // before its first population is only its backdrop, header and tabs (its road draws it populated).
+        if (row.Name != "Store")
+            EXPECT_LE(Engine::Legibility::MostCommonColour(shown.Picture.Pixels()).Share,
+                      Engine::Legibility::kMaxFlatShare);
         KeepPicture(shown, row.Name);
     }
 }

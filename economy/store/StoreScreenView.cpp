@@ -208,8 +208,10 @@ Engine::GameObject* StoreScreenView::Build(Engine::Runtime& runtime, Engine::Gam
     {
         const std::string button = "Content/Tabs/" + tab + ".tab_button";
         screen.Button(button, tab + ".tab_button");
-        (void)screen.Add<Controls::BasicImageUIControl>(button + "/" + tab + ".tab_image", tab + ".tab_image");
-        (void)screen.Add<Controls::BasicImageUIControl>(button + "/" + tab + ".tab_liner", tab + ".tab_liner");
+        // The tab's pictures take over the document's own, so an unpopulated screen shows the authored colours.
+        for (const std::string part : {".tab_image", ".tab_liner"})
+            if (auto* image = screen.Add<Controls::BasicImageUIControl>(button + "/" + tab + part, tab + part))
+                image->TakeOverAuthoredImage();
         screen.Text(button + "/" + tab + ".tab_text", tab + ".tab_text");
         const std::string page = "Content/Pages/" + tab + ".rect_parent";
         (void)screen.Add<Controls::RectUIControl>(page, tab + ".rect_parent");
