@@ -1298,7 +1298,8 @@ const AppOptions::Option kOptions[] = {
              const std::string_view piece = v[0].substr(start, comma == std::string_view::npos ? comma : comma - start);
              const std::size_t colon = piece.find(':');
              const std::string_view action = piece.substr(0, colon);
-             const std::string_view arg = colon == std::string_view::npos ? std::string_view() : piece.substr(colon + 1);
+             const std::string_view arg =
+                 colon == std::string_view::npos ? std::string_view() : piece.substr(colon + 1);
              Step step;
              if ((action == "open" || action == "tab") && colon != std::string_view::npos && !arg.empty() &&
                  arg.size() <= kMaxScreenIdBytes && std::all_of(arg.begin(), arg.end(), IsScreenIdByte))

@@ -166,9 +166,8 @@ void StoreScreensRoad::PrintDetails() const
     if (details == nullptr)
         return;
     const std::string price = details->PriceShown() ? details->PriceText() : details->BuyText();
-    const std::string limit = details->LimitShown() && details->LimitShownMaximum()
-                                  ? std::to_string(*details->LimitShownMaximum())
-                                  : "none";
+    const std::string limit =
+        details->LimitShown() && details->LimitShownMaximum() ? std::to_string(*details->LimitShownMaximum()) : "none";
     const std::string countdown = details->PurchasedShown()   ? details->PurchasedText()
                                   : details->CountdownShown() ? details->CountdownPlain()
                                                               : "none";

@@ -1096,12 +1096,11 @@ TEST(AppOptions, SocialCallsTakesItsModeOnlyWhenOneFollows)
         bool Ok;
         std::string Mode;
     };
-    for (const auto& [args, ok, mode] : {Case{{}, true, ""}, Case{{"--social-calls"}, true, "network"},
-                                         Case{{"--social-calls", "--frames", "5"}, true, "network"},
-                                         Case{{"--social-calls", "offline"}, true, "offline"},
-                                         Case{{"--social-calls", "network"}, true, "network"},
-                                         Case{{"--social-calls", "lan"}, false, ""},
-                                         Case{{"--social-calls", "offline", "--social-calls"}, false, ""}})
+    for (const auto& [args, ok, mode] :
+         {Case{{}, true, ""}, Case{{"--social-calls"}, true, "network"},
+          Case{{"--social-calls", "--frames", "5"}, true, "network"},
+          Case{{"--social-calls", "offline"}, true, "offline"}, Case{{"--social-calls", "network"}, true, "network"},
+          Case{{"--social-calls", "lan"}, false, ""}, Case{{"--social-calls", "offline", "--social-calls"}, false, ""}})
     {
         const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_EQ(static_cast<bool>(parsed), ok) << (args.empty() ? "" : args.back());

@@ -168,10 +168,10 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
     // Before the settings manager is up: the player, the code name and the template pages, and the free keys' tracker
     // update when it goes out before the settings manager's start (the systems that come up in the templates' frame
-    // decide which); after it has stopped, up to two POI unsubscriptions of the map going down. Every batch between carries
-    // the settings action: the inventory, the save of the repaired look, the device-side map entities' poll, the POI
-    // subscriptions, the report of the device's fix and the telemetry's uploads, whose number follows the wall clock
-    // (a loaded machine sends more of them), so only their least is pinned.
+    // decide which); after it has stopped, up to two POI unsubscriptions of the map going down. Every batch between
+    // carries the settings action: the inventory, the save of the repaired look, the device-side map entities' poll,
+    // the POI subscriptions, the report of the device's fix and the telemetry's uploads, whose number follows the wall
+    // clock (a loaded machine sends more of them), so only their least is pinned.
     const auto batches = capture.Containing(" with the settings action");
     ASSERT_EQ(batches.size(), 1u);
     std::smatch sent;

@@ -776,8 +776,8 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
             [&](const P::GetPhotosProto& in, P::GetPhotosOutProto& out)
             {
                 std::vector<std::string> ids = in.PhotoIds;
-                for (const auto& spec : in.PhotoSpecs)
-                    ids.push_back(spec.PhotoId);
+                for (const auto& photoSpec : in.PhotoSpecs)
+                    ids.push_back(photoSpec.PhotoId);
                 for (const auto& id : ids)
                 {
                     const auto photo = s.Photos.find(id);

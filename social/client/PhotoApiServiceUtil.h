@@ -22,10 +22,10 @@ public:
         specs.reserve(images.size());
         for (const auto& image : images)
         {
-            PhotoSpec spec;
-            spec.PhotoId = image.PhotoId;
-            spec.Mode = image.Size;
-            specs.push_back(std::move(spec));
+            PhotoSpec photoSpec;
+            photoSpec.PhotoId = image.PhotoId;
+            photoSpec.Mode = image.Size;
+            specs.push_back(std::move(photoSpec));
         }
         return specs;
     }

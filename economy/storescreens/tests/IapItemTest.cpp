@@ -13,7 +13,7 @@ namespace Corvane::Store
 namespace
 {
 
-using Testing::ItemSpec;
+using Testing::ItemRecipe;
 using Testing::MakeItem;
 
 TEST(IapItem, IsSpecialWhenItGivesMoreThanOneKindOfThing)
@@ -21,7 +21,7 @@ TEST(IapItem, IsSpecialWhenItGivesMoreThanOneKindOfThing)
     struct Case
     {
         const char* Name;
-        ItemSpec Spec;
+        ItemRecipe Recipe;
         bool Special;
     };
     const Case cases[] = {
@@ -34,7 +34,7 @@ TEST(IapItem, IsSpecialWhenItGivesMoreThanOneKindOfThing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(IapItem(MakeItem(c.Spec)).IsSpecialItem(), c.Special);
+        EXPECT_EQ(IapItem(MakeItem(c.Recipe)).IsSpecialItem(), c.Special);
     }
 }
 
@@ -49,10 +49,10 @@ TEST(IapItem, ReadsItsPresentationAndTakesMalformedNumbersAsZero)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.Order == nullptr ? "missing" : c.Order);
-        ItemSpec spec{.Sku = "sku", .Presentation = {{"category", "Deals"}, {"name", "n"}, {"banner_type", "3"}}};
+        ItemRecipe recipe{.Sku = "sku", .Presentation = {{"category", "Deals"}, {"name", "n"}, {"banner_type", "3"}}};
         if (c.Order != nullptr)
-            spec.Presentation.emplace_back("order", c.Order);
-        const IapItem item(MakeItem(spec));
+            recipe.Presentation.emplace_back("order", c.Order);
+        const IapItem item(MakeItem(recipe));
         EXPECT_EQ(item.DisplayOrder(), c.DisplayOrder);
         EXPECT_EQ(item.Category(), "Deals");
         EXPECT_EQ(item.ItemName(), "n");

@@ -19,7 +19,7 @@ using Corvane::Platform::InAppPurchases::RuleDataMap;
 using Corvane::Platform::InAppPurchases::StoreInfo;
 using Corvane::Platform::InAppPurchases::TextMap;
 
-struct ItemSpec
+struct ItemRecipe
 {
     std::string Sku;
     std::vector<std::pair<std::string, std::int32_t>> Price;
@@ -29,7 +29,7 @@ struct ItemSpec
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> Rules;
 };
 
-inline std::shared_ptr<const IapStoreItem> MakeItem(const ItemSpec& spec)
+inline std::shared_ptr<const IapStoreItem> MakeItem(const ItemRecipe& recipe)
 {
     const auto amounts = [](const auto& pairs)
     {
@@ -39,30 +39,30 @@ inline std::shared_ptr<const IapStoreItem> MakeItem(const ItemSpec& spec)
         return map;
     };
     auto presentation = std::make_shared<TextMap>();
-    for (const auto& [key, value] : spec.Presentation)
+    for (const auto& [key, value] : recipe.Presentation)
         presentation->TryAdd(key, value);
     auto rules = std::make_shared<RuleDataMap>();
-    for (const auto& [name, entries] : spec.Rules)
+    for (const auto& [name, entries] : recipe.Rules)
     {
         TextMap data;
         for (const auto& [key, value] : entries)
             data.TryAdd(key, value);
         rules->TryAdd(name, std::move(data));
     }
-    return std::make_shared<const IapStoreItem>(spec.Sku, true, amounts(spec.Price), amounts(spec.Granted),
-                                                presentation, rules, amounts(spec.Items), "offer_" + spec.Sku);
+    return std::make_shared<const IapStoreItem>(recipe.Sku, true, amounts(recipe.Price), amounts(recipe.Granted),
+                                                presentation, rules, amounts(recipe.Items), "offer_" + recipe.Sku);
 }
 
-inline std::shared_ptr<const StoreInfo> MakeInfo(const std::vector<ItemSpec>& items,
+inline std::shared_ptr<const StoreInfo> MakeInfo(const std::vector<ItemRecipe>& items,
                                                  const std::vector<std::pair<std::string, std::int32_t>>& balances = {},
-                                                 const std::vector<ItemSpec>& blocked = {})
+                                                 const std::vector<ItemRecipe>& blocked = {})
 {
     Corvane::Platform::InAppPurchases::StoreItemMap itemMap;
-    for (const auto& spec : items)
-        itemMap.TryAdd(spec.Sku, MakeItem(spec));
+    for (const auto& recipe : items)
+        itemMap.TryAdd(recipe.Sku, MakeItem(recipe));
     Corvane::Platform::InAppPurchases::StoreItemMap blockedMap;
-    for (const auto& spec : blocked)
-        blockedMap.TryAdd(spec.Sku, MakeItem(spec));
+    for (const auto& recipe : blocked)
+        blockedMap.TryAdd(recipe.Sku, MakeItem(recipe));
     Corvane::Platform::InAppPurchases::BalanceMap balanceMap;
     for (const auto& [currency, amount] : balances)
         balanceMap.TryAdd(currency, Corvane::Platform::InAppPurchases::IapBalance(currency, amount));

@@ -25,7 +25,7 @@ using Corvane::Platform::InAppPurchases::GetStoreInfoResult;
 using Corvane::Platform::InAppPurchases::PurchaseResult;
 using Corvane::Platform::Promises::Future;
 using Corvane::Platform::Promises::Promise;
-using Testing::ItemSpec;
+using Testing::ItemRecipe;
 using Testing::MakeInfo;
 
 class RecordingToasts final : public Corvane::Helper::Toasts::IErrorToastService
@@ -187,12 +187,12 @@ public:
     }
 };
 
-ItemSpec Item(std::string sku, std::string category, std::string order = "0")
+ItemRecipe Item(std::string sku, std::string category, std::string order = "0")
 {
-    return ItemSpec{.Sku = std::move(sku),
-                    .Price = {{"Gems", 30}},
-                    .Items = {{"Medkit", 1}},
-                    .Presentation = {{"category", std::move(category)}, {"order", std::move(order)}}};
+    return ItemRecipe{.Sku = std::move(sku),
+                      .Price = {{"Gems", 30}},
+                      .Items = {{"Medkit", 1}},
+                      .Presentation = {{"category", std::move(category)}, {"order", std::move(order)}}};
 }
 
 class StoreViewControllerTest : public testing::Test
@@ -232,11 +232,12 @@ TEST_F(StoreViewControllerTest, OpeningShowsOnlyTheTabsThatHaveItemsInTableOrder
 
 TEST_F(StoreViewControllerTest, SpecialOffersSeenEarlierStayAsBoughtUpAndNeverMakeATab)
 {
-    ItemSpec bundle{.Sku = "bundle",
-                    .Granted = {{"Gems", 10}},
-                    .Items = {{"Medkit", 5}},
-                    .Presentation = {{"category", "SpecialOffers"}},
-                    .Rules = {{"CVX_LIFETIME_LIMIT", {{"MAX_PURCHASE_COUNT", "1"}, {"CURRENT_PURCHASE_COUNT", "0"}}}}};
+    ItemRecipe bundle{
+        .Sku = "bundle",
+        .Granted = {{"Gems", 10}},
+        .Items = {{"Medkit", 5}},
+        .Presentation = {{"category", "SpecialOffers"}},
+        .Rules = {{"CVX_LIFETIME_LIMIT", {{"MAX_PURCHASE_COUNT", "1"}, {"CURRENT_PURCHASE_COUNT", "0"}}}}};
     m_controller.OnStoreViewOpened();
     m_manager.AnswerInfo(MakeInfo({bundle, Item("b", "Deals")}));
     EXPECT_EQ(m_view->Tabs, (std::vector<std::string>{"SpecialOffers", "Deals"}));
@@ -276,7 +277,7 @@ TEST_F(StoreViewControllerTest, ASecondBuyWhileOneRunsIsRefusedWithTheInProgress
 
 TEST_F(StoreViewControllerTest, ASuccessAddsTheGrantsAtOnceRefreshesAndReportsTheItemOnce)
 {
-    ItemSpec gems{.Sku = "gems", .Granted = {{"Gems", 100}}, .Presentation = {{"category", "Credits"}}};
+    ItemRecipe gems{.Sku = "gems", .Granted = {{"Gems", 100}}, .Presentation = {{"category", "Credits"}}};
     m_controller.OnStoreViewOpened();
     m_manager.AnswerInfo(MakeInfo({gems}, {{"Gems", 20}}));
     int reported = 0;

@@ -216,18 +216,18 @@ std::vector<SocialRow> SocialRows()
         same({"GetPhotosOfOneSpec",
               [](ISocialService& s)
               {
-                  Protos::GetPhotosProto::Types::PhotoSpec spec;
-                  spec.PhotoId = "p1";
-                  spec.Mode = decltype(spec.Mode)::SIZE_256;
-                  Forget(s.GetPhotos({}, std::vector{spec}));
+                  Protos::GetPhotosProto::Types::PhotoSpec photoSpec;
+                  photoSpec.PhotoId = "p1";
+                  photoSpec.Mode = decltype(photoSpec.Mode)::SIZE_256;
+                  Forget(s.GetPhotos({}, std::vector{photoSpec}));
               },
               SocialAction::GET_PHOTOS,
               Bytes<Protos::GetPhotosProto>(
                   [](auto& r)
                   {
-                      auto& spec = r.PhotoSpecs.emplace_back();
-                      spec.PhotoId = "p1";
-                      spec.Mode = decltype(spec.Mode)::SIZE_256;
+                      auto& photoSpec = r.PhotoSpecs.emplace_back();
+                      photoSpec.PhotoId = "p1";
+                      photoSpec.Mode = decltype(photoSpec.Mode)::SIZE_256;
                   }),
               ""}),
     };
