@@ -69,6 +69,11 @@ bool PermissionRequestHelper::CheckSpecificAndroidPermission(AndroidPermission p
     return !name.empty() && IsGranted(name);
 }
 
+bool PermissionRequestHelper::WasARPermissionRefused() const
+{
+    return m_runtime.Extension<Engine::AndroidPermissions>().WasDenied(NameOf(AndroidPermission::Camera));
+}
+
 bool PermissionRequestHelper::HasAllPermissions() const
 {
     return std::all_of(m_queue.begin(), m_queue.end(), [this](const std::string& name) { return IsGranted(name); });

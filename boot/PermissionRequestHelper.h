@@ -57,6 +57,8 @@ public:
     [[nodiscard]] bool HasAllPermissions() const;
     [[nodiscard]] bool ShouldRequestPermissions() const { return !HasAllPermissions(); }
     [[nodiscard]] bool HasARPermission() const { return CheckSpecificAndroidPermission(AndroidPermission::Camera); }
+    // Whether the player refused the last request for the camera.
+    [[nodiscard]] bool WasARPermissionRefused() const;
 
     [[nodiscard]] const std::vector<std::string>& Queue() const { return m_queue; }
 

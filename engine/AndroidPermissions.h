@@ -27,20 +27,38 @@ public:
     {
         return std::find(m_granted.begin(), m_granted.end(), permission) != m_granted.end();
     }
-    // Shows the system's request (recorded); the user's answer comes later, through Grant.
-    void RequestUserPermission(std::string_view permission) { m_requests.emplace_back(permission); }
+    // Shows the system's request (recorded); the user's answer comes later, through Grant or Deny. A new request
+    // waits for a new answer: it forgets an earlier refusal.
+    void RequestUserPermission(std::string_view permission)
+    {
+        m_requests.emplace_back(permission);
+        std::erase(m_denied, permission);
+    }
 
     void Grant(std::string_view permission)
     {
+        std::erase(m_denied, permission);
         if (!HasUserAuthorizedPermission(permission))
             m_granted.emplace_back(permission);
     }
+    // The user refused the request shown for the permission.
+    void Deny(std::string_view permission)
+    {
+        if (!HasUserAuthorizedPermission(permission) && !WasDenied(permission))
+            m_denied.emplace_back(permission);
+    }
     void Revoke(std::string_view permission) { std::erase(m_granted, permission); }
+    // Whether the user's last answer for the permission was a refusal (until it is asked for again or granted).
+    [[nodiscard]] bool WasDenied(std::string_view permission) const
+    {
+        return std::find(m_denied.begin(), m_denied.end(), permission) != m_denied.end();
+    }
     // Every request shown so far, in order.
     [[nodiscard]] const std::vector<std::string>& Requests() const { return m_requests; }
 
 private:
     std::vector<std::string> m_granted;
+    std::vector<std::string> m_denied;
     std::vector<std::string> m_requests;
 };
 

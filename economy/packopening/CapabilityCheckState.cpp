@@ -52,6 +52,14 @@ void CapabilityCheckState::Update()
         Advance();
         return;
     }
+    // A refused camera ends the sequence as a device without AR does: the reveal's caller hears back once.
+    if (GetRuntime().Extension<Boot::PermissionRequestHelper>().WasARPermissionRefused())
+    {
+        SequenceRunner::Log().Error("The camera permission was refused: the sequence ends without the cutscene");
+        if (SequenceRunner* runner = Runner())
+            runner->ChangeState(SequenceState::SequenceComplete);
+        return;
+    }
     const auto checker = m_CapabilityChecker.lock();
     if (checker == nullptr || (checker->HasFinished() && !checker->IsChecking() && !checker->HasSucceeded()))
     {

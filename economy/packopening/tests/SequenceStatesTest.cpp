@@ -129,6 +129,24 @@ TEST_F(SequenceStatesTest, WithoutTheCameraPermissionTheCheckAsksAndWaits)
     EXPECT_EQ(runner.State(), SequenceState::WaitingForMesh);
 }
 
+TEST_F(SequenceStatesTest, ARefusedCameraEndsTheSequenceWithoutTheCutscene)
+{
+    Spatik::SpatikControl(*Runtime).SetDeviceAnswer(Spatik::ARHardwareCapability::Capable,
+                                                    Spatik::ARSoftwareSupport::Supported);
+    auto& runner = MakeScene();
+    runner.Load(nullptr, nullptr, nullptr);
+    Frame();
+    ASSERT_EQ(runner.State(), SequenceState::CapabilityCheck) << "the check waits for the player's answer";
+
+    Runtime->Extension<Engine::AndroidPermissions>().Deny(
+        Boot::PermissionRequestHelper::NameOf(Boot::AndroidPermission::Camera));
+    for (int frame = 0; frame < 3; ++frame)
+        Frame();
+
+    EXPECT_EQ(Entered, (std::vector<SequenceState>{SequenceState::CapabilityCheck, SequenceState::SequenceComplete}));
+    EXPECT_EQ(Sessions->Session(), nullptr) << "no session is started without the camera";
+}
+
 TEST_F(SequenceStatesTest, AnUnsupportedDeviceEndsTheSequenceWithoutTheCutscene)
 {
     Spatik::SpatikControl(*Runtime).SetDeviceAnswer(Spatik::ARHardwareCapability::NotCapable,
