@@ -38,7 +38,7 @@ class StoreCategory final : public Ruvadi::Engine::Component
 public:
     static constexpr const char* kTemplate = "ui/storescreens/StoreCategory.layout";
     static constexpr const char* kTileTemplate = "ui/storescreens/StoreDisplayItem.layout";
-    static constexpr const char* kSpecialTileTemplate = "ui/storescreens/SpecialOfferDisplayItem.layout";
+    static constexpr const char* kSpecialTileTemplate = "ui/storescreens/PromotedOfferDisplayItem.layout";
 
     // Makes categories from the category template.
     class StoreCategoryFactory
