@@ -30,13 +30,19 @@ function(ruvadi_setup_toolchain_flags)
     endif()
 endfunction()
 
-# ruvadi_add_tests(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable per folder, discovered by ctest when the tests run (not at build time).
+# ruvadi_add_tests(<name> [SHARD_SIZE <n>] SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable per folder; ctest runs it once per test suite, with at most SHARD_SIZE cases in one
+# process (RUVADI_TEST_SHARD_SIZE unless given: a program of long cases, such as whole runs of the client, gives a
+# smaller one so that its cases still run side by side).
+set(RUVADI_TEST_SHARD_SIZE 50 CACHE STRING "The most test cases one ctest entry runs in one process")
 function(ruvadi_add_tests name)
     if(NOT RUVADI_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARD_SIZE" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SHARD_SIZE)
+        set(ARG_SHARD_SIZE ${RUVADI_TEST_SHARD_SIZE})
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gmock_main Threads::Threads)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -47,8 +53,29 @@ function(ruvadi_add_tests name)
     if(RUVADI_FUZZ)
         target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                         PROPERTIES FIXTURES_REQUIRED RuvadiSourceTree)
+    # ctest lists the program's suites when the tests run (not at build time) and gives each suite one entry, a
+    # large one a few shards (cmake/GTestSuites.cmake).
+    set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_${ARG_SHARD_SIZE}.cmake)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+    execute_process(COMMAND [==[${CMAKE_COMMAND}]==]
+                    [==[-DEXECUTABLE=$<TARGET_FILE:${name}>]==]
+                    [==[-DWORKING_DIRECTORY=${CMAKE_CURRENT_SOURCE_DIR}]==]
+                    [==[-DOUTPUT=${suites_file}]==]
+                    -DSHARD_SIZE=${ARG_SHARD_SIZE} -DFIXTURE=RuvadiSourceTree
+                    -P [==[${PROJECT_SOURCE_DIR}/cmake/GTestSuites.cmake]==]
+                    RESULT_VARIABLE listed)
+    if(listed EQUAL 0)
+        include([==[${suites_file}]==])
+    else()
+        add_test(${name}_NOT_LISTED ${name}_NOT_LISTED)
+    endif()
+else()
+    add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # ruvadi_add_source_tree_guard()
@@ -95,7 +122,10 @@ endfunction()
 # Benchmarks are built with the tree and run by scripts/bench, never by ctest; the target ruvadi_benches builds them
 # all (scripts/test builds them in the release build).
 function(ruvadi_add_bench name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARD_SIZE" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SHARD_SIZE)
+        set(ARG_SHARD_SIZE ${RUVADI_TEST_SHARD_SIZE})
+    endif()
     find_package(benchmark REQUIRED)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Threads::Threads)
@@ -107,7 +137,10 @@ endfunction()
 # ruvadi_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
 # libFuzzer targets land in <build>/fuzzers/, where scripts/test finds and runs each one briefly.
 function(ruvadi_add_fuzzer name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARD_SIZE" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SHARD_SIZE)
+        set(ARG_SHARD_SIZE ${RUVADI_TEST_SHARD_SIZE})
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
