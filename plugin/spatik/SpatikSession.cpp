@@ -332,6 +332,9 @@ bool Session::SendChunk(std::uint64_t index, Claiming claiming)
         {
             std::lock_guard lock(m_stateMutex);
             m_claim = claim;
+            // A session that ended before its claim began withdraws it at once.
+            if (m_ended)
+                claim->Withdraw();
         }
         ticket = m_rate->Claim(requestBytes, *claim);
         std::lock_guard lock(m_stateMutex);
