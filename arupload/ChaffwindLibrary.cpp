@@ -235,7 +235,10 @@ Result<void> ChaffwindLibrary::Load(const std::string& folder)
     std::lock_guard lock(library.Lock);
     if (!library.Outcome)
     {
-        library.Outcome = Open(library, folder);
+        auto outcome = Open(library, folder);
+        if (!outcome.HasValue())
+            return outcome;
+        library.Outcome = std::move(outcome);
         library.Folder = folder;
     }
     else if (folder != library.Folder)
@@ -262,6 +265,16 @@ const ChaffwindEntryPoints& ChaffwindLibrary::Entries()
     if (!library.Ready.load(std::memory_order_acquire))
         throw NativeFailure(FailureKind::NullReference, "the native upload library is not loaded");
     return library.Entries;
+}
+
+void ChaffwindLibrary::Install(const ChaffwindEntryPoints& entries)
+{
+    auto& library = Library();
+    std::lock_guard lock(library.Lock);
+    library.Entries = entries;
+    if (library.Entries.setFailureReporter != nullptr)
+        library.Entries.setFailureReporter(&PendingFailure::Report);
+    library.Ready.store(true, std::memory_order_release);
 }
 
 } // namespace Chaffwind

@@ -10,6 +10,8 @@
 namespace Tulm::Schema
 {
 
+struct UUIDT;
+
 class UUID
 {
 public:
@@ -31,6 +33,9 @@ public:
     // front, so Upper ends at byte 0). The result is valid only as the very next thing a table adds.
     static flatbuffers::Offset<UUID> CreateUUID(flatbuffers::FlatBufferBuilder& builder, std::uint64_t upper,
                                                 std::uint64_t lower);
+    [[nodiscard]] UUIDT UnPack() const;
+    // CreateUUID with the object's halves; 0 for no object.
+    static flatbuffers::Offset<UUID> Pack(flatbuffers::FlatBufferBuilder& builder, const UUIDT* obj);
 
 private:
     Schema::ByteBuffer m_bb;

@@ -15,6 +15,7 @@
 #include "arupload/schema/Table.h"
 #include "arupload/schema/UUID.h"
 #include "arupload/schema/UploadEnums.h"
+#include "arupload/schema/UploadObjects.h"
 
 #include <cstdint>
 #include <flatbuffers/flatbuffers.h>
@@ -39,6 +40,10 @@ class Anonymous : public Schema::Table
 {
 public:
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] AnonymousT UnPack() const;
+    void UnPackTo(AnonymousT& obj) const;
+    static flatbuffers::Offset<Anonymous> Pack(Builder& builder, const AnonymousT* obj);
     [[nodiscard]] static Anonymous GetRootAsAnonymous(Schema::ByteBuffer buffer);
     static Anonymous& GetRootAsAnonymous(Schema::ByteBuffer buffer, Anonymous& obj);
 
@@ -58,6 +63,10 @@ public:
     static constexpr flatbuffers::voffset_t kSubject = 14;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] GCSServiceAccountT UnPack() const;
+    void UnPackTo(GCSServiceAccountT& obj) const;
+    static flatbuffers::Offset<GCSServiceAccount> Pack(Builder& builder, const GCSServiceAccountT* obj);
     [[nodiscard]] static GCSServiceAccount GetRootAsGCSServiceAccount(Schema::ByteBuffer buffer);
     static GCSServiceAccount& GetRootAsGCSServiceAccount(Schema::ByteBuffer buffer, GCSServiceAccount& obj);
 
@@ -129,6 +138,10 @@ public:
     static constexpr flatbuffers::voffset_t kBucket = 6;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] GCSServiceInfoT UnPack() const;
+    void UnPackTo(GCSServiceInfoT& obj) const;
+    static flatbuffers::Offset<GCSServiceInfo> Pack(Builder& builder, const GCSServiceInfoT* obj);
     [[nodiscard]] static GCSServiceInfo GetRootAsGCSServiceInfo(Schema::ByteBuffer buffer);
     static GCSServiceInfo& GetRootAsGCSServiceInfo(Schema::ByteBuffer buffer, GCSServiceInfo& obj);
 
@@ -157,6 +170,10 @@ public:
     static constexpr flatbuffers::voffset_t kSignedPayload = 8;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] GCSSignedAuthT UnPack() const;
+    void UnPackTo(GCSSignedAuthT& obj) const;
+    static flatbuffers::Offset<GCSSignedAuth> Pack(Builder& builder, const GCSSignedAuthT* obj);
     [[nodiscard]] static GCSSignedAuth GetRootAsGCSSignedAuth(Schema::ByteBuffer buffer);
     static GCSSignedAuth& GetRootAsGCSSignedAuth(Schema::ByteBuffer buffer, GCSSignedAuth& obj);
 
@@ -200,6 +217,10 @@ public:
     static constexpr flatbuffers::voffset_t kDeleteAuth = 6;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] GCSSignedWriteURLT UnPack() const;
+    void UnPackTo(GCSSignedWriteURLT& obj) const;
+    static flatbuffers::Offset<GCSSignedWriteURL> Pack(Builder& builder, const GCSSignedWriteURLT* obj);
     [[nodiscard]] static GCSSignedWriteURL GetRootAsGCSSignedWriteURL(Schema::ByteBuffer buffer);
     static GCSSignedWriteURL& GetRootAsGCSSignedWriteURL(Schema::ByteBuffer buffer, GCSSignedWriteURL& obj);
 
@@ -222,6 +243,10 @@ public:
     static constexpr flatbuffers::voffset_t kComposeAuth = 4;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] GCSSignedComposeURLT UnPack() const;
+    void UnPackTo(GCSSignedComposeURLT& obj) const;
+    static flatbuffers::Offset<GCSSignedComposeURL> Pack(Builder& builder, const GCSSignedComposeURLT* obj);
     [[nodiscard]] static GCSSignedComposeURL GetRootAsGCSSignedComposeURL(Schema::ByteBuffer buffer);
     static GCSSignedComposeURL& GetRootAsGCSSignedComposeURL(Schema::ByteBuffer buffer, GCSSignedComposeURL& obj);
 
@@ -243,6 +268,10 @@ public:
     static constexpr flatbuffers::voffset_t kServiceAuth = 6;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] UploadAuthT UnPack() const;
+    void UnPackTo(UploadAuthT& obj) const;
+    static flatbuffers::Offset<UploadAuth> Pack(Builder& builder, const UploadAuthT* obj);
     [[nodiscard]] static UploadAuth GetRootAsUploadAuth(Schema::ByteBuffer buffer);
     static UploadAuth& GetRootAsUploadAuth(Schema::ByteBuffer buffer, UploadAuth& obj);
 
@@ -266,6 +295,10 @@ public:
     static constexpr flatbuffers::voffset_t kServiceInfo = 6;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] UploadServiceInfoT UnPack() const;
+    void UnPackTo(UploadServiceInfoT& obj) const;
+    static flatbuffers::Offset<UploadServiceInfo> Pack(Builder& builder, const UploadServiceInfoT* obj);
     [[nodiscard]] static UploadServiceInfo GetRootAsUploadServiceInfo(Schema::ByteBuffer buffer);
     static UploadServiceInfo& GetRootAsUploadServiceInfo(Schema::ByteBuffer buffer, UploadServiceInfo& obj);
 
@@ -293,6 +326,10 @@ public:
     static constexpr flatbuffers::voffset_t kSessionAuth = 12;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] UploadSessionInfoT UnPack() const;
+    void UnPackTo(UploadSessionInfoT& obj) const;
+    static flatbuffers::Offset<UploadSessionInfo> Pack(Builder& builder, const UploadSessionInfoT* obj);
     [[nodiscard]] static UploadSessionInfo GetRootAsUploadSessionInfo(Schema::ByteBuffer buffer);
     static UploadSessionInfo& GetRootAsUploadSessionInfo(Schema::ByteBuffer buffer, UploadSessionInfo& obj);
 
@@ -327,6 +364,10 @@ public:
     static constexpr flatbuffers::voffset_t kAuth = 8;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] UploadChunkInfoT UnPack() const;
+    void UnPackTo(UploadChunkInfoT& obj) const;
+    static flatbuffers::Offset<UploadChunkInfo> Pack(Builder& builder, const UploadChunkInfoT* obj);
     [[nodiscard]] static UploadChunkInfo GetRootAsUploadChunkInfo(Schema::ByteBuffer buffer);
     static UploadChunkInfo& GetRootAsUploadChunkInfo(Schema::ByteBuffer buffer, UploadChunkInfo& obj);
 
@@ -356,6 +397,10 @@ public:
     static constexpr flatbuffers::voffset_t kData = 4;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] UploadChunkBodyT UnPack() const;
+    void UnPackTo(UploadChunkBodyT& obj) const;
+    static flatbuffers::Offset<UploadChunkBody> Pack(Builder& builder, const UploadChunkBodyT* obj);
     [[nodiscard]] static UploadChunkBody GetRootAsUploadChunkBody(Schema::ByteBuffer buffer);
     static UploadChunkBody& GetRootAsUploadChunkBody(Schema::ByteBuffer buffer, UploadChunkBody& obj);
 
@@ -388,6 +433,10 @@ public:
     static constexpr flatbuffers::voffset_t kBody = 10;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] UploadChunkRequestT UnPack() const;
+    void UnPackTo(UploadChunkRequestT& obj) const;
+    static flatbuffers::Offset<UploadChunkRequest> Pack(Builder& builder, const UploadChunkRequestT* obj);
     [[nodiscard]] static UploadChunkRequest GetRootAsUploadChunkRequest(Schema::ByteBuffer buffer);
     static UploadChunkRequest& GetRootAsUploadChunkRequest(Schema::ByteBuffer buffer, UploadChunkRequest& obj);
 
@@ -425,6 +474,10 @@ public:
     static constexpr flatbuffers::voffset_t kStatusMessage = 10;
 
     using Table::Table;
+    // The object form (UploadObjects.h): everything reachable from this table, and back into a builder.
+    [[nodiscard]] UploadChunkResponseT UnPack() const;
+    void UnPackTo(UploadChunkResponseT& obj) const;
+    static flatbuffers::Offset<UploadChunkResponse> Pack(Builder& builder, const UploadChunkResponseT* obj);
     [[nodiscard]] static UploadChunkResponse GetRootAsUploadChunkResponse(Schema::ByteBuffer buffer);
     static UploadChunkResponse& GetRootAsUploadChunkResponse(Schema::ByteBuffer buffer, UploadChunkResponse& obj);
 
