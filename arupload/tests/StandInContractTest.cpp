@@ -110,6 +110,28 @@ TEST_F(StandInContract, ASessionReleasedUnfinishedLeavesNoHoldAndNoObject)
     EXPECT_EQ(s_control.LiveObjects(), objectsBefore);
 }
 
+TEST_F(StandInContract, AHundredSessionsLeaveNothingBehind)
+{
+    const auto objectsBefore = s_control.LiveObjects();
+    Builder builder(1024);
+    const auto start = UploadSessionInfo::StartUploadSessionInfo(builder);
+    UploadSessionInfo::AddOutOf(builder, 1);
+    builder.Finish(UploadSessionInfo::EndUploadSessionInfo(builder, start));
+    const auto info = UploadSessionInfo::GetRootAsUploadSessionInfo(FinishedBuffer(builder));
+    for (int i = 0; i < 100; ++i)
+    {
+        LocalUploadSessionDBAccessor database;
+        InterprocDriver driver(Guid{}, database);
+        const auto rate = UnlimitedRate();
+        Session session(Guid{}, info, driver, *rate,
+                        ApplicationChunkFetcher_FunctionApplicationBridge::Create([](ChunkFetcherParams&) {}),
+                        FinishedCallback_FunctionApplicationBridge::Create([](bool) {}),
+                        ResponseCallback_FunctionApplicationBridge::Create([](const UploadChunkResponse&) {}));
+    }
+    EXPECT_EQ(s_control.OutstandingHolds(), 0);
+    EXPECT_EQ(s_control.LiveObjects(), objectsBefore);
+}
+
 TEST_F(StandInContract, AStageInstanceWithAName)
 {
     StageNamedInstance instance(Guid{}, std::string("B\xC3\xBChne"));
