@@ -576,6 +576,33 @@ FileContent FileStore::ReadStart(const std::filesystem::path& file, std::size_t 
     return content;
 }
 
+FileRange FileStore::ReadRange(const std::filesystem::path& file, std::uint64_t offset, std::size_t length)
+{
+    FileRange range;
+    OpenedFile opened = OpenRegular(file, Links::Follow);
+    if (opened.Failure)
+    {
+        range.Result = std::move(opened.Failure->Result);
+        return range;
+    }
+    range.FileSize = opened.Size;
+    if (length == 0 || offset >= opened.Size)
+        return range;
+    if (::lseek(opened.Fd.Get(), static_cast<off_t>(offset), SEEK_SET) < 0)
+    {
+        range.Result = Fail(FileStatus::Unreadable, "cannot seek in " + file.string() + ": " + ErrnoText(errno));
+        return range;
+    }
+    range.Bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, opened.Size - offset)));
+    bool more = false;
+    if (!ReadUpTo(opened.Fd.Get(), length, range.Bytes, more))
+    {
+        range.Bytes.clear();
+        range.Result = Fail(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+    }
+    return range;
+}
+
 FileResult FileStore::WriteUserFile(const std::filesystem::path& file, std::string_view bytes)
 {
     struct stat info

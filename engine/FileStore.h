@@ -47,6 +47,14 @@ struct FileContent
     std::string Bytes; // the whole file, when Result is Ok
 };
 
+// Part of a file, and the whole file's size when it was read.
+struct FileRange
+{
+    FileResult Result;
+    std::string Bytes; // the bytes read, when Result is Ok
+    std::uint64_t FileSize = 0;
+};
+
 struct MovedFile
 {
     FileResult Result;
@@ -100,6 +108,12 @@ public:
     // refuses (no link, FIFO, device or folder is opened): enough to tell a file by its signature without reading
     // it whole.
     [[nodiscard]] static FileContent ReadStart(const std::filesystem::path& file, std::size_t bytes);
+
+    // Up to `length` bytes from `offset` of a regular file the user names (fewer at its end, none past it), read
+    // until that many or the end, with the file's size: a part of a large file without reading it whole. Opened as
+    // ReadContent opens (a link is followed; no FIFO, device or folder is opened).
+    [[nodiscard]] static FileRange ReadRange(const std::filesystem::path& file, std::uint64_t offset,
+                                             std::size_t length);
 
     // As Write, for a file the user names rather than one of the client's own (a screenshot): its folder must
     // exist (none is made), and the file gets the mode a program gives the files it creates, 0666 less the

@@ -15,6 +15,7 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files);
 #   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes);
 #   ICU (ui/framework/: the case mapping of texts by culture);
+#   FlatBuffers, its runtime headers and flatc (arupload/schema/: the upload schema; flatc builds the tests' oracle);
 #   Python 3 (the namespace check of cmake/tests/);
 #   GLU (mapskit/: the polygon tessellator) and CGAL (header-only: the reference triangulation of one mapskit test
 #     and the tile benchmark, never the client).
@@ -27,6 +28,7 @@ RUVADI_PACKAGES=(
     libfreetype-dev libharfbuzz-dev fonts-dejavu-core
     pkg-config libqrencode-dev libzbar-dev libxml2-dev
     libicu-dev
+    libflatbuffers-dev flatbuffers-compiler
     python3
     libglu1-mesa-dev libcgal-dev
 )

@@ -369,5 +369,29 @@ TEST_F(FileStoreTest, SweepRecognisesTheNamesWriteGivesItsTemporaryFiles)
     EXPECT_EQ(ReadAll(file), "whole");
 }
 
+TEST_F(FileStoreTest, ReadRangeReadsPartOfAFileWithItsSize)
+{
+    const fs::path file = m_folder.Path() / "capture.bin";
+    Testing::WriteFile(file, "0123456789");
+    struct Case
+    {
+        const char* Name;
+        std::uint64_t Offset;
+        std::size_t Length;
+        const char* Bytes;
+    };
+    const Case cases[] = {{"inside", 3, 4, "3456"}, {"up to the end", 6, 4, "6789"}, {"past the end", 8, 10, "89"},
+                          {"beyond the end", 12, 3, ""}, {"nothing", 0, 0, ""}};
+    for (const auto& c : cases)
+    {
+        const FileRange range = FileStore::ReadRange(file, c.Offset, c.Length);
+        EXPECT_TRUE(range.Result.Ok()) << c.Name;
+        EXPECT_EQ(range.Bytes, c.Bytes) << c.Name;
+        EXPECT_EQ(range.FileSize, 10U) << c.Name;
+    }
+    EXPECT_EQ(FileStore::ReadRange(m_folder.Path() / "missing", 0, 4).Result.Status, FileStatus::Missing);
+    EXPECT_EQ(FileStore::ReadRange(m_folder.Path(), 0, 4).Result.Status, FileStatus::NotRegular);
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -10,6 +10,7 @@
 #include "plugin/fakegame/web/FakeAppleAuthService.h"
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
+#include "plugin/fakegame/web/FakeObjectStore.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <nlohmann/json.hpp>
@@ -133,7 +134,8 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
 FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts)
     : m_accounts(std::move(accounts)), m_kidSafe(std::make_unique<FakeKidSafeService>(m_accounts)),
       m_apple(std::make_unique<FakeAppleAuthService>(m_accounts)),
-      m_analytics(std::make_unique<FakeAnalyticsGateway>()), m_content(std::make_unique<FakeContentStore>())
+      m_analytics(std::make_unique<FakeAnalyticsGateway>()), m_content(std::make_unique<FakeContentStore>()),
+      m_storage(std::make_unique<FakeObjectStore>([accounts = m_accounts] { return accounts->NowUnixSeconds(); }))
 {
 }
 
@@ -223,6 +225,8 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
 {
     if (request.path.starts_with(FakeContentStore::kPathPrefix))
         return ServeContent(request, response);
+    if (request.path.starts_with(FakeObjectStore::kPathPrefix))
+        return ServeStorage(request, response);
     const Route* route = nullptr;
     for (const auto& row : kRoutes)
         if (PathMatches(row.Path, request.path))

@@ -49,6 +49,7 @@ class FakeAnalyticsGateway;
 class FakeAppleAuthService;
 class FakeContentStore;
 class FakeKidSafeService;
+class FakeObjectStore;
 
 // A scripted answer of one endpoint.
 struct FakeWebAnswer
@@ -190,6 +191,8 @@ public:
     [[nodiscard]] FakeAnalyticsGateway& Analytics() { return *m_analytics; }
     // The remote content store (FakeContentStore), served under "/content/".
     [[nodiscard]] FakeContentStore& Content() { return *m_content; }
+    // The cloud object store (FakeObjectStore), served under "/storage/".
+    [[nodiscard]] FakeObjectStore& Storage() { return *m_storage; }
     // The photos uploaded to the storage routes; the fake social service hands out their addresses.
     [[nodiscard]] const std::shared_ptr<FakePhotoStore>& Photos() const { return m_photos; }
 
@@ -234,12 +237,14 @@ private:
     Reply AnswerPhoto(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerStorePicture(const httplib::Request& request, const FakeWebAnswer& script); // FakeWebStorePictures.cpp
     void ServeContent(const httplib::Request& request, httplib::Response& response);        // FakeContentStore.cpp
+    void ServeStorage(const httplib::Request& request, httplib::Response& response);        // FakeObjectStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;
     std::unique_ptr<FakeKidSafeService> m_kidSafe;
     std::unique_ptr<FakeAppleAuthService> m_apple;
     std::unique_ptr<FakeAnalyticsGateway> m_analytics;
     std::unique_ptr<FakeContentStore> m_content;
+    std::unique_ptr<FakeObjectStore> m_storage;
     std::shared_ptr<FakePhotoStore> m_photos = std::make_shared<FakePhotoStore>();
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
     mutable std::mutex m_mutex;
