@@ -92,10 +92,11 @@ private:
     std::unique_ptr<FakeSocialServer> m_social;
     FakeTelemetryServer m_telemetry;
     FakeMapWorld m_map;
-    FakePoiSubscriptionServer m_poiSubscriptions;       // after m_map, whose POIs it answers for
-    FakePoiInteractionServer m_poiInteractions;         // after m_game and m_poiSubscriptions, which it changes
-    FakeStoreServer m_store;                            // after m_game, whose records it books on
-    std::unique_ptr<FakeStrideLinkServer> m_strideLink; // after m_login, which it reads
+    FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for
+    FakePoiInteractionServer m_poiInteractions;   // after m_game and m_poiSubscriptions, which it changes
+    FakeStoreServer m_store;                      // after m_game, whose records it books on
+    // After m_login, which it reads.
+    std::unique_ptr<FakeStrideLinkServer> m_strideLink;
 };
 
 } // namespace Ruvadi::FakeGame
