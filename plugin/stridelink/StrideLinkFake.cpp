@@ -207,6 +207,19 @@ Tracker::Answer Tracker::NextAnswerLocked(std::int32_t kind)
     return m_answers[kind];
 }
 
+std::int32_t Tracker::AcceptLocked(const std::string& entryPoint, std::int32_t kind, bool valid,
+                                   const std::string& call, Answer& answer)
+{
+    std::int32_t result = EnterLocked(entryPoint);
+    answer = NextAnswerLocked(kind);
+    if (result == kApiSuccess && !valid)
+        result = kApiInvalidParameters;
+    if (result == kApiSuccess)
+        result = answer.refuseCode;
+    LogLocked(call + " -> " + std::to_string(result));
+    return result;
+}
+
 void Tracker::Run(const Callback& callback)
 {
     {
@@ -338,13 +351,9 @@ std::int32_t Tracker::RequestPermission(std::uint64_t permission, NativePermissi
     Answer answer;
     {
         std::lock_guard lock(m_mutex);
-        std::int32_t result = EnterLocked("BGRequestPermission");
-        answer = NextAnswerLocked(kStrideLinkAnswerPermission);
-        if (result == kApiSuccess && (callback == nullptr || !IsOnePermission(permission)))
-            result = kApiInvalidParameters;
-        if (result == kApiSuccess)
-            result = answer.refuseCode;
-        LogLocked("BGRequestPermission " + std::to_string(permission) + " -> " + std::to_string(result));
+        const std::int32_t result = AcceptLocked("BGRequestPermission", kStrideLinkAnswerPermission,
+                                                 callback != nullptr && IsOnePermission(permission),
+                                                 "BGRequestPermission " + std::to_string(permission), answer);
         if (result != kApiSuccess)
             return result;
         m_statuses[permission] = kStatusRequested;
@@ -417,14 +426,10 @@ std::int32_t Tracker::EnableBreadcrumbSession(const char* sessionId, std::int32_
     Answer answer;
     {
         std::lock_guard lock(m_mutex);
-        std::int32_t result = EnterLocked("BGEnableBreadcrumbSession");
-        answer = NextAnswerLocked(kStrideLinkAnswerSession);
-        if (result == kApiSuccess && (callback == nullptr || m_sessions.find(id) == m_sessions.end()))
-            result = kApiInvalidParameters;
-        if (result == kApiSuccess)
-            result = answer.refuseCode;
-        LogLocked("BGEnableBreadcrumbSession " + id + " " + std::to_string(enabled != 0) + " -> " +
-                  std::to_string(result));
+        const std::int32_t result =
+            AcceptLocked("BGEnableBreadcrumbSession", kStrideLinkAnswerSession,
+                         callback != nullptr && m_sessions.find(id) != m_sessions.end(),
+                         "BGEnableBreadcrumbSession " + id + " " + std::to_string(enabled != 0), answer);
         if (result != kApiSuccess)
             return result;
     }
@@ -532,13 +537,7 @@ std::int32_t Tracker::ShowDialog(std::int32_t kind, std::string call, NativeDial
     Answer answer;
     {
         std::lock_guard lock(m_mutex);
-        std::int32_t result = EnterLocked(entryPoint);
-        answer = NextAnswerLocked(kind);
-        if (result == kApiSuccess && callback == nullptr)
-            result = kApiInvalidParameters;
-        if (result == kApiSuccess)
-            result = answer.refuseCode;
-        LogLocked(call + " -> " + std::to_string(result));
+        const std::int32_t result = AcceptLocked(entryPoint, kind, callback != nullptr, call, answer);
         if (result != kApiSuccess)
             return result;
     }

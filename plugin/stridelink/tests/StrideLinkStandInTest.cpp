@@ -430,6 +430,19 @@ TEST_F(StrideLinkStandIn, LocationAccessIsDerivedFromTheStatusesOrScripted)
     EXPECT_EQ(Entry<BGLastFitnessDataReceivedTimeFn>("BGLastFitnessDataReceivedTime")(), 1700000000U);
 }
 
+TEST_F(StrideLinkStandIn, TheDebugFacilityHasNothingToReport)
+{
+    char text[4] = {'x', 'y', 'z', '\0'};
+    EXPECT_EQ(Entry<BGDebugGetEventRecordsLengthFn>("BGDebugGetEventRecordsLength")(), 0U);
+    EXPECT_EQ(Entry<BGDebugGetEventRecordsFn>("BGDebugGetEventRecords")(text, sizeof text), 0U);
+    EXPECT_STREQ(text, "");
+    text[0] = 'x';
+    EXPECT_EQ(Entry<BGDebugGetGeofenceClusterFn>("BGDebugGetGeofenceCluster")(text, 0), 0U);
+    EXPECT_EQ(text[0], 'x'); // a buffer of no length is not written
+    EXPECT_EQ(Entry<BGDebugGetEnclosingGeofenceFn>("BGDebugGetEnclosingGeofence")(nullptr, 8), 0U);
+    EXPECT_EQ(Entry<BGDebugGetNotificationsFn>("BGDebugGetNotifications")(), 0);
+}
+
 TEST_F(StrideLinkStandIn, AnswersFromManyThreadsAreEachSentOnce)
 {
     const auto request = Entry<BGRequestPermissionFn>("BGRequestPermission");
