@@ -20,8 +20,6 @@
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
-#include "engine/AndroidBridge.h"
-#include "engine/FakeStrideLinkJava.h"
 #include "engine/FileSecureStore.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
@@ -50,23 +48,19 @@
 #include "plugin/fakegame/FakeMissionHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeStoreSlotHandlers.h"
-#include "plugin/fakegame/FakeStrideLinkServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
-#include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
 #include <chrono>
 #include <ctime>
-#include <dlfcn.h>
 #include <filesystem>
 #include <iterator>
-#include <link.h>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -214,70 +208,11 @@ std::shared_ptr<Engine::ManualClock> StartClock(const AppOptions& options)
 
 } // namespace
 
-// StrideLink native stand-in: the tracker library's stand-in, opened from the plug-in stand-in's folder and steered
-// for a headless run (configuration kept in the data folder, every answer held until the start of a frame), and the
-// bridge with the tracker's Java side. The library stays open for the life of the process, as Android keeps it.
-struct Services::StrideLinkStandIn
-{
-    Engine::AndroidBridge Bridge;
-    std::unique_ptr<Engine::FakeStrideLinkJava> Java; // before Bridge goes
-    Corvane::Platform::StrideLink::Native::StrideLinkFakeControl Control{};
-    bool Steered = false;
-
-    // The folder of an opened library ("" when it cannot be told).
-    static std::string FolderOf(void* libraryHandle)
-    {
-        link_map* map = nullptr;
-        if (libraryHandle == nullptr || dlinfo(libraryHandle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr ||
-            map->l_name == nullptr)
-            return {};
-        return std::filesystem::path(map->l_name).parent_path().string();
-    }
-
-    // Without the stand-in beside the plug-in's the bridge's loadLibrary fails as on a device without the library.
-    void Open(void* pluginHandle, const std::string& dataFolder)
-    {
-        namespace Native = Corvane::Platform::StrideLink::Native;
-        const std::string folder = FolderOf(pluginHandle);
-        Java = std::make_unique<Engine::FakeStrideLinkJava>(
-            Bridge,
-            Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder, .ApiLevel = 33, .TargetSdkVersion = 33});
-        const std::string path = (std::filesystem::path(folder) / "libstridelink.so").string();
-        void* handle = folder.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        auto* get = handle != nullptr ? reinterpret_cast<Native::GetStrideLinkFakeControlFn>(
-                                            dlsym(handle, Native::kGetStrideLinkFakeControlName))
-                                      : nullptr;
-        if (get == nullptr || get(&Control) != Native::kApiSuccess)
-        {
-            AppLog().Warning("the tracker library stand-in is not beside the plug-in's ({0}); the tracker cannot start",
-                             path);
-            return;
-        }
-        Control.Reset();
-        if (Control.SetDataFolder(dataFolder.c_str()) != Native::kApiSuccess)
-            AppLog().Warning("the tracker library stand-in cannot keep its configuration in {0}", dataFolder);
-        for (std::int32_t kind = 0; kind < Native::kStrideLinkAnswerKinds; ++kind)
-        {
-            auto answer = Control.DefaultAnswer();
-            answer.delivery = Native::kStrideLinkDeliverManual;
-            Control.SetAnswer(kind, &answer);
-        }
-        Steered = true;
-    }
-
-    void DeliverPending() const
-    {
-        if (Steered)
-            Control.DeliverPending();
-    }
-};
-
 Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)
     : m_options(options), m_clock(StartClock(options)),
       m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
       m_plugin(std::make_shared<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
-      m_strideLink(std::make_unique<StrideLinkStandIn>()), m_table(Rows()),
-      m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)
+      m_table(Rows()), m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)
 {
 }
 
@@ -468,10 +403,6 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Social()->DenyAccessFrom(3, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
-    // StrideLink native stand-in, and the tracker settings the fake server stored in earlier runs on this folder.
-    m_strideLink->Open(*library, m_runtime->App().PersistentDataPath);
-    m_backend->Fake->StrideLink().KeepSettings(std::filesystem::path(m_runtime->App().PersistentDataPath) /
-                                               FakeGame::FakeStrideLinkServer::kSettingsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
     Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);
@@ -647,13 +578,6 @@ void Services::BeforeFrame()
             AppLog().Info("{0}", line);
         m_backend->Fake->DeliverPending();
     }
-    // The tracker library's answers after the plug-in's.
-    m_strideLink->DeliverPending();
-}
-
-Engine::AndroidBridge& Services::DeviceBridge()
-{
-    return m_strideLink->Bridge;
 }
 
 std::string Services::TelemetryDeliveryLine() const

@@ -30,7 +30,6 @@
 
 namespace Ruvadi::Engine
 {
-class AndroidBridge;
 class ISecureStore;
 class ManualClock;
 class Runtime;
@@ -105,11 +104,6 @@ public:
     // The file of the secure store inside the data folder.
     static constexpr const char* kSecureStoreFile = "secure.store";
 
-    // The Android bridge the step tracker's Java calls go through. With the embedded default it holds the fakes of
-    // the tracker's Java side, whose loadLibrary opens the tracker library's stand-in from the plug-in's folder,
-    // and the stand-in keeps its configuration in the data folder and answers at the start of each frame.
-    [[nodiscard]] Engine::AndroidBridge& DeviceBridge();
-
     // The server's side of the scenarios, which the roads that script one ask: the fake backend this run starts.
     [[nodiscard]] IScenarioServer& Scenario();
     // The method codes the fake backend received, in order (empty against a real server).
@@ -122,7 +116,6 @@ public:
 
 private:
     struct Backend;
-    struct StrideLinkStandIn;
     [[nodiscard]] std::vector<ServiceTable::Row> Rows();
     [[nodiscard]] Core::Result<void> InstallPlugin();
     [[nodiscard]] Core::Result<void> InstallLogin();
@@ -141,7 +134,6 @@ private:
     std::shared_ptr<Engine::ISecureStore> m_secureStore;
     std::unique_ptr<LoginServices> m_login;
     std::unique_ptr<Backend> m_backend;
-    std::unique_ptr<StrideLinkStandIn> m_strideLink;
     WebRequestWait m_webWait{kWebWaitBudget};
     ServiceTable m_table;
     // Everything filled after the rows installed, while the client ran; cleared before the rows.
