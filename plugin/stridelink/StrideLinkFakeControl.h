@@ -28,6 +28,7 @@
 namespace Corvane::Platform::StrideLink::Native
 {
 
+// Outside the C block, as the boundary's own values (StrideLinkNative.h).
 // What a request or dialog entry point is answered with.
 inline constexpr std::int32_t kStrideLinkAnswerPermission = 0;    // BGRequestPermission
 inline constexpr std::int32_t kStrideLinkAnswerSession = 1;       // BGEnableBreadcrumbSession

@@ -13,6 +13,8 @@
 namespace Corvane::Platform::StrideLink::Native
 {
 
+// The values of the boundary's enumerations. Outside the C block: constants with C linkage would collide with
+// the plug-in boundary's own (platform/mirrin/KestroNative.h) in a file that includes both.
 // ApiError.
 inline constexpr std::int32_t kApiSuccess = 0;
 inline constexpr std::int32_t kApiPluginNotReady = 1;
