@@ -170,6 +170,7 @@ void Tracker::Reset()
         std::lock_guard lock(m_mutex);
         ResetLocked();
         workers.swap(m_workers);
+        m_finished.clear();
         m_outstandingWorkers = 0;
     }
     m_changed.notify_all();
@@ -246,13 +247,35 @@ void Tracker::Schedule(const Answer& answer, std::uint64_t ownValue,
             Run(callback);
         return;
     }
-    std::lock_guard lock(m_mutex);
     if (answer.delivery == kStrideLinkDeliverManual)
     {
+        std::lock_guard lock(m_mutex);
         for (Callback& callback : callbacks)
             m_held.push_back(std::move(callback));
         return;
     }
+    // Workers that have sent their answers are joined here, so a long run keeps no thread beyond its answer.
+    std::vector<std::thread> finished;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto worker = m_workers.begin(); worker != m_workers.end();)
+        {
+            if (std::find(m_finished.begin(), m_finished.end(), worker->get_id()) != m_finished.end())
+            {
+                finished.push_back(std::move(*worker));
+                worker = m_workers.erase(worker);
+            }
+            else
+            {
+                ++worker;
+            }
+        }
+        m_finished.clear();
+    }
+    for (std::thread& worker : finished)
+        worker.join();
+
+    std::lock_guard lock(m_mutex);
     const std::uint64_t generation = m_generation;
     const auto delay = std::chrono::milliseconds(std::max(answer.delayMs, 0));
     const auto secondDelay = std::chrono::milliseconds(std::max(answer.secondDelayMs, 0));
@@ -273,8 +296,12 @@ void Tracker::Schedule(const Answer& answer, std::uint64_t ownValue,
                 callbacks[i].Send();
             }
             std::lock_guard lock(m_mutex);
+            // After a Reset the worker is Reset's to join.
             if (m_generation == generation)
+            {
                 --m_outstandingWorkers;
+                m_finished.push_back(std::this_thread::get_id());
+            }
             m_changed.notify_all();
         });
 }

@@ -117,6 +117,7 @@ private:
     std::uint64_t m_generation = 0;
     std::int32_t m_outstandingWorkers = 0;
     std::vector<std::thread> m_workers;
+    std::vector<std::thread::id> m_finished; // workers of m_workers that have sent their answers
     std::deque<Callback> m_held;
 
     std::int32_t m_available = static_cast<std::int32_t>(Native::kAllServices);

@@ -430,6 +430,30 @@ TEST_F(StrideLinkStandIn, LocationAccessIsDerivedFromTheStatusesOrScripted)
     EXPECT_EQ(Entry<BGLastFitnessDataReceivedTimeFn>("BGLastFitnessDataReceivedTime")(), 1700000000U);
 }
 
+// The process's mapped memory in kB ("VmSize" of /proc/self/status): a thread that ended but was never joined keeps
+// its stack mapped.
+std::size_t MappedKiloBytes()
+{
+    const std::string status = Ruvadi::Engine::Testing::ReadAll("/proc/self/status");
+    const auto at = status.find("VmSize:");
+    return at == std::string::npos ? 0 : std::stoul(status.substr(at + 7));
+}
+
+TEST_F(StrideLinkStandIn, WorkersThatAnsweredDoNotPileUp)
+{
+    const auto request = Entry<BGRequestPermissionFn>("BGRequestPermission");
+    const std::size_t before = MappedKiloBytes();
+    ASSERT_GT(before, 0U);
+    for (int i = 0; i < 200; ++i)
+    {
+        ASSERT_EQ(request(kPermissionLocation, &OnPermission), kApiSuccess);
+        ASSERT_EQ(m_fake.WaitIdle(5000), 1);
+    }
+    EXPECT_EQ(Got().Snapshot().size(), 200U);
+    // Each request joins the workers that have answered; 200 stacks left mapped would take well over 200 MB.
+    EXPECT_LT(MappedKiloBytes(), before + 100 * 1024);
+}
+
 TEST_F(StrideLinkStandIn, TheDebugFacilityHasNothingToReport)
 {
     char text[4] = {'x', 'y', 'z', '\0'};
