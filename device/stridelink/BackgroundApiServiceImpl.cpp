@@ -224,10 +224,10 @@ ApiError BackgroundApiServiceImpl::StartNativeClient()
         return ApiError::InternalError;
     }
 
-    const Native::CoreConfiguration configuration{.hostPort = m_host.c_str(),
-                                                  .appVersion = m_buildNumber,
-                                                  .productName = m_productName.c_str(),
-                                                  .productVersion = m_version.c_str()};
+    const Interop::CoreConfiguration configuration{.hostPort = m_host.c_str(),
+                                                   .appVersion = m_buildNumber,
+                                                   .productName = m_productName.c_str(),
+                                                   .productVersion = m_version.c_str()};
     m_native->Call(m_native->BGCoreConfigure, static_cast<std::int32_t>(ApiError::InternalError), configuration);
     return result;
 }
@@ -510,10 +510,10 @@ bool BackgroundApiServiceImpl::HasPreciseLocationAccess()
 
 bool BackgroundApiServiceImpl::CreateBreadcrumbSession(const BreadcrumbSessionInfo& info)
 {
-    const Native::BreadcrumbSessionInfoInternal native{.context = info.context.c_str(),
-                                                       .durationS = info.durationS,
-                                                       .minUpdateIntervalS = info.minUpdateIntervalS,
-                                                       .notificationMessage = info.notificationMessage.c_str()};
+    const Interop::BreadcrumbSessionInfoInternal native{.context = info.context.c_str(),
+                                                        .durationS = info.durationS,
+                                                        .minUpdateIntervalS = info.minUpdateIntervalS,
+                                                        .notificationMessage = info.notificationMessage.c_str()};
     Ruvadi::Engine::EngineLog::Write(
         Ruvadi::Engine::LogType::Log,
         Ruvadi::Core::Format("Calling BGCreateBreadcrumbSession with sessionInfo: {0} {1} {2}", info.context,
@@ -574,7 +574,7 @@ void BackgroundApiServiceImpl::FinishSessionRequestFromQueue(bool status)
 
 BreadcrumbSessionState BackgroundApiServiceImpl::QueryBreadcrumbSession(const std::string& sessionId)
 {
-    Native::BreadcrumbSessionState native{.remainingDurationS = 0, .sessionActive = 0};
+    Interop::BreadcrumbSessionState native{.remainingDurationS = 0, .sessionActive = 0};
     m_native->Call(m_native->BGQueryBreadcrumbSession, static_cast<std::int32_t>(ApiError::InternalError),
                    sessionId.c_str(), &native);
     if (native.remainingDurationS < 0)

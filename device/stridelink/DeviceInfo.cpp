@@ -64,7 +64,7 @@ Result<std::int32_t> DeviceInfo::AndroidTargetSdkVersion(const Ruvadi::Engine::A
         const auto info = ObjectOf(context->CallForResult("getApplicationInfo", {}));
         if (info == nullptr)
             return AndroidError("getApplicationInfo gave no application info");
-        const auto target = info->CallForResult("targetSdkVersion", {});
+        const auto target = info->GetField("targetSdkVersion");
         const auto* value = target ? std::get_if<std::int32_t>(&*target) : nullptr;
         if (value == nullptr)
             return AndroidError("ApplicationInfo.targetSdkVersion could not be read");

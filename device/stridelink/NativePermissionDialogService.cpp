@@ -47,10 +47,10 @@ template <int Kind> void DialogCallback(std::uint64_t result) noexcept
     }
 }
 
-constexpr Native::NativeDialogDelegateType kInitialCallback = &DialogCallback<0>;
-constexpr Native::NativeDialogDelegateType kManualCallback = &DialogCallback<1>;
-constexpr Native::NativeDialogDelegateType kFinalCallback = &DialogCallback<2>;
-constexpr Native::NativeDialogDelegateType kDisableCallback = &DialogCallback<3>;
+constexpr Interop::NativeDialogDelegateType kInitialCallback = &DialogCallback<0>;
+constexpr Interop::NativeDialogDelegateType kManualCallback = &DialogCallback<1>;
+constexpr Interop::NativeDialogDelegateType kFinalCallback = &DialogCallback<2>;
+constexpr Interop::NativeDialogDelegateType kDisableCallback = &DialogCallback<3>;
 
 constexpr auto kRefused = static_cast<std::int32_t>(ApiError::InternalError);
 

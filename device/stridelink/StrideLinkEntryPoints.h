@@ -50,35 +50,37 @@ public:
     [[nodiscard]] const NativeLibrary& Library() const { return *m_library; }
     [[nodiscard]] bool IsLoaded() const { return m_library->IsLoaded(); }
 
-    // Calls the entry point, or answers the fallback when it does not resolve.
+    // Calls the entry point, or answers the fallback when it does not resolve. The library is built apart from the
+    // client, so its functions carry no C++ type identity of ours: the call is checked against the C layouts (pinned
+    // in StrideLinkNativeApi.h), not by the sanitizer's function-type check.
     template <typename R, typename... Params, typename... Args>
-    R Call(EntryPoint<R(Params...)>& entryPoint, R fallback, Args&&... args)
+    __attribute__((no_sanitize("function"))) R Call(EntryPoint<R(Params...)>& entryPoint, R fallback, Args&&... args)
     {
         auto* function = entryPoint.Bind(*m_library);
         return function != nullptr ? function(std::forward<Args>(args)...) : fallback;
     }
 
-    EntryPoint<Native::BGCoreConfigureFn> BGCoreConfigure{"BGCoreConfigure"};
-    EntryPoint<Native::BGConfigureFn> BGConfigure{"BGConfigure"};
-    EntryPoint<Native::BGConfiguredServicesFn> BGConfiguredServices{"BGConfiguredServices"};
-    EntryPoint<Native::BGServicesAvailableFn> BGServicesAvailable{"BGServicesAvailable"};
-    EntryPoint<Native::BGPermissionsRequiredFn> BGPermissionsRequired{"BGPermissionsRequired"};
-    EntryPoint<Native::BGPermissionStatusFn> BGPermissionStatus{"BGPermissionStatus"};
-    EntryPoint<Native::BGRequestPermissionFn> BGRequestPermission{"BGRequestPermission"};
-    EntryPoint<Native::BGIsLocationDataAvailableInBackgroundFn> BGIsLocationDataAvailableInBackground{
+    EntryPoint<Interop::BGCoreConfigureFn> BGCoreConfigure{"BGCoreConfigure"};
+    EntryPoint<Interop::BGConfigureFn> BGConfigure{"BGConfigure"};
+    EntryPoint<Interop::BGConfiguredServicesFn> BGConfiguredServices{"BGConfiguredServices"};
+    EntryPoint<Interop::BGServicesAvailableFn> BGServicesAvailable{"BGServicesAvailable"};
+    EntryPoint<Interop::BGPermissionsRequiredFn> BGPermissionsRequired{"BGPermissionsRequired"};
+    EntryPoint<Interop::BGPermissionStatusFn> BGPermissionStatus{"BGPermissionStatus"};
+    EntryPoint<Interop::BGRequestPermissionFn> BGRequestPermission{"BGRequestPermission"};
+    EntryPoint<Interop::BGIsLocationDataAvailableInBackgroundFn> BGIsLocationDataAvailableInBackground{
         "BGIsLocationDataAvailableInBackground"};
-    EntryPoint<Native::BGHasPreciseLocationAccessFn> BGHasPreciseLocationAccess{"BGHasPreciseLocationAccess"};
-    EntryPoint<Native::BGCreateBreadcrumbSessionFn> BGCreateBreadcrumbSession{"BGCreateBreadcrumbSession"};
-    EntryPoint<Native::BGEnableBreadcrumbSessionFn> BGEnableBreadcrumbSession{"BGEnableBreadcrumbSession"};
-    EntryPoint<Native::BGQueryBreadcrumbSessionFn> BGQueryBreadcrumbSession{"BGQueryBreadcrumbSession"};
-    EntryPoint<Native::BGLastFitnessDataReceivedTimeFn> BGLastFitnessDataReceivedTime{"BGLastFitnessDataReceivedTime"};
-    EntryPoint<Native::BGUpdateBackgroundTokenFn> BGUpdateBackgroundToken{"BGUpdateBackgroundToken"};
-    EntryPoint<Native::BackgroundShutdownClientFn> BackgroundShutdownClient{"BackgroundShutdownClient"};
-    EntryPoint<Native::BGShowInitialDialogFn> BGShowInitialDialog{"BGShowInitialDialog"};
-    EntryPoint<Native::BGShowManualPermissionDialogFn> BGShowManualPermissionDialog{"BGShowManualPermissionDialog"};
-    EntryPoint<Native::BGShowFinalDialogFn> BGShowFinalDialog{"BGShowFinalDialog"};
-    EntryPoint<Native::BGShowDisableDialogFn> BGShowDisableDialog{"BGShowDisableDialog"};
-    EntryPoint<Native::BGAndroidDeepLinkToSettingsFn> BGAndroidDeepLinkToSettings{"BGAndroidDeepLinkToSettings"};
+    EntryPoint<Interop::BGHasPreciseLocationAccessFn> BGHasPreciseLocationAccess{"BGHasPreciseLocationAccess"};
+    EntryPoint<Interop::BGCreateBreadcrumbSessionFn> BGCreateBreadcrumbSession{"BGCreateBreadcrumbSession"};
+    EntryPoint<Interop::BGEnableBreadcrumbSessionFn> BGEnableBreadcrumbSession{"BGEnableBreadcrumbSession"};
+    EntryPoint<Interop::BGQueryBreadcrumbSessionFn> BGQueryBreadcrumbSession{"BGQueryBreadcrumbSession"};
+    EntryPoint<Interop::BGLastFitnessDataReceivedTimeFn> BGLastFitnessDataReceivedTime{"BGLastFitnessDataReceivedTime"};
+    EntryPoint<Interop::BGUpdateBackgroundTokenFn> BGUpdateBackgroundToken{"BGUpdateBackgroundToken"};
+    EntryPoint<Interop::BackgroundShutdownClientFn> BackgroundShutdownClient{"BackgroundShutdownClient"};
+    EntryPoint<Interop::BGShowInitialDialogFn> BGShowInitialDialog{"BGShowInitialDialog"};
+    EntryPoint<Interop::BGShowManualPermissionDialogFn> BGShowManualPermissionDialog{"BGShowManualPermissionDialog"};
+    EntryPoint<Interop::BGShowFinalDialogFn> BGShowFinalDialog{"BGShowFinalDialog"};
+    EntryPoint<Interop::BGShowDisableDialogFn> BGShowDisableDialog{"BGShowDisableDialog"};
+    EntryPoint<Interop::BGAndroidDeepLinkToSettingsFn> BGAndroidDeepLinkToSettings{"BGAndroidDeepLinkToSettings"};
 
 private:
     std::shared_ptr<NativeLibrary> m_library;

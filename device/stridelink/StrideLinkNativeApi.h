@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Corvane::Platform::StrideLink::Native
+namespace Corvane::Platform::StrideLink::Interop
 {
 
 extern "C"
@@ -78,4 +78,4 @@ static_assert(offsetof(BreadcrumbSessionState, remainingDurationS) == 0);
 static_assert(offsetof(BreadcrumbSessionState, sessionActive) == 8);
 static_assert(sizeof(BreadcrumbSessionState) == 16);
 
-} // namespace Corvane::Platform::StrideLink::Native
+} // namespace Corvane::Platform::StrideLink::Interop

@@ -13,42 +13,44 @@
 namespace Corvane::Platform::StrideLink::Native
 {
 
+// The values of the boundary's enumerations. Outside the C block: constants with C linkage would collide with
+// the plug-in boundary's own (platform/mirrin/KestroNative.h) in a file that includes both.
+// ApiError.
+inline constexpr std::int32_t kApiSuccess = 0;
+inline constexpr std::int32_t kApiPluginNotReady = 1;
+inline constexpr std::int32_t kApiNotSupported = 2;
+inline constexpr std::int32_t kApiNotImplementedYet = 3;
+inline constexpr std::int32_t kApiInternalError = 4;
+inline constexpr std::int32_t kApiInvalidParameters = 5;
+
+// BgService bits.
+inline constexpr std::uint64_t kServiceFitness = 1;
+inline constexpr std::uint64_t kServiceAwareness = 2;
+inline constexpr std::uint64_t kServiceBreadcrumb = 4;
+inline constexpr std::uint64_t kServiceSensor = 8;
+inline constexpr std::uint64_t kServicePersistentLocation = 16;
+inline constexpr std::uint64_t kAllServices = 31;
+
+// BgPermission bits.
+inline constexpr std::uint64_t kPermissionLocation = 1;
+inline constexpr std::uint64_t kPermissionBackgroundLocation = 2;
+inline constexpr std::uint64_t kPermissionActivity = 4;
+inline constexpr std::uint64_t kPermissionPreciseLocation = 8;
+inline constexpr std::uint64_t kPermissionFitness = 16;
+
+// BgPermissionStatus.
+inline constexpr std::uint64_t kStatusUnknown = 0;
+inline constexpr std::uint64_t kStatusRequested = 1;
+inline constexpr std::uint64_t kStatusGrantedInUse = 2;
+inline constexpr std::uint64_t kStatusGrantedAlways = 3;
+inline constexpr std::uint64_t kStatusDenied = 4;
+
+// DialogResult.
+inline constexpr std::uint64_t kDialogOk = 0;
+inline constexpr std::uint64_t kDialogCanceled = 1;
+
 extern "C"
 {
-    // ApiError.
-    inline constexpr std::int32_t kApiSuccess = 0;
-    inline constexpr std::int32_t kApiPluginNotReady = 1;
-    inline constexpr std::int32_t kApiNotSupported = 2;
-    inline constexpr std::int32_t kApiNotImplementedYet = 3;
-    inline constexpr std::int32_t kApiInternalError = 4;
-    inline constexpr std::int32_t kApiInvalidParameters = 5;
-
-    // BgService bits.
-    inline constexpr std::uint64_t kServiceFitness = 1;
-    inline constexpr std::uint64_t kServiceAwareness = 2;
-    inline constexpr std::uint64_t kServiceBreadcrumb = 4;
-    inline constexpr std::uint64_t kServiceSensor = 8;
-    inline constexpr std::uint64_t kServicePersistentLocation = 16;
-    inline constexpr std::uint64_t kAllServices = 31;
-
-    // BgPermission bits.
-    inline constexpr std::uint64_t kPermissionLocation = 1;
-    inline constexpr std::uint64_t kPermissionBackgroundLocation = 2;
-    inline constexpr std::uint64_t kPermissionActivity = 4;
-    inline constexpr std::uint64_t kPermissionPreciseLocation = 8;
-    inline constexpr std::uint64_t kPermissionFitness = 16;
-
-    // BgPermissionStatus.
-    inline constexpr std::uint64_t kStatusUnknown = 0;
-    inline constexpr std::uint64_t kStatusRequested = 1;
-    inline constexpr std::uint64_t kStatusGrantedInUse = 2;
-    inline constexpr std::uint64_t kStatusGrantedAlways = 3;
-    inline constexpr std::uint64_t kStatusDenied = 4;
-
-    // DialogResult.
-    inline constexpr std::uint64_t kDialogOk = 0;
-    inline constexpr std::uint64_t kDialogCanceled = 1;
-
     struct CoreConfiguration
     {
         const char* hostPort;
