@@ -58,6 +58,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
         backend->m_social = std::make_unique<FakeSocialServer>(backend->m_control, *social);
         backend->m_social->Install();
     }
+    backend->m_strideLink = std::make_unique<FakeStrideLinkServer>(backend->m_control, backend->m_login.get());
+    backend->m_strideLink->Install();
     return backend;
 }
 

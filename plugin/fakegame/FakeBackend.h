@@ -23,6 +23,7 @@
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
 #include "plugin/fakegame/FakeSocialServer.h"
 #include "plugin/fakegame/FakeStoreServer.h"
+#include "plugin/fakegame/FakeStrideLinkServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
@@ -66,6 +67,8 @@ public:
     // The social service (action 5012); null when started without an account store.
     [[nodiscard]] FakeSocialServer* Social() { return m_social.get(); }
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
+    // The step tracker's device registration and settings (actions 230000, 640002, 640003), per session account.
+    [[nodiscard]] FakeStrideLinkServer& StrideLink() { return *m_strideLink; }
     // The store service's catalogue and purchases (actions 310001 and 310000), booked on the game server's records.
     [[nodiscard]] FakeStoreServer& Store() { return m_store; }
     // The device's fix and the live map entities around it.
@@ -92,6 +95,8 @@ private:
     FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for
     FakePoiInteractionServer m_poiInteractions;   // after m_game and m_poiSubscriptions, which it changes
     FakeStoreServer m_store;                      // after m_game, whose records it books on
+    // After m_login, which it reads.
+    std::unique_ptr<FakeStrideLinkServer> m_strideLink;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -1,0 +1,255 @@
+#include "plugin/fakegame/FakeStrideLinkServer.h"
+
+#include "core/LogGroup.h"
+#include "engine/FileStore.h"
+#include "engine/SystemClock.h"
+#include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/FakeLoginServer.h"
+#include "plugin/fakegame/RpcBoundary.h"
+#include "protocol/device/BackgroundToken.msg.h"
+#include "protocol/device/FitnessActions.msg.h"
+
+#include <sstream>
+#include <utility>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+namespace Native = Corvane::Platform::Mirrin::Native;
+namespace Protos = Corvane::Platform::Internal::Protos;
+namespace Auth = Com::Corvaneproject::Platform::Auth;
+using Corvane::Platform::Mirrin::Rpc::RpcStatus;
+
+constexpr std::int32_t kRpcSuccess = static_cast<std::int32_t>(RpcStatus::Success);
+constexpr std::int32_t kRpcActionError = static_cast<std::int32_t>(RpcStatus::ActionError);
+constexpr std::int32_t kReplySuccess = 1;
+constexpr std::int32_t kRegistrationError = 2;
+constexpr std::int64_t kTokenLifetimeMs = 24LL * 60 * 60 * 1000;
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fakegame.stridelink", Core::LogLevel::Warning);
+    return s_log;
+}
+
+// One line per account: the account, a tab, and the four flags as 0 or 1 (fitness, awareness, persistent
+// breadcrumb, sensor). Accounts with a tab or a line break in their name are not kept.
+bool Keepable(const std::string& account)
+{
+    return account.find_first_of("\t\n\r") == std::string::npos;
+}
+
+std::string FlagsOf(const FakeStrideLinkServer::Settings& settings)
+{
+    std::string flags;
+    for (const bool flag : {settings.FitnessServiceEnabled, settings.AwarenessServiceEnabled,
+                            settings.PersistentBreadcrumbServiceEnabled, settings.SensorServiceEnabled})
+        flags += flag ? '1' : '0';
+    return flags;
+}
+
+// The settings of the file's text, or none when a line is not of the form above.
+std::optional<std::map<std::string, FakeStrideLinkServer::Settings>> ParseSettings(const std::string& text)
+{
+    std::map<std::string, FakeStrideLinkServer::Settings> settings;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos || line.size() != tab + 5 ||
+            line.find_first_not_of("01", tab + 1) != std::string::npos)
+            return std::nullopt;
+        FakeStrideLinkServer::Settings record;
+        record.FitnessServiceEnabled = line[tab + 1] == '1';
+        record.AwarenessServiceEnabled = line[tab + 2] == '1';
+        record.PersistentBreadcrumbServiceEnabled = line[tab + 3] == '1';
+        record.SensorServiceEnabled = line[tab + 4] == '1';
+        settings[line.substr(0, tab)] = record;
+    }
+    if (!text.empty() && text.back() != '\n')
+        return std::nullopt;
+    return settings;
+}
+
+} // namespace
+
+FakeStrideLinkServer::FakeStrideLinkServer(const Native::KestroFakeControl& control, FakeLoginServer* login)
+    : m_control(control), m_login(login)
+{
+}
+
+FakeStrideLinkServer::~FakeStrideLinkServer()
+{
+    // The stand-in must not call into a server that is gone.
+    if (m_installed)
+    {
+        for (const std::int32_t action : {kRegisterBackgroundService, kGetSettings, kUpdateSettings})
+            m_control.SetRpcHandler(action, nullptr, nullptr);
+    }
+}
+
+void FakeStrideLinkServer::Install()
+{
+    for (const std::int32_t action : {kRegisterBackgroundService, kGetSettings, kUpdateSettings})
+        m_control.SetRpcHandler(action, &FakeStrideLinkServer::OnAction, this);
+    m_installed = true;
+}
+
+void FakeStrideLinkServer::Script(std::int32_t action, std::vector<Scripted> answers)
+{
+    std::lock_guard lock(m_mutex);
+    auto& script = m_scripts[action];
+    script.insert(script.end(), answers.begin(), answers.end());
+}
+
+void FakeStrideLinkServer::KeepSettings(std::filesystem::path file)
+{
+    std::lock_guard lock(m_mutex);
+    m_settingsFile = std::move(file);
+    auto read = Engine::FileStore::Read(m_settingsFile);
+    if (read.Result.Status == Engine::FileStatus::Missing)
+        return;
+    if (!read.Result.Ok())
+    {
+        // Kept as it is: a file that cannot be read is never written over.
+        Log().Warning("the StrideLink settings of earlier runs cannot be read ({0}); not kept this run",
+                      read.Result.Message);
+        m_settingsFile.clear();
+        return;
+    }
+    auto parsed = ParseSettings(read.Bytes);
+    if (!parsed)
+    {
+        const auto moved = Engine::FileStore::MoveAside(m_settingsFile, Engine::SystemClock().UnixMillis());
+        Log().Warning("the StrideLink settings in {0} are damaged; {1}, started afresh", m_settingsFile.string(),
+                      moved.Result.Ok() ? "set aside as " + moved.To.filename().string()
+                                        : "not kept this run: " + moved.Result.Message);
+        if (!moved.Result.Ok())
+            m_settingsFile.clear();
+        return;
+    }
+    for (auto& [account, settings] : *parsed)
+        m_settings[account] = settings;
+}
+
+void FakeStrideLinkServer::SaveLocked() const
+{
+    if (m_settingsFile.empty())
+        return;
+    std::string text;
+    for (const auto& [account, settings] : m_settings)
+        if (Keepable(account))
+            text += account + "\t" + FlagsOf(settings) + "\n";
+    const auto written = Engine::FileStore::Write(m_settingsFile, text);
+    if (!written.Ok())
+        Log().Warning("the StrideLink settings cannot be kept in {0}: {1}", m_settingsFile.string(), written.Message);
+}
+
+std::optional<FakeStrideLinkServer::Settings> FakeStrideLinkServer::StoredSettings(const std::string& account) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_settings.find(account);
+    return found != m_settings.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::string FakeStrideLinkServer::TokenOf(const std::string& account)
+{
+    return "fake-stridelink-background-token:" + account;
+}
+
+std::int32_t FakeStrideLinkServer::Calls(std::int32_t action) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_calls.find(action);
+    return found != m_calls.end() ? found->second : 0;
+}
+
+std::string FakeStrideLinkServer::Account() const
+{
+    return m_login != nullptr ? m_login->SessionAccount() : std::string();
+}
+
+std::int32_t FakeStrideLinkServer::Answer(std::int32_t action, std::string_view request, std::string& reply)
+{
+    const std::string account = Account();
+    std::lock_guard lock(m_mutex);
+    ++m_calls[action];
+    Scripted scripted;
+    if (auto& script = m_scripts[action]; !script.empty())
+    {
+        scripted = script.front();
+        script.pop_front();
+    }
+    if (scripted.RpcStatus != kRpcSuccess)
+        return scripted.RpcStatus;
+
+    switch (action)
+    {
+    case kRegisterBackgroundService:
+    {
+        const auto parsed = Auth::RegisterBackgroundDeviceActionProto::ParseFrom(request);
+        if (!parsed)
+            return kRpcActionError;
+        Auth::RegisterBackgroundDeviceResponseProto answer;
+        const bool ok = scripted.ReplyStatus < 0 && !parsed->DeviceType.empty();
+        answer.Status = static_cast<Auth::RegisterBackgroundDeviceResponseProto::Types::Status>(
+            scripted.ReplyStatus >= 0 ? scripted.ReplyStatus : (ok ? kReplySuccess : kRegistrationError));
+        if (answer.Status == Auth::RegisterBackgroundDeviceResponseProto::Types::Status::SUCCESS &&
+            !scripted.WithoutToken)
+        {
+            auto& token = answer.Token.Mutable();
+            token.Token = TokenOf(account);
+            token.ExpirationTime = Engine::SystemClock().UnixMillis() + kTokenLifetimeMs;
+            token.Iv = std::string("fake-iv-0123", 12);
+        }
+        reply = answer.ToByteArray();
+        return kRpcSuccess;
+    }
+    case kGetSettings:
+    {
+        if (!Protos::GetStrideLinkSettingsRequestProto::ParseFrom(request))
+            return kRpcActionError;
+        Protos::GetStrideLinkSettingsResponseProto answer;
+        answer.Status = static_cast<Protos::GetStrideLinkSettingsResponseProto::Types::Status>(
+            scripted.ReplyStatus >= 0 ? scripted.ReplyStatus : kReplySuccess);
+        if (scripted.ReplyStatus < 0)
+        {
+            const auto found = m_settings.find(account);
+            answer.StrideLinkSettings = found != m_settings.end() ? found->second : Settings{};
+        }
+        reply = answer.ToByteArray();
+        return kRpcSuccess;
+    }
+    case kUpdateSettings:
+    {
+        const auto parsed = Protos::UpdateStrideLinkSettingsRequestProto::ParseFrom(request);
+        if (!parsed)
+            return kRpcActionError;
+        Protos::UpdateStrideLinkSettingsResponseProto answer;
+        answer.Status = static_cast<Protos::UpdateStrideLinkSettingsResponseProto::Types::Status>(
+            scripted.ReplyStatus >= 0 ? scripted.ReplyStatus : kReplySuccess);
+        if (scripted.ReplyStatus < 0)
+        {
+            m_settings[account] = parsed->StrideLinkSettings.Get();
+            SaveLocked();
+        }
+        reply = answer.ToByteArray();
+        return kRpcSuccess;
+    }
+    default:
+        return kRpcActionError;
+    }
+}
+
+std::int32_t FakeStrideLinkServer::OnAction(void* user, std::int32_t method, const std::uint8_t* body,
+                                            std::int32_t size, Native::KestroFakeWriteFn write, void* writeContext)
+{
+    auto& self = *static_cast<FakeStrideLinkServer*>(user);
+    return AnswerAtBoundary(body, size, write, writeContext,
+                            [&](std::string_view request, std::string& reply)
+                            { return self.Answer(method, request, reply); });
+}
+
+} // namespace Ruvadi::FakeGame

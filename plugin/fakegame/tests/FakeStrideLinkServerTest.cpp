@@ -1,0 +1,175 @@
+// The step tracker's platform side in the fake: a token per account on registration, the settings record per
+// account kept across runs in the data folder's file, scripted failures, and refused bodies.
+
+#include "plugin/fakegame/FakeStrideLinkServer.h"
+
+#include "engine/tests/ScratchFolder.h"
+#include "platform/mirrin/RpcStatus.h"
+#include "protocol/device/BackgroundToken.msg.h"
+#include "protocol/device/FitnessActions.msg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+namespace Protos = Corvane::Platform::Internal::Protos;
+namespace Auth = Com::Corvaneproject::Platform::Auth;
+using Corvane::Platform::Mirrin::Rpc::RpcStatus;
+using Engine::Testing::ScratchFolder;
+using Engine::Testing::WriteFile;
+using RegistrationStatus = Auth::RegisterBackgroundDeviceResponseProto::Types::Status;
+using GetStatus = Protos::GetStrideLinkSettingsResponseProto::Types::Status;
+using UpdateStatus = Protos::UpdateStrideLinkSettingsResponseProto::Types::Status;
+
+constexpr std::int32_t kSuccess = static_cast<std::int32_t>(RpcStatus::Success);
+
+class FakeStrideLinkServerTest : public testing::Test
+{
+protected:
+    [[nodiscard]] Auth::RegisterBackgroundDeviceResponseProto Register(std::string deviceType = "stride_link")
+    {
+        Auth::RegisterBackgroundDeviceActionProto request;
+        request.DeviceType = std::move(deviceType);
+        std::string reply;
+        EXPECT_EQ(Server.Answer(FakeStrideLinkServer::kRegisterBackgroundService, request.ToByteArray(), reply),
+                  kSuccess);
+        auto parsed = Auth::RegisterBackgroundDeviceResponseProto::ParseFrom(reply);
+        EXPECT_TRUE(parsed);
+        return parsed ? *parsed : Auth::RegisterBackgroundDeviceResponseProto{};
+    }
+    [[nodiscard]] Protos::GetStrideLinkSettingsResponseProto Download(FakeStrideLinkServer& server)
+    {
+        std::string reply;
+        EXPECT_EQ(server.Answer(FakeStrideLinkServer::kGetSettings, "", reply), kSuccess);
+        auto parsed = Protos::GetStrideLinkSettingsResponseProto::ParseFrom(reply);
+        EXPECT_TRUE(parsed);
+        return parsed ? *parsed : Protos::GetStrideLinkSettingsResponseProto{};
+    }
+    [[nodiscard]] UpdateStatus Upload(FakeStrideLinkServer& server, bool fitness, bool awareness, bool sensor)
+    {
+        Protos::UpdateStrideLinkSettingsRequestProto request;
+        request.StrideLinkSettings.Mutable().FitnessServiceEnabled = fitness;
+        request.StrideLinkSettings.Mutable().AwarenessServiceEnabled = awareness;
+        request.StrideLinkSettings.Mutable().SensorServiceEnabled = sensor;
+        std::string reply;
+        EXPECT_EQ(server.Answer(FakeStrideLinkServer::kUpdateSettings, request.ToByteArray(), reply), kSuccess);
+        const auto parsed = Protos::UpdateStrideLinkSettingsResponseProto::ParseFrom(reply);
+        EXPECT_TRUE(parsed);
+        return parsed ? parsed->Status : UpdateStatus::UNSET;
+    }
+
+    FakeStrideLinkServer Server{Corvane::Platform::Mirrin::Native::KestroFakeControl{}, nullptr};
+};
+
+TEST_F(FakeStrideLinkServerTest, ARegistrationIsAnsweredWithTheAccountsToken)
+{
+    const auto first = Register();
+    EXPECT_EQ(first.Status, RegistrationStatus::SUCCESS);
+    ASSERT_TRUE(first.Token);
+    EXPECT_EQ(first.Token->Token, FakeStrideLinkServer::TokenOf(""));
+    EXPECT_GT(first.Token->ExpirationTime, 0);
+    EXPECT_FALSE(first.Token->Iv.empty());
+    EXPECT_EQ(Register().Token->Token, first.Token->Token);
+    EXPECT_NE(FakeStrideLinkServer::TokenOf("a"), FakeStrideLinkServer::TokenOf("b"));
+}
+
+TEST_F(FakeStrideLinkServerTest, ARegistrationWithoutADeviceTypeIsAnError)
+{
+    const auto answer = Register("");
+    EXPECT_EQ(answer.Status, RegistrationStatus::ERROR);
+    EXPECT_FALSE(answer.Token);
+}
+
+TEST_F(FakeStrideLinkServerTest, ANewAccountDownloadsEveryServiceOff)
+{
+    const auto answer = Download(Server);
+    EXPECT_EQ(answer.Status, GetStatus::SUCCESS);
+    ASSERT_TRUE(answer.StrideLinkSettings);
+    EXPECT_EQ(*answer.StrideLinkSettings, FakeStrideLinkServer::Settings{});
+}
+
+TEST_F(FakeStrideLinkServerTest, AnUploadIsWhatTheNextDownloadGives)
+{
+    EXPECT_EQ(Upload(Server, true, true, false), UpdateStatus::SUCCESS);
+    const auto answer = Download(Server);
+    EXPECT_TRUE(answer.StrideLinkSettings->FitnessServiceEnabled);
+    EXPECT_TRUE(answer.StrideLinkSettings->AwarenessServiceEnabled);
+    EXPECT_FALSE(answer.StrideLinkSettings->SensorServiceEnabled);
+    EXPECT_EQ(Server.Calls(FakeStrideLinkServer::kUpdateSettings), 1);
+    EXPECT_EQ(Server.Calls(FakeStrideLinkServer::kGetSettings), 1);
+}
+
+TEST_F(FakeStrideLinkServerTest, TheSettingsSurviveARestartOnTheSameFile)
+{
+    const ScratchFolder folder("fake-stridelink-");
+    const auto file = folder.Path() / FakeStrideLinkServer::kSettingsFileName;
+    {
+        FakeStrideLinkServer first({}, nullptr);
+        first.KeepSettings(file);
+        EXPECT_EQ(Upload(first, true, false, true), UpdateStatus::SUCCESS);
+    }
+    FakeStrideLinkServer second({}, nullptr);
+    second.KeepSettings(file);
+    const auto stored = second.StoredSettings("");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->FitnessServiceEnabled);
+    EXPECT_FALSE(stored->AwarenessServiceEnabled);
+    EXPECT_TRUE(stored->SensorServiceEnabled);
+    EXPECT_EQ(Download(second).StrideLinkSettings.Get(), *stored);
+}
+
+TEST_F(FakeStrideLinkServerTest, ADamagedSettingsFileIsSetAsideAndTheSettingsStartAfresh)
+{
+    const ScratchFolder folder("fake-stridelink-");
+    const auto file = folder.Path() / FakeStrideLinkServer::kSettingsFileName;
+    WriteFile(file, "player\t10x1\n");
+    FakeStrideLinkServer server({}, nullptr);
+    server.KeepSettings(file);
+    EXPECT_FALSE(server.StoredSettings("player"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(folder.Names().size(), 1U); // the damaged file, set aside under another name
+    EXPECT_EQ(Upload(server, true, false, false), UpdateStatus::SUCCESS);
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(FakeStrideLinkServerTest, ScriptedAnswersComeFirstThenTheNormalOnes)
+{
+    Server.Script(FakeStrideLinkServer::kGetSettings, {{.RpcStatus = 5}, {.ReplyStatus = 2}});
+    Server.Script(FakeStrideLinkServer::kRegisterBackgroundService, {{.WithoutToken = true}});
+    Server.Script(FakeStrideLinkServer::kUpdateSettings, {{.ReplyStatus = 3}});
+
+    std::string reply;
+    EXPECT_EQ(Server.Answer(FakeStrideLinkServer::kGetSettings, "", reply), 5);
+    EXPECT_TRUE(reply.empty());
+    const auto failed = Download(Server);
+    EXPECT_EQ(failed.Status, GetStatus::ERROR_UNKNOWN);
+    EXPECT_FALSE(failed.StrideLinkSettings);
+    EXPECT_EQ(Download(Server).Status, GetStatus::SUCCESS);
+
+    const auto tokenless = Register();
+    EXPECT_EQ(tokenless.Status, RegistrationStatus::SUCCESS);
+    EXPECT_FALSE(tokenless.Token);
+    EXPECT_TRUE(Register().Token);
+
+    EXPECT_EQ(Upload(Server, true, false, false), UpdateStatus::ERROR_PLAYER_NOT_FOUND);
+    EXPECT_FALSE(Server.StoredSettings("")); // a failed upload stores nothing
+}
+
+TEST_F(FakeStrideLinkServerTest, ABodyThatDoesNotParseIsRefused)
+{
+    std::string reply;
+    for (const std::int32_t action : {FakeStrideLinkServer::kRegisterBackgroundService,
+                                      FakeStrideLinkServer::kGetSettings, FakeStrideLinkServer::kUpdateSettings})
+    {
+        EXPECT_EQ(Server.Answer(action, "\x0a\x05x", reply), static_cast<std::int32_t>(RpcStatus::ActionError));
+        EXPECT_TRUE(reply.empty());
+    }
+}
+
+} // namespace
+} // namespace Ruvadi::FakeGame
