@@ -185,7 +185,8 @@ bool BackgroundApiServiceImpl::InitializeAPIService(const std::string& host, std
     m_plugin = plugin;
     m_rpc = plugin != nullptr ? std::make_unique<Util::RpcHelper>(*plugin) : nullptr;
     s_current.store(m_state);
-    return StartNativeClient() == ApiError::Success;
+    m_clientStatus = StartNativeClient();
+    return m_clientStatus == ApiError::Success;
 }
 
 ApiError BackgroundApiServiceImpl::StartNativeClient()

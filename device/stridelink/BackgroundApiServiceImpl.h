@@ -81,6 +81,8 @@ public:
     // lives for the one call and is zeroed before it is freed.
     ApiError UpdateBackgroundToken(const Com::Corvaneproject::Platform::Auth::BackgroundToken* token);
 
+    // What the native client answered at the last start (InternalError when it could not be started).
+    [[nodiscard]] ApiError ClientStatus() const { return m_clientStatus; }
     [[nodiscard]] bool IsCurrentInstance() const;
     [[nodiscard]] static bool HasCurrentInstance();
     [[nodiscard]] bool PermissionRequestInProgress() const;
@@ -119,6 +121,7 @@ private:
     std::optional<Promises::Promise<BgPermissionStatus>> m_permissionPromise;
     std::optional<Promises::Promise<bool>> m_sessionPromise;
     Mirrin::Location m_currentLocation;
+    ApiError m_clientStatus = ApiError::InternalError;
 };
 
 // Adds the bridge to the tracker's host object (made when missing) and returns it.
