@@ -81,6 +81,21 @@ template <typename E> [[nodiscard]] E KnownBits(std::uint64_t raw, E all, const 
     return static_cast<ApiError>(raw);
 }
 
+// Whether a settings call (download or upload) succeeded; otherwise its error line is written. The upload's line
+// ends in ", " as the tracker has always written it.
+[[nodiscard]] bool SettingsCallSucceeded(RpcStatus status, bool replySucceeded, const std::string& replyStatus,
+                                         const char* lineEnd)
+{
+    if (status == RpcStatus::Success && replySucceeded)
+        return true;
+    if (status == RpcStatus::Success)
+        SlLog::Error("Rpc failed: Status {0} response status {1}{2}", Mirrin::Rpc::ToString(status), replyStatus,
+                     lineEnd);
+    else
+        SlLog::Error("RPC failed RpcStatus: {0}", Mirrin::Rpc::ToString(status));
+    return false;
+}
+
 // Native thread. Reads only the shared callback state; the bridge itself is never touched here.
 void PermissionsCallback(std::uint64_t status) noexcept
 {
@@ -287,13 +302,12 @@ void BackgroundApiServiceImpl::SendSettingsDownload(Promises::Promise<bool> prom
         Protos::GetStrideLinkSettingsRequestProto{}.ToByteArray(),
         [this, life, promise](Protos::GetStrideLinkSettingsResponseProto reply, RpcStatus status) mutable
         {
-            if (life.expired())
-            {
-                promise.CompleteSucceeded(false);
-                return;
-            }
-            if (status == RpcStatus::Success &&
-                reply.Status == Protos::GetStrideLinkSettingsResponseProto::Types::Status::SUCCESS)
+            const bool succeeded =
+                !life.expired() &&
+                SettingsCallSucceeded(
+                    status, reply.Status == Protos::GetStrideLinkSettingsResponseProto::Types::Status::SUCCESS,
+                    Ruvadi::Protocol::EnumNameOrNumber(reply.Status), "");
+            if (succeeded)
             {
                 const auto& settings = reply.StrideLinkSettings.Get();
                 BgService services = BgService::Unset;
@@ -304,15 +318,8 @@ void BackgroundApiServiceImpl::SendSettingsDownload(Promises::Promise<bool> prom
                 if (settings.SensorServiceEnabled)
                     services = services | BgService::Sensor;
                 ApplyConfiguration(services);
-                promise.CompleteSucceeded(true);
-                return;
             }
-            if (status == RpcStatus::Success)
-                SlLog::Error("Rpc failed: Status {0} response status {1}", Mirrin::Rpc::ToString(status),
-                             Ruvadi::Protocol::EnumNameOrNumber(reply.Status));
-            else
-                SlLog::Error("RPC failed RpcStatus: {0}", Mirrin::Rpc::ToString(status));
-            promise.CompleteSucceeded(false);
+            promise.CompleteSucceeded(succeeded);
         });
     if (!m_rpc->SendRpc(request))
         promise.CompleteSucceeded(false);
@@ -330,24 +337,14 @@ void BackgroundApiServiceImpl::SendSettingsUpload(BgService services, Promises::
         static_cast<std::int32_t>(Protos::GameFitnessAction::UPDATE_STRIDE_LINK_SETTINGS), upload.ToByteArray(),
         [this, life, services, promise](Protos::UpdateStrideLinkSettingsResponseProto reply, RpcStatus status) mutable
         {
-            if (life.expired())
-            {
-                promise.CompleteSucceeded(false);
-                return;
-            }
-            if (status == RpcStatus::Success &&
-                reply.Status == Protos::UpdateStrideLinkSettingsResponseProto::Types::Status::SUCCESS)
-            {
+            const bool succeeded =
+                !life.expired() &&
+                SettingsCallSucceeded(
+                    status, reply.Status == Protos::UpdateStrideLinkSettingsResponseProto::Types::Status::SUCCESS,
+                    Ruvadi::Protocol::EnumNameOrNumber(reply.Status), ", ");
+            if (succeeded)
                 ApplyConfiguration(services);
-                promise.CompleteSucceeded(true);
-                return;
-            }
-            if (status == RpcStatus::Success)
-                SlLog::Error("Rpc failed: Status {0} response status {1}, ", Mirrin::Rpc::ToString(status),
-                             Ruvadi::Protocol::EnumNameOrNumber(reply.Status));
-            else
-                SlLog::Error("RPC failed RpcStatus: {0}", Mirrin::Rpc::ToString(status));
-            promise.CompleteSucceeded(false);
+            promise.CompleteSucceeded(succeeded);
         });
     if (!m_rpc->SendRpc(request))
         promise.CompleteSucceeded(false);
