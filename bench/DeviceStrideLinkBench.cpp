@@ -125,3 +125,5 @@ BENCHMARK(FitnessRecordRoundTripGoogle);
 
 } // namespace
 } // namespace Ruvadi::Bench
+
+BENCHMARK_MAIN();

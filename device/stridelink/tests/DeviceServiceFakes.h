@@ -6,6 +6,7 @@
 #include "device/stridelink/BackgroundDeviceService.h"
 #include "device/stridelink/BreadcrumbDeviceService.h"
 #include "device/stridelink/IBackgroundApiService.h"
+#include "device/stridelink/IDebugApiService.h"
 #include "device/stridelink/IDevicePermission.h"
 #include "device/stridelink/IStrideLinkProvider.h"
 #include "platform/promises/PromiseUtil.h"
