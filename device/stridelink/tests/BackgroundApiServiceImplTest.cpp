@@ -351,6 +351,26 @@ TEST_F(BackgroundApiServiceImplTest, TwoCallbacksOfOneFrameCompleteInTwoFramesIn
     EXPECT_EQ(Log->Count("BackgroundApiServiceImpl Bad usage of callback: promise NULL in progress False"), 1);
 }
 
+TEST_F(BackgroundApiServiceImplTest, APermissionAndASessionAnsweredInOneFrameCompleteInTwoFramesInArrivalOrder)
+{
+    auto& bridge = StartedBridge();
+    ASSERT_TRUE(bridge.CreateBreadcrumbSession(
+        {.context = "walk", .durationS = 60, .minUpdateIntervalS = 5, .notificationMessage = "m"}));
+    DeliverManually(Native::kStrideLinkAnswerSession);
+    DeliverManually(Native::kStrideLinkAnswerPermission);
+    auto session = Watch(bridge.EnableBreadcrumbSession("walk", true), *Runtime);
+    auto permission = Watch(bridge.RequestPermission(BgPermission::Activity), *Runtime);
+    ASSERT_EQ(Fake.DeliverPending(), 2);
+
+    Frame();
+    EXPECT_EQ(session->Value, true);
+    EXPECT_FALSE(permission->Value.has_value());
+    Frame();
+
+    EXPECT_EQ(permission->Value, BgPermissionStatus::GrantedAlways);
+    EXPECT_EQ(permission->Frame, session->Frame + 1);
+}
+
 TEST_F(BackgroundApiServiceImplTest, APermissionAnswerWhileThePlugInIsPausedCompletesAtTheEndOfTheFrame)
 {
     auto& bridge = StartedBridge();
