@@ -11,7 +11,8 @@
 //     FakeStrideLinkServer strideLink(control, login);   // login: may be null (one account, "")
 //     strideLink.Install();                              // uninstalled when the object goes
 //     strideLink.KeepSettings(dataFolder / FakeStrideLinkServer::kSettingsFileName);
-//     strideLink.Script(FakeStrideLinkServer::kGetSettings, {{.ReplyStatus = 2}});
+//     strideLink.Script(FakeStrideLinkServer::kGetSettings, {{.RpcStatus = 1, .ReplyStatus = 2, .WithoutToken =
+//     false}});
 
 #include "platform/mirrin/tests/KestroFakeControl.h"
 #include "protocol/device/FitnessSchema.msg.h"

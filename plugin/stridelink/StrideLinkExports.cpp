@@ -39,6 +39,14 @@ std::string Text(const char* text)
     return text != nullptr ? std::string(text) : std::string();
 }
 
+// The debug facility's texts: the stand-in records nothing, so a buffer is given the empty text.
+std::uint64_t EmptyText(char* buffer, std::uint64_t length) noexcept
+{
+    if (buffer != nullptr && length > 0)
+        buffer[0] = '\0';
+    return 0;
+}
+
 } // namespace
 
 #define STRIDELINK_EXPORT extern "C" __attribute__((visibility("default")))
@@ -194,9 +202,7 @@ STRIDELINK_EXPORT std::uint64_t BGDebugGetEventRecordsLength() noexcept
 
 STRIDELINK_EXPORT std::uint64_t BGDebugGetEventRecords(char* buffer, std::uint64_t length) noexcept
 {
-    if (buffer != nullptr && length > 0)
-        buffer[0] = '\0';
-    return 0;
+    return EmptyText(buffer, length);
 }
 
 STRIDELINK_EXPORT std::uint64_t BGDebugGetEventRecordTimestamp() noexcept
@@ -216,9 +222,7 @@ STRIDELINK_EXPORT std::uint64_t BGDebugGetEnclosingGeofenceLength() noexcept
 
 STRIDELINK_EXPORT std::uint64_t BGDebugGetEnclosingGeofence(char* buffer, std::uint64_t length) noexcept
 {
-    if (buffer != nullptr && length > 0)
-        buffer[0] = '\0';
-    return 0;
+    return EmptyText(buffer, length);
 }
 
 STRIDELINK_EXPORT std::uint64_t BGDebugGetGeofenceClusterLength() noexcept
@@ -228,9 +232,7 @@ STRIDELINK_EXPORT std::uint64_t BGDebugGetGeofenceClusterLength() noexcept
 
 STRIDELINK_EXPORT std::uint64_t BGDebugGetGeofenceCluster(char* buffer, std::uint64_t length) noexcept
 {
-    if (buffer != nullptr && length > 0)
-        buffer[0] = '\0';
-    return 0;
+    return EmptyText(buffer, length);
 }
 
 STRIDELINK_EXPORT std::uint64_t BGDebugGetGeofenceUpdateTimestamp() noexcept

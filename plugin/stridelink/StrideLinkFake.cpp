@@ -170,6 +170,7 @@ void Tracker::Reset()
         std::lock_guard lock(m_mutex);
         ResetLocked();
         workers.swap(m_workers);
+        m_finished.clear();
         m_outstandingWorkers = 0;
     }
     m_changed.notify_all();
@@ -207,6 +208,19 @@ Tracker::Answer Tracker::NextAnswerLocked(std::int32_t kind)
     return m_answers[kind];
 }
 
+std::int32_t Tracker::AcceptLocked(const std::string& entryPoint, std::int32_t kind, bool valid,
+                                   const std::string& call, Answer& answer)
+{
+    std::int32_t result = EnterLocked(entryPoint);
+    answer = NextAnswerLocked(kind);
+    if (result == kApiSuccess && !valid)
+        result = kApiInvalidParameters;
+    if (result == kApiSuccess)
+        result = answer.refuseCode;
+    LogLocked(call + " -> " + std::to_string(result));
+    return result;
+}
+
 void Tracker::Run(const Callback& callback)
 {
     {
@@ -233,13 +247,35 @@ void Tracker::Schedule(const Answer& answer, std::uint64_t ownValue,
             Run(callback);
         return;
     }
-    std::lock_guard lock(m_mutex);
     if (answer.delivery == kStrideLinkDeliverManual)
     {
+        std::lock_guard lock(m_mutex);
         for (Callback& callback : callbacks)
             m_held.push_back(std::move(callback));
         return;
     }
+    // Workers that have sent their answers are joined here, so a long run keeps no thread beyond its answer.
+    std::vector<std::thread> finished;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto worker = m_workers.begin(); worker != m_workers.end();)
+        {
+            if (std::find(m_finished.begin(), m_finished.end(), worker->get_id()) != m_finished.end())
+            {
+                finished.push_back(std::move(*worker));
+                worker = m_workers.erase(worker);
+            }
+            else
+            {
+                ++worker;
+            }
+        }
+        m_finished.clear();
+    }
+    for (std::thread& worker : finished)
+        worker.join();
+
+    std::lock_guard lock(m_mutex);
     const std::uint64_t generation = m_generation;
     const auto delay = std::chrono::milliseconds(std::max(answer.delayMs, 0));
     const auto secondDelay = std::chrono::milliseconds(std::max(answer.secondDelayMs, 0));
@@ -260,8 +296,12 @@ void Tracker::Schedule(const Answer& answer, std::uint64_t ownValue,
                 callbacks[i].Send();
             }
             std::lock_guard lock(m_mutex);
+            // After a Reset the worker is Reset's to join.
             if (m_generation == generation)
+            {
                 --m_outstandingWorkers;
+                m_finished.push_back(std::this_thread::get_id());
+            }
             m_changed.notify_all();
         });
 }
@@ -338,13 +378,9 @@ std::int32_t Tracker::RequestPermission(std::uint64_t permission, NativePermissi
     Answer answer;
     {
         std::lock_guard lock(m_mutex);
-        std::int32_t result = EnterLocked("BGRequestPermission");
-        answer = NextAnswerLocked(kStrideLinkAnswerPermission);
-        if (result == kApiSuccess && (callback == nullptr || !IsOnePermission(permission)))
-            result = kApiInvalidParameters;
-        if (result == kApiSuccess)
-            result = answer.refuseCode;
-        LogLocked("BGRequestPermission " + std::to_string(permission) + " -> " + std::to_string(result));
+        const std::int32_t result = AcceptLocked("BGRequestPermission", kStrideLinkAnswerPermission,
+                                                 callback != nullptr && IsOnePermission(permission),
+                                                 "BGRequestPermission " + std::to_string(permission), answer);
         if (result != kApiSuccess)
             return result;
         m_statuses[permission] = kStatusRequested;
@@ -417,14 +453,10 @@ std::int32_t Tracker::EnableBreadcrumbSession(const char* sessionId, std::int32_
     Answer answer;
     {
         std::lock_guard lock(m_mutex);
-        std::int32_t result = EnterLocked("BGEnableBreadcrumbSession");
-        answer = NextAnswerLocked(kStrideLinkAnswerSession);
-        if (result == kApiSuccess && (callback == nullptr || m_sessions.find(id) == m_sessions.end()))
-            result = kApiInvalidParameters;
-        if (result == kApiSuccess)
-            result = answer.refuseCode;
-        LogLocked("BGEnableBreadcrumbSession " + id + " " + std::to_string(enabled != 0) + " -> " +
-                  std::to_string(result));
+        const std::int32_t result =
+            AcceptLocked("BGEnableBreadcrumbSession", kStrideLinkAnswerSession,
+                         callback != nullptr && m_sessions.find(id) != m_sessions.end(),
+                         "BGEnableBreadcrumbSession " + id + " " + std::to_string(enabled != 0), answer);
         if (result != kApiSuccess)
             return result;
     }
@@ -532,13 +564,7 @@ std::int32_t Tracker::ShowDialog(std::int32_t kind, std::string call, NativeDial
     Answer answer;
     {
         std::lock_guard lock(m_mutex);
-        std::int32_t result = EnterLocked(entryPoint);
-        answer = NextAnswerLocked(kind);
-        if (result == kApiSuccess && callback == nullptr)
-            result = kApiInvalidParameters;
-        if (result == kApiSuccess)
-            result = answer.refuseCode;
-        LogLocked(call + " -> " + std::to_string(result));
+        const std::int32_t result = AcceptLocked(entryPoint, kind, callback != nullptr, call, answer);
         if (result != kApiSuccess)
             return result;
     }

@@ -101,6 +101,10 @@ private:
     std::int32_t EnterLocked(const std::string& entryPoint);
     void LogLocked(std::string line);
     Answer NextAnswerLocked(std::int32_t kind);
+    // Counts and logs a request of the kind ("<call> -> <result>") and takes its answer: the forced result, 5 for
+    // invalid arguments, the answer's refusal code, or 0 when the request is accepted.
+    std::int32_t AcceptLocked(const std::string& entryPoint, std::int32_t kind, bool valid, const std::string& call,
+                              Answer& answer);
     void ResetLocked();
     // Answers an accepted request as scripted: makeCallback(value) builds each callback.
     void Schedule(const Answer& answer, std::uint64_t ownValue,
@@ -113,6 +117,7 @@ private:
     std::uint64_t m_generation = 0;
     std::int32_t m_outstandingWorkers = 0;
     std::vector<std::thread> m_workers;
+    std::vector<std::thread::id> m_finished; // workers of m_workers that have sent their answers
     std::deque<Callback> m_held;
 
     std::int32_t m_available = static_cast<std::int32_t>(Native::kAllServices);

@@ -28,25 +28,26 @@
 namespace Corvane::Platform::StrideLink::Native
 {
 
+// Outside the C block, as the boundary's own values (StrideLinkNative.h).
+// What a request or dialog entry point is answered with.
+inline constexpr std::int32_t kStrideLinkAnswerPermission = 0;    // BGRequestPermission
+inline constexpr std::int32_t kStrideLinkAnswerSession = 1;       // BGEnableBreadcrumbSession
+inline constexpr std::int32_t kStrideLinkAnswerInitialDialog = 2; // BGShowInitialDialog
+inline constexpr std::int32_t kStrideLinkAnswerManualDialog = 3;  // BGShowManualPermissionDialog
+inline constexpr std::int32_t kStrideLinkAnswerFinalDialog = 4;   // BGShowFinalDialog
+inline constexpr std::int32_t kStrideLinkAnswerDisableDialog = 5; // BGShowDisableDialog
+inline constexpr std::int32_t kStrideLinkAnswerKinds = 6;
+
+// Where a callback runs.
+inline constexpr std::int32_t kStrideLinkDeliverWorker = 0; // a worker std::thread of the fake, after delayMs
+inline constexpr std::int32_t kStrideLinkDeliverInline = 1; // on the calling thread, before the entry returns
+inline constexpr std::int32_t kStrideLinkDeliverManual = 2; // held until DeliverPending, on that thread
+
+// An answer's value that means "the fake's own answer" (see the defaults above).
+inline constexpr std::int64_t kStrideLinkOwnValue = -1;
+
 extern "C"
 {
-    // What a request or dialog entry point is answered with.
-    inline constexpr std::int32_t kStrideLinkAnswerPermission = 0;    // BGRequestPermission
-    inline constexpr std::int32_t kStrideLinkAnswerSession = 1;       // BGEnableBreadcrumbSession
-    inline constexpr std::int32_t kStrideLinkAnswerInitialDialog = 2; // BGShowInitialDialog
-    inline constexpr std::int32_t kStrideLinkAnswerManualDialog = 3;  // BGShowManualPermissionDialog
-    inline constexpr std::int32_t kStrideLinkAnswerFinalDialog = 4;   // BGShowFinalDialog
-    inline constexpr std::int32_t kStrideLinkAnswerDisableDialog = 5; // BGShowDisableDialog
-    inline constexpr std::int32_t kStrideLinkAnswerKinds = 6;
-
-    // Where a callback runs.
-    inline constexpr std::int32_t kStrideLinkDeliverWorker = 0; // a worker std::thread of the fake, after delayMs
-    inline constexpr std::int32_t kStrideLinkDeliverInline = 1; // on the calling thread, before the entry returns
-    inline constexpr std::int32_t kStrideLinkDeliverManual = 2; // held until DeliverPending, on that thread
-
-    // An answer's value that means "the fake's own answer" (see the defaults above).
-    inline constexpr std::int64_t kStrideLinkOwnValue = -1;
-
     struct StrideLinkFakeAnswer
     {
         // Non-zero: the entry point returns this code and no callback follows.

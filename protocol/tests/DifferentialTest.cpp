@@ -3,6 +3,9 @@
 // tests assert our rule.
 
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/device/BackgroundToken.msg.h"
+#include "protocol/device/FitnessActions.msg.h"
+#include "protocol/device/FitnessSchema.msg.h"
 #include "protocol/runtime/RandomMessage.h"
 #include "protocol/tests/AllKinds.msg.h"
 #include "protocol/tests/GoogleMessageFiller.h"
@@ -13,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <core/Rpc.pb.h>
+#include <device/BackgroundToken.pb.h>
+#include <device/FitnessActions.pb.h>
+#include <device/FitnessSchema.pb.h>
 #include <string>
 #include <tests/AllKinds.pb.h>
 
@@ -36,7 +42,18 @@ template <class P> class Differential : public testing::Test
 using Pairings = testing::Types<Pairing<AllKinds, ruvadi::protocol::tests::AllKinds>,
                                 Pairing<Protos::MutatingRPCRequest, ruvadi::protos::MutatingRPCRequest>,
                                 Pairing<Protos::MutatingRPCResponse, ruvadi::protos::MutatingRPCResponse>,
-                                Pairing<Protos::MutatingSasUpdate, ruvadi::protos::MutatingSasUpdate>>;
+                                Pairing<Protos::MutatingSasUpdate, ruvadi::protos::MutatingSasUpdate>,
+                                // The step tracker's fitness record, settings and registration messages.
+                                Pairing<Corvane::Platform::Internal::Protos::FitnessRecordProto,
+                                        corvane::platform::internal::protos::FitnessRecordProto>,
+                                Pairing<Corvane::Platform::Internal::Protos::GetFitnessReportOutProto,
+                                        corvane::platform::internal::protos::GetFitnessReportOutProto>,
+                                Pairing<Corvane::Platform::Internal::Protos::GetStrideLinkSettingsResponseProto,
+                                        corvane::platform::internal::protos::GetStrideLinkSettingsResponseProto>,
+                                Pairing<Corvane::Platform::Internal::Protos::UpdateStrideLinkSettingsRequestProto,
+                                        corvane::platform::internal::protos::UpdateStrideLinkSettingsRequestProto>,
+                                Pairing<Com::Corvaneproject::Platform::Auth::RegisterBackgroundDeviceResponseProto,
+                                        com::corvaneproject::platform::auth::RegisterBackgroundDeviceResponseProto>>;
 TYPED_TEST_SUITE(Differential, Pairings);
 
 constexpr std::uint64_t kSeeds = 200;

@@ -139,9 +139,14 @@ TEST_F(FakeStrideLinkServerTest, ADamagedSettingsFileIsSetAsideAndTheSettingsSta
 
 TEST_F(FakeStrideLinkServerTest, ScriptedAnswersComeFirstThenTheNormalOnes)
 {
-    Server.Script(FakeStrideLinkServer::kGetSettings, {{.RpcStatus = 5}, {.ReplyStatus = 2}});
-    Server.Script(FakeStrideLinkServer::kRegisterBackgroundService, {{.WithoutToken = true}});
-    Server.Script(FakeStrideLinkServer::kUpdateSettings, {{.ReplyStatus = 3}});
+    using Scripted = FakeStrideLinkServer::Scripted;
+    Server.Script(FakeStrideLinkServer::kGetSettings,
+                  {Scripted{.RpcStatus = 5, .ReplyStatus = -1, .WithoutToken = false},
+                   Scripted{.RpcStatus = 1, .ReplyStatus = 2, .WithoutToken = false}});
+    Server.Script(FakeStrideLinkServer::kRegisterBackgroundService,
+                  {Scripted{.RpcStatus = 1, .ReplyStatus = -1, .WithoutToken = true}});
+    Server.Script(FakeStrideLinkServer::kUpdateSettings,
+                  {Scripted{.RpcStatus = 1, .ReplyStatus = 3, .WithoutToken = false}});
 
     std::string reply;
     EXPECT_EQ(Server.Answer(FakeStrideLinkServer::kGetSettings, "", reply), 5);

@@ -430,6 +430,43 @@ TEST_F(StrideLinkStandIn, LocationAccessIsDerivedFromTheStatusesOrScripted)
     EXPECT_EQ(Entry<BGLastFitnessDataReceivedTimeFn>("BGLastFitnessDataReceivedTime")(), 1700000000U);
 }
 
+// The process's mapped memory in kB ("VmSize" of /proc/self/status): a thread that ended but was never joined keeps
+// its stack mapped.
+std::size_t MappedKiloBytes()
+{
+    const std::string status = Ruvadi::Engine::Testing::ReadAll("/proc/self/status");
+    const auto at = status.find("VmSize:");
+    return at == std::string::npos ? 0 : std::stoul(status.substr(at + 7));
+}
+
+TEST_F(StrideLinkStandIn, WorkersThatAnsweredDoNotPileUp)
+{
+    const auto request = Entry<BGRequestPermissionFn>("BGRequestPermission");
+    const std::size_t before = MappedKiloBytes();
+    ASSERT_GT(before, 0U);
+    for (int i = 0; i < 200; ++i)
+    {
+        ASSERT_EQ(request(kPermissionLocation, &OnPermission), kApiSuccess);
+        ASSERT_EQ(m_fake.WaitIdle(5000), 1);
+    }
+    EXPECT_EQ(Got().Snapshot().size(), 200U);
+    // Each request joins the workers that have answered; 200 stacks left mapped would take well over 200 MB.
+    EXPECT_LT(MappedKiloBytes(), before + 100 * 1024);
+}
+
+TEST_F(StrideLinkStandIn, TheDebugFacilityHasNothingToReport)
+{
+    char text[4] = {'x', 'y', 'z', '\0'};
+    EXPECT_EQ(Entry<BGDebugGetEventRecordsLengthFn>("BGDebugGetEventRecordsLength")(), 0U);
+    EXPECT_EQ(Entry<BGDebugGetEventRecordsFn>("BGDebugGetEventRecords")(text, sizeof text), 0U);
+    EXPECT_STREQ(text, "");
+    text[0] = 'x';
+    EXPECT_EQ(Entry<BGDebugGetGeofenceClusterFn>("BGDebugGetGeofenceCluster")(text, 0), 0U);
+    EXPECT_EQ(text[0], 'x'); // a buffer of no length is not written
+    EXPECT_EQ(Entry<BGDebugGetEnclosingGeofenceFn>("BGDebugGetEnclosingGeofence")(nullptr, 8), 0U);
+    EXPECT_EQ(Entry<BGDebugGetNotificationsFn>("BGDebugGetNotifications")(), 0);
+}
+
 TEST_F(StrideLinkStandIn, AnswersFromManyThreadsAreEachSentOnce)
 {
     const auto request = Entry<BGRequestPermissionFn>("BGRequestPermission");
