@@ -10,6 +10,8 @@
 #include "device/stridelink/tests/StrideLinkFixture.h"
 #include "engine/PlayerPrefs.h"
 #include "protocol/device/FitnessActions.msg.h"
+#include "telemetry/IClientTelemetryService.h"
+#include "telemetry/IPlatformCoreGameFeaturesTelemetry.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,67 @@ TEST(SlClientTelemetry, MapsPermissionsAndStatusesByName)
               Ids::StrideLinkPermissionStatusTelemetryIds::DENIED);
     EXPECT_EQ(SlClientTelemetry::StatusId(static_cast<BgPermissionStatus>(12)),
               Ids::StrideLinkPermissionStatusTelemetryIds::UNKNOWN);
+}
+
+// The client telemetry with the recorder of the permission flow only.
+class FlowTelemetry final : public Ids::IClientTelemetryService,
+                            public Ids::PlatformCoreGameFeatures::IPlatformCoreGameFeaturesTelemetry
+{
+public:
+    struct Event
+    {
+        bool InitialPrompt;
+        std::vector<Ids::StrideLinkServiceTelemetryIds> Services;
+        Ids::StrideLinkPermissionTelemetryIds Permission;
+        Ids::StrideLinkPermissionStatusTelemetryIds Status;
+        bool Success;
+    };
+    [[noreturn]] static void Unused() { throw std::logic_error("not the tracker's"); }
+    Ids::CommonEvents::IShop& Shop() override { Unused(); }
+    Ids::CommonEvents::IBootPhase& BootPhase() override { Unused(); }
+    Ids::Quorrel::IQuorrel& Quorrel() override { Unused(); }
+    Ids::PlatformCoreGameFeatures::IPlatformCoreGameFeaturesTelemetry& PlatformCoreGameFeaturesTelemetry() override
+    {
+        return *this;
+    }
+    [[nodiscard]] bool IsUploadEnabled() const override { return false; }
+    void Pause() override {}
+    void Resume() override {}
+    void UpdateNetworkConnectivityType(std::string) override {}
+    void UpdateGameContext(std::string) override {}
+    void Flush() override {}
+    void LogStrideLinkPermissionsFlow(bool initialPrompt, std::span<const Ids::StrideLinkServiceTelemetryIds> services,
+                                      Ids::StrideLinkPermissionTelemetryIds permission,
+                                      Ids::StrideLinkPermissionStatusTelemetryIds status, bool success) override
+    {
+        Events.push_back({initialPrompt, {services.begin(), services.end()}, permission, status, success});
+    }
+    std::vector<Event> Events;
+};
+
+TEST(SlClientTelemetry, RecordsThePromptsAndStepsOfTheCurrentService)
+{
+    FlowTelemetry service;
+    SlClientTelemetry telemetry(&service);
+    FakeBridge bridge;
+    StrideLink::FitnessDeviceService fitness(bridge, nullptr, nullptr, nullptr);
+    FakePermission permission(BgPermission::Fitness);
+    permission.IsGranted = true;
+
+    telemetry.LogInitialPrompt(fitness);
+    telemetry.LogPermissionFlow(permission);
+    telemetry.LogFinalPrompt(true);
+    telemetry.LogPermissionFlow(permission);
+
+    ASSERT_EQ(service.Events.size(), 4u);
+    EXPECT_TRUE(service.Events[0].InitialPrompt);
+    EXPECT_EQ(service.Events[0].Services, std::vector{Ids::StrideLinkServiceTelemetryIds::FITNESS});
+    EXPECT_EQ(service.Events[1].Permission, Ids::StrideLinkPermissionTelemetryIds::FITNESS_PERMISSION);
+    EXPECT_EQ(service.Events[1].Status, Ids::StrideLinkPermissionStatusTelemetryIds::GRANTED_ALWAYS);
+    EXPECT_TRUE(service.Events[2].Success);
+    EXPECT_EQ(service.Events[2].Permission, Ids::StrideLinkPermissionTelemetryIds::UNSET_PERMISSION);
+    EXPECT_EQ(service.Events[3].Services, std::vector{Ids::StrideLinkServiceTelemetryIds::UNSET_SERVICE})
+        << "the final prompt forgets the service";
 }
 
 // A value whose text form fails: formatting it would throw.
