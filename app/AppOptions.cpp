@@ -700,6 +700,14 @@ const AppOptions::Option kOptions[] = {
          o.RiftShots = std::move(shots);
          return Result<void>::Ok();
      }},
+    {"--stridelink-probe", "", 0, "", "",
+     "after the landing, start the step tracker's bridge on the stand-in library and try\n"
+     "each of its services once: configuration, token, a permission, a dialog, settings",
+     [](AppOptions& o, Values)
+     {
+         o.StrideLinkProbe = true;
+         return Result<void>::Ok();
+     }},
     {"--supply-drop", "", 0, "", "",
      "with --tap-map-entity on a faction base: once its landing screen is up, press its\n"
      "supply drop once, then go back to the map a second after the answer",

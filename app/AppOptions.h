@@ -109,6 +109,9 @@ struct AppOptions
     std::vector<std::string> Loadout;
     // --supply-drop: once a tapped faction base's landing screen is up, its supply drop is pressed once.
     bool SupplyDrop = false;
+    // --stridelink-probe: after the landing, the step tracker's bridge is started on the stand-in library and each
+    // of its services is tried once, a line each.
+    bool StrideLinkProbe = false;
     // --rift-shots LIST: the scripted player of a tapped rift rescue, one entry per shot: "hit" or "miss", each
     // optionally ":SHOT" (a shot configuration id whose button is pressed first); empty for none
     std::vector<std::string> RiftShots;

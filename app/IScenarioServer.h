@@ -90,6 +90,9 @@ public:
     };
     // The faction-base fight reports the server answered, in order (none without a game server).
     [[nodiscard]] virtual std::vector<FactionBaseReport> FactionBaseReports() const = 0;
+    // The step tracker's stand-in library: the length of the background token it holds (-1: none), or nothing when
+    // the run has no stand-in tracker (a real device, a test of a road alone).
+    [[nodiscard]] virtual std::optional<std::int32_t> StrideLinkTokenLength() const { return std::nullopt; }
 };
 
 } // namespace Ruvadi::App

@@ -2,6 +2,7 @@
 
 #include "app/ActorDemoRoad.h"
 #include "app/AliasRoad.h"
+#include "app/StrideLinkProbeRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/CampaignRoad.h"
@@ -220,6 +221,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              DeepLinkRoad::Attach(runtime, options);
+         }},
+        {"StrideLinkProbeRoad", "--stridelink-probe", StrideLinkProbeRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             StrideLinkProbeRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"QrRoad", "--qr", QrRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

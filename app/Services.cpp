@@ -20,6 +20,8 @@
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "engine/FakeStrideLinkJava.h"
+#include "engine/PlatformFacts.h"
 #include "engine/FileSecureStore.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
@@ -34,6 +36,8 @@
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
+#include "plugin/fakegame/FakeStrideLinkServer.h"
+#include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
@@ -57,6 +61,7 @@
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
+#include <dlfcn.h>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -92,6 +97,15 @@ struct Services::Backend final : IScenarioServer
     std::unique_ptr<FakeGame::FakeWebServer> Web;
     // The editor run's credentials file of the desktop token path; empty: none was written.
     std::filesystem::path DesktopRcFile;
+    // StrideLink probe: the tracker's Java side on a bridge of its own, and the stand-in tracker library's control.
+    std::unique_ptr<Engine::AndroidBridge> TrackerBridge;
+    std::unique_ptr<Engine::FakeStrideLinkJava> TrackerJava;
+    std::optional<Corvane::Platform::StrideLink::Native::StrideLinkFakeControl> Tracker;
+
+    [[nodiscard]] std::optional<std::int32_t> StrideLinkTokenLength() const override
+    {
+        return Tracker ? std::optional<std::int32_t>(Tracker->TokenLength()) : std::nullopt;
+    }
 
     [[nodiscard]] std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const override
     {
@@ -295,6 +309,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         [this]
                     {
                         m_plugin->Shutdown();
+                        ClearStrideLinkStandIn();
                         m_backend->Fake.reset();
                         m_backend->Accounts.reset();
                     }});
@@ -403,10 +418,65 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Social()->DenyAccessFrom(3, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
+    if (m_options.StrideLinkProbe)
+    {
+        if (auto tracker = InstallStrideLinkStandIn(*library); !tracker)
+            return tracker.Error();
+    }
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
     Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);
     return Ok();
+}
+
+Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
+{
+    namespace Native = Corvane::Platform::StrideLink::Native;
+    // The tracker library stands beside the plug-in stand-in, as on a device both come with the app.
+    Dl_info info{};
+    void* anchor = dlsym(pluginLibrary, "GetKestroApi");
+    if (anchor == nullptr || dladdr(anchor, &info) == 0 || info.dli_fname == nullptr)
+        return Core::Result<void>::Fail(Core::ErrorCode::NotFound, "the plug-in stand-in's folder is unknown");
+    const auto folder = std::filesystem::path(info.dli_fname).parent_path();
+    void* tracker = dlopen((folder / "libstridelink.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto get = tracker != nullptr ? reinterpret_cast<Native::GetStrideLinkFakeControlFn>(
+                                              dlsym(tracker, Native::kGetStrideLinkFakeControlName))
+                                        : nullptr;
+    if (get == nullptr)
+        return Core::Result<void>::Fail(Core::ErrorCode::NotFound, "the stand-in tracker library is not there");
+    Native::StrideLinkFakeControl control{};
+    get(&control);
+    control.Reset();
+    // The tracker keeps its configuration in the data folder, so a second run finds what the first configured.
+    control.SetDataFolder(m_runtime->App().PersistentDataPath.c_str());
+    for (std::int32_t kind = 0; kind < Native::kStrideLinkAnswerKinds; ++kind)
+    {
+        auto answer = control.DefaultAnswer();
+        answer.delivery = Native::kStrideLinkDeliverManual;
+        control.SetAnswer(kind, &answer);
+    }
+    m_backend->Tracker = control;
+    m_backend->Fake->StrideLink().KeepSettings(std::filesystem::path(m_runtime->App().PersistentDataPath) /
+                                               FakeGame::FakeStrideLinkServer::kSettingsFileName);
+    m_backend->TrackerBridge = std::make_unique<Engine::AndroidBridge>();
+    m_backend->TrackerJava = std::make_unique<Engine::FakeStrideLinkJava>(
+        *m_backend->TrackerBridge, Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(),
+                                                                        .ApiLevel = 33,
+                                                                        .TargetSdkVersion = 33});
+    Engine::PlatformFacts::Of(*m_runtime).SetBridge(m_backend->TrackerBridge.get());
+    return Ok();
+}
+
+void Services::ClearStrideLinkStandIn()
+{
+    if (!m_backend->TrackerBridge)
+        return;
+    Engine::PlatformFacts::Of(*m_runtime).SetBridge(nullptr);
+    m_backend->TrackerJava.reset();
+    m_backend->TrackerBridge.reset();
+    if (m_backend->Tracker)
+        m_backend->Tracker->Reset();
+    m_backend->Tracker.reset();
 }
 
 Core::Result<void> Services::InstallLogin()
@@ -576,6 +646,10 @@ void Services::BeforeFrame()
             AppLog().Info("{0}", line);
         for (const auto& line : m_backend->Fake->Store().TakeCallLines())
             AppLog().Info("{0}", line);
+        // The stand-in tracker's answers wait for the frame too, so the frame a completion lands in is the same
+        // in every run.
+        if (m_backend->Tracker)
+            m_backend->Tracker->DeliverPending();
         m_backend->Fake->DeliverPending();
     }
 }

@@ -119,6 +119,10 @@ private:
     [[nodiscard]] std::vector<ServiceTable::Row> Rows();
     [[nodiscard]] Core::Result<void> InstallPlugin();
     [[nodiscard]] Core::Result<void> InstallLogin();
+    // --stridelink-probe: the stand-in tracker library beside the plug-in's, its Java side and its answers held for
+    // the frame; undone by ClearStrideLinkStandIn.
+    [[nodiscard]] Core::Result<void> InstallStrideLinkStandIn(void* pluginLibrary);
+    void ClearStrideLinkStandIn();
     // The configuration service's answers of the ccs-* scenarios.
     void ScriptClientConfig();
     void WaitForWebRequests();

@@ -972,6 +972,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--anim-kit", {"Brawler"}},
         {"--loadout", {"Vexa,Mirel"}},
         {"--supply-drop", {}},
+        {"--stridelink-probe", {}},
         {"--contribute", {"5"}},
         {"--faction-rooms", {"attacking"}},
         {"--dump", {"roster"}},

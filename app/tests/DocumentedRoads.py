@@ -878,6 +878,25 @@ TABLE = [
                        last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
+    # The step tracker's probe on the stand-in library: the first run uploads the services (nothing configured on
+    # the device yet), the second on the same data folder finds them configured and downloads the server's record;
+    # no line shows the fixture's background token. With the logout scenario the bridge's logout clears the token.
+    Case("stridelink-probe", [Run(["--stridelink-probe"], lines=[
+        exact("stridelink: client Success"), exact("stridelink: available 31, configured 0"),
+        exact("stridelink: ConfigureServices(3) -> true by upload, configured 3"),
+        app(r"stridelink: token handed to native \(\d+ bytes\)"),
+        app(r"stridelink: permission Location -> GrantedAlways at frame \d+"), exact("stridelink: dialog initial -> Ok"),
+        exact("stridelink: settings page opened"), MAP_READY],
+        absent=[app(r".*fake-stridelink-background-token"), app(r"step stridelink-probe failed.*")]),
+        Run(["--stridelink-probe"], lines=[
+            exact("stridelink: available 31, configured 3"),
+            exact("stridelink: ConfigureServices(3) -> true by download, configured 3"),
+            app(r"stridelink: token handed to native \(\d+ bytes\)"), exact("stridelink: settings page opened")],
+            absent=[app(r".*fake-stridelink-background-token"), app(r"step stridelink-probe failed.*")])]),
+    Case("stridelink-logout", [Run(["--stridelink-probe", "--scenario", "logout"], lines=[
+        exact("stridelink: client Success"), exact("stridelink: logout: token cleared, configured 0"),
+        exact("stridelink: settings page opened")],
+        absent=[app(r".*fake-stridelink-background-token"), app(r"step stridelink-probe failed.*")])]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
                            lines=[exact("EvtNavigationRequested: action=OPEN_SHOP"), MAP_READY],
                            absent=[app("deep link dropped"), app("EvtNavigationRequested: .*id=")],
