@@ -1,0 +1,34 @@
+#pragma once
+// The base of the contact-import onboarding steps: a screen that first says whether it applies to this player
+// (ShouldBeShown) and then, shown in turn by AbiOnboardingManager, completes with true when the player went through
+// it and false when the player declined. A step starts hidden; the manager closes and destroys it. Main thread only.
+//
+//     class MyStep final : public AbiOnboardingStep { ... };
+//     step.Initialize(locator, params);
+//     step.ShouldBeShown().OnSucceeded([&](bool applies) { if (applies) step.Show()... }).Dispose();
+
+#include "login/gui/GuiController.h"
+#include "platform/promises/Future.h"
+
+namespace Corvane::Platform::AddressBookImport::Internal
+{
+
+class ServiceLocator;
+struct AbiOnboardingParams;
+
+class AbiOnboardingStep : public GuiFrameworkCommon::GuiController
+{
+public:
+    using GuiFrameworkCommon::GuiController::Initialize;
+
+    // Whether this step alone justifies running the sequence (the introduction does not).
+    [[nodiscard]] virtual bool StepPromptsOnboardingFlow() const { return true; }
+    // Binds the step's services from the locator (which outlives the step); the step is hidden afterwards.
+    virtual void Initialize(ServiceLocator& serviceLocator, const AbiOnboardingParams& parameters) = 0;
+    // Whether the step applies now; fails when that cannot be told.
+    [[nodiscard]] virtual Promises::Future<bool> ShouldBeShown() = 0;
+    // Runs the step: true when the player continued, false when the player declined.
+    [[nodiscard]] virtual Promises::Future<bool> Show() = 0;
+};
+
+} // namespace Corvane::Platform::AddressBookImport::Internal
