@@ -1,7 +1,9 @@
 #include "contacts/import/PermissionService.h"
 
 #include "contacts/common/ServiceLocator.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/INativeRequestService.h"
+#include "core/StaticCh.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/promises/Promise.h"
 #include "platform/promises/PromiseUtil.h"
@@ -37,7 +39,10 @@ void PermissionService::Initialize(Internal::ServiceLocator& serviceLocator)
 Promises::Future<RequestPermissionResult> PermissionService::RequestPermission()
 {
     if (GetHasRequestedKey(HasRequestedReadContactsKey))
+    {
+        Ruvadi::Core::StaticCh<EvtAbiPermissionRequested>::Send({RequestPermissionResult::AlreadyRequested});
         return Promises::PromiseUtil::GetSucceededFuture(RequestPermissionResult::AlreadyRequested);
+    }
     if (m_nativeRequestService == nullptr)
         return Promises::PromiseUtil::GetFailedFuture<RequestPermissionResult>(
             Promises::MakeException<std::runtime_error>("PermissionService has no native request service"));
@@ -49,7 +54,9 @@ Promises::Future<RequestPermissionResult> PermissionService::RequestPermission()
             [promise, prefs = &m_prefs](bool granted) mutable
             {
                 prefs->SetInt(HasRequestedReadContactsKey, 1);
-                promise.CompleteSucceeded(granted ? RequestPermissionResult::Granted : RequestPermissionResult::Denied);
+                const auto result = granted ? RequestPermissionResult::Granted : RequestPermissionResult::Denied;
+                Ruvadi::Core::StaticCh<EvtAbiPermissionRequested>::Send({result});
+                promise.CompleteSucceeded(result);
             })
         .OnFailed([promise](const Promises::ExceptionPtr& e) mutable { promise.CompleteFailed(e); })
         .Dispose();
