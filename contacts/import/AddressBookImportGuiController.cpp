@@ -1,5 +1,7 @@
 #include "contacts/import/AddressBookImportGuiController.h"
 
+#include "contacts/common/CultureCollator.h"
+#include "contacts/common/CultureInfo.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
 #include "engine/Runtime.h"

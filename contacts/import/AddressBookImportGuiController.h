@@ -35,7 +35,8 @@ public:
                     std::shared_ptr<const Ruvadi::Engine::Sprite> appPlayerIcon, const AbiAppInfo& appInfo,
                     const std::string& referralCode, const std::string& referralLink) override;
 
-    // Sorts for the list: CompareTo's order, equal ones keeping the server's order.
+    // Sorts for the list in CompareTo's order (names by cached collation keys), equal ones keeping the server's
+    // order.
     static void SortForList(std::vector<InvitableContact>& contacts);
 
 private:
