@@ -2,6 +2,7 @@
 
 #include "app/ActorDemoRoad.h"
 #include "app/AliasRoad.h"
+#include "app/ContactImportRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/CampaignRoad.h"
@@ -215,6 +216,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              AliasRoad::Attach(runtime, options);
+         }},
+        {"ContactImportRoad", "--contact-import", ContactImportRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             ContactImportRoad::Attach(runtime, options);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -74,7 +74,7 @@ public:
     struct References
     {
         // Cleared by Initialize before the services are built (the game always uses the real ones).
-        std::shared_ptr<AddressBookServiceSettings> AddressBookServiceSettings;
+        std::shared_ptr<AddressBookImport::AddressBookServiceSettings> AddressBookServiceSettings;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizationManager> LocalizationManager;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::InputEventService> ParentInputEventService;
         Ruvadi::Engine::WeakRef<Internal::ErrorControllerManager> ErrorControllerManager;

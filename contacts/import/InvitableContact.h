@@ -24,8 +24,8 @@ enum class ContactType : std::int32_t
 struct InvitableContact
 {
     std::string ContactId;
-    AddressBookImport::ContactMethod ContactMethod = ContactMethod::Unset;
-    AddressBookImport::ContactType ContactType = ContactType::Unset;
+    AddressBookImport::ContactMethod ContactMethod = AddressBookImport::ContactMethod::Unset;
+    AddressBookImport::ContactType ContactType = AddressBookImport::ContactType::Unset;
     bool IsNewlySignedUp = false;
     std::string Name;
     std::vector<std::string> Emails;
