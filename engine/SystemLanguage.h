@@ -57,12 +57,12 @@ enum class SystemLanguage : std::int32_t
 };
 
 inline constexpr std::array<std::string_view, 43> kSystemLanguageNames = {
-    "Afrikaans",  "Arabic",    "Basque",     "Belarusian", "Bulgarian",         "Catalan",            "Chinese",
-    "Czech",      "Danish",    "Dutch",      "English",    "Estonian",          "Faroese",            "Finnish",
-    "French",     "German",    "Greek",      "Hebrew",     "Hungarian",         "Icelandic",          "Indonesian",
-    "Italian",    "Japanese",  "Korean",     "Latvian",    "Lithuanian",        "Norwegian",          "Polish",
-    "Portuguese", "Romanian",  "Russian",    "SerboCroatian", "Slovak",         "Slovenian",          "Spanish",
-    "Swedish",    "Thai",      "Turkish",    "Ukrainian",  "Vietnamese",        "ChineseSimplified",  "ChineseTraditional",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
     "Unknown",
 };
 
@@ -78,8 +78,9 @@ inline constexpr std::array<std::string_view, 43> kSystemLanguageNames = {
 // The language of a reported index; an index outside the list is Unknown.
 [[nodiscard]] constexpr SystemLanguage SystemLanguageFromIndex(std::int32_t index)
 {
-    return index >= 0 && index <= static_cast<std::int32_t>(SystemLanguage::Unknown) ? static_cast<SystemLanguage>(index)
-                                                                                   : SystemLanguage::Unknown;
+    return index >= 0 && index <= static_cast<std::int32_t>(SystemLanguage::Unknown)
+               ? static_cast<SystemLanguage>(index)
+               : SystemLanguage::Unknown;
 }
 
 } // namespace Ruvadi::Engine

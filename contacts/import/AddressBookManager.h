@@ -58,13 +58,13 @@ namespace Corvane::Platform::AddressBookImport
 
 namespace Internal
 {
-class ServiceLocator;
-}
 class AbiOnboardingManager;
 class ErrorControllerManager;
+class ManualPermissionInfoList;
+class ServiceLocator;
+} // namespace Internal
 class ILocaleService;
 class INativeRequestService;
-class ManualPermissionInfoList;
 class PermissionService;
 
 class AddressBookManager final : public Ruvadi::Engine::Component
@@ -77,13 +77,13 @@ public:
         std::shared_ptr<AddressBookServiceSettings> AddressBookServiceSettings;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizationManager> LocalizationManager;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::InputEventService> ParentInputEventService;
-        Ruvadi::Engine::WeakRef<AddressBookImport::ErrorControllerManager> ErrorControllerManager;
+        Ruvadi::Engine::WeakRef<Internal::ErrorControllerManager> ErrorControllerManager;
         // A template whose root holds the import screen (a GuiController).
         std::shared_ptr<const Ruvadi::Engine::ObjectTemplate> ImportScreenTemplate;
         // Where screens and modals are placed; the manager's own object when none.
         Ruvadi::Engine::Transform* ModalParent = nullptr;
-        std::shared_ptr<AddressBookImport::ManualPermissionInfoList> ManualPermissionInfoList;
-        Ruvadi::Engine::WeakRef<AddressBookImport::AbiOnboardingManager> AbiOnboardingManager;
+        std::shared_ptr<Internal::ManualPermissionInfoList> ManualPermissionInfoList;
+        Ruvadi::Engine::WeakRef<Internal::AbiOnboardingManager> AbiOnboardingManager;
     };
 
     AddressBookManager();

@@ -33,9 +33,9 @@ public:
     {
     }
 
-    // The least e-mail address, else the least phone number, else "": least under one fixed collation (the root
-    // collation), whatever the device's language, so that one contact keeps one id on every device. Computed on
-    // the first read, then kept; change the lists before the first read.
+    // The least e-mail address, else the least phone number, else "": least under one fixed collation (ICU's root
+    // collation) whatever the device's language, so that one contact keeps one id on every device. Computed on the
+    // first read, then kept; change the lists before the first read.
     [[nodiscard]] const std::string& ContactId() const;
     // Unset without entries; Email or Sms for a single address or number; Multiple for two entries or more.
     [[nodiscard]] ContactMethod GetContactMethod() const;

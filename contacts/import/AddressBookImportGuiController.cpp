@@ -1,0 +1,70 @@
+#include "contacts/import/AddressBookImportGuiController.h"
+
+#include "contacts/common/ServiceLocator.h"
+#include "contacts/import/AbiLog.h"
+#include "engine/Runtime.h"
+#include "login/gui/InputEventService.h"
+
+#include <algorithm>
+
+namespace Corvane::Platform::AddressBookImport
+{
+
+void AddressBookImportGuiController::Initialize(Internal::ServiceLocator& serviceLocator,
+                                                Ruvadi::Engine::Transform* /*modalParent*/,
+                                                std::shared_ptr<const Ruvadi::Engine::Sprite> /*appPlayerIcon*/,
+                                                const AbiAppInfo& /*appInfo*/, const std::string& /*referralCode*/,
+                                                const std::string& /*referralLink*/)
+{
+    m_serviceLocator = &serviceLocator;
+    GuiController::Initialize(serviceLocator.TryGet<GuiFrameworkCommon::InputEventService>());
+    std::weak_ptr<const bool> alive = m_alive;
+    OnOpenComplete().AddListener(
+        [this, alive]
+        {
+            if (!alive.expired())
+                RunSync();
+        });
+}
+
+void AddressBookImportGuiController::SortForList(std::vector<InvitableContact>& contacts)
+{
+    std::ranges::stable_sort(contacts,
+                             [](const InvitableContact& a, const InvitableContact& b) { return a.CompareTo(b) < 0; });
+}
+
+void AddressBookImportGuiController::RunSync()
+{
+    m_helper = std::make_unique<SyncContactHelperService>(GetRuntime().Prefs());
+    m_helper->Initialize(*m_serviceLocator);
+    std::weak_ptr<const bool> alive = m_alive;
+    m_helper->SyncContactList()
+        .OnSucceeded(
+            [this, alive](const std::vector<InvitableContact>& found)
+            {
+                if (alive.expired())
+                    return;
+                SyncOutcome outcome{
+                    .Succeeded = true, .Report = m_helper->LastReport(), .Contacts = found, .Error = {}};
+                SortForList(outcome.Contacts);
+                Finish(std::move(outcome));
+            })
+        .OnFailed(
+            [this, alive](const Promises::ExceptionPtr& e)
+            {
+                if (alive.expired())
+                    return;
+                AbiLog::Error("Contact sync failed: {0}", std::string(e->what()));
+                Finish({.Succeeded = false, .Report = m_helper->LastReport(), .Contacts = {}, .Error = e->what()});
+            })
+        .Dispose();
+}
+
+void AddressBookImportGuiController::Finish(SyncOutcome outcome)
+{
+    if (m_onSyncFinished)
+        m_onSyncFinished(outcome);
+    Close();
+}
+
+} // namespace Corvane::Platform::AddressBookImport

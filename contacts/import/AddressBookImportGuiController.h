@@ -1,0 +1,51 @@
+#pragma once
+// The import screen until the contact list exists: once open it runs one contact sync, sorts what the server
+// found (players of this game first), tells its observer and closes, which makes its manager destroy it and then
+// itself. Main thread only.
+
+#include "contacts/import/IImportScreen.h"
+#include "contacts/import/InvitableContact.h"
+#include "contacts/import/SyncContactHelperService.h"
+#include "login/gui/GuiController.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Platform::AddressBookImport
+{
+
+class AddressBookImportGuiController final : public GuiFrameworkCommon::GuiController, public IImportScreen
+{
+public:
+    // How the sync ended: the contacts sorted for the list, or the failure's text.
+    struct SyncOutcome
+    {
+        bool Succeeded = false;
+        SyncContactHelperService::Report Report;
+        std::vector<InvitableContact> Contacts;
+        std::string Error;
+    };
+
+    // Set by whoever builds the screen's template.
+    void SetOnSyncFinished(std::function<void(const SyncOutcome&)> observer) { m_onSyncFinished = std::move(observer); }
+
+    void Initialize(Internal::ServiceLocator& serviceLocator, Ruvadi::Engine::Transform* modalParent,
+                    std::shared_ptr<const Ruvadi::Engine::Sprite> appPlayerIcon, const AbiAppInfo& appInfo,
+                    const std::string& referralCode, const std::string& referralLink) override;
+
+    // Sorts for the list: CompareTo's order, equal ones keeping the server's order.
+    static void SortForList(std::vector<InvitableContact>& contacts);
+
+private:
+    void RunSync();
+    void Finish(SyncOutcome outcome);
+
+    Internal::ServiceLocator* m_serviceLocator = nullptr;
+    std::unique_ptr<SyncContactHelperService> m_helper;
+    std::function<void(const SyncOutcome&)> m_onSyncFinished;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
+};
+
+} // namespace Corvane::Platform::AddressBookImport
