@@ -9,6 +9,9 @@
 
 #include "login/gui/GuiController.h"
 #include "platform/promises/Future.h"
+#include "platform/promises/Promise.h"
+
+#include <optional>
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
@@ -29,6 +32,37 @@ public:
     [[nodiscard]] virtual Promises::Future<bool> ShouldBeShown() = 0;
     // Runs the step: true when the player continued, false when the player declined.
     [[nodiscard]] virtual Promises::Future<bool> Show() = 0;
+
+protected:
+    // The running Show's promise (`_currentPromise`): made once, completed once; a later completion (a second press
+    // while the step closes, a reply after the player declined) changes nothing.
+    [[nodiscard]] Promises::Future<bool> BeginCurrentPromise()
+    {
+        Promises::Future<bool> future;
+        m_currentPromise = Promises::Promise<bool>::Create(future);
+        m_currentPromiseCompleted = false;
+        return future;
+    }
+    [[nodiscard]] bool HasCurrentPromise() const { return m_currentPromise.has_value(); }
+    [[nodiscard]] bool IsCurrentPromisePending() const { return m_currentPromise && !m_currentPromiseCompleted; }
+    void CompleteCurrentPromise(bool continued)
+    {
+        if (!IsCurrentPromisePending())
+            return;
+        m_currentPromiseCompleted = true;
+        m_currentPromise->CompleteSucceeded(continued);
+    }
+    void FailCurrentPromise(Promises::ExceptionPtr error)
+    {
+        if (!IsCurrentPromisePending())
+            return;
+        m_currentPromiseCompleted = true;
+        m_currentPromise->CompleteFailed(std::move(error));
+    }
+
+private:
+    std::optional<Promises::Promise<bool>> m_currentPromise;
+    bool m_currentPromiseCompleted = false;
 };
 
 } // namespace Corvane::Platform::AddressBookImport::Internal

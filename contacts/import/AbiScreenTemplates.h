@@ -1,8 +1,8 @@
 #pragma once
 // The contact-import library's screen templates, each built from its layout document under
-// "ui/contacts/NAME.layout.json" in the content, its fields bound by node path and its texts' keys set: the confirm
-// and message dialogs, the error toast, the onboarding steps with the introduction's two screens, and the
-// manual-permission instruction row. A document that cannot be read or bound makes an inactive empty object
+// "ui/contacts/NAME.layout.json" in the content (keys without ".json"), its fields bound by node path and its texts'
+// keys set: the confirm and message dialogs, the error toast, the onboarding steps with the introduction's two screens,
+// and the manual-permission instruction row. A document that cannot be read or bound makes an inactive empty object
 // without the controller (one error names the screen), which its owner treats as a failed screen. Main thread.
 //
 //     errors.SetToastTemplate(AbiScreenTemplates::ErrorToast());
@@ -25,14 +25,17 @@ public:
     AbiScreenTemplates() = delete;
 
     // The content keys of the documents.
-    static constexpr std::string_view kConfirmModalLayout = "ui/contacts/AbiConfirmModal";
-    static constexpr std::string_view kMessageModalLayout = "ui/contacts/AbiMessageModal";
-    static constexpr std::string_view kErrorToastLayout = "ui/contacts/AbiErrorToast";
-    static constexpr std::string_view kNewUserInitialOnboardingLayout = "ui/contacts/AbiNewUserInitialOnboarding";
-    static constexpr std::string_view kV1UserInitialOnboardingLayout = "ui/contacts/AbiV1UserInitialOnboarding";
-    static constexpr std::string_view kPermissionOnboardingLayout = "ui/contacts/AbiPermissionOnboarding";
-    static constexpr std::string_view kManualPermissionInstructionLayout = "ui/contacts/AbiManualPermissionInstruction";
-    static constexpr std::string_view kDiscoverabilityOnboardingLayout = "ui/contacts/AbiDiscoverabilityOnboarding";
+    static constexpr std::string_view kConfirmModalLayout = "ui/contacts/AbiConfirmModal.layout";
+    static constexpr std::string_view kMessageModalLayout = "ui/contacts/AbiMessageModal.layout";
+    static constexpr std::string_view kErrorToastLayout = "ui/contacts/AbiErrorToast.layout";
+    static constexpr std::string_view kNewUserInitialOnboardingLayout =
+        "ui/contacts/AbiNewUserInitialOnboarding.layout";
+    static constexpr std::string_view kV1UserInitialOnboardingLayout = "ui/contacts/AbiV1UserInitialOnboarding.layout";
+    static constexpr std::string_view kPermissionOnboardingLayout = "ui/contacts/AbiPermissionOnboarding.layout";
+    static constexpr std::string_view kManualPermissionInstructionLayout =
+        "ui/contacts/AbiManualPermissionInstruction.layout";
+    static constexpr std::string_view kDiscoverabilityOnboardingLayout =
+        "ui/contacts/AbiDiscoverabilityOnboarding.layout";
 
     // Fade in and out, seconds.
     static constexpr float kFadeSeconds = 0.2f;
