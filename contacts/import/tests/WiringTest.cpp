@@ -5,6 +5,8 @@
 #include "contacts/import/IImportScreen.h"
 #include "contacts/import/LocaleService.h"
 #include "contacts/import/MockNativeRequestService.h"
+#include "contacts/import/PermissionService.h"
+#include "login/gui/GuiController.h"
 #include "contacts/import/ServiceFactories.h"
 #include "contacts/import/SyncContactManager.h"
 #include "contacts/import/tests/ContactImportTestKit.h"
@@ -184,9 +186,9 @@ TEST_F(Wiring, TheManagerDeliversThePhonesRepliesEachFrame)
 class Wrapper : public Wiring
 {
 protected:
-    Manager::AbiWrapper& MakeWrapper()
+    Ruvadi::Manager::AbiWrapper& MakeWrapper()
     {
-        auto& wrapper = Runtime->CreateObject("Wrapper").AddComponent<Manager::AbiWrapper>();
+        auto& wrapper = Runtime->CreateObject("Wrapper").AddComponent<Ruvadi::Manager::AbiWrapper>();
         wrapper.SetAddressBookManagerTemplate(std::make_shared<Ruvadi::Engine::ObjectTemplate>(
             "AddressBookManager", [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&
             {
