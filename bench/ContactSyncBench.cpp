@@ -1,7 +1,7 @@
 // The contact sync's hot path: 10,000 phone contacts with one to three addresses each, filtered, split into pages
 // and batches, answered at once by the social service and turned into invitable contacts (target: under 50 ms),
-// then the list's sort with cached collation keys (target: under 10 ms), against sorting the same names once with
-// the collator.
+// then the list's sort with one collator for the whole sort (target: under 10 ms), against sorting the same names
+// once with the collator.
 
 #include "contacts/common/CultureCollator.h"
 #include "contacts/common/CultureInfo.h"
@@ -111,7 +111,7 @@ std::vector<Abi::InvitableContact> Found()
     return contacts;
 }
 
-void SortForListWithCachedKeys(benchmark::State& state)
+void SortForListOfTenThousand(benchmark::State& state)
 {
     Corvane::Platform::AddressBookImport::Internal::CultureInfo::SetCurrentUICulture(
         Corvane::Platform::AddressBookImport::Internal::CultureInfo::FromName("en-US"));
@@ -125,7 +125,7 @@ void SortForListWithCachedKeys(benchmark::State& state)
         benchmark::DoNotOptimize(copy.data());
     }
 }
-BENCHMARK(SortForListWithCachedKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortForListOfTenThousand)->Unit(benchmark::kMillisecond);
 
 void SortNamesOnceWithTheCollator(benchmark::State& state)
 {

@@ -35,7 +35,7 @@ public:
                     std::shared_ptr<const Ruvadi::Engine::Sprite> appPlayerIcon, const AbiAppInfo& appInfo,
                     const std::string& referralCode, const std::string& referralLink) override;
 
-    // Sorts for the list in CompareTo's order (names by cached collation keys), equal ones keeping the server's
+    // Sorts for the list in CompareTo's order (one collator for the whole sort), equal ones keeping the server's
     // order.
     static void SortForList(std::vector<InvitableContact>& contacts);
 

@@ -128,13 +128,14 @@ Future<std::vector<InvitableContact>> SyncContactHelperService::SyncContactList(
                 const auto concurrency = PositiveOrDefault(settings->Value.MaxConcurrentRpcs, kDefaultMaxConcurrentRpcs,
                                                            "contact request concurrency");
                 const auto pages = Internal::ListExt::SplitList(ToContactProtos(run->Contacts), pageSize);
-                const auto batches = Internal::ListExt::SplitList(pages, concurrency);
+                auto batches = Internal::ListExt::SplitList(pages, concurrency);
                 *run->LastReport = Report{run->Contacts.Size(), pages.size(), batches.size()};
 
                 std::vector<Internal::PromiseHelper::Factory<void>> factories;
                 factories.reserve(batches.size());
-                for (const auto& batch : batches)
-                    factories.emplace_back([run, batch] { return SendContactPageBatch(run, batch); });
+                for (auto& batch : batches)
+                    factories.emplace_back([run, batch = std::make_shared<const std::vector<Page>>(std::move(batch))]
+                                           { return SendContactPageBatch(run, *batch); });
                 Internal::PromiseHelper::AllSequentially(factories)
                     .OnSucceeded([run] { HandleContactListResult(run); })
                     .OnFailed([run](const ExceptionPtr& e) { run->Result.CompleteFailed(e); })
@@ -168,7 +169,7 @@ Future<> SyncContactHelperService::SendContactPageBatch(const std::shared_ptr<Ru
            [run, replies, promise]() mutable
            {
                for (const auto& reply : replies)
-                   run->Responses.push_back(reply->Value);
+                   run->Responses.push_back(std::move(reply->Value));
                promise.CompleteSucceeded();
            })
         .OnFailed([promise](const ExceptionPtr& e) mutable { promise.CompleteFailed(e); })

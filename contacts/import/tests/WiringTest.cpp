@@ -1,15 +1,16 @@
 #include "contacts/import/AbiWrapper.h"
-
 #include "contacts/import/AddressBookManager.h"
 #include "contacts/import/AndroidRequestService.h"
 #include "contacts/import/IImportScreen.h"
 #include "contacts/import/LocaleService.h"
 #include "contacts/import/MockNativeRequestService.h"
+#include "contacts/import/PermissionService.h"
 #include "contacts/import/ServiceFactories.h"
 #include "contacts/import/SyncContactManager.h"
 #include "contacts/import/tests/ContactImportTestKit.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
+#include "login/gui/GuiController.h"
 #include "platform/mirrin/IDeviceManager.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,8 @@ protected:
     std::shared_ptr<const Ruvadi::Engine::ObjectTemplate> ScreenTemplate()
     {
         return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
-            "Screen", [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&
+            "Screen",
+            [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&
             {
                 auto& object = r.CreateObject("Screen");
                 object.AddComponent<RecordingImportScreen>();
@@ -88,8 +90,11 @@ protected:
                                .ManualPermissionInfoList = nullptr,
                                .AbiOnboardingManager = {}});
         manager.Initialize(
-            nullptr, &Device, AbiAppInfo{.TranslatedAppTitle = "Valorgrid", .AppStoreIdIos = "", .AppStoreIdAndroid = "x",
-                                        .AbiHelpArticleLink = ""},
+            nullptr, &Device,
+            AbiAppInfo{.TranslatedAppTitle = "Valorgrid",
+                       .AppStoreIdIos = "",
+                       .AppStoreIdAndroid = "x",
+                       .AbiHelpArticleLink = ""},
             [this, events, &manager]
             {
                 if (events != nullptr)
@@ -184,18 +189,20 @@ TEST_F(Wiring, TheManagerDeliversThePhonesRepliesEachFrame)
 class Wrapper : public Wiring
 {
 protected:
-    Manager::AbiWrapper& MakeWrapper()
+    Ruvadi::Manager::AbiWrapper& MakeWrapper()
     {
-        auto& wrapper = Runtime->CreateObject("Wrapper").AddComponent<Manager::AbiWrapper>();
+        auto& wrapper = Runtime->CreateObject("Wrapper").AddComponent<Ruvadi::Manager::AbiWrapper>();
         wrapper.SetAddressBookManagerTemplate(std::make_shared<Ruvadi::Engine::ObjectTemplate>(
-            "AddressBookManager", [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&
+            "AddressBookManager",
+            [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&
             {
                 auto& object = r.CreateObject("AddressBookManager");
                 object.AddComponent<AddressBookManager>();
                 return object;
             }));
         wrapper.SetSyncContactManagerTemplate(std::make_shared<Ruvadi::Engine::ObjectTemplate>(
-            "SyncContactManager", [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&
+            "SyncContactManager",
+            [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&
             {
                 auto& object = r.CreateObject("SyncContactManager");
                 object.AddComponent<SyncContactManager>();
