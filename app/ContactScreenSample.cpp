@@ -147,13 +147,17 @@ int ContactScreenSample::Run(const AppOptions& options)
     const Abi::Internal::AbiOnboardingParams params{.CurrentAppInfo = appInfo, .ShouldShowInitialOnboarding = true};
 
     using Template = std::shared_ptr<Engine::ObjectTemplate>;
-    const auto make = [&](const Template& made) -> Engine::GameObject& { return made->Instantiate(runtime, &modals); };
+    const auto make = [&](const Template& made) -> Engine::GameObject&
+    {
+        return made->Instantiate(runtime, &modals);
+    };
     bool shown = true;
     if (screen == "intro" || screen == "intro-earlier" || screen == "permission" || screen == "discoverability")
     {
-        auto& object = make(screen == "permission"        ? Abi::Internal::AbiScreenTemplates::PermissionOnboardingStep()
-                            : screen == "discoverability" ? Abi::Internal::AbiScreenTemplates::DiscoverabilityOnboardingStep()
-                                                          : Abi::Internal::AbiScreenTemplates::InitialOnboardingStep());
+        auto& object =
+            make(screen == "permission"        ? Abi::Internal::AbiScreenTemplates::PermissionOnboardingStep()
+                 : screen == "discoverability" ? Abi::Internal::AbiScreenTemplates::DiscoverabilityOnboardingStep()
+                                               : Abi::Internal::AbiScreenTemplates::InitialOnboardingStep());
         auto* step = object.GetComponent<Abi::Internal::AbiOnboardingStep>();
         shown = step != nullptr;
         if (step != nullptr)
@@ -167,7 +171,8 @@ int ContactScreenSample::Run(const AppOptions& options)
     }
     else if (screen == "confirm")
     {
-        auto* modal = make(Abi::Internal::AbiScreenTemplates::ConfirmModal()).GetComponent<Abi::Internal::ConfirmModalController>();
+        auto* modal = make(Abi::Internal::AbiScreenTemplates::ConfirmModal())
+                          .GetComponent<Abi::Internal::ConfirmModalController>();
         shown = modal != nullptr;
         if (modal != nullptr)
         {
@@ -178,12 +183,13 @@ int ContactScreenSample::Run(const AppOptions& options)
     }
     else if (screen == "message")
     {
-        auto* modal = make(Abi::Internal::AbiScreenTemplates::MessageModal()).GetComponent<Abi::Internal::MessageModalController>();
+        auto* modal = make(Abi::Internal::AbiScreenTemplates::MessageModal())
+                          .GetComponent<Abi::Internal::MessageModalController>();
         shown = modal != nullptr;
         if (modal != nullptr)
         {
-            modal->Initialize(locator, "abi_generic_ok", "abi_permission_manual_title", {}, "abi_onboarding_intro_privacy",
-                              {}, {}, {});
+            modal->Initialize(locator, "abi_generic_ok", "abi_permission_manual_title", {},
+                              "abi_onboarding_intro_privacy", {}, {}, {});
             modal->Open();
         }
     }

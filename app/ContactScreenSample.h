@@ -16,9 +16,10 @@ class ContactScreenSample
 {
 public:
     static constexpr std::array<std::string_view, 14> kScreens = {
-        "intro",          "intro-thai",          "intro-earlier", "intro-earlier-thai", "permission",
-        "permission-thai", "discoverability",    "discoverability-thai", "confirm",        "confirm-thai",
-        "message",        "message-thai",        "toast",         "toast-thai"};
+        "intro",      "intro-thai",      "intro-earlier",   "intro-earlier-thai",
+        "permission", "permission-thai", "discoverability", "discoverability-thai",
+        "confirm",    "confirm-thai",    "message",         "message-thai",
+        "toast",      "toast-thai"};
 
     [[nodiscard]] static int Run(const AppOptions& options);
 };

@@ -2,7 +2,9 @@
 
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/AbiOnboardingStep.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -163,6 +165,8 @@ void AbiOnboardingManager::ShowOnboardingStepHelper(const std::shared_ptr<Run>& 
         return;
     }
     const WeakRef<AbiOnboardingManager> self = Ruvadi::Engine::MakeWeakRef(this);
+    // Told before the step runs, so the lines keep the steps' order even when a step completes inside Show.
+    Ruvadi::Core::StaticCh<EvtAbiOnboardingStepShown>::Send({.StepName = std::string(step->StepName()), .Step = step});
     step->Show()
         .OnSucceeded(
             [self, run, index](bool continued)

@@ -12,6 +12,7 @@
 #include "platform/promises/Promise.h"
 
 #include <optional>
+#include <string_view>
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
@@ -32,6 +33,11 @@ public:
     [[nodiscard]] virtual Promises::Future<bool> ShouldBeShown() = 0;
     // Runs the step: true when the player continued, false when the player declined.
     [[nodiscard]] virtual Promises::Future<bool> Show() = 0;
+    // The step's name in the onboarding's lines: "introduction", "permission" or "discoverability".
+    [[nodiscard]] virtual std::string_view StepName() const = 0;
+    // What a scripted player does on the step once it has opened: go on (continue, allow, discoverable on) or not
+    // (decline, not now, discoverable off). The app's road plays the player with it; nothing else calls it.
+    virtual void ChooseAsPlayer(bool proceed) = 0;
 
 protected:
     // The running Show's promise (`_currentPromise`): made once, completed once; a later completion (a second press

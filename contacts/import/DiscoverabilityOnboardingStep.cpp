@@ -4,8 +4,10 @@
 #include "contacts/common/UiExt.h"
 #include "contacts/common/WebHelper.h"
 #include "contacts/import/AbiLog.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/InputBlock.h"
 #include "contacts/import/NotifyContactListUtil.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
@@ -136,6 +138,8 @@ void DiscoverabilityOnboardingStep::OnContinue()
                                                              Ruvadi::Protocol::EnumNameOrNumber(reply.Result)));
                     return;
                 }
+                Ruvadi::Core::StaticCh<EvtAbiConsentSaved>::Send(
+                    {.ContactListConsent = optedIn ? ConsentStatus::OPT_IN : ConsentStatus::OPT_OUT});
                 if (optedIn && step->m_crossGameSocialService != nullptr)
                     NotifyContactListUtil::SilentlyNotifyContactListFriends(*step->m_crossGameSocialService);
                 step->CompleteCurrentPromise(true);
@@ -174,6 +178,13 @@ void DiscoverabilityOnboardingStep::OnDestroy()
 void DiscoverabilityOnboardingStep::OnClickLearnMore()
 {
     WebHelper::SafeOpenUrl(GetRuntime(), m_abiOnboardingParams.CurrentAppInfo.AbiHelpArticleLink);
+}
+
+void DiscoverabilityOnboardingStep::ChooseAsPlayer(bool proceed)
+{
+    if (auto* toggle = m_fields.DiscoverableToggle.Get())
+        toggle->SetIsOn(proceed);
+    OnContinue();
 }
 
 } // namespace Corvane::Platform::AddressBookImport::Internal

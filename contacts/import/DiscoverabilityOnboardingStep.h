@@ -59,6 +59,8 @@ public:
     void Initialize(ServiceLocator& serviceLocator, const AbiOnboardingParams& parameters) override;
     [[nodiscard]] Promises::Future<bool> ShouldBeShown() override;
     [[nodiscard]] Promises::Future<bool> Show() override;
+    [[nodiscard]] std::string_view StepName() const override { return "discoverability"; }
+    void ChooseAsPlayer(bool proceed) override;
 
     // Bound to the buttons.
     void OnContinue();

@@ -186,4 +186,12 @@ void InitialOnboardingStep::OpenV1UserInitialOnboarding()
     screen->Open();
 }
 
+void InitialOnboardingStep::ChooseAsPlayer(bool proceed)
+{
+    if (auto* screen = dynamic_cast<NewUserInitialOnboardingGuiController*>(m_screen.Get()))
+        proceed ? screen->OnContinue() : screen->OnCancel();
+    else if (auto* earlier = dynamic_cast<V1UserInitialOnboardingGuiController*>(m_screen.Get()))
+        proceed ? earlier->OnContinue() : earlier->OnCancel();
+}
+
 } // namespace Corvane::Platform::AddressBookImport::Internal

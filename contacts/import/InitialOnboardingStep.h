@@ -50,6 +50,8 @@ public:
     void Initialize(ServiceLocator& serviceLocator, const AbiOnboardingParams& parameters) override;
     [[nodiscard]] Promises::Future<bool> ShouldBeShown() override;
     [[nodiscard]] Promises::Future<bool> Show() override;
+    [[nodiscard]] std::string_view StepName() const override { return "introduction"; }
+    void ChooseAsPlayer(bool proceed) override;
 
     [[nodiscard]] InitialOnboardingFlowType FlowType() const { return m_flowType; }
     // The introduction's screen on display, or none.

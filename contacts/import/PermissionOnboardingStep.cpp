@@ -320,4 +320,13 @@ void PermissionOnboardingStep::OnDestroy()
     AbiOnboardingStep::OnDestroy();
 }
 
+void PermissionOnboardingStep::ChooseAsPlayer(bool proceed)
+{
+    // The system's own dialog is the phone's to answer; the player acts only on the manual instructions.
+    if (CurrentState() != GuiFrameworkCommon::TransitionState::OpenComplete &&
+        CurrentState() != GuiFrameworkCommon::TransitionState::Opening)
+        return;
+    proceed ? Confirm() : Cancel();
+}
+
 } // namespace Corvane::Platform::AddressBookImport::Internal

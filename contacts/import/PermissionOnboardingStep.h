@@ -66,6 +66,8 @@ public:
     void Initialize(ServiceLocator& serviceLocator, const AbiOnboardingParams& parameters) override;
     [[nodiscard]] Promises::Future<bool> ShouldBeShown() override;
     [[nodiscard]] Promises::Future<bool> Show() override;
+    [[nodiscard]] std::string_view StepName() const override { return "permission"; }
+    void ChooseAsPlayer(bool proceed) override;
 
     // Bound to the manual screen's buttons.
     void Confirm();
