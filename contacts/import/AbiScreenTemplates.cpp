@@ -189,7 +189,8 @@ TemplatePtr AbiScreenTemplates::ErrorToast()
                              [](Nodes& node, S& screen, GameObject& root)
                              {
                                  screen.SetErrorText(node.Find<Ruvadi::Engine::Text>("Panel/Message"));
-                                 (void)node.Button("Panel/Close", "abi_generic_close", screen, &S::ClickClose);
+                                 screen.SetCloseText(
+                                     node.Button("Panel/Close", "abi_generic_close", screen, &S::ClickClose).Get());
                                  screen.SetScheduler(&root.AddComponent<AbiScheduler>());
                                  // The toast keeps its text until closed; a toast does not take the back key.
                                  screen.SetSecondsBeforeDismiss(S::kDefaultSecondsBeforeDismiss);

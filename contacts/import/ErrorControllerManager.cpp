@@ -47,6 +47,7 @@ void ErrorControllerManager::Show(std::string_view key, bool shouldAutoDismiss)
                 manager->Hide();
         },
         std::move(text), shouldAutoDismiss);
+    toast->LocalizeCloseText(texts);
     toast->Open();
 }
 

@@ -24,6 +24,12 @@ void ErrorToastController::Initialize(GuiFrameworkCommon::InputEventService* inp
         text->SetText(std::move(localizedText));
 }
 
+void ErrorToastController::LocalizeCloseText(GuiFrameworkCommon::LocalizationManager* texts)
+{
+    if (auto* label = m_closeText.Get())
+        label->Initialize(texts, {});
+}
+
 std::string ErrorToastController::Text() const
 {
     const auto* text = m_errorText.Get();

@@ -7,6 +7,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Text.h"
 #include "login/gui/GuiController.h"
+#include "login/gui/LocalizedText.h"
 
 #include <functional>
 #include <string>
@@ -23,6 +24,12 @@ public:
     void SetErrorText(Ruvadi::Engine::Text* text) { m_errorText = Ruvadi::Engine::MakeWeakRef(text); }
     void SetScheduler(AbiScheduler* scheduler) { m_scheduler = Ruvadi::Engine::MakeWeakRef(scheduler); }
     void SetSecondsBeforeDismiss(float seconds) { m_secondsBeforeDismiss = seconds; }
+    void SetCloseText(GuiFrameworkCommon::LocalizedText* closeText)
+    {
+        m_closeText = Ruvadi::Engine::MakeWeakRef(closeText);
+    }
+    // The close control's label in the library's texts (the owner's, which the toast does not keep).
+    void LocalizeCloseText(GuiFrameworkCommon::LocalizationManager* texts);
     [[nodiscard]] float SecondsBeforeDismiss() const { return m_secondsBeforeDismiss; }
 
     // The close-complete action goes first among the toast's handlers; with auto-dismiss the toast closes
@@ -39,6 +46,7 @@ private:
 
     Ruvadi::Engine::WeakRef<Ruvadi::Engine::Text> m_errorText;
     Ruvadi::Engine::WeakRef<AbiScheduler> m_scheduler;
+    Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> m_closeText;
     float m_secondsBeforeDismiss = kDefaultSecondsBeforeDismiss;
 };
 
