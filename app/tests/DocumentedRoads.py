@@ -1567,6 +1567,18 @@ TABLE = [
                 ("choices.png", 120, 900, Near((46, 79, 41), 3))]),
         Run(["--choices-sample", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)])]),
+    # The contact import's screens alone: the manual-permission instructions (four rows for Android 30, the default
+    # entry) at both sizes, and the error toast in Thai; no system of the client starts.
+    Case("contact-screen", [
+        Run(["--contact-screen", "permission", "--screenshot", "{case}/permission.png"],
+            lines=[r"I \[app\] contact-screen: permission shown",
+                   r"screenshot .*/permission\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system ")],
+            pictures=[("permission.png", 1080, 2340)]),
+        Run(["--contact-screen", "permission", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
+        Run(["--contact-screen", "toast-thai", "--screenshot", "{case}/toast.png"],
+            lines=[r"I \[app\] contact-screen: toast-thai shown"], pictures=[("toast.png", 1080, 2340)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),
