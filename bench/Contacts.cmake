@@ -3,3 +3,9 @@
 # service, and the list's sort with one collator, against sorting the same names once.
 ruvadi_add_bench(ruvadi_contact_sync_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/ContactSyncBench.cpp
                  LIBS ruvadi_contacts_import)
+
+# Text fitting
+# AbiTextEllipsis on a 60-word Arabic text to one and three lines and a long Latin text to one line, against one
+# layout of the Arabic text; the layouts a fit asks for are a counter.
+ruvadi_add_bench(ruvadi_text_fitting_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextFittingBench.cpp
+                 LIBS ruvadi_contacts_import)

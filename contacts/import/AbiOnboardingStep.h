@@ -7,12 +7,18 @@
 //     step.Initialize(locator, params);
 //     step.ShouldBeShown().OnSucceeded([&](bool applies) { if (applies) step.Show()... }).Dispose();
 
+#include "engine/WeakRef.h"
 #include "login/gui/GuiController.h"
 #include "platform/promises/Future.h"
 #include "platform/promises/Promise.h"
 
 #include <optional>
 #include <string_view>
+
+namespace Ruvadi::Engine
+{
+class CanvasGroup;
+}
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
@@ -40,6 +46,10 @@ public:
     virtual void ChooseAsPlayer(bool proceed) = 0;
 
 protected:
+    // Shows the step's group now, makes it non-interactable when its close begins and hides it when the close has
+    // completed (a step starts hidden and goes back to hidden).
+    void RevealUntilClosed(const Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup>& group);
+
     // The running Show's promise (`_currentPromise`): made once, completed once; a later completion (a second press
     // while the step closes, a reply after the player declined) changes nothing.
     [[nodiscard]] Promises::Future<bool> BeginCurrentPromise()

@@ -81,21 +81,7 @@ Promises::Future<bool> DiscoverabilityOnboardingStep::Show()
         return Promises::PromiseUtil::GetFailedFuture<bool>(std::make_shared<std::runtime_error>(
             "Discoverability onboarding promise non null when starting flow. This would cause memory leaks."));
     auto future = BeginCurrentPromise();
-    if (auto* group = m_fields.CanvasGroup.Get())
-        UiExt::SetVisibleAndInteractable(*group, true);
-    const auto self = Ruvadi::Engine::MakeWeakRef(this);
-    OnClose().AddListener(
-        [self]
-        {
-            if (auto* step = self.Get(); step != nullptr && step->m_fields.CanvasGroup.Get() != nullptr)
-                step->m_fields.CanvasGroup.Get()->SetInteractable(false);
-        });
-    OnCloseComplete().AddListener(
-        [self]
-        {
-            if (auto* step = self.Get(); step != nullptr && step->m_fields.CanvasGroup.Get() != nullptr)
-                UiExt::SetVisibleAndInteractable(*step->m_fields.CanvasGroup.Get(), false);
-        });
+    RevealUntilClosed(m_fields.CanvasGroup);
     Open();
     return future;
 }

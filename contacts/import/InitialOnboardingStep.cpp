@@ -82,21 +82,8 @@ Promises::Future<bool> InitialOnboardingStep::Show()
         return Promises::PromiseUtil::GetFailedFuture<bool>(
             std::make_shared<Promises::InvalidOperationException>("The introduction is showing already"));
     auto future = BeginCurrentPromise();
-    if (auto* group = m_fields.CanvasGroup.Get())
-        UiExt::SetVisibleAndInteractable(*group, true);
+    RevealUntilClosed(m_fields.CanvasGroup);
     const auto self = Ruvadi::Engine::MakeWeakRef(this);
-    OnClose().AddListener(
-        [self]
-        {
-            if (auto* step = self.Get(); step != nullptr && step->m_fields.CanvasGroup.Get() != nullptr)
-                step->m_fields.CanvasGroup.Get()->SetInteractable(false);
-        });
-    OnCloseComplete().AddListener(
-        [self]
-        {
-            if (auto* step = self.Get(); step != nullptr && step->m_fields.CanvasGroup.Get() != nullptr)
-                UiExt::SetVisibleAndInteractable(*step->m_fields.CanvasGroup.Get(), false);
-        });
     if (m_flowType != InitialOnboardingFlowType::Unset)
     {
         OpenScreen();
@@ -129,61 +116,52 @@ void InitialOnboardingStep::OpenScreen()
         OpenNewUserInitialOnboarding();
 }
 
-void InitialOnboardingStep::OpenNewUserInitialOnboarding()
+template <typename TScreen, typename Init>
+void InitialOnboardingStep::OpenIntroduction(
+    const std::shared_ptr<const Ruvadi::Engine::ObjectTemplate>& screenTemplate, const char* what, Init initialize)
 {
-    NewUserInitialOnboardingGuiController* screen = nullptr;
-    if (m_fields.NewUserTemplate != nullptr)
-        screen = m_fields.NewUserTemplate->Instantiate(GetRuntime(), m_fields.GuiParent)
-                     .GetComponent<NewUserInitialOnboardingGuiController>();
+    TScreen* screen = nullptr;
+    if (screenTemplate != nullptr)
+        screen = screenTemplate->Instantiate(GetRuntime(), m_fields.GuiParent).template GetComponent<TScreen>();
     if (screen == nullptr)
     {
-        FailCurrentPromise(Missing("new-user screen"));
+        FailCurrentPromise(Missing(what));
         return;
     }
     const auto self = Ruvadi::Engine::MakeWeakRef(this);
-    const auto& appInfo = m_abiOnboardingParams.CurrentAppInfo;
-    screen->Initialize(
-        *m_serviceLocator, appInfo.AbiHelpArticleLink, appInfo.TranslatedAppTitle,
-        [self]
+    const auto choose = [self](bool continued)
+    {
+        return [self, continued]
         {
             if (auto* step = self.Get())
-                step->CompleteCurrentPromise(true);
-        },
-        [self]
-        {
-            if (auto* step = self.Get())
-                step->CompleteCurrentPromise(false);
-        });
+                step->CompleteCurrentPromise(continued);
+        };
+    };
+    initialize(*screen, choose(true), choose(false));
     m_screen = Ruvadi::Engine::MakeWeakRef<GuiFrameworkCommon::GuiController>(screen);
     screen->Open();
 }
 
+void InitialOnboardingStep::OpenNewUserInitialOnboarding()
+{
+    const auto& appInfo = m_abiOnboardingParams.CurrentAppInfo;
+    OpenIntroduction<NewUserInitialOnboardingGuiController>(
+        m_fields.NewUserTemplate, "new-user screen",
+        [&](NewUserInitialOnboardingGuiController& screen, std::function<void()> onContinue,
+            std::function<void()> onCancel)
+        {
+            screen.Initialize(*m_serviceLocator, appInfo.AbiHelpArticleLink, appInfo.TranslatedAppTitle,
+                              std::move(onContinue), std::move(onCancel));
+        });
+}
+
 void InitialOnboardingStep::OpenV1UserInitialOnboarding()
 {
-    V1UserInitialOnboardingGuiController* screen = nullptr;
-    if (m_fields.V1UserTemplate != nullptr)
-        screen = m_fields.V1UserTemplate->Instantiate(GetRuntime(), m_fields.GuiParent)
-                     .GetComponent<V1UserInitialOnboardingGuiController>();
-    if (screen == nullptr)
-    {
-        FailCurrentPromise(Missing("earlier-user screen"));
-        return;
-    }
-    const auto self = Ruvadi::Engine::MakeWeakRef(this);
-    screen->Initialize(
-        *m_serviceLocator,
-        [self]
-        {
-            if (auto* step = self.Get())
-                step->CompleteCurrentPromise(true);
-        },
-        [self]
-        {
-            if (auto* step = self.Get())
-                step->CompleteCurrentPromise(false);
-        });
-    m_screen = Ruvadi::Engine::MakeWeakRef<GuiFrameworkCommon::GuiController>(screen);
-    screen->Open();
+    OpenIntroduction<V1UserInitialOnboardingGuiController>(
+        m_fields.V1UserTemplate, "earlier-user screen",
+        [&](V1UserInitialOnboardingGuiController& screen, std::function<void()> onContinue,
+            std::function<void()> onCancel)
+        { screen.Initialize(*m_serviceLocator, std::move(onContinue), std::move(onCancel)); });
 }
 
 void InitialOnboardingStep::ChooseAsPlayer(bool proceed)

@@ -62,6 +62,11 @@ private:
     void OpenScreen();
     void OpenNewUserInitialOnboarding();
     void OpenV1UserInitialOnboarding();
+    // Makes the screen from its template under the step's parent, initialises it with the step's continue and
+    // decline, and opens it; without one the step fails.
+    template <typename TScreen, typename Init>
+    void OpenIntroduction(const std::shared_ptr<const Ruvadi::Engine::ObjectTemplate>& screenTemplate, const char* what,
+                          Init initialize);
 
     Fields m_fields;
     SocialClientApis::IOnboardingService* m_onboardingService = nullptr;

@@ -140,20 +140,7 @@ void PermissionOnboardingStep::OpenManualPermissionContent()
                     return;
                 AbiLog::Verbose("Native version was {0}", version);
                 step->InitializeInstructionInfo(version);
-                if (auto* group = step->m_fields.CanvasGroup.Get())
-                    UiExt::SetVisibleAndInteractable(*group, true);
-                step->OnClose().AddListener(
-                    [self]
-                    {
-                        if (auto* live = self.Get(); live != nullptr && live->m_fields.CanvasGroup.Get() != nullptr)
-                            live->m_fields.CanvasGroup.Get()->SetInteractable(false);
-                    });
-                step->OnCloseComplete().AddListener(
-                    [self]
-                    {
-                        if (auto* live = self.Get(); live != nullptr && live->m_fields.CanvasGroup.Get() != nullptr)
-                            UiExt::SetVisibleAndInteractable(*live->m_fields.CanvasGroup.Get(), false);
-                    });
+                step->RevealUntilClosed(step->m_fields.CanvasGroup);
                 step->Open();
             })
         .OnFailed(
