@@ -199,7 +199,7 @@ void ContactImportRoad::LateUpdate()
         if (runtime.FrameCount() <= m_attachedAtFrame)
             return;
         m_phase = Phase::Running;
-        Start();
+        StartFlows();
         return;
     case Phase::Running:
         if (m_importDone && m_refreshDone)
@@ -259,7 +259,7 @@ void ContactImportRoad::AttachWrapper()
     m_attachedAtFrame = runtime.FrameCount();
 }
 
-void ContactImportRoad::Start()
+void ContactImportRoad::StartFlows()
 {
     auto* wrapper = m_wrapper.Get();
     if (wrapper == nullptr)

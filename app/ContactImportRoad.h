@@ -67,7 +67,7 @@ private:
         Done,
     };
     void AttachWrapper();
-    void Start();
+    void StartFlows();
     void Finish();
 
     Phase m_phase = Phase::WaitingForLanding;
