@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/ContactScreenSample.h"
+
 #include "boot/services/QRCodeManager.h"
 #include "core/Format.h"
 #include "core/Utf8.h"
@@ -1559,6 +1561,14 @@ const AppOptions::Option kOptions[] = {
                                      Engine::kMaxSurfaceSide, Echo(v[0]), Echo(v[1])));
          o.DumpPostFx = std::make_pair(*width, *height);
          return Result<void>::Ok();
+     }},
+    {"--contact-screen", "", 1, "NAME", "",
+     "show one contact-import screen alone for its picture: intro, intro-earlier, permission,\n"
+     "discoverability, confirm, message or toast, each also with -thai (docs/ContactImport.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.ContactScreen, v[0], ContactScreenSample::kScreens, "--contact-screen",
+                        "a contact screen's name (intro, permission, discoverability, confirm, message, toast)");
      }},
     {"--ar-reveal", "", 1, "HERO", "",
      "play the AR hero reveal of HERO headless in a scripted room: the sequence, the\n"

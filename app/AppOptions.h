@@ -197,6 +197,9 @@ struct AppOptions
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
+    // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);
+    // empty: none.
+    std::string ContactScreen;
     // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.
     std::string ARReveal;
     // --ar-room: the scripted room of the AR reveal, one of kARRooms.

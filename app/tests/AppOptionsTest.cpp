@@ -981,6 +981,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--anim-events-demo", {}},
         {"--actor-demo", {}},
         {"--ar-reveal", {"Mirel"}},
+        {"--contact-screen", {"permission-thai"}},
         {"--ar-room", {"open"}},
         {"--ar-capable", {"false"}},
         {"--tween-demo", {}},
