@@ -2,7 +2,9 @@
 
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/AbiOnboardingStep.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -163,6 +165,7 @@ void AbiOnboardingManager::ShowOnboardingStepHelper(const std::shared_ptr<Run>& 
         return;
     }
     const WeakRef<AbiOnboardingManager> self = Ruvadi::Engine::MakeWeakRef(this);
+    Ruvadi::Core::StaticCh<EvtAbiOnboardingStepShown>::Send(EvtAbiOnboardingStepShown{step});
     step->Show()
         .OnSucceeded(
             [self, run, index](bool continued)
