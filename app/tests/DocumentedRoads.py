@@ -381,6 +381,12 @@ TABLE = [
                                         present=[exact("contacts: step introduction shown"),
                                                  exact("contacts: onboarding -> false")],
                                         absent=[app(r"contacts: sync .*"), app(r"contacts: step permission .*")])]),
+    # Refusing the system's permission dialog ends the onboarding after the permission step: no sync.
+    Case("contact-import-deny", [Run(["--login", "facebook", "--contact-import", "deny"],
+                                     present=[exact("contacts: step permission shown"),
+                                              exact("contacts: permission Denied"),
+                                              exact("contacts: onboarding -> false")],
+                                     absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")])]),
     # A first refresh before any sync is not due either (the import screen runs the first sync).
     Case("contact-refresh-first", [Run(["--login", "facebook", "--contact-refresh"],
                                        present=[app(r"contacts: background sync skipped \((no permission|not due)\)")])]),
