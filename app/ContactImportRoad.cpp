@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
+#include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiNative.h"
 #include "contacts/import/AbiOnboardingContent.h"
 #include "contacts/import/AbiOnboardingEvents.h"
@@ -11,17 +12,27 @@
 #include "contacts/import/AbiWrapper.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/AddressBookManager.h"
+#include "contacts/import/DiscoverabilityOnboardingStep.h"
 #include "contacts/import/ErrorControllerManager.h"
+#include "contacts/import/InitialOnboardingGuiControllers.h"
+#include "contacts/import/InitialOnboardingStep.h"
+#include "contacts/import/PermissionOnboardingStep.h"
 #include "contacts/import/SyncContactManager.h"
 #include "core/Format.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/FakeAddressBookManagedApi.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "login/gui/InputBlockingManager.h"
 #include "login/gui/InputEventService.h"
 #include "login/gui/LocalizationManager.h"
+#include "platform/mirrin/IMirrinPlugin.h"
 #include "protocol/runtime/EnumNames.h"
+#include "social/client/AccountSettingsService.h"
+#include "social/client/IAccountSettingsService.h"
+#include "social/client/SocialService.h"
 
 #include <exception>
 #include <utility>
@@ -36,7 +47,8 @@ namespace
 {
 
 constexpr const char* kObjectName = "[contact-import-road]";
-constexpr const char* kTableId = "contacts";
+constexpr const char* kTableId = "cvx-address-book-import";
+const std::vector<std::string> kLanguages = {"English", "Thai"};
 
 std::shared_ptr<const Engine::ObjectTemplate>
 ImportScreenTemplate(std::function<void(const Abi::AddressBookImportGuiController::SyncOutcome&)> onSync)
@@ -61,7 +73,10 @@ AddressBookManagerTemplate(std::shared_ptr<const Engine::ObjectTemplate> importS
             auto& root = runtime.CreateObject("AddressBookManager");
             auto& texts = root.AddComponent<Corvane::Platform::GuiFrameworkCommon::LocalizationManager>();
             texts.SetTableId(kTableId);
+            texts.SetSupportedLanguages(kLanguages);
+            auto& blocking = root.AddComponent<Corvane::Platform::GuiFrameworkCommon::InputBlockingManager>();
             auto& input = root.AddComponent<Corvane::Platform::GuiFrameworkCommon::InputEventService>();
+            input.SetInputBlockingManager(&blocking);
             auto& errors = root.AddComponent<Abi::Internal::ErrorControllerManager>();
             errors.SetToastTemplate(Abi::Internal::AbiScreenTemplates::ErrorToast());
             auto& onboarding = root.AddComponent<Abi::Internal::AbiOnboardingManager>();
@@ -128,8 +143,7 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
 {
     if (!options.ContactImport && !options.ContactRefresh)
         return;
-    auto& road =
-        runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ContactImportRoad>();
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ContactImportRoad>();
     road.m_choice = options.ContactImport.value_or("");
     road.m_refresh = options.ContactRefresh;
     road.m_importDone = !options.ContactImport;
@@ -147,29 +161,16 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiOnboardingStepShown>::Subscribe(
         [&road](const Abi::EvtAbiOnboardingStepShown& e)
         {
-            AppLog().Info("contacts: step {0} shown", e.StepName);
-            const bool proceed = !(e.StepName == "introduction" && road.m_choice == "decline");
-            if (auto* step = e.Step)
-            {
-                auto handle = Engine::MakeWeakRef(step);
-                // The choice is made in the next frame, never inside the step's own call.
-                road.GetRuntime().Post(
-                    [handle, proceed]
-                    {
-                        if (auto* live = handle.Get())
-                            live->ChooseAsPlayer(proceed);
-                    });
-            }
+            const std::string name = StepName(e.Step);
+            AppLog().Info("contacts: step {0} shown", name);
+            // The player answers in a later frame, never inside the step's own call.
+            road.m_step = Engine::MakeWeakRef(e.Step);
+            road.m_stepName = name;
+            road.m_stepAnswered = false;
         }));
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiPermissionRequested>::Subscribe(
         [](const Abi::EvtAbiPermissionRequested& e)
         { AppLog().Info("contacts: permission {0}", std::string(Abi::ToString(e.Result))); }));
-    road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiConsentSaved>::Subscribe(
-        [](const Abi::EvtAbiConsentSaved& e)
-        {
-            AppLog().Info("contacts: consent ContactListConsent {0}",
-                          Protocol::EnumNameOrNumber(e.ContactListConsent));
-        }));
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
@@ -199,10 +200,11 @@ void ContactImportRoad::LateUpdate()
         if (runtime.FrameCount() <= m_attachedAtFrame)
             return;
         m_phase = Phase::Running;
-        Start();
+        StartFlows();
         return;
     case Phase::Running:
-        if (m_importDone && m_refreshDone)
+        PlayStep();
+        if (m_importDone && m_refreshDone && !m_consentPending)
             Finish();
         return;
     case Phase::Done:
@@ -220,7 +222,7 @@ void ContactImportRoad::AttachWrapper()
         {
             if (outcome.Succeeded)
                 AppLog().Info("{0}", SyncLine(outcome.Report.Contacts, outcome.Report.Pages, outcome.Report.Batches,
-                                               outcome.Contacts));
+                                              outcome.Contacts));
             else
             {
                 AppLog().Info("contacts: sync failed ({0})", outcome.Error);
@@ -237,7 +239,7 @@ void ContactImportRoad::AttachWrapper()
             {
             case Kind::Synced:
                 AppLog().Info("{0}", SyncLine(outcome.Report.Contacts, outcome.Report.Pages, outcome.Report.Batches,
-                                               outcome.Contacts));
+                                              outcome.Contacts));
                 break;
             case Kind::NoPermission:
                 AppLog().Info("contacts: background sync skipped (no permission)");
@@ -259,7 +261,7 @@ void ContactImportRoad::AttachWrapper()
     m_attachedAtFrame = runtime.FrameCount();
 }
 
-void ContactImportRoad::Start()
+void ContactImportRoad::StartFlows()
 {
     auto* wrapper = m_wrapper.Get();
     if (wrapper == nullptr)
@@ -275,7 +277,11 @@ void ContactImportRoad::Start()
             {
                 AppLog().Info("contacts: onboarding -> {0}", opened ? "true" : "false");
                 if (!opened)
+                {
                     m_importDone = true;
+                    return;
+                }
+                PrintConsent();
             },
             [this](std::exception_ptr error)
             {
@@ -299,6 +305,80 @@ void ContactImportRoad::Start()
         GetRuntime().Extension<RoadSteps>().Fail(kStep, "no background sync manager");
         m_refreshDone = true;
     }
+}
+
+std::string ContactImportRoad::StepName(const Abi::Internal::AbiOnboardingStep* step)
+{
+    if (dynamic_cast<const Abi::Internal::InitialOnboardingStep*>(step) != nullptr)
+        return "introduction";
+    if (dynamic_cast<const Abi::Internal::PermissionOnboardingStep*>(step) != nullptr)
+        return "permission";
+    if (dynamic_cast<const Abi::Internal::DiscoverabilityOnboardingStep*>(step) != nullptr)
+        return "discoverability";
+    return "unknown";
+}
+
+void ContactImportRoad::PlayStep()
+{
+    auto* step = m_step.Get();
+    if (step == nullptr || m_stepAnswered)
+        return;
+    if (m_stepName == "introduction")
+    {
+        // The introduction shows one of its two screens once the step knows which player this is.
+        auto* screen = static_cast<Abi::Internal::InitialOnboardingStep*>(step)->CurrentScreen();
+        if (screen == nullptr ||
+            screen->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
+            return;
+        const bool proceed = m_choice != "decline";
+        if (auto* newUser = dynamic_cast<Abi::Internal::NewUserInitialOnboardingGuiController*>(screen))
+            proceed ? newUser->OnContinue() : newUser->OnCancel();
+        else if (auto* earlierUser = dynamic_cast<Abi::Internal::V1UserInitialOnboardingGuiController*>(screen))
+            proceed ? earlierUser->OnContinue() : earlierUser->OnCancel();
+        m_stepAnswered = true;
+        return;
+    }
+    if (m_stepName == "discoverability")
+    {
+        if (step->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
+            return;
+        // Discoverable stays on (the step's default) and the player continues.
+        static_cast<Abi::Internal::DiscoverabilityOnboardingStep*>(step)->OnContinue();
+        m_stepAnswered = true;
+        return;
+    }
+    // The permission step asks the phone by itself; the fake's dialog answers as the choice says.
+}
+
+void ContactImportRoad::PrintConsent()
+{
+    // What the server keeps after the onboarding, read through the road's own social service: the manager's goes
+    // with the manager once the import closes.
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: absence is logged
+    if (plugin == nullptr)
+        return;
+    if (!m_accountSettings)
+    {
+        m_socialService = std::make_unique<Corvane::Platform::SocialClientApis::SocialServiceV2>(plugin->RpcManager());
+        m_accountSettings = std::make_unique<Corvane::Platform::SocialClientApis::AccountSettingsService>();
+        m_accountSettings->Initialize(*m_socialService);
+    }
+    m_consentPending = true;
+    m_accountSettings->GetAccountSettings()
+        .OnSucceeded(
+            [this](const Corvane::Platform::Internal::Protos::AccountSettingsProto& stored)
+            {
+                AppLog().Info("contacts: consent ContactListConsent {0}",
+                              Protocol::EnumNameOrNumber(stored.ContactListConsent));
+                m_consentPending = false;
+            })
+        .OnFailed(
+            [this](const Corvane::Platform::Promises::ExceptionPtr& e)
+            {
+                AppLog().Info("contacts: consent unknown ({0})", std::string(e->what()));
+                m_consentPending = false;
+            })
+        .Dispose();
 }
 
 void ContactImportRoad::Finish()

@@ -31,10 +31,19 @@ namespace Ruvadi::Manager
 {
 class AbiWrapper;
 }
+namespace Corvane::Platform::SocialClientApis
+{
+class AccountSettingsService;
+class ISocialService;
+} // namespace Corvane::Platform::SocialClientApis
 namespace Corvane::Platform::AddressBookImport
 {
 struct InvitableContact;
+namespace Internal
+{
+class AbiOnboardingStep;
 }
+} // namespace Corvane::Platform::AddressBookImport
 
 namespace Ruvadi::App
 {
@@ -48,9 +57,9 @@ public:
     ~ContactImportRoad() override;
 
     // The sync line of the road for what a sync found.
-    [[nodiscard]] static std::string SyncLine(std::size_t contacts, std::size_t pages, std::size_t batches,
-                                              const std::vector<Corvane::Platform::AddressBookImport::InvitableContact>&
-                                                  found);
+    [[nodiscard]] static std::string
+    SyncLine(std::size_t contacts, std::size_t pages, std::size_t batches,
+             const std::vector<Corvane::Platform::AddressBookImport::InvitableContact>& found);
 
     void Update() override;
     void LateUpdate() override;
@@ -66,8 +75,12 @@ private:
         Running,
         Done,
     };
+    [[nodiscard]] static std::string
+    StepName(const Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep* step);
+    void PlayStep();
+    void PrintConsent();
     void AttachWrapper();
-    void Start();
+    void StartFlows();
     void Finish();
 
     Phase m_phase = Phase::WaitingForLanding;
@@ -79,7 +92,13 @@ private:
     Engine::AndroidBridge m_bridge;
     std::shared_ptr<Engine::FakeAddressBookManagedApi> m_phone;
     Engine::WeakRef<Manager::AbiWrapper> m_wrapper;
+    Engine::WeakRef<Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep> m_step;
+    std::string m_stepName;
+    bool m_stepAnswered = false;
+    bool m_consentPending = false;
     Core::ChList m_subscriptions;
+    std::unique_ptr<Corvane::Platform::SocialClientApis::ISocialService> m_socialService;
+    std::unique_ptr<Corvane::Platform::SocialClientApis::AccountSettingsService> m_accountSettings;
     std::int64_t m_attachedAtFrame = 0;
 };
 

@@ -74,7 +74,7 @@ std::vector<FakeAddressBookManagedApi::FixtureContact> FakeAddressBookManagedApi
         const std::string n = std::to_string(100000 + id).substr(1);
         if (id % 3 != 0)
             contact.Emails.push_back(first + ".walker" + n + "@example.com");
-        if (id % 2 == 0)
+        if (id % 2 == 0 || id % 3 == 0)
             contact.PhoneNumbers.push_back("+1555020" + n.substr(1));
         contacts.push_back(std::move(contact));
     }

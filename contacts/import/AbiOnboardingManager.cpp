@@ -166,7 +166,7 @@ void AbiOnboardingManager::ShowOnboardingStepHelper(const std::shared_ptr<Run>& 
     }
     const WeakRef<AbiOnboardingManager> self = Ruvadi::Engine::MakeWeakRef(this);
     // Told before the step runs, so the lines keep the steps' order even when a step completes inside Show.
-    Ruvadi::Core::StaticCh<EvtAbiOnboardingStepShown>::Send({.StepName = std::string(step->StepName()), .Step = step});
+    Ruvadi::Core::StaticCh<EvtAbiOnboardingStepShown>::Send(EvtAbiOnboardingStepShown{step});
     step->Show()
         .OnSucceeded(
             [self, run, index](bool continued)

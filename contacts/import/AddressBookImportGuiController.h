@@ -39,6 +39,13 @@ public:
     // order.
     static void SortForList(std::vector<InvitableContact>& contacts);
 
+protected:
+    void OnDestroy() override
+    {
+        m_alive.reset();
+        GuiController::OnDestroy();
+    }
+
 private:
     void RunSync();
     void Finish(SyncOutcome outcome);

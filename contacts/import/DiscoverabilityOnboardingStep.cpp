@@ -4,10 +4,8 @@
 #include "contacts/common/UiExt.h"
 #include "contacts/common/WebHelper.h"
 #include "contacts/import/AbiLog.h"
-#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/InputBlock.h"
 #include "contacts/import/NotifyContactListUtil.h"
-#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
@@ -124,8 +122,6 @@ void DiscoverabilityOnboardingStep::OnContinue()
                                                              Ruvadi::Protocol::EnumNameOrNumber(reply.Result)));
                     return;
                 }
-                Ruvadi::Core::StaticCh<EvtAbiConsentSaved>::Send(
-                    {.ContactListConsent = optedIn ? ConsentStatus::OPT_IN : ConsentStatus::OPT_OUT});
                 if (optedIn && step->m_crossGameSocialService != nullptr)
                     NotifyContactListUtil::SilentlyNotifyContactListFriends(*step->m_crossGameSocialService);
                 step->CompleteCurrentPromise(true);

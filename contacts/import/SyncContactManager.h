@@ -80,6 +80,8 @@ public:
 
 protected:
     void Update() override;
+    // The continuations still waiting see the token gone.
+    void OnDestroy() override { m_alive.reset(); }
 
 private:
     void End(RefreshOutcome outcome);

@@ -1,13 +1,16 @@
 #include "engine/AndroidBridge.h"
 
+#include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiNative.h"
 #include "contacts/import/AbiRequests.h"
+#include "contacts/import/AddressBookManager.h"
 #include "contacts/import/AndroidRequestService.h"
 #include "contacts/import/MockNativeRequestService.h"
 #include "contacts/import/PermissionService.h"
 #include "contacts/import/ProxyMessagePasser.h"
 #include "contacts/import/tests/ContactImportTestKit.h"
 #include "engine/FakeAddressBookManagedApi.h"
+#include "engine/GameObject.h"
 #include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +277,26 @@ TEST_F(AndroidBridge, RepliesThatArriveAfterTheirServiceWentAreHarmless)
     Fake->ReleaseLate();
     Service->Update(); // the next owner's first frame delivers the old reply
     EXPECT_FALSE(delivered);
+    EXPECT_EQ(AbiNative::Proxy().PendingRequestCount(), 0u);
+}
+
+TEST_F(AndroidBridge, AManagerDestroyedWithRepliesPendingLeavesThemHarmless)
+{
+    Fake->SetPermission(FakeAddressBookManagedApi::Permission::NotAsked);
+    Fake->SetAnswer("RequestReadContactPermission", Answer::Late);
+    Fake->SetAnswer("GetContactList", Answer::Late);
+    auto& manager = Runtime->CreateObject("Manager").AddComponent<AddressBookManager>();
+    manager.Initialize(nullptr, nullptr, {}, {}, true, nullptr, "", "");
+    auto& locator = manager.GetServiceLocator();
+    int completions = 0;
+    locator.TryGet<PermissionService>()->RequestPermission().OnCompleted([&] { ++completions; }).Dispose();
+    locator.TryGet<INativeRequestService>()->GetContactList().OnCompleted([&] { ++completions; }).Dispose();
+    Runtime->Destroy(manager.Owner());
+    Step();
+    Fake->ReleaseLate();
+    Service->Update(); // the next owner's frame delivers both replies to the requests of the manager that went
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(Runtime->Prefs().GetInt(PermissionService::HasRequestedReadContactsKey), 1);
     EXPECT_EQ(AbiNative::Proxy().PendingRequestCount(), 0u);
 }
 
