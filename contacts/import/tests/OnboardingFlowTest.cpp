@@ -1,4 +1,5 @@
 #include "contacts/import/AbiOnboardingContent.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/AbiOnboardingManager.h"
 #include "contacts/import/AbiScreenTemplates.h"
 #include "contacts/import/DiscoverabilityOnboardingStep.h"
@@ -7,6 +8,7 @@
 #include "contacts/import/PermissionOnboardingStep.h"
 #include "contacts/import/tests/ContactImportTestKit.h"
 #include "contacts/import/tests/OnboardingTestKit.h"
+#include "core/StaticCh.h"
 #include "engine/UrlOpener.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -134,6 +136,31 @@ TEST_F(OnboardingFlow, WalksTheThreeStepsInOrderAndStoresTheConsent)
     EXPECT_EQ(Social.NotifyCalls, 1);
     EXPECT_EQ(Result.Value, std::optional<bool>(true));
     EXPECT_EQ(LiveSteps(), 0U);
+}
+
+TEST_F(OnboardingFlow, AScriptedPlayerGoesThroughEveryStepAndTheStepsAreToldInOrder)
+{
+    Native.Request.Ready = true;
+    std::vector<std::string> told;
+    AbiOnboardingStep* latest = nullptr;
+    auto subscription = Ruvadi::Core::StaticCh<EvtAbiOnboardingStepShown>::Subscribe(
+        [&](const EvtAbiOnboardingStepShown& e)
+        {
+            told.emplace_back(e.Step->StepName());
+            latest = e.Step;
+        });
+    Start();
+    Answer(false, ConsentStatus::UNKNOWN);
+    ASSERT_NE(latest, nullptr);
+    latest->ChooseAsPlayer(true); // the introduction: continue
+    Step(5);
+    ASSERT_EQ(told.size(), 3U);
+    latest->ChooseAsPlayer(false); // discoverable off, then continue
+    Stored(P::SetAccountSettingsOutProto::Types::Result::SUCCESS);
+    EXPECT_EQ(told, (std::vector<std::string>{"introduction", "permission", "discoverability"}));
+    ASSERT_EQ(Account.Sent.size(), 1U);
+    EXPECT_EQ(Account.Sent[0].VisibleInAbi, std::optional<bool>(false));
+    EXPECT_EQ(Result.Value, std::optional<bool>(true));
 }
 
 TEST_F(OnboardingFlow, OnlyTheIntroductionApplyingShowsNothingAndSucceeds)
