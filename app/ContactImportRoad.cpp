@@ -1,6 +1,7 @@
 #include "app/ContactImportRoad.h"
 
 #include "app/AppLog.h"
+#include "app/ContactImportContent.h"
 #include "app/RoadSteps.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiNative.h"
@@ -21,6 +22,7 @@
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/AssetTable.h"
 #include "engine/FakeAddressBookManagedApi.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -47,78 +49,6 @@ namespace
 {
 
 constexpr const char* kObjectName = "[contact-import-road]";
-constexpr const char* kTableId = "cvx-address-book-import";
-const std::vector<std::string> kLanguages = {"English", "Thai"};
-
-std::shared_ptr<const Engine::ObjectTemplate>
-ImportScreenTemplate(std::function<void(const Abi::AddressBookImportGuiController::SyncOutcome&)> onSync)
-{
-    return std::make_shared<Engine::ObjectTemplate>(
-        "AddressBookImportScreen",
-        [onSync](Engine::Runtime& runtime) -> Engine::GameObject&
-        {
-            auto& root = runtime.CreateObject("AddressBookImportScreen");
-            root.AddComponent<Abi::AddressBookImportGuiController>().SetOnSyncFinished(onSync);
-            return root;
-        });
-}
-
-std::shared_ptr<const Engine::ObjectTemplate>
-AddressBookManagerTemplate(std::shared_ptr<const Engine::ObjectTemplate> importScreen)
-{
-    return std::make_shared<Engine::ObjectTemplate>(
-        "AddressBookManager",
-        [importScreen](Engine::Runtime& runtime) -> Engine::GameObject&
-        {
-            auto& root = runtime.CreateObject("AddressBookManager");
-            auto& texts = root.AddComponent<Corvane::Platform::GuiFrameworkCommon::LocalizationManager>();
-            texts.SetTableId(kTableId);
-            texts.SetSupportedLanguages(kLanguages);
-            auto& blocking = root.AddComponent<Corvane::Platform::GuiFrameworkCommon::InputBlockingManager>();
-            auto& input = root.AddComponent<Corvane::Platform::GuiFrameworkCommon::InputEventService>();
-            input.SetInputBlockingManager(&blocking);
-            auto& errors = root.AddComponent<Abi::Internal::ErrorControllerManager>();
-            errors.SetToastTemplate(Abi::Internal::AbiScreenTemplates::ErrorToast());
-            auto& onboarding = root.AddComponent<Abi::Internal::AbiOnboardingManager>();
-            std::string error;
-            if (auto sequence = Abi::Internal::AbiOnboardingContent::ReadSequence(runtime, &error))
-                onboarding.SetOnboardingSequence(std::move(sequence));
-            else
-                AppLog().Error("contacts: {0}", error);
-            std::shared_ptr<Abi::Internal::ManualPermissionInfoList> manual;
-            if (auto list = Abi::Internal::AbiOnboardingContent::ReadManualPermissionInfoList(runtime, &error))
-                manual = std::make_shared<Abi::Internal::ManualPermissionInfoList>(*list);
-            else
-                AppLog().Error("contacts: {0}", error);
-            auto& modalParent = runtime.CreateObject("ModalParent");
-            modalParent.GetTransform().SetParent(&root.GetTransform());
-            auto& manager = root.AddComponent<Abi::AddressBookManager>();
-            manager.SetReferences({
-                .AddressBookServiceSettings = nullptr,
-                .LocalizationManager = Engine::MakeWeakRef(&texts),
-                .ParentInputEventService = Engine::MakeWeakRef(&input),
-                .ErrorControllerManager = Engine::MakeWeakRef(&errors),
-                .ImportScreenTemplate = importScreen,
-                .ModalParent = &modalParent.GetTransform(),
-                .ManualPermissionInfoList = std::move(manual),
-                .AbiOnboardingManager = Engine::MakeWeakRef(&onboarding),
-            });
-            return root;
-        });
-}
-
-std::shared_ptr<const Engine::ObjectTemplate>
-SyncContactManagerTemplate(std::function<void(const Abi::SyncContactManager::RefreshOutcome&)> onOutcome)
-{
-    return std::make_shared<Engine::ObjectTemplate>(
-        "SyncContactManager",
-        [onOutcome](Engine::Runtime& runtime) -> Engine::GameObject&
-        {
-            auto& root = runtime.CreateObject("SyncContactManager");
-            root.AddComponent<Abi::SyncContactManager>().SetOnRefreshOutcome(onOutcome);
-            return root;
-        });
-}
 
 } // namespace
 
@@ -171,6 +101,8 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiPermissionRequested>::Subscribe(
         [](const Abi::EvtAbiPermissionRequested& e)
         { AppLog().Info("contacts: permission {0}", std::string(Abi::ToString(e.Result))); }));
+    road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiContactSyncFinished>::Subscribe(
+        [&road](const Abi::EvtAbiContactSyncFinished& e) { road.OnSyncFinished(e); }));
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
@@ -191,10 +123,24 @@ void ContactImportRoad::LateUpdate()
         const auto& steps = runtime.Extension<RoadSteps>();
         if (steps.Landings() == 0 || runtime.FrameCount() <= steps.LandedAtFrame())
             return;
-        AttachWrapper();
-        m_phase = Phase::WrapperAttached;
+        // The wrapper's template, as the boot row registered it.
+        m_wrapperLoad = runtime.Content().LoadAsync<Engine::ObjectTemplate>(ContactImportContent::kWrapperAddress);
+        m_phase = Phase::Loading;
         return;
     }
+    case Phase::Loading:
+        if (!m_wrapperLoad.IsDone())
+            return;
+        if (m_wrapperLoad.Status() != Engine::AsyncOperationStatus::Succeeded || m_wrapperLoad.Result() == nullptr)
+        {
+            AppLog().Error("contacts: the wrapper's template did not load: {0}", m_wrapperLoad.Error());
+            runtime.Extension<RoadSteps>().Fail(kStep, "the contact import's wrapper did not load");
+            Finish();
+            return;
+        }
+        AttachWrapper(*m_wrapperLoad.Result());
+        m_phase = Phase::WrapperAttached;
+        return;
     case Phase::WrapperAttached:
         // The wrapper builds its managers when it starts, in the frame after it was added.
         if (runtime.FrameCount() <= m_attachedAtFrame)
@@ -212,53 +158,38 @@ void ContactImportRoad::LateUpdate()
     }
 }
 
-void ContactImportRoad::AttachWrapper()
+void ContactImportRoad::AttachWrapper(const Engine::ObjectTemplate& wrapperTemplate)
 {
     auto& runtime = GetRuntime();
-    auto& object = runtime.CreateObject(Manager::AbiWrapper::MANAGER_NAME, &runtime.ActiveScene());
-    auto& wrapper = object.AddComponent<Manager::AbiWrapper>();
-    auto importScreen = ImportScreenTemplate(
-        [this](const Abi::AddressBookImportGuiController::SyncOutcome& outcome)
-        {
-            if (outcome.Succeeded)
-                AppLog().Info("{0}", SyncLine(outcome.Report.Contacts, outcome.Report.Pages, outcome.Report.Batches,
-                                              outcome.Contacts));
-            else
-            {
-                AppLog().Info("contacts: sync failed ({0})", outcome.Error);
-                GetRuntime().Extension<RoadSteps>().Fail(kStep, "the contact sync failed");
-            }
-            m_importDone = true;
-        });
-    wrapper.SetAddressBookManagerTemplate(AddressBookManagerTemplate(std::move(importScreen)));
-    wrapper.SetSyncContactManagerTemplate(SyncContactManagerTemplate(
-        [this](const Abi::SyncContactManager::RefreshOutcome& outcome)
-        {
-            using Kind = Abi::SyncContactManager::RefreshOutcome::Kind;
-            switch (outcome.Outcome)
-            {
-            case Kind::Synced:
-                AppLog().Info("{0}", SyncLine(outcome.Report.Contacts, outcome.Report.Pages, outcome.Report.Batches,
-                                              outcome.Contacts));
-                break;
-            case Kind::NoPermission:
-                AppLog().Info("contacts: background sync skipped (no permission)");
-                break;
-            case Kind::Disabled:
-                AppLog().Info("contacts: background sync skipped (disabled)");
-                break;
-            case Kind::NotDue:
-                AppLog().Info("contacts: background sync skipped (not due)");
-                break;
-            case Kind::Failed:
-                AppLog().Info("contacts: background sync failed ({0})", outcome.Error);
-                GetRuntime().Extension<RoadSteps>().Fail(kStep, "the background contact sync failed");
-                break;
-            }
-            m_refreshDone = true;
-        }));
-    m_wrapper = Engine::MakeWeakRef(&wrapper);
+    auto& object = wrapperTemplate.Instantiate(runtime, nullptr);
+    m_wrapper = object.GetComponentShared<Manager::AbiWrapper>();
     m_attachedAtFrame = runtime.FrameCount();
+}
+
+void ContactImportRoad::OnSyncFinished(const Abi::EvtAbiContactSyncFinished& e)
+{
+    using Outcome = Abi::EvtAbiContactSyncFinished::Outcome;
+    switch (e.Result)
+    {
+    case Outcome::Synced:
+        AppLog().Info("{0}", SyncLine(e.Report.Contacts, e.Report.Pages, e.Report.Batches, e.Contacts));
+        break;
+    case Outcome::NoPermission:
+        AppLog().Info("contacts: background sync skipped (no permission)");
+        break;
+    case Outcome::Disabled:
+        AppLog().Info("contacts: background sync skipped (disabled)");
+        break;
+    case Outcome::NotDue:
+        AppLog().Info("contacts: background sync skipped (not due)");
+        break;
+    case Outcome::Failed:
+        AppLog().Info("contacts: {0} failed ({1})", e.Background ? "background sync" : "sync", e.Error);
+        GetRuntime().Extension<RoadSteps>().Fail(kStep, e.Background ? "the background contact sync failed"
+                                                                     : "the contact sync failed");
+        break;
+    }
+    (e.Background ? m_refreshDone : m_importDone) = true;
 }
 
 void ContactImportRoad::StartFlows()
@@ -389,6 +320,8 @@ void ContactImportRoad::Finish()
 void ContactImportRoad::OnDestroy()
 {
     m_subscriptions = {};
+    if (m_wrapperLoad.IsValid())
+        m_wrapperLoad.Release();
     Abi::AbiNative::Reset();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The contact import on the app's road, started as a host would once the game has landed. It attaches the game's
-// wrapper (Ruvadi::Manager::AbiWrapper) to the landing's scene, with the fake phone (the Android contacts object on
-// a bridge of its own, its permission kept in the data folder) and the manager templates. --contact-import [C] calls
+// wrapper (Ruvadi::Manager::AbiWrapper, the content "address_book_import_wrapper" that its boot row registers) to the
+// landing's scene, with the fake phone (the Android contacts object on a bridge of its own, its permission kept in
+// the data folder). --contact-import [C] calls
 // StartAbiFlow and plays the onboarding's screens as the scripted player chooses (accept, decline or deny);
 // --contact-refresh calls TryAbiRefresh. Lines: `contacts: step NAME shown`, `contacts: permission RESULT`,
 // `contacts: consent ContactListConsent STATUS`, `contacts: onboarding -> true|false`, `contacts: sync N contacts in
@@ -14,7 +15,9 @@
 #include "app/AppOptions.h"
 #include "core/ChList.h"
 #include "engine/AndroidBridge.h"
+#include "engine/AsyncOperationHandle.h"
 #include "engine/Component.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/WeakRef.h"
 
 #include <memory>
@@ -25,6 +28,7 @@
 namespace Ruvadi::Engine
 {
 class FakeAddressBookManagedApi;
+class ObjectTemplate;
 class Runtime;
 } // namespace Ruvadi::Engine
 namespace Ruvadi::Manager
@@ -38,6 +42,7 @@ class ISocialService;
 } // namespace Corvane::Platform::SocialClientApis
 namespace Corvane::Platform::AddressBookImport
 {
+struct EvtAbiContactSyncFinished;
 struct InvitableContact;
 namespace Internal
 {
@@ -71,6 +76,7 @@ private:
     enum class Phase
     {
         WaitingForLanding,
+        Loading,
         WrapperAttached,
         Running,
         Done,
@@ -79,7 +85,8 @@ private:
     StepName(const Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep* step);
     void PlayStep();
     void PrintConsent();
-    void AttachWrapper();
+    void AttachWrapper(const Engine::ObjectTemplate& wrapperTemplate);
+    void OnSyncFinished(const Corvane::Platform::AddressBookImport::EvtAbiContactSyncFinished& e);
     void StartFlows();
     void Finish();
 
@@ -91,6 +98,7 @@ private:
     std::string m_dataDir;
     Engine::AndroidBridge m_bridge;
     std::shared_ptr<Engine::FakeAddressBookManagedApi> m_phone;
+    Engine::AsyncOperationHandle<Engine::ObjectTemplate> m_wrapperLoad;
     Engine::WeakRef<Manager::AbiWrapper> m_wrapper;
     Engine::WeakRef<Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep> m_step;
     std::string m_stepName;

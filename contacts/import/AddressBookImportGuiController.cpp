@@ -4,6 +4,8 @@
 #include "contacts/common/CultureInfo.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
+#include "contacts/import/AbiOnboardingEvents.h"
+#include "core/StaticCh.h"
 #include "engine/Runtime.h"
 #include "login/gui/InputEventService.h"
 
@@ -55,10 +57,9 @@ void AddressBookImportGuiController::RunSync()
             {
                 if (alive.expired())
                     return;
-                SyncOutcome outcome{
-                    .Succeeded = true, .Report = m_helper->LastReport(), .Contacts = found, .Error = {}};
-                SortForList(outcome.Contacts);
-                Finish(std::move(outcome));
+                auto sorted = found;
+                SortForList(sorted);
+                Finish(true, std::move(sorted), {});
             })
         .OnFailed(
             [this, alive](const Promises::ExceptionPtr& e)
@@ -66,15 +67,20 @@ void AddressBookImportGuiController::RunSync()
                 if (alive.expired())
                     return;
                 AbiLog::Error("Contact sync failed: {0}", std::string(e->what()));
-                Finish({.Succeeded = false, .Report = m_helper->LastReport(), .Contacts = {}, .Error = e->what()});
+                Finish(false, {}, e->what());
             })
         .Dispose();
 }
 
-void AddressBookImportGuiController::Finish(SyncOutcome outcome)
+void AddressBookImportGuiController::Finish(bool succeeded, std::vector<InvitableContact> contacts, std::string error)
 {
-    if (m_onSyncFinished)
-        m_onSyncFinished(outcome);
+    using Outcome = EvtAbiContactSyncFinished::Outcome;
+    Ruvadi::Core::StaticCh<EvtAbiContactSyncFinished>::Send(
+        EvtAbiContactSyncFinished{.Background = false,
+                                  .Result = succeeded ? Outcome::Synced : Outcome::Failed,
+                                  .Report = m_helper->LastReport(),
+                                  .Contacts = std::move(contacts),
+                                  .Error = std::move(error)});
     Close();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The import screen until the contact list exists: once open it runs one contact sync, sorts what the server
-// found (players of this game first), tells its observer and closes, which makes its manager destroy it and then
-// itself. Main thread only.
+// found (players of this game first), sends EvtAbiContactSyncFinished and closes, which makes its manager destroy it
+// and then itself. Main thread only.
 
 #include "contacts/import/IImportScreen.h"
 #include "contacts/import/InvitableContact.h"
@@ -19,18 +19,6 @@ namespace Corvane::Platform::AddressBookImport
 class AddressBookImportGuiController final : public GuiFrameworkCommon::GuiController, public IImportScreen
 {
 public:
-    // How the sync ended: the contacts sorted for the list, or the failure's text.
-    struct SyncOutcome
-    {
-        bool Succeeded = false;
-        SyncContactHelperService::Report Report;
-        std::vector<InvitableContact> Contacts;
-        std::string Error;
-    };
-
-    // Set by whoever builds the screen's template.
-    void SetOnSyncFinished(std::function<void(const SyncOutcome&)> observer) { m_onSyncFinished = std::move(observer); }
-
     void Initialize(Internal::ServiceLocator& serviceLocator, Ruvadi::Engine::Transform* modalParent,
                     std::shared_ptr<const Ruvadi::Engine::Sprite> appPlayerIcon, const AbiAppInfo& appInfo,
                     const std::string& referralCode, const std::string& referralLink) override;
@@ -48,11 +36,10 @@ protected:
 
 private:
     void RunSync();
-    void Finish(SyncOutcome outcome);
+    void Finish(bool succeeded, std::vector<InvitableContact> contacts, std::string error);
 
     Internal::ServiceLocator* m_serviceLocator = nullptr;
     std::unique_ptr<SyncContactHelperService> m_helper;
-    std::function<void(const SyncOutcome&)> m_onSyncFinished;
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 

@@ -7,6 +7,7 @@
 #include "contacts/import/ILocaleService.h"
 #include "contacts/import/INativeRequestService.h"
 #include "contacts/import/ServiceFactories.h"
+#include "core/StaticCh.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/IDeviceManager.h"
 #include "platform/mirrin/IRpcManager.h"
@@ -19,7 +20,7 @@
 namespace Corvane::Platform::AddressBookImport
 {
 
-using Kind = SyncContactManager::RefreshOutcome::Kind;
+using Kind = EvtAbiContactSyncFinished::Outcome;
 
 SyncContactManager::SyncContactManager()
     : m_serviceLocator(std::make_unique<Internal::ServiceLocator>(std::string(AbiLog::LogChannelName)))
@@ -68,7 +69,7 @@ void SyncContactManager::TryPeriodicRefreshContacts()
     if (!m_nativeRequestService)
     {
         AbiLog::Error("SyncContactManager was not initialized. Skipping periodic contact refresh.");
-        End({.Outcome = Kind::Failed, .Report = {}, .Contacts = {}, .Error = "not initialized"});
+        End({.Background = true, .Result = Kind::Failed, .Report = {}, .Contacts = {}, .Error = "not initialized"});
         return;
     }
     std::weak_ptr<const bool> alive = m_alive;
@@ -81,7 +82,7 @@ void SyncContactManager::TryPeriodicRefreshContacts()
                 if (!hasPermission)
                 {
                     AbiLog::Info("Do not have read contact permission. Skipping periodic contact refresh.");
-                    End({.Outcome = Kind::NoPermission, .Report = {}, .Contacts = {}, .Error = {}});
+                    End({.Background = true, .Result = Kind::NoPermission, .Report = {}, .Contacts = {}, .Error = {}});
                     return;
                 }
                 m_clientSettingsService->GetClientSettings()
@@ -97,12 +98,20 @@ void SyncContactManager::TryPeriodicRefreshContacts()
                             AbiLog::Verbose("Is ABI feature disabled: {0}", disabled);
                             if (disabled)
                             {
-                                End({.Outcome = Kind::Disabled, .Report = {}, .Contacts = {}, .Error = {}});
+                                End({.Background = true,
+                                     .Result = Kind::Disabled,
+                                     .Report = {},
+                                     .Contacts = {},
+                                     .Error = {}});
                                 return;
                             }
                             if (!ShouldRefresh(settings.ContactListSyncInterval))
                             {
-                                End({.Outcome = Kind::NotDue, .Report = {}, .Contacts = {}, .Error = {}});
+                                End({.Background = true,
+                                     .Result = Kind::NotDue,
+                                     .Report = {},
+                                     .Contacts = {},
+                                     .Error = {}});
                                 return;
                             }
                             m_helper = std::make_unique<SyncContactHelperService>(GetRuntime().Prefs(), m_nowMs);
@@ -112,7 +121,8 @@ void SyncContactManager::TryPeriodicRefreshContacts()
                                     [this, alive](const std::vector<InvitableContact>& contacts)
                                     {
                                         if (!alive.expired())
-                                            End({.Outcome = Kind::Synced,
+                                            End({.Background = true,
+                                                 .Result = Kind::Synced,
                                                  .Report = m_helper->LastReport(),
                                                  .Contacts = contacts,
                                                  .Error = {}});
@@ -121,7 +131,8 @@ void SyncContactManager::TryPeriodicRefreshContacts()
                                     [this, alive](const Promises::ExceptionPtr& e)
                                     {
                                         if (!alive.expired())
-                                            End({.Outcome = Kind::Failed,
+                                            End({.Background = true,
+                                                 .Result = Kind::Failed,
                                                  .Report = m_helper->LastReport(),
                                                  .Contacts = {},
                                                  .Error = e->what()});
@@ -135,7 +146,11 @@ void SyncContactManager::TryPeriodicRefreshContacts()
                                 return;
                             AbiLog::Error("Failed to get client settings with error {0}, skipping refresh",
                                           std::string(e->what()));
-                            End({.Outcome = Kind::Failed, .Report = {}, .Contacts = {}, .Error = e->what()});
+                            End({.Background = true,
+                                 .Result = Kind::Failed,
+                                 .Report = {},
+                                 .Contacts = {},
+                                 .Error = e->what()});
                         })
                     .Dispose();
             })
@@ -143,7 +158,7 @@ void SyncContactManager::TryPeriodicRefreshContacts()
             [this, alive](const Promises::ExceptionPtr& e)
             {
                 if (!alive.expired())
-                    End({.Outcome = Kind::Failed, .Report = {}, .Contacts = {}, .Error = e->what()});
+                    End({.Background = true, .Result = Kind::Failed, .Report = {}, .Contacts = {}, .Error = e->what()});
             })
         .Dispose();
 }
@@ -171,10 +186,9 @@ bool SyncContactManager::ShouldRefresh(std::int64_t contactSyncIntervalMs) const
     return elapsed > contactSyncIntervalMs;
 }
 
-void SyncContactManager::End(RefreshOutcome outcome)
+void SyncContactManager::End(EvtAbiContactSyncFinished outcome)
 {
-    if (m_onOutcome)
-        m_onOutcome(outcome);
+    Ruvadi::Core::StaticCh<EvtAbiContactSyncFinished>::Send(outcome);
     Destroy();
 }
 

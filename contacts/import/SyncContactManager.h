@@ -1,10 +1,11 @@
 #pragma once
 // The background contact refresh: a one-shot component that, when asked, syncs the contacts once if the player
 // gave the permission, the feature is on and the sync interval has passed since the last full sync, and then
-// destroys itself through the action its creator gave (on every path but a sync that never ends). Each frame it
-// delivers the phone's replies. Continuations hold its liveness token and do nothing once it has gone.
-// Main thread only.
+// destroys itself through the action its creator gave (on every path but a sync that never ends), after sending
+// EvtAbiContactSyncFinished (Background true) with how it ended. Each frame it delivers the phone's replies.
+// Continuations hold its liveness token and do nothing once it has gone. Main thread only.
 
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/InvitableContact.h"
 #include "contacts/import/SyncContactHelperService.h"
 #include "engine/Component.h"
@@ -43,23 +44,6 @@ class INativeRequestService;
 class SyncContactManager final : public Ruvadi::Engine::Component
 {
 public:
-    // How one refresh ended, for whoever watches (the app's road).
-    struct RefreshOutcome
-    {
-        enum class Kind
-        {
-            Synced,
-            NoPermission,
-            Disabled,
-            NotDue,
-            Failed,
-        };
-        Kind Outcome = Kind::Failed;
-        SyncContactHelperService::Report Report;
-        std::vector<InvitableContact> Contacts;
-        std::string Error;
-    };
-
     SyncContactManager();
     ~SyncContactManager() override;
 
@@ -73,7 +57,6 @@ public:
     [[nodiscard]] bool ShouldRefresh(std::int64_t contactSyncIntervalMs) const;
     void Destroy();
 
-    void SetOnRefreshOutcome(std::function<void(const RefreshOutcome&)> observer) { m_onOutcome = std::move(observer); }
     // ms since the epoch; the system clock unless set.
     void SetClock(SyncContactHelperService::Clock nowMs) { m_nowMs = std::move(nowMs); }
     [[nodiscard]] Internal::ServiceLocator& GetServiceLocator() const { return *m_serviceLocator; }
@@ -84,7 +67,7 @@ protected:
     void OnDestroy() override { m_alive.reset(); }
 
 private:
-    void End(RefreshOutcome outcome);
+    void End(EvtAbiContactSyncFinished outcome);
 
     std::shared_ptr<AddressBookServiceSettings> m_addressBookServiceSettings;
     std::unique_ptr<Internal::ServiceLocator> m_serviceLocator;
@@ -94,7 +77,6 @@ private:
     std::unique_ptr<SocialClientApis::ClientSettingsService> m_clientSettingsService;
     std::unique_ptr<SyncContactHelperService> m_helper;
     std::function<void()> m_onDestroy;
-    std::function<void(const RefreshOutcome&)> m_onOutcome;
     SyncContactHelperService::Clock m_nowMs;
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };

@@ -2,13 +2,16 @@
 
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiNative.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/AbiRequests.h"
 #include "contacts/import/AddressBookManager.h"
 #include "contacts/import/AndroidRequestService.h"
 #include "contacts/import/MockNativeRequestService.h"
 #include "contacts/import/PermissionService.h"
 #include "contacts/import/ProxyMessagePasser.h"
+#include "contacts/import/SyncContactManager.h"
 #include "contacts/import/tests/ContactImportTestKit.h"
+#include "core/StaticCh.h"
 #include "engine/FakeAddressBookManagedApi.h"
 #include "engine/GameObject.h"
 #include "engine/tests/ScratchFolder.h"
@@ -326,6 +329,55 @@ TEST_F(AndroidBridge, WithoutTheAndroidClassRequestsTimeOutInsteadOfHanging)
     Service->Update();
     EXPECT_TRUE(permission->Done);
     EXPECT_FALSE(permission->Value.has_value());
+}
+
+class BackgroundRefresh : public AndroidBridge
+{
+protected:
+    SyncContactManager& MakeManager()
+    {
+        auto& manager = Runtime->CreateObject("Sync").AddComponent<SyncContactManager>();
+        manager.Initialize(nullptr, nullptr, [this] { ++Destroyed; });
+        manager.SetClock([this] { return NowMs; });
+        return manager;
+    }
+    int Destroyed = 0;
+    std::int64_t NowMs = 10'000;
+};
+
+TEST_F(BackgroundRefresh, RefreshesOnlyWhenMoreThanTheIntervalPassedSinceAFullSync)
+{
+    auto& manager = MakeManager();
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"", false}, // never synced: the import screen runs the first sync
+        {"abc", false},  {"9000x", false}, {"-9223372036854775808", false},
+        {"9000", false}, // elapsed 1000, equal to the interval
+        {"8999", true},
+    };
+    for (const auto& [stored, due] : cases)
+    {
+        Runtime->Prefs().SetString(SyncContactHelperService::LastSyncTimeKey, stored);
+        EXPECT_EQ(manager.ShouldRefresh(1000), due) << stored;
+    }
+    EXPECT_EQ(PlatformLines("Failed to parse refresh time string abc"), 1);
+}
+
+TEST_F(BackgroundRefresh, WithoutThePermissionItSkipsAndGoes)
+{
+    Fake->SetPermission(FakeAddressBookManagedApi::Permission::Denied);
+    std::vector<EvtAbiContactSyncFinished> outcomes;
+    auto subscription = Ruvadi::Core::StaticCh<EvtAbiContactSyncFinished>::Subscribe(
+        [&](const EvtAbiContactSyncFinished& e) { outcomes.push_back(e); });
+    auto& manager = MakeManager();
+    manager.TryPeriodicRefreshContacts();
+    EXPECT_EQ(Destroyed, 0);
+    Fake->WaitIdle();
+    Step(); // the manager's frame delivers the phone's answer
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].Background);
+    EXPECT_EQ(outcomes[0].Result, EvtAbiContactSyncFinished::Outcome::NoPermission);
+    EXPECT_EQ(Destroyed, 1);
+    EXPECT_EQ(PlatformLines("Do not have read contact permission. Skipping periodic contact refresh."), 1);
 }
 
 class Permissions : public AndroidBridge

@@ -1,3 +1,4 @@
+#include "contacts/import/AbiNative.h"
 #include "contacts/import/AbiWrapper.h"
 #include "contacts/import/AddressBookManager.h"
 #include "contacts/import/AndroidRequestService.h"
@@ -177,13 +178,15 @@ TEST_F(Wiring, TheImportScreenOpensOnceAndItsCloseDestroysTheScreenThenTheManage
     EXPECT_EQ(events, (std::vector<std::string>{"destroy (no screen)"}));
 }
 
-TEST_F(Wiring, TheManagerDeliversThePhonesRepliesEachFrame)
+TEST_F(Wiring, TheManagersFirstFrameStartsThePhonesChannel)
 {
+    AbiNative::Reset();
     auto& manager = MakeManager();
     (void)manager;
-    // The real phone service is in place; a frame flushes its channel without an Android side.
-    Step(2);
-    EXPECT_EQ(PlatformLines("Have not registered type"), 0);
+    EXPECT_FALSE(AbiNative::HasInitialized()) << "nothing asks the phone before the first frame";
+    Step();
+    EXPECT_TRUE(AbiNative::HasInitialized()) << "the frame's Update drains the channel, which starts it";
+    AbiNative::Reset();
 }
 
 class Wrapper : public Wiring
