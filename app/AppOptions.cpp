@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include "app/ContactScreenSample.h"
-
 #include "boot/services/QRCodeManager.h"
 #include "core/Format.h"
 #include "core/Utf8.h"
