@@ -241,6 +241,16 @@ protected:
         step->Initialize(Locator, params);
         return *step;
     }
+    // A second run after the system dialog was denied once: the step asks for the version of its instructions.
+    PermissionOnboardingStep& SecondRunAfterADenial()
+    {
+        Native.Request.Ready = false;
+        ShowIt(Make());
+        auto& step = Make();
+        StepResult = {};
+        ShowIt(step);
+        return step;
+    }
     void ShowIt(PermissionOnboardingStep& step)
     {
         step.Show()
@@ -281,21 +291,14 @@ TEST_F(PermissionStep, DeniedEndsFalseThenTheNextRunShowsTheInstructionsForTheVe
 
 TEST_F(PermissionStep, TheVersionRangeSelectsItsOwnInstructions)
 {
-    Native.Request.Ready = false;
-    ShowIt(Make());
-    auto& second = Make();
-    ShowIt(second);
+    auto& second = SecondRunAfterADenial();
     Native.Version.Give("25");
     EXPECT_EQ(second.InstructionCount(), 3U);
 }
 
 TEST_F(PermissionStep, ChecksAgainOnlyAfterTheAppRegainedTheFocusAndTheDelay)
 {
-    Native.Request.Ready = false;
-    ShowIt(Make());
-    auto& step = Make();
-    StepResult = {};
-    ShowIt(step);
+    auto& step = SecondRunAfterADenial();
     Native.Version.Give("30");
     Step(3);
     step.Confirm();
@@ -317,11 +320,7 @@ TEST_F(PermissionStep, ChecksAgainOnlyAfterTheAppRegainedTheFocusAndTheDelay)
 
 TEST_F(PermissionStep, SettingsThatNeverTookTheFocusAreCheckedAfterAWhile)
 {
-    Native.Request.Ready = false;
-    ShowIt(Make());
-    auto& step = Make();
-    StepResult = {};
-    ShowIt(step);
+    auto& step = SecondRunAfterADenial();
     Native.Version.Give("30");
     step.Confirm();
     Step(static_cast<int>(PermissionOnboardingStep::kSettingsNotOpenedSeconds / kFrameSeconds) + 5);
@@ -332,12 +331,9 @@ TEST_F(PermissionStep, SettingsThatNeverTookTheFocusAreCheckedAfterAWhile)
 
 TEST_F(PermissionStep, ALostVersionReplyUnblocksInputAndFailsTheStep)
 {
-    Native.Request.Ready = false;
-    ShowIt(Make());
-    auto& step = Make();
-    StepResult = {};
-    ShowIt(step);
+    auto& step = SecondRunAfterADenial();
     EXPECT_TRUE(Blocked());
+    EXPECT_EQ(step.InstructionCount(), 0U);
     Native.Version.Fail("timed out");
     EXPECT_FALSE(Blocked());
     ASSERT_NE(StepResult.Error, nullptr);
@@ -346,10 +342,7 @@ TEST_F(PermissionStep, ALostVersionReplyUnblocksInputAndFailsTheStep)
 
 TEST_F(PermissionStep, AStepThatGoesWhileWaitingUnblocksInput)
 {
-    Native.Request.Ready = false;
-    ShowIt(Make());
-    auto& step = Make();
-    ShowIt(step);
+    auto& step = SecondRunAfterADenial();
     EXPECT_TRUE(Blocked());
     Runtime->Destroy(step.Owner());
     Step();
