@@ -135,8 +135,9 @@ int ContactScreenSample::Run(const AppOptions& options)
         AppLog().Error("contact-screen: {0}", error);
         return 2;
     }
-    locator.AddInstance<Abi::Internal::ManualPermissionInfoList>(
-        const_cast<Abi::Internal::ManualPermissionInfoList*>(instructions.get()));
+    // The locator hands the list out for reading and writing; the sample keeps its own copy.
+    auto instructionList = std::make_shared<Abi::Internal::ManualPermissionInfoList>(*instructions);
+    locator.AddInstance<Abi::Internal::ManualPermissionInfoList>(instructionList.get());
     auto& errors = Stretched(runtime, root, "Errors").Owner().AddComponent<Abi::Internal::ErrorControllerManager>();
     errors.SetToastTemplate(Abi::Internal::AbiScreenTemplates::ErrorToast());
     errors.Initialize(&locator);

@@ -50,9 +50,8 @@ protected:
         std::string error;
         auto list = Internal::AbiOnboardingContent::ReadManualPermissionInfoList(*Runtime, &error);
         ASSERT_NE(list, nullptr) << error;
-        PermissionList = list;
-        Locator.AddInstance<Internal::ManualPermissionInfoList>(
-            const_cast<Internal::ManualPermissionInfoList*>(PermissionList.get()));
+        PermissionList = std::make_shared<Internal::ManualPermissionInfoList>(*list);
+        Locator.AddInstance<Internal::ManualPermissionInfoList>(PermissionList.get());
         Locator.AddInstance<SocialClientApis::ICrossGameSocialService>(&Social);
         auto sequence = Internal::AbiOnboardingContent::ReadSequence(*Runtime, &error);
         ASSERT_NE(sequence, nullptr) << error;
@@ -103,7 +102,7 @@ protected:
         Step(5);
     }
 
-    std::shared_ptr<const Internal::ManualPermissionInfoList> PermissionList;
+    std::shared_ptr<Internal::ManualPermissionInfoList> PermissionList;
     PagedSocialService Social;
     AbiAppInfo AppInfo;
     AbiOnboardingManager* Manager = nullptr;
