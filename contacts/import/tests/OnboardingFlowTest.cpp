@@ -118,6 +118,7 @@ TEST_F(OnboardingFlow, WalksTheThreeStepsInOrderAndStoresTheConsent)
     ASSERT_NE(intro, nullptr);
     ASSERT_NE(intro->GetFields().TitleText.Get(), nullptr);
     EXPECT_EQ(intro->GetFields().TitleText.Get()->GetText()->GetText(), "Find your friends in Valorgrid");
+    EXPECT_TRUE(intro->GetFields().LearnMoreObject->ActiveSelf());
     intro->OnContinue();
     Step(5);
     // The permission step never shows for a granted dialog; the discoverability step comes next.
@@ -169,6 +170,18 @@ TEST_F(OnboardingFlow, OnlyTheIntroductionApplyingShowsNothingAndSucceeds)
     EXPECT_EQ(Result.Value, std::optional<bool>(true));
     EXPECT_EQ(Shown<Internal::NewUserInitialOnboardingGuiController>(), nullptr);
     EXPECT_EQ(LiveSteps(), 0U);
+}
+
+TEST_F(OnboardingFlow, WithoutAHelpLinkTheIntroductionHidesLearnMore)
+{
+    AppInfo.AbiHelpArticleLink.clear();
+    Manager->Initialize(Locator, &Modals->GetTransform(), true, AppInfo);
+    Start();
+    Answer(false, ConsentStatus::UNKNOWN);
+    auto* intro = Shown<Internal::NewUserInitialOnboardingGuiController>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->GetFields().LearnMoreObject, nullptr);
+    EXPECT_FALSE(intro->GetFields().LearnMoreObject->ActiveSelf());
 }
 
 TEST_F(OnboardingFlow, AnEarlierUserSeesTheEarlierUserIntroduction)
