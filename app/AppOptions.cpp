@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include "app/ContactScreenSample.h"
 #include "boot/services/QRCodeManager.h"
 #include "core/Format.h"
 #include "core/Utf8.h"
@@ -1518,6 +1519,28 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.DeletePath, v[0], kDeletePaths, "--delete-path", "email, lock or name");
      }},
+    // Contact import
+    {"--contact-import", "", AppOptions::kOptionalValue, "[C]", "",
+     "once landed, start the contact import as a host would; the scripted player goes\n"
+     "through the onboarding (C accept, the default) or declines the introduction (C\n"
+     "decline) or refuses the permission (C deny); the import then runs one sync",
+     [](AppOptions& o, Values v)
+     {
+         std::string choice;
+         auto set = SetWord(choice, v.empty() ? std::string_view("accept") : v[0], AppOptions::kContactImportChoices,
+                            "--contact-import", "accept, decline or deny");
+         if (set)
+             o.ContactImport = std::move(choice);
+         return set;
+     }},
+    {"--contact-refresh", "", 0, "", "",
+     "once landed, ask for the background contact sync, which runs only when the\n"
+     "permission is there, the feature is on and the sync interval has passed",
+     [](AppOptions& o, Values)
+     {
+         o.ContactRefresh = true;
+         return Result<void>::Ok();
+     }},
     {"--social-calls", "", AppOptions::kOptionalValue, "[M]", "",
      "once landed, make every call of the social client one after the other, against the\n"
      "fake social service (M network, the default) or the offline services (M offline)",
@@ -1545,6 +1568,14 @@ const AppOptions::Option kOptions[] = {
                                      Engine::kMaxSurfaceSide, Echo(v[0]), Echo(v[1])));
          o.DumpPostFx = std::make_pair(*width, *height);
          return Result<void>::Ok();
+     }},
+    {"--contact-screen", "", 1, "NAME", "",
+     "show one contact-import screen alone for its picture: intro, intro-earlier, permission,\n"
+     "discoverability, confirm, message or toast, each also with -thai (docs/ContactImport.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.ContactScreen, v[0], ContactScreenSample::kScreens, "--contact-screen",
+                        "a contact screen's name (intro, permission, discoverability, confirm, message, toast)");
      }},
     {"--ar-reveal", "", 1, "HERO", "",
      "play the AR hero reveal of HERO headless in a scripted room: the sequence, the\n"

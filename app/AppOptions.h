@@ -190,9 +190,19 @@ struct AppOptions
     std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none
     // --alias random: the alias prompt's random draw and enter after the landing; unset: no alias road.
     std::optional<std::string> Alias;
+    // Contact import
+    // --contact-import [C]: once landed, the contact import as a host starts it, the scripted player choosing C
+    // (accept, the default: continue, allow, discoverable on, continue; decline: declines the introduction; deny:
+    // refuses the permission); unset: none.
+    std::optional<std::string> ContactImport;
+    static constexpr std::array<std::string_view, 3> kContactImportChoices = {"accept", "decline", "deny"};
+    bool ContactRefresh = false; // --contact-refresh: once landed, one background contact sync if it is due
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
+    // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);
+    // empty: none.
+    std::string ContactScreen;
     // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.
     std::string ARReveal;
     // --ar-room: the scripted room of the AR reveal, one of kARRooms.

@@ -13,6 +13,7 @@
 #include "app/CinematicContent.h"
 #include "app/CombatContent.h"
 #include "app/CombatCostView.h"
+#include "app/ContactImportContent.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/LoadingScreenBar.h"
@@ -383,6 +384,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Animation.Actor.BasicAnimatedActorFactory", "Create", BeforeDefault(1),
                    &Animation::Actor::BasicAnimatedActorFactory::Create},
         BootMethod{"Ruvadi.App.MapActorModels", "Register", BeforeDefault(1), &MapActorModels::Register},
+        // The contact import's wrapper "address_book_import_wrapper" with its managers' templates, as content a host
+        // places in the landing's scene.
+        BootMethod{"Ruvadi.Manager.AbiWrapper", "Register", ExecOnBoot::Default, &ContactImportContent::RegisterOnBoot},
         // The fights' difficulty meter: the enemies' share of the strength against the player's line-up.
         BootMethod{"Ruvadi.Combat.Presentation.CombatDifficultyMeter", "Create", BeforeDefault(1),
                    &Combat::Presentation::CombatDifficultyMeter::Create},

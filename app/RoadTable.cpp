@@ -2,7 +2,6 @@
 
 #include "app/ActorDemoRoad.h"
 #include "app/AliasRoad.h"
-#include "app/StrideLinkProbeRoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/CampaignRoad.h"
@@ -11,6 +10,7 @@
 #include "app/CinematicRoad.h"
 #include "app/CombatFightRoad.h"
 #include "app/CombatStageRoad.h"
+#include "app/ContactImportRoad.h"
 #include "app/CraftRoad.h"
 #include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
@@ -57,6 +57,7 @@
 #include "app/StoreLibraryRoad.h"
 #include "app/StoreRoad.h"
 #include "app/StoreScreensRoad.h"
+#include "app/StrideLinkProbeRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
@@ -216,6 +217,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              AliasRoad::Attach(runtime, options);
+         }},
+        {"ContactImportRoad", "--contact-import", ContactImportRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             ContactImportRoad::Attach(runtime, options);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

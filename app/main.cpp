@@ -7,6 +7,7 @@
 #include "app/AvatarSample.h"
 #include "app/ChoicesSample.h"
 #include "app/ClientApp.h"
+#include "app/ContactScreenSample.h"
 #include "app/ControlsSample.h"
 #include "app/DialogueSample.h"
 #include "app/PoolRoad.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::AvatarSample::Run(*options);
     if (options->TileSample)
         return Ruvadi::App::TileSample::Run(*options);
+    if (!options->ContactScreen.empty())
+        return Ruvadi::App::ContactScreenSample::Run(*options);
     if (!options->ARReveal.empty())
         return Ruvadi::App::ARRevealSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();

@@ -982,6 +982,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--anim-events-demo", {}},
         {"--actor-demo", {}},
         {"--ar-reveal", {"Mirel"}},
+        {"--contact-screen", {"permission-thai"}},
         {"--ar-room", {"open"}},
         {"--ar-capable", {"false"}},
         {"--tween-demo", {}},
@@ -1022,6 +1023,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--back-key", {"12"}},
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--alias", {"random"}},
+        {"--contact-import", {"deny"}},
+        {"--contact-refresh", {}},
         {"--craft", {"VexaJacket"}},
         {"--training", {"Vexa:Node1:0"}},
         {"--char-info", {"Vexa"}},
@@ -1107,6 +1110,35 @@ TEST(AppOptions, SocialCallsTakesItsModeOnlyWhenOneFollows)
         ASSERT_EQ(static_cast<bool>(parsed), ok) << (args.empty() ? "" : args.back());
         if (ok)
             EXPECT_EQ(parsed->SocialCalls, mode);
+    }
+}
+
+// Contact import
+TEST(AppOptions, ContactImportTakesTheScriptedPlayersChoiceOnlyWhenOneFollows)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::optional<std::string> Choice;
+        bool Refresh;
+    };
+    for (const auto& [args, ok, choice, refresh] :
+         {Case{{}, true, std::nullopt, false}, Case{{"--contact-import"}, true, "accept", false},
+          Case{{"--contact-import", "--contact-refresh"}, true, "accept", true},
+          Case{{"--contact-import", "decline"}, true, "decline", false},
+          Case{{"--contact-import", "deny"}, true, "deny", false}, Case{{"--contact-refresh"}, true, std::nullopt, true},
+          Case{{"--contact-import", "allow"}, false, std::nullopt, false}})
+    {
+        const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(static_cast<bool>(parsed), ok) << (args.empty() ? "" : args.back());
+        if (!ok)
+        {
+            EXPECT_NE(parsed.Error().Message.find("--contact-import"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(parsed->ContactImport, choice);
+        EXPECT_EQ(parsed->ContactRefresh, refresh);
     }
 }
 

@@ -103,6 +103,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Combat.Presentation.CombatVisualsManager:Create",
                          "Ruvadi.Combat.Presentation.EncounterManager:Create",
                          "Ruvadi.Incident.IncidentManager:Create",
+                         "Ruvadi.Manager.AbiWrapper:Register",
                          "Ruvadi.Manager.ShopManager:Create",
                          "Ruvadi.Manager.StoreManager:Create",
                          "Ruvadi.Map.AR.ARBuiltInAssets:Register",

@@ -363,6 +363,33 @@ TABLE = [
                  "social: MockSocialService.CreateInviteCode -> SUCCESS",
                  'social calls: 48 replied, 0 failed, 0 proxy actions, host ""', 48,
                  [(app(r"social: \S+ failed: .*"), 0), (app(r"social: NotificationService\..*"), 0)]),
+    # Contact import: the onboarding's three steps with the permission and the consent, then the import's sync of
+    # the fake phone's contacts (45, less the name that is only a number and the second holder of a shared address)
+    # in three pages of one batch; a later refresh on the same data folder finds the sync not due.
+    Case("contact-import", [
+        Run(["--login", "facebook", "--contact-import"], present=[
+            exact("contacts: step introduction shown"), exact("contacts: step permission shown"),
+            exact("contacts: step discoverability shown"), exact("contacts: permission Granted"),
+            exact("contacts: consent ContactListConsent OPT_IN"), exact("contacts: onboarding -> true"),
+            exact("contacts: sync 43 contacts in 3 pages, 1 batches -> 43 invitable (5 this game, 3 other games)")]),
+        Run(["--login", "facebook", "--contact-refresh"],
+            present=[exact("contacts: background sync skipped (not due)")],
+            absent=[app(r"contacts: sync .*")]),
+    ]),
+    # Declining the introduction ends the onboarding: no sync.
+    Case("contact-import-decline", [Run(["--login", "facebook", "--contact-import", "decline"],
+                                        present=[exact("contacts: step introduction shown"),
+                                                 exact("contacts: onboarding -> false")],
+                                        absent=[app(r"contacts: sync .*"), app(r"contacts: step permission .*")])]),
+    # Refusing the system's permission dialog ends the onboarding after the permission step: no sync.
+    Case("contact-import-deny", [Run(["--login", "facebook", "--contact-import", "deny"],
+                                     present=[exact("contacts: step permission shown"),
+                                              exact("contacts: permission Denied"),
+                                              exact("contacts: onboarding -> false")],
+                                     absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")])]),
+    # A first refresh before any sync is not due either (the import screen runs the first sync).
+    Case("contact-refresh-first", [Run(["--login", "facebook", "--contact-refresh"],
+                                       present=[app(r"contacts: background sync skipped \((no permission|not due)\)")])]),
     social_calls("social-calls-banned", ["--scenario", "social-banned", "--social-calls"],
                  "social: SocialServiceV2.CreateInviteCode -> SUCCESS",
                  'social calls: 28 replied, 27 failed, 28 proxy actions, host "social-1"', 55,
@@ -1586,6 +1613,18 @@ TABLE = [
                 ("choices.png", 120, 900, Near((46, 79, 41), 3))]),
         Run(["--choices-sample", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)])]),
+    # The contact import's screens alone: the manual-permission instructions (four rows for Android 30, the default
+    # entry) at both sizes, and the error toast in Thai; no system of the client starts.
+    Case("contact-screen", [
+        Run(["--contact-screen", "permission", "--screenshot", "{case}/permission.png"],
+            lines=[r"I \[app\] contact-screen: permission shown",
+                   r"screenshot .*/permission\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system ")],
+            pictures=[("permission.png", 1080, 2340)]),
+        Run(["--contact-screen", "permission", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
+        Run(["--contact-screen", "toast-thai", "--screenshot", "{case}/toast.png"],
+            lines=[r"I \[app\] contact-screen: toast-thai shown"], pictures=[("toast.png", 1080, 2340)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

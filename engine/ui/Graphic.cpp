@@ -165,6 +165,7 @@ void Graphic::SetVerticesDirty()
 void Graphic::SetLayoutDirty()
 {
     MarkLayoutForRebuild();
+    m_onLayoutDirty.Invoke();
 }
 
 void Graphic::SetMaterialDirty()

@@ -11,6 +11,7 @@
 #include "engine/Vector2.h"
 #include "engine/ui/ICanvasElement.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiEvent.h"
 #include "engine/ui/VertexHelper.h"
 
 #include <memory>
@@ -77,6 +78,9 @@ public:
     void SetAllDirty();
     void SetVerticesDirty();
     void SetLayoutDirty();
+    // Raised inside each SetLayoutDirty (the text, its settings or its size changed), so a component beside the
+    // graphic can refit it at once.
+    [[nodiscard]] UiEvent<>& OnLayoutDirty() { return m_onLayoutDirty; }
     void SetMaterialDirty();
     virtual void SetNativeSize() {}
 
@@ -114,6 +118,7 @@ private:
     VertexHelper m_mesh;
     int m_meshBuilds = 0;
     std::optional<Rect> m_clipRect;
+    UiEvent<> m_onLayoutDirty;
 };
 
 } // namespace Ruvadi::Engine

@@ -352,7 +352,23 @@ std::optional<std::string> Text::FindLinkAt(Vector2 local) const
     return std::nullopt;
 }
 
-Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
+TextLineLayout Text::LayOutLines(const std::string& text) const
+{
+    TextLineLayout lines;
+    const RectTransform* rect = GetRectTransform();
+    (void)Arrange(m_wrap == TextWrap::Wrap && rect != nullptr ? std::optional<float>(rect->GetRect().width)
+                                                              : std::nullopt,
+                  true, &text, &lines);
+    return lines;
+}
+
+float Text::PreferredWidthOf(const std::string& text) const
+{
+    return Arrange(std::nullopt, false, &text).Width;
+}
+
+Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place, const std::string* text,
+                           TextLineLayout* measure) const
 {
     Layout layout;
     if (!(m_fontSize > 0.0f))
@@ -362,7 +378,7 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
     RichState state(m_fontSize, baseColor, m_style, GetRuntime().Extension<FontRegistry>());
 
     // Read the string: every code point becomes a unit, tags included.
-    const std::u32string points = DecodeUtf8(m_text);
+    const std::u32string points = DecodeUtf8(text != nullptr ? *text : m_text);
     std::vector<Unit> units(points.size());
     for (std::size_t i = 0; i < points.size();)
     {
@@ -491,6 +507,13 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
     const int row = static_cast<int>(m_alignment) / 3;
     float top = r.y + r.height - (r.height - layout.Height) * 0.5f * static_cast<float>(row);
     layout.Glyphs.resize(units.size());
+    if (measure != nullptr)
+    {
+        measure->X.assign(units.size(), 0.0f);
+        measure->Advance = advance;
+        for (const Line& line : lines)
+            measure->LineStarts.push_back(line.Begin);
+    }
     int lastVisibleLine = -1;
     for (std::size_t l = 0; l < lines.size(); ++l)
     {
@@ -507,6 +530,8 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
             glyph = {unit.CodePoint,  i,        unit.Tag,  false,      static_cast<int>(l), {pen, baseline},
                      {pen, baseline}, baseline, unit.Size, unit.Color, unit.Style,          unit.Link};
             glyph.Visible = fits && !unit.Tag && !unit.LineBreak && !IsSpace(unit.CodePoint) && advance[i] > 0.0f;
+            if (measure != nullptr)
+                measure->X[i] = pen;
             if (glyph.Visible)
             {
                 glyph.Min = {pen, baseline - face.Descent(unit.Size)};

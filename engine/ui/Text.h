@@ -83,6 +83,16 @@ struct TextExtraGlyph
     Vector2 Max;           // upper right
 };
 
+// A text laid out with a label's settings and rect, the label itself unchanged: where each line starts and where
+// each code point's pen starts with its advance (tags and line breaks advance nothing). What fitting a text to a
+// number of lines measures its candidates with.
+struct TextLineLayout
+{
+    std::vector<std::size_t> LineStarts; // index of each line's first code point
+    std::vector<float> X;                // per code point: its left edge in the rect's local space
+    std::vector<float> Advance;          // per code point
+};
+
 struct TextLink
 {
     std::string Id;
@@ -129,6 +139,11 @@ public:
     // The link under a point in the text's local space, from the last layout.
     [[nodiscard]] std::optional<std::string> FindLinkAt(Vector2 local) const;
 
+    // The text laid out as this label would lay it out (wrapped at its rect's width when it wraps, all lines kept).
+    [[nodiscard]] TextLineLayout LayOutLines(const std::string& text) const;
+    // The width of a text on one line with this label's settings.
+    [[nodiscard]] float PreferredWidthOf(const std::string& text) const;
+
     // The width of the widest line, unwrapped.
     [[nodiscard]] float PreferredWidth() const override;
     // The height of the text wrapped at the current width.
@@ -147,7 +162,9 @@ private:
         float Height = 0.0f;
         bool Truncated = false;
     };
-    [[nodiscard]] Layout Arrange(std::optional<float> wrapWidth, bool place) const;
+    // The label's text, or `text` when given; `lines` (when given) receives the line starts, pens and advances.
+    [[nodiscard]] Layout Arrange(std::optional<float> wrapWidth, bool place, const std::string* text = nullptr,
+                                 TextLineLayout* lines = nullptr) const;
     [[nodiscard]] const IFontFace& Face() const;
     template <typename T> void SetAndDirty(T& slot, T value)
     {

@@ -99,6 +99,8 @@ struct FakeSocialState
     std::set<std::int64_t> NotifiedAt;
     std::set<std::string> NewContactMatches; // newly signed-up accounts an upload found, until dismissed
     std::set<std::string> DismissedNewAccounts;
+    // The contact uploads: each page's contact count, in the order received.
+    std::vector<std::size_t> ContactPages;
     std::map<std::string, Photo> Photos;
     std::uint32_t NextPhoto = 1;
     std::uint32_t CodeGeneration = 1;
@@ -342,6 +344,12 @@ std::vector<std::string> FakeSocialServer::Friends() const
 {
     std::lock_guard lock(m_mutex);
     return m_state->Friends;
+}
+
+std::vector<std::size_t> FakeSocialServer::ContactPagesReceived() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_state->ContactPages;
 }
 
 std::vector<std::string> FakeSocialServer::IncomingInvites() const
@@ -992,6 +1000,7 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
             [&](const P::SyncContactListRequest& in, P::SyncContactListResponse& out)
             {
                 using ContactStatus = P::SyncContactListResponse::Types::ContactPlayerProto::Types::ContactStatus;
+                s.ContactPages.push_back(in.Contact.size());
                 if (in.Contact.size() > kMaxContactsPerQuery)
                 {
                     out.Result = P::SyncContactListResponse::Types::Result::ERROR_EXCEEDS_MAX_CONTACTS_PER_QUERY;

@@ -1,6 +1,6 @@
 #pragma once
 // The fake social service behind the platform action 5012: the social proxy's envelope with its routing host and
-// ban, and every social action the client sends, answered from the fixture "Social" (the session's player, six
+// ban, and every social action the client sends, answered from the fixture "Social" (the session's player, fourteen
 // other accounts, their relations, settings, cross-game records, game invites, feature flags, the inbox, a photo)
 // and changed as a server would change it: an accepted invite makes a friend, a removed friend goes, saved settings
 // are read back, a nickname is kept, a submitted photo is listed. The stand-in calls it on the thread that sends the
@@ -88,6 +88,8 @@ public:
     [[nodiscard]] std::vector<std::string> Friends() const;
     [[nodiscard]] std::vector<std::string> IncomingInvites() const;
     [[nodiscard]] std::vector<std::string> OutgoingInvites() const;
+    // The contact uploads received: each page's contact count, in order.
+    [[nodiscard]] std::vector<std::size_t> ContactPagesReceived() const;
 
     // The reply envelope to a request envelope that parsed.
     [[nodiscard]] Corvane::Platform::Internal::Protos::ProxyResponseProto

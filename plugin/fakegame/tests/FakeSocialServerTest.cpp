@@ -386,6 +386,35 @@ TEST_F(FakeSocialServerTest, GameInvitesAreSeenReadSentAndDismissed)
     EXPECT_EQ(entries.FriendDetails[0].Profile->ProfileName, "Quill");
 }
 
+// Contact import
+TEST_F(FakeSocialServerTest, ThePhonesContactsArePlayersOfThisGameOfAnotherGameOrNoneAndEveryPageIsRecorded)
+{
+    P::SyncContactListRequest sync;
+    const std::vector<std::pair<std::string, bool>> addresses = {{"riley.stone@example.com", true},
+                                                                 {"+15550100012", false},
+                                                                 {"hana.sato@example.com", true},
+                                                                 {"stranger@example.com", true}};
+    for (const auto& [address, isEmail] : addresses)
+    {
+        auto& contact = sync.Contact.emplace_back();
+        contact.ContactId = address;
+        (isEmail ? contact.Email : contact.PhoneNumber).push_back(address);
+    }
+    const auto found = Call<P::SyncContactListResponse>(Action::SYNC_CONTACT_LIST_V2, sync);
+    ASSERT_EQ(found.ContactPlayer.size(), 4U);
+    ASSERT_EQ(found.ContactPlayer[0].Player.size(), 1U);
+    EXPECT_TRUE(found.ContactPlayer[0].Player[0].IsCallingGamePlayer);
+    ASSERT_EQ(found.ContactPlayer[1].Player.size(), 1U);
+    EXPECT_FALSE(found.ContactPlayer[1].Player[0].IsCallingGamePlayer);
+    ASSERT_EQ(found.ContactPlayer[2].Player.size(), 1U);
+    EXPECT_FALSE(found.ContactPlayer[2].Player[0].IsCallingGamePlayer);
+    EXPECT_TRUE(found.ContactPlayer[3].Player.empty());
+
+    sync.Contact.resize(1);
+    (void)Call<P::SyncContactListResponse>(Action::SYNC_CONTACT_LIST_V2, sync);
+    EXPECT_EQ(Server.ContactPagesReceived(), (std::vector<std::size_t>{4, 1}));
+}
+
 TEST_F(FakeSocialServerTest, ContactsAreFoundByAddressAndNumber)
 {
     P::SyncContactListRequest sync;
