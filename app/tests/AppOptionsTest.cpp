@@ -1020,6 +1020,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
+        {"--marketing-link", {"notification://dl_action=open_news,id=12"}},
         {"--alias", {"random"}},
         {"--craft", {"VexaJacket"}},
         {"--training", {"Vexa:Node1:0"}},
