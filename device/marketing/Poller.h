@@ -24,8 +24,8 @@ public:
     using Tick = std::function<void(Completion completion)>;
     using TimerCallback = std::function<void()>;
     // Makes a stopped repeating timer that calls the callback on its own thread.
-    using TimerFactory = std::function<std::unique_ptr<Corvane::Platform::Analytics::Telemetry::IPeriodicTimer>(
-        TimerCallback callback)>;
+    using TimerFactory =
+        std::function<std::unique_ptr<Corvane::Platform::Analytics::Telemetry::IPeriodicTimer>(TimerCallback callback)>;
     // Hands a task to the main thread (the engine's post queue); callable from any thread.
     using MainThreadPost = std::function<void(std::function<void()> task)>;
 

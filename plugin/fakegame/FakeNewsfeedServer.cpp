@@ -46,7 +46,8 @@ bool IsKeptText(std::string_view text)
 
 bool CarriesAny(const NewsfeedPost& post, const std::vector<Channel>& wanted)
 {
-    return std::any_of(post.NewsfeedChannel.begin(), post.NewsfeedChannel.end(), [&](Channel channel)
+    return std::any_of(post.NewsfeedChannel.begin(), post.NewsfeedChannel.end(),
+                       [&](Channel channel)
                        { return std::find(wanted.begin(), wanted.end(), channel) != wanted.end(); });
 }
 } // namespace
@@ -110,8 +111,10 @@ void FakeNewsfeedServer::KeepReadMarks(std::filesystem::path file)
     for (std::string line; std::getline(lines, line);)
     {
         const auto tab = line.find('\t');
-        const std::string_view account = tab == std::string::npos ? std::string_view() : std::string_view(line).substr(0, tab);
-        const std::string_view post = tab == std::string::npos ? std::string_view() : std::string_view(line).substr(tab + 1);
+        const std::string_view account =
+            tab == std::string::npos ? std::string_view() : std::string_view(line).substr(0, tab);
+        const std::string_view post =
+            tab == std::string::npos ? std::string_view() : std::string_view(line).substr(tab + 1);
         // The anonymous account is written as "-".
         if (IsKeptText(account) && IsKeptText(post))
             m_readMarks[account == "-" ? std::string() : std::string(account)].insert(std::string(post));
