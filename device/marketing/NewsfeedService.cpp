@@ -1,6 +1,6 @@
 #include "device/marketing/NewsfeedService.h"
 
-#include "device/marketing/NewsArticleConversions.h"
+#include "device/marketing/NewsArticleExtension.h"
 #include "device/marketing/NewsfeedConstants.h"
 #include "device/marketing/PlexoLog.h"
 #include "platform/mirrin/ActionResponse.h"
