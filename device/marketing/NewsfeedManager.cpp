@@ -59,10 +59,8 @@ NewsfeedManager::NewsfeedManager()
     Core::SystemHelper::AddDependency(*this, "mirrin_manager");
 }
 
-NewsfeedManager::~NewsfeedManager()
-{
-    Dispose();
-}
+// The facade is disabled by Dispose, while the login system it listens to is still there.
+NewsfeedManager::~NewsfeedManager() = default;
 
 void NewsfeedManager::Create()
 {
@@ -125,8 +123,7 @@ void NewsfeedManager::BeforeShutdown()
 
 void NewsfeedManager::Dispose()
 {
-    if (m_runState != nullptr && Core::Singleton<PlexoRunState>::Get() == m_runState.get())
-        PlexoWrapper::DisablePlexo();
+    PlexoWrapper::DisablePlexo();
     m_isPlexoEnabled = false;
     m_onSuccessfulFetchCallbacks.clear();
 }
