@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +26,21 @@ namespace Ruvadi::Engine
 
 class AndroidJavaProxy;
 class IAndroidJavaObject;
+
+// A Java exception raised by a call into the Java side (java.lang.UnsatisfiedLinkError, ...). A fake raises it where
+// the Java method would throw; a caller that the platform's code wraps in a try block catches it.
+class AndroidJavaException : public std::runtime_error
+{
+public:
+    AndroidJavaException(std::string javaClass, const std::string& message)
+        : std::runtime_error(javaClass + ": " + message), m_javaClass(std::move(javaClass))
+    {
+    }
+    [[nodiscard]] const std::string& JavaClass() const { return m_javaClass; }
+
+private:
+    std::string m_javaClass;
+};
 
 // A value passed to or returned by the Java side: nothing (void), boolean, int, long, text, an interface proxy of
 // ours, long[] and int[] arrays, and a Java object.
@@ -58,6 +74,8 @@ public:
     {
         return Call(method, args) ? std::optional<AndroidValue>(std::monostate{}) : std::nullopt;
     }
+    // An instance field's value; empty when the class has no such field. By default a fake has none.
+    virtual std::optional<AndroidValue> GetField(std::string_view /*field*/) { return std::nullopt; }
 };
 
 // The static side of a Java class: its static fields and methods.
