@@ -34,8 +34,8 @@ public:
                             Callback newArticlesAvailableCallback) = 0;
     virtual void FetchNewsfeed(Corvane::Platform::Mirrin::Rpc::IRpcManager& rpcManager, std::string_view language,
                                Callback clientCallback) = 0;
-    virtual void FetchInAppMessaging(Corvane::Platform::Mirrin::Rpc::IRpcManager& rpcManager,
-                                     std::string_view language, Callback clientCallback) = 0;
+    virtual void FetchInAppMessaging(Corvane::Platform::Mirrin::Rpc::IRpcManager& rpcManager, std::string_view language,
+                                     Callback clientCallback) = 0;
     // Sends one request only when at least one of the articles is unread.
     virtual void MarkArticlesRead(Corvane::Platform::Mirrin::Rpc::IRpcManager& rpcManager,
                                   std::span<const NewsArticle> articles) = 0;

@@ -37,11 +37,10 @@ Plexo::Utilities::Poller::TimerFactory TimersOf(Corvane::Platform::Mirrin::Rpc::
 {
     Corvane::Platform::Mirrin::Tasks::TimedExecutor executor;
     if (rpc != nullptr)
-        if (const auto* queue = dynamic_cast<const Corvane::Platform::Mirrin::Tasks::AsyncTaskQueueImpl*>(
-                &rpc->TaskQueue()))
+        if (const auto* queue =
+                dynamic_cast<const Corvane::Platform::Mirrin::Tasks::AsyncTaskQueueImpl*>(&rpc->TaskQueue()))
             executor = queue->TimedBackgroundExecutor();
-    return [executor](Plexo::Utilities::Poller::TimerCallback callback)
-        -> std::unique_ptr<Telemetry::IPeriodicTimer>
+    return [executor](Plexo::Utilities::Poller::TimerCallback callback) -> std::unique_ptr<Telemetry::IPeriodicTimer>
     {
         if (executor)
             return std::make_unique<Telemetry::PoolPeriodicTimer>(executor, std::move(callback));
@@ -71,9 +70,8 @@ void NewsfeedManager::Create()
 
 void NewsfeedManager::RegisterFetchCallback(FetchCallback callback)
 {
-    if (callback == nullptr ||
-        std::find(m_onSuccessfulFetchCallbacks.begin(), m_onSuccessfulFetchCallbacks.end(), callback) !=
-            m_onSuccessfulFetchCallbacks.end())
+    if (callback == nullptr || std::find(m_onSuccessfulFetchCallbacks.begin(), m_onSuccessfulFetchCallbacks.end(),
+                                         callback) != m_onSuccessfulFetchCallbacks.end())
         return;
     m_onSuccessfulFetchCallbacks.push_back(std::move(callback));
 }

@@ -1,6 +1,6 @@
 #include "device/marketing/NewsfeedService.h"
 
-#include "device/marketing/NewsArticleExtension.h"
+#include "device/marketing/NewsFeedPostExtension.h"
 #include "device/marketing/NewsfeedConstants.h"
 #include "device/marketing/PlexoLog.h"
 #include "platform/mirrin/ActionResponse.h"
@@ -131,26 +131,30 @@ void DataReconciler::ReconcileArticles(std::vector<NewsArticle>& existing, const
     }
     // Indexed by id, so a merge of thousands of articles stays linear; the index follows appended articles, so a
     // repeated id in one reply updates the article its first occurrence added.
+    // The views into existing's ids stay valid: this reserve keeps the storage in place for every append below.
+    existing.reserve(existing.size() + fresh.size());
     std::unordered_map<std::string_view, std::size_t> index;
     index.reserve(existing.size() + fresh.size());
     for (std::size_t i = 0; i < existing.size(); ++i)
         index.emplace(existing[i].ID, i);
-    existing.reserve(existing.size() + fresh.size());
     std::vector<std::size_t> appended;
     for (const auto& article : fresh)
     {
         if (const auto found = index.find(article.ID); found != index.end())
         {
+            // Every field but ID (the index's key) and IsRead (the device's).
             NewsArticle& kept = existing[found->second];
-            const bool isRead = kept.IsRead;
-            std::string id = std::move(kept.ID);
-            kept = article;
-            kept.ID = std::move(id);
-            kept.IsRead = isRead;
+            kept.Title = article.Title;
+            kept.PreviewText = article.PreviewText;
+            kept.ThumbnailImageUrl = article.ThumbnailImageUrl;
+            kept.Channels = article.Channels;
+            kept.Content = article.Content;
+            kept.IsPriority = article.IsPriority;
+            kept.KeyValuePairs = article.KeyValuePairs;
+            kept.TimeMetadata = article.TimeMetadata;
             continue;
         }
         existing.push_back(article);
-        // The views into existing's ids stay valid: the reserve above keeps the storage in place.
         index.emplace(existing.back().ID, existing.size() - 1);
     }
     std::unordered_set<std::string_view> freshIds;
@@ -209,8 +213,8 @@ void NewsfeedService::Fetch(Rpc::IRpcManager& rpcManager, std::string_view langu
     payload.LanguageVersion = std::string(language);
     auto request = rpcManager.CreateActionRequest(
         NewsfeedConstants::FETCH_NEWSFEED_ACTION, payload.ToByteArray(),
-        [life = std::weak_ptr<NewsfeedService*>(m_life)](const Corvane::Platform::Mirrin::Tasks::IFuture<
-                                                          Rpc::IActionResponse>& response)
+        [life = std::weak_ptr<NewsfeedService*>(m_life)](
+            const Corvane::Platform::Mirrin::Tasks::IFuture<Rpc::IActionResponse>& response)
         {
             if (const auto self = life.lock())
                 (*self)->OnFetchReply(response.Value());
@@ -243,9 +247,8 @@ void NewsfeedService::OnFetchReply(const Rpc::IActionResponse& response)
     const auto reply = Protos::FetchNewsfeedResponse::ParseFrom(response.CodedInputStream());
     if (!reply)
     {
-        PlexoLog::Fatal(
-            "Exception Occurred trying to parse CodedInputStream in FetchNewsSuccessHandler. Message: {0}",
-            Ruvadi::Protocol::DescribeParseError(reply.Error()));
+        PlexoLog::Fatal("Exception Occurred trying to parse CodedInputStream in FetchNewsSuccessHandler. Message: {0}",
+                        Ruvadi::Protocol::DescribeParseError(reply.Error()));
         return;
     }
     const auto status = response.RpcStatus();
@@ -361,8 +364,8 @@ void NewsfeedService::MarkArticlesRead(Rpc::IRpcManager& rpcManager, std::span<c
         payload.NewsfeedPostId.push_back(article.ID);
     auto request = rpcManager.CreateActionRequest(
         NewsfeedConstants::MARK_NEWSFEED_READ_ACTION, payload.ToByteArray(),
-        [life = std::weak_ptr<NewsfeedService*>(m_life)](const Corvane::Platform::Mirrin::Tasks::IFuture<
-                                                          Rpc::IActionResponse>& response)
+        [life = std::weak_ptr<NewsfeedService*>(m_life)](
+            const Corvane::Platform::Mirrin::Tasks::IFuture<Rpc::IActionResponse>& response)
         {
             if (const auto self = life.lock())
                 (*self)->OnMarkReply(response.Value());
@@ -380,8 +383,8 @@ void NewsfeedService::MarkArticlesRead(Rpc::IRpcManager& rpcManager, std::span<c
         PlexoLog::Info(std::string("Marking Newsfeed Read. RequestId: {0}\n") + "Request Info:\n" + "Action: {1}, \n" +
                            "Payload: Post Id(s) - {2}",
                        rpcId, NewsfeedConstants::MARK_NEWSFEED_READ_ACTION, Join(payload.NewsfeedPostId));
-    m_markRequestTracking[rpcId] =
-        Requests::MarkNewsRequest{.PostIds = std::move(payload.NewsfeedPostId), .UseVerboseLogging = m_useVerboseLogging};
+    m_markRequestTracking[rpcId] = Requests::MarkNewsRequest{.PostIds = std::move(payload.NewsfeedPostId),
+                                                             .UseVerboseLogging = m_useVerboseLogging};
 }
 
 void NewsfeedService::MarkArticleRead(Rpc::IRpcManager& rpcManager, const NewsArticle& article)

@@ -207,8 +207,8 @@ void PlexoWrapper::InitializeNewsFeedService(PlexoRunState& state, Completion ne
     try
     {
         if (state.NewsFeedService == nullptr)
-            state.NewsFeedService = std::make_unique<Plexo::Newsfeed::NewsfeedService>(
-                [](std::vector<NewsArticle> read) { MarkArticlesRead(read); });
+            state.NewsFeedService = std::make_unique<Plexo::Newsfeed::NewsfeedService>([](std::vector<NewsArticle> read)
+                                                                                       { MarkArticlesRead(read); });
         state.NewsFeedService->Initialize(std::make_shared<Plexo::IO::NewsFileHandler>(state.FolderPath),
                                           state.VerboseLogging, std::move(newNewsAvailableCallback));
         FetchAllNews({});
@@ -414,28 +414,82 @@ void PlexoWrapper::Unimplemented()
 }
 
 // The profile and push operations of the maker's library have no server behind them on this platform.
-void PlexoWrapper::SetUserGender(Gender) { Unimplemented(); }
-void PlexoWrapper::SetUserDateOfBirth(int, int, int) { Unimplemented(); }
-void PlexoWrapper::SetUserCountry(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetUserHomeCity(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetUserEmailNotificationSubscriptionType(PlexoNotificationSubscriptionType) { Unimplemented(); }
-void PlexoWrapper::SetUserPushNotificationSubscriptionType(PlexoNotificationSubscriptionType) { Unimplemented(); }
-void PlexoWrapper::SetUserPhoneNumber(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetUserAvatarImageURL(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetUserFirstName(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetUserLastName(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetUserEmail(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetCustomUserAttribute(std::string_view, std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetCustomUserAttributeToNow(std::string_view) { Unimplemented(); }
-void PlexoWrapper::SetCustomUserAttributeToSecondsFromEpoch(std::string_view, std::int64_t) { Unimplemented(); }
-void PlexoWrapper::UnsetCustomUserAttribute(std::string_view) { Unimplemented(); }
-void PlexoWrapper::IncrementCustomUserAttribute(std::string_view, int) { Unimplemented(); }
+void PlexoWrapper::SetUserGender(Gender)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserDateOfBirth(int, int, int)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserCountry(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserHomeCity(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserEmailNotificationSubscriptionType(PlexoNotificationSubscriptionType)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserPushNotificationSubscriptionType(PlexoNotificationSubscriptionType)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserPhoneNumber(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserAvatarImageURL(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserFirstName(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserLastName(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetUserEmail(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetCustomUserAttribute(std::string_view, std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetCustomUserAttributeToNow(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::SetCustomUserAttributeToSecondsFromEpoch(std::string_view, std::int64_t)
+{
+    Unimplemented();
+}
+void PlexoWrapper::UnsetCustomUserAttribute(std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::IncrementCustomUserAttribute(std::string_view, int)
+{
+    Unimplemented();
+}
 void PlexoWrapper::SetCustomUserAttributeArray(std::string_view, const std::vector<std::string>&, int)
 {
     Unimplemented();
 }
-void PlexoWrapper::AddToCustomUserAttributeArray(std::string_view, std::string_view) { Unimplemented(); }
-void PlexoWrapper::RemoveFromCustomUserAttributeArray(std::string_view, std::string_view) { Unimplemented(); }
+void PlexoWrapper::AddToCustomUserAttributeArray(std::string_view, std::string_view)
+{
+    Unimplemented();
+}
+void PlexoWrapper::RemoveFromCustomUserAttributeArray(std::string_view, std::string_view)
+{
+    Unimplemented();
+}
 void PlexoWrapper::SetUserFacebookData(std::string_view, std::string_view, std::string_view, std::string_view,
                                        std::string_view, std::string_view, std::optional<Gender>, std::optional<int>,
                                        std::string_view)
@@ -447,7 +501,10 @@ void PlexoWrapper::SetUserTwitterData(std::optional<int>, std::string_view, std:
 {
     Unimplemented();
 }
-void PlexoWrapper::SetUserLocation(double, double, double, double) { Unimplemented(); }
+void PlexoWrapper::SetUserLocation(double, double, double, double)
+{
+    Unimplemented();
+}
 
 void PlexoWrapper::WipeData()
 {

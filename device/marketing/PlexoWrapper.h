@@ -102,10 +102,10 @@ public:
     static void SetCustomUserAttributeArray(std::string_view key, const std::vector<std::string>& values, int size);
     static void AddToCustomUserAttributeArray(std::string_view key, std::string_view value);
     static void RemoveFromCustomUserAttributeArray(std::string_view key, std::string_view value);
-    static void SetUserFacebookData(std::string_view facebookId, std::string_view firstName,
-                                    std::string_view lastName, std::string_view email, std::string_view bio,
-                                    std::string_view cityName, std::optional<Gender> gender,
-                                    std::optional<int> numberOfFriends, std::string_view birthday);
+    static void SetUserFacebookData(std::string_view facebookId, std::string_view firstName, std::string_view lastName,
+                                    std::string_view email, std::string_view bio, std::string_view cityName,
+                                    std::optional<Gender> gender, std::optional<int> numberOfFriends,
+                                    std::string_view birthday);
     static void SetUserTwitterData(std::optional<int> twitterUserId, std::string_view twitterHandle,
                                    std::string_view name, std::string_view description,
                                    std::optional<int> followerCount, std::optional<int> followingCount,

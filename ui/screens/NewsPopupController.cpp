@@ -3,8 +3,8 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
-#include "device/marketing/NewsArticle.h"
 #include "device/api/IPlexoWrapper.h"
+#include "device/marketing/NewsArticle.h"
 #include "engine/Runtime.h"
 #include "engine/UrlOpener.h"
 #include "engine/tween/Animator.h"
@@ -151,9 +151,8 @@ void NewsPopupController::OnMessage(const Framework::EvtShowNewsPopup& evt)
     m_header->SetActive(evt.IsOnLaunch, false);
     m_timestampBanner->SetActive(!evt.IsOnLaunch, false);
     // An article without times shows no date.
-    m_timestamp->SetText(article.TimeMetadata ? FormatNewsDate(ToTimePoint(article.TimeMetadata->CreatedTime))
-                                              : std::string(),
-                         {});
+    m_timestamp->SetText(
+        article.TimeMetadata ? FormatNewsDate(ToTimePoint(article.TimeMetadata->CreatedTime)) : std::string(), {});
 
     const std::string* url = article.KeyValuePairs ? article.KeyValuePairs->Find("url") : nullptr;
     _websiteURL = url != nullptr ? *url : std::string();

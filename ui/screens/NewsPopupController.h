@@ -22,7 +22,7 @@ namespace Plexo::Newsfeed
 {
 class NewsArticle;
 struct DateTime;
-}
+} // namespace Plexo::Newsfeed
 
 namespace Ruvadi::UI::Framework
 {

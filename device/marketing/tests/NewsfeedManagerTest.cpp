@@ -4,6 +4,7 @@
 #include "device/marketing/NewsfeedManager.h"
 
 #include "core/Singleton.h"
+#include "core/tests/RecordingSystems.h"
 #include "device/marketing/PlexoRunState.h"
 #include "device/marketing/PlexoWrapper.h"
 #include "device/marketing/tests/NewsfeedTestKit.h"
@@ -51,12 +52,20 @@ protected:
     Engine::Runtime Runtime{Clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
     FakeAuthService Auth;
     RecordingRpcManager Rpc;
+    Core::Testing::RecordingSystems Systems;
+    Core::Singleton<Core::ISystemManager>::Restore SystemsSwap = Core::Singleton<Core::ISystemManager>::Temp(Systems);
     NewsfeedManager Manager;
 
 private:
     Core::Singleton<PlexoRunState>::Restore m_stateSwap;
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap;
 };
+
+TEST_F(NewsfeedManagerTest, RegistersAsNewsfeedManagerAfterTheAuthAndPlugInSystems)
+{
+    ASSERT_EQ(Systems.Systems.count("newsfeed_manager"), 1U);
+    EXPECT_EQ(Systems.Dependencies["newsfeed_manager"], (std::vector<std::string>{"auth_manager", "mirrin_manager"}));
+}
 
 TEST_F(NewsfeedManagerTest, AMinorLeavesItDisabledWithNoInAppMessage)
 {

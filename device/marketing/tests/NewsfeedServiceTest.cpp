@@ -15,7 +15,7 @@ namespace Plexo::Newsfeed
 namespace
 {
 using Corvane::Platform::Debugging::LogLevel;
-using Rpc::RpcStatus;
+using Plexo::Testing::Rpc::RpcStatus;
 using namespace Plexo::Testing;
 
 class NewsfeedServiceTest : public PlexoLogFixture
@@ -37,7 +37,10 @@ protected:
     RecordingRpcManager Rpc;
     std::shared_ptr<MemoryStore> Store = std::make_shared<MemoryStore>();
     std::vector<std::vector<NewsArticle>> Pushed;
-    NewsfeedService Service{[this](std::vector<NewsArticle> read) { Pushed.push_back(std::move(read)); }};
+    NewsfeedService Service{[this](std::vector<NewsArticle> read)
+                            {
+                                Pushed.push_back(std::move(read));
+                            }};
     int NewArticleNotices = 0;
     int Completions = 0;
 };
@@ -195,14 +198,14 @@ TEST_P(FetchResultLadder, AResultOtherThanSuccessIsLoggedAndDropped)
     EXPECT_EQ(Completions, 0);
     EXPECT_TRUE(Service.FetchRequestTracking().empty());
 }
-INSTANTIATE_TEST_SUITE_P(
-    Results, FetchResultLadder,
-    testing::Values(ResultCase{"Unset", 0, LogLevel::Error, "resulted in NewsfeedStatus: UNSET."},
-                    ResultCase{"InternalError", 2, LogLevel::Error, "resulted in NewsfeedStatus: INTERNAL_ERROR."},
-                    ResultCase{"ChannelNotDefined", 3, LogLevel::Error,
-                               "resulted in NewsfeedStatus: CHANNEL_NOT_DEFINED."},
-                    ResultCase{"Unknown", 7, LogLevel::Warning, "7 type is undefined."}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Results, FetchResultLadder,
+                         testing::Values(ResultCase{"Unset", 0, LogLevel::Error, "resulted in NewsfeedStatus: UNSET."},
+                                         ResultCase{"InternalError", 2, LogLevel::Error,
+                                                    "resulted in NewsfeedStatus: INTERNAL_ERROR."},
+                                         ResultCase{"ChannelNotDefined", 3, LogLevel::Error,
+                                                    "resulted in NewsfeedStatus: CHANNEL_NOT_DEFINED."},
+                                         ResultCase{"Unknown", 7, LogLevel::Warning, "7 type is undefined."}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(NewsfeedServiceTest, AnRpcStatusTheClientDoesNotKnowIsTwoWarnings)
 {

@@ -114,7 +114,7 @@ public:
     {
         if (!Stored)
             return Ruvadi::Core::Result<std::vector<Newsfeed::NewsArticle>>::Fail(Ruvadi::Core::ErrorCode::NotFound,
-                                                                                   "Missing NewsFeed save file.");
+                                                                                  "Missing NewsFeed save file.");
         return *Stored;
     }
     std::optional<std::vector<Newsfeed::NewsArticle>> Stored;
@@ -188,8 +188,8 @@ protected:
     }
     [[nodiscard]] int Count(Corvane::Platform::Debugging::LogLevel level, std::string_view text) const
     {
-        return static_cast<int>(std::count_if(Lines->Lines.begin(), Lines->Lines.end(), [&](const auto& line)
-                                              {
+        return static_cast<int>(std::count_if(Lines->Lines.begin(), Lines->Lines.end(),
+                                              [&](const auto& line) {
                                                   return line.Channel == "Plexo" && line.Level == level &&
                                                          line.Message.find(text) != std::string::npos;
                                               }));

@@ -104,7 +104,7 @@ TEST_F(PlexoWrapperTest, AConnectedAdultGetsOneFetchAtOnceThenOnePerHourAfterThe
     EXPECT_EQ(Authorized, std::vector<bool>{true});
     EXPECT_EQ(Fetches(), 1U);
     EXPECT_EQ(Rpc.SentActions[0].Payload, std::string("\x0a\x02\x01\x02\x12\x02"
-                                                       "en"));
+                                                      "en"));
     ASSERT_NE(Timer, nullptr);
     EXPECT_EQ(Timer->DueInMs(), 3'600'000);
     ASSERT_TRUE(PlexoWrapper::NewsFeed());
@@ -210,7 +210,9 @@ TEST_F(PlexoWrapperTest, TheListsFilterByChannelAndFindLooksInBoth)
     Auth.Connected = true;
     Enable();
     Rpc.Reply(0, Rpc::RpcStatus::Success,
-              FetchReply({{.Id = "news"}, {.Id = "both", .Channels = {1, 2}}, {.Id = "inapp", .Channels = {2}},
+              FetchReply({{.Id = "news"},
+                          {.Id = "both", .Channels = {1, 2}},
+                          {.Id = "inapp", .Channels = {2}},
                           {.Id = "none", .Channels = {}}}));
     EXPECT_EQ(Ids(*PlexoWrapper::NewsFeed()), (std::vector<std::string>{"news", "both"}));
     EXPECT_EQ(Ids(*PlexoWrapper::InAppMessages()), (std::vector<std::string>{"both", "inapp"}));

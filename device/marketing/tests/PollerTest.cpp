@@ -63,11 +63,12 @@ protected:
 TEST_F(PollerTest, TheTimerPostsTheTickWhichRunsOnlyWhenThePostedTasksRun)
 {
     auto poller = Make(1h);
-    poller.Enable([this](Poller::Completion completion)
-                  {
-                      EXPECT_FALSE(completion);
-                      ++Ticks;
-                  });
+    poller.Enable(
+        [this](Poller::Completion completion)
+        {
+            EXPECT_FALSE(completion);
+            ++Ticks;
+        });
     ASSERT_NE(Timer, nullptr);
     EXPECT_TRUE(poller.IsActive());
     EXPECT_EQ(Timer->DueInMs(), 3'600'000);

@@ -5,8 +5,8 @@
 
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
-#include "device/marketing/NewsArticle.h"
 #include "device/api/IPlexoWrapper.h"
+#include "device/marketing/NewsArticle.h"
 #include "engine/Runtime.h"
 #include "engine/UrlOpener.h"
 #include "engine/tests/TestRuntime.h"
@@ -81,10 +81,10 @@ protected:
     }
     void Show(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article, bool onLaunch)
     {
-        Core::StaticCh<EvtShowNewsPopup>::Send(
-            EvtShowNewsPopup{.Article = std::move(article),
-                             .OnOpenFull = [this](const Plexo::Newsfeed::NewsArticle& shown) { OpenedFull.push_back(shown.ID); },
-                             .IsOnLaunch = onLaunch});
+        Core::StaticCh<EvtShowNewsPopup>::Send(EvtShowNewsPopup{
+            .Article = std::move(article),
+            .OnOpenFull = [this](const Plexo::Newsfeed::NewsArticle& shown) { OpenedFull.push_back(shown.ID); },
+            .IsOnLaunch = onLaunch});
     }
     static std::optional<bool> Visible(const Framework::AnimatorElement& animator)
     {
