@@ -1020,6 +1020,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
+        {"--newsfeed-read", {"inapp-0001-weekend"}},
         {"--alias", {"random"}},
         {"--craft", {"VexaJacket"}},
         {"--training", {"Vexa:Node1:0"}},

@@ -8,6 +8,7 @@
 #include "core/ISystem.h"
 #include "device/api/INewsfeedManager.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     void BeforeShutdown() override;
     void Dispose() override;
 
+    // How many articles the local store gave the news service at the latest start-up (0 without news).
+    [[nodiscard]] std::size_t LoadedArticleCount() const { return m_loadedArticleCount; }
+
     // The authorisation and new-articles callbacks handed to the facade.
     void OnAuthorization(bool enabled);
     void OnNewArticles();
@@ -52,6 +56,7 @@ public:
 private:
     std::vector<FetchCallback> m_onSuccessfulFetchCallbacks; // each held once, in the order registered
     bool m_isPlexoEnabled = false;
+    std::size_t m_loadedArticleCount = 0;
     // The run's marketing state while it is installed by this system.
     std::shared_ptr<Corvane::Platform::Marketing::Notifications::PlexoRunState> m_runState;
 };

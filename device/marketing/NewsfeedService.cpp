@@ -404,6 +404,10 @@ void NewsfeedService::OnMarkReply(const Rpc::IActionResponse& response)
         return;
     }
     const auto status = response.RpcStatus();
+    if (m_markReplyObserver)
+        m_markReplyObserver(trackedNode.empty() ? std::vector<std::string>() : trackedNode.mapped().PostIds,
+                            status != RpcStatus::Success ? StatusName(status)
+                                                         : Ruvadi::Protocol::EnumNameOrNumber(reply->Result));
     if (status != RpcStatus::Success)
     {
         if (IsKnownFailure(status))

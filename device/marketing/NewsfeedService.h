@@ -97,6 +97,11 @@ public:
         return m_markRequestTracking;
     }
 
+    // Told of each mark-read reply handled: the ids sent and the outcome's name (the RPC status's when the RPC
+    // failed, otherwise the reply's result, "SUCCESS" for success). For the app's road; empty: none told.
+    using MarkReplyObserver = std::function<void(const std::vector<std::string>& ids, const std::string& outcome)>;
+    void SetMarkReplyObserver(MarkReplyObserver observer) { m_markReplyObserver = std::move(observer); }
+
     // The reply handlers, as the RPC manager's completions call them on the main thread.
     void OnFetchReply(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response);
     void OnMarkReply(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response);
@@ -113,6 +118,7 @@ private:
     bool m_useVerboseLogging = false;
     Callback m_newNewsAvailableCallback;
     ReadFlagPush m_pushReadFlags;
+    MarkReplyObserver m_markReplyObserver;
     // The replies' completions hold a weak view of this: a reply that comes after the service is gone is dropped.
     std::shared_ptr<NewsfeedService*> m_life;
 };
