@@ -346,6 +346,7 @@ void NewsfeedService::MarkArticlesRead(Rpc::IRpcManager& rpcManager, std::span<c
         std::any_of(articles.begin(), articles.end(), [](const NewsArticle& article) { return !article.IsRead; });
     if (!anyUnread)
         return;
+    bool changedLocally = false;
     for (const auto& article : articles)
     {
         if (article.IsRead)
@@ -353,11 +354,17 @@ void NewsfeedService::MarkArticlesRead(Rpc::IRpcManager& rpcManager, std::span<c
         for (auto& local : m_newsArticles)
             if (local.ID == article.ID)
             {
+                changedLocally = changedLocally || !local.IsRead;
                 local.IsRead = true;
                 break;
             }
     }
     PlexoLog::Info("Articles have been updated locally.");
+    // The player's read flag is the device's own data: kept at once, not only with the next fetch that changes the
+    // list, so an exit before that fetch does not lose it.
+    if (changedLocally && m_newsFileHandler != nullptr)
+        if (auto saved = m_newsFileHandler->Save(m_newsArticles); !saved)
+            PlexoLog::Error("Could not save articles to local storage. Error: {0}", saved.Error().Message);
 
     Protos::PlatformMarkNewsfeedReadRequest payload;
     for (const auto& article : articles)

@@ -150,6 +150,9 @@ TEST_F(NewsfeedServiceTest, MarkingOneUnreadAndTwoReadArticlesSendsAllThreeIdsOn
     EXPECT_TRUE(Service.NewsArticles()[0].IsRead);
     EXPECT_EQ(Count(LogLevel::Info, "Articles have been updated locally."), 1);
     EXPECT_EQ(Service.MarkRequestTracking().size(), 1U);
+    ASSERT_TRUE(Store->Stored);
+    EXPECT_TRUE((*Store->Stored)[0].IsRead) << "the player's read flag is kept at once";
+    EXPECT_EQ(Store->Saves, 2);
     Rpc.Reply(Rpc.SentActions.size() - 1, RpcStatus::Success, MarkReply());
     EXPECT_EQ(Count(LogLevel::Info, "Marking News articles as read was successful"), 1);
     EXPECT_TRUE(Service.MarkRequestTracking().empty());
