@@ -1108,6 +1108,16 @@ const AppOptions::Option kOptions[] = {
          o.DeepLink = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--newsfeed-read", "", 1, "ID", "",
+     "once the newsfeed's first fetch is in, mark the article ID read as the news\n"
+     "popup does and print the server's answer",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--newsfeed-read needs an article id");
+         o.NewsfeedRead = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"
      "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"

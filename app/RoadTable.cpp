@@ -33,6 +33,7 @@
 #include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
 #include "app/MissionsRoad.h"
+#include "app/NewsfeedRoad.h"
 #include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
@@ -232,6 +233,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              DeepLinkRoad::Attach(runtime, options);
+         }},
+        {"NewsfeedRoad", "--newsfeed-read", NewsfeedRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             NewsfeedRoad::Attach(runtime, options);
          }},
         {"QrRoad", "--qr", QrRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -403,6 +403,9 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Social()->DenyAccessFrom(3, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
+    // The fake newsfeed's read marks, so that a later run on the data folder sees what this one marked read.
+    m_backend->Fake->Newsfeed().KeepReadMarks(std::filesystem::path(m_runtime->App().PersistentDataPath) /
+                                              FakeGame::FakeNewsfeedServer::kReadMarksFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
     Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);

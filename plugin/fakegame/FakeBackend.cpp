@@ -46,6 +46,7 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
         backend->m_login->Install();
+        backend->m_telemetry.UseAccounts(*backend->m_login);
         backend->m_loginList = std::make_unique<FakeLoginListServer>(backend->m_control, *backend->m_login);
         backend->m_loginList->Install();
         backend->m_accountService = std::make_unique<FakeAccountServiceServer>(backend->m_control, *backend->m_login);
@@ -58,6 +59,12 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
         backend->m_social = std::make_unique<FakeSocialServer>(backend->m_control, *social);
         backend->m_social->Install();
     }
+    auto newsfeed = FakeNewsfeedServer::LoadFixture(dataFolder);
+    if (!newsfeed)
+        return newsfeed.Error();
+    backend->m_newsfeed =
+        std::make_unique<FakeNewsfeedServer>(backend->m_control, std::move(*newsfeed), backend->m_login.get());
+    backend->m_newsfeed->Install();
     return backend;
 }
 

@@ -1,0 +1,5 @@
+# Newsfeed fetch
+# A fetch reply of 100, 1,000 and 5,000 posts parsed, converted, compared and reconciled against a list of the same
+# size, and the reconcile alone.
+ruvadi_add_bench(ruvadi_newsfeed_fetch_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/NewsfeedFetchBench.cpp
+                 LIBS ruvadi_device_marketing)
