@@ -72,7 +72,7 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event", "vault-expansion"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 18> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 19> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -89,7 +89,8 @@ struct AppOptions
                                                                     "resolve-down",
                                                                     "heroic-choice-refused",
                                                                     "heroic-choice-down",
-                                                                    "social-banned"};
+                                                                    "social-banned",
+                                                                    "ua-opt-out"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;

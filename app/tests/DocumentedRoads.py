@@ -1793,6 +1793,8 @@ TABLE = [
     Case("marketing-link-ignored", [Run(["--login", "facebook", "--marketing-link", "myapp://k=v"],
                                         lines=[exact("marketing link: ignored: parsedUrl does not contain a dl_action, "
                                                      "ignoring this uri")])]),
+    Case("ua-opt-out", [Run(["--login", "facebook", "--scenario", "ua-opt-out"],
+                            lines=[exact("ua: SDK started"), exact("ua: SDK enabled false")])]),
     Case("ua-minor", [Run(["--login", "kidsafe"], lines=[exact("ua: not started (a minor)")],
                           absent=[app("ua: SDK started")])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
