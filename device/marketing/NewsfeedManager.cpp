@@ -107,7 +107,8 @@ Core::RepeatCall NewsfeedManager::Startup(float /*deltaTime*/)
         auth, kLanguage, rpc, [this](bool enabled) { OnAuthorization(enabled); }, [this] { OnNewArticles(); },
         folder.string());
     // Replies come on later frames: what the service holds now came from the local store.
-    m_loadedArticleCount = m_runState->NewsFeedService != nullptr ? m_runState->NewsFeedService->NewsArticles().size() : 0;
+    m_loadedArticleCount =
+        m_runState->NewsFeedService != nullptr ? m_runState->NewsFeedService->NewsArticles().size() : 0;
     return Core::RepeatCall::Done;
 }
 
