@@ -969,6 +969,9 @@ private:
     std::vector<NewsArticle> ResolveArticleList(std::int32_t rootId)
     {
         const Value root = Reference{rootId};
+        // A readable graph whose root is something else (a string, an array) is not an article list.
+        if (std::get_if<ClassObject>(&Resolve(root, "the root object")) == nullptr)
+            throw Fail{ErrorCode::Unsupported, "the root object is not an article list"};
         const auto& list = ResolveClass(root, ArticleListName(), "the root object");
         ExpectMembers(list, {{"_items", ClassOf(kArticleArrayName, 0)},
                              {"_size", PrimitiveOf(Primitive::Int32)},
