@@ -616,13 +616,15 @@ const AppOptions::Option kOptions[] = {
      "every start-combat call fails in transport; resolve-down: every resolve-combat\n"
      "call fails in transport; heroic-choice-refused: the next heroic choice resolve\n"
      "answers ERR; heroic-choice-down: it fails in transport; social-banned: the social\n"
-     "service answers its third call ACCESS_DENIED",
+     "service answers its third call ACCESS_DENIED; ua-opt-out: once the attribution SDK\n"
+     "has started, the telemetry settings give the player's external id as OPT_OUT",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                         "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
-                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down or social-banned");
+                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned or "
+                        "ua-opt-out");
      }},
     {"--play-seconds", "", 1, "S", "",
      "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"
@@ -1085,6 +1087,18 @@ const AppOptions::Option kOptions[] = {
          o.Qr = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--marketing-link", "", 1, "URL", "",
+     "hand URL to the marketing library's Android deep-link listener, register a\n"
+     "printing callback as a host would, and print the link's action, origin and\n"
+     "parameters (\"marketing link: action A, notification true, {k=v}\"), or why\n"
+     "it was ignored",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--marketing-link needs a link");
+         o.MarketingLink = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--alias", "", 1, "random", "",
      "after the landing, open the alias prompt, press its random button and then\n"
      "enter, and print the alias drawn and the server's answer",
@@ -1103,6 +1117,16 @@ const AppOptions::Option kOptions[] = {
          if (v[0].empty())
              return Bad("--deep-link needs a link");
          o.DeepLink = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--newsfeed-read", "", 1, "ID", "",
+     "once the newsfeed's first fetch is in, mark the article ID read as the news\n"
+     "popup does and print the server's answer",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--newsfeed-read needs an article id");
+         o.NewsfeedRead = std::string(v[0]);
          return Result<void>::Ok();
      }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",

@@ -19,7 +19,6 @@
 #include "app/LoadingScreenBar.h"
 #include "app/MapActorModels.h"
 #include "app/MapTileBuilderTemplate.h"
-#include "app/NewsfeedManagerStandIn.h"
 #include "app/RigTypeData.h"
 #include "app/SoundContent.h"
 #include "app/StandInScenes.h"
@@ -61,7 +60,8 @@
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
 #include "device/api/IStrideLinkManager.h"
-#include "device/api/PlexoWrapper.h"
+#include "device/marketing/NewsfeedManager.h"
+#include "device/marketing/UAWrapperFactory.h"
 #include "economy/packopening/PackOpeningCutscenes.h"
 #include "economy/packopening/PackOpeningManager.h"
 #include "economy/rewards/AllowanceManager.h"
@@ -189,6 +189,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Manager.ShopManager", "Create", ExecOnBoot::Default, &Economy::Store::ShopManager::Create},
         // The store's artwork by image id, for the store library's screens.
         BootMethod{"Ruvadi.Manager.StoreManager", "Create", ExecOnBoot::Default, &Economy::Store::StoreManager::Create},
+        // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
+        // logged in, and the facade's mark-read for the news popup.
+        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create},
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
@@ -396,8 +399,6 @@ std::vector<Core::BootMethod> BootTable()
         // The combat runner: every fight the visuals manager starts is played on the board.
         BootMethod{"Ruvadi.Combat.Presentation.CombatRunnerFactory", "Create", BeforeDefault(1),
                    &Combat::Presentation::CombatRunnerFactory::Create},
-        // The in-app newsfeed's stand-in, until its client exists: no article.
-        BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
@@ -407,9 +408,9 @@ std::vector<Core::BootMethod> BootTable()
         // The AR hero reveal's entry point ("packopening_manager"): the AR scene's sequence runner registers here.
         BootMethod{"Ruvadi.PackOpening.PackOpeningManager", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningManager::Create},
-        // The news service's stand-in, which records the articles marked read, until its client exists.
-        BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", ExecOnBoot::First,
-                   &Device::RecordingPlexoWrapper::Create},
+        // The user-acquisition wrappers' factory over the recording attribution SDK (this machine has none).
+        BootMethod{"Corvane.Platform.Marketing.Ua.UAWrapperFactory", "Create", ExecOnBoot::First,
+                   &Corvane::Platform::Marketing::Ua::UAWrapperFactory::Create},
         // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
         BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
                    &Device::UnsupportedStrideLinkManager::Create},

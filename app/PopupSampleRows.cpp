@@ -3,7 +3,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
-#include "device/api/NewsArticle.h"
+#include "device/marketing/NewsArticle.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
@@ -86,15 +86,17 @@ void OpenWarningPrompt()
 // An article as the news service hands one over; the thumbnail is left to the image control's own handling.
 void OpenNews(bool onLaunch)
 {
-    auto article = std::make_shared<Device::NewsArticle>();
+    auto article = std::make_shared<Plexo::Newsfeed::NewsArticle>();
     article->ID = "news_sample_festival";
     article->Title = "The Harbour Festival starts this weekend";
     article->PreviewText = "Three days of special missions along the waterfront, with a new team-up each evening.";
     article->Content = "From Friday to Sunday the harbour district hosts daily missions with double rewards. Each "
                        "evening a different pair of heroes teams up against the smugglers of the old docks; finish "
                        "all three nights to earn the festival badge.";
-    article->TimeMetadata.CreatedTime = std::chrono::sys_days{std::chrono::year{2026} / 12 / 4};
-    article->KeyValuePairs.emplace("url", "https://example.org/news/harbour-festival");
+    // 2026-12-04 00:00 UTC.
+    article->TimeMetadata = Plexo::Newsfeed::TimeMetadata{
+        .CreatedTime = *Plexo::Newsfeed::DateTime::FromUnixMilliseconds(1796342400000), .ExpiredTime = {}};
+    article->KeyValuePairs = Plexo::Newsfeed::StringDictionary{{"url", "https://example.org/news/harbour-festival"}};
     if (auto* popups = Popups())
         popups->ShowNewsPopup(std::move(article), {}, onLaunch);
 }

@@ -31,7 +31,9 @@
 #include "app/MapTapRoad.h"
 #include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
+#include "app/MarketingLinkRoad.h"
 #include "app/MissionsRoad.h"
+#include "app/NewsfeedRoad.h"
 #include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
@@ -67,6 +69,7 @@
 #include "app/TrainingRoad.h"
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
+#include "app/UARoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "app/VaultRoad.h"
 #include "core/Singleton.h"
@@ -223,6 +226,16 @@ std::vector<RoadRow> RoadTable()
          {
              ContactImportRoad::Attach(runtime, options);
          }},
+        {"MarketingLinkRoad", "--marketing-link", MarketingLinkRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MarketingLinkRoad::Attach(runtime, options);
+         }},
+        {"UARoad", "", "",
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             UARoad::Attach(runtime, options, services);
+         }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
@@ -232,6 +245,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              StrideLinkProbeRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"NewsfeedRoad", "--newsfeed-read", NewsfeedRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             NewsfeedRoad::Attach(runtime, options);
          }},
         {"QrRoad", "--qr", QrRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

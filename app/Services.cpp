@@ -423,6 +423,9 @@ Core::Result<void> Services::InstallPlugin()
         if (auto tracker = InstallStrideLinkStandIn(*library); !tracker)
             return tracker.Error();
     }
+    // The fake newsfeed's read marks, so that a later run on the data folder sees what this one marked read.
+    m_backend->Fake->Newsfeed().KeepReadMarks(std::filesystem::path(m_runtime->App().PersistentDataPath) /
+                                              FakeGame::FakeNewsfeedServer::kReadMarksFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
     Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);
@@ -652,6 +655,12 @@ void Services::BeforeFrame()
             m_backend->Tracker->DeliverPending();
         m_backend->Fake->DeliverPending();
     }
+}
+
+void Services::ScriptUaOptOut()
+{
+    if (m_backend->Fake)
+        m_backend->Fake->Telemetry().ScriptOptOut();
 }
 
 std::string Services::TelemetryDeliveryLine() const

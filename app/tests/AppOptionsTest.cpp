@@ -1022,6 +1022,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
+        {"--marketing-link", {"notification://dl_action=open_news,id=12"}},
+        {"--newsfeed-read", {"inapp-0001-weekend"}},
         {"--alias", {"random"}},
         {"--contact-import", {"deny"}},
         {"--contact-refresh", {}},

@@ -28,16 +28,16 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.Cameras.FallBackCamera:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the free keys' two managers, the briefcases, the animation and combat
-                         // presentation's parts, the news service's stand-in, the device-side map entities, the popup
-                         // sequence, the training cards and cost views, then the interruption queue just before the
-                         // trigger bus.
+                         // Priority 10000: the user-acquisition wrappers' factory, the free keys' two managers, the
+                         // briefcases, the animation and combat presentation's parts, the device-side map entities, the
+                         // popup sequence, the training cards and cost views, then the interruption queue just before
+                         // the trigger bus.
+                         "Corvane.Platform.Marketing.Ua.UAWrapperFactory:Create",
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Animation.Components:Create",
                          "Ruvadi.Animation.VisibilityTransforms:Create",
                          "Ruvadi.Briefcase.BriefcaseManager:Create",
                          "Ruvadi.Combat.PresentationParts:Create",
-                         "Ruvadi.Device.RecordingPlexoWrapper:Create",
                          "Ruvadi.Device.UnsupportedStrideLinkManager:Create",
                          "Ruvadi.Haptics.HapticsManager:Create",
                          "Ruvadi.Map.LocalMapEntityManager:Create",
@@ -63,7 +63,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.CombatContent:Register",
                          "Ruvadi.App.MapActorModels:Register",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
-                         "Ruvadi.App.NewsfeedManagerStandIn:Create",
                          "Ruvadi.App.RigTypeData:Register",
                          "Ruvadi.App.SoundContent:Register",
                          "Ruvadi.App.StandInScenes:Register",
@@ -104,6 +103,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Combat.Presentation.EncounterManager:Create",
                          "Ruvadi.Incident.IncidentManager:Create",
                          "Ruvadi.Manager.AbiWrapper:Register",
+                         "Ruvadi.Manager.NewsfeedManager:Create",
                          "Ruvadi.Manager.ShopManager:Create",
                          "Ruvadi.Manager.StoreManager:Create",
                          "Ruvadi.Map.AR.ARBuiltInAssets:Register",

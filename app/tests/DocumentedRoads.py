@@ -1827,6 +1827,38 @@ TABLE = [
     bad_command_line("qr-too-long", ["--qr", "q" * 1274], r"--qr needs a text of at most 1273 bytes.*1274 bytes"),
     bad_command_line("screens-empty-step", ["--screens", "store,,pop"],
                      r"--screens needs steps separated by commas.*step 2 is empty.*'store,,pop'"),
+    # The marketing newsfeed: the first fetch, the local copy the next start finds, a mark read as the news popup
+    # does, and the start after it, whose in-app message is gone.
+    Case("newsfeed", [
+        Run(["--login", "facebook"],
+            lines=[exact("login facebook -> Authorized"), exact("newsfeed: 3 articles (news 2, in-app 1) from fetch"),
+                   exact("newsfeed: unread in-app inapp-0001-weekend")],
+            absent=[app("newsfeed: .* loaded from Articles.dat")]),
+        Run(["--newsfeed-read", "inapp-0001-weekend"],
+            lines=[exact("newsfeed: 3 articles loaded from Articles.dat"),
+                   exact("newsfeed: 3 articles (news 2, in-app 1) from fetch"),
+                   exact("newsfeed: unread in-app inapp-0001-weekend"),
+                   exact("newsfeed: mark read [inapp-0001-weekend] -> SUCCESS")]),
+        Run([], lines=[exact("newsfeed: 3 articles loaded from Articles.dat"),
+                       exact("newsfeed: 3 articles (news 2, in-app 1) from fetch")],
+            absent=[app("newsfeed: unread in-app")])]),
+    Case("newsfeed-minor", [Run(["--login", "kidsafe"], lines=[exact("newsfeed: Plexo disabled (minor)")],
+                                absent=[app("newsfeed: .* from fetch")])]),
+    # A marketing deep link through the marketing library's Android listener, and the attribution SDK's start.
+    Case("marketing-link", [Run(["--login", "facebook", "--marketing-link", "notification://dl_action=open_news,id=12"],
+                                lines=[exact("ua: SDK started"),
+                                       exact("marketing link: action open_news, notification true, {id=12}")])]),
+    Case("marketing-link-ignored", [Run(["--login", "facebook", "--marketing-link", "myapp://k=v"],
+                                        lines=[exact("marketing link: ignored: parsedUrl does not contain a dl_action, "
+                                                     "ignoring this uri")])]),
+    Case("ua-opt-out", [Run(["--login", "facebook", "--scenario", "ua-opt-out"],
+                            lines=[exact("ua: SDK started"), exact("ua: SDK enabled false")])]),
+    Case("ua-minor", [Run(["--login", "kidsafe"], lines=[exact("ua: not started (a minor)")],
+                          absent=[app("ua: SDK started")])]),
+    Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
+                                       lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
+                                              step_failed("newsfeed-read",
+                                                          "the article to mark read is not in the newsfeed")])]),
 ]
 
 

@@ -1,7 +1,6 @@
-// The app's parts of the map screens: the newsfeed's stand-in and the map screens' lines on the road.
+// The app's parts of the map screens: the map screens' lines on the road.
 
 #include "app/MapScreenRoadLines.h"
-#include "app/NewsfeedManagerStandIn.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
@@ -18,23 +17,6 @@ namespace Ruvadi::App
 {
 namespace
 {
-
-TEST(NewsfeedManagerStandIn, HandsOutEachArticleOnceInOrder)
-{
-    auto first = std::make_shared<Device::NewsArticle>();
-    first->ID = "first";
-    auto second = std::make_shared<Device::NewsArticle>();
-    second->ID = "second";
-    NewsfeedManagerStandIn news({first, nullptr, second});
-    for (const char* id : {"first", "second"})
-    {
-        const auto article = news.GetUnreadInAppMessage();
-        ASSERT_NE(article, nullptr) << id;
-        EXPECT_EQ(article->ID, id);
-    }
-    EXPECT_EQ(news.GetUnreadInAppMessage(), nullptr);
-    EXPECT_EQ(NewsfeedManagerStandIn().GetUnreadInAppMessage(), nullptr);
-}
 
 class MapScreenRoadLinesTest : public Engine::TestRuntime
 {

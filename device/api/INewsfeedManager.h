@@ -1,13 +1,16 @@
 #pragma once
-// The in-app newsfeed as the map screen reads it: the first article the player has not read yet, which the map shows
-// as a news popup once nothing else is up. Installed under Core::Singleton<INewsfeedManager> (by app/ until the
-// newsfeed exists); main thread only.
+// The game newsfeed system as screens use it: whether the marketing library took the player, the refreshes the
+// inbox registers for new articles, and the first in-app message the player has not read yet, which the map shows
+// as a news popup once nothing else is up. Installed under Core::Singleton<INewsfeedManager> by the newsfeed
+// system's boot method; main thread only.
 //
 //     if (auto article = newsfeed->GetUnreadInAppMessage())
 //         popups.ShowNewsPopup(article, {}, false);
+//     newsfeed->RegisterFetchCallback(m_refresh);        // m_refresh: a FetchCallback the screen keeps
 
-#include "device/api/NewsArticle.h"
+#include "device/marketing/NewsArticle.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ruvadi::Device
@@ -16,10 +19,17 @@ namespace Ruvadi::Device
 class INewsfeedManager
 {
 public:
+    // A callback is known by its pointer: registering the same one twice holds it once.
+    using FetchCallback = std::shared_ptr<const std::function<void()>>;
+
     virtual ~INewsfeedManager() = default;
 
+    [[nodiscard]] virtual bool IsPlexoEnabled() const = 0;
+    // Called, in the order registered, each time a fetch brought an article id the device did not hold.
+    virtual void RegisterFetchCallback(FetchCallback callback) = 0;
+    virtual void UnregisterFetchCallback(const FetchCallback& callback) = 0;
     // The first unread in-app message's article; null when every article has been read or none came.
-    [[nodiscard]] virtual std::shared_ptr<const NewsArticle> GetUnreadInAppMessage() = 0;
+    [[nodiscard]] virtual std::shared_ptr<const Plexo::Newsfeed::NewsArticle> GetUnreadInAppMessage() = 0;
 };
 
 } // namespace Ruvadi::Device

@@ -46,6 +46,7 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
         backend->m_login->Install();
+        backend->m_telemetry.UseAccounts(*backend->m_login);
         backend->m_loginList = std::make_unique<FakeLoginListServer>(backend->m_control, *backend->m_login);
         backend->m_loginList->Install();
         backend->m_accountService = std::make_unique<FakeAccountServiceServer>(backend->m_control, *backend->m_login);
@@ -60,6 +61,12 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     }
     backend->m_strideLink = std::make_unique<FakeStrideLinkServer>(backend->m_control, backend->m_login.get());
     backend->m_strideLink->Install();
+    auto newsfeed = FakeNewsfeedServer::LoadFixture(dataFolder);
+    if (!newsfeed)
+        return newsfeed.Error();
+    backend->m_newsfeed =
+        std::make_unique<FakeNewsfeedServer>(backend->m_control, std::move(*newsfeed), backend->m_login.get());
+    backend->m_newsfeed->Install();
     return backend;
 }
 

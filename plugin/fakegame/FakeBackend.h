@@ -19,6 +19,7 @@
 #include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeMapWorld.h"
+#include "plugin/fakegame/FakeNewsfeedServer.h"
 #include "plugin/fakegame/FakePoiInteractionServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
 #include "plugin/fakegame/FakeSocialServer.h"
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     // The step tracker's device registration and settings (actions 230000, 640002, 640003), per session account.
     [[nodiscard]] FakeStrideLinkServer& StrideLink() { return *m_strideLink; }
+    // The marketing newsfeed (actions 5049 and 5050); its read marks belong to the session's account.
+    [[nodiscard]] FakeNewsfeedServer& Newsfeed() { return *m_newsfeed; }
     // The store service's catalogue and purchases (actions 310001 and 310000), booked on the game server's records.
     [[nodiscard]] FakeStoreServer& Store() { return m_store; }
     // The device's fix and the live map entities around it.
@@ -92,9 +95,10 @@ private:
     std::unique_ptr<FakeSocialServer> m_social;
     FakeTelemetryServer m_telemetry;
     FakeMapWorld m_map;
-    FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for
-    FakePoiInteractionServer m_poiInteractions;   // after m_game and m_poiSubscriptions, which it changes
-    FakeStoreServer m_store;                      // after m_game, whose records it books on
+    FakePoiSubscriptionServer m_poiSubscriptions;   // after m_map, whose POIs it answers for
+    FakePoiInteractionServer m_poiInteractions;     // after m_game and m_poiSubscriptions, which it changes
+    FakeStoreServer m_store;                        // after m_game, whose records it books on
+    std::unique_ptr<FakeNewsfeedServer> m_newsfeed; // after m_login, which it reads
     // After m_login, which it reads.
     std::unique_ptr<FakeStrideLinkServer> m_strideLink;
 };

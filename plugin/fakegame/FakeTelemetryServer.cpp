@@ -4,6 +4,7 @@
 #include "engine/FileStore.h"
 #include "engine/SystemClock.h"
 #include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 
@@ -92,6 +93,23 @@ void FakeTelemetryServer::SetSettings(Settings settings)
 {
     std::lock_guard lock(m_lock);
     m_settings = std::move(settings);
+}
+
+void FakeTelemetryServer::UseAccounts(FakeLoginServer& login)
+{
+    std::lock_guard lock(m_lock);
+    m_login = &login;
+}
+
+void FakeTelemetryServer::ScriptOptOut()
+{
+    std::lock_guard lock(m_lock);
+    m_optedOut = true;
+}
+
+std::string FakeTelemetryServer::ExternalUaIdOf(std::string_view account)
+{
+    return account.empty() ? std::string() : "ua-" + std::string(account);
 }
 
 std::vector<FakeTelemetryServer::Batch> FakeTelemetryServer::Batches() const
@@ -197,6 +215,13 @@ std::int32_t FakeTelemetryServer::Answer(void* user, std::int32_t method, const 
 
 std::int32_t FakeTelemetryServer::Answer(std::int32_t method, std::string_view body, std::string& reply)
 {
+    FakeLoginServer* login = nullptr;
+    {
+        std::lock_guard lock(m_lock);
+        login = m_login;
+    }
+    // Read before the lock below: the login server has a lock of its own.
+    const std::string account = login != nullptr ? login->SessionAccount() : std::string();
     std::lock_guard lock(m_lock);
     if (method == kGetClientTelemetrySettings)
     {
@@ -206,6 +231,20 @@ std::int32_t FakeTelemetryServer::Answer(std::int32_t method, std::string_view b
             return kRpcActionError;
         }
         ++m_settingsRequests;
+        if (m_optedOut)
+        {
+            Settings optedOut = m_settings;
+            optedOut.PlayerExternalUaId = "OPT_OUT";
+            reply = optedOut.ToByteArray();
+            return kRpcSuccess;
+        }
+        if (m_settings.PlayerExternalUaId.empty() && !account.empty())
+        {
+            Settings withId = m_settings;
+            withId.PlayerExternalUaId = ExternalUaIdOf(account);
+            reply = withId.ToByteArray();
+            return kRpcSuccess;
+        }
         reply = m_settings.ToByteArray();
         return kRpcSuccess;
     }

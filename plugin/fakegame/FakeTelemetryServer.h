@@ -23,6 +23,8 @@
 namespace Ruvadi::FakeGame
 {
 
+class FakeLoginServer;
+
 class FakeTelemetryServer
 {
 public:
@@ -47,6 +49,13 @@ public:
     void Install();
     // The record that the next settings requests are answered with.
     void SetSettings(Settings settings);
+    // From now on a settings record without an external user-acquisition id carries the session account's own
+    // (ExternalUaIdOf), as the real service gives every account one.
+    void UseAccounts(FakeLoginServer& login);
+    [[nodiscard]] static std::string ExternalUaIdOf(std::string_view account);
+    // From now on every settings record gives the external user-acquisition id as "OPT_OUT" (a player who opted
+    // out of tracking).
+    void ScriptOptOut();
 
     [[nodiscard]] std::vector<Batch> Batches() const;
     // The records of every batch received, in order.
@@ -71,6 +80,7 @@ private:
     [[nodiscard]] std::int32_t Answer(std::int32_t method, std::string_view body, std::string& reply);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
+    FakeLoginServer* m_login = nullptr; // whose account's external id the settings carry; null: none added
     bool m_installed = false;
     mutable std::mutex m_lock;
     Settings m_settings = DefaultSettings();
@@ -78,6 +88,7 @@ private:
     std::filesystem::path m_recordIdsFile; // empty: no file is kept
     std::string m_recordIds;               // the kept file's content
     std::int32_t m_settingsRequests = 0;
+    bool m_optedOut = false;
     std::int32_t m_refused = 0;
 };
 

@@ -3,8 +3,8 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
-#include "device/api/NewsArticle.h"
-#include "device/api/PlexoWrapper.h"
+#include "device/api/IPlexoWrapper.h"
+#include "device/marketing/NewsArticle.h"
 #include "engine/Runtime.h"
 #include "engine/UrlOpener.h"
 #include "engine/tween/Animator.h"
@@ -69,6 +69,13 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 }
 
 } // namespace
+
+std::chrono::system_clock::time_point ToTimePoint(const Plexo::Newsfeed::DateTime& time)
+{
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        Ticks(time.Ticks - Plexo::Newsfeed::DateTime::kUnixEpochTicks)));
+}
 
 std::string FormatNewsDate(std::chrono::system_clock::time_point time)
 {
@@ -135,7 +142,7 @@ void NewsPopupController::OnMessage(const Framework::EvtShowNewsPopup& evt)
         return;
     }
     _article = evt.Article;
-    const Device::NewsArticle& article = *_article;
+    const Plexo::Newsfeed::NewsArticle& article = *_article;
     m_title->SetText(article.Title, {});
     m_preview->SetText(article.PreviewText, {});
     m_description->SetText(article.Content, {});
@@ -143,10 +150,12 @@ void NewsPopupController::OnMessage(const Framework::EvtShowNewsPopup& evt)
 
     m_header->SetActive(evt.IsOnLaunch, false);
     m_timestampBanner->SetActive(!evt.IsOnLaunch, false);
-    m_timestamp->SetText(FormatNewsDate(article.TimeMetadata.CreatedTime), {});
+    // An article without times shows no date.
+    m_timestamp->SetText(
+        article.TimeMetadata ? FormatNewsDate(ToTimePoint(article.TimeMetadata->CreatedTime)) : std::string(), {});
 
-    const auto url = article.KeyValuePairs.find("url");
-    _websiteURL = url != article.KeyValuePairs.end() ? url->second : std::string();
+    const std::string* url = article.KeyValuePairs ? article.KeyValuePairs->Find("url") : nullptr;
+    _websiteURL = url != nullptr ? *url : std::string();
     _onFullPopupOpened = evt.OnOpenFull;
 
     m_newsRect->SetActive(true, false);
@@ -163,7 +172,7 @@ void NewsPopupController::OnMessage(const Framework::EvtShowNewsPopup& evt)
         m_fullAnimator->SetBool(_visibleHash, true);
     }
 
-    if (auto* news = Core::Singleton<Device::PlexoWrapper>::Get())
+    if (auto* news = Core::Singleton<Device::IPlexoWrapper>::Get())
         news->MarkArticleRead(article);
     else
         Log().Warning("No news service: the article is not marked read");

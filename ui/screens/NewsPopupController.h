@@ -18,10 +18,11 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::Device
+namespace Plexo::Newsfeed
 {
 class NewsArticle;
-}
+struct DateTime;
+} // namespace Plexo::Newsfeed
 
 namespace Ruvadi::UI::Framework
 {
@@ -52,7 +53,7 @@ public:
     void Dispose();
 
     [[nodiscard]] const std::string& WebsiteUrl() const { return _websiteURL; }
-    [[nodiscard]] const std::shared_ptr<const Device::NewsArticle>& Article() const { return _article; }
+    [[nodiscard]] const std::shared_ptr<const Plexo::Newsfeed::NewsArticle>& Article() const { return _article; }
 
     [[nodiscard]] Framework::RectElement& NewsRect() const { return *m_newsRect; }
     [[nodiscard]] Framework::RectElement& Header() const { return *m_header; }
@@ -93,9 +94,9 @@ private:
     std::shared_ptr<Framework::ButtonElement> m_launchFirst;
     std::shared_ptr<Framework::ButtonElement> m_second;
 
-    std::shared_ptr<const Device::NewsArticle> _article;
+    std::shared_ptr<const Plexo::Newsfeed::NewsArticle> _article;
     std::string _websiteURL;
-    std::function<void(const Device::NewsArticle&)> _onFullPopupOpened;
+    std::function<void(const Plexo::Newsfeed::NewsArticle&)> _onFullPopupOpened;
     int _visibleHash = 0;
     Core::ChList m_subscriptions;
 };
@@ -105,6 +106,8 @@ inline constexpr Framework::ControllerRegistrar kNewsPopupControllerRow =
 
 // The date as the news popup shows it, "MM.dd.yyyy" (UTC).
 [[nodiscard]] std::string FormatNewsDate(std::chrono::system_clock::time_point time);
+// A newsfeed date-time (100 ns ticks since the year 1) as a clock time.
+[[nodiscard]] std::chrono::system_clock::time_point ToTimePoint(const Plexo::Newsfeed::DateTime& time);
 // Whether an address is one the device browser may open: http or https (any letter case) with something after.
 [[nodiscard]] bool IsWebAddress(std::string_view url);
 

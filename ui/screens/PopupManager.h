@@ -39,7 +39,7 @@ public:
     void FinishRewardSequence() override;
     void StartPopupSequence() override;
     void ShowGenericMessagePopup(const std::string& message, const std::string& iconPath) override;
-    void ShowNewsPopup(std::shared_ptr<const Device::NewsArticle> article, OpenFullArticle onOpenFull,
+    void ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article, OpenFullArticle onOpenFull,
                        bool isOnLaunch) override;
     void ShowSelectedItemPopup(const std::string& itemId) override;
     [[nodiscard]] bool HasContentToDisplay() const override;

@@ -687,7 +687,7 @@ TEST_F(MapScreenControllerTest, OpeningTheMapShowsItAndTriggersItsTutorialWithTh
 
 TEST_F(MapScreenControllerTest, PromptsFollowOneAnotherHealthAndSafetyStrideLinkThenNews)
 {
-    auto article = std::make_shared<Device::NewsArticle>();
+    auto article = std::make_shared<Plexo::Newsfeed::NewsArticle>();
     article->ID = "news-1";
     Newsfeed.Unread.push_back(article);
 

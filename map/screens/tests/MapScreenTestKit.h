@@ -128,10 +128,10 @@ public:
 class RecordingPopups final : public UI::Screens::Testing::QuietPopupManager
 {
 public:
-    std::vector<std::shared_ptr<const Device::NewsArticle>> News;
+    std::vector<std::shared_ptr<const Plexo::Newsfeed::NewsArticle>> News;
     std::vector<UI::Framework::RewardDisplayType> RewardSequences;
 
-    void ShowNewsPopup(std::shared_ptr<const Device::NewsArticle> article, OpenFullArticle, bool) override
+    void ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article, OpenFullArticle, bool) override
     {
         News.push_back(std::move(article));
     }
@@ -145,9 +145,12 @@ public:
 class QueuedNewsfeed final : public Device::INewsfeedManager
 {
 public:
-    std::deque<std::shared_ptr<const Device::NewsArticle>> Unread;
+    std::deque<std::shared_ptr<const Plexo::Newsfeed::NewsArticle>> Unread;
 
-    std::shared_ptr<const Device::NewsArticle> GetUnreadInAppMessage() override
+    [[nodiscard]] bool IsPlexoEnabled() const override { return true; }
+    void RegisterFetchCallback(FetchCallback) override {}
+    void UnregisterFetchCallback(const FetchCallback&) override {}
+    std::shared_ptr<const Plexo::Newsfeed::NewsArticle> GetUnreadInAppMessage() override
     {
         if (Unread.empty())
             return nullptr;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-namespace Ruvadi::Device
+namespace Plexo::Newsfeed
 {
 class NewsArticle;
 }
@@ -15,8 +15,8 @@ namespace Ruvadi::UI::Framework
 
 struct EvtShowNewsPopup
 {
-    std::shared_ptr<const Device::NewsArticle> Article;
-    std::function<void(const Device::NewsArticle&)> OnOpenFull;
+    std::shared_ptr<const Plexo::Newsfeed::NewsArticle> Article;
+    std::function<void(const Plexo::Newsfeed::NewsArticle&)> OnOpenFull;
     bool IsOnLaunch = false;
 };
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Device
+namespace Plexo::Newsfeed
 {
 class NewsArticle;
 }
@@ -33,7 +33,7 @@ public:
     // A popup type is the case of the client message union whose popup is shown.
     using PopupType = Protos::Inventory::ClientMessageProto::TypeOneofCase;
     // Opens the whole article; may be empty.
-    using OpenFullArticle = std::function<void(const Device::NewsArticle&)>;
+    using OpenFullArticle = std::function<void(const Plexo::Newsfeed::NewsArticle&)>;
 
     virtual ~IPopupManager() = default;
 
@@ -48,7 +48,7 @@ public:
     virtual void StartPopupSequence() = 0;
     // The one-off popups: while another popup runs each warns and shows nothing.
     virtual void ShowGenericMessagePopup(const std::string& message, const std::string& iconPath) = 0;
-    virtual void ShowNewsPopup(std::shared_ptr<const Device::NewsArticle> article, OpenFullArticle onOpenFull,
+    virtual void ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article, OpenFullArticle onOpenFull,
                                bool isOnLaunch) = 0;
     virtual void ShowSelectedItemPopup(const std::string& itemId) = 0;
     // True only in IDLE with a client message of a popup kind waiting.

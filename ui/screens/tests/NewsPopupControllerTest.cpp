@@ -5,8 +5,8 @@
 
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
-#include "device/api/NewsArticle.h"
-#include "device/api/PlexoWrapper.h"
+#include "device/api/IPlexoWrapper.h"
+#include "device/marketing/NewsArticle.h"
 #include "engine/Runtime.h"
 #include "engine/UrlOpener.h"
 #include "engine/tests/TestRuntime.h"
@@ -33,19 +33,32 @@ namespace
 
 using Framework::EvtShowNewsPopup;
 
-std::shared_ptr<Device::NewsArticle> Article(std::optional<std::string> url)
+std::shared_ptr<Plexo::Newsfeed::NewsArticle> Article(std::optional<std::string> url)
 {
-    auto article = std::make_shared<Device::NewsArticle>();
+    auto article = std::make_shared<Plexo::Newsfeed::NewsArticle>();
     article->ID = "news_1";
     article->Title = "Festival";
     article->PreviewText = "Three days of missions.";
     article->Content = "From Friday to Sunday.";
     article->ThumbnailImageUrl = "https://cdn.example.org/festival.png";
-    article->TimeMetadata.CreatedTime = std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} + std::chrono::hours{23};
+    // 2026-03-07 23:00 UTC.
+    article->TimeMetadata = Plexo::Newsfeed::TimeMetadata{
+        .CreatedTime = *Plexo::Newsfeed::DateTime::FromUnixMilliseconds(1772924400000), .ExpiredTime = {}};
     if (url)
-        article->KeyValuePairs.emplace("url", *url);
+        article->KeyValuePairs = Plexo::Newsfeed::StringDictionary{{"url", *url}};
     return article;
 }
+
+// The facade's mark-read as the popup reaches it: keeps the ids it is told.
+class RecordingPlexoWrapper final : public Device::IPlexoWrapper
+{
+public:
+    void MarkArticleRead(const Plexo::Newsfeed::NewsArticle& article) override { m_marked.push_back(article.ID); }
+    [[nodiscard]] const std::vector<std::string>& Marked() const { return m_marked; }
+
+private:
+    std::vector<std::string> m_marked;
+};
 
 class NewsPopupTest : public Engine::TestRuntime
 {
@@ -55,7 +68,7 @@ protected:
         TestRuntime::SetUp();
         m_runtimeSwap.emplace(Core::Singleton<Engine::Runtime>::Temp(*Runtime));
         m_stage = std::make_unique<Testing::ScreenStage>();
-        m_newsSwap.emplace(Core::Singleton<Device::PlexoWrapper>::Temp(News));
+        m_newsSwap.emplace(Core::Singleton<Device::IPlexoWrapper>::Temp(News));
         Controller = std::make_unique<NewsPopupController>();
     }
     void TearDown() override
@@ -66,12 +79,12 @@ protected:
         m_runtimeSwap.reset();
         TestRuntime::TearDown();
     }
-    void Show(std::shared_ptr<const Device::NewsArticle> article, bool onLaunch)
+    void Show(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article, bool onLaunch)
     {
-        Core::StaticCh<EvtShowNewsPopup>::Send(
-            EvtShowNewsPopup{.Article = std::move(article),
-                             .OnOpenFull = [this](const Device::NewsArticle& shown) { OpenedFull.push_back(shown.ID); },
-                             .IsOnLaunch = onLaunch});
+        Core::StaticCh<EvtShowNewsPopup>::Send(EvtShowNewsPopup{
+            .Article = std::move(article),
+            .OnOpenFull = [this](const Plexo::Newsfeed::NewsArticle& shown) { OpenedFull.push_back(shown.ID); },
+            .IsOnLaunch = onLaunch});
     }
     static std::optional<bool> Visible(const Framework::AnimatorElement& animator)
     {
@@ -94,14 +107,14 @@ protected:
     }
     Testing::CountingPopups& Popups() { return m_stage->Popups; }
 
-    Device::RecordingPlexoWrapper News;
+    RecordingPlexoWrapper News;
     std::vector<std::string> OpenedFull;
     std::unique_ptr<NewsPopupController> Controller;
 
 private:
     std::optional<Core::Singleton<Engine::Runtime>::Restore> m_runtimeSwap;
     std::unique_ptr<Testing::ScreenStage> m_stage;
-    std::optional<Core::Singleton<Device::PlexoWrapper>::Restore> m_newsSwap;
+    std::optional<Core::Singleton<Device::IPlexoWrapper>::Restore> m_newsSwap;
 };
 
 TEST_F(NewsPopupTest, OnLaunchOpensTheCardWithTheHeaderBandAndMarksTheArticleRead)
@@ -201,13 +214,14 @@ INSTANTIATE_TEST_SUITE_P(Addresses, NewsWebsite,
                                          WebsiteCase{"LeadingSpace", " https://example.org/", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(NewsPopupTest, AnArticleWithoutIdIsShownButNotMarked)
+// The facade refuses an article without id with its warning (tested with the facade); the popup still shows it.
+TEST_F(NewsPopupTest, AnArticleWithoutIdIsShownAndLeftToTheFacade)
 {
     auto article = Article(std::nullopt);
     article->ID.clear();
     Show(article, true);
     EXPECT_TRUE(Controller->NewsRect().Visible());
-    EXPECT_TRUE(News.Marked().empty());
+    EXPECT_EQ(News.Marked(), std::vector<std::string>{""});
 }
 
 TEST_F(NewsPopupTest, ARequestWithoutArticleShowsNothingAndHandsTheSequenceBack)

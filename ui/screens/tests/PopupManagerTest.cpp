@@ -458,7 +458,7 @@ TEST_F(PopupManagerTest, TheOneOffPopupsShowOnlyFromIdleAndARecallEndsThem)
     Popups->RecallPopups();
     EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
     Popups->ShowNewsPopup(
-        nullptr, [](const Device::NewsArticle&) {}, false);
+        nullptr, [](const Plexo::Newsfeed::NewsArticle&) {}, false);
     Popups->RecallPopups();
     Popups->ShowSelectedItemPopup("VI_GOLD");
 

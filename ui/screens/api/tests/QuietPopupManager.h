@@ -23,7 +23,7 @@ public:
     void FinishRewardSequence() override {}
     void StartPopupSequence() override {}
     void ShowGenericMessagePopup(const std::string&, const std::string&) override {}
-    void ShowNewsPopup(std::shared_ptr<const Device::NewsArticle>, OpenFullArticle, bool) override {}
+    void ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle>, OpenFullArticle, bool) override {}
     void ShowSelectedItemPopup(const std::string&) override {}
     [[nodiscard]] bool HasContentToDisplay() const override { return false; }
     void RecallPopups() override {}
