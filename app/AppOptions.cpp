@@ -1076,6 +1076,18 @@ const AppOptions::Option kOptions[] = {
          o.Qr = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--marketing-link", "", 1, "URL", "",
+     "hand URL to the marketing library's Android deep-link listener, register a\n"
+     "printing callback as a host would, and print the link's action, origin and\n"
+     "parameters (\"marketing link: action A, notification true, {k=v}\"), or why\n"
+     "it was ignored",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--marketing-link needs a link");
+         o.MarketingLink = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--alias", "", 1, "random", "",
      "after the landing, open the alias prompt, press its random button and then\n"
      "enter, and print the alias drawn and the server's answer",

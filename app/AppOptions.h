@@ -190,6 +190,8 @@ struct AppOptions
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     // --newsfeed-read: the newsfeed article to mark read once the first fetch is in, as the news popup does
     std::optional<std::string> NewsfeedRead;
+    // --marketing-link URL: a marketing deep link handed to the marketing library's Android listener; unset: none.
+    std::optional<std::string> MarketingLink;
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.

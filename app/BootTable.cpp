@@ -60,6 +60,7 @@
 #include "core/UpdateManager.h"
 #include "device/api/IStrideLinkManager.h"
 #include "device/marketing/NewsfeedManager.h"
+#include "device/marketing/UAWrapperFactory.h"
 #include "economy/packopening/PackOpeningCutscenes.h"
 #include "economy/packopening/PackOpeningManager.h"
 #include "economy/rewards/AllowanceManager.h"
@@ -403,6 +404,9 @@ std::vector<Core::BootMethod> BootTable()
         // The AR hero reveal's entry point ("packopening_manager"): the AR scene's sequence runner registers here.
         BootMethod{"Ruvadi.PackOpening.PackOpeningManager", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningManager::Create},
+        // The user-acquisition wrappers' factory over the recording attribution SDK (this machine has none).
+        BootMethod{"Corvane.Platform.Marketing.Ua.UAWrapperFactory", "Create", ExecOnBoot::First,
+                   &Corvane::Platform::Marketing::Ua::UAWrapperFactory::Create},
         // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
         BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
                    &Device::UnsupportedStrideLinkManager::Create},

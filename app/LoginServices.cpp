@@ -8,6 +8,7 @@
 #include "core/LocalSettings.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "device/marketing/FakePlexoAndroid.h"
 #include "engine/AndroidBridge.h"
 #include "engine/FakeManagedProxyManager.h"
 #include "engine/ISecureStore.h"
@@ -72,6 +73,10 @@ std::string DeveloperTokenFromEnvironment()
 struct LoginServices::Parts
 {
     Engine::AndroidBridge Bridge;
+    // The bridge in the locator for the libraries that reach the Android side there (the marketing library's
+    // listener), and the marketing library's Android classes on it.
+    Core::Singleton<Engine::AndroidBridge>::Lease BridgeSlot = Core::Singleton<Engine::AndroidBridge>::Lend(Bridge);
+    std::shared_ptr<Plexo::DeepLinking::FakePlexoAndroid> Marketing;
     std::shared_ptr<Engine::FakeManagedProxyManager> Dispatcher = std::make_shared<Engine::FakeManagedProxyManager>();
     std::shared_ptr<Corvane::Platform::ClientSecrets::FakeClientSecretsManagedApi> SecretsApi;
     std::unique_ptr<Corvane::Platform::NativeUtil::NativeProxyManager> Proxies;
@@ -118,6 +123,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     m_kidSafeHosts = setup.KidSafeHosts;
     m_kidSafeAccount = setup.KidSafeAccount;
 
+    parts.Marketing = Plexo::DeepLinking::FakePlexoAndroid::Install(parts.Bridge, m_runtime);
     // The secure store's Android side keeps its values in the same store as the local settings' tokens.
     Engine::FakeJavaObject::Install(parts.Bridge, Engine::FakeManagedProxyManager::ClassName, parts.Dispatcher);
     // Its answers reach the bridge before the next frame, never during one.

@@ -2,6 +2,8 @@
 
 #include "app/ActorDemoRoad.h"
 #include "app/AliasRoad.h"
+#include "app/MarketingLinkRoad.h"
+#include "app/UARoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/CampaignRoad.h"
@@ -216,6 +218,16 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              AliasRoad::Attach(runtime, options);
+         }},
+        {"MarketingLinkRoad", "--marketing-link", MarketingLinkRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MarketingLinkRoad::Attach(runtime, options);
+         }},
+        {"UARoad", "", "",
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             UARoad::Attach(runtime, options);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -1021,6 +1021,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--back-key", {"12"}},
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--newsfeed-read", {"inapp-0001-weekend"}},
+        {"--marketing-link", {"notification://dl_action=open_news,id=12"}},
         {"--alias", {"random"}},
         {"--craft", {"VexaJacket"}},
         {"--training", {"Vexa:Node1:0"}},

@@ -5,7 +5,8 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
-#include "device/api/UAWrapperFactory.h"
+#include "device/marketing/IUAWrapper.h"
+#include "device/marketing/IUAWrapperFactory.h"
 #include "engine/Runtime.h"
 
 #include <memory>
@@ -49,7 +50,7 @@ Core::RepeatCall AppsFlyerManager::Shutdown(float /*deltaTime*/)
     return Core::RepeatCall::Done;
 }
 
-Device::UAWrapper* AppsFlyerManager::Wrapper() const
+Corvane::Platform::Marketing::Ua::IUAWrapper* AppsFlyerManager::Wrapper() const
 {
     return m_objectLife.expired() ? nullptr : m_uaWrapper;
 }
@@ -72,19 +73,23 @@ void AppsFlyerManager::Initialize()
         Log().Error("no engine runtime; attribution does not start");
         return;
     }
+    using namespace Corvane::Platform::Marketing::Ua;
+    auto* factory = Core::Singleton<IUAWrapperFactory>::Get(); // Get: a build without the marketing library
+    if (factory == nullptr)
+    {
+        Log().Error("no user-acquisition wrapper factory; attribution does not start");
+        return;
+    }
     // Each call makes a new wrapper; the earlier one must not outlive it.
     DestroyWrapper();
     auto& object = runtime->CreateObject(kObjectName, &runtime->PersistentScene());
     m_object = &object;
     m_objectLife = object.LifeToken();
-    m_uaWrapper = &Device::UAWrapperFactory::AddTo(object);
-    Device::UAConfig config;
-    config.AppsFlyerDevKey = std::string(Core::BuildConstants::AppsFlyerDevKey());
-    if (!m_storeAppId.empty())
-        config.AppsFlyerAppId = m_storeAppId;
+    m_uaWrapper = &factory->AddTo(object);
+    const UAConfig config(std::string(Core::BuildConstants::AppsFlyerDevKey()),
+                          m_storeAppId.empty() ? std::nullopt : std::optional<std::string>(m_storeAppId));
     const auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none, no session
-    m_uaWrapper->UAStart(&config, auth != nullptr ? auth->GetAuthService() : nullptr,
-                         Core::Singleton<Device::IUAIdService>::Get()); // Get: none, no install id
+    m_uaWrapper->UAStart(&config, auth != nullptr ? auth->GetAuthService() : nullptr, factory->UaIdService());
 }
 
 } // namespace Ruvadi::Boot::Login

@@ -1,7 +1,9 @@
 #pragma once
 // The system "appsflyer_manager" (after "auth_manager" and "telemetry_manager"): inert until Initialize, which
-// makes a persistent "[Appsflyer]" object with the user-acquisition wrapper and starts it with the build's
-// developer key, the login system's auth service and the player's user-acquisition id source. A later Initialize
+// makes a persistent "[Appsflyer]" object with the user-acquisition wrapper (from the marketing library's factory)
+// and starts it with the build's developer key, the login system's auth service and the client telemetry's
+// user-acquisition id service. Its log group tells whether the SDK started ("ua: SDK started", or
+// "ua: not started (REASON)"). A later Initialize
 // first destroys the object of the earlier one, so at most one wrapper lives; Shutdown destroys it. Main thread.
 
 #include "boot/login/IAppsFlyerManager.h"
@@ -12,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::Device
+namespace Corvane::Platform::Marketing::Ua
 {
-class UAWrapper;
+class IUAWrapper;
 }
 
 namespace Ruvadi::Engine
@@ -41,7 +43,7 @@ public:
     static void Create();
 
     void Initialize() override;
-    [[nodiscard]] Device::UAWrapper* Wrapper() const;
+    [[nodiscard]] Corvane::Platform::Marketing::Ua::IUAWrapper* Wrapper() const;
 
     Core::RepeatCall Startup(float deltaTime) override;
     Core::RepeatCall Shutdown(float deltaTime) override;
@@ -53,7 +55,7 @@ private:
 
     std::string m_storeAppId;
     Engine::GameObject* m_object = nullptr;
-    Device::UAWrapper* m_uaWrapper = nullptr;
+    Corvane::Platform::Marketing::Ua::IUAWrapper* m_uaWrapper = nullptr;
     std::weak_ptr<const void> m_objectLife;
 };
 

@@ -3,6 +3,7 @@
 // (UTC, local or unspecified), the form its local store writes. The tick range is the years 1 to 9999. A plain
 // value; any thread.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -36,6 +37,19 @@ struct DateTime
         if (milliseconds < kMinMs || milliseconds > kMaxMs)
             return std::nullopt;
         return DateTime{kUnixEpochTicks + milliseconds * kTicksPerMillisecond, DateTimeKind::Utc};
+    }
+
+    // The calendar day of the wall-clock value (the kind is not applied).
+    [[nodiscard]] std::chrono::year_month_day Date() const
+    {
+        const std::int64_t days = Ticks / kTicksPerDay - kUnixEpochTicks / kTicksPerDay;
+        return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{days}}};
+    }
+    // The wall-clock value as a point of the system clock, for times within its range (the years 1678 to 2261).
+    [[nodiscard]] static DateTime FromSystemClock(std::chrono::system_clock::time_point time, DateTimeKind kind)
+    {
+        const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch());
+        return DateTime{kUnixEpochTicks + sinceEpoch.count() / 100, kind};
     }
 
     // Same instant and kind, tick for tick.

@@ -67,23 +67,21 @@ std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, char sep
 
 } // namespace
 
-std::optional<DeepLinkEvent> DeepLinkingUtil::ParseDeepLinkURL(std::string_view url)
+DeepLinkingUtil::ParseOutcome DeepLinkingUtil::Parse(std::string_view url)
 {
     if (url.empty())
     {
-        PlexoLog::Warn("url empty");
-        return std::nullopt;
+        return {std::nullopt, "url empty"};
     }
     if (url.size() > kMaxUrlBytes)
     {
-        PlexoLog::Warn("url of {0} bytes is longer than {1}, ignoring this uri", url.size(), kMaxUrlBytes);
-        return std::nullopt;
+        return {std::nullopt, "url of " + std::to_string(url.size()) + " bytes is longer than " +
+                                  std::to_string(kMaxUrlBytes) + ", ignoring this uri"};
     }
     const auto pieces = SchemeAndParameters(url);
     if (pieces.size() < 2)
     {
-        PlexoLog::Warn("parsedUrl too short, ignoring this uri");
-        return std::nullopt;
+        return {std::nullopt, "parsedUrl too short, ignoring this uri"};
     }
 
     DeepLinkEvent event;
@@ -108,16 +106,22 @@ std::optional<DeepLinkEvent> DeepLinkingUtil::ParseDeepLinkURL(std::string_view 
         PlexoLog::Verbose("dlEvent.DLParameters key values : {0} : {1}", key, value);
         if (!event.DLParameters.TryAdd(std::string(key), std::string(value)))
         {
-            PlexoLog::Warn("parsedUrl repeats a parameter key, ignoring this uri");
-            return std::nullopt;
+            return {std::nullopt, "parsedUrl repeats a parameter key, ignoring this uri"};
         }
     }
     if (event.ActionName.empty())
     {
-        PlexoLog::Warn("parsedUrl does not contain a dl_action, ignoring this uri");
-        return std::nullopt;
+        return {std::nullopt, "parsedUrl does not contain a dl_action, ignoring this uri"};
     }
-    return event;
+    return {std::move(event), {}};
+}
+
+std::optional<DeepLinkEvent> DeepLinkingUtil::ParseDeepLinkURL(std::string_view url)
+{
+    auto outcome = Parse(url);
+    if (!outcome.Event)
+        PlexoLog::Warn("{0}", outcome.Warning);
+    return std::move(outcome.Event);
 }
 
 } // namespace Plexo::DeepLinking

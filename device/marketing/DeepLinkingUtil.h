@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Plexo::DeepLinking
@@ -26,7 +27,16 @@ public:
     // Links come from notifications and other apps; anything longer is refused before it is read.
     static constexpr std::size_t kMaxUrlBytes = 4 * 1024;
 
+    // The event, or the Warn line that says why there is none (logged on "Plexo").
     [[nodiscard]] static std::optional<DeepLinkEvent> ParseDeepLinkURL(std::string_view url);
+
+    struct ParseOutcome
+    {
+        std::optional<DeepLinkEvent> Event;
+        std::string Warning; // when there is no event: the text ParseDeepLinkURL logs
+    };
+    // As ParseDeepLinkURL, without its Warn line.
+    [[nodiscard]] static ParseOutcome Parse(std::string_view url);
 };
 
 } // namespace Plexo::DeepLinking

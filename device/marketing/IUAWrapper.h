@@ -58,6 +58,10 @@ public:
     virtual void SetDebug(bool isDebug) = 0;
     [[nodiscard]] virtual std::string AppsFlyerId() = 0;
     [[nodiscard]] virtual std::string AppsFlyerSdkVersion() = 0;
+
+    // Whether the SDK reports now, and a listener told of each change (the app's road prints them).
+    [[nodiscard]] virtual bool IsSdkRunning() const = 0;
+    virtual void SetOnEnabledChanged(std::function<void(bool enabled)> listener) = 0;
 };
 
 } // namespace Corvane::Platform::Marketing::Ua

@@ -10,6 +10,11 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
+namespace Corvane::Platform::Analytics::Telemetry
+{
+class IUaIdService;
+}
+
 namespace Corvane::Platform::Marketing::Ua
 {
 
@@ -21,6 +26,8 @@ public:
     virtual ~IUAWrapperFactory() = default;
     // The new wrapper component lives as long as the object.
     virtual IUAWrapper& AddTo(Ruvadi::Engine::GameObject& object) = 0;
+    // The client telemetry's user-acquisition id service, which lives for the run; null where there is none.
+    [[nodiscard]] virtual Analytics::Telemetry::IUaIdService* UaIdService() const = 0;
 };
 
 } // namespace Corvane::Platform::Marketing::Ua

@@ -29,6 +29,11 @@ public:
     void SetDebug(bool isDebug) override;
     [[nodiscard]] std::string AppsFlyerId() override;
     [[nodiscard]] std::string AppsFlyerSdkVersion() override;
+    [[nodiscard]] bool IsSdkRunning() const override { return SdkEnabled(); }
+    void SetOnEnabledChanged(std::function<void(bool enabled)> listener) override
+    {
+        OnEnabledChanged = std::move(listener);
+    }
 
     // Replaces the event names; warns once naming every event the map leaves out.
     void SetEventNameMapping(std::map<UAInAppEvent, std::string> mapping);

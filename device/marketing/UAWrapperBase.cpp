@@ -60,23 +60,28 @@ bool UAWrapperBase::StartWrapper(const UAConfig* config, Auth::IAuthService* aut
     if (config == nullptr)
     {
         UALog::Error("Needs config to start");
+        m_refusal = "Needs config to start";
         return false;
     }
     if (authService == nullptr)
     {
         UALog::Error("Needs Auth Service to start");
+        m_refusal = "Needs Auth Service to start";
         return false;
     }
     if (uaIdService == nullptr)
     {
         UALog::Error("Needs UA Id Service to start");
+        m_refusal = "Needs UA Id Service to start";
         return false;
     }
     if (m_appsFlyerStartConfig)
     {
         UALog::Error("Already started");
+        m_refusal = "Already started";
         return false;
     }
+    m_refusal.clear();
     m_appsFlyerStartConfig = *config;
     m_authService = authService;
     m_uaIdService = uaIdService;
@@ -108,6 +113,25 @@ bool UAWrapperBase::ShouldRun() const
 {
     return m_authService != nullptr && m_authService->IsConnected() && !m_authService->IsMinor() &&
            !m_appsFlyerPlayerExternalId.empty() && m_uaIdService != nullptr && !m_uaIdService->PlayerOptedOut();
+}
+
+std::string UAWrapperBase::WhyNotRunning() const
+{
+    if (m_appsFlyerEnabled)
+        return {};
+    if (!m_refusal.empty())
+        return m_refusal;
+    if (m_authService == nullptr || m_uaIdService == nullptr)
+        return "not started";
+    if (!m_authService->IsConnected())
+        return "not connected";
+    if (m_authService->IsMinor())
+        return "a minor";
+    if (m_appsFlyerPlayerExternalId.empty())
+        return "no external id";
+    if (m_uaIdService->PlayerOptedOut())
+        return "opted out";
+    return "stopped";
 }
 
 void UAWrapperBase::UpdateExternalId()

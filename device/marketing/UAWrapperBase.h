@@ -40,6 +40,9 @@ public:
 
     [[nodiscard]] bool SdkInternallyStarted() const { return m_appsFlyerInternallyStarted; }
     [[nodiscard]] bool SdkEnabled() const { return m_appsFlyerEnabled; }
+    // Why the SDK does not run: the start's refusal, or the first condition that fails ("not connected", "a
+    // minor", "no external id", "opted out"); empty while it runs.
+    [[nodiscard]] std::string WhyNotRunning() const;
     // Called with each change of the enabled state, after its log line ("ua: SDK enabled false" on the app's road).
     std::function<void(bool enabled)> OnEnabledChanged;
 
@@ -99,6 +102,7 @@ private:
     bool m_stopWanted = true;
     Auth::IAuthService* m_authService = nullptr;
     Analytics::Telemetry::IUaIdService* m_uaIdService = nullptr;
+    std::string m_refusal; // the last start's refusal
     std::optional<std::uint64_t> m_connectedListener;
     std::optional<std::int64_t> m_idListener;
 };

@@ -4,6 +4,7 @@
 #include "device/marketing/RecordingAttributionSdk.h"
 #include "device/marketing/UAWrapper.h"
 #include "engine/GameObject.h"
+#include "telemetry/IUaIdService.h"
 
 namespace Corvane::Platform::Marketing::Ua
 {
@@ -17,6 +18,17 @@ void UAWrapperFactory::Create()
 IUAWrapper& UAWrapperFactory::AddTo(Ruvadi::Engine::GameObject& object)
 {
     return object.AddComponent<UAWrapper>(m_sdk);
+}
+
+} // namespace Corvane::Platform::Marketing::Ua
+
+namespace Corvane::Platform::Marketing::Ua
+{
+
+Analytics::Telemetry::IUaIdService* UAWrapperFactory::UaIdService() const
+{
+    // Get: a run without the telemetry system has no id, and the wrapper refuses to start.
+    return Ruvadi::Core::Singleton<Analytics::Telemetry::IUaIdService>::Get();
 }
 
 } // namespace Corvane::Platform::Marketing::Ua

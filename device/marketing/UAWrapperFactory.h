@@ -20,6 +20,7 @@ public:
     static void Create();
 
     IUAWrapper& AddTo(Ruvadi::Engine::GameObject& object) override;
+    [[nodiscard]] Analytics::Telemetry::IUaIdService* UaIdService() const override;
     [[nodiscard]] const std::shared_ptr<IAttributionSdk>& Sdk() const { return m_sdk; }
 
 private:

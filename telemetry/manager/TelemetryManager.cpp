@@ -54,7 +54,8 @@ void TelemetryManager::Create()
     if (runtime != nullptr)
         manager->m_object = ManagerObject<TelemetryManager>::Attach(*runtime, kObjectName, manager);
     Core::Singleton<IRuvadiTelemetry>::Set(manager);
-    Core::Singleton<Device::IUAIdService>::Set(std::shared_ptr<Device::IUAIdService>(manager, manager.get()));
+    Core::Singleton<Corvane::Platform::Analytics::Telemetry::IUaIdService>::Set(
+        std::shared_ptr<Corvane::Platform::Analytics::Telemetry::IUaIdService>(manager, manager.get()));
 }
 
 TelemetryManager::TelemetryManager(Engine::Runtime* runtime) : m_runtime(runtime)
@@ -69,7 +70,7 @@ TelemetryManager::TelemetryManager(Engine::Runtime* runtime) : m_runtime(runtime
 TelemetryManager::~TelemetryManager()
 {
     m_chList.Dispose();
-    m_clientTelemetryCollection.reset();
+    DropService();
     m_settings.reset();
 }
 
@@ -157,6 +158,8 @@ Core::RepeatCall TelemetryManager::Startup(float /*deltaTime*/)
             .SetHost(std::move(serviceHost))
             .SetEventSetters(RuvadiClientTelemetrySetters())
             .Build();
+    m_uaIdForward = m_clientTelemetryCollection->OnPlayerExternalUaIdChanged().Add(
+        [this](bool optedOut, const std::optional<std::string>& id) { m_uaIdChanged.Raise(optedOut, id); });
     if (m_backgrounded)
         m_clientTelemetryCollection->Pause();
     // 5.
@@ -205,7 +208,7 @@ Core::RepeatCall TelemetryManager::Shutdown(float /*deltaTime*/)
     }
     m_stopping = false;
     m_queuedClientTelemetries.clear();
-    m_clientTelemetryCollection.reset();
+    DropService();
     m_gameStartupLoadTelemetry.reset();
     // A restart of the systems is recorded like the first boot.
     Subscribe();
@@ -423,16 +426,24 @@ void TelemetryManager::RecordQueue()
     m_queuedClientTelemetries.clear();
 }
 
-std::string TelemetryManager::ExternalUserAcquisitionId() const
+std::optional<std::string> TelemetryManager::PlayerExternalUaId() const
 {
     if (!m_clientTelemetryCollection)
-        return {};
-    return m_clientTelemetryCollection->PlayerExternalUaId().value_or(std::string{});
+        return std::nullopt;
+    return m_clientTelemetryCollection->PlayerExternalUaId();
 }
 
-bool TelemetryManager::UserAcquisitionOptedOut() const
+bool TelemetryManager::PlayerOptedOut() const
 {
     return m_clientTelemetryCollection && m_clientTelemetryCollection->PlayerOptedOut();
+}
+
+void TelemetryManager::DropService()
+{
+    if (m_clientTelemetryCollection && m_uaIdForward)
+        m_clientTelemetryCollection->OnPlayerExternalUaIdChanged().Remove(*m_uaIdForward);
+    m_uaIdForward.reset();
+    m_clientTelemetryCollection.reset();
 }
 
 void TelemetryManager::AdvanceTimers()

@@ -15,9 +15,9 @@
 
 #include "core/ChList.h"
 #include "core/ISystem.h"
-#include "device/api/UAWrapper.h"
 #include "engine/WeakRef.h"
 #include "protocol/core/RuvadiClientTelemetry.msg.h"
+#include "telemetry/IUaIdService.h"
 #include "telemetry/ManualPeriodicTimer.h"
 #include "telemetry/api/IRuvadiTelemetry.h"
 
@@ -62,7 +62,9 @@ namespace Ruvadi::Telemetry
 
 template <typename Manager> class ManagerObject;
 
-class TelemetryManager final : public IRuvadiTelemetry, public Core::ISystem, public Device::IUAIdService
+class TelemetryManager final : public IRuvadiTelemetry,
+                               public Core::ISystem,
+                               public Corvane::Platform::Analytics::Telemetry::IUaIdService
 {
 public:
     static constexpr const char* kSystemName = "telemetry_manager";
@@ -112,9 +114,11 @@ public:
     void RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue, std::string_view experienceId,
                                  std::span<const std::string> sceneNames, bool showLoadingScreen) override;
 
-    // The attribution's view of the service: the gated user-acquisition id (empty without one) and the opt-out.
-    [[nodiscard]] std::string ExternalUserAcquisitionId() const override;
-    [[nodiscard]] bool UserAcquisitionOptedOut() const override;
+    // The attribution's view of the service for the whole run: the gated user-acquisition id (none while there is
+    // no service), the opt-out, and the service's changes of them, passed on.
+    [[nodiscard]] std::optional<std::string> PlayerExternalUaId() const override;
+    [[nodiscard]] bool PlayerOptedOut() const override;
+    [[nodiscard]] UaIdChangedEvent& OnPlayerExternalUaIdChanged() override { return m_uaIdChanged; }
 
     // The scene object's callbacks: the frame clock moved on; the application went to the background (true) or
     // came back; the application quits.
@@ -146,6 +150,8 @@ public:
     [[nodiscard]] static std::int32_t KilobytesOf(std::int64_t bytes);
 
 private:
+    // Drops the service after ending the forwarding of its id changes.
+    void DropService();
     template <typename U> void Record(const U& value);
     void Subscribe();
     void RecordQueue();
@@ -170,6 +176,8 @@ private:
     double m_lastClockSeconds = 0.0;
 
     std::unique_ptr<GameTelemetryService> m_clientTelemetryCollection;
+    UaIdChangedEvent m_uaIdChanged;
+    std::optional<UaIdChangedEvent::HandlerId> m_uaIdForward; // on the current service's event
     bool m_systemReady = false;
     bool m_backgrounded = false;
     bool m_stopping = false; // a shutdown waits for the answers of its uploads

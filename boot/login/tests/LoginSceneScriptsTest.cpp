@@ -16,7 +16,8 @@
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
-#include "device/api/UAWrapper.h"
+#include "device/marketing/IUAWrapper.h"
+#include "device/marketing/IUAWrapperFactory.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "progression/api/IPlayerExperienceQueueManager.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
+#include "telemetry/IUaIdService.h"
 
 #include <gtest/gtest.h>
 
@@ -308,13 +310,65 @@ TEST_F(LoginReadiness, TheSceneSwitcherLoadsItsScenesWithoutALoadingScreen)
     EXPECT_EQ(capture.Containing("--- loaded").size(), 1u);
 }
 
-class FixedIdSource final : public Device::IUAIdService
+// A wrapper that keeps what it was started with, made by a factory that counts its wrappers.
+class RecordedWrapper final : public Engine::Component, public Corvane::Platform::Marketing::Ua::IUAWrapper
 {
 public:
-    std::string ExternalUserAcquisitionId() const override { return Id; }
-    bool UserAcquisitionOptedOut() const override { return OptedOut; }
-    std::string Id = "ua-7";
-    bool OptedOut = false;
+    bool UAStart(const Corvane::Platform::Marketing::Ua::UAConfig* config, Corvane::Platform::Auth::IAuthService* auth,
+                 Corvane::Platform::Analytics::Telemetry::IUaIdService* ids) override
+    {
+        ++Starts;
+        if (config != nullptr)
+            Config = *config;
+        Auth = auth;
+        Ids = ids;
+        return config != nullptr && auth != nullptr && ids != nullptr;
+    }
+    void UAStop() override {}
+    Corvane::Platform::Marketing::Ua::UADeepLinkListenerId
+    AddOnDeepLink(Corvane::Platform::Marketing::Ua::UADeepLinkListener) override
+    {
+        return 0;
+    }
+    void RemoveOnDeepLink(Corvane::Platform::Marketing::Ua::UADeepLinkListenerId) override {}
+    void UASendEvent(Corvane::Platform::Marketing::Ua::UAInAppEvent) override {}
+    void SetDebug(bool) override {}
+    std::string AppsFlyerId() override { return {}; }
+    std::string AppsFlyerSdkVersion() override { return {}; }
+    bool IsSdkRunning() const override { return false; }
+    void SetOnEnabledChanged(std::function<void(bool)>) override {}
+
+    int Starts = 0;
+    std::optional<Corvane::Platform::Marketing::Ua::UAConfig> Config;
+    Corvane::Platform::Auth::IAuthService* Auth = nullptr;
+    Corvane::Platform::Analytics::Telemetry::IUaIdService* Ids = nullptr;
+};
+
+class NoUaIds final : public Corvane::Platform::Analytics::Telemetry::IUaIdService
+{
+public:
+    std::optional<std::string> PlayerExternalUaId() const override { return std::nullopt; }
+    bool PlayerOptedOut() const override { return false; }
+    UaIdChangedEvent& OnPlayerExternalUaIdChanged() override { return m_changed; }
+
+private:
+    UaIdChangedEvent m_changed;
+};
+
+class RecordedWrapperFactory final : public Corvane::Platform::Marketing::Ua::IUAWrapperFactory
+{
+public:
+    Corvane::Platform::Marketing::Ua::IUAWrapper& AddTo(Engine::GameObject& object) override
+    {
+        Last = &object.AddComponent<RecordedWrapper>();
+        ++Made;
+        return *Last;
+    }
+    Corvane::Platform::Analytics::Telemetry::IUaIdService* UaIdService() const override { return Ids; }
+
+    RecordedWrapper* Last = nullptr;
+    int Made = 0;
+    Corvane::Platform::Analytics::Telemetry::IUaIdService* Ids = nullptr;
 };
 
 class Attribution : public Testing::RuntimeFixture
@@ -322,10 +376,11 @@ class Attribution : public Testing::RuntimeFixture
 protected:
     Attribution()
         : m_systemsSlot(Core::Singleton<Core::ISystemManager>::Temp(m_systems)),
-          m_idSlot(Core::Singleton<Device::IUAIdService>::Temp(m_ids))
+          m_factorySlot(Core::Singleton<Corvane::Platform::Marketing::Ua::IUAWrapperFactory>::Temp(m_factory))
     {
         m_service.Connected = true;
         m_auth.Service = &m_service;
+        m_factory.Ids = &m_ids;
     }
     [[nodiscard]] int LiveWrapperObjects() const
     {
@@ -336,12 +391,13 @@ protected:
     }
 
     Testing::StatusSystems m_systems;
-    FixedIdSource m_ids;
+    RecordedWrapperFactory m_factory;
     Corvane::Platform::Auth::Testing::FactsAuthService m_service;
+    NoUaIds m_ids;
 
 private:
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSlot;
-    Core::Singleton<Device::IUAIdService>::Restore m_idSlot;
+    Core::Singleton<Corvane::Platform::Marketing::Ua::IUAWrapperFactory>::Restore m_factorySlot;
 };
 
 TEST_F(Attribution, TheSystemWaitsForLoginAndTelemetryAndIsUpAtOnce)
@@ -361,10 +417,12 @@ TEST_F(Attribution, ASecondInitializeReplacesTheFirstWrapperAndShutdownDestroysI
     manager.Initialize();
     Frames(1);
     EXPECT_EQ(LiveWrapperObjects(), 1);
+    EXPECT_EQ(m_factory.Made, 2);
     ASSERT_NE(manager.Wrapper(), nullptr);
-    EXPECT_TRUE(manager.Wrapper()->IsStarted());
-    EXPECT_TRUE(manager.Wrapper()->IsSdkRunning());
-    EXPECT_FALSE(manager.Wrapper()->Config()->AppsFlyerAppId.has_value()) << "an empty store id is no app id";
+    ASSERT_EQ(manager.Wrapper(), m_factory.Last);
+    EXPECT_EQ(m_factory.Last->Starts, 1);
+    ASSERT_TRUE(m_factory.Last->Config);
+    EXPECT_FALSE(m_factory.Last->Config->AppsFlyerAppId().has_value()) << "an empty store id is no app id";
     EXPECT_EQ(manager.Shutdown(0.1f), Core::RepeatCall::Done);
     Frames(1);
     EXPECT_EQ(LiveWrapperObjects(), 0);
@@ -375,82 +433,28 @@ TEST_F(Attribution, AStoreIdBecomesTheAppId)
 {
     AppsFlyerManager manager("id123");
     manager.Initialize();
-    ASSERT_NE(manager.Wrapper(), nullptr);
-    EXPECT_EQ(manager.Wrapper()->Config()->AppsFlyerAppId, "id123");
+    ASSERT_NE(m_factory.Last, nullptr);
+    ASSERT_TRUE(m_factory.Last->Config);
+    EXPECT_EQ(m_factory.Last->Config->AppsFlyerAppId(), "id123");
 }
 
-struct SdkCase
+TEST_F(Attribution, StartsTheWrapperWithTheLoginsAuthServiceAndTheTelemetryIds)
 {
-    const char* Name;
-    bool Connected;
-    bool Minor;
-    const char* Id;
-    bool OptedOut;
-    bool Running;
-};
-
-class AttributionSdk : public Attribution, public testing::WithParamInterface<SdkCase>
-{
-};
-
-TEST_P(AttributionSdk, RunsOnlyForAConnectedAdultWithAnIdWhoDidNotOptOut)
-{
-    const auto& c = GetParam();
-    m_service.Connected = c.Connected;
-    m_service.Minor = c.Minor;
-    m_ids.Id = c.Id;
-    m_ids.OptedOut = c.OptedOut;
     AppsFlyerManager manager("");
     manager.Initialize();
-    ASSERT_NE(manager.Wrapper(), nullptr) << "the wrapper is made whatever the player";
-    EXPECT_TRUE(manager.Wrapper()->IsStarted());
-    EXPECT_EQ(manager.Wrapper()->IsSdkRunning(), c.Running);
+    ASSERT_NE(m_factory.Last, nullptr);
+    EXPECT_EQ(m_factory.Last->Auth, &m_service);
+    EXPECT_EQ(m_factory.Last->Ids, m_factory.Ids);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AttributionSdk,
-                         testing::Values(SdkCase{"Adult", true, false, "ua-7", false, true},
-                                         SdkCase{"Minor", true, true, "ua-7", false, false},
-                                         SdkCase{"NotConnected", false, false, "ua-7", false, false},
-                                         SdkCase{"NoExternalId", true, false, "", false, false},
-                                         SdkCase{"OptedOut", true, false, "ua-7", true, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-struct RefusalCase
+TEST_F(Attribution, WithoutAFactoryNoWrapperIsMade)
 {
-    const char* Name;
-    bool Config;
-    bool Auth;
-    bool Ids;
-    bool StartedBefore;
-    const char* Line;
-};
-
-class UAWrapperRefusals : public Attribution, public testing::WithParamInterface<RefusalCase>
-{
-};
-
-TEST_P(UAWrapperRefusals, RefuseToStartWithoutWhatTheyNeedOrTwice)
-{
-    const auto& c = GetParam();
-    auto& wrapper = Runtime().CreateObject("ua").AddComponent<Device::UAWrapper>();
-    const Device::UAConfig config{"devkey", std::nullopt};
-    if (c.StartedBefore)
-    {
-        ASSERT_TRUE(wrapper.UAStart(&config, &m_service, &m_ids));
-    }
-    Core::Testing::LogCapture capture;
-    EXPECT_FALSE(
-        wrapper.UAStart(c.Config ? &config : nullptr, c.Auth ? &m_service : nullptr, c.Ids ? &m_ids : nullptr));
-    EXPECT_EQ(capture.Containing(c.Line).size(), 1u);
-    EXPECT_EQ(wrapper.IsStarted(), c.StartedBefore);
+    const auto none = Core::Singleton<Corvane::Platform::Marketing::Ua::IUAWrapperFactory>::Temp(nullptr);
+    AppsFlyerManager manager("");
+    manager.Initialize();
+    EXPECT_EQ(manager.Wrapper(), nullptr);
+    EXPECT_EQ(LiveWrapperObjects(), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, UAWrapperRefusals,
-                         testing::Values(RefusalCase{"NoConfig", false, true, true, false, "Needs config to start"},
-                                         RefusalCase{"NoAuth", true, false, true, false, "Needs Auth Service to start"},
-                                         RefusalCase{"NoIds", true, true, false, false, "Needs UA Id Service to start"},
-                                         RefusalCase{"Twice", true, true, true, true, "Already started"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Boot::Login

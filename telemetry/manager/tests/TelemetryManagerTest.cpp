@@ -25,6 +25,9 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Ruvadi::Telemetry::Testing
 {
@@ -329,13 +332,18 @@ TEST_F(TelemetryManagerTest, NoLineCarriesThePreLoginIdAnExternalIdOrAToken)
     Core::Testing::LogCapture log;
     auto library = std::make_shared<Corvane::Platform::Analytics::Telemetry::Testing::RecordingLogHandler>();
     NewManager();
+    std::vector<std::optional<std::string>> forwarded;
+    Manager->OnPlayerExternalUaIdChanged().Add([&](bool, const std::optional<std::string>& id)
+                                               { forwarded.push_back(id); });
     StartManager();
     Manager->LogService()->SetEnabledLogOptions(Corvane::Platform::Analytics::Telemetry::Logging::LogOptions::All);
     Manager->LogService()->RegisterLogHandler(library);
     Manager->GetClientTelemetry()->OnPlayerExternalUaIdChanged().Add([](bool, const std::optional<std::string>&) {});
     Manager->Settings()->DownloadSettings();
     Pump();
-    EXPECT_EQ(Manager->ExternalUserAcquisitionId(), "ua-personal-42");
+    EXPECT_EQ(Manager->PlayerExternalUaId(), std::optional<std::string>("ua-personal-42"));
+    ASSERT_FALSE(forwarded.empty()) << "the service's id changes reach the attribution through the manager";
+    EXPECT_EQ(forwarded.back(), std::optional<std::string>("ua-personal-42"));
     (void)Manager->GetClientTelemetry()->PlayerExternalInAppSurveyId();
     Manager->RecordUIScreenTelemetry("map", false, "", {}, false);
     Auth.Connect(false);
