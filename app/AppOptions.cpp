@@ -615,13 +615,15 @@ const AppOptions::Option kOptions[] = {
      "every start-combat call fails in transport; resolve-down: every resolve-combat\n"
      "call fails in transport; heroic-choice-refused: the next heroic choice resolve\n"
      "answers ERR; heroic-choice-down: it fails in transport; social-banned: the social\n"
-     "service answers its third call ACCESS_DENIED",
+     "service answers its third call ACCESS_DENIED; ua-opt-out: once the attribution SDK\n"
+     "has started, the telemetry settings give the player's external id as OPT_OUT",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                         "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
-                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down or social-banned");
+                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned or "
+                        "ua-opt-out");
      }},
     {"--play-seconds", "", 1, "S", "",
      "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"

@@ -72,7 +72,7 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event", "vault-expansion"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 18> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 19> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -89,7 +89,8 @@ struct AppOptions
                                                                     "resolve-down",
                                                                     "heroic-choice-refused",
                                                                     "heroic-choice-down",
-                                                                    "social-banned"};
+                                                                    "social-banned",
+                                                                    "ua-opt-out"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;
@@ -188,10 +189,10 @@ struct AppOptions
     // --alias random: the alias prompt's random draw and enter after the landing; unset: no alias road.
     std::optional<std::string> Alias;
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
-    // --newsfeed-read: the newsfeed article to mark read once the first fetch is in, as the news popup does
-    std::optional<std::string> NewsfeedRead;
     // --marketing-link URL: a marketing deep link handed to the marketing library's Android listener; unset: none.
     std::optional<std::string> MarketingLink;
+    // --newsfeed-read: the newsfeed article to mark read once the first fetch is in, as the news popup does
+    std::optional<std::string> NewsfeedRead;
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.

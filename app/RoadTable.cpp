@@ -2,8 +2,6 @@
 
 #include "app/ActorDemoRoad.h"
 #include "app/AliasRoad.h"
-#include "app/MarketingLinkRoad.h"
-#include "app/UARoad.h"
 #include "app/AnimEventsDemoRoad.h"
 #include "app/AppOptions.h"
 #include "app/CampaignRoad.h"
@@ -32,6 +30,7 @@
 #include "app/MapTapRoad.h"
 #include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
+#include "app/MarketingLinkRoad.h"
 #include "app/MissionsRoad.h"
 #include "app/NewsfeedRoad.h"
 #include "app/OnboardingRoad.h"
@@ -68,6 +67,7 @@
 #include "app/TrainingRoad.h"
 #include "app/TutorialRoadLines.h"
 #include "app/TutorialSampleRoad.h"
+#include "app/UARoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "app/VaultRoad.h"
 #include "core/Singleton.h"
@@ -225,9 +225,9 @@ std::vector<RoadRow> RoadTable()
              MarketingLinkRoad::Attach(runtime, options);
          }},
         {"UARoad", "", "",
-         [](Runtime& runtime, const AppOptions& options, Services&)
+         [](Runtime& runtime, const AppOptions& options, Services& services)
          {
-             UARoad::Attach(runtime, options);
+             UARoad::Attach(runtime, options, services);
          }},
         {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -583,6 +583,12 @@ void Services::BeforeFrame()
     }
 }
 
+void Services::ScriptUaOptOut()
+{
+    if (m_backend->Fake)
+        m_backend->Fake->Telemetry().ScriptOptOut();
+}
+
 std::string Services::TelemetryDeliveryLine() const
 {
     return m_backend->Fake ? m_backend->Fake->Telemetry().DeliveryLine() : std::string();

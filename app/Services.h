@@ -113,6 +113,8 @@ public:
     // How many telemetry records the fake received over the runs on this data folder, and how many of them more
     // than once (empty against a real server).
     [[nodiscard]] std::string TelemetryDeliveryLine() const;
+    // The fake's telemetry settings report the player's opt-out of tracking from now on (--scenario ua-opt-out).
+    void ScriptUaOptOut();
 
 private:
     struct Backend;

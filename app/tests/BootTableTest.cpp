@@ -29,10 +29,9 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
                          // Priority 10000: the user-acquisition wrappers' factory, the free keys' two managers, the
-                         // briefcases, the animation and combat presentation's parts, the device-side map entities,
-                         // the popup
-                         // sequence, the training cards and cost views, then the interruption queue just before the
-                         // trigger bus.
+                         // briefcases, the animation and combat presentation's parts, the device-side map entities, the
+                         // popup sequence, the training cards and cost views, then the interruption queue just before
+                         // the trigger bus.
                          "Corvane.Platform.Marketing.Ua.UAWrapperFactory:Create",
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Animation.Components:Create",

@@ -1786,6 +1786,17 @@ TABLE = [
             absent=[app("newsfeed: unread in-app")])]),
     Case("newsfeed-minor", [Run(["--login", "kidsafe"], lines=[exact("newsfeed: Plexo disabled (minor)")],
                                 absent=[app("newsfeed: .* from fetch")])]),
+    # A marketing deep link through the marketing library's Android listener, and the attribution SDK's start.
+    Case("marketing-link", [Run(["--login", "facebook", "--marketing-link", "notification://dl_action=open_news,id=12"],
+                                lines=[exact("ua: SDK started"),
+                                       exact("marketing link: action open_news, notification true, {id=12}")])]),
+    Case("marketing-link-ignored", [Run(["--login", "facebook", "--marketing-link", "myapp://k=v"],
+                                        lines=[exact("marketing link: ignored: parsedUrl does not contain a dl_action, "
+                                                     "ignoring this uri")])]),
+    Case("ua-opt-out", [Run(["--login", "facebook", "--scenario", "ua-opt-out"],
+                            lines=[exact("ua: SDK started"), exact("ua: SDK enabled false")])]),
+    Case("ua-minor", [Run(["--login", "kidsafe"], lines=[exact("ua: not started (a minor)")],
+                          absent=[app("ua: SDK started")])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",

@@ -58,6 +58,13 @@ Corvane::Platform::Marketing::Ua::IUAWrapper* AppsFlyerManager::Wrapper() const
 void AppsFlyerManager::DestroyWrapper()
 {
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: gone at the end of the run
+    if (!m_objectLife.expired() && m_uaWrapper != nullptr)
+    {
+        // The wrapper borrows the login's auth service, which may go before the object's deferred destruction:
+        // its subscriptions end now, and the SDK stops reporting without a road line for it.
+        m_uaWrapper->SetOnEnabledChanged({});
+        m_uaWrapper->UAStop();
+    }
     if (runtime != nullptr && !m_objectLife.expired() && m_object != nullptr && !m_object->IsDestroyed())
         runtime->Destroy(*m_object);
     m_object = nullptr;

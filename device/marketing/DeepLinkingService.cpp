@@ -85,13 +85,9 @@ std::shared_ptr<Ruvadi::Engine::AndroidJavaProxy> DeepLinkingService::Context()
     if (!m_contextLookedUp)
     {
         m_contextLookedUp = true;
-        // Get: without the Android side there is no activity, which is logged below.
-        auto* bridge = Ruvadi::Core::Singleton<Ruvadi::Engine::AndroidBridge>::Get();
-        if (bridge == nullptr || !bridge->FindClass(Ruvadi::Engine::AndroidBridge::kPlayerClass))
-            PlexoLog::Error("The engine's Android player class {0} is missing.",
-                            Ruvadi::Engine::AndroidBridge::kPlayerClass);
-        // The stand-in's activity is its own application context.
-        if (bridge != nullptr)
+        // Get: without the Android side there is no activity, which is logged below. The stand-in's bridge gives
+        // the engine player's current activity, which is its own application context.
+        if (auto* bridge = Ruvadi::Core::Singleton<Ruvadi::Engine::AndroidBridge>::Get())
             m_context = bridge->CurrentActivity();
         if (!m_context)
             PlexoLog::Error("Android Activity is Null.");

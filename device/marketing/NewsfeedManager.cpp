@@ -107,7 +107,8 @@ Core::RepeatCall NewsfeedManager::Startup(float /*deltaTime*/)
         auth, kLanguage, rpc, [this](bool enabled) { OnAuthorization(enabled); }, [this] { OnNewArticles(); },
         folder.string());
     // Replies come on later frames: what the service holds now came from the local store.
-    m_loadedArticleCount = m_runState->NewsFeedService != nullptr ? m_runState->NewsFeedService->NewsArticles().size() : 0;
+    m_loadedArticleCount =
+        m_runState->NewsFeedService != nullptr ? m_runState->NewsFeedService->NewsArticles().size() : 0;
     return Core::RepeatCall::Done;
 }
 
@@ -123,7 +124,11 @@ void NewsfeedManager::BeforeShutdown()
 
 void NewsfeedManager::Dispose()
 {
-    PlexoWrapper::DisablePlexo();
+    // Once: BeforeShutdown and the system manager's disposal both come here, and a run that never enabled the
+    // library has nothing to disable.
+    const auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: none before the first start-up
+    if (state != nullptr && (state->PlexoEnabled || state->AuthListener || state->NewsFeedService != nullptr))
+        PlexoWrapper::DisablePlexo();
     m_isPlexoEnabled = false;
     m_onSuccessfulFetchCallbacks.clear();
 }

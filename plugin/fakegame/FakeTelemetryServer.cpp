@@ -101,6 +101,12 @@ void FakeTelemetryServer::UseAccounts(FakeLoginServer& login)
     m_login = &login;
 }
 
+void FakeTelemetryServer::ScriptOptOut()
+{
+    std::lock_guard lock(m_lock);
+    m_optedOut = true;
+}
+
 std::string FakeTelemetryServer::ExternalUaIdOf(std::string_view account)
 {
     return account.empty() ? std::string() : "ua-" + std::string(account);
@@ -225,6 +231,13 @@ std::int32_t FakeTelemetryServer::Answer(std::int32_t method, std::string_view b
             return kRpcActionError;
         }
         ++m_settingsRequests;
+        if (m_optedOut)
+        {
+            Settings optedOut = m_settings;
+            optedOut.PlayerExternalUaId = "OPT_OUT";
+            reply = optedOut.ToByteArray();
+            return kRpcSuccess;
+        }
         if (m_settings.PlayerExternalUaId.empty() && !account.empty())
         {
             Settings withId = m_settings;

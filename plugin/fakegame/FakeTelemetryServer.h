@@ -53,6 +53,9 @@ public:
     // (ExternalUaIdOf), as the real service gives every account one.
     void UseAccounts(FakeLoginServer& login);
     [[nodiscard]] static std::string ExternalUaIdOf(std::string_view account);
+    // From now on every settings record gives the external user-acquisition id as "OPT_OUT" (a player who opted
+    // out of tracking).
+    void ScriptOptOut();
 
     [[nodiscard]] std::vector<Batch> Batches() const;
     // The records of every batch received, in order.
@@ -85,6 +88,7 @@ private:
     std::filesystem::path m_recordIdsFile; // empty: no file is kept
     std::string m_recordIds;               // the kept file's content
     std::int32_t m_settingsRequests = 0;
+    bool m_optedOut = false;
     std::int32_t m_refused = 0;
 };
 

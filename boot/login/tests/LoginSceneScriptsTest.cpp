@@ -324,7 +324,11 @@ public:
         Ids = ids;
         return config != nullptr && auth != nullptr && ids != nullptr;
     }
-    void UAStop() override {}
+    void UAStop() override
+    {
+        if (Stops != nullptr)
+            ++*Stops;
+    }
     Corvane::Platform::Marketing::Ua::UADeepLinkListenerId
     AddOnDeepLink(Corvane::Platform::Marketing::Ua::UADeepLinkListener) override
     {
@@ -339,6 +343,7 @@ public:
     void SetOnEnabledChanged(std::function<void(bool)>) override {}
 
     int Starts = 0;
+    int* Stops = nullptr; // the factory's count, which outlives the wrapper
     std::optional<Corvane::Platform::Marketing::Ua::UAConfig> Config;
     Corvane::Platform::Auth::IAuthService* Auth = nullptr;
     Corvane::Platform::Analytics::Telemetry::IUaIdService* Ids = nullptr;
@@ -361,6 +366,7 @@ public:
     Corvane::Platform::Marketing::Ua::IUAWrapper& AddTo(Engine::GameObject& object) override
     {
         Last = &object.AddComponent<RecordedWrapper>();
+        Last->Stops = &Stops;
         ++Made;
         return *Last;
     }
@@ -368,6 +374,7 @@ public:
 
     RecordedWrapper* Last = nullptr;
     int Made = 0;
+    int Stops = 0;
     Corvane::Platform::Analytics::Telemetry::IUaIdService* Ids = nullptr;
 };
 
@@ -423,7 +430,10 @@ TEST_F(Attribution, ASecondInitializeReplacesTheFirstWrapperAndShutdownDestroysI
     EXPECT_EQ(m_factory.Last->Starts, 1);
     ASSERT_TRUE(m_factory.Last->Config);
     EXPECT_FALSE(m_factory.Last->Config->AppsFlyerAppId().has_value()) << "an empty store id is no app id";
+    EXPECT_EQ(m_factory.Stops, 1) << "the replaced wrapper was stopped";
     EXPECT_EQ(manager.Shutdown(0.1f), Core::RepeatCall::Done);
+    // Stopped at once: the auth service it borrows may go before the object's deferred destruction.
+    EXPECT_EQ(m_factory.Stops, 2);
     Frames(1);
     EXPECT_EQ(LiveWrapperObjects(), 0);
     EXPECT_EQ(manager.Wrapper(), nullptr);
