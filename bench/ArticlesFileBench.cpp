@@ -116,3 +116,5 @@ void DecodeArticles(benchmark::State& state)
 BENCHMARK(DecodeArticles)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

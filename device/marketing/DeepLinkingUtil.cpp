@@ -1,5 +1,6 @@
 #include "device/marketing/DeepLinkingUtil.h"
 
+#include "device/marketing/AsciiCase.h"
 #include "device/marketing/PlexoLog.h"
 
 #include <algorithm>
@@ -11,15 +12,6 @@ namespace Plexo::DeepLinking
 {
 namespace
 {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) {
-                                                  return std::tolower(static_cast<unsigned char>(x)) ==
-                                                         std::tolower(static_cast<unsigned char>(y));
-                                              });
-}
 
 // The first two non-empty pieces of the link split at every "://" and "?"; what follows them is never read.
 std::vector<std::string_view> SchemeAndParameters(std::string_view url)
@@ -85,7 +77,7 @@ DeepLinkingUtil::ParseOutcome DeepLinkingUtil::Parse(std::string_view url)
     }
 
     DeepLinkEvent event;
-    event.IsNotificationLink = EqualsIgnoringCase(pieces[0], NOTIFICATION_LINK_PREFIX);
+    event.IsNotificationLink = Plexo::EqualsIgnoringCase(pieces[0], NOTIFICATION_LINK_PREFIX);
     for (const std::string_view parameter : SplitDroppingEmpty(pieces[1], PARAMETER_SEPARATOR))
     {
         // Empty pieces before the key are dropped; the value is everything after the key's '=', so it may hold '='.
@@ -97,7 +89,7 @@ DeepLinkingUtil::ParseOutcome DeepLinkingUtil::Parse(std::string_view url)
             continue;
         const std::string_view key = parameter.substr(keyStart, keyEnd - keyStart);
         const std::string_view value = parameter.substr(keyEnd + 1);
-        if (EqualsIgnoringCase(key, ACTION_PARAMETER_KEY))
+        if (Plexo::EqualsIgnoringCase(key, ACTION_PARAMETER_KEY))
         {
             event.ActionName = std::string(value);
             PlexoLog::Verbose("dlEvent.ActionName : {0}", value);

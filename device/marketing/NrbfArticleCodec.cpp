@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 
@@ -578,24 +579,19 @@ private:
         Need(1);
         return static_cast<std::uint8_t>(m_bytes[m_at++]);
     }
-    std::int32_t ReadInt32()
+    // A little-endian integer of T's width.
+    template <typename T> T ReadLittleEndian()
     {
-        Need(4);
-        std::uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i)
-            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(m_bytes[m_at + i])) << (8 * i);
-        m_at += 4;
-        return static_cast<std::int32_t>(bits);
+        using Bits = std::make_unsigned_t<T>;
+        Need(sizeof(T));
+        Bits bits = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            bits |= static_cast<Bits>(static_cast<std::uint8_t>(m_bytes[m_at + i])) << (8 * i);
+        m_at += sizeof(T);
+        return static_cast<T>(bits);
     }
-    std::int64_t ReadInt64()
-    {
-        Need(8);
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(m_bytes[m_at + i])) << (8 * i);
-        m_at += 8;
-        return static_cast<std::int64_t>(bits);
-    }
+    std::int32_t ReadInt32() { return ReadLittleEndian<std::int32_t>(); }
+    std::int64_t ReadInt64() { return ReadLittleEndian<std::int64_t>(); }
     std::string ReadString()
     {
         std::uint32_t length = 0;
@@ -875,12 +871,9 @@ private:
         case Record::BinaryArray:
         {
             // The record's id comes first: peek at it so the slot can refer to it.
-            Need(4);
-            const std::size_t idAt = m_at;
-            std::int32_t id = 0;
-            for (int i = 0; i < 4; ++i)
-                id |= static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint8_t>(m_bytes[idAt + i]))
-                                                << (8 * i));
+            const std::size_t recordAt = m_at;
+            const std::int32_t id = ReadInt32();
+            m_at = recordAt;
             ReadObjectRecord(kind, depth);
             return Reference{id};
         }
@@ -976,6 +969,9 @@ private:
     std::vector<NewsArticle> ResolveArticleList(std::int32_t rootId)
     {
         const Value root = Reference{rootId};
+        // A readable graph whose root is something else (a string, an array) is not an article list.
+        if (std::get_if<ClassObject>(&Resolve(root, "the root object")) == nullptr)
+            throw Fail{ErrorCode::Unsupported, "the root object is not an article list"};
         const auto& list = ResolveClass(root, ArticleListName(), "the root object");
         ExpectMembers(list, {{"_items", ClassOf(kArticleArrayName, 0)},
                              {"_size", PrimitiveOf(Primitive::Int32)},

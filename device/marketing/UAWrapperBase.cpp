@@ -1,5 +1,6 @@
 #include "device/marketing/UAWrapperBase.h"
 
+#include "device/marketing/AsciiCase.h"
 #include "device/marketing/UALog.h"
 #include "engine/GameObject.h"
 #include "login/api/IAuthService.h"
@@ -11,19 +12,6 @@
 
 namespace Corvane::Platform::Marketing::Ua
 {
-namespace
-{
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) {
-                                                  return std::tolower(static_cast<unsigned char>(x)) ==
-                                                         std::tolower(static_cast<unsigned char>(y));
-                                              });
-}
-
-} // namespace
 
 UAWrapperBase::UAWrapperBase(std::shared_ptr<IAttributionSdk> sdk) : m_sdk(std::move(sdk)) {}
 
@@ -140,7 +128,7 @@ void UAWrapperBase::UpdateExternalId()
         m_uaIdService == nullptr)
         return;
     const std::string id = m_uaIdService->PlayerExternalUaId().value_or(std::string());
-    if (id.empty() || EqualsIgnoringCase(id, m_appsFlyerPlayerExternalId))
+    if (id.empty() || Plexo::EqualsIgnoringCase(id, m_appsFlyerPlayerExternalId))
         return;
     // The id identifies the player: its length stands in its place.
     UALog::Info("PlayerExternalUaId Set to {0}", std::to_string(id.size()) + " characters");

@@ -336,7 +336,7 @@ TEST(NrbfArticleCodec, RefusesARootThatIsNotAnArticleList)
     const std::string stream = Bytes().U8(0).I32(1).I32(-1).I32(1).I32(0).U8(6).I32(1).Str("just a string").U8(11).Out;
     const auto decoded = NrbfArticleCodec::Decode(stream);
     ASSERT_FALSE(decoded);
-    EXPECT_EQ(decoded.Error().Code, ErrorCode::Corrupt);
+    EXPECT_EQ(decoded.Error().Code, ErrorCode::Unsupported) << "the store's load failure, not a damaged stream";
 }
 
 TEST(NrbfArticleCodec, RefusesAReferenceToAMissingObject)
