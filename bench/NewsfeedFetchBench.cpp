@@ -33,8 +33,9 @@ std::string ReplyBytes(int posts, const std::string& titlePrefix)
         post.PreviewText = std::string(120, 'p');
         post.PostContent = std::string(640, 'c');
         post.ThumbnailImageUrl = "https://cdn.example.com/news/" + std::to_string(i) + ".png";
-        post.NewsfeedChannel.push_back(i % 4 == 0 ? Protos::NewsfeedPost::Types::NewsfeedChannel::IN_APP_MESSAGE_CHANNEL
-                                                  : Protos::NewsfeedPost::Types::NewsfeedChannel::NEWSFEED_MESSAGE_CHANNEL);
+        post.NewsfeedChannel.push_back(i % 4 == 0
+                                           ? Protos::NewsfeedPost::Types::NewsfeedChannel::IN_APP_MESSAGE_CHANNEL
+                                           : Protos::NewsfeedPost::Types::NewsfeedChannel::NEWSFEED_MESSAGE_CHANNEL);
         for (int k = 0; k < 5; ++k)
             post.KeyValuePairs.Set("key" + std::to_string(k), "value-" + std::to_string(i) + "-" + std::to_string(k));
         auto& times = post.NewsfeedMetadata.Mutable();

@@ -124,7 +124,11 @@ void NewsfeedManager::BeforeShutdown()
 
 void NewsfeedManager::Dispose()
 {
-    PlexoWrapper::DisablePlexo();
+    // Once: BeforeShutdown and the system manager's disposal both come here, and a run that never enabled the
+    // library has nothing to disable.
+    const auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: none before the first start-up
+    if (state != nullptr && (state->PlexoEnabled || state->AuthListener || state->NewsFeedService != nullptr))
+        PlexoWrapper::DisablePlexo();
     m_isPlexoEnabled = false;
     m_onSuccessfulFetchCallbacks.clear();
 }

@@ -3,9 +3,9 @@
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
 #include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/RpcBoundary.h"
-#include "protocol/device/NewsfeedService.msg.h"
 
 #include <algorithm>
 #include <optional>
@@ -176,6 +176,14 @@ std::string FakeNewsfeedServer::Account() const
     return m_login != nullptr ? m_login->SessionAccount() : std::string();
 }
 
+bool FakeNewsfeedServer::Reaches(const NewsfeedPost& post, const std::string& account) const
+{
+    const std::string* audience = post.KeyValuePairs.Find(kAudienceKey);
+    if (audience == nullptr || *audience != kProviderLoginAudience || m_login == nullptr)
+        return true;
+    return !account.empty() && !m_login->Accounts().ProviderLogins(account).empty();
+}
+
 std::int32_t FakeNewsfeedServer::AnswerFetch(const std::string& account, std::string_view body, std::string& reply)
 {
     const auto request = PlatformFetchNewsfeedRequest::ParseFrom(body);
@@ -202,7 +210,8 @@ std::int32_t FakeNewsfeedServer::AnswerFetch(const std::string& account, std::st
     const auto marks = m_readMarks.find(account);
     for (auto& record : fixture->PostRecord)
     {
-        if (!record.NewsfeedPost.HasValue() || !CarriesAny(*record.NewsfeedPost, request->NewsfeedChannel))
+        if (!record.NewsfeedPost.HasValue() || !CarriesAny(*record.NewsfeedPost, request->NewsfeedChannel) ||
+            !Reaches(*record.NewsfeedPost, account))
             continue;
         if (marks != m_readMarks.end() && marks->second.contains(record.NewsfeedPostId))
             record.NewsfeedPost.Mutable().ReadFlag = true;

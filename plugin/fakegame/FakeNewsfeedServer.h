@@ -1,10 +1,11 @@
 #pragma once
 // The fake marketing newsfeed behind our plug-in stand-in: the fetch (platform action 5049) answers the fixture's
 // posts ("NewsfeedFixture.bin": two news articles, one of them priority, and one in-app message) on the requested
-// channels, with the read flags of the session's account; mark read (5050) remembers, per account, the post ids it
-// is given, optionally in a file of the data folder so that later runs see them. The next fetches can be scripted to
-// fail with an RPC status (AuthenticationError, 9) or to carry one more post on channel 3, which no client knows.
-// The stand-in calls it on the thread that sends the RPC; state is locked.
+// channels, with the read flags of the session's account (a post whose "audience" pair is "provider-login" only to an
+// account with a provider login, when the fake knows the accounts); mark read (5050) remembers, per account, the post
+// ids it is given, optionally in a file of the data folder so that later runs see them. The next fetches can be
+// scripted to fail with an RPC status (AuthenticationError, 9) or to carry one more post on channel 3, which no client
+// knows. The stand-in calls it on the thread that sends the RPC; state is locked.
 //
 //     FakeNewsfeedServer news(control, FakeNewsfeedServer::LoadFixture(folder).Value(), login);
 //     news.KeepReadMarks(dataFolder / FakeNewsfeedServer::kReadMarksFileName);
@@ -13,6 +14,7 @@
 
 #include "core/Result.h"
 #include "platform/mirrin/tests/KestroFakeControl.h"
+#include "protocol/device/NewsfeedService.msg.h"
 
 #include <cstdint>
 #include <deque>
@@ -38,6 +40,8 @@ public:
     static constexpr const char* kReadMarksFileName = "fake-newsfeed.reads";
     // The id of the post that FetchFault::UndefinedChannel adds.
     static constexpr const char* kUndefinedChannelPostId = "fake-post-channel-3";
+    static constexpr const char* kAudienceKey = "audience";
+    static constexpr const char* kProviderLoginAudience = "provider-login";
 
     // What the next fetches do instead of answering normally, one fault per fetch.
     enum class FetchFault
@@ -76,6 +80,8 @@ private:
     static std::int32_t Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
     [[nodiscard]] std::string Account() const;
+    // Whether the post goes to the account: its "audience" pair, if any, against the account's logins.
+    [[nodiscard]] bool Reaches(const Corvane::Platform::Protos::NewsfeedPost& post, const std::string& account) const;
     // Under m_lock.
     [[nodiscard]] std::int32_t AnswerFetch(const std::string& account, std::string_view body, std::string& reply);
     [[nodiscard]] std::int32_t AnswerMark(const std::string& account, std::string_view body, std::string& reply);

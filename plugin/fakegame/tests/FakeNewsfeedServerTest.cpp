@@ -137,13 +137,24 @@ TEST_F(FakeNewsfeedTest, MarkedPostsComeBackReadForTheirAccountOnly)
 {
     FakeNewsfeedServer server({}, Fixture, &Login);
     SignIn("device-1");
-    EXPECT_EQ(Mark(server, {"inapp-0001-weekend"}).Result, MarkNewsfeedReadResponse::Types::Result::SUCCESS);
+    EXPECT_EQ(Mark(server, {"news-0002-patch"}).Result, MarkNewsfeedReadResponse::Types::Result::SUCCESS);
     const auto both = std::vector<Channel>{Channel::NEWSFEED_MESSAGE_CHANNEL, Channel::IN_APP_MESSAGE_CHANNEL};
-    EXPECT_EQ(Ids(Fetch(server, both), true), std::vector<std::string>{"inapp-0001-weekend"});
+    EXPECT_EQ(Ids(Fetch(server, both), true), std::vector<std::string>{"news-0002-patch"});
 
     SignIn("device-2");
     EXPECT_EQ(Ids(Fetch(server, both), true), std::vector<std::string>{});
     EXPECT_EQ(server.MarkRequests(), 1);
+}
+
+TEST_F(FakeNewsfeedTest, TheInAppMessageForProviderLoginsSkipsAGuest)
+{
+    FakeNewsfeedServer server({}, Fixture, &Login);
+    SignIn("device-1");
+    const auto both = std::vector<Channel>{Channel::NEWSFEED_MESSAGE_CHANNEL, Channel::IN_APP_MESSAGE_CHANNEL};
+    EXPECT_EQ(Ids(Fetch(server, both)), (std::vector<std::string>{"news-0001-welcome", "news-0002-patch"}));
+    FakeNewsfeedServer withoutAccounts({}, Fixture, nullptr);
+    EXPECT_EQ(Ids(Fetch(withoutAccounts, {Channel::IN_APP_MESSAGE_CHANNEL})),
+              std::vector<std::string>{"inapp-0001-weekend"});
 }
 
 TEST_F(FakeNewsfeedTest, AMarkWithoutIdsAnswersTheEmptyListResult)
