@@ -13,11 +13,8 @@
 #include "contacts/import/AbiWrapper.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/AddressBookManager.h"
-#include "contacts/import/DiscoverabilityOnboardingStep.h"
 #include "contacts/import/ErrorControllerManager.h"
-#include "contacts/import/InitialOnboardingGuiControllers.h"
 #include "contacts/import/InitialOnboardingStep.h"
-#include "contacts/import/PermissionOnboardingStep.h"
 #include "contacts/import/SyncContactManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -91,7 +88,7 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiOnboardingStepShown>::Subscribe(
         [&road](const Abi::EvtAbiOnboardingStepShown& e)
         {
-            const std::string name = StepName(e.Step);
+            const std::string name = e.Step != nullptr ? std::string(e.Step->StepName()) : std::string("unknown");
             AppLog().Info("contacts: step {0} shown", name);
             // The player answers in a later frame, never inside the step's own call.
             road.m_step = Engine::MakeWeakRef(e.Step);
@@ -238,17 +235,6 @@ void ContactImportRoad::StartFlows()
     }
 }
 
-std::string ContactImportRoad::StepName(const Abi::Internal::AbiOnboardingStep* step)
-{
-    if (dynamic_cast<const Abi::Internal::InitialOnboardingStep*>(step) != nullptr)
-        return "introduction";
-    if (dynamic_cast<const Abi::Internal::PermissionOnboardingStep*>(step) != nullptr)
-        return "permission";
-    if (dynamic_cast<const Abi::Internal::DiscoverabilityOnboardingStep*>(step) != nullptr)
-        return "discoverability";
-    return "unknown";
-}
-
 void ContactImportRoad::PlayStep()
 {
     auto* step = m_step.Get();
@@ -261,11 +247,7 @@ void ContactImportRoad::PlayStep()
         if (screen == nullptr ||
             screen->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
             return;
-        const bool proceed = m_choice != "decline";
-        if (auto* newUser = dynamic_cast<Abi::Internal::NewUserInitialOnboardingGuiController*>(screen))
-            proceed ? newUser->OnContinue() : newUser->OnCancel();
-        else if (auto* earlierUser = dynamic_cast<Abi::Internal::V1UserInitialOnboardingGuiController*>(screen))
-            proceed ? earlierUser->OnContinue() : earlierUser->OnCancel();
+        step->ChooseAsPlayer(m_choice != "decline");
         m_stepAnswered = true;
         return;
     }
@@ -273,8 +255,8 @@ void ContactImportRoad::PlayStep()
     {
         if (step->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
             return;
-        // Discoverable stays on (the step's default) and the player continues.
-        static_cast<Abi::Internal::DiscoverabilityOnboardingStep*>(step)->OnContinue();
+        // Discoverable on, then continue.
+        step->ChooseAsPlayer(true);
         m_stepAnswered = true;
         return;
     }

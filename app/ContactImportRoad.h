@@ -81,8 +81,6 @@ private:
         Running,
         Done,
     };
-    [[nodiscard]] static std::string
-    StepName(const Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep* step);
     void PlayStep();
     void PrintConsent();
     void AttachWrapper(const Engine::ObjectTemplate& wrapperTemplate);

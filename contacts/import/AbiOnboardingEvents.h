@@ -4,7 +4,7 @@
 // ended. Sent on the main thread; a listener must not destroy the sender from inside the call.
 //
 //     auto subscription = Ruvadi::Core::StaticCh<EvtAbiOnboardingStepShown>::Subscribe(
-//         [](const EvtAbiOnboardingStepShown& e) { Print(e.StepName); });
+//         [](const EvtAbiOnboardingStepShown& e) { Print(e.Step->StepName()); });
 
 #include "contacts/import/InvitableContact.h"
 #include "contacts/import/PermissionService.h"
