@@ -17,12 +17,14 @@ struct CultureCollator::Impl
 namespace
 {
 
-std::shared_ptr<const CultureCollator::Impl> Open(const icu::Locale& locale)
+std::shared_ptr<const CultureCollator::Impl> Open(const icu::Locale& locale, CultureCollator::Case letterCase)
 {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
     if (U_FAILURE(status))
         collator.reset();
+    else if (letterCase == CultureCollator::Case::Ignored)
+        collator->setStrength(icu::Collator::SECONDARY); // base letters and accents, not case
     auto impl = std::make_shared<CultureCollator::Impl>();
     impl->Collator = std::move(collator);
     return impl;
@@ -30,14 +32,14 @@ std::shared_ptr<const CultureCollator::Impl> Open(const icu::Locale& locale)
 
 } // namespace
 
-CultureCollator CultureCollator::ForCulture(const CultureInfo& culture)
+CultureCollator CultureCollator::ForCulture(const CultureInfo& culture, Case letterCase)
 {
-    return CultureCollator(Open(IcuLocale(culture)));
+    return CultureCollator(Open(IcuLocale(culture), letterCase));
 }
 
 CultureCollator CultureCollator::Root()
 {
-    return CultureCollator(Open(icu::Locale::getRoot()));
+    return CultureCollator(Open(icu::Locale::getRoot(), Case::Distinguished));
 }
 
 int CultureCollator::Compare(std::string_view a, std::string_view b) const

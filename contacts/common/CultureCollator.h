@@ -18,8 +18,15 @@ namespace Corvane::Platform::AddressBookImport::Internal
 class CultureCollator
 {
 public:
+    // Whether letters that differ only by case order apart (the collation's tertiary level) or compare equal.
+    enum class Case
+    {
+        Distinguished,
+        Ignored,
+    };
+
     // The collation of the culture (the root collation for the invariant culture or one ICU cannot open).
-    [[nodiscard]] static CultureCollator ForCulture(const CultureInfo& culture);
+    [[nodiscard]] static CultureCollator ForCulture(const CultureInfo& culture, Case letterCase = Case::Distinguished);
     // ICU's root collation: the same order on every device.
     [[nodiscard]] static CultureCollator Root();
 

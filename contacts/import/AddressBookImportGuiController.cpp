@@ -34,16 +34,10 @@ void AddressBookImportGuiController::Initialize(Internal::ServiceLocator& servic
 void AddressBookImportGuiController::SortForList(std::vector<InvitableContact>& contacts)
 {
     // CompareTo's order, with the culture's collator made once for the whole sort instead of at each comparison.
-    const auto collator = Internal::CultureCollator::ForCulture(Internal::CultureInfo::CurrentUICulture());
-    std::ranges::stable_sort(contacts,
-                             [&collator](const InvitableContact& a, const InvitableContact& b)
-                             {
-                                 if (a.ContactType != b.ContactType)
-                                     return a.ContactType > b.ContactType;
-                                 if (a.IsNewlySignedUp != b.IsNewlySignedUp)
-                                     return a.IsNewlySignedUp;
-                                 return collator.Compare(a.Name, b.Name) < 0;
-                             });
+    const auto collator = Internal::CultureCollator::ForCulture(Internal::CultureInfo::CurrentUICulture(),
+                                                                Internal::CultureCollator::Case::Ignored);
+    std::ranges::stable_sort(contacts, [&collator](const InvitableContact& a, const InvitableContact& b)
+                             { return a.CompareTo(b, collator) < 0; });
 }
 
 void AddressBookImportGuiController::RunSync()

@@ -20,7 +20,7 @@ const Internal::CultureCollator& CurrentCollator()
     const auto culture = Internal::CultureInfo::CurrentUICulture();
     if (!collator || culture.Name() != cultureName)
     {
-        collator = Internal::CultureCollator::ForCulture(culture);
+        collator = Internal::CultureCollator::ForCulture(culture, Internal::CultureCollator::Case::Ignored);
         cultureName = culture.Name();
     }
     return *collator;
@@ -30,11 +30,16 @@ const Internal::CultureCollator& CurrentCollator()
 
 int InvitableContact::CompareTo(const InvitableContact& other) const
 {
+    return CompareTo(other, CurrentCollator());
+}
+
+int InvitableContact::CompareTo(const InvitableContact& other, const Internal::CultureCollator& names) const
+{
     if (ContactType != other.ContactType)
         return ContactType > other.ContactType ? -1 : 1;
     if (IsNewlySignedUp != other.IsNewlySignedUp)
         return IsNewlySignedUp ? -1 : 1;
-    return CurrentCollator().Compare(Name, other.Name);
+    return names.Compare(Name, other.Name);
 }
 
 } // namespace Corvane::Platform::AddressBookImport

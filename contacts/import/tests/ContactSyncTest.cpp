@@ -385,5 +385,29 @@ TEST(InvitableContactOrder, PlayersOfThisGameThenOtherGamesThenTheRestNewlySigne
     EXPECT_EQ(names, (std::vector<std::string>{"Zac", "Bea", "Yan", "Otto", "Amy", "zoe"}));
 }
 
+TEST(InvitableContactOrder, NamesThatDifferOnlyByCaseRankAlikeAndKeepTheServersOrder)
+{
+    Internal::CultureInfo::SetCurrentUICulture(Internal::CultureInfo::FromName("en-US"));
+    auto make = [](std::string name, std::string id)
+    {
+        InvitableContact c;
+        c.Name = std::move(name);
+        c.ContactId = std::move(id);
+        c.ContactType = ContactType::NotGamePlayer;
+        return c;
+    };
+    EXPECT_EQ(make("ANNA", "1").CompareTo(make("anna", "2")), 0);
+    EXPECT_LT(make("anna", "1").CompareTo(make("Bert", "2")), 0);
+    EXPECT_GT(make("\xC3\x89mile", "1").CompareTo(make("emile", "2")), 0); // accents still order
+
+    std::vector<InvitableContact> contacts = {make("Bert", "1"), make("ANNA", "2"), make("anna", "3"),
+                                              make("Anna", "4")};
+    AddressBookImportGuiController::SortForList(contacts);
+    std::vector<std::string> ids;
+    for (const auto& c : contacts)
+        ids.push_back(c.ContactId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"2", "3", "4", "1"}));
+}
+
 } // namespace
 } // namespace Corvane::Platform::AddressBookImport
