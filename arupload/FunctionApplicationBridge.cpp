@@ -2,7 +2,6 @@
 
 #include "arupload/ChunkFetcherParams.h"
 #include "arupload/NativeCall.h"
-#include "arupload/schema/UploadVerifier.h"
 #include "core/LogGroup.h"
 
 namespace Chaffwind
@@ -70,16 +69,15 @@ template <typename Traits> void InvokeWithResponse(void* context, ChaffwindFBInt
     Guarded(Traits::kName,
             [&]
             {
-                const auto copy = CopyFinished(buffer, &Tulm::Schema::Upload::VerifyUploadChunkResponseBuffer);
-                if (!copy)
+                const auto response = ResponseFromLibrary(buffer);
+                if (!response)
                 {
                     Log().Error(
                         "{0}: a response of {1} bytes is out of range (not a finished UploadChunkResponse); dropped",
                         Traits::kName, buffer.size);
                     return;
                 }
-                const auto response = UploadChunkResponse::GetRootAsUploadChunkResponse(*copy);
-                BridgeOf<Traits>(context)->invokeApplicationLogic(response);
+                BridgeOf<Traits>(context)->invokeApplicationLogic(*response);
             });
 }
 

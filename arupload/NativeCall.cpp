@@ -1,5 +1,7 @@
 #include "arupload/NativeCall.h"
 
+#include "arupload/schema/UploadVerifier.h"
+
 #include <vector>
 
 namespace Chaffwind
@@ -20,6 +22,15 @@ std::optional<Tulm::Schema::ByteBuffer> CopyFinished(const ChaffwindFBIntermedia
     if (!check(copy))
         return std::nullopt;
     return Tulm::Schema::ByteBuffer::Adopt(std::move(copy));
+}
+
+std::optional<Tulm::Schema::Upload::UploadChunkResponse>
+ResponseFromLibrary(const ChaffwindFBIntermediateBuffer& buffer)
+{
+    const auto copy = CopyFinished(buffer, &Tulm::Schema::Upload::VerifyUploadChunkResponseBuffer);
+    if (!copy)
+        return std::nullopt;
+    return Tulm::Schema::Upload::UploadChunkResponse::GetRootAsUploadChunkResponse(*copy);
 }
 
 } // namespace Chaffwind

@@ -9,6 +9,7 @@
 #include "arupload/api/ChaffwindNative.h"
 #include "arupload/schema/ByteBuffer.h"
 #include "arupload/schema/Table.h"
+#include "arupload/schema/UploadTables.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,5 +65,10 @@ using BufferCheck = bool (*)(std::span<const std::uint8_t>);
 // bytes, no size, more than kMaxBufferFromLibrary, or bytes that fail the check.
 [[nodiscard]] std::optional<Tulm::Schema::ByteBuffer> CopyFinished(const ChaffwindFBIntermediateBuffer& buffer,
                                                                    BufferCheck check);
+
+// A chunk response from the library (response and request bridges): a verified copy of its whole buffer, or no
+// value when the record is no finished UploadChunkResponse (the out-of-range failure of such a buffer).
+[[nodiscard]] std::optional<Tulm::Schema::Upload::UploadChunkResponse>
+ResponseFromLibrary(const ChaffwindFBIntermediateBuffer& buffer);
 
 } // namespace Chaffwind

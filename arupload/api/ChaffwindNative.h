@@ -26,9 +26,13 @@
  * has returned. A failed constructor or create returns null.
  *
  * Callbacks. A bridge counterpart or application rate calls back only the operations connected to it (null
- * pointers for the others), with the context given at connect, on threads of the library's choosing. The library
- * gives back every hold it takes on a bridge through the bridge's release callback, by a session's end at the
- * latest. After an object's `_release` has returned, the library calls none of its callbacks again.
+ * pointers for the others), with the context given at connect, on threads of the library's choosing. The client
+ * takes one hold on a bridge before each call that hands the bridge over (Session_new: chunk fetcher, finished,
+ * response; InterprocDriver_sendChunk and Driver_sendChunk: the request bridge; FuncRateTicket_create: the function
+ * bridge), and the library gives each back once through the bridge's release callback, by a session's end at the
+ * latest. When such a call fails (returns null, or reports a failure for a send) the library keeps no hold and the
+ * client gives it back itself. The release callback of the last hold may release the bridge's counterpart from
+ * within the callback. After an object's `_release` has returned, the library calls none of its callbacks again.
  */
 
 #include <stddef.h>

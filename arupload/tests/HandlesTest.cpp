@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace Chaffwind
@@ -330,6 +331,30 @@ TEST_F(Handles, NoDefaultTopologyIsNoneAndItsFailureIsNotRaised)
     topology->Dispose();
     topology->Dispose();
     EXPECT_EQ(m_native.Count("Topology_release"), 1);
+}
+
+TEST_F(Handles, HoldsTakenAndGivenBackFromEightThreadsLeaveTheBridgeFree)
+{
+    auto bridge = RequestCallback_FunctionApplicationBridge::Create([](const UploadChunkResponse&) {});
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+    {
+        threads.emplace_back(
+            [&bridge]
+            {
+                for (int i = 0; i < 2000; ++i)
+                {
+                    bridge->allocApplicationCallback();
+                    bridge->releaseApplicationCallback();
+                }
+            });
+    }
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(bridge->RefCount(), 0u);
+    EXPECT_FALSE(bridge->HoldsItself());
+    EXPECT_EQ(bridge.use_count(), 1);
 }
 
 } // namespace

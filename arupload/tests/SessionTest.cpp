@@ -5,9 +5,12 @@
 #include "arupload/Driver.h"
 #include "arupload/Rate.h"
 #include "arupload/tests/FakeNativeLibrary.h"
+#include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -219,13 +222,27 @@ TEST_F(SessionTest, AReportedProcessingFailureIsRaisedOnceAndAReleaseTwiceDoesNo
     EXPECT_EQ(m_native.Count("Session_release"), 1);
 }
 
-TEST(ChaffwindLibraryLoad, AFolderWithoutTheLibraryFailsAndKeepsNothing)
+TEST(ChaffwindLibraryLoad, AFolderWithoutTheLibraryFails)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "ruvadi-arupload-no-library";
-    std::filesystem::create_directories(folder);
-    const auto result = ChaffwindLibrary::Load(folder.string());
-    EXPECT_FALSE(result.HasValue());
-    std::filesystem::remove_all(folder);
+    const Ruvadi::Engine::Testing::ScratchFolder folder("arupload-no-library");
+    const auto result = ChaffwindLibrary::Load(folder.Path().string());
+    ASSERT_FALSE(result.HasValue());
+    EXPECT_EQ(result.Error().Code, Ruvadi::Core::ErrorCode::NotFound);
+}
+
+TEST(ChaffwindLibraryLoad, ALibraryLackingEntryPointsIsRefusedNamingThem)
+{
+    const Ruvadi::Engine::Testing::ScratchFolder folder("arupload-wrong-library");
+    // Any shared object that is not the upload library: the C++ runtime this test runs on.
+    Dl_info runtime{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::terminate), &runtime), 0);
+    std::filesystem::create_symlink(std::filesystem::canonical(runtime.dli_fname),
+                                    folder.Path() / ChaffwindLibrary::kLibraryFile);
+    const auto result = ChaffwindLibrary::Load(folder.Path().string());
+    ASSERT_FALSE(result.HasValue());
+    EXPECT_EQ(result.Error().Code, Ruvadi::Core::ErrorCode::Unsupported);
+    EXPECT_NE(result.Error().Message.find("lacks 120 entry points"), std::string::npos) << result.Error().Message;
+    EXPECT_NE(result.Error().Message.find("Chaffwind_Session_new"), std::string::npos);
 }
 
 } // namespace

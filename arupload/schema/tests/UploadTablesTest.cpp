@@ -451,6 +451,54 @@ TEST(UploadTables, ReadsAWholeRequestThatTheSchemaCompilersBuilderWrote)
     EXPECT_EQ(request.Body()->GetDataArray(), (Bytes{1, 2, 3}));
 }
 
+TEST(UploadTables, AChunkRequestBuildsTheSameBytesAsTheSchemaCompilersBuilder)
+{
+    // Every create operation's add order meets the oracle's here (the session information, built by hand with its
+    // struct first, is left out: its order is the upload service's own).
+    Builder ours(1024);
+    {
+        const auto bucket = ours.CreateString("bucket");
+        const auto object = ours.CreateString("chunks/1");
+        const auto target = UploadServiceInfo::CreateUploadServiceInfo(
+            ours, ServiceInfos::GCSServiceInfo, GCSServiceInfo::CreateGCSServiceInfo(ours, object, bucket).Union());
+        const auto writeText = ours.CreateString("write-auth");
+        const auto writeDate = ours.CreateString("write-date");
+        const auto deleteText = ours.CreateString("delete-auth");
+        const auto deleteDate = ours.CreateString("delete-date");
+        const auto writeAuth = GCSSignedAuth::CreateGCSSignedAuth(ours, writeText, writeDate);
+        const auto deleteAuth = GCSSignedAuth::CreateGCSSignedAuth(ours, deleteText, deleteDate);
+        const auto auth = UploadAuth::CreateUploadAuth(
+            ours, ServiceAuths::GCSSignedWriteURL,
+            GCSSignedWriteURL::CreateGCSSignedWriteURL(ours, writeAuth, deleteAuth).Union());
+        const auto chunkInfo = UploadChunkInfo::CreateUploadChunkInfo(ours, 7, target, auth);
+        const std::array<std::uint8_t, 5> data{9, 8, 7, 6, 5};
+        const auto body = UploadChunkBody::CreateUploadChunkBody(ours, UploadChunkBody::CreateDataVector(ours, data));
+        UploadChunkRequest::FinishUploadChunkRequestBuffer(
+            ours, UploadChunkRequest::CreateUploadChunkRequest(ours, {}, chunkInfo, auth, body));
+    }
+    flatbuffers::FlatBufferBuilder oracle(1024);
+    {
+        namespace U = tulm::schema::upload;
+        const auto bucket = oracle.CreateString("bucket");
+        const auto object = oracle.CreateString("chunks/1");
+        const auto target = U::CreateUploadServiceInfo(oracle, U::ServiceInfos_GCSServiceInfo,
+                                                       U::CreateGCSServiceInfo(oracle, object, bucket).Union());
+        const auto writeText = oracle.CreateString("write-auth");
+        const auto writeDate = oracle.CreateString("write-date");
+        const auto deleteText = oracle.CreateString("delete-auth");
+        const auto deleteDate = oracle.CreateString("delete-date");
+        const auto writeAuth = U::CreateGCSSignedAuth(oracle, writeText, writeDate);
+        const auto deleteAuth = U::CreateGCSSignedAuth(oracle, deleteText, deleteDate);
+        const auto auth = U::CreateUploadAuth(oracle, U::ServiceAuths_GCSSignedWriteURL,
+                                              U::CreateGCSSignedWriteURL(oracle, writeAuth, deleteAuth).Union());
+        const auto chunkInfo = U::CreateUploadChunkInfo(oracle, 7, target, auth);
+        const std::vector<std::uint8_t> data{9, 8, 7, 6, 5};
+        const auto body = U::CreateUploadChunkBody(oracle, oracle.CreateVector(data));
+        oracle.Finish(U::CreateUploadChunkRequest(oracle, 0, chunkInfo, auth, body));
+    }
+    EXPECT_EQ(Finished(ours), Finished(oracle));
+}
+
 TEST(UploadTables, ReadsOutsideTheBufferFailAsOutOfRange)
 {
     const Bytes bytes = ResponseStoredOk();
