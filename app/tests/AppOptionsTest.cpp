@@ -982,6 +982,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--actor-demo", {}},
         {"--ar-reveal", {"Mirel"}},
         {"--ar-room", {"open"}},
+        {"--ar-upload", {"capture.bin"}},
+        {"--chunks", {"3"}},
         {"--ar-capable", {"false"}},
         {"--tween-demo", {}},
         {"--vfx-demo", {}},
