@@ -181,3 +181,5 @@ void UploadBindingsPerChunk(benchmark::State& state)
 BENCHMARK(UploadBindingsPerChunk)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
