@@ -617,14 +617,15 @@ const AppOptions::Option kOptions[] = {
      "call fails in transport; heroic-choice-refused: the next heroic choice resolve\n"
      "answers ERR; heroic-choice-down: it fails in transport; social-banned: the social\n"
      "service answers its third call ACCESS_DENIED; ua-opt-out: once the attribution SDK\n"
-     "has started, the telemetry settings give the player's external id as OPT_OUT",
+     "has started, the telemetry settings give the player's external id as OPT_OUT;\n"
+     "ar-reject: the object store rejects the AR upload's chunk 1 once",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                         "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
-                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned or "
-                        "ua-opt-out");
+                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
+                        "ua-opt-out or ar-reject");
      }},
     {"--play-seconds", "", 1, "S", "",
      "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"
@@ -1608,6 +1609,24 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.ARReveal, v[0], "--ar-reveal", "a hero id");
+     }},
+    {"--ar-upload", "", 1, "FILE", "",
+     "upload FILE in chunks to the fake object store through the native upload\n"
+     "library's stand-in, printing each chunk's response, the result and whether\n"
+     "the composed object equals the file (no login needed; docs/ArUpload.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.ArUpload, v[0], "--ar-upload", "a file");
+     }},
+    {"--chunks", "", 1, "N", "", "the AR upload's chunk count, 1 to 1000 (default 4)",
+     [](AppOptions& o, Values v)
+     {
+         const auto chunks = ParseInteger<std::int32_t>(v[0]);
+         if (!chunks || *chunks < 1 || *chunks > AppOptions::kMaxArUploadChunks)
+             return Bad(Core::Format("--chunks needs a count of 1 to {0}, not '{1}'", AppOptions::kMaxArUploadChunks,
+                                     Echo(v[0])));
+         o.ArUploadChunks = *chunks;
+         return Result<void>::Ok();
      }},
     {"--ar-room", "", 1, "ROOM", "", "the AR reveal's scripted room: wall (a floor and a wall ahead) or open (a floor)",
      [](AppOptions& o, Values v)

@@ -72,7 +72,7 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event", "vault-expansion"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 19> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 20> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -90,7 +90,8 @@ struct AppOptions
                                                                     "heroic-choice-refused",
                                                                     "heroic-choice-down",
                                                                     "social-banned",
-                                                                    "ua-opt-out"};
+                                                                    "ua-opt-out",
+                                                                    "ar-reject"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;
@@ -210,6 +211,11 @@ struct AppOptions
     std::string ContactScreen;
     // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.
     std::string ARReveal;
+    // --ar-upload FILE: the chunked AR upload of FILE to the fake object store (app/ArUploadRoad.h); empty: none.
+    std::string ArUpload;
+    // --chunks N: the upload's chunk count (1 to kMaxArUploadChunks).
+    std::int32_t ArUploadChunks = 4;
+    static constexpr std::int32_t kMaxArUploadChunks = 1000;
     // --ar-room: the scripted room of the AR reveal, one of kARRooms.
     std::string ARRoom = "wall";
     static constexpr std::array<std::string_view, 2> kARRooms = {"wall", "open"};

@@ -9,6 +9,7 @@
 #include "app/PreloginRoad.h"
 #include "app/SharedLoginRoad.h"
 #include "app/ToastRoad.h"
+#include "arupload/ChaffwindLibrary.h"
 #include "boot/ClientConfigEndpoint.h"
 #include "boot/IClientConfigEndpoint.h"
 #include "boot/IClientConfigService.h"
@@ -32,6 +33,8 @@
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "platform/network/GameRpc.h"
+#include "plugin/fakegame/web/FakeObjectStore.h"
+#include "plugin/spatik/SpatikControl.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
@@ -64,6 +67,7 @@
 #include <dlfcn.h>
 #include <chrono>
 #include <ctime>
+#include <dlfcn.h>
 #include <filesystem>
 #include <iterator>
 #include <string_view>
@@ -721,6 +725,52 @@ Core::Result<std::unique_ptr<SampleWebSide>> Services::StartSampleWebSide(const 
     if (!started)
         return Core::Result<std::unique_ptr<SampleWebSide>>::Fail(started.Error().Code, started.Error().Message);
     return std::unique_ptr<SampleWebSide>(std::make_unique<FakeSampleWebSide>(std::move(*started)));
+}
+
+namespace
+{
+
+class FakeArUploadStandIns final : public ArUploadStandIns
+{
+public:
+    FakeArUploadStandIns(std::unique_ptr<FakeGame::FakeWebServer> web, SpatikControl control)
+        : m_web(std::move(web)), m_control(control)
+    {
+    }
+    [[nodiscard]] std::string BaseUrl() const override { return "https://" + m_web->Host(); }
+    [[nodiscard]] std::string CaFile() const override { return m_web->CaFile(); }
+    [[nodiscard]] std::vector<std::string> TakeRequestLines() override { return m_web->TakeRequestLines(); }
+    void RejectChunkOnce(std::int64_t chunkIndex) override
+    {
+        m_web->Storage().ScriptChunk(chunkIndex, FakeGame::StorageFault::Reject);
+    }
+    [[nodiscard]] std::int64_t OutstandingHolds() const override { return m_control.OutstandingHolds(); }
+
+private:
+    std::unique_ptr<FakeGame::FakeWebServer> m_web;
+    SpatikControl m_control;
+};
+
+} // namespace
+
+Core::Result<std::unique_ptr<ArUploadStandIns>> Services::StartArUploadStandIns(const std::string& folder,
+                                                                                Engine::ManualClock& clock)
+{
+    using Failure = Core::Result<std::unique_ptr<ArUploadStandIns>>;
+    auto started = FakeGame::FakeWebServer::Start(folder, FakeGame::FakeAccountStore::Open({}, clock));
+    if (!started)
+        return Failure::Fail(started.Error().Code, started.Error().Message);
+    if (const auto loaded = Chaffwind::ChaffwindLibrary::Load(); !loaded)
+        return Failure::Fail(loaded.Error().Code, loaded.Error().Message);
+    const auto getControl = reinterpret_cast<SpatikGetControlFn>(
+        dlsym(Chaffwind::ChaffwindLibrary::LibraryHandle(), kSpatikGetControlName));
+    if (getControl == nullptr)
+        return Failure::Fail(Core::ErrorCode::InvalidInput, "the native upload library has no control export");
+    SpatikControl control{};
+    getControl(&control);
+    const std::string storage = "https://" + (*started)->Host() + "/storage";
+    control.SetStorage(storage.c_str(), (*started)->CaFile().c_str(), 5000);
+    return std::unique_ptr<ArUploadStandIns>(std::make_unique<FakeArUploadStandIns>(std::move(*started), control));
 }
 
 Core::Result<std::vector<std::string>> Services::SampleTemplates()

@@ -56,9 +56,30 @@ public:
     [[nodiscard]] virtual std::vector<std::string> TakeRequestLines() = 0;
 };
 
+// The AR upload road's stand-ins: the fake web side with its object store, and our stand-in of the native upload
+// library pointed at that store. Made by Services::StartArUploadStandIns (the fake backend's one door is this
+// file's source); main thread.
+class ArUploadStandIns
+{
+public:
+    virtual ~ArUploadStandIns() = default;
+    // "https://127.0.0.1:PORT": the store's routes are under "/storage/".
+    [[nodiscard]] virtual std::string BaseUrl() const = 0;
+    [[nodiscard]] virtual std::string CaFile() const = 0;
+    [[nodiscard]] virtual std::vector<std::string> TakeRequestLines() = 0;
+    // The store's next write of chunk k of the last description is rejected, once.
+    virtual void RejectChunkOnce(std::int64_t chunkIndex) = 0;
+    // Holds the library took on bridges and has not given back.
+    [[nodiscard]] virtual std::int64_t OutstandingHolds() const = 0;
+};
+
 class Services
 {
 public:
+    // Starts the fake web side (a certificate of its own in the folder), loads the native upload library's stand-in
+    // and points its storage transfers at the store.
+    [[nodiscard]] static Core::Result<std::unique_ptr<ArUploadStandIns>>
+    StartArUploadStandIns(const std::string& folder, Engine::ManualClock& clock);
     // Starts the fake web side with a certificate of its own in the folder and no accounts, on the clock.
     [[nodiscard]] static Core::Result<std::unique_ptr<SampleWebSide>> StartSampleWebSide(const std::string& folder,
                                                                                          Engine::ManualClock& clock);

@@ -4,6 +4,7 @@
 #include "app/AnimDemo.h"
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
+#include "app/ArUploadRoad.h"
 #include "app/AvatarSample.h"
 #include "app/ChoicesSample.h"
 #include "app/ClientApp.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::TileSample::Run(*options);
     if (!options->ContactScreen.empty())
         return Ruvadi::App::ContactScreenSample::Run(*options);
+    if (!options->ArUpload.empty())
+        return Ruvadi::App::ArUploadRoad::Run(*options);
     if (!options->ARReveal.empty())
         return Ruvadi::App::ARRevealSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();

@@ -4,6 +4,7 @@
 
 #include "arupload/schema/UploadEnums.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     [[nodiscard]] virtual Tulm::Schema::Upload::ChunkStatus Status() const = 0;
     // None when the response carries no message.
     [[nodiscard]] virtual const std::optional<std::string>& StatusMessage() const = 0;
+    // The chunk the response is for (the table's ChunkInfo), none when it names none: a caller that logs responses
+    // tells them apart by it.
+    [[nodiscard]] virtual std::optional<std::uint64_t> ChunkIndex() const = 0;
 };
 
 class ChaffwindUploadChunkResponse final : public IChaffwindUploadChunkResponse
@@ -30,10 +34,12 @@ public:
     explicit ChaffwindUploadChunkResponse(const Tulm::Schema::Upload::UploadChunkResponse& response);
     [[nodiscard]] Tulm::Schema::Upload::ChunkStatus Status() const override { return m_status; }
     [[nodiscard]] const std::optional<std::string>& StatusMessage() const override { return m_statusMessage; }
+    [[nodiscard]] std::optional<std::uint64_t> ChunkIndex() const override { return m_chunkIndex; }
 
 private:
     Tulm::Schema::Upload::ChunkStatus m_status;
     std::optional<std::string> m_statusMessage;
+    std::optional<std::uint64_t> m_chunkIndex;
 };
 
 // A response whose values the test sets.
@@ -44,6 +50,7 @@ public:
     [[nodiscard]] const std::optional<std::string>& StatusMessage() const override { return m_statusMessage; }
     void SetStatus(Tulm::Schema::Upload::ChunkStatus status) { m_status = status; }
     void SetStatusMessage(std::optional<std::string> message) { m_statusMessage = std::move(message); }
+    [[nodiscard]] std::optional<std::uint64_t> ChunkIndex() const override { return std::nullopt; }
 
 private:
     Tulm::Schema::Upload::ChunkStatus m_status = Tulm::Schema::Upload::ChunkStatus::none;

@@ -593,13 +593,26 @@ FileRange FileStore::ReadRange(const std::filesystem::path& file, std::uint64_t 
         range.Result = Fail(FileStatus::Unreadable, "cannot seek in " + file.string() + ": " + ErrnoText(errno));
         return range;
     }
-    range.Bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, opened.Size - offset)));
-    bool more = false;
-    if (!ReadUpTo(opened.Fd.Get(), length, range.Bytes, more))
+    // Read straight into the result (a large chunk is copied once, not through a small buffer), until the length
+    // or the file's end.
+    range.Bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, opened.Size - offset)));
+    std::size_t got = 0;
+    while (got < range.Bytes.size())
     {
-        range.Bytes.clear();
-        range.Result = Fail(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+        const auto n = ::read(opened.Fd.Get(), range.Bytes.data() + got, range.Bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            range.Bytes.clear();
+            range.Result = Fail(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+            return range;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
+    range.Bytes.resize(got);
     return range;
 }
 

@@ -984,6 +984,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--ar-reveal", {"Mirel"}},
         {"--contact-screen", {"permission-thai"}},
         {"--ar-room", {"open"}},
+        {"--ar-upload", {"capture.bin"}},
+        {"--chunks", {"3"}},
         {"--ar-capable", {"false"}},
         {"--tween-demo", {}},
         {"--vfx-demo", {}},

@@ -51,6 +51,15 @@ def ar_reveal(pattern):
     return r"I \[app\.ar_reveal\] ar reveal:? " + pattern
 
 
+def ar_upload(pattern):
+    """A line of the AR upload road; pattern is a regular expression after "ar upload: "."""
+    return r"I \[app\.ar_upload\] ar upload: " + pattern
+
+
+# The AR upload road's file: 10 KiB of printable bytes that differ from chunk to chunk.
+AR_UPLOAD_FILE = "".join(chr(33 + (i * 7) % 90) for i in range(10240))
+
+
 AR_STATES = ["Init", "CapabilityCheck", "WaitingForMesh", "AutoPositioning", "PlaySequence", "SequenceComplete"]
 MAP_READY = app(r"map ready at frame \d+ \(\d+\.\d s\)")
 LANDING = exact("FindAndRunFirstExperience: no queue, map opened")
@@ -1750,6 +1759,24 @@ TABLE = [
         counts=[(ar_reveal(r"done: .*"), 1)],
         errors=[r"E \[packopening\.sequencerunner\] The device cannot run an AR session: the sequence ends "
                 r"without the cutscene"])]),
+    # The AR capture upload (no login): a 10 KiB file in three chunks through the native upload library's stand-in to
+    # the fake object store, composed and read back equal; with ar-reject the store rejects chunk 1 once, the
+    # stand-in sends it again, and the upload still finishes. Every bridge hold goes back.
+    Case("ar-upload", [Run(["--ar-upload", "{case}/capture.bin", "--chunks", "3"],
+        lines=[ar_upload(r'chunk 0 -> stored "HTTP 200"'), ar_upload(r'chunk 1 -> stored "HTTP 200"'),
+               ar_upload(r'chunk 2 -> stored "HTTP 200"'), ar_upload("finished true"),
+               ar_upload(r"object captures/ar/capture\.bin, 10240 bytes, equal to the file: yes"),
+               ar_upload("holds outstanding 0")],
+        counts=[(ar_upload(r"chunk \d+ -> .*"), 3)], absent=[r".*GOOG1.*"])],
+        files={"capture.bin": AR_UPLOAD_FILE}),
+    Case("ar-upload-reject", [Run(["--ar-upload", "{case}/capture.bin", "--chunks", "3", "--scenario", "ar-reject"],
+        lines=[ar_upload(r'chunk 0 -> stored "HTTP 200"'),
+               ar_upload(r'chunk 1 -> rejected "HTTP 403: scripted rejection of chunk 1"'),
+               ar_upload(r'chunk 1 -> stored "HTTP 200"'), ar_upload(r'chunk 2 -> stored "HTTP 200"'),
+               ar_upload("finished true"), ar_upload(r"object captures/ar/capture\.bin, 10240 bytes, equal to the file: yes"),
+               ar_upload("holds outstanding 0")],
+        counts=[(ar_upload(r"chunk \d+ -> .*"), 4)], absent=[r".*GOOG1.*"])],
+        files={"capture.bin": AR_UPLOAD_FILE}),
     # One basic animated actor without a login, on a fixed seed: it starts in idle and fidgets within its 10 s.
     Case("actor-demo", [Run(["--login", "none", "--actor-demo"], lines=[
         r"actor-demo: Hero1 Idle Idle[12]", r"actor-demo: Hero1 Fidget Fidget1"])]),

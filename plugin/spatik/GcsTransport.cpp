@@ -124,6 +124,12 @@ StorageResult GcsTransport::Transfer(const char* method, const std::string& url,
         result.Message = "no storage address is set";
         return result;
     }
+    if (m_endpoint.Address == kMemoryStorage)
+    {
+        // Benchmarks of the bindings: every transfer is accepted at once, nothing is kept.
+        result.HttpStatus = 200;
+        return result;
+    }
     std::call_once(s_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     CURL* curl = curl_easy_init();
     if (curl == nullptr)

@@ -13,6 +13,9 @@
 namespace Spatik::Chaffwind::Fake
 {
 
+// The storage address that accepts every transfer without making one (benchmarks of the bindings).
+inline constexpr const char* kMemoryStorage = "memory:";
+
 // Where the storage is: "https://127.0.0.1:PORT/storage" and the certificate file to trust ("" for the system's).
 struct StorageEndpoint
 {

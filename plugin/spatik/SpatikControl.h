@@ -16,8 +16,9 @@ extern "C"
 {
     struct SpatikControl
     {
-        // Where the chunks, compose and deletes go ("https://HOST:PORT/storage"), the certificate file to trust ("" or
-        // null for the system's) and each transfer's limit in milliseconds (0 or less keeps 10 s).
+        // Where the chunks, compose and deletes go ("https://HOST:PORT/storage"; "memory:" accepts every transfer
+        // without making one, for benchmarks of the bindings), the certificate file to trust ("" or null for the
+        // system's) and each transfer's limit in milliseconds (0 or less keeps 10 s).
         void (*SetStorage)(const char* address, const char* caFile, std::int32_t timeoutMs);
         // 1: a session's steps run on a worker thread (joined before the step returns); 0: on the caller's thread.
         void (*SetWorkerThreads)(std::int32_t on);

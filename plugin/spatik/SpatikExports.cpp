@@ -464,11 +464,7 @@ extern "C"
         return Guarded("Session_new", static_cast<ChaffwindSession*>(nullptr),
                        [&]() -> ChaffwindSession*
                        {
-                           // The holds the application took come to the library with the bridges: they are given back
-                           // on every path, a refused session's included.
-                           BridgeHold<FetcherBridge> fetcher(In<FetcherBridge>(applicationChunkFetcher));
-                           BridgeHold<FinishedBridge> finished(In<FinishedBridge>(finishedCallback));
-                           BridgeHold<ResponseBridge> response(In<ResponseBridge>(responseCallback));
+                           // A refused session takes no hold: the application gives back the holds it took itself.
                            constexpr const char* kOperation = "Session_new";
                            if (!Present(clientIdentifier, kOperation, "clientIdentifier") ||
                                !Present(sessionInfo.ptr, kOperation, "sessionInfo") ||
@@ -484,7 +480,9 @@ extern "C"
                            return Hand<ChaffwindSession>(
                                Make<Session>(GuidOf(clientIdentifier), std::move(infoBytes),
                                              Ref<Driver>::Share(In<Driver>(driver)), Ref<Rate>::Share(In<Rate>(rate)),
-                                             std::move(fetcher), std::move(finished), std::move(response)));
+                                             BridgeHold<FetcherBridge>(In<FetcherBridge>(applicationChunkFetcher)),
+                                             BridgeHold<FinishedBridge>(In<FinishedBridge>(finishedCallback)),
+                                             BridgeHold<ResponseBridge>(In<ResponseBridge>(responseCallback))));
                        });
     }
     [[gnu::visibility("default")]] void Chaffwind_Session_processBounded(ChaffwindSession* session, uint32_t maxChunks)

@@ -546,6 +546,46 @@ TEST_F(SpatikStandInTest, ReleasingASessionWakesAClaimThatWaitsOnIt)
     EXPECT_EQ(m_control.LiveObjects(), m_baseline);
 }
 
+TEST_F(SpatikStandInTest, HoldsTakenAndGivenBackFromEightThreadsBalance)
+{
+    // One function bridge shared by eight threads, each making and ending function tickets over it: every hold the
+    // client takes comes back once, every ticket's function runs once.
+    struct Shared
+    {
+        std::atomic<int> Holds{0};
+        std::atomic<int> Calls{0};
+    } shared;
+    auto* bridge =
+        Entry<decltype(Chaffwind_FuncRateTicketCallbackBridge_new)>("Chaffwind_FuncRateTicketCallbackBridge_new")();
+    Entry<decltype(Chaffwind_FuncRateTicketCallbackBridge_connect)>("Chaffwind_FuncRateTicketCallbackBridge_connect")(
+        bridge, &shared, [](void* context) { ++static_cast<Shared*>(context)->Calls; },
+        [](void* context) { --static_cast<Shared*>(context)->Holds; });
+    auto* create = Entry<decltype(Chaffwind_FuncRateTicket_create)>("Chaffwind_FuncRateTicket_create");
+    auto* release = Entry<decltype(Chaffwind_FuncRateTicket_release)>("Chaffwind_FuncRateTicket_release");
+    constexpr int kThreads = 8;
+    constexpr int kTickets = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(
+            [&]
+            {
+                for (int i = 0; i < kTickets; ++i)
+                {
+                    ++shared.Holds; // the client's hold, given back by the library through the release callback
+                    auto* ticket = create(bridge);
+                    release(ticket);
+                }
+            });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(shared.Holds.load(), 0);
+    EXPECT_EQ(shared.Calls.load(), kThreads * kTickets);
+    EXPECT_EQ(m_control.OutstandingHolds(), 0);
+    Entry<decltype(Chaffwind_FuncRateTicketCallbackBridge_release)>("Chaffwind_FuncRateTicketCallbackBridge_release")(
+        bridge);
+    EXPECT_EQ(m_control.LiveObjects(), m_baseline);
+}
+
 TEST_F(SpatikStandInTest, ReportsNullArgumentsAsNullReferenceFailures)
 {
     const std::uint8_t stage[16] = {};
