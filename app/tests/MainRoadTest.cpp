@@ -65,11 +65,12 @@ std::string InventoryWhole()
     return "inventory: whole, " + std::to_string(total) + " records (" + kinds + ")";
 }
 
-// The game calls of the managers as the fake backend receives them on a cold start: player, code name, the
-// template pages, the settings download, then the inventory in a batch that carries the settings action again.
+// The game calls of the managers as the fake backend receives them on a cold start: the marketing newsfeed's
+// first fetch (sent as the login completes), player, code name, the template pages, the settings download, then the
+// inventory in a batch that carries the settings action again.
 std::vector<std::int32_t> ColdMethods()
 {
-    std::vector<std::int32_t> methods = {2, 3};
+    std::vector<std::int32_t> methods = {5049, 2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
     // Then the inventory, the free keys' tracker update of the key panel's countdown, the save of the look the first
     // inventory repaired (500), the device-side map entities' first poll and the daily missions' first update.

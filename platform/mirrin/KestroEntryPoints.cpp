@@ -102,7 +102,8 @@ Result<void> KestroEntryPoints::LoadApiBindings(const std::string& folder)
 {
     auto& library = Library();
     std::lock_guard lock(library.Lock);
-    if (!library.Outcome)
+    // An open that failed loaded nothing: a later request, from this folder or another, tries again.
+    if (!library.Outcome || !*library.Outcome)
     {
         library.Outcome = Open(library, folder);
         library.Folder = folder;
