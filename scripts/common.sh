@@ -12,7 +12,8 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   Protobuf and protoc (protocol/, plugin/fakegame/, combat/core fixtures), nlohmann_json (platform/, protocol/);
 #   PNG, JPEG, CURL (engine/), OpenSSL (core/, engine/ tests), cpp-httplib (loopback servers of the tests);
 #   zlib (linked by libpng and protobuf);
-#   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files);
+#   FreeType, HarfBuzz, the DejaVu fonts and Arundina (engine/render/: faces, shaping, the default font files and
+#     the Thai fallback);
 #   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes);
 #   ICU (ui/framework/: the case mapping of texts by culture; contacts/common/: cultures, collation, digit grouping,
 #     text elements), FriBidi (contacts/common/: Arabic shaping and reordering of right-to-left lines);
@@ -26,7 +27,7 @@ RUVADI_PACKAGES=(
     protobuf-compiler libprotobuf-dev libprotoc-dev nlohmann-json3-dev
     libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
     zlib1g-dev
-    libfreetype-dev libharfbuzz-dev fonts-dejavu-core
+    libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-arundina
     pkg-config libqrencode-dev libzbar-dev libxml2-dev
     libicu-dev libfribidi-dev
     libflatbuffers-dev flatbuffers-compiler

@@ -201,6 +201,19 @@ void FreeTypeFace::RunAdvances(std::u32string_view run, float size, bool bold, s
             advances[glyph.Cluster] += glyph.Advance * size;
 }
 
+bool FreeTypeFace::DrawsWithoutAdvance(char32_t codePoint) const
+{
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), static_cast<hb_codepoint_t>(codePoint)))
+    {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        return FindInChain(codePoint) != nullptr;
+    default:
+        return false;
+    }
+}
+
 std::vector<ExtraGlyph> FreeTypeFace::RunExtraGlyphs(std::u32string_view run, float size, bool bold) const
 {
     std::vector<ExtraGlyph> extras;

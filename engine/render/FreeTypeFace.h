@@ -88,6 +88,8 @@ public:
     [[nodiscard]] float Descent(float size) const override;
     [[nodiscard]] float LineHeight(float size) const override;
     void RunAdvances(std::u32string_view run, float size, bool bold, std::span<float> advances) const override;
+    // A combining mark that a face of the chain draws.
+    [[nodiscard]] bool DrawsWithoutAdvance(char32_t codePoint) const override;
     [[nodiscard]] std::vector<ExtraGlyph> RunExtraGlyphs(std::u32string_view run, float size, bool bold) const override;
 
     // From the face's own tables; a face without a strikethrough entry strikes through at 0.3 of its ascent with the

@@ -38,6 +38,10 @@ public:
         for (std::size_t i = 0; i < run.size() && i < advances.size(); ++i)
             advances[i] = Advance(run[i], size);
     }
+    // Whether the face draws the code point although it advances the pen by nothing: a combining mark (a Thai vowel
+    // or tone mark, an Arabic vowel sign, a combining accent), which sits over or under what precedes it. The
+    // default has no marks.
+    [[nodiscard]] virtual bool DrawsWithoutAdvance(char32_t /*codePoint*/) const { return false; }
     // The glyphs of the same run beyond the first of each cluster, in the order the face draws them. The default
     // draws one glyph per code point and has none.
     [[nodiscard]] virtual std::vector<ExtraGlyph> RunExtraGlyphs(std::u32string_view /*run*/, float /*size*/,

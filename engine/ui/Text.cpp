@@ -529,7 +529,8 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place, const std
             TextGlyph& glyph = layout.Glyphs[i];
             glyph = {unit.CodePoint,  i,        unit.Tag,  false,      static_cast<int>(l), {pen, baseline},
                      {pen, baseline}, baseline, unit.Size, unit.Color, unit.Style,          unit.Link};
-            glyph.Visible = fits && !unit.Tag && !unit.LineBreak && !IsSpace(unit.CodePoint) && advance[i] > 0.0f;
+            glyph.Visible = fits && !unit.Tag && !unit.LineBreak && !IsSpace(unit.CodePoint) &&
+                            (advance[i] > 0.0f || face.DrawsWithoutAdvance(unit.CodePoint));
             if (measure != nullptr)
                 measure->X[i] = pen;
             if (glyph.Visible)

@@ -39,12 +39,13 @@ protected:
     }
 };
 
-TEST_F(FontFallback, TheBuildConfiguresTheSerifThenTheMonospacedFace)
+TEST_F(FontFallback, TheBuildConfiguresTheSerifTheMonospacedThenTheThaiFace)
 {
     const std::vector<std::string> paths = DefaultFonts::FallbackPaths();
-    ASSERT_EQ(paths.size(), 2u);
+    ASSERT_EQ(paths.size(), 3u);
     EXPECT_TRUE(EndsWith(paths[0], "/DejaVuSerif.ttf")) << paths[0];
     EXPECT_TRUE(EndsWith(paths[1], "/DejaVuSansMono.ttf")) << paths[1];
+    EXPECT_TRUE(EndsWith(paths[2], "/ArundinaSans.ttf")) << paths[2];
 }
 
 struct ChainCase
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"AMathematicalItalicFromTheSerifFace", U'\U0001D434', "/DejaVuSerif.ttf", true},
                     ChainCase{"AMathematicalMonospaceFromTheMonospacedFace", U'\U0001D670', "/DejaVuSansMono.ttf",
                               true},
+                    ChainCase{"AThaiLetterFromTheThaiFace", U'\u0E01', "/ArundinaSans.ttf", true},
                     ChainCase{"ACodePointNoFaceHasAsTheSansFacesBox", U'\U0010FFFD', "/DejaVuSans.ttf", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -99,7 +101,7 @@ TEST_F(FontFallback, BoldTextEmboldensWhatTheFallbacksDrawAndNotTheBoldFace)
 TEST_F(FontFallback, AFallbackThatDoesNotLoadIsLeftOutWithOneWarning)
 {
     const std::vector<std::string> configured = DefaultFonts::FallbackPaths();
-    ASSERT_EQ(configured.size(), 2u);
+    ASSERT_EQ(configured.size(), 3u);
     const auto face = DefaultFonts::Install(*Runtime, DefaultFonts::RegularPath(), DefaultFonts::BoldPath(),
                                             {"/nonexistent/Gone.ttf", configured[1]});
     ASSERT_NE(face, nullptr);

@@ -104,6 +104,28 @@ TEST_F(TextDrawing, LetterSpacingOnTheVerticesStillMovesEachLetter)
     EXPECT_NEAR(spaced.back() - tight.back(), 30, 1); // the fourth moved by three spacings
 }
 
+TEST_F(TextDrawing, DrawsACombiningMarkOverTheLetterBeforeItWithoutMovingThePen)
+{
+    const auto inkPixels = [](const RenderSurface& surface)
+    {
+        int count = 0;
+        for (int x = 0; x < surface.Width(); ++x)
+            for (int row = 0; row < surface.Height(); ++row)
+                count += surface.Pixel(x, row).r < 200 ? 1 : 0;
+        return count;
+    };
+    Text& text = MakeText("o", 40);
+    const int plain = inkPixels(Render());
+    const float width = text.PreferredWidth();
+    text.SetText("o\u0308"); // o and a combining diaeresis: the mark shapes with no advance of its own
+    const int marked = inkPixels(Render());
+    ASSERT_EQ(text.Glyphs().size(), 2u);
+    EXPECT_TRUE(text.Glyphs()[1].Visible);
+    EXPECT_FLOAT_EQ(text.Glyphs()[1].Max.x - text.Glyphs()[1].Min.x, 0.0f);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), width);
+    EXPECT_GT(marked, plain + 20); // the two dots are drawn
+}
+
 TEST_F(TextDrawing, DrawsTheMissingGlyphBoxForACodePointNoFaceHas)
 {
     MakeText("\U0010FFFD", 30);
