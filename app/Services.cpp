@@ -22,10 +22,10 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/FakeStrideLinkJava.h"
-#include "engine/PlatformFacts.h"
 #include "engine/FileSecureStore.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
+#include "engine/PlatformFacts.h"
 #include "engine/Runtime.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "platform/ObjectPool.h"
@@ -39,8 +39,6 @@
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
-#include "plugin/fakegame/FakeStrideLinkServer.h"
-#include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
@@ -55,16 +53,17 @@
 #include "plugin/fakegame/FakeMissionHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeStoreSlotHandlers.h"
+#include "plugin/fakegame/FakeStrideLinkServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
-#include <dlfcn.h>
 #include <chrono>
 #include <ctime>
 #include <dlfcn.h>
@@ -467,9 +466,8 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
                                                FakeGame::FakeStrideLinkServer::kSettingsFileName);
     m_backend->TrackerBridge = std::make_unique<Engine::AndroidBridge>();
     m_backend->TrackerJava = std::make_unique<Engine::FakeStrideLinkJava>(
-        *m_backend->TrackerBridge, Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(),
-                                                                        .ApiLevel = 33,
-                                                                        .TargetSdkVersion = 33});
+        *m_backend->TrackerBridge,
+        Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(), .ApiLevel = 33, .TargetSdkVersion = 33});
     Engine::PlatformFacts::Of(*m_runtime).SetBridge(m_backend->TrackerBridge.get());
     return Ok();
 }

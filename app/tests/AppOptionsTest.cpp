@@ -1131,7 +1131,8 @@ TEST(AppOptions, ContactImportTakesTheScriptedPlayersChoiceOnlyWhenOneFollows)
          {Case{{}, true, std::nullopt, false}, Case{{"--contact-import"}, true, "accept", false},
           Case{{"--contact-import", "--contact-refresh"}, true, "accept", true},
           Case{{"--contact-import", "decline"}, true, "decline", false},
-          Case{{"--contact-import", "deny"}, true, "deny", false}, Case{{"--contact-refresh"}, true, std::nullopt, true},
+          Case{{"--contact-import", "deny"}, true, "deny", false},
+          Case{{"--contact-refresh"}, true, std::nullopt, true},
           Case{{"--contact-import", "allow"}, false, std::nullopt, false}})
     {
         const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);

@@ -50,11 +50,12 @@ TEST(RoadTable, TheRoadsOfTheRoadOptionsAreRows)
 {
     const auto table = RoadTable();
     for (const std::string_view option :
-         {"--fight",           "--quest",          "--support-faq",   "--download-all", "--shared-login",
-          "--delete-account",  "--switch-reality", "--pool-fight",    "--qr",           "--dev-panels",
-          "--test-scene",      "--text",           "--text-sample",   "--screens",      "--element-demo",
-          "--ui-binding-demo", "--collect-keys",   "--deep-link",     "--play-seconds", "--anim-events-demo",
-          "--actor-demo",      "--cinematic",      "--reality-select", "--contact-import"})
+         {"--fight",        "--quest",          "--support-faq",    "--download-all",
+          "--shared-login", "--delete-account", "--switch-reality", "--pool-fight",
+          "--qr",           "--dev-panels",     "--test-scene",     "--text",
+          "--text-sample",  "--screens",        "--element-demo",   "--ui-binding-demo",
+          "--collect-keys", "--deep-link",      "--play-seconds",   "--anim-events-demo",
+          "--actor-demo",   "--cinematic",      "--reality-select", "--contact-import"})
         EXPECT_TRUE(
             std::any_of(table.begin(), table.end(), [option](const RoadRow& row) { return row.Option == option; }))
             << option;

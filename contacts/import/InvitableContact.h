@@ -5,9 +5,8 @@
 // under the current culture's collation, ignoring case (names that differ only by case rank alike, so a stable
 // sort keeps the server's order for them). A plain value.
 
-#include "contacts/import/ContactInfo.h"
-
 #include "contacts/common/CultureCollator.h"
+#include "contacts/import/ContactInfo.h"
 
 #include <cstdint>
 #include <string>

@@ -380,8 +380,11 @@ TEST_F(FileStoreTest, ReadRangeReadsPartOfAFileWithItsSize)
         std::size_t Length;
         const char* Bytes;
     };
-    const Case cases[] = {{"inside", 3, 4, "3456"}, {"up to the end", 6, 4, "6789"}, {"past the end", 8, 10, "89"},
-                          {"beyond the end", 12, 3, ""}, {"nothing", 0, 0, ""}};
+    const Case cases[] = {{"inside", 3, 4, "3456"},
+                          {"up to the end", 6, 4, "6789"},
+                          {"past the end", 8, 10, "89"},
+                          {"beyond the end", 12, 3, ""},
+                          {"nothing", 0, 0, ""}};
     for (const auto& c : cases)
     {
         const FileRange range = FileStore::ReadRange(file, c.Offset, c.Length);

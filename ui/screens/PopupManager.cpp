@@ -283,8 +283,8 @@ void PopupManager::ShowGenericMessagePopup(const std::string& message, const std
         Framework::EvtShowGenericPlayerMessage{.Message = message, .IconPath = iconPath});
 }
 
-void PopupManager::ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article, OpenFullArticle onOpenFull,
-                                 bool isOnLaunch)
+void PopupManager::ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article,
+                                 OpenFullArticle onOpenFull, bool isOnLaunch)
 {
     if (RefuseOneOff("Could not show News Popup because another popup is already running."))
         return;

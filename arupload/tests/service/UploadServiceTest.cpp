@@ -465,8 +465,8 @@ TEST_F(WifiOnlyRateTest, ATryClaimIsGrantedOnlyOnALocalAreaNetwork)
     const auto request = Tulm::Schema::Upload::UploadChunkRequest::GetRootAsUploadChunkRequest(
         Tulm::Schema::Upload::FinishedBuffer(Request(builder)));
     for (const auto& [network, granted] : {std::pair{InternetReachability::ReachableViaLocalAreaNetwork, true},
-                                          std::pair{InternetReachability::ReachableViaCarrierDataNetwork, false},
-                                          std::pair{InternetReachability::NotReachable, false}})
+                                           std::pair{InternetReachability::ReachableViaCarrierDataNetwork, false},
+                                           std::pair{InternetReachability::NotReachable, false}})
     {
         Network = network;
         EXPECT_EQ(rate->areFreeTickets(), granted);

@@ -3,10 +3,9 @@
 // once, the bridge completes at most one answer per frame, in the order the answers arrived, and each duplicate is
 // dropped with the tracker's own line. Also built with ThreadSanitizer by scripts/tsan-stridelink.
 
-#include "device/stridelink/tests/StrideLinkFixture.h"
-
 #include "device/stridelink/NativePermissionDialogService.h"
 #include "device/stridelink/StrideLinkHost.h"
+#include "device/stridelink/tests/StrideLinkFixture.h"
 #include "engine/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +80,7 @@ TEST_F(CallbackThreadsTest, EveryRequestCompletesOnceOnePerFrameAndDuplicatesAre
                 })
             .Dispose();
         for (int frame = 0; frame < kFramesPerRound && (permissions <= round || sessions <= round ||
-                                                          dialogAnswers <= round || bridge.Queue()->Count() > 0);
+                                                        dialogAnswers <= round || bridge.Queue()->Count() > 0);
              ++frame)
         {
             Fake.WaitIdle(2000);
