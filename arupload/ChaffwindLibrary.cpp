@@ -1,6 +1,7 @@
 #include "arupload/ChaffwindLibrary.h"
 
 #include "arupload/PendingFailure.h"
+#include "platform/NativeLibrary.h"
 
 #include <atomic>
 #include <dlfcn.h>
@@ -180,51 +181,36 @@ std::vector<std::string> ResolveAll(void* library, ChaffwindEntryPoints& entries
     return missing;
 }
 
-std::string ExecutableFolder()
-{
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string{} : exe.parent_path().string();
-}
-
 Result<void> Open(LoadedLibrary& library, const std::string& folder)
 {
     std::vector<std::filesystem::path> candidates;
-    candidates.emplace_back(std::filesystem::path(folder.empty() ? ExecutableFolder() : folder) /
+    candidates.emplace_back(std::filesystem::path(folder.empty() ? Corvane::Platform::ExecutableFolder() : folder) /
                             ChaffwindLibrary::kLibraryFile);
 #ifdef RUVADI_SPATIK_BUILD_DIR
     if (folder.empty())
         candidates.emplace_back(std::filesystem::path(RUVADI_SPATIK_BUILD_DIR) / ChaffwindLibrary::kLibraryFile);
 #endif
-    std::string failures;
-    for (const auto& candidate : candidates)
+    auto opened = Corvane::Platform::OpenFirstLibrary(candidates, "the native upload library");
+    if (!opened)
+        return opened.Error();
+    void* handle = opened->Handle;
+    ChaffwindEntryPoints entries{};
+    const auto missing = ResolveAll(handle, entries);
+    if (!missing.empty())
     {
-        void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr)
-        {
-            const char* reason = dlerror();
-            failures += (failures.empty() ? "" : "; ") + std::string(reason != nullptr ? reason : candidate.string());
-            continue;
-        }
-        ChaffwindEntryPoints entries{};
-        const auto missing = ResolveAll(handle, entries);
-        if (!missing.empty())
-        {
-            dlclose(handle);
-            std::string names;
-            for (const auto& name : missing)
-                names += (names.empty() ? "" : ", ") + name;
-            return Result<void>::Fail(ErrorCode::Unsupported, candidate.string() + " lacks " +
-                                                                  std::to_string(missing.size()) +
-                                                                  " entry points: " + names);
-        }
-        library.Entries = entries;
-        library.Handle = handle;
-        library.Entries.setFailureReporter(&PendingFailure::Report);
-        library.Ready.store(true, std::memory_order_release);
-        return Result<void>::Ok();
+        dlclose(handle);
+        std::string names;
+        for (const auto& name : missing)
+            names += (names.empty() ? "" : ", ") + name;
+        return Result<void>::Fail(ErrorCode::Unsupported, opened->File.string() + " lacks " +
+                                                              std::to_string(missing.size()) +
+                                                              " entry points: " + names);
     }
-    return Result<void>::Fail(ErrorCode::NotFound, "cannot open the native upload library: " + failures);
+    library.Entries = entries;
+    library.Handle = handle;
+    library.Entries.setFailureReporter(&PendingFailure::Report);
+    library.Ready.store(true, std::memory_order_release);
+    return Result<void>::Ok();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/mirrin/KestroEntryPoints.h"
 
+#include "platform/NativeLibrary.h"
 #include "platform/mirrin/LogApi.h"
 
 #include <atomic>
@@ -67,34 +68,26 @@ Result<void> Open(LoadedLibrary& library, const std::string& folder)
     if (folder.empty())
         candidates.emplace_back(std::filesystem::path(RUVADI_PLUGIN_BUILD_DIR) / KestroEntryPoints::kLibraryFile);
 #endif
-    std::string failures;
-    for (const auto& candidate : candidates)
+    auto opened = OpenFirstLibrary(candidates, "the plug-in library");
+    if (!opened)
+        return opened.Error();
+    void* handle = opened->Handle;
+    auto* getApi = reinterpret_cast<Native::GetKestroApiFn>(dlsym(handle, Native::kGetKestroApiName));
+    if (getApi == nullptr)
     {
-        void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr)
-        {
-            const char* reason = dlerror();
-            failures += (failures.empty() ? "" : "; ") + std::string(reason != nullptr ? reason : candidate.string());
-            continue;
-        }
-        auto* getApi = reinterpret_cast<Native::GetKestroApiFn>(dlsym(handle, Native::kGetKestroApiName));
-        if (getApi == nullptr)
-        {
-            dlclose(handle);
-            return Result<void>::Fail(ErrorCode::NotFound, std::string(Native::kGetKestroApiName) +
-                                                               " not exported by " + candidate.string());
-        }
-        const auto result = getApi(&library.Table);
-        if (result != 0)
-        {
-            // Keep the library open: slots it did fill stay usable, the empty ones report PluginNotReady.
-            KestroEntryPoints::CheckResult("KestroEntryPoints", "GetKestroApi", result);
-        }
-        library.Handle = handle;
-        library.Ready.store(true, std::memory_order_release);
-        return Result<void>::Ok();
+        dlclose(handle);
+        return Result<void>::Fail(ErrorCode::NotFound,
+                                  std::string(Native::kGetKestroApiName) + " not exported by " + opened->File.string());
     }
-    return Result<void>::Fail(ErrorCode::NotFound, "cannot open the plug-in library: " + failures);
+    const auto result = getApi(&library.Table);
+    if (result != 0)
+    {
+        // Keep the library open: slots it did fill stay usable, the empty ones report PluginNotReady.
+        KestroEntryPoints::CheckResult("KestroEntryPoints", "GetKestroApi", result);
+    }
+    library.Handle = handle;
+    library.Ready.store(true, std::memory_order_release);
+    return Result<void>::Ok();
 }
 } // namespace
 
@@ -130,9 +123,7 @@ void* KestroEntryPoints::LibraryHandle()
 
 std::string KestroEntryPoints::ExecutableFolder()
 {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : exe.parent_path().string();
+    return Platform::ExecutableFolder();
 }
 
 const Native::KestroNativeBindings* KestroEntryPoints::Table()
