@@ -121,7 +121,7 @@ class Run:
     # (pattern, patterns): the lines the first pattern matches are, one for one and in this order, those the list's
     # patterns match
     only: tuple = None
-    # (pattern, n): exactly n lines match the pattern
+    # (pattern, n): exactly n lines match the pattern; (pattern, (low, high)): from low to high lines do
     counts: list = dataclasses.field(default_factory=list)
     # patterns each of which some line matches, wherever it comes
     present: list = dataclasses.field(default_factory=list)
@@ -612,9 +612,10 @@ TABLE = [
                                      # The avatar system comes up while the look is repaired, before or after it; the
                                      # alias prompt, the avatar's save, its bake and the torso's report come in the
                                      # order the machine's pace gives them.
-                                     # (the map instance is built again when the alias's save comes first).
+                                     # (the map instance is built again, and its torso reported again, when the alias's
+                                     # save comes first).
                                      counts=[(exact("avatar: look repaired"), 1), (up("AvatarManager2"), 1),
-                                             (app(r"avatar fake-player-1: torso at screen \(540, 1329\)"), 1),
+                                             (app(r"avatar fake-player-1: torso at screen \(540, 1329\)"), (1, 2)),
                                              (app(r'alias: drawn ".+"'), 1), (app(r'alias ".+" -> SUCCESS'), 1)],
                                      pictures=[("avatar.png", 1080, 2340)],
                                      pixels=[("avatar.png", 540, 1329, Near((200, 60, 40), 6))], last=MAP_READY)]),
@@ -2000,8 +2001,9 @@ def judge(run, status, lines, case_root):
             problems.append(f"the lines /{shown(pattern)}/ are {matched}, not /{'/, /'.join(map(shown, wanted))}/")
     for pattern, wanted in run.counts:
         matched = [line for line in lines if re.fullmatch(pattern, line)]
-        if len(matched) != wanted:
-            problems.append(f"{len(matched)} lines /{shown(pattern)}/, not {wanted}")
+        low, high = wanted if isinstance(wanted, tuple) else (wanted, wanted)
+        if not low <= len(matched) <= high:
+            problems.append(f"{len(matched)} lines /{shown(pattern)}/, not {wanted if low == high else f'{low} to {high}'}")
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:
