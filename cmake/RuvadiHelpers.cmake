@@ -23,6 +23,13 @@ function(ruvadi_setup_toolchain_flags)
         endif()
         add_compile_options(-fsanitize=fuzzer-no-link)
     endif()
+    # lld links the sanitizer build's test programs (hundreds of megabytes each) five times as fast as the system's
+    # default linker, and every link runs again on each build: the compiler cache cannot keep it.
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld RUVADI_HAS_LLD)
+    if(RUVADI_HAS_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
     find_program(RUVADI_CCACHE ccache)
     if(RUVADI_CCACHE)
         set(CMAKE_C_COMPILER_LAUNCHER ${RUVADI_CCACHE} PARENT_SCOPE)

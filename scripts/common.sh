@@ -6,8 +6,9 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build, the tests and the benchmarks need, one line per need. Each find_package, find_library
 # and find_program of the tree's CMake files is here:
-#   toolchain: cmake, ninja, g++ (release builds), clang and its runtime (sanitizers, libFuzzer), ccache (optional
-#     compiler cache, find_program in cmake/RuvadiHelpers.cmake), git (the source tree guard of the tests);
+#   toolchain: cmake, ninja, g++ (release builds), clang and its runtime (sanitizers, libFuzzer), lld (the linker,
+#     when present: check_linker_flag in cmake/RuvadiHelpers.cmake), ccache (optional compiler cache, find_program
+#     there too), git (the source tree guard of the tests);
 #   GTest, GMock (tests), benchmark (bench/);
 #   Protobuf and protoc (protocol/, plugin/fakegame/, combat/core fixtures), nlohmann_json (platform/, protocol/);
 #   PNG, JPEG, CURL (engine/), OpenSSL (core/, engine/ tests), cpp-httplib (loopback servers of the tests);
@@ -22,7 +23,7 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   GLU (mapskit/: the polygon tessellator) and CGAL (header-only: the reference triangulation of one mapskit test
 #     and the tile benchmark, never the client).
 RUVADI_PACKAGES=(
-    cmake ninja-build g++ clang libclang-rt-14-dev ccache git
+    cmake ninja-build g++ clang libclang-rt-14-dev lld ccache git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     protobuf-compiler libprotobuf-dev libprotoc-dev nlohmann-json3-dev
     libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
