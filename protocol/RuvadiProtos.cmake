@@ -40,6 +40,10 @@ function(ruvadi_add_protos)
         list(APPEND sources ${source})
     endforeach()
     add_library(${ARG_TARGET} STATIC ${sources})
+    # The generated files name their file-local tables after their messages, which are unique in a package, so
+    # they compile sixteen to a unit: the headers they share are parsed once per sixteen files, which halves the
+    # library's compile time. Hand-written sources added to the library compile alone (protocol/SchemaCode.cmake).
+    set_target_properties(${ARG_TARGET} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     target_include_directories(${ARG_TARGET} PUBLIC ${RUVADI_PROTO_GEN_DIR} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${ARG_TARGET} PUBLIC ruvadi_protocol_runtime ${ARG_LIBS})
 endfunction()

@@ -5,6 +5,7 @@ if(RUVADI_PROTOCOL_SOURCES)
     find_package(nlohmann_json REQUIRED)
     list(TRANSFORM RUVADI_PROTOCOL_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     target_sources(ruvadi_protocol PRIVATE ${RUVADI_PROTOCOL_SOURCES})
+    set_source_files_properties(${RUVADI_PROTOCOL_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     target_link_libraries(ruvadi_protocol PRIVATE nlohmann_json::nlohmann_json)
 endif()
 
