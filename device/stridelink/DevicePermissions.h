@@ -87,6 +87,9 @@ inline constexpr const char* kActivityRecognition = "ACTIVITY_RECOGNITION";
 class BaseDevicePermission : public virtual IDevicePermission
 {
 public:
+    // The failure of a request whose answer came after the permission was gone.
+    static constexpr const char* kPermissionGone = "The permission was disposed before its request was answered.";
+
     // The handler is shared by the five permissions and outlives them (the permission manager's).
     explicit BaseDevicePermission(IPermissionHandler& handler) : m_handler(handler) {}
 
@@ -95,9 +98,12 @@ public:
 
 protected:
     [[nodiscard]] IPermissionHandler& Handler() const { return m_handler; }
+    // Expires with the permission: what an answer arriving later checks before it reads the permission.
+    [[nodiscard]] std::weak_ptr<const void> Life() const { return m_life; }
 
 private:
     IPermissionHandler& m_handler;
+    std::shared_ptr<const void> m_life = std::make_shared<int>(0);
 };
 
 class BackgroundDevicePermission : public BaseDevicePermission
