@@ -174,9 +174,10 @@ void AutomaticConfigurationManagerFactory::Dispose()
     if (m_dialogs != nullptr && (!m_dialogsLife || !m_dialogsLife->expired()))
         m_dialogs->Dispose();
     m_dialogs = nullptr;
-    // The manager goes (its flows under way end); the request service and the manual handler stay until the
-    // factory goes, as the permission layer may still hold the handler until it is disposed itself.
+    // The manager and the request service go (flows under way end when their next answer comes); the manual
+    // handler stays until the factory goes, as the permission layer may hold it until it is disposed itself.
     m_manager.reset();
+    m_requests.reset();
 }
 
 } // namespace Corvane::Platform::StrideLink
