@@ -270,11 +270,23 @@ protected:
 class PermissionProvider final : public IStrideLinkProvider, public std::enable_shared_from_this<PermissionProvider>
 {
 public:
-    PermissionProvider(PermissionBridge& bridge, IDeepLinkServiceInternal& deepLink,
+    using PermissionsMaker = std::function<std::unique_ptr<DevicePermissions::PermissionManagerImpl>()>;
+
+    PermissionProvider(IBackgroundApiService& bridge, IDeepLinkServiceInternal& deepLink,
                        DevicePermissions::AndroidPermissionContext android)
-        : Bridge(bridge), DeepLink(deepLink), AndroidContext(android), Awareness(bridge, nullptr),
-          Persistent(bridge, nullptr), Fitness(bridge, nullptr, nullptr, nullptr), Breadcrumbs(bridge, nullptr),
-          Sensor(bridge, nullptr)
+        : Bridge(bridge),
+          MakePermissions(
+              [this]
+              { return std::make_unique<DevicePermissions::PermissionManagerImpl>(Bridge, DeepLink, AndroidContext); }),
+          DeepLink(deepLink), AndroidContext(android), Awareness(bridge, nullptr), Persistent(bridge, nullptr),
+          Fitness(bridge, nullptr, nullptr, nullptr), Breadcrumbs(bridge, nullptr), Sensor(bridge, nullptr)
+    {
+    }
+    // With the permission manager as the provider makes it (over the host object's deep link and the runtime).
+    PermissionProvider(IBackgroundApiService& bridge, PermissionsMaker makePermissions)
+        : Bridge(bridge), MakePermissions(std::move(makePermissions)), DeepLink(m_unusedLink), AndroidContext{},
+          Awareness(bridge, nullptr), Persistent(bridge, nullptr), Fitness(bridge, nullptr, nullptr, nullptr),
+          Breadcrumbs(bridge, nullptr), Sensor(bridge, nullptr)
     {
     }
     [[noreturn]] static void Unused() { throw std::logic_error("not part of the permission tests"); }
@@ -334,12 +346,16 @@ public:
     DevicePermissions::PermissionManagerImpl& Permissions()
     {
         if (m_permissions == nullptr)
-            m_permissions =
-                std::make_unique<DevicePermissions::PermissionManagerImpl>(Bridge, DeepLink, AndroidContext);
+            m_permissions = MakePermissions();
         return *m_permissions;
     }
 
-    PermissionBridge& Bridge;
+private:
+    RecordingDeepLink m_unusedLink; // declared first: the second constructor's DeepLink refers to it
+
+public:
+    IBackgroundApiService& Bridge;
+    PermissionsMaker MakePermissions;
     IDeepLinkServiceInternal& DeepLink;
     DevicePermissions::AndroidPermissionContext AndroidContext;
     std::vector<IManualPermissionHandler*> ManualHandlers;
