@@ -389,21 +389,36 @@ TEST_F(AutomaticConfigurationTest, AnAnswerOtherThanOkOrCanceledFailsTheFlowNami
     Dialogs.Results.InitialDialogResult = DialogResult::Ok;
     Dialogs.Results.ManualDialogResult = static_cast<DialogResult>(2);
     auto manual = Watch(Manager->Enable(kFitnessAndAwareness));
-    EXPECT_TRUE(manual->Value.has_value()) << "a failed permission step counts as not granted";
-    EXPECT_EQ(manual->Value, false);
-    EXPECT_TRUE(Log->Contains("Error requesting permissions: Manual permission dialog answered 2"));
+    EXPECT_EQ(manual->Failure, "Manual permission dialog answered 2");
+    EXPECT_TRUE(NativeBridge.Requests.empty()) << "the flow stops at the step left without an outcome";
+    EXPECT_EQ(Dialogs.Shown.back(), "manual BackgroundLocation / ");
 }
 
-TEST_F(AutomaticConfigurationTest, ARefusedManualRequestCountsAsNotGrantedAndTheFinalDialogStillShows)
+TEST_F(AutomaticConfigurationTest, AFailingOsRequestCountsAsNotGrantedAndTheFinalDialogStillShows)
+{
+    SetDevice(29, 29);
+    NativeBridge.FailRequests = true;
+    auto enabled = Watch(Manager->Enable(kFitnessAndAwareness));
+    EXPECT_EQ(enabled->Value, false);
+    EXPECT_EQ(NativeBridge.Requests, std::vector<BgPermission>{BgPermission::Location}) << "the walk stops there";
+    EXPECT_EQ(Dialogs.Shown.back(), "final false");
+    EXPECT_EQ(Log->Count("Error requesting permissions: Permission request already in progress"), 1);
+}
+
+TEST_F(AutomaticConfigurationTest, ARefusedManualRequestFailsTheFlowAndALaterEnableWorks)
 {
     // On 30/30 the background location's manual request asks the OS, which refuses while another request is pending.
     NativeBridge.Statuses[BgPermission::Location] = Status::GrantedInUse;
     Table->Set(DevicePermissionTable::kBackgroundLocation, DevicePermissionTable::State::Denied);
     NativeBridge.FailRequests = true;
-    auto enabled = Watch(Manager->Enable(kFitnessAndAwareness));
-    EXPECT_EQ(enabled->Value, false);
-    EXPECT_EQ(Dialogs.Shown.back(), "final false");
-    EXPECT_TRUE(Log->Contains("Error requesting permissions: Permission request already in progress"));
+    auto refused = Watch(Manager->Enable(kFitnessAndAwareness));
+    EXPECT_EQ(refused->Failure, "Permission request already in progress");
+    EXPECT_NE(Dialogs.Shown.back(), "final false") << "no final dialog for a flow left without an outcome";
+
+    NativeBridge.FailRequests = false;
+    auto later = Watch(Manager->Enable(kFitnessAndAwareness));
+    EXPECT_EQ(later->Value, true);
+    EXPECT_EQ(Manager->EnabledServices(), kFitnessAndAwareness);
 }
 
 TEST_F(AutomaticConfigurationTest, AFlowCompletesOnceWhateverArrivesLate)
