@@ -139,13 +139,7 @@ protected:
         Provider->Telemetry = Telemetry;
         Factory = std::make_unique<AutomaticConfigurationManagerFactory>(*Provider, Telemetry, Dialogs);
         Manager = Factory->ConfigurationManager();
-        Manager->Configure({.WillProvideCustomInitialDialog = false,
-                            .WillProvideCustomFinalDialog = false,
-                            .WillProvideCustomDisableDialog = false,
-                            .InitialDialogTitle = "Enable Stride Link",
-                            .InitialDialogMessage = "Track your steps",
-                            .DisableDialogTitle = "Disable Stride Link?",
-                            .DisableDialogMessage = "Tracking stops"});
+        Manager->Configure(DialogTexts());
     }
     void TearDown() override
     {

@@ -43,13 +43,7 @@ protected:
             { return DevicePermissions::PermissionManagerFactory::Make(bridge, *Runtime, EntryPoints); });
         Factory = std::make_unique<AutomaticConfigurationManagerFactory>(*Provider, nullptr, *Runtime, EntryPoints);
         Manager = Factory->ConfigurationManager();
-        Manager->Configure({.WillProvideCustomInitialDialog = false,
-                            .WillProvideCustomFinalDialog = false,
-                            .WillProvideCustomDisableDialog = false,
-                            .InitialDialogTitle = "Enable Stride Link",
-                            .InitialDialogMessage = "Track your steps",
-                            .DisableDialogTitle = "Disable Stride Link?",
-                            .DisableDialogMessage = "Tracking stops"});
+        Manager->Configure(DialogTexts());
     }
     void TearDown() override
     {

@@ -14,6 +14,7 @@
 #include "device/stridelink/PermissionManagerImpl.h"
 #include "device/stridelink/SlLog.h"
 #include "device/stridelink/StrideLinkDeviceService.h"
+#include "device/stridelink/tests/DeviceServiceFakes.h"
 #include "engine/AndroidBridge.h"
 #include "engine/DevicePermissionTable.h"
 #include "engine/FakeStrideLinkJava.h"
@@ -91,32 +92,14 @@ public:
     std::vector<std::pair<Debugging::LogLevel, std::string>> Lines;
 };
 
-class PermissionBridge final : public IBackgroundApiServiceInternal
+// The device services' scripted bridge, with permission statuses and request answers of its own.
+class PermissionBridge final : public FakeBridge
 {
 public:
-    bool InitializeAPIService(const std::string&, std::int32_t, const std::string&, const std::string&,
-                              const std::string&, Mirrin::IMirrinPlugin*) override
+    PermissionBridge()
     {
-        return true;
-    }
-    [[nodiscard]] Promises::Future<bool> ConfigureServices(BgService services, bool updateServerSettings) override
-    {
-        Configures.push_back({services, updateServerSettings});
-        Configured = services;
-        return Promises::PromiseUtil::GetSucceededFuture(true);
-    }
-    void GetAndUpdateBackgroundToken() override { ++TokenRequests; }
-    [[nodiscard]] BgService ServicesAvailable() override { return Available; }
-    [[nodiscard]] BgService ConfiguredServices() override { return Configured; }
-    [[nodiscard]] BgPermission PermissionsRequired(BgService service) override
-    {
-        BgPermission all = BgPermission::Unset;
-        for (const auto& [bit, permissions] : Required)
-        {
-            if (HasAny(service, bit))
-                all = all | permissions;
-        }
-        return all;
+        Required = {{BgService::Fitness, BgPermission::Activity},
+                    {BgService::Awareness, BgPermission::Location | BgPermission::BackgroundLocation}};
     }
     [[nodiscard]] BgPermissionStatus PermissionStatus(BgPermission permission) override
     {
@@ -150,46 +133,34 @@ public:
         Statuses[held.Permission] = statusAfter.value_or(held.Answer);
         held.Done.CompleteSucceeded(held.Answer);
     }
-    [[nodiscard]] bool LocationDataIsAvailableInBackground() override { return false; }
-    bool CreateBreadcrumbSession(const BreadcrumbSessionInfo&) override { return true; }
-    [[nodiscard]] Promises::Future<bool> EnableBreadcrumbSession(const std::string&, bool enabled) override
-    {
-        return Promises::PromiseUtil::GetSucceededFuture(enabled);
-    }
-    [[nodiscard]] BreadcrumbSessionState QueryBreadcrumbSession(const std::string&) override { return {}; }
     [[nodiscard]] bool HasPreciseLocationAccess() override { return PreciseAccess; }
-    [[nodiscard]] DateTime LastFitnessDataReceivedTime() override { return {}; }
-    [[nodiscard]] Mirrin::Location CurrentLocation() const override { return {}; }
-    void SetCurrentLocation(const Mirrin::Location&) override {}
-    void OnLogout() override {}
-    void Dispose() override {}
 
-    struct Configure
-    {
-        BgService Services;
-        bool UpdateServer;
-    };
     struct HeldRequest
     {
         BgPermission Permission;
         BgPermissionStatus Answer;
         Promises::Promise<BgPermissionStatus> Done;
     };
-    BgService Available = kAllServices;
-    BgService Configured = BgService::Unset;
-    std::map<BgService, BgPermission> Required{
-        {BgService::Fitness, BgPermission::Activity},
-        {BgService::Awareness, BgPermission::Location | BgPermission::BackgroundLocation}};
     std::map<BgPermission, BgPermissionStatus> Statuses;
     std::map<BgPermission, BgPermissionStatus> Answers;
     std::vector<BgPermission> Requests;
     std::deque<HeldRequest> Held;
-    std::vector<Configure> Configures;
     bool FailRequests = false;
     bool HoldRequests = false;
     bool PreciseAccess = false;
-    int TokenRequests = 0;
 };
+
+// The host's dialog texts, complete.
+[[nodiscard]] inline AutomaticConfigurationParameters DialogTexts()
+{
+    return {.WillProvideCustomInitialDialog = false,
+            .WillProvideCustomFinalDialog = false,
+            .WillProvideCustomDisableDialog = false,
+            .InitialDialogTitle = "Enable Stride Link",
+            .InitialDialogMessage = "Track your steps",
+            .DisableDialogTitle = "Disable Stride Link?",
+            .DisableDialogMessage = "Tracking stops"};
+}
 
 // Records the settings page; opens the device's when one is given (a player who flips what the table says there).
 class RecordingDeepLink final : public IDeepLinkServiceInternal
