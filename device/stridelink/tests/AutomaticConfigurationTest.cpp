@@ -436,3 +436,52 @@ TEST_F(AutomaticConfigurationTest, AFlowCompletesOnceWhateverArrivesLate)
 
 } // namespace
 } // namespace Corvane::Platform::StrideLink::Testing
+
+namespace Corvane::Platform::StrideLink::Testing
+{
+namespace
+{
+
+class RequestRoutes : public AutomaticConfigurationTest
+{
+protected:
+    void SetUp() override
+    {
+        AutomaticConfigurationTest::SetUp();
+        Provider->Permissions().SetRequestObserver(
+            [this](BgPermission permission, DevicePermissions::PermissionRoute route, bool granted) {
+                Routes.push_back(ToString(permission) + (granted ? " granted " : " refused ") +
+                                 DevicePermissions::NameOf(route));
+            });
+    }
+    std::vector<std::string> Routes;
+};
+
+TEST_F(RequestRoutes, EachAnsweredRequestTellsItsWayAndOutcome)
+{
+    // 30/30: location from the OS, background location on the settings page, activity refused by the OS.
+    Table->Set(DevicePermissionTable::kBackgroundLocation, DevicePermissionTable::State::DeniedForGood);
+    Table->SetSettingsPageChange(DevicePermissionTable::kBackgroundLocation, true);
+    DeepLink.OnOpen = [this]
+    {
+        NativeBridge.Statuses[BgPermission::BackgroundLocation] = Status::GrantedAlways;
+    };
+    NativeBridge.Answers[BgPermission::Activity] = Status::Denied;
+    auto enabled = Watch(Manager->Enable(kFitnessAndAwareness));
+    EXPECT_EQ(enabled->Value, false);
+    EXPECT_EQ(Routes, (std::vector<std::string>{"Location granted os", "BackgroundLocation granted settings",
+                                                "Activity refused os"}));
+}
+
+TEST_F(RequestRoutes, ACanceledManualDialogIsTheManualWayRefused)
+{
+    NativeBridge.Statuses[BgPermission::Location] = Status::GrantedInUse;
+    NativeBridge.Statuses[BgPermission::Activity] = Status::GrantedAlways;
+    Dialogs.Results.ManualDialogResult = DialogResult::Canceled;
+    auto enabled = Watch(Manager->Enable(kFitnessAndAwareness));
+    EXPECT_EQ(enabled->Value, false);
+    EXPECT_EQ(Routes, std::vector<std::string>{"BackgroundLocation refused manual"});
+}
+
+} // namespace
+} // namespace Corvane::Platform::StrideLink::Testing
