@@ -6,6 +6,7 @@
 #include "device/stridelink/AutomaticConfigurationManager.h"
 #include "device/stridelink/BackgroundApiTypeExtensions.h"
 #include "device/stridelink/PermissionManagerImpl.h"
+#include "device/stridelink/StrideLinkHost.h"
 #include "device/stridelink/tests/PermissionFakes.h"
 #include "device/stridelink/tests/StrideLinkFixture.h"
 #include "plugin/stridelink/DevicePermissionsSource.h"
@@ -116,6 +117,29 @@ TEST_F(FlowOnTheStandIns, ARepeatedInitialAnswerDoesNotAnswerTheManualDialogShow
     EXPECT_EQ(Device().SettingsPageOpenings(), 0) << "the repeated Ok of the initial dialog was not taken";
     EXPECT_EQ(Log->Count("NativePermissionsDialogService Bad usage of callback: promise NOT NULL in progress True"), 1);
     EXPECT_EQ(Fake.CallCount("BGShowFinalDialog"), 1);
+}
+
+} // namespace
+} // namespace Corvane::Platform::StrideLink::Testing
+
+namespace Corvane::Platform::StrideLink::Testing
+{
+namespace
+{
+
+TEST_F(FlowOnTheStandIns, DisposingAfterTheHostObjectWentTouchesNoneOfItsComponents)
+{
+    // The provider destroys the host object first, then disposes the configuration and the permission manager,
+    // whose dialog and deep-link components went with it.
+    auto enabled = Watch(Manager->Enable(kFitnessAndAwareness));
+    StrideLinkHost::Dispose(*Runtime);
+    Frame();
+    Factory->Dispose();
+    Provider->Dispose();
+    EXPECT_FALSE(BackgroundApiTypeExtensions::LookupInstance(BgPermission::Location));
+    Fake.DeliverPending();
+    Frame();
+    EXPECT_FALSE(enabled->Value.has_value()) << "the initial dialog's late answer reaches no flow";
 }
 
 } // namespace
