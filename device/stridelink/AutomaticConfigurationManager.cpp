@@ -43,12 +43,12 @@ void AutomaticConfigurationManager::Configure(AutomaticConfigurationParameters p
 
 BgService AutomaticConfigurationManager::UsableServices()
 {
-    struct Part
+    struct Component
     {
         IDeviceService& Service;
         BgService Bit;
     };
-    const Part parts[] = {
+    const Component components[] = {
         {m_provider.FitnessDeviceService(), BgService::Fitness},
         {m_provider.AwarenessDeviceService(), BgService::Awareness},
         {m_provider.BreadcrumbServiceFactory(), BgService::Breadcrumb},
@@ -56,13 +56,14 @@ BgService AutomaticConfigurationManager::UsableServices()
         {m_provider.PersistentLocationDeviceService(), BgService::PersistentLocation},
     };
     BgService usable = BgService::Unset;
-    for (const Part& part : parts)
+    for (const Component& component : components)
     {
-        const auto isUsable = DeviceServiceExtensions::IsUsable(part.Service);
+        const auto isUsable = DeviceServiceExtensions::IsUsable(component.Service);
         if (!isUsable)
-            SlLog::Error("Cannot tell whether {0} is usable: {1}", part.Service.ToString(), isUsable.Error().Message);
+            SlLog::Error("Cannot tell whether {0} is usable: {1}", component.Service.ToString(),
+                         isUsable.Error().Message);
         else if (*isUsable)
-            usable = usable | part.Bit;
+            usable = usable | component.Bit;
     }
     return usable;
 }
