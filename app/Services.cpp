@@ -21,6 +21,7 @@
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "engine/DevicePermissionTable.h"
 #include "engine/FakeStrideLinkJava.h"
 #include "engine/FileSecureStore.h"
 #include "engine/FileStore.h"
@@ -59,6 +60,7 @@
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "plugin/stridelink/DevicePermissionsSource.h"
 #include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/controls/IUIWebSettings.h"
@@ -87,6 +89,8 @@ constexpr const char* kFakeWebFolder = "fake-web";
 // Beside them in an editor run, the desktop token path's credentials file for the fake web side's Google token
 // endpoint (written at each start, removed at the end). Its refresh token is the fake's own fixture, no secret.
 constexpr const char* kDesktopRcFile = "desktop-oauth.json";
+// The stand-in device's Android permission states, in the data folder.
+constexpr const char* kDevicePermissionsFileName = "device-permissions.txt";
 constexpr std::string_view kDesktopRcText =
     R"({"refresh_token":"fake-web-refresh-token","client_id":"fake-web-desktop","client_secret":"fake-web-desktop-secret"})";
 } // namespace
@@ -103,7 +107,16 @@ struct Services::Backend final : IScenarioServer
     // StrideLink probe: the tracker's Java side on a bridge of its own, and the stand-in tracker library's control.
     std::unique_ptr<Engine::AndroidBridge> TrackerBridge;
     std::unique_ptr<Engine::FakeStrideLinkJava> TrackerJava;
+    // The device's Android permissions, which both the Java side and the tracker library answer from.
+    std::shared_ptr<Engine::DevicePermissionTable> DevicePermissions;
     std::optional<Corvane::Platform::StrideLink::Native::StrideLinkFakeControl> Tracker;
+
+    // The process-wide library must not keep the table past it.
+    ~Backend() override
+    {
+        if (Tracker)
+            Tracker->SetDevicePermissions(nullptr);
+    }
 
     [[nodiscard]] std::optional<std::int32_t> StrideLinkTokenLength() const override
     {
@@ -464,10 +477,19 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     m_backend->Tracker = control;
     m_backend->Fake->StrideLink().KeepSettings(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeStrideLinkServer::kSettingsFileName);
+    // One device permission table for the Java side and the library: the app's device is API level 30 with target
+    // SDK 30, and its grants are kept in the data folder, as a device keeps them from one run of the app to the next.
+    m_backend->DevicePermissions = std::make_shared<Engine::DevicePermissionTable>(
+        Engine::DevicePermissionTable::Device{.ApiLevel = 30, .TargetSdkVersion = 30});
+    m_backend->DevicePermissions->KeepIn(std::filesystem::path(m_runtime->App().PersistentDataPath) /
+                                         kDevicePermissionsFileName);
+    Native::InstallDevicePermissions(control, *m_backend->DevicePermissions);
     m_backend->TrackerBridge = std::make_unique<Engine::AndroidBridge>();
     m_backend->TrackerJava = std::make_unique<Engine::FakeStrideLinkJava>(
-        *m_backend->TrackerBridge,
-        Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(), .ApiLevel = 33, .TargetSdkVersion = 33});
+        *m_backend->TrackerBridge, Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(),
+                                                                       .ApiLevel = 30,
+                                                                       .TargetSdkVersion = 30,
+                                                                       .Permissions = m_backend->DevicePermissions});
     Engine::PlatformFacts::Of(*m_runtime).SetBridge(m_backend->TrackerBridge.get());
     return Ok();
 }
@@ -479,9 +501,11 @@ void Services::ClearStrideLinkStandIn()
     Engine::PlatformFacts::Of(*m_runtime).SetBridge(nullptr);
     m_backend->TrackerJava.reset();
     m_backend->TrackerBridge.reset();
+    // Reset also lets go of the device permission table, which may go after it.
     if (m_backend->Tracker)
         m_backend->Tracker->Reset();
     m_backend->Tracker.reset();
+    m_backend->DevicePermissions.reset();
 }
 
 Core::Result<void> Services::InstallLogin()

@@ -922,7 +922,7 @@ TABLE = [
         exact("stridelink: client Success"), exact("stridelink: available 31, configured 0"),
         exact("stridelink: ConfigureServices(3) -> true by upload, configured 3"),
         app(r"stridelink: token handed to native \(\d+ bytes\)"),
-        app(r"stridelink: permission Location -> GrantedAlways at frame \d+"), exact("stridelink: dialog initial -> Ok"),
+        app(r"stridelink: permission Location -> GrantedInUse at frame \d+"), exact("stridelink: dialog initial -> Ok"),
         exact("stridelink: settings page opened"), MAP_READY],
         absent=[app(r".*fake-stridelink-background-token"), app(r"step stridelink-probe failed.*")]),
         Run(["--stridelink-probe"], lines=[
