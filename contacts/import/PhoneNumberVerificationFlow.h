@@ -115,8 +115,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct NumberInfo;
-
     void OpenInputPhoneNumberGui(bool isFirstTry);
     void OpenInputPhoneNumberGuiWith(bool isFirstTry, std::optional<MaskedPhoneNumberInfo> numberInfo);
     void OnSubmitNumberAndCountryInfo(const PhoneNumberCountryProto& country, const std::string& rawNumber,
@@ -138,6 +136,7 @@ private:
     void Succeed(bool verified);
     void Fail(Promises::ExceptionPtr error);
     void SetInteractable(bool interactable);
+    void ShowErrorToast(const char* key);
     // Raises the blocker for one account-service call; the flow lowers what is still raised when it goes.
     [[nodiscard]] std::shared_ptr<InputBlock> RaiseBlock();
 
