@@ -372,13 +372,15 @@ TABLE = [
                  "social: MockSocialService.CreateInviteCode -> SUCCESS",
                  'social calls: 48 replied, 0 failed, 0 proxy actions, host ""', 48,
                  [(app(r"social: \S+ failed: .*"), 0), (app(r"social: NotificationService\..*"), 0)]),
-    # Contact import: the onboarding's three steps with the permission and the consent, then the import's sync of
+    # Contact import: the onboarding's four steps with the permission, the consent and the phone number verified by
+    # the fake's SMS code (a new account has no number), then the import's sync of
     # the fake phone's contacts (45, less the name that is only a number and the second holder of a shared address)
     # in three pages of one batch; a later refresh on the same data folder finds the sync not due.
     Case("contact-import", [
         Run(["--login", "facebook", "--contact-import"], present=[
             exact("contacts: step introduction shown"), exact("contacts: step permission shown"),
             exact("contacts: step discoverability shown"), exact("contacts: permission Granted"),
+            exact("contacts: step phone shown"), app(r"contacts: phone verified \*\*\*\d{4}"),
             exact("contacts: consent ContactListConsent OPT_IN"), exact("contacts: onboarding -> true"),
             exact("contacts: sync 43 contacts in 3 pages, 1 batches -> 43 invitable (5 this game, 3 other games)")]),
         Run(["--login", "facebook", "--contact-refresh"],

@@ -75,6 +75,7 @@ TemplatePtr NumberScreen(const char* name, std::string_view layout, const char* 
             auto* code = node.Find<Ruvadi::Engine::Text>("Panel/PhoneRow/Picker/Code");
             auto* icon = node.Object("Panel/PhoneRow/Picker/Icon");
             auto* list = node.Object("Panel/Countries");
+            auto* cells = node.Object("Panel/Countries/Cells");
             auto* dismiss = node.Find<Ruvadi::Engine::Button>("DismissArea");
             if (!node.Complete())
                 return;
@@ -83,8 +84,8 @@ TemplatePtr NumberScreen(const char* name, std::string_view layout, const char* 
             pickerFields.CountryPhoneCodePickerCanvasGroup =
                 Ruvadi::Engine::MakeWeakRef(list->GetComponent<Ruvadi::Engine::CanvasGroup>());
             pickerFields.CountryPhoneCodeText = Ruvadi::Engine::MakeWeakRef(code);
-            pickerFields.CellParent = &list->GetTransform();
-            pickerFields.ToggleGroup = Ruvadi::Engine::MakeWeakRef(list->GetComponent<Ruvadi::Engine::ToggleGroup>());
+            pickerFields.CellParent = &cells->GetTransform();
+            pickerFields.ToggleGroup = Ruvadi::Engine::MakeWeakRef(cells->GetComponent<Ruvadi::Engine::ToggleGroup>());
             pickerFields.PickerIcon = &icon->GetTransform();
             pickerFields.HideTapTargets = {&dismiss->Owner()};
             pickerFields.CellTemplate = PhoneScreenTemplates::CountryPhoneCodeCell();
@@ -138,7 +139,7 @@ TemplatePtr PhoneScreenTemplates::InputVerificationCode()
             fields.TitleText = node.Text("Panel/Title", "verification_code_input_title");
             fields.DescriptionText = node.Text("Panel/Description", "verification_code_input_desc");
             fields.ResendButtonText = node.Button("Panel/Resend", "verification_code_resend", screen, &S::OnResend);
-            (void)node.Button("Panel/Back", "verification_code_back", screen, &S::OnBack);
+            fields.BackButtonText = node.Button("Panel/Back", "verification_code_back", screen, &S::OnBack);
             fields.ResendButton = Ruvadi::Engine::MakeWeakRef<Ruvadi::Engine::Selectable>(
                 node.Find<Ruvadi::Engine::Button>("Panel/Resend"));
             fields.InvisibleInputField =

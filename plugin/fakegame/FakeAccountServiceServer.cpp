@@ -25,10 +25,16 @@ Protos::PhoneNumberCountryProto Country(const char* englishName, const char* loc
     return country;
 }
 
-// What the service shows of a number: its last two digits.
+// What the service shows of a number: "***" and its last four digits (the typed spaces and signs are not shown).
 std::string MaskedNumber(const std::string& number)
 {
-    return "+xxxxxxx" + (number.size() > 2 ? number.substr(number.size() - 2) : number);
+    std::string digits;
+    for (const char c : number)
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    std::string masked = "***";
+    masked += digits.size() > 4 ? digits.substr(digits.size() - 4) : digits;
+    return masked;
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(FakeProxyServersTest, TheAccountServiceKeepsNameConsentAndNumbersOfTheSes
     EXPECT_EQ(account.ContactImportDiscoverabilityConsent, Protos::AccountContactSettings_ConsentStatus::UNKNOWN);
     ASSERT_EQ(account.Contact.size(), 1u);
     EXPECT_EQ(account.Contact[0].ContactId, "Contact0");
-    EXPECT_EQ(account.Contact[0].Contact, "+xxxxxxx42");
+    EXPECT_EQ(account.Contact[0].Contact, "***0142");
 }
 
 TEST_F(FakeProxyServersTest, WithoutASessionTheAccountIsNotFound)
