@@ -1637,6 +1637,18 @@ TABLE = [
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
         Run(["--contact-screen", "toast-thai", "--screenshot", "{case}/toast.png"],
             lines=[r"I \[app\] contact-screen: toast-thai shown"], pictures=[("toast.png", 1080, 2340)])]),
+    # The phone-number screens alone: the number screen with its country list open (the device's country first)
+    # at both sizes, and the code screen in Thai with four digits typed.
+    Case("contact-screen-phone", [
+        Run(["--contact-screen", "phone-picker", "--screenshot", "{case}/picker.png"],
+            lines=[r"I \[app\] contact-screen: phone-picker shown",
+                   r"screenshot .*/picker\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system ")],
+            pictures=[("picker.png", 1080, 2340)]),
+        Run(["--contact-screen", "phone-picker", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
+        Run(["--contact-screen", "phone-code-thai", "--screenshot", "{case}/code.png"],
+            lines=[r"I \[app\] contact-screen: phone-code-thai shown"], pictures=[("code.png", 1080, 2340)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),
