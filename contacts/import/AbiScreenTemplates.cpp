@@ -35,10 +35,6 @@ namespace
 using GuiFrameworkCommon::LocalizedText;
 using Ruvadi::Engine::GameObject;
 using Ruvadi::Engine::Runtime;
-using ScreenTemplateKit::AddScreen;
-using ScreenTemplateKit::Nodes;
-using ScreenTemplateKit::NotShown;
-using ScreenTemplateKit::ScreenTemplate;
 using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
 } // namespace

@@ -26,10 +26,6 @@ namespace
 
 using Ruvadi::Engine::GameObject;
 using Ruvadi::Engine::Runtime;
-using ScreenTemplateKit::AddScreen;
-using ScreenTemplateKit::Nodes;
-using ScreenTemplateKit::NotShown;
-using ScreenTemplateKit::ScreenTemplate;
 using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
 // How far a screen slides in or out, in reference-resolution units (the canvas scales it), and for how long.
