@@ -60,6 +60,13 @@ std::optional<std::string> FakeAccountServiceServer::AnswerMethod(std::uint32_t 
     case Method::SEND_SMS_VERIFICATION_CODE:
     {
         Protos::SendSmsVerificationCodeResponse response;
+        if (!m_sendSmsScript.empty())
+        {
+            response.Status =
+                static_cast<Protos::SendSmsVerificationCodeResponse::Types::Status>(m_sendSmsScript.front());
+            m_sendSmsScript.pop_front();
+            return response.ToByteArray();
+        }
         const auto sms = ParseInner<Protos::SendSmsVerificationCodeRequest>(request);
         response.Status = sms && sms->PhoneNumber.size() > 1 && !accountId.empty()
                               ? Protos::SendSmsVerificationCodeResponse::Types::Status::SUCCESS
@@ -143,6 +150,12 @@ std::string FakeAccountServiceServer::UpdatePhoneNumber(const std::string& accou
 {
     using Status = Protos::UpdatePhoneNumberResponse::Types::Status;
     Protos::UpdatePhoneNumberResponse response;
+    if (!m_updatePhoneNumberScript.empty())
+    {
+        response.Status = static_cast<Status>(m_updatePhoneNumberScript.front());
+        m_updatePhoneNumberScript.pop_front();
+        return response.ToByteArray();
+    }
     const auto update = ParseInner<Protos::UpdatePhoneNumberRequest>(request);
     if (!update || accountId.empty())
     {
@@ -179,6 +192,18 @@ void FakeAccountServiceServer::ScriptSharedLoginToken(std::vector<std::int32_t> 
 {
     std::lock_guard lock(m_mutex);
     m_sharedTokenScript.insert(m_sharedTokenScript.end(), statuses.begin(), statuses.end());
+}
+
+void FakeAccountServiceServer::ScriptSendSmsVerificationCode(std::vector<std::int32_t> statuses)
+{
+    std::lock_guard lock(m_mutex);
+    m_sendSmsScript.insert(m_sendSmsScript.end(), statuses.begin(), statuses.end());
+}
+
+void FakeAccountServiceServer::ScriptUpdatePhoneNumber(std::vector<std::int32_t> statuses)
+{
+    std::lock_guard lock(m_mutex);
+    m_updatePhoneNumberScript.insert(m_updatePhoneNumberScript.end(), statuses.begin(), statuses.end());
 }
 
 std::string FakeAccountServiceServer::CreateSharedLoginToken(const std::string& accountId, std::string_view request)
