@@ -232,27 +232,16 @@ TemplatePtr PhoneScreenTemplates::CountryPhoneCodeCell()
 TemplatePtr PhoneScreenTemplates::PhoneNumberOnboardingStep()
 {
     // The step shows nothing of its own: its flow's screens go into its content, and fade with it.
-    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+    return ContainerStepTemplate<Internal::PhoneNumberOnboardingStep>(
         "AbiPhoneNumberOnboardingStep",
-        [](Runtime& runtime) -> GameObject&
+        [](Internal::PhoneNumberOnboardingStep& step, GameObject& root, Ruvadi::Engine::Transform& content)
         {
-            auto& root = runtime.CreateObject("AbiPhoneNumberOnboardingStep");
-            auto& rect = root.AddComponent<Ruvadi::Engine::RectTransform>();
-            (void)rect.SetAnchors({0, 0}, {1, 1});
-            (void)rect.SetSizeDelta({0, 0});
-            auto& content = runtime.CreateObject("Content");
-            (void)content.GetTransform().SetParent(&root.GetTransform());
-            auto& contentRect = content.AddComponent<Ruvadi::Engine::RectTransform>();
-            (void)contentRect.SetAnchors({0, 0}, {1, 1});
-            (void)contentRect.SetSizeDelta({0, 0});
-            auto& step = AddScreen<Internal::PhoneNumberOnboardingStep>(root);
             auto& flow = root.AddComponent<PhoneNumberVerificationFlow>();
             flow.SetFields(VerificationFlowFields());
             step.SetFields(
-                {.GuiParent = &content.GetTransform(),
+                {.GuiParent = &content,
                  .NumberVerificationFlow = Ruvadi::Engine::MakeWeakRef(&flow),
                  .CanvasGroup = Ruvadi::Engine::MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>())});
-            return root;
         });
 }
 

@@ -137,4 +137,29 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ScreenTemplate(const char* name,
         });
 }
 
+// A step that shows nothing of its own: a stretched root carrying the step (with the fade of AddScreen) and a
+// stretched "Content" child that receives the step's screens, so they fade with it. bind(step, root, content) sets
+// the step's fields.
+template <typename TStep, typename Bind>
+std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ContainerStepTemplate(const char* name, Bind bind)
+{
+    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+        name,
+        [name, bind](Ruvadi::Engine::Runtime& runtime) -> Ruvadi::Engine::GameObject&
+        {
+            auto& root = runtime.CreateObject(name);
+            auto& rect = root.AddComponent<Ruvadi::Engine::RectTransform>();
+            (void)rect.SetAnchors({0, 0}, {1, 1});
+            (void)rect.SetSizeDelta({0, 0});
+            auto& content = runtime.CreateObject("Content");
+            (void)content.GetTransform().SetParent(&root.GetTransform());
+            auto& contentRect = content.AddComponent<Ruvadi::Engine::RectTransform>();
+            (void)contentRect.SetAnchors({0, 0}, {1, 1});
+            (void)contentRect.SetSizeDelta({0, 0});
+            auto& step = AddScreen<TStep>(root);
+            bind(step, root, content.GetTransform());
+            return root;
+        });
+}
+
 } // namespace Corvane::Platform::AddressBookImport::Internal
