@@ -49,4 +49,29 @@ std::size_t Utf16::Length(std::string_view text)
     return Ruvadi::Engine::Utf16Length(Ruvadi::Engine::DecodeUtf8(text));
 }
 
+std::string Utf16::Cut(std::string_view text, std::size_t maxUnits)
+{
+    std::string kept;
+    std::size_t units = 0;
+    for (const char32_t codePoint : Ruvadi::Engine::DecodeUtf8(text))
+    {
+        units += codePoint > 0xFFFF ? 2 : 1;
+        if (units > maxUnits)
+            break;
+        Ruvadi::Engine::AppendUtf8(kept, codePoint);
+    }
+    return kept;
+}
+
+std::u16string_view Utf16::Cut(std::u16string_view units, std::size_t maxUnits)
+{
+    if (units.size() <= maxUnits)
+        return units;
+    std::size_t end = maxUnits;
+    // A high surrogate as the last kept unit with its low half beyond the cut: drop the pair whole.
+    if (end > 0 && units[end - 1] >= 0xD800 && units[end - 1] <= 0xDBFF && units[end] >= 0xDC00 && units[end] <= 0xDFFF)
+        --end;
+    return units.substr(0, end);
+}
+
 } // namespace Corvane::Platform::AddressBookImport::Internal

@@ -8,8 +8,10 @@
 #include "contacts/import/ILocaleService.h"
 #include "contacts/import/INativeRequestService.h"
 #include "contacts/import/ManualPermissionInfoList.h"
+#include "contacts/import/PelvoClientSettingsService.h"
 #include "contacts/import/PermissionService.h"
 #include "contacts/import/ServiceFactories.h"
+#include "contacts/import/UserAccountService.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -43,6 +45,9 @@ struct AddressBookManager::Services
     std::unique_ptr<AddressBookImport::PermissionService> PermissionService;
     std::unique_ptr<SocialClientApis::AccountSettingsService> AccountSettingsService;
     std::unique_ptr<SocialClientApis::OnboardingService> OnboardingService;
+    // After the account service they read, so they go before it.
+    std::unique_ptr<Internal::UserAccountService> UserAccountService;
+    std::unique_ptr<Internal::PelvoClientSettingsService> PelvoClientSettingsService;
 };
 
 AddressBookManager::AddressBookManager()
@@ -90,6 +95,8 @@ void AddressBookManager::Initialize(Mirrin::Rpc::IRpcManager* rpcManager, Mirrin
     s.PermissionService = std::make_unique<PermissionService>(GetRuntime().Prefs());
     s.AccountSettingsService = std::make_unique<SocialClientApis::AccountSettingsService>();
     s.OnboardingService = std::make_unique<SocialClientApis::OnboardingService>(*s.SocialService);
+    s.UserAccountService = std::make_unique<Internal::UserAccountService>();
+    s.PelvoClientSettingsService = std::make_unique<Internal::PelvoClientSettingsService>();
 
     auto& locator = *m_serviceLocator;
     auto* inputEventService = m_references.ParentInputEventService.Get();
@@ -112,8 +119,8 @@ void AddressBookManager::Initialize(Mirrin::Rpc::IRpcManager* rpcManager, Mirrin
     locator.AddInstance<SocialClientApis::IAccountSettingsService>(s.AccountSettingsService.get());
     locator.AddInstance<SocialClientApis::IOnboardingService>(s.OnboardingService.get());
     locator.AddInstance<Internal::AbiOnboardingManager>(onboardingManager);
-    // The phone-number services (UserAccountService, PelvoClientSettingsService) take the last two places once
-    // the phone-number steps exist.
+    locator.AddInstance<Internal::UserAccountService>(s.UserAccountService.get());
+    locator.AddInstance<Internal::PelvoClientSettingsService>(s.PelvoClientSettingsService.get());
 
     s.LocaleService->Initialize(locator);
     if (inputEventService != nullptr)
@@ -124,6 +131,8 @@ void AddressBookManager::Initialize(Mirrin::Rpc::IRpcManager* rpcManager, Mirrin
     if (onboardingManager != nullptr)
         onboardingManager->Initialize(locator, &ModalParent(), shouldShowInitialOnboarding, m_currentAppInfo);
     s.AccountSettingsService->Initialize(*s.SocialService);
+    s.UserAccountService->Initialize(locator);
+    s.PelvoClientSettingsService->Initialize(locator);
     s.ClientSettingsService->Initialize(*s.CrossGameSocialService, s.LocaleService->CountryCode());
     if (localizationManager != nullptr)
         localizationManager->Initialize(s.LocaleService->LanguageName());
