@@ -24,6 +24,7 @@
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/SliderUIControl.h"
 #include "ui/framework/controls/UISceneRoot.h"
+#include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <array>
@@ -160,6 +161,15 @@ bool Add(const PopupDocument& document, const Bound& row)
     return false;
 }
 
+// A text that shows a text key reads it through the text tables: its rider comes before its control, which looks
+// for it.
+void AddTextRider(const PopupDocument& document, const std::string& path)
+{
+    if (Engine::GameObject* node = document.Node(path);
+        node != nullptr && node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
+        node->AddComponent<UI::Framework::Text::TextRider>();
+}
+
 bool AddPresetRows(const PopupDocument& document)
 {
     bool whole = true;
@@ -172,6 +182,7 @@ bool AddPresetRows(const PopupDocument& document)
             whole =
                 document.Add<Controls::RectUIControl>(path + "/" + (rect + 1), kPreset, id + rect) != nullptr && whole;
         whole = document.AddButton(path + "/button", kPreset, id + Sub::_buttonId) != nullptr && whole;
+        AddTextRider(document, path + "/slot");
         whole = document.Add<Controls::BasicTextUIControl>(path + "/slot", kPreset, id + Sub::_slotTextId) != nullptr &&
                 whole;
     }
@@ -212,6 +223,19 @@ private:
     Engine::GameObject* m_hidden;
 };
 
+// Steps the transition animator on game time each frame while the screen shows: no scene step reaches the
+// animators of a screen's document.
+class TransitionStep final : public Engine::Component
+{
+public:
+    void Update() override
+    {
+        if (Engine::Animator* animator = Owner().GetComponent<Engine::Animator>();
+            animator != nullptr && animator->IsActiveAndEnabled())
+            animator->Advance(GetRuntime().DeltaTime());
+    }
+};
+
 bool AddAnimator(const PopupDocument& document)
 {
     Engine::GameObject* node = document.Node("PlayerProfile");
@@ -248,6 +272,7 @@ bool AddAnimator(const PopupDocument& document)
     animator.AddBehaviour(
         hiding, std::make_shared<Controls::NotifyAnimatorUIControl>(
                     Screen::kHiddenNotification, Controls::AnimatorUIControlNotificationType::NormalizedTime, 0.99F));
+    node->AddComponent<TransitionStep>();
     auto& control = node->AddComponent<Controls::AnimatorUIControl>();
     control.SetAnimator(&animator);
     control.SetId(PopupDocument::ElementId(Screen::ControllerId, Screen::kAnimatorId));
@@ -279,6 +304,7 @@ bool PlayerProfileView::Bind(Engine::GameObject& root)
 {
     const PopupDocument document(root, kDocument);
     bool whole = true;
+    AddTextRider(document, "PlayerProfile/AvatarState/AliasPanel/alias_edit_text_message");
     for (const Bound& row : kBound)
         whole = Add(document, row) && whole;
     whole = AddPresetRows(document) && whole;
