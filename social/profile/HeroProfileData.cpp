@@ -77,7 +77,7 @@ HeroProfileData HeroProfileData::Get()
 {
     HeroProfileData data;
     // Each manager is absent only in a boot without the state managers: nothing held, level 1.
-    const auto* player = Singleton<State::IPlayerManager>::Get();
+    auto* player = Singleton<State::IPlayerManager>::Get();
     const auto* inventory = Singleton<State::IInventoryManager>::Get();
     const auto* roster = Singleton<State::IRosterManager>::Get();
     if (player != nullptr)
@@ -104,8 +104,8 @@ HeroProfileData HeroProfileData::Get()
     data.CosmicThreads = Quantity(inventory, kCosmicThreads);
     data.NexusPower = Quantity(inventory, kNexusPower);
     data.Orvite = Quantity(inventory, kOrvite);
-    if (auto* mutablePlayer = Singleton<State::IPlayerManager>::Get())
-        data.HeroAttributes = mutablePlayer->GetPlayerAttributes();
+    if (player != nullptr)
+        data.HeroAttributes = player->GetPlayerAttributes();
     return data;
 }
 
