@@ -27,7 +27,6 @@
 #include "engine/Texture2D.h"
 #include "map/screens/views/MapScreensView.h"
 #include "progression/tutorial/TutorialTemplate.h"
-#include "social/profile/PlayerProfileView.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/RewardOverviewView.h"
@@ -128,7 +127,6 @@ void StandInScenes::Register(Engine::Runtime& runtime)
             RegisterSprite(runtime, key);
     UI::Screens::RewardOverviewView::Register(runtime);
     UI::Screens::SettingsView::Register(runtime);
-    Social::Profile::PlayerProfileView::Register(runtime);
     UI::Screens::PopupTemplates::Register(runtime, Economy::Vault::VaultPopupRows());
     Progression::Tutorial::TutorialTemplate::Register(runtime);
     QuestTrackerView::Register(runtime);

@@ -27,6 +27,7 @@
 #include "avatar/ui/CharacterInfoView.h"
 #include "economy/store/StoreScreenView.h"
 #include "economy/vault/VaultScreenView.h"
+#include "social/profile/PlayerProfileView.h"
 #include "ui/screens/templates/RosterScreenView.h"
 
 #include <array>
@@ -56,7 +57,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 12> kScenes = {{
+    static constexpr std::array<SceneRow, 13> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", Economy::Store::StoreScreenView::kDocument, &Economy::Store::StoreScreenView::Build},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
@@ -70,6 +71,8 @@ public:
         {RiftRescue::UI::RiftRescueView::kSceneName, RiftRescue::UI::RiftRescueView::kDocument,
          &RiftRescue::UI::RiftRescueView::Build},
         {"Training", TrainingView::kDocument, &TrainingView::Build},
+        {Social::Profile::PlayerProfileView::kScene, Social::Profile::PlayerProfileView::kDocument,
+         &Social::Profile::PlayerProfileView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

@@ -1,7 +1,5 @@
 #include "social/profile/PlayerProfileView.h"
 
-#include "boot/BuiltInScenes.h"
-#include "boot/SceneManager.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
@@ -23,7 +21,6 @@
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/SliderUIControl.h"
-#include "ui/framework/controls/UISceneRoot.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
@@ -279,25 +276,12 @@ bool AddAnimator(const PopupDocument& document)
     return true;
 }
 
-void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene)
-{
-    auto& root = runtime.CreateObject(std::string(PlayerProfileView::kScene) + "Root", &scene);
-    root.SetActive(false);
-    root.AddComponent<UI::Framework::UISceneRoot>();
-    if (runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
-        return;
-    if (Engine::GameObject* document = Boot::BuiltInScenes::BuildDocument(runtime, root, PlayerProfileView::kDocument))
-        (void)PlayerProfileView::Bind(*document);
-}
-
 } // namespace
 
-void PlayerProfileView::Register(Engine::Runtime& runtime)
+Engine::GameObject* PlayerProfileView::Build(Engine::Runtime& /*runtime*/, Engine::GameObject& document)
 {
-    runtime.RegisterSceneBuilder(std::string(kScene),
-                                 [](Engine::Runtime& engine, Engine::Scene& scene) { BuildScene(engine, scene); });
-    runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(kScene),
-                                    std::string(kScene));
+    (void)Bind(document);
+    return &document;
 }
 
 bool PlayerProfileView::Bind(Engine::GameObject& root)

@@ -1,10 +1,9 @@
 #pragma once
-// The player profile's scene "PlayerProfile": a root (authored inactive, a UI scene root) holding the screen's
-// document (ui/scenes/PlayerProfile.layout) with the view controls of every element of the profile's controllers.
+// The player profile's scene "PlayerProfile": the screen's document (ui/scenes/PlayerProfile.layout), built by the
+// app's stand-in scenes under a UI scene root, with the view controls of every element of the profile's controllers.
 // The transition animator on "PlayerProfile" shows one state's panel per state trigger ("HeroProfile",
 // "PlayerProfileAvatar") and on "Hide" plays its hide (kHideSeconds) and raises "hidden". The avatar editor's own
-// document is a template inside the editor state (kEditorDocument). Registered from the app, which owns the runtime's
-// content. Main thread only.
+// document is a template inside the editor state (kEditorDocument). Main thread only.
 
 #include <string_view>
 
@@ -28,8 +27,8 @@ public:
     static constexpr const char* kEditorDocument = "PlayerProfile/AvatarState/AvatarEditor";
     static constexpr float kHideSeconds = 0.25F;
 
-    // The scene's builder and its addressable name ("scene_PlayerProfile").
-    static void Register(Engine::Runtime& runtime);
+    // The scene's decorating builder: binds the document that the scene has built; returns it.
+    static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& document);
     // The view controls on a built document; false (each miss logged) when a node is missing.
     static bool Bind(Engine::GameObject& document);
 };
