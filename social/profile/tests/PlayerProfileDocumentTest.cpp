@@ -1,10 +1,9 @@
 // The player profile's document on both phones in each of its states, with the code-name panel and the preset
 // window open, and its view, which binds a view control to every element of the profile's controllers.
 
-#include "social/profile/PlayerProfileView.h"
-
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "social/profile/PlayerProfileCodenameController.h"
 #include "social/profile/PlayerProfilePresetController.h"
 #include "social/profile/PlayerProfileScreenController.h"
+#include "social/profile/PlayerProfileView.h"
 #include "social/profile/ProfilePictureController.h"
 #include "social/profile/tests/ProfileTestKit.h"
 #include "ui/framework/api/IUIControl.h"
@@ -166,6 +166,36 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
     std::erase(expected, "PlayerProfileCodename._codename_edit_input_background");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
+}
+
+TEST_P(PlayerProfileDocument, TheAnimatorShowsEachStatesPanelAndPlaysTheHideOnItsTiming)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(PlayerProfileView::Bind(*screen));
+    auto* animator = Engine::LayoutPaths::Find<Engine::Animator>(*screen, "PlayerProfile");
+    auto* hero = Engine::LayoutPaths::FindObject(*screen, "PlayerProfile/HeroProfile");
+    auto* editor = Engine::LayoutPaths::FindObject(*screen, "PlayerProfile/AvatarState");
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(editor, nullptr);
+
+    ASSERT_TRUE(animator->SetTrigger("PlayerProfileAvatar"));
+    animator->Advance(0.016);
+    EXPECT_TRUE(editor->ActiveSelf());
+    EXPECT_FALSE(hero->ActiveSelf());
+
+    ASSERT_TRUE(animator->SetTrigger("HeroProfile"));
+    animator->Advance(0.016);
+    EXPECT_TRUE(hero->ActiveSelf());
+    EXPECT_FALSE(editor->ActiveSelf());
+
+    ASSERT_TRUE(animator->SetTrigger("Hide"));
+    animator->Advance(0.016);
+    const auto hiding = animator->GetCurrentAnimatorStateInfo();
+    EXPECT_EQ(hiding.ShortNameHash, Engine::Animator::StringToHash("Hiding"));
+    EXPECT_FLOAT_EQ(hiding.Length, PlayerProfileView::kHideSeconds);
+    EXPECT_FALSE(hiding.Loop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PlayerProfileDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
