@@ -112,7 +112,7 @@ HeroProfileData HeroProfileData::Get()
 std::string HeroProfileData::Text() const
 {
     using A = Protos::Gmt::HeroAttributesProto;
-    std::string text = "HeroData:\nAlias: " + HeroAlias + "\nCodeName: " + HeroCodename + "\n";
+    std::string text = Core::Format("HeroData:\nAlias: {0}\nCodeName: {1}\n", HeroAlias, HeroCodename);
     text += Core::Format("Hero Level: {0}\n", HeroLevel);
     text += Core::Format("XP: {0}/{1}\n", FormatFloat(XP.first), FormatFloat(XP.second));
     text += Core::Format("ATK: {0}\n", Attack);

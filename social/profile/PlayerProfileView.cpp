@@ -1,5 +1,6 @@
 #include "social/profile/PlayerProfileView.h"
 
+#include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
@@ -173,7 +174,7 @@ bool AddPresetRows(const PopupDocument& document)
     for (int i = 0; i < kPresetRows; ++i)
     {
         const std::string id = PlayerProfilePresetController::_presetListSubId + std::to_string(i);
-        const std::string path = "PlayerProfile/rect_window/Panel/list_preset/preset_sub_" + std::to_string(i);
+        const std::string path = Core::Format("PlayerProfile/rect_window/Panel/list_preset/preset_sub_{0}", i);
         using Sub = PlayerProfilePresetSubController;
         for (const char* rect : {Sub::_availableId, Sub::_lockedId, Sub::_selectedId})
             whole =
