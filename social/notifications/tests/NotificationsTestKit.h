@@ -114,7 +114,7 @@ public:
     void DoLoginApple() override {}
     void DoLoginSuperAwesome(const std::string&, const std::string&) override {}
     void DoLoginGuest() override {}
-    Corvane::Platform::Promises::Future<SharedLoginResult> DoLoginSharedLoginToken() override { return {}; }
+    Corvane::Platform::Promises::Future<Boot::SharedLoginResult> DoLoginSharedLoginToken() override { return {}; }
     bool IsLoggedIn() const override { return LoggedIn; }
     void Logout() override {}
     bool HasCachedCreds() const override { return false; }
@@ -123,7 +123,7 @@ public:
     void CancelPendingLogin() override {}
     ListenerId AddExternalAuthListener(ExternalAuthListener) override { return 0; }
     void RemoveExternalAuthListener(ListenerId) override {}
-    void SetSharedLoginConsumerManager(std::shared_ptr<ISharedLoginConsumerManager>) override {}
+    void SetSharedLoginConsumerManager(std::shared_ptr<Boot::ISharedLoginConsumerManager>) override {}
     Corvane::Platform::Auth::IAuthService* GetAuthService() const override { return &Service; }
     void UpgradeGuestToGoogle(UpgradeSuccess, UpgradeFailure) override {}
     void UpgradeGuestToFacebook(UpgradeSuccess, UpgradeFailure) override {}
