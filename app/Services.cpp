@@ -27,6 +27,7 @@
 #include "engine/ManualClock.h"
 #include "engine/PlatformFacts.h"
 #include "engine/Runtime.h"
+#include "engine/WebRequest.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "platform/ObjectPool.h"
 #include "platform/debugging/LogService.h"
@@ -335,6 +336,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     {
                         m_login.reset();
                         m_backend->Web.reset();
+                        Engine::WebRequest::SetResolveList({});
                         if (!m_backend->DesktopRcFile.empty())
                         {
                             std::error_code ignored; // a file already gone, or damaged into a folder, stays so
@@ -497,6 +499,12 @@ Core::Result<void> Services::InstallLogin()
         return web.Error();
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
+    // The configuration answer names the game server by the fake's own host name, which is not a developer's local
+    // server to the client, so the features that stay off against one (the friends system) run on the fakes: the
+    // client's web requests reach that name on 127.0.0.1, and the certificate names it.
+    if (!Engine::WebRequest::SetResolveList(
+            {{.Host = FakeGame::FakeWebServer::kServerHostName, .Address = "127.0.0.1"}}))
+        return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "the fake servers' host name is not resolvable");
     // The players' portraits and the social service's photos come from the fake web side as well.
     if (m_backend->Fake)
         m_backend->Fake->UseWebSide(std::string("https://") + m_backend->Web->Host() + "/", m_backend->Web->Photos());

@@ -60,7 +60,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
           "I [app] scene LoadingScreen loaded", "I [app] location prompt accepted",
           "I [app] frame 3: system mirrin_manager Startup", "I [app] frame 3: system ccs_manager Startup",
           "I [app] fake web: POST /ccs -> 200", "I [app] frame 4: system mirrin_manager Up",
-          "I [app] frame 5: system ccs_manager Up", "I [app] server base: 127.0.0.1:",
+          "I [app] frame 5: system ccs_manager Up", "I [app] server base: fake-servers.ruvadi.test:",
           "I [app] frame 5: system auth_manager Startup", "I [app] scene Login activated",
           "I [app] scene Boot retired PARTIAL", "I [app] frame 6: system boot_sequence_manager Up"})
         EXPECT_EQ(capture.Containing(line).size(), 1u) << line;
@@ -93,7 +93,7 @@ TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
     // The configuration answer names the fake web side as the server; the session follows the login.
-    EXPECT_EQ(capture.Containing("I [app] server base: 127.0.0.1:").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] server base: fake-servers.ruvadi.test:").size(), 1u);
     EXPECT_EQ(capture.Containing(std::string("I [app] login ") + GetParam().Provider + " -> Authorized").size(), 1u);
     for (const char* event : {"SessionStarted", "AuthorizationPending", "Authorized", "SessionStopped"})
         EXPECT_EQ(capture.Containing(std::string("I [app.plugin] session event ") + event).size(), 1u) << event;

@@ -309,7 +309,11 @@ TABLE = [
     Case("loading-screen-bar", [Run(["--login", "guest"], lines=[
         app(r'loading: (0|1)\.\d{3} "Starting Game Systems \(\d+%\)"'), LANDING])]),
     Case("login-developer", [first_start("developer", ["--login", "developer"]), cached_start("developer")]),
-    Case("login-google-editor", [first_start("developer", ["--login", "google", "--editor"],
+    # The fakes are no local server: the Google button signs in with Google's fake, in an editor run with the
+    # desktop's token from the fake's token endpoint.
+    Case("login-google", [first_start("google", ["--login", "google"], before=[exact("login choice: google")]),
+                          cached_start("google")]),
+    Case("login-google-editor", [first_start("google", ["--login", "google", "--editor"],
                                              before=[exact("login choice: google")])]),
     Case("login-facebook", [first_start("facebook", ["--login", "facebook"]), cached_start("facebook")]),
     Case("login-kidsafe", [first_start("super_awesome", ["--login", "kidsafe"],
@@ -1839,7 +1843,6 @@ TABLE = [
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
-    bad_command_line("login-google-without-editor", ["--login", "google"], r"--login google .*add --editor.*"),
     bad_command_line("rift-shots-unknown-entry", ["--rift-shots", "hit,aim"],
                      r".*--rift-shots needs hit or miss entries \(each optionally :SHOT\), not 'hit,aim'.*"),
     bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),
