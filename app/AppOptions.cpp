@@ -1125,6 +1125,15 @@ const AppOptions::Option kOptions[] = {
          o.NewsfeedRead = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--notification-opened", "", 1, "GMTID", "",
+     "start as if the app was opened by tapping the local reminder of template GMTID",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--notification-opened needs a reminder template id");
+         o.NotificationOpened = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"
      "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"

@@ -62,6 +62,9 @@
 #include "plugin/fakegame/web/FakeWebServer.h"
 #include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "protocol/runtime/EnumNames.h"
+#include "social/notifications/ICrashReporter.h"
+#include "social/notifications/IPushMessagingClient.h"
+#include "social/notifications/PushPlatformSettings.h"
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
@@ -564,6 +567,23 @@ Core::Result<void> Services::InstallLogin()
     }
     if (auto installed = m_login->Install(setup); !installed)
         return installed;
+    // The push messaging and crash-reporting library: its fakes on this machine, the token made per data folder.
+    {
+        namespace Notifications = Social::Notifications;
+        Notifications::PushPlatformSettings push;
+        push.DataFolder = m_runtime->App().PersistentDataPath;
+        auto platform = Notifications::MakePushPlatform(
+            push,
+            [weak = std::weak_ptr<Engine::Runtime>(m_runtime)](std::function<void()> task)
+            {
+                if (const auto target = weak.lock())
+                    target->Post(std::move(task));
+            });
+        if (platform.Messaging)
+            Core::Singleton<Notifications::IPushMessagingClient>::Set(std::move(platform.Messaging));
+        if (platform.Reporter)
+            Core::Singleton<Notifications::ICrashReporter>::Set(std::move(platform.Reporter));
+    }
     SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend, m_clock->UnixMillis());
     return Ok();
 }

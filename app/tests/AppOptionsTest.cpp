@@ -1026,6 +1026,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--marketing-link", {"notification://dl_action=open_news,id=12"}},
         {"--newsfeed-read", {"inapp-0001-weekend"}},
+        {"--notification-opened", {"reminder_24h"}},
         {"--alias", {"random"}},
         {"--contact-import", {"deny"}},
         {"--contact-refresh", {}},

@@ -97,7 +97,8 @@ Core::RepeatCall NotificationManager::Startup(float /*deltaTime*/)
     m_manager = std::make_unique<AndroidNotificationManager>(RuvadiChannelId, RuvadiChannelDescription,
                                                              RuvadiNotificationsChannel, LOG(),
                                                              runtime.Extension<Engine::LocalNotificationService>());
-    m_lastStart = StartReport{};
+    m_lastStart = StartReport{
+        .Scheduled = {}, .Reported = 0, .Opened = std::nullopt, .StartUtcMs = 0, .Number = m_lastStart.Number + 1};
     m_lastStart.StartUtcMs = static_cast<std::uint64_t>(std::max<std::int64_t>(0, runtime.Clock().UnixMillis()));
 
     const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
@@ -121,8 +122,8 @@ Core::RepeatCall NotificationManager::Startup(float /*deltaTime*/)
     }
     if (auto opened = getAppOpenNotificationData())
     {
-        Report<Protos::Rpc::LocalNotificationAppOpenedRequestProto>(*opened);
-        m_lastStart.Opened = std::move(opened);
+        if (Report<Protos::Rpc::LocalNotificationAppOpenedRequestProto>(*opened))
+            m_lastStart.Opened = std::move(opened);
     }
     return Core::RepeatCall::Done;
 }

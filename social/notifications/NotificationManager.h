@@ -56,6 +56,7 @@ public:
         std::size_t Reported = 0;
         std::optional<LocalNotificationDataProto> Opened;
         std::uint64_t StartUtcMs = 0;
+        std::uint32_t Number = 0; // 1 for the run's first start, counting on through restarts
     };
     [[nodiscard]] const StartReport& LastStart() const { return m_lastStart; }
 
