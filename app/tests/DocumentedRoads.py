@@ -1886,6 +1886,22 @@ TABLE = [
                             lines=[exact("ua: SDK started"), exact("ua: SDK enabled false")])]),
     Case("ua-minor", [Run(["--login", "kidsafe"], lines=[exact("ua: not started (a minor)")],
                           absent=[app("ua: SDK started")])]),
+    # The local reminders at every start, the push token after a login that is not a guest's, the crash reports
+    # before the run's last line, and a start from a tapped reminder.
+    Case("notifications", [
+        Run(["--login", "facebook"],
+            lines=[exact("push: token registered SUCCESS"), exact("push: social status SUCCESS")],
+            present=[exact("notifications: LN_Reminder_1h at +3600 s, id 1"),
+                     exact("notifications: LN_Reminder_24h at +86400 s, id 2"),
+                     exact("notifications: 2 scheduled, 2 reported"), app(r"crash reports: \d+ non-fatal")],
+            absent=[app("notifications: opened")]),
+        Run(["--notification-opened", "LN_Reminder_24h"],
+            lines=[exact("notifications: 2 scheduled, 2 reported"),
+                   exact("notifications: opened LN_Reminder_24h reported")])]),
+    Case("notifications-guest", [Run(["--login", "guest"],
+                                     lines=[exact("notifications: 2 scheduled, 2 reported"),
+                                            exact("crash reports: 0 non-fatal")],
+                                     absent=[app("push: ")])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",
