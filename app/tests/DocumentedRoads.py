@@ -361,10 +361,12 @@ TABLE = [
     # A logout withdraws this app's token; the player chooses the shared login again.
     Case("shared-login-logout", [Run(
         ["--shared-login", "--scenario", "logout"],
+        # The second publication and the landing are independent: the calls that follow a login (the push token's)
+        # may put either first.
         lines=[exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"),
                exact("EvtPlayerLogout"), exact("shared login: token withdrawn"), exact("login choice: shared login"),
-               exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"), LANDING,
-               MAP_READY], last=MAP_READY)]),
+               exact("login cvx-shared-login-token -> Authorized"), LANDING, MAP_READY],
+        counts=[(exact("shared login: token published"), 2)], last=MAP_READY)]),
     # Every call of the social client against the fake social service, then on the offline services, then with
     # the third call refused: that service fails its later calls at once while the others go on.
     social_calls("social-calls", ["--social-calls"], "social: SocialServiceV2.CreateInviteCode -> SUCCESS",

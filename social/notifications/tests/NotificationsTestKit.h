@@ -1,11 +1,11 @@
 #pragma once
-// Stand-ins for what the notification systems talk to: a game RPC client that keeps each request for the test to
+// Stand-ins for what the notification systems talk to: the game RPC client that keeps each request for the test to
 // answer, an inventory holding the notification history, a login system with a set provider and login state, and a
 // notification service that keeps each registry call for the test to complete. Test-only.
 
 #include "boot/IAuthManager.h"
 #include "boot/tests/BootTestFakes.h"
-#include "platform/network/IGameRpc.h"
+#include "platform/network/tests/DeferredGameRpc.h"
 #include "platform/promises/Promise.h"
 #include "protocol/inventory/PlayerLocalNotificationHistory.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -21,65 +21,7 @@
 namespace Ruvadi::Social::Notifications::Testing
 {
 
-// Keeps every request with its reader and error callback; the test answers them in any order.
-class KeptRpc final : public Network::IGameRpc
-{
-public:
-    struct Pending
-    {
-        std::string Type;
-        std::string Bytes;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
-    };
-    std::vector<Pending> Requests;
-    bool RefuseToSend = false;
-
-    template <class TRequest> [[nodiscard]] std::vector<TRequest> All() const
-    {
-        std::vector<TRequest> all;
-        for (const auto& pending : Requests)
-            if (pending.Type == TRequest::kMessageInfo.FullName)
-                if (auto parsed = TRequest::ParseFrom(pending.Bytes))
-                    all.push_back(std::move(*parsed));
-        return all;
-    }
-    template <class TResponse> void Reply(std::size_t index, const TResponse& reply)
-    {
-        if (Requests.at(index).Reader)
-            (void)Requests.at(index).Reader(reply.ToByteArray());
-    }
-    void Fail(std::size_t index, const std::string& message)
-    {
-        if (Requests.at(index).OnError)
-            Requests.at(index).OnError(
-                Network::RpcException(1, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, message));
-    }
-
-    void SetInventoryUpdate(InventoryUpdateFn) override {}
-    void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
-    [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
-    [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
-    {
-        return Core::Result<void>::Ok();
-    }
-    [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
-    {
-        if (RefuseToSend)
-            return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "refused");
-        Requests.push_back({std::string(type.FullName), std::move(bytes), std::move(reader), std::move(onError)});
-        return static_cast<std::int32_t>(Requests.size());
-    }
-    [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
-    {
-        return nullptr;
-    }
-};
+using KeptRpc = Network::Testing::DeferredGameRpc;
 
 // The player's notification history under its singleton key "true", when set.
 class HistoryInventory final : public State::IInventoryManager
