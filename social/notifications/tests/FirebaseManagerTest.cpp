@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/RecordingSystems.h"
+#include "engine/EngineLog.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "protocol/gamerpc/PlayerSocialRpc.msg.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@ namespace
 using Protos::Rpc::UpdatePlayerSocialStatusRequestProto;
 using Protos::Rpc::UpdatePlayerSocialStatusResponseProto;
 using RegistryResult = Corvane::Platform::Internal::Protos::PushNotificationRegistryOutProto::Types::Result;
+
+// The system's group writes its trace lines in this program, so the tests can read what they carry; the first
+// creation of a group decides its level, and this one runs before any test.
+const Core::LogGroup& s_traceFirebase = Core::LogGroup::Create("manager.firebase", Core::LogLevel::Trace);
 
 class FirebaseManagerTest : public testing::Test
 {
@@ -203,6 +209,29 @@ TEST_F(FirebaseManagerTest, AnswersAfterDisposeReachNothing)
     Settle();
     EXPECT_TRUE(Services.empty());
     EXPECT_FALSE(Manager.IsReadyToUse());
+}
+
+TEST_F(FirebaseManagerTest, TraceLinesCarryTheTokensLengthNeverTheToken)
+{
+    ASSERT_TRUE(s_traceFirebase.IsEnabled(Core::LogLevel::Trace));
+    std::vector<std::string> lines;
+    auto previous =
+        Engine::EngineLog::SetConsoleWriter([&](Engine::LogType, std::string_view line) { lines.emplace_back(line); });
+    Login();
+    Client->RefreshToken("fake-push-second-token");
+    Settle();
+    Engine::EngineLog::SetConsoleWriter(std::move(previous));
+
+    const auto token = FakePushMessagingClient::TokenFor("/data/one");
+    const auto has = [&](const std::string& text)
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+    };
+    EXPECT_TRUE(has("Firebase Token Result : " + std::to_string(token.size())));
+    EXPECT_TRUE(has("Got Firebase token async: " + std::to_string(token.size())));
+    EXPECT_TRUE(has("Firebase token received: " + std::to_string(std::string("fake-push-second-token").size())));
+    EXPECT_FALSE(has(token));
+    EXPECT_FALSE(has("fake-push-second-token"));
 }
 
 TEST_F(FirebaseManagerTest, PushedMessagesAreOnlyLogged)
