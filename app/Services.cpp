@@ -421,9 +421,10 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Game().HeroicChoices().ScriptStatus(Protos::StatusCode::ERR);
     if (m_options.Scenario == "heroic-choice-down")
         m_backend->Fake->Game().HeroicChoices().ScriptTransportFailure();
-    // A player the social service bans at the third call: that call is refused, the later ones are answered.
+    // A player the social service bans at the social calls' third call: that call is refused, the later ones are
+    // answered. The push token's registration after the login is the run's first envelope.
     if (m_options.Scenario == "social-banned" && m_backend->Fake->Social() != nullptr)
-        m_backend->Fake->Social()->DenyAccessFrom(3, 1);
+        m_backend->Fake->Social()->DenyAccessFrom(4, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     if (m_options.StrideLinkProbe)
