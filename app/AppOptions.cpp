@@ -158,11 +158,6 @@ AppOptions::BuildKind AppOptions::ThisBuild()
 
 std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
 {
-    // The client's server is local (the fakes), where the Google button signs in with the developer login, which
-    // only the editor run allows: without it the login would be refused and the run would wait out its budget.
-    if (Login == "google" && !Editor)
-        return std::string("--login google signs in with the developer login on the local server, which only the "
-                           "editor run has: add --editor (development builds only)");
     // Both name the picture's frame: which one the run used would be a guess.
     if (!ScreenshotOn.empty() && ScreenshotFrame)
         return std::string("--screenshot-on and --screenshot-frame both name the picture's frame: give one");
@@ -583,8 +578,8 @@ const AppOptions::Option kOptions[] = {
          return SetPath(o.PluginDir, v[0], "--plugin-dir", "a folder");
      }},
     {"--login", "", 1, "KIND", "",
-     "developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google\n"
-     "(on a local server the developer login: needs --editor), facebook (on its fake),\n"
+     "developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google (on\n"
+     "its fake, an editor run with the desktop's token), facebook (on its fake),\n"
      "kidsafe (the kid-safe service's fixture child), or none (stops at the provider\n"
      "choice) (default: developer in a development build, else guest); a start with\n"
      "cached credentials signs in with them (a cached developer login only in an\n"
@@ -1160,6 +1155,15 @@ const AppOptions::Option kOptions[] = {
          if (v[0].empty())
              return Bad("--newsfeed-read needs an article id");
          o.NewsfeedRead = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--notification-opened", "", 1, "GMTID", "",
+     "start as if the app was opened by tapping the local reminder of template GMTID",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--notification-opened needs a reminder template id");
+         o.NotificationOpened = std::string(v[0]);
          return Result<void>::Ok();
      }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",

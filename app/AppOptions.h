@@ -211,6 +211,8 @@ struct AppOptions
     std::optional<std::string> MarketingLink;
     // --newsfeed-read: the newsfeed article to mark read once the first fetch is in, as the news popup does
     std::optional<std::string> NewsfeedRead;
+    // --notification-opened: the local reminder template whose notification "opened" the app.
+    std::optional<std::string> NotificationOpened;
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);

@@ -89,6 +89,9 @@
 #include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "social/notifications/FirebaseManager.h"
+#include "social/notifications/NetworkLogManager.h"
+#include "social/notifications/NotificationManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -192,6 +195,15 @@ std::vector<Core::BootMethod> BootTable()
         // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
         // logged in, and the facade's mark-read for the news popup.
         BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create},
+        // The local reminders ("notifications_manager", after "inventory_manager"), scheduled at every start.
+        BootMethod{"Ruvadi.LocalNotifications.NotificationManager", "Create", ExecOnBoot::Default,
+                   &Social::Notifications::NotificationManager::Create},
+        // The push token's registration after each login that is not a guest's ("firebase_manager").
+        BootMethod{"Ruvadi.RuvadiFirebase.FirebaseManager", "Create", ExecOnBoot::Default,
+                   &Social::Notifications::FirebaseManager::Create},
+        // Published log lines as non-fatal crash reports ("network_log_manager", after "auth_manager").
+        BootMethod{"Ruvadi.Network.NetworkLogManager", "Create", ExecOnBoot::Default,
+                   &Social::Notifications::NetworkLogManager::Create},
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},

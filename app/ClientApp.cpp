@@ -16,6 +16,7 @@
 #include "app/MainRoad.h"
 #include "app/MapRoadLines.h"
 #include "app/MapScreenRoadLines.h"
+#include "app/NotificationsRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PluginSession.h"
 #include "app/RecentreRoad.h"
@@ -142,6 +143,7 @@ struct ClientApp::Road
     std::optional<std::string> MapCounts;
     std::optional<std::string> PoiCounts;
     std::optional<std::string> SoundSummary; // with --sound-log
+    std::optional<std::string> CrashReports; // the crash reporter's count, while it is installed
     bool Done = false;                       // the run's verdict
     bool Stopped = false;                    // every system stopped in the shutdown
 };
@@ -202,6 +204,7 @@ RunReport ClientApp::RunWithReport()
     road.PoiCounts = MapRoadLines::PoiSummaryNow();
     if (m_options.SoundLog)
         road.SoundSummary = SoundRoad::SummaryNow();
+    road.CrashReports = NotificationsRoad::CrashReportLine();
     report.Frames = services.Runtime().FrameCount();
     if (!screenshot->Finish())
         road.Steps.Fail("screenshot", screenshot->Error());
@@ -467,12 +470,16 @@ void ClientApp::ReportEnd(const Road& road, const RunReport& report) const
             MapRoadLines::Print(*road.PoiCounts);
         if (road.SoundSummary)
             AppLog().Info("{0}", *road.SoundSummary);
+        if (road.CrashReports)
+            AppLog().Info("{0}", *road.CrashReports);
         AppLog().Info("map ready at frame {0} ({1} s)", road.Steps.LandedAtFrame(), seconds);
     }
     else if (road.Done)
     {
         if (road.SoundSummary)
             AppLog().Info("{0}", *road.SoundSummary);
+        if (road.CrashReports)
+            AppLog().Info("{0}", *road.CrashReports);
         AppLog().Info("login choice at frame {0}", report.Frames);
     }
     // A step asked for that did not do its work fails the run even when the landing ran: its lines come last.

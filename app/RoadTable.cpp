@@ -34,6 +34,7 @@
 #include "app/MarketingLinkRoad.h"
 #include "app/MissionsRoad.h"
 #include "app/NewsfeedRoad.h"
+#include "app/NotificationsRoad.h"
 #include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
@@ -252,6 +253,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              StrideLinkProbeRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"NotificationsRoad", "", "",
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             NotificationsRoad::Attach(runtime, options);
          }},
         {"NewsfeedRoad", "--newsfeed-read", NewsfeedRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -395,8 +395,15 @@ void ScriptedPlayer::PlayScreens()
         bool chosen = false;
         if (login == "guest")
             chosen = Press(runtime, Scenes::kGuestButton);
-        else if (login == "developer" || login == "google")
+        else if (login == "google")
             chosen = Press(runtime, Scenes::kGoogleButton);
+        else if (login == "developer")
+        {
+            // The developer token is the editor's own sign-in at a developer's desk, with no button of the login
+            // screen: the fakes are no local server, where the Google button would stand for it.
+            Core::Singleton<Boot::IAuthManager>::Require().DoLoginDevToken();
+            chosen = true;
+        }
         else if (auto* gui = choice->GetComponent<Boot::Login::LoginChoiceGuiController>())
         {
             // The screen never shows these buttons; their choices are the controller's own.

@@ -28,6 +28,7 @@
 #include "engine/ManualClock.h"
 #include "engine/PlatformFacts.h"
 #include "engine/Runtime.h"
+#include "engine/WebRequest.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "platform/ObjectPool.h"
 #include "platform/debugging/LogService.h"
@@ -63,6 +64,9 @@
 #include "plugin/stridelink/DevicePermissionsSource.h"
 #include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "protocol/runtime/EnumNames.h"
+#include "social/notifications/ICrashReporter.h"
+#include "social/notifications/IPushMessagingClient.h"
+#include "social/notifications/PushPlatformSettings.h"
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
@@ -348,6 +352,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     {
                         m_login.reset();
                         m_backend->Web.reset();
+                        Engine::WebRequest::SetResolveList({});
                         if (!m_backend->DesktopRcFile.empty())
                         {
                             std::error_code ignored; // a file already gone, or damaged into a folder, stays so
@@ -429,9 +434,10 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Game().HeroicChoices().ScriptStatus(Protos::StatusCode::ERR);
     if (m_options.Scenario == "heroic-choice-down")
         m_backend->Fake->Game().HeroicChoices().ScriptTransportFailure();
-    // A player the social service bans at the third call: that call is refused, the later ones are answered.
+    // A player the social service bans at the social calls' third call: that call is refused, the later ones are
+    // answered. The push token's registration after the login is the run's first envelope.
     if (m_options.Scenario == "social-banned" && m_backend->Fake->Social() != nullptr)
-        m_backend->Fake->Social()->DenyAccessFrom(3, 1);
+        m_backend->Fake->Social()->DenyAccessFrom(4, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     if (m_options.StrideLinkProbe)
@@ -521,6 +527,12 @@ Core::Result<void> Services::InstallLogin()
         return web.Error();
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
+    // The configuration answer names the game server by the fake's own host name, which is not a developer's local
+    // server to the client, so the features that stay off against one (the friends system) run on the fakes: the
+    // client's web requests reach that name on 127.0.0.1, and the certificate names it.
+    if (!Engine::WebRequest::SetResolveList(
+            {{.Host = FakeGame::FakeWebServer::kServerHostName, .Address = "127.0.0.1"}}))
+        return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "the fake servers' host name is not resolvable");
     // The players' portraits and the social service's photos come from the fake web side as well.
     if (m_backend->Fake)
         m_backend->Fake->UseWebSide(std::string("https://") + m_backend->Web->Host() + "/", m_backend->Web->Photos());
@@ -580,6 +592,23 @@ Core::Result<void> Services::InstallLogin()
     }
     if (auto installed = m_login->Install(setup); !installed)
         return installed;
+    // The push messaging and crash-reporting library: its fakes on this machine, the token made per data folder.
+    {
+        namespace Notifications = Social::Notifications;
+        Notifications::PushPlatformSettings push;
+        push.DataFolder = m_runtime->App().PersistentDataPath;
+        auto platform = Notifications::MakePushPlatform(
+            push,
+            [weak = std::weak_ptr<Engine::Runtime>(m_runtime)](std::function<void()> task)
+            {
+                if (const auto target = weak.lock())
+                    target->Post(std::move(task));
+            });
+        if (platform.Messaging)
+            Core::Singleton<Notifications::IPushMessagingClient>::Set(std::move(platform.Messaging));
+        if (platform.Reporter)
+            Core::Singleton<Notifications::ICrashReporter>::Set(std::move(platform.Reporter));
+    }
     SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend, m_clock->UnixMillis());
     return Ok();
 }

@@ -48,6 +48,32 @@ int AbortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
+std::mutex s_resolveMutex;
+std::vector<WebRequest::HostAddress> s_resolveList; // guarded by s_resolveMutex
+
+bool IsNameOrAddress(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text,
+                                                [](char c) {
+                                                    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                                           (c >= '0' && c <= '9') || c == '-' || c == '.';
+                                                });
+}
+
+// libcurl's "HOST::ADDRESS:" rows of the resolve list: the host on any port connects to the address on the same port.
+curl_slist* ConnectToRows()
+{
+    std::lock_guard lock(s_resolveMutex);
+    curl_slist* rows = nullptr;
+    for (const auto& entry : s_resolveList)
+    {
+        std::string row = entry.Host;
+        row.append("::").append(entry.Address).append(":");
+        rows = curl_slist_append(rows, row.c_str());
+    }
+    return rows;
+}
+
 bool IsFetchable(std::string_view url)
 {
     return url.starts_with("http://") || url.starts_with("https://");
@@ -114,6 +140,9 @@ WebResponse Transfer(const std::string& method, const std::string& url,
         list = curl_slist_append(list, "Content-Type: application/octet-stream");
     list = curl_slist_append(list, "Expect:"); // no 100-continue round trip for larger bodies
 
+    curl_slist* connectTo = ConnectToRows();
+    if (connectTo != nullptr)
+        curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -166,8 +195,9 @@ WebResponse Transfer(const std::string& method, const std::string& url,
         response.Error = std::string("timed out: ") + curl_easy_strerror(result);
     else
         response.Error = curl_easy_strerror(result);
-    curl_slist_free_all(list);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(list);
+    curl_slist_free_all(connectTo);
     return response;
 }
 } // namespace
@@ -183,6 +213,22 @@ struct WebRequest::Shared
     // Main thread only: set when the completion runs.
     std::optional<WebResponse> Response;
 };
+
+bool WebRequest::SetResolveList(std::vector<HostAddress> list)
+{
+    if (!std::ranges::all_of(list, [](const HostAddress& entry)
+                             { return IsNameOrAddress(entry.Host) && IsNameOrAddress(entry.Address); }))
+        return false;
+    std::lock_guard lock(s_resolveMutex);
+    s_resolveList = std::move(list);
+    return true;
+}
+
+std::vector<WebRequest::HostAddress> WebRequest::ResolveList()
+{
+    std::lock_guard lock(s_resolveMutex);
+    return s_resolveList;
+}
 
 std::unique_ptr<WebRequest> WebRequest::Create(std::string method, std::string url)
 {

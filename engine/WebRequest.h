@@ -76,6 +76,19 @@ public:
     // A GET with the fields as the URL's query, every key and value percent-encoded; joined to a query the URL has
     // already with "&", and placed before a fragment.
     [[nodiscard]] static std::unique_ptr<WebRequest> Get(std::string url, const Fields& query);
+    // A host name that every request reaches at a fixed address instead of asking the system's resolver, on any
+    // port (the URL's); TLS still checks the certificate against the host name. Set by the app for its in-process
+    // fakes, which answer at a name of their own on 127.0.0.1.
+    struct HostAddress
+    {
+        std::string Host;    // letters, digits, '-' and '.'
+        std::string Address; // an IPv4 address or a host name, without a port
+    };
+    // Replaces the process-wide resolve list; an empty list resolves every name as the system does. False (and the
+    // list unchanged) when an entry holds an empty field or a character outside its form. Any thread: a transfer
+    // takes the list as it is when the transfer starts.
+    static bool SetResolveList(std::vector<HostAddress> list);
+    [[nodiscard]] static std::vector<HostAddress> ResolveList();
     // Percent-encodes every byte but the unreserved ones (letters, digits, "-", ".", "_", "~"), upper-case hex.
     [[nodiscard]] static std::string EscapeUrl(std::string_view text);
     // "k1=v1&k2=v2", both sides of each field escaped.

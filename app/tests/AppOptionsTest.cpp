@@ -436,8 +436,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The configuration service names the server: there is no option for it any more.
                     SessionOptionsCase{"ServerIsGone", {"--server", "h:1"}, false, ""},
                     SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, ""},
-                    // On the local server the Google button is the developer login: the editor run's only.
-                    SessionOptionsCase{"GoogleWithoutTheEditor", {"--login", "google"}, false, ""},
+                    // The fakes are no local server: the Google button signs in with Google's fake.
+                    SessionOptionsCase{"GoogleWithoutTheEditor", {"--login", "google"}, true, "google"},
                     SessionOptionsCase{"GoogleInTheEditor", {"--login", "google", "--editor"}, true, "google"},
                     SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook"},
                     SessionOptionsCase{"KidSafe", {"--login", "kidsafe"}, true, "kidsafe"}),
@@ -1026,6 +1026,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--marketing-link", {"notification://dl_action=open_news,id=12"}},
         {"--newsfeed-read", {"inapp-0001-weekend"}},
+        {"--notification-opened", {"reminder_24h"}},
         {"--alias", {"random"}},
         {"--profile", {"edit"}},
         {"--codename", {"Nightingale"}},
@@ -1316,15 +1317,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--qr", kFullestQrText + "q"},
                     "--qr needs a text of at most 1273 bytes (the most a QR code holds at error correction H), not "
                     "one of 1274 bytes"},
-        RefusalCase{"GoogleWithoutTheEditor",
-                    {"--login", "google"},
-                    "--login google signs in with the developer login on the local server, which only the editor run "
-                    "has: add --editor (development builds only)"},
-        RefusalCase{"GoogleInARelease",
-                    {"--login", "google"},
-                    "--login google signs in with the developer login on the local server, which only the editor run "
-                    "has: add --editor (development builds only)",
-                    AppOptions::BuildKind::Release},
         RefusalCase{"ScreenPastTheRenderersSide",
                     {"--screen", "8193x100"},
                     "--screen needs WIDTHxHEIGHT in pixels, each side from 1 to 8192 (the renderer's largest), not "

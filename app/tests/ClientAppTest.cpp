@@ -28,22 +28,23 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
 
     EXPECT_EQ(
         capture
-            .Containing("systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
-                        "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
-                        "mesh_manager, camera_manager, packopening_manager, qr_code_manager, runtimetag_manager, "
-                        "helpshift_manager, eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, "
-                        "character_params_loader, asset_loader, text_manager, scene_manager, store_manager, "
-                        "font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
-                        "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
-                        "telemetry_manager, newsfeed_manager, player_manager, gmt_manager, sas_update_listener, "
-                        "settings_manager, game_entity_listener, faction_manager, appsflyer_manager, clock_manager, "
-                        "shared_login_token_provider_manager, training_mgr, incident_manager, combat_visuals_manager, "
-                        "campaign_manager, AvatarManager2, inventory_manager, map_manager, shop_manager, "
-                        "roster_manager, MapAvatarManager, team_up_map_avatar_manager, allowance_manager, "
-                        "briefcase_manager, message_manager, riftrescue_manager, local_map_entity_manager, "
-                        "popup_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, "
-                        "badge_display_manager, key_manager, encounter_manager, quest_giver_manager, tutorial_manager, "
-                        "playerexperiencequeue_manager; starting them")
+            .Containing(
+                "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
+                "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
+                "mesh_manager, camera_manager, packopening_manager, qr_code_manager, runtimetag_manager, "
+                "firebase_manager, helpshift_manager, eventsystem_manager, inventorydata_manager, "
+                "SoundEngineAudioManager, character_params_loader, asset_loader, text_manager, scene_manager, "
+                "store_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
+                "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
+                "telemetry_manager, newsfeed_manager, network_log_manager, player_manager, gmt_manager, "
+                "campaign_manager, settings_manager, game_entity_listener, faction_manager, appsflyer_manager, "
+                "clock_manager, shared_login_token_provider_manager, training_mgr, combat_visuals_manager, "
+                "incident_manager, sas_update_listener, AvatarManager2, inventory_manager, map_manager, "
+                "team_up_map_avatar_manager, shop_manager, roster_manager, MapAvatarManager, allowance_manager, "
+                "briefcase_manager, local_map_entity_manager, message_manager, riftrescue_manager, popup_manager, "
+                "notifications_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, "
+                "badge_display_manager, key_manager, encounter_manager, tutorial_manager, quest_giver_manager, "
+                "playerexperiencequeue_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
@@ -60,7 +61,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
           "I [app] scene LoadingScreen loaded", "I [app] location prompt accepted",
           "I [app] frame 3: system mirrin_manager Startup", "I [app] frame 3: system ccs_manager Startup",
           "I [app] fake web: POST /ccs -> 200", "I [app] frame 4: system mirrin_manager Up",
-          "I [app] frame 5: system ccs_manager Up", "I [app] server base: 127.0.0.1:",
+          "I [app] frame 5: system ccs_manager Up", "I [app] server base: fake-servers.ruvadi.test:",
           "I [app] frame 5: system auth_manager Startup", "I [app] scene Login activated",
           "I [app] scene Boot retired PARTIAL", "I [app] frame 6: system boot_sequence_manager Up"})
         EXPECT_EQ(capture.Containing(line).size(), 1u) << line;
@@ -93,7 +94,7 @@ TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
     // The configuration answer names the fake web side as the server; the session follows the login.
-    EXPECT_EQ(capture.Containing("I [app] server base: 127.0.0.1:").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] server base: fake-servers.ruvadi.test:").size(), 1u);
     EXPECT_EQ(capture.Containing(std::string("I [app] login ") + GetParam().Provider + " -> Authorized").size(), 1u);
     for (const char* event : {"SessionStarted", "AuthorizationPending", "Authorized", "SessionStopped"})
         EXPECT_EQ(capture.Containing(std::string("I [app.plugin] session event ") + event).size(), 1u) << event;

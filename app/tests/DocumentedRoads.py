@@ -309,7 +309,11 @@ TABLE = [
     Case("loading-screen-bar", [Run(["--login", "guest"], lines=[
         app(r'loading: (0|1)\.\d{3} "Starting Game Systems \(\d+%\)"'), LANDING])]),
     Case("login-developer", [first_start("developer", ["--login", "developer"]), cached_start("developer")]),
-    Case("login-google-editor", [first_start("developer", ["--login", "google", "--editor"],
+    # The fakes are no local server: the Google button signs in with Google's fake, in an editor run with the
+    # desktop's token from the fake's token endpoint.
+    Case("login-google", [first_start("google", ["--login", "google"], before=[exact("login choice: google")]),
+                          cached_start("google")]),
+    Case("login-google-editor", [first_start("google", ["--login", "google", "--editor"],
                                              before=[exact("login choice: google")])]),
     Case("login-facebook", [first_start("facebook", ["--login", "facebook"]), cached_start("facebook")]),
     Case("login-kidsafe", [first_start("super_awesome", ["--login", "kidsafe"],
@@ -357,10 +361,12 @@ TABLE = [
     # A logout withdraws this app's token; the player chooses the shared login again.
     Case("shared-login-logout", [Run(
         ["--shared-login", "--scenario", "logout"],
+        # The second publication and the landing are independent: the calls that follow a login (the push token's)
+        # may put either first.
         lines=[exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"),
                exact("EvtPlayerLogout"), exact("shared login: token withdrawn"), exact("login choice: shared login"),
-               exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"), LANDING,
-               MAP_READY], last=MAP_READY)]),
+               exact("login cvx-shared-login-token -> Authorized"), LANDING, MAP_READY],
+        counts=[(exact("shared login: token published"), 2)], last=MAP_READY)]),
     # Every call of the social client against the fake social service, then on the offline services, then with
     # the third call refused: that service fails its later calls at once while the others go on.
     social_calls("social-calls", ["--social-calls"], "social: SocialServiceV2.CreateInviteCode -> SUCCESS",
@@ -1875,7 +1881,6 @@ TABLE = [
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
-    bad_command_line("login-google-without-editor", ["--login", "google"], r"--login google .*add --editor.*"),
     bad_command_line("rift-shots-unknown-entry", ["--rift-shots", "hit,aim"],
                      r".*--rift-shots needs hit or miss entries \(each optionally :SHOT\), not 'hit,aim'.*"),
     bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),
@@ -1919,6 +1924,22 @@ TABLE = [
                             lines=[exact("ua: SDK started"), exact("ua: SDK enabled false")])]),
     Case("ua-minor", [Run(["--login", "kidsafe"], lines=[exact("ua: not started (a minor)")],
                           absent=[app("ua: SDK started")])]),
+    # The local reminders at every start, the push token after a login that is not a guest's, the crash reports
+    # before the run's last line, and a start from a tapped reminder.
+    Case("notifications", [
+        Run(["--login", "facebook"],
+            lines=[exact("push: token registered SUCCESS"), exact("push: social status SUCCESS")],
+            present=[exact("notifications: LN_Reminder_1h at +3600 s, id 1"),
+                     exact("notifications: LN_Reminder_24h at +86400 s, id 2"),
+                     exact("notifications: 2 scheduled, 2 reported"), app(r"crash reports: \d+ non-fatal")],
+            absent=[app("notifications: opened")]),
+        Run(["--notification-opened", "LN_Reminder_24h"],
+            lines=[exact("notifications: 2 scheduled, 2 reported"),
+                   exact("notifications: opened LN_Reminder_24h reported")])]),
+    Case("notifications-guest", [Run(["--login", "guest"],
+                                     lines=[exact("notifications: 2 scheduled, 2 reported"),
+                                            exact("crash reports: 0 non-fatal")],
+                                     absent=[app("push: ")])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",

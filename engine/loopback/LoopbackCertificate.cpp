@@ -8,6 +8,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -53,9 +55,25 @@ template <typename Write> std::string Pem(Write&& write)
     return size > 0 ? std::string(data, static_cast<std::size_t>(size)) : std::string();
 }
 
-// Makes the key and the certificate and writes both; the error text when a step fails.
-std::string WriteCertificate(const std::filesystem::path& folder)
+// A DNS name as a certificate may carry it: labels of letters, digits and '-', joined by '.'.
+bool IsHostName(std::string_view name)
 {
+    if (name.empty() || name.size() > 253 || name.front() == '.' || name.back() == '.' ||
+        name.find("..") != std::string_view::npos)
+        return false;
+    return std::ranges::all_of(name, [](char c)
+                               { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.'; });
+}
+
+// Makes the key and the certificate and writes both; the error text when a step fails.
+std::string WriteCertificate(const std::filesystem::path& folder, std::string_view hostName)
+{
+    if (!hostName.empty() && !IsHostName(hostName))
+    {
+        std::string error = "the loopback certificate cannot name the host \"";
+        error.append(hostName).append("\"");
+        return error;
+    }
     std::unique_ptr<EVP_PKEY, KeyDeleter> key(EVP_EC_gen("P-256"));
     std::unique_ptr<X509, CertDeleter> cert(X509_new());
     if (!key || !cert)
@@ -68,7 +86,10 @@ std::string WriteCertificate(const std::filesystem::path& folder)
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
                                0);
     X509_set_issuer_name(cert.get(), name);
-    if (!AddExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1") ||
+    std::string altNames = "IP:127.0.0.1";
+    if (!hostName.empty())
+        altNames.append(",DNS:").append(hostName);
+    if (!AddExtension(cert.get(), NID_subject_alt_name, altNames.c_str()) ||
         !AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE"))
         return "cannot describe the loopback certificate";
     if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0)
@@ -87,28 +108,29 @@ std::string WriteCertificate(const std::filesystem::path& folder)
 
 } // namespace
 
-MadeCertificate LoopbackCertificate::Make(const std::filesystem::path& folder)
+MadeCertificate LoopbackCertificate::Make(const std::filesystem::path& folder, std::string_view hostName)
 {
     if (const auto created = FileStore::CreatePrivateFolder(folder); !created.Ok())
         return {nullptr, created.Message};
-    std::unique_ptr<LoopbackCertificate> certificate(new LoopbackCertificate(folder, false));
-    if (auto error = WriteCertificate(folder); !error.empty())
+    std::unique_ptr<LoopbackCertificate> certificate(new LoopbackCertificate(folder, FolderOwnership::FilesOnly));
+    if (auto error = WriteCertificate(folder, hostName); !error.empty())
         return {nullptr, std::move(error)};
     return {std::move(certificate), {}};
 }
 
-LoopbackCertificate::LoopbackCertificate(const std::string& tag)
-    : LoopbackCertificate(
-          std::filesystem::temp_directory_path() / ("ruvadi_cert_" + tag + "_" + std::to_string(::getpid())), true)
+LoopbackCertificate::LoopbackCertificate(const std::string& tag, std::string_view hostName)
+    : LoopbackCertificate(std::filesystem::temp_directory_path() /
+                              ("ruvadi_cert_" + tag + "_" + std::to_string(::getpid())),
+                          FolderOwnership::WholeFolder)
 {
     if (const auto created = FileStore::CreatePrivateFolder(m_folder); !created.Ok())
         throw std::runtime_error(created.Message);
-    if (const auto error = WriteCertificate(m_folder); !error.empty())
+    if (const auto error = WriteCertificate(m_folder, hostName); !error.empty())
         throw std::runtime_error(error);
 }
 
-LoopbackCertificate::LoopbackCertificate(std::filesystem::path folder, bool ownsFolder)
-    : m_folder(std::move(folder)), m_ownsFolder(ownsFolder)
+LoopbackCertificate::LoopbackCertificate(std::filesystem::path folder, FolderOwnership ownership)
+    : m_folder(std::move(folder)), m_ownsFolder(ownership == FolderOwnership::WholeFolder)
 {
 }
 

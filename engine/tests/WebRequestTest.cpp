@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -229,6 +230,83 @@ TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
     EXPECT_FALSE(untrustedResult->Succeeded) << "a self-signed certificate is not in the system's roots";
     EXPECT_EQ(server.Requests().size(), 1u);
 }
+
+// Clears the process-wide resolve list when a test ends, however it ends.
+struct ResolveListReset
+{
+    ~ResolveListReset() { WebRequest::SetResolveList({}); }
+};
+
+TEST_F(WebRequestTest, ReachesAResolvedNameOnAnyPortAndStillChecksTheCertificateAgainstTheName)
+{
+    const ResolveListReset reset;
+    Loopback::LoopbackCertificate named("web_request_named", "fake-servers.ruvadi.test");
+    Loopback::LoopbackCertificate unnamed("web_request_unnamed");
+    Loopback::LoopbackServer namedServer(named.CertFile(), named.KeyFile(), {}, {.RecordedRequests = 4});
+    Loopback::LoopbackServer unnamedServer(unnamed.CertFile(), unnamed.KeyFile(), {}, {.RecordedRequests = 4});
+    ASSERT_TRUE(namedServer.IsValid() && unnamedServer.IsValid());
+    ASSERT_TRUE(WebRequest::SetResolveList({{.Host = "fake-servers.ruvadi.test", .Address = "127.0.0.1"}}));
+
+    auto send = [this](int port, const std::string& caFile)
+    {
+        auto request =
+            WebRequest::Create("POST", "https://fake-servers.ruvadi.test:" + std::to_string(port) + "/named");
+        request->SetCaCertificateFile(caFile);
+        request->SetUploadBody("x");
+        std::optional<WebResponse> result;
+        request->Send(m_runtime, [&](const WebResponse& response) { result = response; });
+        request->Wait();
+        m_runtime.Tick();
+        return result.value_or(WebResponse{});
+    };
+    const WebResponse byName = send(namedServer.Port(), named.CertFile());
+    const WebResponse notNamed = send(unnamedServer.Port(), unnamed.CertFile());
+
+    EXPECT_TRUE(byName.Succeeded) << byName.Error;
+    EXPECT_EQ(byName.StatusCode, 200);
+    EXPECT_EQ(namedServer.Requests().size(), 1u);
+    EXPECT_FALSE(notNamed.Succeeded) << "a certificate for 127.0.0.1 alone does not name the host";
+}
+
+struct ResolveListCase
+{
+    const char* Name;
+    std::vector<WebRequest::HostAddress> List;
+    bool Taken;
+};
+
+class ResolveListEntries : public testing::TestWithParam<ResolveListCase>
+{
+};
+
+TEST_P(ResolveListEntries, TakesOnlyWellFormedEntriesAndKeepsTheListOnARefusal)
+{
+    const ResolveListReset reset;
+    const std::vector<WebRequest::HostAddress> before = {{.Host = "kept.test", .Address = "127.0.0.1"}};
+    ASSERT_TRUE(WebRequest::SetResolveList(before));
+    EXPECT_EQ(WebRequest::SetResolveList(GetParam().List), GetParam().Taken);
+    const auto now = WebRequest::ResolveList();
+    const auto& expected = GetParam().Taken ? GetParam().List : before;
+    ASSERT_EQ(now.size(), expected.size());
+    for (std::size_t i = 0; i < now.size(); ++i)
+    {
+        EXPECT_EQ(now[i].Host, expected[i].Host);
+        EXPECT_EQ(now[i].Address, expected[i].Address);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebRequestTest, ResolveListEntries,
+    testing::Values(ResolveListCase{"Empty", {}, true},
+                    ResolveListCase{"OneName", {{.Host = "fake-servers.ruvadi.test", .Address = "127.0.0.1"}}, true},
+                    ResolveListCase{"EmptyHost", {{.Host = "", .Address = "127.0.0.1"}}, false},
+                    ResolveListCase{"EmptyAddress", {{.Host = "a.test", .Address = ""}}, false},
+                    ResolveListCase{"HostWithPort", {{.Host = "a.test:443", .Address = "127.0.0.1"}}, false},
+                    ResolveListCase{"AddressWithComma", {{.Host = "a.test", .Address = "127.0.0.1,10.0.0.1"}}, false},
+                    ResolveListCase{"OneBadOfTwo",
+                                    {{.Host = "a.test", .Address = "127.0.0.1"}, {.Host = "b test", .Address = "x"}},
+                                    false}),
+    [](const testing::TestParamInfo<ResolveListCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(WebRequestTest, DoesNotFollowARedirect)
 {

@@ -138,6 +138,7 @@ const MessageExt::Row kRows[] = {
     Bind<Rpc::CollectAllAllowancesRequestProto>(Method::COLLECT_ALL_ALLOWANCES, kMutating),
     Bind<Rpc::CollectAllowanceByIdRequestProto>(Method::COLLECT_ALLOWANCE_BY_ID, kMutating),
     Bind<Rpc::UpdateLocalNotificationRequestProto>(Method::UPDATE_LOCAL_NOTIFICATION, kMutating),
+    Bind<Rpc::LocalNotificationAppOpenedRequestProto>(Method::LOCAL_NOTIFICATION_OPENED, kPlain),
     Bind<Rpc::ValidateAcceptFriendInviteRequestProto>(Method::VALIDATE_ACCEPT_FRIEND_INVITE, kPlain),
     Bind<Rpc::UpdatePlayerSocialStatusRequestProto>(Method::UPDATE_PLAYER_SOCIAL_STATUS, kPlain),
     Bind<Rpc::DevChangeInventoryItemsRequestProto>(Method::DEV_CHANGE_INVENTORY_ITEMS, kMutating),

@@ -61,6 +61,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     }
     backend->m_strideLink = std::make_unique<FakeStrideLinkServer>(backend->m_control, backend->m_login.get());
     backend->m_strideLink->Install();
+    backend->m_notifications = std::make_unique<FakeNotificationServer>(backend->m_control, backend->m_game);
+    backend->m_notifications->Install();
     auto newsfeed = FakeNewsfeedServer::LoadFixture(dataFolder);
     if (!newsfeed)
         return newsfeed.Error();

@@ -20,6 +20,7 @@
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakeNewsfeedServer.h"
+#include "plugin/fakegame/FakeNotificationServer.h"
 #include "plugin/fakegame/FakePoiInteractionServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
 #include "plugin/fakegame/FakeSocialServer.h"
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     // The step tracker's device registration and settings (actions 230000, 640002, 640003), per session account.
     [[nodiscard]] FakeStrideLinkServer& StrideLink() { return *m_strideLink; }
+    // The reminders' reports and the social status.
+    [[nodiscard]] FakeNotificationServer& Notifications() { return *m_notifications; }
     // The marketing newsfeed (actions 5049 and 5050); its read marks belong to the session's account.
     [[nodiscard]] FakeNewsfeedServer& Newsfeed() { return *m_newsfeed; }
     // The store service's catalogue and purchases (actions 310001 and 310000), booked on the game server's records.
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<FakeNewsfeedServer> m_newsfeed; // after m_login, which it reads
     // After m_login, which it reads.
     std::unique_ptr<FakeStrideLinkServer> m_strideLink;
+    std::unique_ptr<FakeNotificationServer> m_notifications; // after m_game, whose reminder answer it replaces
 };
 
 } // namespace Ruvadi::FakeGame

@@ -93,6 +93,7 @@ constexpr StatedRow kStatedRows[] = {
     {"CollectAllAllowancesRequestProto", 852, kMutating},
     {"CollectAllowanceByIdRequestProto", 853, kMutating},
     {"UpdateLocalNotificationRequestProto", 900, kMutating},
+    {"LocalNotificationAppOpenedRequestProto", 901, kPlain},
     {"ValidateAcceptFriendInviteRequestProto", 1806, kPlain},
     {"UpdatePlayerSocialStatusRequestProto", 1807, kPlain},
     {"DevChangeInventoryItemsRequestProto", 9001, kMutating},

@@ -1,5 +1,5 @@
 // The fake's client-configuration service ("/ccs"): checks that the query is exactly what the client sends and
-// names this server as the game server, with the scripted status.
+// names this server as the game server (by its own host name, ServerHost), with the scripted status.
 #include "core/BuildConstants.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 // httplib as the server is built with it (the same TLS settings).
@@ -52,7 +52,7 @@ FakeWebServer::Reply FakeWebServer::AnswerClientConfig(const httplib::Request& r
             message = row.Message;
         }
     const nlohmann::ordered_json answer = {
-        {"serverURL", script.Value.value_or(script.EmptyValue ? std::string() : Host())},
+        {"serverURL", script.Value.value_or(script.EmptyValue ? std::string() : ServerHost())},
         {"serverStatus", script.StatusText.value_or(statusText)},
         {"message", message},
     };

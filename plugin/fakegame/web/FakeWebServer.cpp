@@ -116,7 +116,7 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
     using Failure = Core::Result<std::unique_ptr<FakeWebServer>>;
     if (!accounts)
         return Failure::Fail(Core::ErrorCode::InvalidInput, "the fake web side needs an account store");
-    auto made = Engine::Loopback::LoopbackCertificate::Make(certFolder);
+    auto made = Engine::Loopback::LoopbackCertificate::Make(certFolder, kServerHostName);
     if (!made.Certificate)
         return Failure::Fail(Core::ErrorCode::Io, "the fake web side has no certificate: " + made.Error);
     std::unique_ptr<FakeWebServer> web(new FakeWebServer(std::move(accounts)));
@@ -152,6 +152,18 @@ FakeWebServer::~FakeWebServer()
 std::string FakeWebServer::Host() const
 {
     return m_server->HostAndPort();
+}
+
+std::string FakeWebServer::ServerHost() const
+{
+    std::string host = kServerHostName;
+    host.append(":").append(std::to_string(m_server->Port()));
+    return host;
+}
+
+int FakeWebServer::Port() const
+{
+    return m_server->Port();
 }
 
 std::string FakeWebServer::CaFile() const

@@ -161,8 +161,12 @@ public:
     static constexpr int kStorePictureSize = 64;
     [[nodiscard]] static Rgb StorePictureColour(std::string_view name);
 
-    // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
-    // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
+    // The game server's host name in the configuration answer (see ServerHost).
+    static constexpr const char* kServerHostName = "fake-servers.ruvadi.test";
+
+    // Makes a fresh certificate for 127.0.0.1 and kServerHostName in certFolder (created 0700 when missing; the
+    // certificate files go when the server stops) and starts the server. Fails when the certificate cannot be written
+    // or no port bound.
     [[nodiscard]] static Core::Result<std::unique_ptr<FakeWebServer>> Start(const std::string& certFolder,
                                                                             std::shared_ptr<FakeAccountStore> accounts);
     // Releases every stalled request, then stops the server and waits for its threads.
@@ -172,6 +176,11 @@ public:
 
     // "127.0.0.1:{port}".
     [[nodiscard]] std::string Host() const;
+    // The name the configuration answer gives the game server: "fake-servers.ruvadi.test:{port}". The name is not a
+    // developer's local server to the client (its environment rule), and it is nobody's on the network: the client
+    // reaches it through its web requests' resolve list (kServerHostName to 127.0.0.1), and the certificate names it.
+    [[nodiscard]] std::string ServerHost() const;
+    [[nodiscard]] int Port() const;
     // The PEM file the client must trust for this server.
     [[nodiscard]] std::string CaFile() const;
     // One line per request answered (or stalled) since the last call, in arrival order:

@@ -37,15 +37,29 @@ protected:
     }
 };
 
-TEST_F(FakeWebClientConfigTest, NamesItselfAsTheActiveServerByDefault)
+TEST_F(FakeWebClientConfigTest, NamesItselfByItsServerNameAsTheActiveServerByDefault)
 {
     const auto response = Query();
     ASSERT_TRUE(response.Succeeded) << response.Error;
     EXPECT_EQ(response.StatusCode, 200);
     const auto answer = nlohmann::json::parse(response.Body);
-    EXPECT_EQ(answer.at("serverURL"), m_web->Host());
+    EXPECT_EQ(answer.at("serverURL"), "fake-servers.ruvadi.test:" + std::to_string(m_web->Port()));
     EXPECT_EQ(answer.at("serverStatus"), "ACTIVE");
     EXPECT_EQ(answer.at("message"), "");
+    EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: POST /ccs -> 200"});
+}
+
+TEST_F(FakeWebClientConfigTest, AnswersAtItsServerNameThroughTheResolveListWithItsOwnCertificate)
+{
+    struct Reset
+    {
+        ~Reset() { Engine::WebRequest::SetResolveList({}); }
+    } reset;
+    ASSERT_TRUE(Engine::WebRequest::SetResolveList({{.Host = FakeWebServer::kServerHostName, .Address = "127.0.0.1"}}));
+    m_sendHost = m_web->ServerHost();
+    const auto response = Query();
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, 200);
     EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: POST /ccs -> 200"});
 }
 
@@ -54,7 +68,7 @@ struct CcsScriptCase
     const char* Name;
     FakeWebAnswer Script;
     long HttpStatus;
-    std::optional<std::string> ServerUrl; // none: the fake's own host
+    std::optional<std::string> ServerUrl; // none: the fake's own server name
     std::string ServerStatus;             // for a 200 JSON answer
     bool HasMessage;
 };
@@ -73,7 +87,7 @@ TEST_P(FakeWebClientConfigScripts, AnswersTheScriptOnceThenActive)
     if (row.HttpStatus == 200 && !row.ServerStatus.empty())
     {
         const auto answer = nlohmann::json::parse(response.Body);
-        EXPECT_EQ(answer.at("serverURL"), row.ServerUrl.value_or(m_web->Host()));
+        EXPECT_EQ(answer.at("serverURL"), row.ServerUrl.value_or(m_web->ServerHost()));
         EXPECT_EQ(answer.at("serverStatus"), row.ServerStatus);
         EXPECT_EQ(!answer.at("message").get<std::string>().empty(), row.HasMessage);
     }

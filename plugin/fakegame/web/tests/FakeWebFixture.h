@@ -48,7 +48,8 @@ protected:
                              const std::string& contentType = "application/protobuf", std::string caFile = {},
                              const Headers& headers = {})
     {
-        auto request = Engine::WebRequest::Create(method, "https://" + m_web->Host() + path);
+        auto request =
+            Engine::WebRequest::Create(method, "https://" + (m_sendHost.empty() ? m_web->Host() : m_sendHost) + path);
         if (!contentType.empty())
             request->SetRequestHeader("Content-Type", contentType);
         for (const auto& [name, value] : headers)
@@ -62,6 +63,8 @@ protected:
         return answer.value_or(Engine::WebResponse{});
     }
 
+    // Where Send goes ("host:port"): the fake's Host() when empty.
+    std::string m_sendHost;
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("ruvadi_fake_web_" + std::to_string(::getpid()));
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();

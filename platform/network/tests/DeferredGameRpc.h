@@ -1,0 +1,85 @@
+#pragma once
+// A game RPC client for tests: it keeps each request with its reader and error callback until the test answers it
+// (in any order), or refuses every send. Test-only; main thread.
+
+#include "core/Result.h"
+#include "platform/mirrin/RpcStatus.h"
+#include "platform/network/IGameRpc.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Network::Testing
+{
+
+// Keeps every request with its reader and error callback; the test answers them in any order.
+class DeferredGameRpc final : public Network::IGameRpc
+{
+public:
+    struct Pending
+    {
+        std::string Type;
+        std::string Bytes;
+        Network::ReplyReader Reader;
+        Network::ErrorCallback OnError;
+    };
+    std::vector<Pending> Requests;
+    bool RefuseToSend = false;
+
+    template <class TRequest> [[nodiscard]] std::optional<TRequest> Request(std::size_t index) const
+    {
+        if (index >= Requests.size() || Requests[index].Type != TRequest::kMessageInfo.FullName)
+            return std::nullopt;
+        auto parsed = TRequest::ParseFrom(Requests[index].Bytes);
+        return parsed ? std::optional<TRequest>(std::move(*parsed)) : std::nullopt;
+    }
+    // Every request of that type, in the order sent.
+    template <class TRequest> [[nodiscard]] std::vector<TRequest> All() const
+    {
+        std::vector<TRequest> all;
+        for (const auto& pending : Requests)
+            if (pending.Type == TRequest::kMessageInfo.FullName)
+                if (auto parsed = TRequest::ParseFrom(pending.Bytes))
+                    all.push_back(std::move(*parsed));
+        return all;
+    }
+    template <class TResponse> void Reply(std::size_t index, const TResponse& reply)
+    {
+        if (Requests.at(index).Reader)
+            (void)Requests.at(index).Reader(reply.ToByteArray());
+    }
+    void Fail(std::size_t index, const std::string& message)
+    {
+        if (Requests.at(index).OnError)
+            Requests.at(index).OnError(
+                Network::RpcException(1, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, message));
+    }
+
+    void SetInventoryUpdate(InventoryUpdateFn) override {}
+    void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
+    [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
+    [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    {
+        return Core::Result<void>::Ok();
+    }
+    [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
+                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
+                                                         Network::CancelTokenPtr) override
+    {
+        if (RefuseToSend)
+            return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "refused");
+        Requests.push_back({std::string(type.FullName), std::move(bytes), std::move(reader), std::move(onError)});
+        return static_cast<std::int32_t>(Requests.size());
+    }
+    [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
+                       Network::CancelTokenPtr) override
+    {
+        return nullptr;
+    }
+};
+
+} // namespace Ruvadi::Network::Testing
