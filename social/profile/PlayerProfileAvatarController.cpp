@@ -494,7 +494,9 @@ Engine::Awaitable<bool> PlayerProfileAvatarController::ApplyPart(std::string par
     // This application's own conflicts: other applications may search theirs while this one waits.
     auto conflicts = std::make_shared<std::vector<std::string>>();
     const bool searched = co_await Engine::AwaitOperation(
-        *runtime, AvatarHelper::GetConflictingPartsNonAlloc(partId, conflicts, State::FeatureState::PlayerProfile));
+        *runtime, _conflictSearch ? _conflictSearch(partId, conflicts)
+                                  : AvatarHelper::GetConflictingPartsNonAlloc(partId, conflicts,
+                                                                              State::FeatureState::PlayerProfile));
     if (life.expired() || !searched || !_modifiedAvatar)
         co_return false;
     if (!conflicts->empty())

@@ -131,6 +131,12 @@ public:
     [[nodiscard]] Protos::PresetData CreatePresetDataOfCurrentAvatar() const;
     void SetPreset(const Protos::PresetData& presetData);
 
+    // How a part's conflicts are found: by default the avatar helper's search on the profile's avatar model. The
+    // operation fills the list and succeeds, or fails when no search could be made.
+    using ConflictSearch = std::function<Engine::AsyncOperation(const std::string& partId,
+                                                                std::shared_ptr<std::vector<std::string>> conflicts)>;
+    void SetConflictSearch(ConflictSearch search) { _conflictSearch = std::move(search); }
+
     // --- Reading the editor
     [[nodiscard]] const std::optional<PlayerAvatar>& OriginalAvatar() const { return _originalAvatar; }
     [[nodiscard]] int ActivePresetIndex() const { return _activePresetIndex; }
@@ -204,6 +210,7 @@ private:
     std::optional<Engine::AwaitableSource<bool>> _promptAnswer;
     std::vector<std::shared_ptr<ConflictingPartsSubController>> _conflictRows;
     Engine::RandomSource _random;
+    ConflictSearch _conflictSearch;
 
     std::shared_ptr<UI::Framework::RectElement> _sliderEditorRect;
     std::shared_ptr<UI::Framework::RectElement> _partEditorRect;
