@@ -3,9 +3,16 @@
 // is pushed and popped and answers the current screen a test sets, the services every controller stands on, and
 // small readers of the elements' records. Test-only.
 
+#include "avatar/tests/StubAvatarManager.h"
+#include "avatar/ui/tests/CharacterTestKit.h"
 #include "core/Singleton.h"
 #include "core/constants/UIScreenConst.h"
 #include "engine/tween/Animator.h"
+#include "protocol/core/RuvadiClientSettings.msg.h"
+#include "state/api/IConditionalManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/api/ISettingsManager.h"
+#include "state/rules/GmtStore.h"
 #include "ui/framework/api/IController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -13,8 +20,11 @@
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +85,125 @@ struct ProfileStage
     UI::Screens::Testing::ScreenStage Screens;
     ProfileUi Ui;
     Core::Singleton<UI::Framework::IUIManager>::Restore UiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(Ui);
+};
+
+// The player's record as the profile reads it, and the code-name requests it was asked for (answered by the test).
+class ProfilePlayer final : public State::IPlayerManager
+{
+public:
+    std::string Alias = "Kit Marlowe";
+    std::optional<std::string> Codename = std::string("kitm");
+    std::int32_t Level = 1;
+    std::optional<std::string> Id = std::string("a1b2c3d4e5");
+    std::optional<Protos::Gmt::HeroAttributesProto> Attributes;
+    struct CodenameRequest
+    {
+        std::string Desired;
+        CodenameCallback Callback;
+    };
+    std::vector<CodenameRequest> CodenameRequests;
+
+    [[nodiscard]] std::string PlayerAlias() const override { return Alias; }
+    [[nodiscard]] std::optional<std::string> PlayerCodename() const override { return Codename; }
+    [[nodiscard]] std::int32_t PlayerLevel() const override { return Level; }
+    [[nodiscard]] std::optional<std::string> PlayerId() const override { return Id; }
+    [[nodiscard]] std::optional<std::string> HelpshiftPlayerId() const override { return std::nullopt; }
+    void SetPlayerCodename(const std::string& desired, CodenameCallback callback) override
+    {
+        CodenameRequests.push_back({desired, std::move(callback)});
+    }
+    [[nodiscard]] Protos::PlayerLocaleProto GetLocale() const override { return {}; }
+    [[nodiscard]] std::optional<Protos::Gmt::HeroAttributesProto> GetPlayerAttributes() override { return Attributes; }
+    [[nodiscard]] std::uint32_t PresetIndex() const override { return 0; }
+};
+
+// The avatar system as the panels read it: the held alias (none: no record held), the configuration templates,
+// and the aliases it was asked to submit.
+class ProfileAvatars final : public Avatar::Testing::StubAvatarManager
+{
+public:
+    std::optional<std::string> Alias;
+    std::optional<Protos::Gmt::AvatarConfigValuesProto> Config;
+    std::optional<Protos::Gmt::AvatarUIConfigProto> Ui;
+    std::vector<std::string> Submitted;
+
+    [[nodiscard]] std::optional<std::string> PlayerAlias() const override { return Alias; }
+    [[nodiscard]] const Protos::Gmt::AvatarConfigValuesProto* ConfigValues() const override
+    {
+        return Config ? &*Config : nullptr;
+    }
+    [[nodiscard]] const Protos::Gmt::AvatarUIConfigProto* UIConfig() const override { return Ui ? &*Ui : nullptr; }
+    void SetAliasName(const std::string& desiredAlias, Callback) override { Submitted.push_back(desiredAlias); }
+};
+
+// Conditions by id: those in Holding hold, every other one does not.
+class NamedConditions final : public State::IConditionalManager
+{
+public:
+    std::set<std::string, std::less<>> Holding;
+    [[nodiscard]] Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto&,
+                                              const State::IExpressionVariableProvider*) const override
+    {
+        return Core::Result<bool>::Fail(Core::ErrorCode::InvalidInput, "conditions are asked for by id");
+    }
+    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view id,
+                                              const State::IExpressionVariableProvider*) const override
+    {
+        return Core::Result<bool>::Ok(Holding.contains(id));
+    }
+    [[nodiscard]] std::vector<std::string>
+    FilterCharacterSetByCondition(const std::vector<std::string>&, const Protos::Gmt::ConditionalProto&) const override
+    {
+        return {};
+    }
+};
+
+class PortraitSettings final : public State::ISettingsManager
+{
+public:
+    PortraitSettings()
+    {
+        Settings.PortraitCdnUrlBase = "https://portraits.test";
+        Settings.PortraitBucket = "ruvadi";
+        Settings.PortraitSuffix = ".png";
+    }
+    [[nodiscard]] const Protos::GlobalSettingsProto* GetSettings() const override { return &Settings; }
+    [[nodiscard]] const std::string& Sha1() const override { return m_sha1; }
+    Protos::GlobalSettingsProto Settings;
+
+private:
+    std::string m_sha1;
+};
+
+// The state the hero profile and the panels read, each installed for the world's life; declare it after the
+// stage and before the controllers.
+struct ProfileWorld
+{
+    ProfilePlayer Player;
+    Core::Singleton<State::IPlayerManager>::Restore PlayerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
+    Avatar::UI::Testing::SetRoster Roster;
+    Core::Singleton<State::IRosterManager>::Restore RosterSwap = Core::Singleton<State::IRosterManager>::Temp(Roster);
+    Avatar::UI::Testing::RecordInventory Inventory;
+    Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
+        Core::Singleton<State::IInventoryManager>::Temp(Inventory);
+    State::Rules::GmtStore Templates;
+    Core::Singleton<State::IGmtManager>::Restore TemplatesSwap = Core::Singleton<State::IGmtManager>::Temp(Templates);
+    ProfileAvatars Avatars;
+    Core::Singleton<Avatar::IAvatarManager>::Restore AvatarsSwap =
+        Core::Singleton<Avatar::IAvatarManager>::Temp(Avatars);
+    NamedConditions Conditions;
+    Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
+        Core::Singleton<State::IConditionalManager>::Temp(Conditions);
+    PortraitSettings Settings;
+    Core::Singleton<State::ISettingsManager>::Restore SettingsSwap =
+        Core::Singleton<State::ISettingsManager>::Temp(Settings);
+
+    void Hold(const std::string& item, int quantity)
+    {
+        auto& held = Inventory.Vault.emplace_back();
+        held.RefViId = item;
+        held.Quantity = quantity;
+    }
 };
 
 // The trigger an animator element was last asked for (none before the first).
