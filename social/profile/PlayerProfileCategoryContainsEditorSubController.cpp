@@ -2,10 +2,13 @@
 
 #include "avatar/api/AvatarHelper.h"
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
 #include "engine/RandomSource.h"
+#include "protocol/runtime/EnumNames.h"
 #include "social/profile/AvatarEditorElements.h"
 #include "social/profile/CollectableSubcontroller.h"
 #include "social/profile/IAvatarEditor.h"
+#include "social/profile/IPlayerProfileRoadObserver.h"
 #include "social/profile/PlayerProfileControllerHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ButtonGroupElement.h"
@@ -205,15 +208,27 @@ void PlayerProfileCategoryContainsEditorSubController::OnSliderValueChanged(floa
         return;
     }
     const auto& data = _sliderEditor->SliderEditor();
+    auto* road = Core::Singleton<IPlayerProfileRoadObserver>::Get(); // absent: no road
     switch (data.BlendShapeTypeCase())
     {
     case SliderCase::SingleValueBlendShape:
-        Helper::SetBlendShapePercent(*avatar, data.SingleValueBlendShape().BlendShape, *percent);
+    {
+        const auto shape = data.SingleValueBlendShape().BlendShape;
+        Helper::SetBlendShapePercent(*avatar, shape, *percent);
+        if (road != nullptr)
+            road->OnSlider(Protocol::EnumName(shape), static_cast<float>(*percent), 0.0f);
         break;
+    }
     case SliderCase::PositiveNegativeBlendShape:
-        Helper::SetBlendShape(*avatar, data.PositiveNegativeBlendShape().BlendShapeNegative,
-                              data.PositiveNegativeBlendShape().BlendShapePositive, *percent);
+    {
+        const auto& shapes = data.PositiveNegativeBlendShape();
+        Helper::SetBlendShape(*avatar, shapes.BlendShapeNegative, shapes.BlendShapePositive, *percent);
+        if (road != nullptr)
+            road->OnSlider(Protocol::EnumName(shapes.BlendShapePositive),
+                           static_cast<float>(Helper::GetBlendShapePercent(*avatar, shapes.BlendShapePositive)),
+                           static_cast<float>(Helper::GetBlendShapePercent(*avatar, shapes.BlendShapeNegative)));
         break;
+    }
     default:
         return;
     }
