@@ -155,6 +155,8 @@ PlayerProfileAvatarController::PlayerProfileAvatarController() : PlayerProfileSt
     _inventoryListener = StaticCh<State::EvtInventoryUpdated>::Subscribe(
         [this](const State::EvtInventoryUpdated&)
         {
+            if (_controllersInitialized) // a second update before the listener is gone
+                return;
             InitCategoryControllers();
             RefreshControllers();
             UpdateBadges();

@@ -54,11 +54,7 @@ protected:
             });
     }
 
-    void Frame()
-    {
-        m_clock->Advance(0.1);
-        m_runtime->Tick();
-    }
+    void Frame() { m_editor.Frame(); }
     void Build(std::vector<G::AvatarUICategory> top)
     {
         m_avatars.Config->UiCategory = std::move(top);
@@ -77,17 +73,10 @@ protected:
     const G::PlayerAvatar& Edited() { return *m_controller->ModifiedAvatar(); }
 
     Core::Testing::LogCapture m_log;
-    ProfileStage m_stage;
-    EditorAvatars m_avatars;
-    Collectables m_collectables{m_avatars};
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    std::shared_ptr<Engine::Runtime> m_runtime =
-        std::make_shared<Engine::Runtime>(m_clock, Engine::AppInfo{}, Engine::DeviceInfo{});
-    Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
-    Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
-        Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
-    Core::Singleton<State::IGmtManager>::Restore m_templatesSwap =
-        Core::Singleton<State::IGmtManager>::Temp(m_collectables.Templates);
+    EditorStage m_editor;
+    EditorAvatars& m_avatars = m_editor.Avatars;
+    Collectables& m_collectables = m_editor.Templates;
+    std::shared_ptr<Engine::Runtime>& m_runtime = m_editor.Runtime;
     int m_searches = 0;
     bool m_conflicting = false;
     std::vector<std::string> m_searched;

@@ -6,8 +6,11 @@
 #include "avatar/api/AvatarCollectableOwnership.h"
 #include "avatar/tests/StubAvatarManager.h"
 #include "core/Singleton.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/heroes/AvatarUi.msg.h"
+#include "social/profile/tests/ProfileTestKit.h"
 #include "state/api/IGmtManager.h"
 #include "state/rules/GmtStore.h"
 
@@ -132,6 +135,28 @@ private:
     EditorAvatars& m_avatars;
     std::vector<G::RuvadiGMTProto> m_envelopes;
     std::map<std::string, AvatarCollectableOwnership> m_ownership;
+};
+
+// What the editor stands on: the profile's services, the avatar system with its templates, and a runtime on a
+// manual clock whose frames resume the editor's waits. Declare it before the editor so that it outlives it.
+struct EditorStage
+{
+    ProfileStage Profile;
+    EditorAvatars Avatars;
+    Collectables Templates{Avatars};
+    std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
+    std::shared_ptr<Engine::Runtime> Runtime =
+        std::make_shared<Engine::Runtime>(Clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    Core::Singleton<Engine::Runtime>::Restore RuntimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime);
+    Core::Singleton<Avatar::IAvatarManager>::Restore AvatarsSwap = Core::Singleton<Avatar::IAvatarManager>::Temp(Avatars);
+    Core::Singleton<State::IGmtManager>::Restore TemplatesSwap =
+        Core::Singleton<State::IGmtManager>::Temp(Templates.Templates);
+
+    void Frame(double seconds = 0.1)
+    {
+        Clock->Advance(seconds);
+        Runtime->Tick();
+    }
 };
 
 inline G::UIEditor PartPicker(std::vector<G::AvPartProto_Type> types, std::string randomizeOverride = {})

@@ -73,11 +73,7 @@ protected:
             UI::Framework::ElementCallback::Of<&PortraitStandIn::OnElementUpdated>(stand));
     }
 
-    void Frame()
-    {
-        m_clock->Advance(0.1);
-        m_runtime->Tick();
-    }
+    void Frame() { m_editor.Frame(); }
     // Completes the first pending search for the part with the conflicts given.
     void CompleteSearch(const std::string& partId, std::vector<std::string> conflicts)
     {
@@ -99,17 +95,10 @@ protected:
         Engine::AsyncOperation Operation;
     };
 
-    Testing::ProfileStage m_stage;
-    EditorAvatars m_avatars;
-    Collectables m_collectables{m_avatars};
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    std::shared_ptr<Engine::Runtime> m_runtime =
-        std::make_shared<Engine::Runtime>(m_clock, Engine::AppInfo{}, Engine::DeviceInfo{});
-    Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
-    Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
-        Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
-    Core::Singleton<State::IGmtManager>::Restore m_templatesSwap =
-        Core::Singleton<State::IGmtManager>::Temp(m_collectables.Templates);
+    Testing::EditorStage m_editor;
+    EditorAvatars& m_avatars = m_editor.Avatars;
+    Collectables& m_collectables = m_editor.Templates;
+    std::shared_ptr<Engine::Runtime>& m_runtime = m_editor.Runtime;
     std::vector<Search> m_searches;
     std::shared_ptr<PlayerProfileAvatarController> m_controller = std::make_shared<PlayerProfileAvatarController>();
 };
