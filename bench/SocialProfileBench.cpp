@@ -2,6 +2,7 @@
 // against one plain query pass over them, one step of a slider drag (store both shapes, compare the look, hand it
 // to the model), and a random selection over 30 categories whose conflict searches answer at once.
 
+#include "core/StaticCh.h"
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileCategoryContainsEditorSubController.h"
 #include "social/profile/PlayerProfileCategoryNoEditorSubController.h"
@@ -24,10 +25,10 @@ using namespace Ruvadi::Social::Profile;
 using namespace Ruvadi::Social::Profile::Testing;
 using PartType = G::AvPartProto_Type;
 
-constexpr std::array kTypes{PartType::HEAD,     PartType::HAIR,     PartType::OPTICS,     PartType::MUZZLE,
-                            PartType::EARZONE,  PartType::EYEBROWS, PartType::EYELASH,    PartType::FACEHAIR,
-                            PartType::BACKPACK, PartType::NECK,     PartType::BOOTS,      PartType::SHOULDER,
-                            PartType::HAND,     PartType::BRACER,   PartType::MASK,       PartType::OUTERWEAR,
+constexpr std::array kTypes{PartType::HEAD,       PartType::HAIR,      PartType::OPTICS,  PartType::MUZZLE,
+                            PartType::EARZONE,    PartType::EYEBROWS,  PartType::EYELASH, PartType::FACEHAIR,
+                            PartType::BACKPACK,   PartType::NECK,      PartType::BOOTS,   PartType::SHOULDER,
+                            PartType::HAND,       PartType::BRACER,    PartType::MASK,    PartType::OUTERWEAR,
                             PartType::UPPER_BODY, PartType::LOWER_BODY};
 
 // 6 groups of 5 categories, each a part picker of one type with a slider; 2,000 owned parts spread over the types.
@@ -46,11 +47,11 @@ struct Editor
         {
             std::vector<G::AvatarUICategory> categories;
             for (int c = 0; c < 5; ++c)
-                categories.push_back(EditorCategory(
-                    "Category" + std::to_string(g * 5 + c),
-                    {PartPicker({kTypes[static_cast<std::size_t>(g * 5 + c) % kTypes.size()]}),
-                     PositiveNegativeSlider(G::BlendShape::TOP_NARROW, G::BlendShape::TOP_WIDE)},
-                    c == 0));
+                categories.push_back(
+                    EditorCategory("Category" + std::to_string(g * 5 + c),
+                                   {PartPicker({kTypes[static_cast<std::size_t>(g * 5 + c) % kTypes.size()]}),
+                                    PositiveNegativeSlider(G::BlendShape::TOP_NARROW, G::BlendShape::TOP_WIDE)},
+                                   c == 0));
             avatars.Config->UiCategory.push_back(Group("Group" + std::to_string(g), std::move(categories), g == 0));
         }
         controller->SetConflictSearch(
@@ -127,3 +128,4 @@ void RandomSelection(benchmark::State& state)
 BENCHMARK(RandomSelection)->Unit(benchmark::kMillisecond);
 
 } // namespace
+BENCHMARK_MAIN();

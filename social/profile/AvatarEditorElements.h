@@ -50,7 +50,7 @@ struct AvatarEditorElements
     CollectablePickerEditorElements PartPickerElements;  // "rect_part_editor", "list_parts"
     CollectablePickerEditorElements ColorPickerElements; // "rect_color_editor", "list_color"
     WeaponSelectorEditorElements WeaponSelectorElements; // "rect_weaponselector_editor", "btngroup_weaponselect"
-    Profile::SliderEditorElements SliderEditorElements;           // "rect_slider_editor", "slider_editor"
+    Profile::SliderEditorElements SliderEditorElements;  // "rect_slider_editor", "slider_editor"
 };
 
 } // namespace Ruvadi::Social::Profile

@@ -27,10 +27,9 @@ const Core::LogGroup& CollectableSubcontroller::Log()
     return s_log;
 }
 
-std::shared_ptr<CollectableSubcontroller>
-CollectableSubcontroller::Create(std::string id, std::string parentControllerId, OwnershipData data,
-                                 SetCollectable setCollectable,
-                                 std::shared_ptr<const AvatarEditorElements> editorElements)
+std::shared_ptr<CollectableSubcontroller> CollectableSubcontroller::Create(
+    std::string id, std::string parentControllerId, OwnershipData data, SetCollectable setCollectable,
+    std::shared_ptr<const AvatarEditorElements> editorElements, const std::vector<OwnershipData>& partColors)
 {
     auto item =
         std::make_shared<CollectableSubcontroller>(std::move(id), std::move(parentControllerId), std::move(data),
@@ -38,9 +37,8 @@ CollectableSubcontroller::Create(std::string id, std::string parentControllerId,
     if (PlayerProfileControllerHelper::PartOf(item->_collectableOwnershipData) != nullptr)
     {
         const std::weak_ptr<CollectableSubcontroller> weak = item;
-        item->_colorPickerSubControllers = PlayerProfileControllerHelper::CreateCollectableSubcontrollers(
-            AvatarHelper::QueryForColorsOfPart(item->_collectableOwnershipData.ProtoId), item->_colorQueryList,
-            _colorListSubPrefix, item->_setCollectable, item->_parentControllerId,
+        item->_colorPickerSubControllers = PlayerProfileControllerHelper::MakeItems(
+            partColors, _colorListSubPrefix, item->_setCollectable, item->_parentControllerId,
             [weak]
             {
                 if (const auto self = weak.lock())
@@ -49,7 +47,7 @@ CollectableSubcontroller::Create(std::string id, std::string parentControllerId,
                     self->RaiseBadgeUpdated();
                 }
             },
-            item->_editorElements);
+            item->_editorElements, nullptr);
     }
     item->MakeBadge();
     return item;

@@ -52,10 +52,11 @@ public:
     using SetCollectable = std::function<void(const OwnershipData&)>;
     using Items = std::vector<std::shared_ptr<CollectableSubcontroller>>;
 
-    // A part's colour items are made here, so make it through Create: they report their badges to this item.
+    // A part's colour items (partColors: its listed colours, in order) are made here, so make it through Create:
+    // they report their badges to this item.
     [[nodiscard]] static std::shared_ptr<CollectableSubcontroller>
     Create(std::string id, std::string parentControllerId, OwnershipData data, SetCollectable setCollectable,
-           std::shared_ptr<const AvatarEditorElements> editorElements);
+           std::shared_ptr<const AvatarEditorElements> editorElements, const std::vector<OwnershipData>& partColors);
     CollectableSubcontroller(std::string id, std::string parentControllerId, OwnershipData data,
                              SetCollectable setCollectable, std::shared_ptr<const AvatarEditorElements> editorElements);
     ~CollectableSubcontroller() override;
@@ -97,7 +98,6 @@ private:
     std::shared_ptr<UI::Framework::IRectElement> _equippedFrame;
     std::unique_ptr<UI::Screens::BadgeSubController> _badge;
     std::unique_ptr<UI::Screens::ColorSwatchSubcontroller> _colorSwatch;
-    std::vector<OwnershipData> _colorQueryList;
     Items _colorPickerSubControllers;
     std::vector<std::function<void()>> _badgeUpdated;
 };

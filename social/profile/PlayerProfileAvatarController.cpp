@@ -289,14 +289,16 @@ int PlayerProfileAvatarController::GetActiveCategoryIndex() const
 
 void PlayerProfileAvatarController::RefreshControllers()
 {
+    // The active group shows its editors again once, after every group has its new items: showing them after each
+    // group's recreation would build the same panels once per group.
     for (const auto& category : _categories)
     {
         category->RecreateSubcontrollers();
-        const int active = GetActiveCategoryIndex();
-        if (active >= 0)
-            _categories[static_cast<std::size_t>(active)]->SetActive(true);
         category->UpdateVisibility();
     }
+    const int active = GetActiveCategoryIndex();
+    if (active >= 0)
+        _categories[static_cast<std::size_t>(active)]->SetActive(true);
 }
 
 void PlayerProfileAvatarController::RefreshCategories()
@@ -457,7 +459,7 @@ void PlayerProfileAvatarController::LoadCamera()
             if (rig == nullptr || cameras == nullptr)
                 return;
             auto instance = cameras->LoadCameraPrefab(*rig, nullptr);
-            // The profile closed (or opened again) while the camera loaded: this camera has no editor to serve.
+            // Closing gives the load up; should a list complete all the same, its camera has no editor to serve.
             if (!_open || opening != _opening)
             {
                 if (instance)

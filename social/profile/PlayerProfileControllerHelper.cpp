@@ -71,18 +71,36 @@ void PlayerProfileControllerHelper::OwnedQueryNonAlloc(OwnershipList& result, co
         AvatarCollectableOwnership::Owned);
 }
 
-PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::CreateCollectableSubcontrollers(
-    const AvatarHelper::OwnershipQuery& query, OwnershipList& queryResult, const std::string& idPrefix,
-    const SetCollectable& setCollectable, const std::string& parentId, const std::function<void()>& onBadgeUpdated,
-    const std::shared_ptr<const AvatarEditorElements>& editorElements)
+PlayerProfileControllerHelper::PartColors PlayerProfileControllerHelper::ListPartColors()
 {
-    PickerQueryNonAlloc(queryResult, query);
-    Items items;
-    items.reserve(queryResult.size());
-    for (std::size_t i = 0; i < queryResult.size(); ++i)
+    OwnershipList colors;
+    PickerQueryNonAlloc(colors, AvatarHelper::QueryForColorInCategory(G::AvColorProto_Category::PART));
+    PartColors byPart;
+    for (auto& color : colors)
     {
-        auto item = CollectableSubcontroller::Create(idPrefix + std::to_string(i), parentId, queryResult[i],
-                                                     setCollectable, editorElements);
+        const auto& forPart = ColorOf(color)->RefAvcoForCollectable;
+        if (!forPart.empty())
+            byPart[forPart].push_back(std::move(color));
+    }
+    return byPart;
+}
+
+PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::MakeItems(
+    const OwnershipList& entries, const std::string& idPrefix, const SetCollectable& setCollectable,
+    const std::string& parentId, const std::function<void()>& onBadgeUpdated,
+    const std::shared_ptr<const AvatarEditorElements>& editorElements, const PartColors* partColors)
+{
+    static const OwnershipList s_none;
+    Items items;
+    items.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const OwnershipList* colors = &s_none;
+        if (partColors != nullptr)
+            if (const auto found = partColors->find(entries[i].ProtoId); found != partColors->end())
+                colors = &found->second;
+        auto item = CollectableSubcontroller::Create(idPrefix + std::to_string(i), parentId, entries[i], setCollectable,
+                                                     editorElements, *colors);
         item->OnBadgeUpdated(
             [onBadgeUpdated]
             {
@@ -92,6 +110,18 @@ PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::CreateCollec
         items.push_back(std::move(item));
     }
     return items;
+}
+
+PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::CreateCollectableSubcontrollers(
+    const AvatarHelper::OwnershipQuery& query, OwnershipList& queryResult, const std::string& idPrefix,
+    const SetCollectable& setCollectable, const std::string& parentId, const std::function<void()>& onBadgeUpdated,
+    const std::shared_ptr<const AvatarEditorElements>& editorElements)
+{
+    PickerQueryNonAlloc(queryResult, query);
+    const bool anyPart = std::any_of(queryResult.begin(), queryResult.end(),
+                                     [](const OwnershipData& entry) { return PartOf(entry) != nullptr; });
+    const PartColors partColors = anyPart ? ListPartColors() : PartColors{};
+    return MakeItems(queryResult, idPrefix, setCollectable, parentId, onBadgeUpdated, editorElements, &partColors);
 }
 
 void PlayerProfileControllerHelper::PopulatePickerEditor(const Items& items,

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -60,8 +61,18 @@ public:
     static void PickerQueryNonAlloc(OwnershipList& result, const Avatar::AvatarHelper::OwnershipQuery& query);
     // The owned entries the query accepts (what random selection and the default colour draw from).
     static void OwnedQueryNonAlloc(OwnershipList& result, const Avatar::AvatarHelper::OwnershipQuery& query);
-    // Replaces the items with one per listed entry, ids prefix + index under parentId; each item's badge change runs
-    // onBadgeUpdated when one is given.
+    // The listed colours of category PART by the part they belong to (RefAvcoForCollectable), each in sort order.
+    using PartColors = std::unordered_map<std::string, OwnershipList>;
+    [[nodiscard]] static PartColors ListPartColors();
+    // One item per entry, ids prefix + index under parentId; each item's badge change runs onBadgeUpdated when one
+    // is given. A part item takes its colours from partColors (none without it).
+    static Items MakeItems(const OwnershipList& entries, const std::string& idPrefix,
+                           const SetCollectable& setCollectable, const std::string& parentId,
+                           const std::function<void()>& onBadgeUpdated,
+                           const std::shared_ptr<const AvatarEditorElements>& editorElements,
+                           const PartColors* partColors);
+    // The items of what the query lists (kept in queryResult). The parts' own colours come from one pass over the
+    // collectables for the whole list, not one per part.
     static Items CreateCollectableSubcontrollers(const Avatar::AvatarHelper::OwnershipQuery& query,
                                                  OwnershipList& queryResult, const std::string& idPrefix,
                                                  const SetCollectable& setCollectable, const std::string& parentId,

@@ -12,7 +12,10 @@
 #include "protocol/heroes/AvatarUi.msg.h"
 #include "social/profile/tests/ProfileTestKit.h"
 #include "state/api/IGmtManager.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/IRecordCursor.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/FakeMessageManager.h"
 
 #include <cstdint>
 #include <deque>
@@ -137,6 +140,34 @@ private:
     std::map<std::string, AvatarCollectableOwnership> m_ownership;
 };
 
+// An inventory of no records: with the message manager's empty queue, every badge counts 0.
+class EmptyInventory final : public State::IInventoryManager
+{
+public:
+    [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t, std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    class NoRecords final : public State::IRecordCursor
+    {
+    public:
+        [[nodiscard]] Core::Result<bool> MoveNext() override { return false; }
+        [[nodiscard]] Protocol::MessageRef Current() const override { return {}; }
+        void Reset() override {}
+    };
+    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override
+    {
+        return std::make_unique<NoRecords>();
+    }
+    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
+    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
+    {
+        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
+                                                                                  "no records");
+    }
+    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
+};
+
 // What the editor stands on: the profile's services, the avatar system with its templates, and a runtime on a
 // manual clock whose frames resume the editor's waits. Declare it before the editor so that it outlives it.
 struct EditorStage
@@ -148,9 +179,16 @@ struct EditorStage
     std::shared_ptr<Engine::Runtime> Runtime =
         std::make_shared<Engine::Runtime>(Clock, Engine::AppInfo{}, Engine::DeviceInfo{});
     Core::Singleton<Engine::Runtime>::Restore RuntimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime);
-    Core::Singleton<Avatar::IAvatarManager>::Restore AvatarsSwap = Core::Singleton<Avatar::IAvatarManager>::Temp(Avatars);
+    Core::Singleton<Avatar::IAvatarManager>::Restore AvatarsSwap =
+        Core::Singleton<Avatar::IAvatarManager>::Temp(Avatars);
     Core::Singleton<State::IGmtManager>::Restore TemplatesSwap =
         Core::Singleton<State::IGmtManager>::Temp(Templates.Templates);
+    State::Testing::FakeMessageManager Messages;
+    Core::Singleton<State::IMessageManager>::Restore MessagesSwap =
+        Core::Singleton<State::IMessageManager>::Temp(Messages);
+    EmptyInventory Inventory;
+    Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
+        Core::Singleton<State::IInventoryManager>::Temp(Inventory);
 
     void Frame(double seconds = 0.1)
     {
