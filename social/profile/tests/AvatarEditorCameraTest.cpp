@@ -1,8 +1,7 @@
 #include "avatar/tests/AvatarTestKit.h"
+#include "avatar/ui/tests/CharacterInfoTestKit.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
-#include "map/api/ICameraInstance.h"
-#include "map/api/ICameraManager.h"
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/tests/AvatarEditorTestKit.h"
 
@@ -16,41 +15,7 @@ namespace Ruvadi::Social::Profile
 namespace
 {
 
-class CountedCamera final : public Map::ICameraInstance
-{
-public:
-    explicit CountedCamera(int& disposals) : m_disposals(disposals) {}
-    void SetCameraRendering(bool, bool) override {}
-    [[nodiscard]] Engine::Camera* GetActiveCamera() const override { return nullptr; }
-    [[nodiscard]] Engine::Camera* GetRenderingCamera() const override { return nullptr; }
-    void SetBackupCamera(Engine::Camera*) override {}
-    [[nodiscard]] Engine::Camera* GetBackupCamera() const override { return nullptr; }
-    [[nodiscard]] Boot::Services::SceneLUTCommandBufferManager* GetActiveLUT() const override { return nullptr; }
-    void Dispose() override { ++m_disposals; }
-
-private:
-    int& m_disposals;
-};
-
-class CountingCameras final : public Map::ICameraManager
-{
-public:
-    std::shared_ptr<Map::ICameraInstance> LoadCameraPrefab(const Engine::GameObject&, Engine::Transform*) override
-    {
-        ++Loaded;
-        return std::make_shared<CountedCamera>(Disposals);
-    }
-    [[nodiscard]] std::shared_ptr<Map::ICameraInstance> CurrentCameraInstance() const override { return nullptr; }
-    [[nodiscard]] Boot::Services::SceneLUTCommandBufferManager* GetActiveLUTComponent() const override
-    {
-        return nullptr;
-    }
-    void EnableHighlight(std::span<Engine::SkinnedMeshRenderer* const>) override {}
-    void DisableHighlight(std::span<Engine::SkinnedMeshRenderer* const>) override {}
-
-    int Loaded = 0;
-    int Disposals = 0;
-};
+using Avatar::UI::Testing::CountingCameras;
 
 class AvatarEditorCameraTest : public testing::Test
 {
@@ -81,9 +46,10 @@ TEST_F(AvatarEditorCameraTest, TheEditorCameraLivesFromItsLoadToTheProfilesClosi
     EXPECT_EQ(m_content.Requested[0], (std::vector<std::string>{"AvatarCamera", "AvatarCameraStateTags"}));
     m_content.CompleteAll();
     EXPECT_TRUE(m_controller->HasCameraInstance());
+    EXPECT_EQ(m_cameras.Live(), 1);
     m_controller->OnPlayerProfileClose();
     EXPECT_FALSE(m_controller->HasCameraInstance());
-    EXPECT_EQ(m_cameras.Disposals, 1);
+    EXPECT_EQ(m_cameras.Live(), 0);
 }
 
 TEST_F(AvatarEditorCameraTest, ACameraStillLoadingWhenTheProfileClosesIsNeverMade)
@@ -91,7 +57,7 @@ TEST_F(AvatarEditorCameraTest, ACameraStillLoadingWhenTheProfileClosesIsNeverMad
     m_controller->OnPlayerProfileOpen();
     m_controller->OnPlayerProfileClose();
     m_content.CompleteAll();
-    EXPECT_EQ(m_cameras.Loaded, 0);
+    EXPECT_TRUE(m_cameras.Loaded.empty());
     EXPECT_EQ(m_content.Held, 0) << "the load is given up with the profile";
     EXPECT_FALSE(m_controller->HasCameraInstance());
 }
@@ -102,10 +68,10 @@ TEST_F(AvatarEditorCameraTest, ReopeningTheProfileLoadsOneCameraForTheNewOpening
     m_controller->OnPlayerProfileClose();
     m_controller->OnPlayerProfileOpen();
     m_content.CompleteAll();
-    EXPECT_EQ(m_cameras.Loaded, 1);
+    ASSERT_EQ(m_cameras.Loaded.size(), 1u);
     EXPECT_TRUE(m_controller->HasCameraInstance());
     m_controller.reset();
-    EXPECT_EQ(m_cameras.Disposals, 1) << "the editor's disposal disposes its camera";
+    EXPECT_EQ(m_cameras.Loaded[0]->Disposals, 1) << "the editor's disposal disposes its camera";
 }
 
 } // namespace
