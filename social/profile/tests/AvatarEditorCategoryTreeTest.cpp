@@ -11,9 +11,11 @@
 #include "social/profile/tests/AvatarEditorTestKit.h"
 #include "social/profile/tests/ProfileTestKit.h"
 #include "state/api/EvtInventoryUpdated.h"
+#include "state/api/IConditionalManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/VFXElement.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +262,72 @@ TEST_F(AvatarEditorCategoryTreeTest, RandomSelectionOfAWeaponPickerFollowsTheWea
     EXPECT_EQ(m_searches, 0) << "weapons go by the weapon rules, not through a conflict search";
     EXPECT_EQ(Edited().RefAvMeleeWeapon, "AVCO_Sword");
     EXPECT_EQ(Edited().WeaponDisplayPreference, G::PlayerAvatar::Types::WeaponDisplayPreference::MELEE);
+}
+
+// Answers every condition with the value the test sets.
+class SettableConditions final : public State::IConditionalManager
+{
+public:
+    bool Holds = true;
+    [[nodiscard]] Core::Result<bool> Evaluate(const G::ConditionalProto&,
+                                              const State::IExpressionVariableProvider*) const override
+    {
+        return Holds;
+    }
+    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view id,
+                                              const State::IExpressionVariableProvider*) const override
+    {
+        Asked.emplace_back(id);
+        return Holds;
+    }
+    [[nodiscard]] std::vector<std::string> FilterCharacterSetByCondition(const std::vector<std::string>& set,
+                                                                         const G::ConditionalProto&) const override
+    {
+        return set;
+    }
+    mutable std::vector<std::string> Asked;
+};
+
+TEST_F(AvatarEditorCategoryTreeTest, AFirstVisitHidesTheEditorRandomisesAtTheEffectsCallbackAndShowsItAtTheEnd)
+{
+    SettableConditions conditions;
+    const auto swap = Core::Singleton<State::IConditionalManager>::Temp(conditions);
+    m_avatars.Values.emplace();
+    m_avatars.Values->RefCondInitRandomize = "Avatar_FirstVisit";
+    G::BlendShapeRandomizeSetting setting;
+    setting.Override = true;
+    setting.Val = 60;
+    Build({Group(
+        "Body",
+        {EditorCategory("Shoulders",
+                        {PositiveNegativeSlider(G::BlendShape::TOP_NARROW, G::BlendShape::TOP_WIDE, setting)}, true)},
+        true)});
+
+    m_controller->OnEnterState();
+    EXPECT_EQ(conditions.Asked, (std::vector<std::string>{"Avatar_FirstVisit"}));
+    EXPECT_FALSE(m_controller->CanvasRect().Visible());
+    const auto play = m_controller->NueVfx().GetData().PlayData;
+    ASSERT_TRUE(play.has_value());
+    ASSERT_TRUE(play->Callback1);
+    ASSERT_TRUE(play->OnComplete);
+    EXPECT_EQ(PlayerProfileControllerHelper::GetBlendShapePercent(Edited(), G::BlendShape::TOP_WIDE), 0);
+
+    play->Callback1();
+    Frame();
+    EXPECT_EQ(PlayerProfileControllerHelper::GetBlendShapePercent(Edited(), G::BlendShape::TOP_WIDE), 20)
+        << "randomised at the effect's callback time";
+    EXPECT_FALSE(m_controller->CanvasRect().Visible()) << "hidden until the effect ends";
+    play->OnComplete();
+    EXPECT_TRUE(m_controller->CanvasRect().Visible());
+
+    m_controller->OnExitState();
+    m_controller->OnEnterState();
+    EXPECT_FALSE(m_controller->CanvasRect().Visible()) << "every entry while the condition holds";
+
+    conditions.Holds = false;
+    m_controller->OnExitState();
+    m_controller->OnEnterState();
+    EXPECT_TRUE(m_controller->CanvasRect().Visible());
 }
 
 } // namespace
