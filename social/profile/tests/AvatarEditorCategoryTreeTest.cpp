@@ -3,6 +3,8 @@
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "protocol/inventory/ClientMessage.msg.h"
+#include "social/api/EvtPlayerProfileBadgesUpdated.h"
 #include "social/profile/CollectableSubcontroller.h"
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileCategoryContainsEditorSubController.h"
@@ -10,8 +12,11 @@
 #include "social/profile/PlayerProfileControllerHelper.h"
 #include "social/profile/tests/AvatarEditorTestKit.h"
 #include "social/profile/tests/ProfileTestKit.h"
+#include "state/ClockManager.h"
+#include "state/MessageManager.h"
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/api/IConditionalManager.h"
+#include "state/tests/ManagerTestKit.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -328,6 +333,44 @@ TEST_F(AvatarEditorCategoryTreeTest, AFirstVisitHidesTheEditorRandomisesAtTheEff
     m_controller->OnExitState();
     m_controller->OnEnterState();
     EXPECT_TRUE(m_controller->CanvasRect().Visible());
+}
+
+TEST_F(AvatarEditorCategoryTreeTest, ANewCollectablesBadgeRollsUpToItsCategoryItsGroupAndTheProfile)
+{
+    State::Testing::ManagerStage records;
+    const auto templatesBack = Core::Singleton<State::IGmtManager>::Temp(m_collectables.Templates);
+    State::MessageManager messages;
+    ASSERT_EQ(messages.Startup(0), Core::RepeatCall::Done);
+    const auto messagesSwap = Core::Singleton<State::IMessageManager>::Temp(messages);
+    Protos::Inventory::RuvadiInventoryItemProto badge;
+    auto& message = badge.MutableClientMessage();
+    message.Id = "new-cap";
+    message.MutableBadge().FeatureBadge = "AVATAR";
+    message.MutableBadge().ContextualData = "Cap";
+    std::vector<bool> announced;
+    auto listener = Core::StaticCh<EvtPlayerProfileBadgesUpdated>::Subscribe([&](const EvtPlayerProfileBadgesUpdated& e)
+                                                                             { announced.push_back(e.HasBadge); });
+    m_collectables.Part("Cap", PartType::HEAD, O::Owned);
+    m_collectables.Part("Hood", PartType::HEAD, O::Owned);
+    m_collectables.Colour("SkinDark", ColorCategory::SKIN, O::Owned);
+    m_avatars.Config->UiCategory = {Group("Gear", {EditorCategory("Hats", {PartPicker({PartType::HEAD})})}),
+                                    Group("Body", {EditorCategory("Skin", {ColourPicker(ColorCategory::SKIN)})})};
+    m_controller->OnPlayerProfileOpen();
+
+    // The delta that brings the badge message is the inventory update that builds the tree.
+    ASSERT_TRUE(records.Apply({State::Testing::Entry(badge)}));
+    Frame();
+
+    ASSERT_FALSE(announced.empty());
+    EXPECT_TRUE(announced.back());
+    EXPECT_TRUE(m_controller->HasBadgeCache());
+    EXPECT_TRUE(CategoryAt(0, 0).HasBadge());
+    EXPECT_TRUE(CategoryAt(0, 0).Badge().Visible());
+    EXPECT_TRUE(GroupAt(0).HasBadge());
+    EXPECT_TRUE(GroupAt(0).Badge().Visible());
+    EXPECT_FALSE(GroupAt(1).HasBadge());
+    EXPECT_FALSE(GroupAt(1).Badge().Visible());
+    messages.Dispose();
 }
 
 } // namespace
