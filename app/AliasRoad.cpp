@@ -35,6 +35,10 @@ void AliasRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_subscriptions.Move(Core::StaticCh<Avatar::EvtAliasNameSubmitted>::Subscribe(
         [&road](const Avatar::EvtAliasNameSubmitted& e)
         {
+            // Only the answer to the road's own submit: the profile's alias panel submits one of its own for a
+            // player without an alias.
+            if (road.m_phase != Phase::Submitted || e.Alias != road.m_drawn)
+                return;
             AppLog().Info("alias \"{0}\" -> {1}", e.Alias, Protocol::EnumNameOrNumber(e.StatusCode));
             if (e.StatusCode != Protos::StatusCode::SUCCESS)
                 road.GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the alias was refused");

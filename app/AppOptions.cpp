@@ -1110,6 +1110,38 @@ const AppOptions::Option kOptions[] = {
          o.Alias = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--profile", "", 1, "hero|edit", "",
+     "after the landing, open the player profile as the hub's profile button does\n"
+     "(edit: straight into the avatar editor) and print each state it enters",
+     [](AppOptions& o, Values v)
+     {
+         if (std::find(AppOptions::kProfileStates.begin(), AppOptions::kProfileStates.end(), v[0]) ==
+             AppOptions::kProfileStates.end())
+             return Bad("--profile takes \"hero\" or \"edit\"");
+         o.Profile = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--codename", "", 1, "NAME", "",
+     "after the landing, edit the code name in the profile's code-name panel and\n"
+     "print the player manager's answer",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--codename needs a name");
+         o.Codename = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--preset", "", 1, "N", "",
+     "after the landing, press slot N (from 0) of the profile's preset window and\n"
+     "print whether it was selected or is locked",
+     [](AppOptions& o, Values v)
+     {
+         const auto slot = ParseInteger<int>(v[0]);
+         if (!slot || *slot < 0)
+             return Bad("--preset takes a slot number from 0");
+         o.Preset = *slot;
+         return Result<void>::Ok();
+     }},
     {"--deep-link", "", 1, "URL", "",
      "open the app with that link; once the deep-link system is up, print the\n"
      "navigation request it sends or why the link was dropped",

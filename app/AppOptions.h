@@ -192,6 +192,13 @@ struct AppOptions
     std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none
     // --alias random: the alias prompt's random draw and enter after the landing; unset: no alias road.
     std::optional<std::string> Alias;
+    // Player profile
+    // --profile hero|edit: once landed, the player profile pushed as the hub's profile button pushes it ("edit":
+    // straight into the avatar editor); unset: none.
+    std::optional<std::string> Profile;
+    static constexpr std::array<std::string_view, 2> kProfileStates = {"hero", "edit"};
+    std::optional<std::string> Codename; // --codename NAME: the code-name panel's edit and submit; unset: none
+    std::optional<int> Preset;           // --preset N: the preset window's slot N (from 0); unset: none
     // Contact import
     // --contact-import [C]: once landed, the contact import as a host starts it, the scripted player choosing C
     // (accept, the default: continue, allow, discoverable on, continue; decline: declines the introduction; deny:

@@ -37,6 +37,12 @@
 #include "progression/questtracker/QuestTrackerController.h"
 #include "progression/training/TrainingController.h"
 #include "progression/tutorial/TutorialController.h"
+#include "social/profile/HeroProfileController.h"
+#include "social/profile/PlayerProfileAliasController.h"
+#include "social/profile/PlayerProfileCodenameController.h"
+#include "social/profile/PlayerProfilePresetController.h"
+#include "social/profile/PlayerProfileScreenController.h"
+#include "social/profile/ProfilePictureController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/ErrorController.h"
@@ -89,6 +95,12 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kTooltipsControllerRow,
                            UI::Screens::kRosterGearTabControllerRow,
                            UI::Screens::kSettingsScreenControllerRow,
+                           Social::Profile::kPlayerProfileScreenControllerRow,
+                           Social::Profile::kHeroProfileControllerRow,
+                           Social::Profile::kPlayerProfileAliasControllerRow,
+                           Social::Profile::kPlayerProfileCodenameControllerRow,
+                           Social::Profile::kPlayerProfilePresetControllerRow,
+                           Social::Profile::kProfilePictureControllerRow,
                            UI::Screens::kRosterScreenControllerRow,
                            Avatar::UI::kCharacterControllerRow,
                            Avatar::UI::kCharacterInfoScreenControllerRow,

@@ -39,6 +39,7 @@
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
+#include "app/ProfileRoad.h"
 #include "app/ProgressionRoadLines.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
@@ -220,6 +221,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              AliasRoad::Attach(runtime, options);
+         }},
+        // Every run: the profile picture's line comes when the screens come up.
+        {"ProfileRoad", "", ProfileRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             ProfileRoad::Attach(runtime, options);
          }},
         {"ContactImportRoad", "--contact-import", ContactImportRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -27,6 +27,7 @@
 #include "avatar/ui/CharacterInfoView.h"
 #include "economy/store/StoreScreenView.h"
 #include "economy/vault/VaultScreenView.h"
+#include "social/profile/PlayerProfileView.h"
 #include "ui/screens/templates/RosterScreenView.h"
 
 #include <array>
@@ -56,7 +57,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 12> kScenes = {{
+    static constexpr std::array<SceneRow, 13> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", Economy::Store::StoreScreenView::kDocument, &Economy::Store::StoreScreenView::Build},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
@@ -70,13 +71,16 @@ public:
         {RiftRescue::UI::RiftRescueView::kSceneName, RiftRescue::UI::RiftRescueView::kDocument,
          &RiftRescue::UI::RiftRescueView::Build},
         {"Training", TrainingView::kDocument, &TrainingView::Build},
+        {Social::Profile::PlayerProfileView::kScene, Social::Profile::PlayerProfileView::kDocument,
+         &Social::Profile::PlayerProfileView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
     // a locked control's icon for the player message, the fixture factions' icons and the portraits of the fixture
-    // fights' enemies, the plain white picture that filled bars are cut from, and the icon of each hero skill the
-    // incident overview shows), each a sprite of the PNG file of its name in the content folder.
-    static constexpr std::array<std::string_view, 23> kSprites = {"ui_alert_icon_header",
+    // fights' enemies, the profile's pencil icon of its edit buttons, the plain white picture that filled bars are cut
+    // from, and the icon of each hero skill the incident overview shows), each a sprite of the PNG file of its name in
+    // the content folder.
+    static constexpr std::array<std::string_view, 24> kSprites = {"ui_alert_icon_header",
                                                                   "vs_ui_backbutton",
                                                                   "ui_icon_locked",
                                                                   "ui_placeholder_backdrop",
@@ -98,7 +102,8 @@ public:
                                                                   "vs_ui_icon_CST_PRECISION",
                                                                   "vs_ui_icon_CST_PSIONICS",
                                                                   "vs_ui_icon_CST_STEALTH",
-                                                                  "vs_ui_icon_CST_TECH"};
+                                                                  "vs_ui_icon_CST_TECH",
+                                                                  "ui_prfl_pencil_icon"};
 
     // The boot method: registers into the locator's runtime (none in a boot without an engine).
     static void RegisterOnBoot();

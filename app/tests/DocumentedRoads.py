@@ -619,6 +619,28 @@ TABLE = [
                                              (app(r'alias: drawn ".+"'), 1), (app(r'alias ".+" -> SUCCESS'), 1)],
                                      pictures=[("avatar.png", 1080, 2340)],
                                      pixels=[("avatar.png", 540, 1329, Near((200, 60, 40), 6))], last=MAP_READY)]),
+    # The player profile pushed as the hub's profile button pushes it: the picture's download from the portrait store
+    # (no portrait saved on this device), the hero state and its figures (the fixture's first level: 1000 to the
+    # next); the picture shows the hero profile over the map.
+    Case("profile-hero", [Run(["--login", "facebook", "--profile", "hero", "--screenshot", "{case}/hero.png"],
+                              lines=[app(r"profile picture: download https://\S+/portraits/fa/ke/-p/layer-1\.png\.png"),
+                                     LANDING, exact("profile: state HeroProfile"),
+                                     exact("hero profile: level 1, XP 0/1000, ATK 10, DEF 10, HP 132, coins 0")],
+                              counts=[(app(r"profile: state .*"), 1), (app(r"hero profile: .*"), 1)],
+                              pictures=[("hero.png", 1080, 2340)], last=MAP_READY)]),
+    # The profile opened straight into the avatar editor, as the contextual data "avatarcustomization" asks.
+    Case("profile-edit", [Run(["--login", "facebook", "--profile", "edit"],
+                              lines=[LANDING, exact("profile: state PlayerProfileAvatar")],
+                              absent=[app(r"hero profile: .*")], last=MAP_READY)]),
+    # The code-name panel's edit with a free name, then the preset window's third slot, which the fixture player's
+    # three daily bonuses do not open; the first slot is selected.
+    Case("profile-codename-preset", [
+        Run(["--login", "facebook", "--codename", "NovaKit", "--preset", "2"],
+            # The slot is pressed at once, the code name's answer comes from the server: in either order.
+            lines=[LANDING], counts=[(exact("codename: NovaKit -> Updated Nickname!"), 1),
+                                     (exact("preset: slot 2 -> locked"), 1)],
+            last=MAP_READY),
+        Run(["--login", "facebook", "--preset", "0"], lines=[exact("preset: slot 0 -> selected")], last=MAP_READY)]),
     # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the
     # two heroes found, closed up at the grid's top (a locked portrait's veil), and the grid's empty surface below.
     Case("roster", [Run(["--login", "guest", "--screens", "roster", "--roster-search", "ga",

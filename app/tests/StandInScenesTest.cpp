@@ -92,6 +92,9 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
         // Nor the missions screen, whose road's documented runs draw and check it with its rows.
         if (row.Name == MissionsView::kSceneName)
             continue;
+        // Nor the player profile, whose document test draws and checks each of its states.
+        if (row.Name == Social::Profile::PlayerProfileView::kScene)
+            continue;
         SCOPED_TRACE(std::string(row.Name));
         UseContentFolder(RUVADI_APP_CONTENT_DIR);
         Engine::GameObject* root = LoadScene(row);

@@ -1,5 +1,6 @@
 #include "social/profile/HeroProfileController.h"
 
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -121,7 +122,7 @@ void HeroProfileController::UpdateUIForHeroProfileData(const HeroProfileData& da
     _playerGeniusText->SetText(Points(data.HeroAttributes, &A::GeniusSkillpoints), {});
     _playerCharismaText->SetText(Points(data.HeroAttributes, &A::CharismaSkillpoints), {});
     const float fill = cost == 0.0F ? 1.0F : held / cost;
-    Engine::EngineLog::Write(Engine::LogType::Log, "Setting Slider Value: " + FormatFloat(fill));
+    Engine::EngineLog::Write(Engine::LogType::Log, Core::Format("Setting Slider Value: {0}", FormatFloat(fill)));
     _xpBar->SetValue(fill);
     if (auto* road = Core::Singleton<IPlayerProfileRoadObserver>::Get()) // none: a run that prints no road
         road->OnHeroProfile({.Level = data.HeroLevel,

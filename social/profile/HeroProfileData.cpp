@@ -77,7 +77,7 @@ HeroProfileData HeroProfileData::Get()
 {
     HeroProfileData data;
     // Each manager is absent only in a boot without the state managers: nothing held, level 1.
-    const auto* player = Singleton<State::IPlayerManager>::Get();
+    auto* player = Singleton<State::IPlayerManager>::Get();
     const auto* inventory = Singleton<State::IInventoryManager>::Get();
     const auto* roster = Singleton<State::IRosterManager>::Get();
     if (player != nullptr)
@@ -104,15 +104,15 @@ HeroProfileData HeroProfileData::Get()
     data.CosmicThreads = Quantity(inventory, kCosmicThreads);
     data.NexusPower = Quantity(inventory, kNexusPower);
     data.Orvite = Quantity(inventory, kOrvite);
-    if (auto* mutablePlayer = Singleton<State::IPlayerManager>::Get())
-        data.HeroAttributes = mutablePlayer->GetPlayerAttributes();
+    if (player != nullptr)
+        data.HeroAttributes = player->GetPlayerAttributes();
     return data;
 }
 
 std::string HeroProfileData::Text() const
 {
     using A = Protos::Gmt::HeroAttributesProto;
-    std::string text = "HeroData:\nAlias: " + HeroAlias + "\nCodeName: " + HeroCodename + "\n";
+    std::string text = Core::Format("HeroData:\nAlias: {0}\nCodeName: {1}\n", HeroAlias, HeroCodename);
     text += Core::Format("Hero Level: {0}\n", HeroLevel);
     text += Core::Format("XP: {0}/{1}\n", FormatFloat(XP.first), FormatFloat(XP.second));
     text += Core::Format("ATK: {0}\n", Attack);

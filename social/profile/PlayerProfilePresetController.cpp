@@ -2,6 +2,7 @@
 
 #include "avatar/api/AvatarEvents.h"
 #include "avatar/api/IAvatarManager.h"
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -108,8 +109,8 @@ void PlayerProfilePresetController::CreateSubControllers()
     for (int i = 0; i < count; ++i)
     {
         auto slot = std::make_shared<PlayerProfilePresetSubController>(
-            _presetListSubId + std::to_string(i), ControllerId, i, config->DefaultPresetSlots[static_cast<size_t>(i)],
-            [this](int index) { OnPresetClicked(index); });
+            Core::Format("{0}{1}", _presetListSubId, i), ControllerId, i,
+            config->DefaultPresetSlots[static_cast<size_t>(i)], [this](int index) { OnPresetClicked(index); });
         _presetSubControllers.push_back(slot);
         rows.push_back(std::move(slot));
     }

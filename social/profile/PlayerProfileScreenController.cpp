@@ -141,12 +141,13 @@ void PlayerProfileScreenController::SetScreenState(PlayerProfileScreenState stat
         return;
     for (PlayerProfileStateController* controller : GetController(_currentState))
         controller->OnExitState();
+    // Before the new state's controllers show anything, so that what they report reads after the state.
+    if (auto* road = Singleton<IPlayerProfileRoadObserver>::Get()) // none: a run that prints no road
+        road->OnProfileState(ToString(state));
     for (PlayerProfileStateController* controller : GetController(state))
         controller->OnEnterState();
     _transitionAnimator->SetTrigger(Engine::Animator::StringToHash(ToString(state)));
     _currentState = state;
-    if (auto* road = Singleton<IPlayerProfileRoadObserver>::Get()) // none: a run that prints no road
-        road->OnProfileState(ToString(state));
 }
 
 void PlayerProfileScreenController::ClosePlayerProfile()

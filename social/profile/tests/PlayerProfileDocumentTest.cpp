@@ -1,0 +1,205 @@
+// The player profile's document on both phones in each of its states, with the code-name panel and the preset
+// window open, and its view, which binds a view control to every element of the profile's controllers.
+
+#include "engine/GameObject.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/tween/Animator.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+#include "social/profile/HeroProfileController.h"
+#include "social/profile/PlayerProfileAliasController.h"
+#include "social/profile/PlayerProfileCodenameController.h"
+#include "social/profile/PlayerProfilePresetController.h"
+#include "social/profile/PlayerProfileScreenController.h"
+#include "social/profile/PlayerProfileView.h"
+#include "social/profile/ProfilePictureController.h"
+#include "social/profile/tests/ProfileTestKit.h"
+#include "ui/framework/api/IUIControl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Social::Profile
+{
+namespace
+{
+
+class PlayerProfileDocument : public Engine::LayoutScreenTest
+{
+protected:
+    // The scene's document carries its own canvas: it is built alone, not under a screen canvas.
+    Engine::GameObject* ShowScene()
+    {
+        std::string error;
+        const auto scene = Engine::LayoutContent::Load(*Runtime, PlayerProfileView::kDocument, &error);
+        if (scene == nullptr)
+        {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        return &scene->Instantiate(*Runtime);
+    }
+    static void SetText(Engine::GameObject& screen, const std::string& path, const char* text)
+    {
+        auto* node = Engine::LayoutPaths::Find<Engine::Text>(screen, "PlayerProfile/" + path);
+        ASSERT_NE(node, nullptr) << path;
+        node->SetText(text);
+    }
+    static void SetActive(Engine::GameObject& screen, const std::string& path, bool active)
+    {
+        auto* node = Engine::LayoutPaths::FindObject(screen, "PlayerProfile/" + path);
+        ASSERT_NE(node, nullptr) << path;
+        node->SetActive(active);
+    }
+    // The longest texts the controllers write: an alias of the limit's 16 characters, a long code name and large
+    // figures.
+    static void Fill(Engine::GameObject& screen)
+    {
+        SetText(screen, "HeroProfile/Header/Names/player_alias_text", "Wwwwwwwwwwwwwwww");
+        SetText(screen, "HeroProfile/Header/Names/player_codename_text", "Hero1864771272");
+        SetText(screen, "HeroProfile/codename_rect/codename_text", "Hero1864771272");
+        SetText(screen, "HeroProfile/PictureRow/LevelColumn/player_level_text", "100");
+        SetText(screen, "HeroProfile/PictureRow/LevelColumn/player_xp_text", "1234567/2500000");
+        SetText(screen, "HeroProfile/CombatGrid/Health/player_hp_text", "1234567");
+        SetText(screen, "HeroProfile/CombatGrid/Coins/player_coins_text", "2147483647");
+        SetText(screen, "AvatarState/AliasPanel/alias_rect/alias_text", "Wwwwwwwwwwwwwwww");
+    }
+};
+
+TEST_P(PlayerProfileDocument, TheHeroProfileIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "PlayerProfile-hero");
+}
+
+TEST_P(PlayerProfileDocument, TheEditorStateWithTheAliasFailureIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    SetActive(*screen, "HeroProfile", false);
+    SetActive(*screen, "AvatarState", true);
+    SetActive(*screen, "AvatarState/AliasPanel/alias_edit_text_message", true);
+    SetText(*screen, "AvatarState/AliasPanel/alias_edit_text_message", "That alias cannot be used. Try another one.");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "PlayerProfile-editor");
+}
+
+TEST_P(PlayerProfileDocument, TheCodenamePanelWithARefusalIsLegibleOverTheScreen)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    SetActive(*screen, "codename_edit_rect", true);
+    const std::string input = "codename_edit_rect/codename_edit_background/_codename_edit_input_background/";
+    SetText(*screen, input + "codename_edit_input", "Hero1864771272");
+    SetActive(*screen, input + "Placeholder", false); // the field hides it while it holds a text
+    SetText(*screen, "codename_edit_rect/codename_edit_background/codename_edit_text_message",
+            "Please select a different Nickname");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+TEST_P(PlayerProfileDocument, ThePresetWindowWithALockedSlotIsLegibleOverTheScreen)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    SetActive(*screen, "rect_window", true);
+    SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_2/available", false);
+    SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_2/locked", true);
+    SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_0/selected", true);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Console.clear();
+    EXPECT_TRUE(PlayerProfileView::Bind(*screen));
+    EXPECT_EQ(LinesContaining("PlayerProfile"), 0) << testing::PrintToString(Console);
+    std::vector<std::string> ids;
+    for (const auto* control : screen->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        ids.push_back(control->Id());
+    std::sort(ids.begin(), ids.end());
+
+    Testing::ProfileStage stage;
+    Testing::ProfileWorld world;
+    auto& config = world.Avatars.Config.emplace();
+    for (int i = 0; i < 3; ++i)
+        config.DefaultPresetSlots.emplace_back();
+    const PlayerProfileScreenController profile;
+    const HeroProfileController hero;
+    const PlayerProfileAliasController alias;
+    const PlayerProfileCodenameController codename;
+    const PlayerProfilePresetController presets;
+    const ProfilePictureController picture;
+    std::vector<std::string> expected;
+    auto list = [&expected](const UI::Framework::IController& controller, const UI::Framework::FieldElementList& fields)
+    {
+        for (const auto& field : fields)
+            expected.push_back(controller.Id() + "." + field->Id());
+    };
+    list(profile, profile.FieldElements());
+    list(hero, hero.FieldElements());
+    expected.push_back("HeroProfile.customize_badge");
+    list(alias, alias.FieldElements());
+    list(codename, codename.FieldElements());
+    list(presets, presets.FieldElements());
+    for (const auto& slot : presets.Slots())
+        for (const char* suffix : {".available", ".locked", ".selected", ".button", ".slot"})
+            expected.push_back(std::string(PlayerProfilePresetController::ControllerId) + "." + slot->Id() + suffix);
+    list(picture, picture.FieldElements());
+    // The list of slots draws its rows from the document; the input's background is the input's own node.
+    std::erase(expected, "PlayerProfilePreset.list_preset");
+    std::erase(expected, "PlayerProfileCodename._codename_edit_input_background");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_P(PlayerProfileDocument, TheAnimatorShowsEachStatesPanelAndPlaysTheHideOnItsTiming)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(PlayerProfileView::Bind(*screen));
+    auto* animator = Engine::LayoutPaths::Find<Engine::Animator>(*screen, "PlayerProfile");
+    auto* hero = Engine::LayoutPaths::FindObject(*screen, "PlayerProfile/HeroProfile");
+    auto* editor = Engine::LayoutPaths::FindObject(*screen, "PlayerProfile/AvatarState");
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(editor, nullptr);
+
+    ASSERT_TRUE(animator->SetTrigger("PlayerProfileAvatar"));
+    animator->Advance(0.016);
+    EXPECT_TRUE(editor->ActiveSelf());
+    EXPECT_FALSE(hero->ActiveSelf());
+
+    ASSERT_TRUE(animator->SetTrigger("HeroProfile"));
+    animator->Advance(0.016);
+    EXPECT_TRUE(hero->ActiveSelf());
+    EXPECT_FALSE(editor->ActiveSelf());
+
+    ASSERT_TRUE(animator->SetTrigger("Hide"));
+    animator->Advance(0.016);
+    const auto hiding = animator->GetCurrentAnimatorStateInfo();
+    EXPECT_EQ(hiding.ShortNameHash, Engine::Animator::StringToHash("Hiding"));
+    EXPECT_FLOAT_EQ(hiding.Length, PlayerProfileView::kHideSeconds);
+    EXPECT_FALSE(hiding.Loop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PlayerProfileDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::Social::Profile
