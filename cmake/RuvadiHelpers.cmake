@@ -37,6 +37,15 @@ function(ruvadi_setup_toolchain_flags)
     endif()
 endfunction()
 
+# ruvadi_coroutine_sources(<files...>): the files of the calling folder that define coroutines. Clang 14 cannot
+# assemble coroutine code that carries both the undefined-behaviour sanitizer's function-type checks and the
+# fuzzer's coverage counters ("Cannot represent a difference across sections"); those files leave out that one check.
+function(ruvadi_coroutine_sources)
+    if(RUVADI_SANITIZE AND RUVADI_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=function)
+    endif()
+endfunction()
+
 # ruvadi_add_tests(<name> [SHARD_SIZE <n>] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per folder; ctest runs it once per test suite, with at most SHARD_SIZE cases in one
 # process (RUVADI_TEST_SHARD_SIZE unless given: a program of long cases, such as whole runs of the client, gives a
