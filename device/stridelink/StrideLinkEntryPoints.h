@@ -12,6 +12,13 @@
 #include <memory>
 #include <utility>
 
+// clang's function-type check of indirect calls; g++ has no such check and warns on the attribute.
+#if defined(__clang__)
+#define RUVADI_STRIDELINK_UNTYPED_CALL __attribute__((no_sanitize("function")))
+#else
+#define RUVADI_STRIDELINK_UNTYPED_CALL
+#endif
+
 namespace Corvane::Platform::StrideLink
 {
 
@@ -54,7 +61,7 @@ public:
     // client, so its functions carry no C++ type identity of ours: the call is checked against the C layouts (pinned
     // in StrideLinkNativeApi.h), not by the sanitizer's function-type check.
     template <typename R, typename... Params, typename... Args>
-    __attribute__((no_sanitize("function"))) R Call(EntryPoint<R(Params...)>& entryPoint, R fallback, Args&&... args)
+    RUVADI_STRIDELINK_UNTYPED_CALL R Call(EntryPoint<R(Params...)>& entryPoint, R fallback, Args&&... args)
     {
         auto* function = entryPoint.Bind(*m_library);
         return function != nullptr ? function(std::forward<Args>(args)...) : fallback;
