@@ -181,12 +181,17 @@ class AwaitOperationCases : public AwaitableTest, public testing::WithParamInter
 {
 };
 
+Awaitable<bool> Relay(Awaitable<bool> wait)
+{
+    co_return co_await wait;
+}
+
 TEST_P(AwaitOperationCases, AnswersWhetherTheOperationSucceededInTheFrameAfterItCompletes)
 {
     AsyncOperation operation;
-    const auto succeeded = AwaitOperation(m_runtime, operation);
+    const auto succeeded = Relay(AwaitOperation(m_runtime, operation));
     operation.Complete(nullptr, GetParam().Error);
-    EXPECT_FALSE(succeeded.IsDone());
+    EXPECT_FALSE(succeeded.IsDone()) << "the waiting coroutine must not resume inside Complete";
     Frame();
     ASSERT_TRUE(succeeded.IsDone());
     EXPECT_EQ(succeeded.Result(), GetParam().Expected);
