@@ -88,7 +88,7 @@ public:
     };
 
     [[nodiscard]] std::int32_t PendingRequestCount() const override { return static_cast<std::int32_t>(Held.size()); }
-    void SetDebugInfo(const std::string&) override {}
+    void SetDebugInfo(const std::string& serialized) override { DebugInfo = serialized; }
     [[nodiscard]] Mirrin::Rpc::ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
                                                                     Mirrin::Rpc::ActionCallback callback,
                                                                     Mirrin::Tasks::TokenPtr) override
@@ -135,6 +135,7 @@ public:
 
     std::deque<Sent> Held;
     bool ThrowOnSend = false;
+    std::string DebugInfo; // the latest debug information handed over, serialized
     std::int32_t LastTimeoutMs = 0;
     std::int32_t LastRetryDelayMs = 0;
 
