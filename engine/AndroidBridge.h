@@ -43,10 +43,11 @@ private:
 };
 
 // A value passed to or returned by the Java side: nothing (void), boolean, int, long, text, an interface proxy of
-// ours, long[] and int[] arrays, and a Java object.
+// ours, long[] and int[] arrays, a Java object, and String[].
 using AndroidValue =
     std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, std::shared_ptr<AndroidJavaProxy>,
-                 std::vector<std::int64_t>, std::vector<std::int32_t>, std::shared_ptr<IAndroidJavaObject>>;
+                 std::vector<std::int64_t>, std::vector<std::int32_t>, std::shared_ptr<IAndroidJavaObject>,
+                 std::vector<std::string>>;
 using AndroidArgs = std::vector<AndroidValue>;
 
 // The system's implementation of a Java interface. The Java side calls Invoke on any of its threads.

@@ -3,6 +3,7 @@
 // order the tracker fixes). Implemented by the permission layer; the device services only read and request them.
 // Main thread.
 
+#include "core/Result.h"
 #include "device/stridelink/StrideLinkEnums.h"
 #include "platform/promises/Future.h"
 
@@ -18,6 +19,9 @@ public:
     [[nodiscard]] virtual BgPermissionStatus Status() = 0;
     [[nodiscard]] virtual bool CanRequestManually() = 0;
     [[nodiscard]] virtual bool ShouldRequestManually() = 0;
+    // ShouldRequestManually with the failure of a check the device could not answer (an Android error), which the
+    // permission handler turns into the request's failure. Permissions whose check cannot fail keep this default.
+    [[nodiscard]] virtual Ruvadi::Core::Result<bool> TryShouldRequestManually() { return ShouldRequestManually(); }
     [[nodiscard]] virtual Promises::Future<bool> Request() = 0;
     [[nodiscard]] virtual Promises::Future<bool> RequestFromOs() = 0;
     [[nodiscard]] virtual Promises::Future<> ManuallyRequest() = 0;

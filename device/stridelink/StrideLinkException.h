@@ -25,6 +25,12 @@ private:
     Promises::ExceptionPtr m_inner;
 };
 
+// The message of a future's failure, for log lines.
+[[nodiscard]] inline std::string MessageOf(const Promises::ExceptionPtr& failure)
+{
+    return failure != nullptr ? failure->what() : "(no failure)";
+}
+
 // A new failure for a future.
 [[nodiscard]] inline Promises::ExceptionPtr MakeStrideLinkException(const std::string& message)
 {

@@ -186,7 +186,7 @@ STRIDELINK_EXPORT std::int32_t BGShowDisableDialog(const char* title, const char
 
 STRIDELINK_EXPORT std::int32_t BGAndroidDeepLinkToSettings() noexcept
 {
-    return ApiCall([] { return Tracker::Instance().Plain("BGAndroidDeepLinkToSettings"); });
+    return ApiCall([] { return Tracker::Instance().DeepLinkToSettings(); });
 }
 
 // The debug facility: present so that resolution by name works; the stand-in records nothing to report.
@@ -307,6 +307,8 @@ STRIDELINK_EXPORT std::int32_t GetStrideLinkFakeControl(StrideLinkFakeControl* c
         .CallLogSize = [] { return T().CallLogSize(); },
         .CallLogLine = [](std::int32_t index, char* buffer, std::int32_t capacity)
         { return T().CallLogLine(index, buffer, capacity); },
+        .SetDevicePermissions = [](const StrideLinkDevicePermissions* permissions)
+        { T().SetDevicePermissions(permissions); },
     };
     return kApiSuccess;
 }

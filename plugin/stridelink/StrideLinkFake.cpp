@@ -146,6 +146,7 @@ void Tracker::ResetLocked()
         {kServiceSensor, kPermissionActivity},
         {kServicePersistentLocation, kPermissionLocation | kPermissionBackgroundLocation | kPermissionPreciseLocation}};
     m_statuses.clear();
+    m_device.reset();
     m_backgroundAccess = -1;
     m_preciseAccess = -1;
     m_lastFitnessSeconds = 0;
@@ -361,7 +362,111 @@ std::uint64_t Tracker::PermissionsRequired(std::uint64_t services)
 std::uint64_t Tracker::DerivedStatusLocked(std::uint64_t permission) const
 {
     const auto found = m_statuses.find(permission);
-    return found != m_statuses.end() ? found->second : kStatusUnknown;
+    if (found != m_statuses.end())
+        return found->second;
+    return m_device ? DeviceStatusLocked(permission) : kStatusUnknown;
+}
+
+namespace
+{
+
+// The Android names behind the permission bits, and the device table's states.
+constexpr const char* kAndroidFineLocation = "android.permission.ACCESS_FINE_LOCATION";
+constexpr const char* kAndroidCoarseLocation = "android.permission.ACCESS_COARSE_LOCATION";
+constexpr const char* kAndroidBackgroundLocation = "android.permission.ACCESS_BACKGROUND_LOCATION";
+constexpr const char* kAndroidActivityRecognition = "android.permission.ACTIVITY_RECOGNITION";
+constexpr const char* kAndroidFitnessData = "android.permission.health.READ_STEPS";
+constexpr std::int32_t kDeviceGranted = 1;
+constexpr std::int32_t kDeviceRefused = 2;
+constexpr std::int32_t kDeviceRefusedForGood = 3;
+constexpr std::int32_t kApiBackgroundLocation = 29;
+constexpr std::int32_t kApiSeparateBackgroundRequest = 30;
+
+} // namespace
+
+std::uint64_t Tracker::DeviceStatusLocked(std::uint64_t permission) const
+{
+    const auto& device = *m_device;
+    const auto state = [&](const char* name)
+    {
+        return device.State(device.context, name);
+    };
+    const auto granted = [&](const char* name)
+    {
+        return state(name) == kDeviceGranted;
+    };
+    const auto refused = [&](const char* name)
+    {
+        const std::int32_t s = state(name);
+        return s == kDeviceRefused || s == kDeviceRefusedForGood;
+    };
+    const std::int32_t api = device.ApiLevel(device.context);
+    const bool foreground = granted(kAndroidFineLocation) || granted(kAndroidCoarseLocation);
+    const auto location = [&]
+    {
+        if (foreground)
+            return api < kApiBackgroundLocation || granted(kAndroidBackgroundLocation) ? kStatusGrantedAlways
+                                                                                       : kStatusGrantedInUse;
+        return refused(kAndroidFineLocation) ? kStatusDenied : kStatusUnknown;
+    };
+    switch (permission)
+    {
+    case kPermissionLocation:
+        return location();
+    case kPermissionBackgroundLocation:
+        if (api < kApiBackgroundLocation || !foreground)
+            return location();
+        return granted(kAndroidBackgroundLocation) ? kStatusGrantedAlways : kStatusGrantedInUse;
+    case kPermissionPreciseLocation:
+        if (granted(kAndroidFineLocation))
+            return kStatusGrantedAlways;
+        return foreground || refused(kAndroidFineLocation) ? kStatusDenied : kStatusUnknown;
+    case kPermissionActivity:
+        if (api < kApiBackgroundLocation || granted(kAndroidActivityRecognition))
+            return kStatusGrantedAlways;
+        return refused(kAndroidActivityRecognition) ? kStatusDenied : kStatusUnknown;
+    case kPermissionFitness:
+        if (granted(kAndroidFitnessData))
+            return kStatusGrantedAlways;
+        return refused(kAndroidFitnessData) ? kStatusDenied : kStatusUnknown;
+    default:
+        return kStatusUnknown;
+    }
+}
+
+std::uint64_t Tracker::DeviceRequestLocked(std::uint64_t permission)
+{
+    const auto& device = *m_device;
+    const auto request = [&](const char* name)
+    {
+        device.Request(device.context, name);
+    };
+    const std::int32_t api = device.ApiLevel(device.context);
+    switch (permission)
+    {
+    case kPermissionLocation:
+    case kPermissionPreciseLocation:
+        request(kAndroidFineLocation);
+        break;
+    case kPermissionBackgroundLocation:
+        // Up to API 29 the system asks for both at once; from 30 on background location is a request of its own,
+        // which the system ignores while no foreground location is granted.
+        if (api < kApiSeparateBackgroundRequest)
+            request(kAndroidFineLocation);
+        if (api >= kApiBackgroundLocation)
+            request(kAndroidBackgroundLocation);
+        break;
+    case kPermissionActivity:
+        if (api >= kApiBackgroundLocation)
+            request(kAndroidActivityRecognition);
+        break;
+    case kPermissionFitness:
+        request(kAndroidFitnessData);
+        break;
+    default:
+        break;
+    }
+    return DeviceStatusLocked(permission);
 }
 
 std::uint64_t Tracker::PermissionStatus(std::uint64_t permission)
@@ -385,19 +490,33 @@ std::int32_t Tracker::RequestPermission(std::uint64_t permission, NativePermissi
             return result;
         m_statuses[permission] = kStatusRequested;
     }
+    // With a device and no scripted value, the player answers the device's system dialog when the answer is
+    // delivered, and the callback carries the status it leaves.
+    bool fromDevice = false;
+    {
+        std::lock_guard lock(m_mutex);
+        fromDevice = m_device.has_value() && answer.value == kStrideLinkOwnValue;
+    }
     Schedule(answer, kStatusGrantedAlways,
-             [this, permission, callback](std::uint64_t value)
+             [this, permission, callback, fromDevice](std::uint64_t value)
              {
+                 auto delivered = std::make_shared<std::uint64_t>(value);
                  return Callback{.Apply =
-                                     [this, permission, value]
+                                     [this, permission, delivered, fromDevice]
                                  {
-                                     m_statuses[permission] = value;
-                                     LogLocked("callback permission " + std::to_string(value));
+                                     if (fromDevice && m_device)
+                                     {
+                                         m_statuses.erase(permission);
+                                         *delivered = DeviceRequestLocked(permission);
+                                     }
+                                     else
+                                         m_statuses[permission] = *delivered;
+                                     LogLocked("callback permission " + std::to_string(*delivered));
                                  },
                                  .Send =
-                                     [callback, value]
+                                     [callback, delivered]
                                  {
-                                     callback(value);
+                                     callback(*delivered);
                                  }};
              });
     return kApiSuccess;
@@ -558,6 +677,16 @@ std::int32_t Tracker::Plain(const char* entryPoint)
     return result;
 }
 
+std::int32_t Tracker::DeepLinkToSettings()
+{
+    std::lock_guard lock(m_mutex);
+    const std::int32_t result = EnterLocked("BGAndroidDeepLinkToSettings");
+    if (result == kApiSuccess && m_device)
+        m_device->OpenSettings(m_device->context);
+    LogLocked("BGAndroidDeepLinkToSettings -> " + std::to_string(result));
+    return result;
+}
+
 std::int32_t Tracker::ShowDialog(std::int32_t kind, std::string call, NativeDialogDelegateType callback)
 {
     const std::string entryPoint = call.substr(0, call.find(' '));
@@ -660,6 +789,20 @@ void Tracker::SetSessionStateFill(bool override, std::int64_t remainingDurationS
     std::lock_guard lock(m_mutex);
     m_sessionFillOverride = override;
     m_sessionFill = {.remainingDurationS = remainingDurationS, .sessionActive = sessionActive};
+}
+
+void Tracker::SetDevicePermissions(const StrideLinkDevicePermissions* permissions)
+{
+    std::lock_guard lock(m_mutex);
+    if (permissions == nullptr || permissions->State == nullptr || permissions->Request == nullptr ||
+        permissions->ApiLevel == nullptr || permissions->OpenSettings == nullptr)
+    {
+        m_device.reset();
+        return;
+    }
+    m_device = *permissions;
+    // The statuses now come from the device.
+    m_statuses.clear();
 }
 
 void Tracker::ForceResult(const char* entryPoint, std::int32_t code)

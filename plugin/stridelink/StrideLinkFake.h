@@ -54,6 +54,8 @@ public:
     // Entry points that only log the call and honour a forced result.
     std::int32_t Plain(const char* entryPoint);
     std::int32_t ShowDialog(std::int32_t kind, std::string call, Native::NativeDialogDelegateType callback);
+    // BGAndroidDeepLinkToSettings: logged, and the device's settings page opened when a device is set.
+    std::int32_t DeepLinkToSettings();
 
     // Control.
     void Reset();
@@ -68,6 +70,7 @@ public:
     void SetLastFitnessDataReceivedTime(std::uint64_t seconds);
     void SetSessionStateFill(bool override, std::int64_t remainingDurationS, std::int32_t sessionActive);
     void ForceResult(const char* entryPoint, std::int32_t code);
+    void SetDevicePermissions(const Native::StrideLinkDevicePermissions* permissions);
     std::int32_t DeliverPending();
     std::int32_t PendingCount();
     bool WaitIdle(std::chrono::milliseconds timeout);
@@ -111,6 +114,10 @@ private:
                   const std::function<Callback(std::uint64_t value)>& makeCallback);
     void Run(const Callback& callback);
     std::uint64_t DerivedStatusLocked(std::uint64_t permission) const;
+    // The status of a permission bit as the device's Android permissions give it, and the device's system dialog
+    // for it (the status it leaves). Only with a device set.
+    std::uint64_t DeviceStatusLocked(std::uint64_t permission) const;
+    std::uint64_t DeviceRequestLocked(std::uint64_t permission);
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -125,6 +132,7 @@ private:
     std::string m_dataFolder;
     std::map<std::uint64_t, std::uint64_t> m_required;
     std::map<std::uint64_t, std::uint64_t> m_statuses;
+    std::optional<Native::StrideLinkDevicePermissions> m_device;
     std::int32_t m_backgroundAccess = -1;
     std::int32_t m_preciseAccess = -1;
     std::uint64_t m_lastFitnessSeconds = 0;

@@ -14,12 +14,12 @@
 //     ...                                  // the bridge requests a permission
 //     fake.DeliverPending();               // the callback runs here, on this thread
 //
-// Defaults after Reset: 31 services available; no data folder (the configuration lives in memory); nothing
-// configured; every permission's status Unknown; required permissions Fitness -> Activity, Awareness -> Location |
-// BackgroundLocation, Breadcrumb -> Location, Sensor -> Activity, PersistentLocation -> Location | BackgroundLocation
-// | PreciseLocation; every request and dialog answered once, at once, on a worker std::thread of the fake (a
-// permission request with GrantedAlways, which becomes the permission's status; a session with true; a dialog with
-// Ok); no token; an empty call log.
+// Defaults after Reset: 31 services available; the permissions from the fake's own status table (not a device's); no
+// data folder (the configuration lives in memory); nothing configured; every permission's status Unknown; required
+// permissions Fitness -> Activity, Awareness -> Location | BackgroundLocation, Breadcrumb -> Location, Sensor ->
+// Activity, PersistentLocation -> Location | BackgroundLocation | PreciseLocation; every request and dialog answered
+// once, at once, on a worker std::thread of the fake (a permission request with GrantedAlways, which becomes the
+// permission's status; a session with true; a dialog with Ok); no token; an empty call log.
 
 #include "plugin/stridelink/StrideLinkNative.h"
 
@@ -63,6 +63,20 @@ extern "C"
         std::int32_t secondAnswer;
         std::int32_t secondDelayMs;
         std::int64_t secondValue;
+    };
+
+    // The device's Android permissions, as the real library reads them from Android (the app's and tests' device
+    // permission table): the state of an Android permission name (0 not asked, 1 granted, 2 refused once, 3 refused
+    // for good), the system's request dialog for a name (the player's answer applied; the state it leaves), the
+    // device's API level, and the app's settings page opening. Called from any thread of the fake, under its lock;
+    // the callbacks must not call back into the fake.
+    struct StrideLinkDevicePermissions
+    {
+        void* context;
+        std::int32_t (*State)(void* context, const char* androidPermission);
+        std::int32_t (*Request)(void* context, const char* androidPermission);
+        std::int32_t (*ApiLevel)(void* context);
+        void (*OpenSettings)(void* context);
     };
 
     struct StrideLinkFakeControl
@@ -114,6 +128,17 @@ extern "C"
         // line index (NUL-terminated, cut to capacity) and returns its full length, or -1 past the end.
         std::int32_t (*CallLogSize)();
         std::int32_t (*CallLogLine)(std::int32_t index, char* buffer, std::int32_t capacity);
+
+        // Reads the permissions from the device from now on (null: the fake's own status table again; Reset also
+        // goes back to it; the structure is copied). A status then follows the device's state of the permission's
+        // Android names (Location: fine or coarse location, GrantedAlways with background location or below API
+        // 29, else GrantedInUse; BackgroundLocation: GrantedAlways with foreground and background location, or
+        // below API 29 as Location; PreciseLocation: fine location; Activity: activity recognition, or always below
+        // API 29; Fitness: the fitness data permission; Denied once refused, else Unknown), Requested while a
+        // request is pending; a request answered with the fake's own value asks the device's system dialog when the
+        // answer is delivered and answers the status it leaves; BGAndroidDeepLinkToSettings opens the device's
+        // settings page.
+        void (*SetDevicePermissions)(const StrideLinkDevicePermissions* permissions);
     };
 
     using GetStrideLinkFakeControlFn = std::int32_t (*)(StrideLinkFakeControl* control);
