@@ -21,6 +21,8 @@
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "device/stridelink/StrideLinkEnums.h"
+#include "engine/DevicePermissionTable.h"
 #include "engine/FakeStrideLinkJava.h"
 #include "engine/FileSecureStore.h"
 #include "engine/FileStore.h"
@@ -59,16 +61,20 @@
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "plugin/stridelink/DevicePermissionsSource.h"
 #include "plugin/stridelink/StrideLinkFakeControl.h"
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <dlfcn.h>
 #include <filesystem>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -104,10 +110,31 @@ struct Services::Backend final : IScenarioServer
     std::unique_ptr<Engine::AndroidBridge> TrackerBridge;
     std::unique_ptr<Engine::FakeStrideLinkJava> TrackerJava;
     std::optional<Corvane::Platform::StrideLink::Native::StrideLinkFakeControl> Tracker;
+    std::shared_ptr<Engine::DevicePermissionTable> TrackerPermissions;
+    std::filesystem::path TrackerPermissionsFile;
 
     [[nodiscard]] std::optional<std::int32_t> StrideLinkTokenLength() const override
     {
         return Tracker ? std::optional<std::int32_t>(Tracker->TokenLength()) : std::nullopt;
+    }
+    [[nodiscard]] Engine::DevicePermissionTable* StrideLinkPermissions() const override
+    {
+        return TrackerPermissions.get();
+    }
+    bool ScriptStrideLinkInitialDialog(std::uint64_t result) override
+    {
+        namespace Native = Corvane::Platform::StrideLink::Native;
+        if (!Tracker)
+            return false;
+        auto answer = Tracker->DefaultAnswer();
+        answer.delivery = Native::kStrideLinkDeliverManual;
+        answer.value = static_cast<std::int64_t>(result);
+        Tracker->SetAnswer(Native::kStrideLinkAnswerInitialDialog, &answer);
+        return true;
+    }
+    [[nodiscard]] std::size_t StrideLinkBreadcrumbsReceived(const std::string& context) const override
+    {
+        return Fake ? Fake->StrideLink().ReceivedBreadcrumbs(context).size() : 0;
     }
 
     [[nodiscard]] std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const override
@@ -204,6 +231,37 @@ struct Services::Backend final : IScenarioServer
 
 namespace
 {
+
+// The stand-in device's permission grants, one "NAME STATE" line each (the table's State numbers).
+constexpr const char* kDevicePermissionsFileName = "fake-device-permissions.txt";
+constexpr std::array<const char*, 5> kDevicePermissionNames = {
+    Engine::DevicePermissionTable::kFineLocation, Engine::DevicePermissionTable::kCoarseLocation,
+    Engine::DevicePermissionTable::kBackgroundLocation, Engine::DevicePermissionTable::kActivityRecognition,
+    Engine::DevicePermissionTable::kFitnessData};
+
+void LoadDevicePermissions(Engine::DevicePermissionTable& table, const std::filesystem::path& file)
+{
+    const auto read = Engine::FileStore::Read(file);
+    if (!read.Result.Ok())
+        return; // a first run, or a file that cannot be read: the device starts with nothing granted
+    std::istringstream lines(read.Bytes);
+    std::string name;
+    int state = 0;
+    while (lines >> name >> state)
+        if (state >= 0 && state <= static_cast<int>(Engine::DevicePermissionTable::State::DeniedForGood) &&
+            std::find(kDevicePermissionNames.begin(), kDevicePermissionNames.end(), name) !=
+                kDevicePermissionNames.end())
+            table.Set(name, static_cast<Engine::DevicePermissionTable::State>(state));
+}
+
+void SaveDevicePermissions(const Engine::DevicePermissionTable& table, const std::filesystem::path& file)
+{
+    std::string text;
+    for (const char* name : kDevicePermissionNames)
+        text += std::string(name) + " " + std::to_string(static_cast<int>(table.StateOf(name))) + "\n";
+    if (const auto written = Engine::FileStore::Write(file, text); !written.Ok())
+        AppLog().Warning("the stand-in device's permissions cannot be kept: {0}", written.Message);
+}
 
 // The headless clock, at --hour's local hour of its day when one is given (the host's time zone decides the hour).
 std::shared_ptr<Engine::ManualClock> StartClock(const AppOptions& options)
@@ -421,11 +479,9 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Social()->DenyAccessFrom(3, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
-    if (m_options.StrideLinkProbe)
-    {
-        if (auto tracker = InstallStrideLinkStandIn(*library); !tracker)
-            return tracker.Error();
-    }
+    // The step tracker's game system starts in every run, so its device side is always there.
+    if (auto tracker = InstallStrideLinkStandIn(*library); !tracker)
+        return tracker.Error();
     // The fake newsfeed's read marks, so that a later run on the data folder sees what this one marked read.
     m_backend->Fake->Newsfeed().KeepReadMarks(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                               FakeGame::FakeNewsfeedServer::kReadMarksFileName);
@@ -459,15 +515,33 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     {
         auto answer = control.DefaultAnswer();
         answer.delivery = Native::kStrideLinkDeliverManual;
+        // The player answers the tracker's dialogs as the logging dialogs do: Ok, and Canceled to the switch-off
+        // question (which switches the tracker off).
+        if (kind == Native::kStrideLinkAnswerDisableDialog)
+            answer.value = static_cast<std::int64_t>(Corvane::Platform::StrideLink::DialogResult::Canceled);
         control.SetAnswer(kind, &answer);
     }
     m_backend->Tracker = control;
     m_backend->Fake->StrideLink().KeepSettings(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeStrideLinkServer::kSettingsFileName);
+    // One permission table for the Java side and the tracker library: the app's device (API level 30, target SDK
+    // 30), whose player grants what the system asks.
+    m_backend->TrackerPermissions = std::make_shared<Engine::DevicePermissionTable>(
+        Engine::DevicePermissionTable::Device{.ApiLevel = 30, .TargetSdkVersion = 30});
+    // The background location permission is granted on the settings page only (API 30, target 30): the player
+    // switches it on there when the tracker sends them.
+    m_backend->TrackerPermissions->SetSettingsPageChange(Engine::DevicePermissionTable::kBackgroundLocation, true);
+    // The device keeps its grants between runs, as a phone does.
+    m_backend->TrackerPermissionsFile =
+        std::filesystem::path(m_runtime->App().PersistentDataPath) / kDevicePermissionsFileName;
+    LoadDevicePermissions(*m_backend->TrackerPermissions, m_backend->TrackerPermissionsFile);
+    Native::InstallDevicePermissions(control, *m_backend->TrackerPermissions);
     m_backend->TrackerBridge = std::make_unique<Engine::AndroidBridge>();
     m_backend->TrackerJava = std::make_unique<Engine::FakeStrideLinkJava>(
-        *m_backend->TrackerBridge,
-        Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(), .ApiLevel = 33, .TargetSdkVersion = 33});
+        *m_backend->TrackerBridge, Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(),
+                                                                       .ApiLevel = 30,
+                                                                       .TargetSdkVersion = 30,
+                                                                       .Permissions = m_backend->TrackerPermissions});
     Engine::PlatformFacts::Of(*m_runtime).SetBridge(m_backend->TrackerBridge.get());
     return Ok();
 }
@@ -482,6 +556,9 @@ void Services::ClearStrideLinkStandIn()
     if (m_backend->Tracker)
         m_backend->Tracker->Reset();
     m_backend->Tracker.reset();
+    if (m_backend->TrackerPermissions)
+        SaveDevicePermissions(*m_backend->TrackerPermissions, m_backend->TrackerPermissionsFile);
+    m_backend->TrackerPermissions.reset();
 }
 
 Core::Result<void> Services::InstallLogin()

@@ -69,6 +69,12 @@ public:
     void BeforeShutdown() override;
     void Dispose() override;
 
+    // The host's own dialog service for the providers of later starts (not owned, outlives them); null: the native
+    // dialogs.
+    void UseDialogService(Corvane::Platform::StrideLink::IPermissionDialogService* dialogs)
+    {
+        m_options.Dialogs = dialogs;
+    }
     // The provider of the current start (null before the first start and after shutdown).
     [[nodiscard]] Corvane::Platform::StrideLink::StrideLinkProvider* Provider() const { return m_provider.get(); }
 
