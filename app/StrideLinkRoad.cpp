@@ -188,6 +188,7 @@ void StrideLinkRoad::Attach(Engine::Runtime& runtime, const AppOptions& options,
 
 void StrideLinkRoad::OnDialog(std::string line, bool ends)
 {
+    WatchPermissions();
     AppLog().Info("stridelink: {0}", line);
     if (ends && m_phase == Phase::Action)
     {
@@ -198,6 +199,8 @@ void StrideLinkRoad::OnDialog(std::string line, bool ends)
 
 void StrideLinkRoad::OnManualPermission(std::string kind)
 {
+    // The system dialogs asked before this one come first.
+    WatchPermissions();
     m_lastManual = kind;
     AppLog().Info("stridelink: permission {0} -> manual", kind);
 }
@@ -226,8 +229,9 @@ void StrideLinkRoad::WatchStart()
 
 void StrideLinkRoad::WatchPermissions()
 {
+    // Only what the road's own switch-on asks: other roads (the probe) ask the device too.
     auto* table = m_scenario != nullptr ? m_scenario->StrideLinkPermissions() : nullptr;
-    if (table == nullptr)
+    if (table == nullptr || m_options->StrideLink.empty())
         return;
     const auto requests = table->Requests();
     for (; m_requestsSeen < requests.size(); ++m_requestsSeen)
