@@ -28,15 +28,7 @@ constexpr std::int32_t kInternalError = 4;
 class BreadcrumbSessions : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Debugging::LogService::ClearLogStreams();
-        Debugging::LogService::ClearChannelMaxLogLevels();
-        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Info);
-        Debugging::LogService::RegisterLogStream(Log);
-        Manager.InitializeBreadcrumbSessionManager(&Plugin);
-    }
-    void TearDown() override { Debugging::LogService::ClearLogStreams(); }
+    void SetUp() override { Manager.InitializeBreadcrumbSessionManager(&Plugin); }
 
     // One game second: the clock moves on, then the tick.
     void Tick(int seconds = 1)
@@ -65,7 +57,8 @@ protected:
         ASSERT_EQ(Manager.StartSession(context), kSuccess);
     }
 
-    std::shared_ptr<LockedLogRecord> Log = std::make_shared<LockedLogRecord>();
+    Testing::RecordedTrackerLog Recorded;
+    std::shared_ptr<LockedLogRecord> Log = Recorded.Record;
     Ruvadi::Engine::ManualClock Clock{1'700'000'000'000};
     TrackerPlugin Plugin;
     BreadcrumbSessionManager Manager{Clock};

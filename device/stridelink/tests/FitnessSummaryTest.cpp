@@ -81,17 +81,12 @@ class FitnessSummaries : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Debugging::LogService::ClearLogStreams();
-        Debugging::LogService::ClearChannelMaxLogLevels();
-        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Info);
-        Debugging::LogService::RegisterLogStream(Log);
         auto fetcher = std::make_unique<FixedFetcher>();
         Fetcher = fetcher.get();
         Fetcher->Reply.Status = ReplyStatus::SUCCESS;
         Fetcher->Reply.WeekResetTimestampSinceMondayMs = kFourHoursMs;
         Service.emplace(std::move(fetcher), Clock, Zone);
     }
-    void TearDown() override { Debugging::LogService::ClearLogStreams(); }
 
     // The clock at a local wall-clock time of the zone.
     void At(local_days day, milliseconds time)
@@ -115,7 +110,8 @@ protected:
         return future.SucceededValue();
     }
 
-    std::shared_ptr<LockedLogRecord> Log = std::make_shared<LockedLogRecord>();
+    Testing::RecordedTrackerLog Recorded;
+    std::shared_ptr<LockedLogRecord> Log = Recorded.Record;
     Ruvadi::Engine::ManualClock Clock;
     std::shared_ptr<const ILocalTimeZone> Zone = std::make_shared<CentralEuropeanSpring2024>();
     FixedFetcher* Fetcher = nullptr;

@@ -75,6 +75,24 @@ private:
     std::vector<Line> m_lines;
 };
 
+// The platform log's lines at Info and above in a record, for the life of the object (tests without a runtime).
+class RecordedTrackerLog
+{
+public:
+    RecordedTrackerLog()
+    {
+        Debugging::LogService::ClearLogStreams();
+        Debugging::LogService::ClearChannelMaxLogLevels();
+        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Info);
+        Debugging::LogService::RegisterLogStream(Record);
+    }
+    ~RecordedTrackerLog() { Debugging::LogService::ClearLogStreams(); }
+    RecordedTrackerLog(const RecordedTrackerLog&) = delete;
+    RecordedTrackerLog& operator=(const RecordedTrackerLog&) = delete;
+
+    std::shared_ptr<LockedLogRecord> Record = std::make_shared<LockedLogRecord>();
+};
+
 // An RPC manager that keeps each sent action; the test answers the oldest with a status and reply bytes, on the
 // main thread as the plug-in would.
 class HeldRpcManager final : public Mirrin::Rpc::IRpcManager
