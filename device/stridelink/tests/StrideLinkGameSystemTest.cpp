@@ -238,6 +238,20 @@ TEST_F(StrideLinkGameSystem, AStartWithServicesEnabledEarlierRefreshesTheTokenOn
     EXPECT_EQ(std::count(Methods.begin(), Methods.end(), 230000), 1);
 }
 
+TEST_F(StrideLinkGameSystem, TryEnableWithBothServicesConfiguredOnlyRefreshesTheToken)
+{
+    ASSERT_EQ(Manager.Startup(0), Ruvadi::Core::RepeatCall::Done);
+    Manager.TryEnable();
+    Settle();
+    ASSERT_TRUE(Manager.IsEnabled());
+    const auto dialogs = Dialogs.Shown.size();
+    Methods.clear();
+    Manager.TryEnable();
+    Settle(10);
+    EXPECT_EQ(Dialogs.Shown.size(), dialogs);
+    EXPECT_EQ(Methods, std::vector<std::int32_t>{230000});
+}
+
 TEST_F(StrideLinkGameSystem, ADeclinedInitialDialogLeavesTheTrackerOff)
 {
     Dialogs.InitialAnswer = DialogResult::Canceled;
