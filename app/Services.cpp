@@ -93,6 +93,8 @@ constexpr const char* kFakeWebFolder = "fake-web";
 // Beside them in an editor run, the desktop token path's credentials file for the fake web side's Google token
 // endpoint (written at each start, removed at the end). Its refresh token is the fake's own fixture, no secret.
 constexpr const char* kDesktopRcFile = "desktop-oauth.json";
+// The stand-in device's Android permission states, in the data folder.
+constexpr const char* kDevicePermissionsFileName = "device-permissions.txt";
 constexpr std::string_view kDesktopRcText =
     R"({"refresh_token":"fake-web-refresh-token","client_id":"fake-web-desktop","client_secret":"fake-web-desktop-secret"})";
 } // namespace
@@ -109,9 +111,16 @@ struct Services::Backend final : IScenarioServer
     // StrideLink probe: the tracker's Java side on a bridge of its own, and the stand-in tracker library's control.
     std::unique_ptr<Engine::AndroidBridge> TrackerBridge;
     std::unique_ptr<Engine::FakeStrideLinkJava> TrackerJava;
+    // The device's Android permissions, which both the Java side and the tracker library answer from.
+    std::shared_ptr<Engine::DevicePermissionTable> DevicePermissions;
     std::optional<Corvane::Platform::StrideLink::Native::StrideLinkFakeControl> Tracker;
-    std::shared_ptr<Engine::DevicePermissionTable> TrackerPermissions;
-    std::filesystem::path TrackerPermissionsFile;
+
+    // The process-wide library must not keep the table past it.
+    ~Backend() override
+    {
+        if (Tracker)
+            Tracker->SetDevicePermissions(nullptr);
+    }
 
     [[nodiscard]] std::optional<std::int32_t> StrideLinkTokenLength() const override
     {
@@ -119,7 +128,7 @@ struct Services::Backend final : IScenarioServer
     }
     [[nodiscard]] Engine::DevicePermissionTable* StrideLinkPermissions() const override
     {
-        return TrackerPermissions.get();
+        return DevicePermissions.get();
     }
     bool ScriptStrideLinkInitialDialog(std::uint64_t result) override
     {
@@ -231,37 +240,6 @@ struct Services::Backend final : IScenarioServer
 
 namespace
 {
-
-// The stand-in device's permission grants, one "NAME STATE" line each (the table's State numbers).
-constexpr const char* kDevicePermissionsFileName = "fake-device-permissions.txt";
-constexpr std::array<const char*, 5> kDevicePermissionNames = {
-    Engine::DevicePermissionTable::kFineLocation, Engine::DevicePermissionTable::kCoarseLocation,
-    Engine::DevicePermissionTable::kBackgroundLocation, Engine::DevicePermissionTable::kActivityRecognition,
-    Engine::DevicePermissionTable::kFitnessData};
-
-void LoadDevicePermissions(Engine::DevicePermissionTable& table, const std::filesystem::path& file)
-{
-    const auto read = Engine::FileStore::Read(file);
-    if (!read.Result.Ok())
-        return; // a first run, or a file that cannot be read: the device starts with nothing granted
-    std::istringstream lines(read.Bytes);
-    std::string name;
-    int state = 0;
-    while (lines >> name >> state)
-        if (state >= 0 && state <= static_cast<int>(Engine::DevicePermissionTable::State::DeniedForGood) &&
-            std::find(kDevicePermissionNames.begin(), kDevicePermissionNames.end(), name) !=
-                kDevicePermissionNames.end())
-            table.Set(name, static_cast<Engine::DevicePermissionTable::State>(state));
-}
-
-void SaveDevicePermissions(const Engine::DevicePermissionTable& table, const std::filesystem::path& file)
-{
-    std::string text;
-    for (const char* name : kDevicePermissionNames)
-        text += std::string(name) + " " + std::to_string(static_cast<int>(table.StateOf(name))) + "\n";
-    if (const auto written = Engine::FileStore::Write(file, text); !written.Ok())
-        AppLog().Warning("the stand-in device's permissions cannot be kept: {0}", written.Message);
-}
 
 // The headless clock, at --hour's local hour of its day when one is given (the host's time zone decides the hour).
 std::shared_ptr<Engine::ManualClock> StartClock(const AppOptions& options)
@@ -524,24 +502,22 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     m_backend->Tracker = control;
     m_backend->Fake->StrideLink().KeepSettings(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeStrideLinkServer::kSettingsFileName);
-    // One permission table for the Java side and the tracker library: the app's device (API level 30, target SDK
-    // 30), whose player grants what the system asks.
-    m_backend->TrackerPermissions = std::make_shared<Engine::DevicePermissionTable>(
+    // One device permission table for the Java side and the library: the app's device is API level 30 with target
+    // SDK 30, and its grants are kept in the data folder, as a device keeps them from one run of the app to the next.
+    m_backend->DevicePermissions = std::make_shared<Engine::DevicePermissionTable>(
         Engine::DevicePermissionTable::Device{.ApiLevel = 30, .TargetSdkVersion = 30});
+    m_backend->DevicePermissions->KeepIn(std::filesystem::path(m_runtime->App().PersistentDataPath) /
+                                         kDevicePermissionsFileName);
     // The background location permission is granted on the settings page only (API 30, target 30): the player
     // switches it on there when the tracker sends them.
-    m_backend->TrackerPermissions->SetSettingsPageChange(Engine::DevicePermissionTable::kBackgroundLocation, true);
-    // The device keeps its grants between runs, as a phone does.
-    m_backend->TrackerPermissionsFile =
-        std::filesystem::path(m_runtime->App().PersistentDataPath) / kDevicePermissionsFileName;
-    LoadDevicePermissions(*m_backend->TrackerPermissions, m_backend->TrackerPermissionsFile);
-    Native::InstallDevicePermissions(control, *m_backend->TrackerPermissions);
+    m_backend->DevicePermissions->SetSettingsPageChange(Engine::DevicePermissionTable::kBackgroundLocation, true);
+    Native::InstallDevicePermissions(control, *m_backend->DevicePermissions);
     m_backend->TrackerBridge = std::make_unique<Engine::AndroidBridge>();
     m_backend->TrackerJava = std::make_unique<Engine::FakeStrideLinkJava>(
         *m_backend->TrackerBridge, Engine::FakeStrideLinkJava::Options{.LibraryFolder = folder.string(),
                                                                        .ApiLevel = 30,
                                                                        .TargetSdkVersion = 30,
-                                                                       .Permissions = m_backend->TrackerPermissions});
+                                                                       .Permissions = m_backend->DevicePermissions});
     Engine::PlatformFacts::Of(*m_runtime).SetBridge(m_backend->TrackerBridge.get());
     return Ok();
 }
@@ -553,12 +529,11 @@ void Services::ClearStrideLinkStandIn()
     Engine::PlatformFacts::Of(*m_runtime).SetBridge(nullptr);
     m_backend->TrackerJava.reset();
     m_backend->TrackerBridge.reset();
+    // Reset also lets go of the device permission table, which may go after it.
     if (m_backend->Tracker)
         m_backend->Tracker->Reset();
     m_backend->Tracker.reset();
-    if (m_backend->TrackerPermissions)
-        SaveDevicePermissions(*m_backend->TrackerPermissions, m_backend->TrackerPermissionsFile);
-    m_backend->TrackerPermissions.reset();
+    m_backend->DevicePermissions.reset();
 }
 
 Core::Result<void> Services::InstallLogin()

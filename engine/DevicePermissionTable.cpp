@@ -1,7 +1,29 @@
 #include "engine/DevicePermissionTable.h"
 
+#include "engine/EngineLog.h"
+#include "engine/FileStore.h"
+
+#include <chrono>
+#include <sstream>
+
 namespace Ruvadi::Engine
 {
+namespace
+{
+
+constexpr std::string_view kFileHeader = "ruvadi-device-permissions 1";
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+[[nodiscard]] bool ParseState(int value, DevicePermissionTable::State& state)
+{
+    if (value < static_cast<int>(DevicePermissionTable::State::NotAsked) ||
+        value > static_cast<int>(DevicePermissionTable::State::DeniedForGood))
+        return false;
+    state = static_cast<DevicePermissionTable::State>(value);
+    return true;
+}
+
+} // namespace
 
 DevicePermissionTable::Device DevicePermissionTable::DeviceFacts() const
 {
@@ -27,6 +49,61 @@ void DevicePermissionTable::SetLocked(std::string_view permission, State state)
     // The coarse grant follows the fine one, as the system's location dialog gives both.
     if (permission == kFineLocation && state == State::Granted)
         m_states.insert_or_assign(std::string(kCoarseLocation), State::Granted);
+    SaveLocked();
+}
+
+void DevicePermissionTable::SaveLocked() const
+{
+    if (m_file.empty())
+        return;
+    std::string text(kFileHeader);
+    text += '\n';
+    for (const auto& [permission, state] : m_states)
+        text += permission + ' ' + std::to_string(static_cast<int>(state)) + '\n';
+    if (const auto written = FileStore::Write(m_file, text); !written.Ok())
+        EngineLog::Write(LogType::Warning, "device permissions not kept: " + written.Message);
+}
+
+bool DevicePermissionTable::KeepIn(std::filesystem::path file)
+{
+    std::lock_guard lock(m_mutex);
+    m_file = std::move(file);
+    const auto read = FileStore::Read(m_file, kMaxFileBytes);
+    if (read.Result.Status == FileStatus::Missing)
+        return true;
+    std::map<std::string, State, std::less<>> states;
+    bool whole = read.Result.Ok();
+    if (whole)
+    {
+        std::istringstream lines(read.Bytes);
+        std::string line;
+        whole = std::getline(lines, line) && line == kFileHeader;
+        while (whole && std::getline(lines, line))
+        {
+            std::istringstream fields(line);
+            std::string permission;
+            int value = -1;
+            State state{};
+            std::string rest;
+            whole = (fields >> permission >> value) && !(fields >> rest) && ParseState(value, state);
+            if (whole)
+                states.insert_or_assign(permission, state);
+        }
+    }
+    if (!whole)
+    {
+        const auto millis =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        const auto moved = FileStore::MoveAside(m_file, millis);
+        EngineLog::Write(LogType::Warning, "device permissions damaged, starting from a device where nothing was "
+                                           "asked: " +
+                                               (read.Result.Ok() ? m_file.filename().string() : read.Result.Message) +
+                                               (moved.Result.Ok() ? "" : "; not set aside: " + moved.Result.Message));
+        return false;
+    }
+    m_states = std::move(states);
+    return true;
 }
 
 DevicePermissionTable::State DevicePermissionTable::StateOf(std::string_view permission) const

@@ -19,6 +19,7 @@
 // location permission grants the coarse one with it.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -104,6 +105,12 @@ public:
     // The app's settings page opened: the changes set for it are applied (once) and recorded.
     void OpenSettingsPage();
 
+    // Keeps the states in a file, as a device keeps its grants across runs of the app: reads it now (a missing file
+    // is a device where nothing was asked; a damaged one is set aside, logged, and read as that) and writes it after
+    // every change. False when the file could not be read whole. The answers and settings-page changes are a run's
+    // script and are not kept.
+    bool KeepIn(std::filesystem::path file);
+
     // Every system dialog shown so far, in order (the Android names), and how often the settings page opened.
     [[nodiscard]] std::vector<std::string> Requests() const;
     [[nodiscard]] int SettingsPageOpenings() const;
@@ -111,6 +118,7 @@ public:
 private:
     [[nodiscard]] State StateLocked(std::string_view permission) const;
     void SetLocked(std::string_view permission, State state);
+    void SaveLocked() const;
 
     mutable std::mutex m_mutex;
     Device m_device;
@@ -119,6 +127,7 @@ private:
     std::map<std::string, bool, std::less<>> m_settingsChanges;
     std::vector<std::string> m_requests;
     int m_settingsOpenings = 0;
+    std::filesystem::path m_file;
 };
 
 } // namespace Ruvadi::Engine

@@ -1,5 +1,6 @@
 #include "device/stridelink/AndroidPermissionStateService.h"
 
+#include "device/stridelink/DeviceServiceErrors.h"
 #include "device/stridelink/SlLog.h"
 #include "engine/AndroidBridge.h"
 
@@ -11,15 +12,9 @@ namespace Corvane::Platform::StrideLink::Services
 namespace
 {
 
-using Ruvadi::Core::Error;
-using Ruvadi::Core::ErrorCode;
 using Ruvadi::Engine::AndroidValue;
 using Ruvadi::Engine::IAndroidJavaObject;
-
-[[nodiscard]] Error AndroidError(std::string message)
-{
-    return {ErrorCode::Unsupported, std::move(message)};
-}
+using StrideLink::AndroidError;
 
 // An Android call that answered nothing of the expected kind.
 class MissingAnswer final : public std::runtime_error

@@ -43,12 +43,12 @@ void AutomaticConfigurationManager::Configure(AutomaticConfigurationParameters p
 
 BgService AutomaticConfigurationManager::UsableServices()
 {
-    struct Part
+    struct Component
     {
         IDeviceService& Service;
         BgService Bit;
     };
-    const Part parts[] = {
+    const Component components[] = {
         {m_provider.FitnessDeviceService(), BgService::Fitness},
         {m_provider.AwarenessDeviceService(), BgService::Awareness},
         {m_provider.BreadcrumbServiceFactory(), BgService::Breadcrumb},
@@ -56,13 +56,14 @@ BgService AutomaticConfigurationManager::UsableServices()
         {m_provider.PersistentLocationDeviceService(), BgService::PersistentLocation},
     };
     BgService usable = BgService::Unset;
-    for (const Part& part : parts)
+    for (const Component& component : components)
     {
-        const auto isUsable = DeviceServiceExtensions::IsUsable(part.Service);
+        const auto isUsable = DeviceServiceExtensions::IsUsable(component.Service);
         if (!isUsable)
-            SlLog::Error("Cannot tell whether {0} is usable: {1}", part.Service.ToString(), isUsable.Error().Message);
+            SlLog::Error("Cannot tell whether {0} is usable: {1}", component.Service.ToString(),
+                         isUsable.Error().Message);
         else if (*isUsable)
-            usable = usable | part.Bit;
+            usable = usable | component.Bit;
     }
     return usable;
 }
@@ -174,9 +175,10 @@ void AutomaticConfigurationManagerFactory::Dispose()
     if (m_dialogs != nullptr && (!m_dialogsLife || !m_dialogsLife->expired()))
         m_dialogs->Dispose();
     m_dialogs = nullptr;
-    // The manager goes (its flows under way end); the request service and the manual handler stay until the
-    // factory goes, as the permission layer may still hold the handler until it is disposed itself.
+    // The manager and the request service go (flows under way end when their next answer comes); the manual
+    // handler stays until the factory goes, as the permission layer may hold it until it is disposed itself.
     m_manager.reset();
+    m_requests.reset();
 }
 
 } // namespace Corvane::Platform::StrideLink

@@ -89,7 +89,8 @@ public:
     [[nodiscard]] AutomaticConfigurationManager* ConfigurationManager();
     // The dialog service built with the manager (null before the first build, and after Dispose).
     [[nodiscard]] IPermissionDialogService* GetPermissionDialogService();
-    // Disposes the dialog service (when its host object still exists) and forgets the manager.
+    // Disposes the dialog service (when its host object still exists) and forgets the manager and the request
+    // service: a flow under way ends, failed, at its next answer.
     void Dispose();
 
 private:

@@ -24,6 +24,20 @@ namespace
     return MakeStrideLinkException(std::string(dialog) + " dialog answered " + ToString(result));
 }
 
+// A manual step left without an outcome (its dialog refused or answered neither Ok nor Canceled, its manual request
+// refused): it passes through the permission walk and fails the whole flow with the error it carries, where a
+// failure of the walk itself only counts as "not granted".
+class LeftWithoutOutcome final : public StrideLinkException
+{
+public:
+    explicit LeftWithoutOutcome(const Promises::ExceptionPtr& cause) : StrideLinkException(MessageOf(cause), cause) {}
+};
+
+[[nodiscard]] Promises::ExceptionPtr WithoutOutcome(const Promises::ExceptionPtr& cause)
+{
+    return Promises::MakeException<LeftWithoutOutcome>(cause);
+}
+
 // Whether the service is usable now; a service whose permissions cannot be read is not (logged).
 [[nodiscard]] bool UsableNow(IDeviceService& service)
 {
@@ -53,15 +67,16 @@ Promises::Future<> ManualPermissionHandler::PresentFlow(IDevicePermission& permi
                 }
                 if (answer != DialogResult::Ok)
                 {
-                    done.CompleteFailed(UnexpectedAnswer("Manual permission", answer));
+                    done.CompleteFailed(WithoutOutcome(UnexpectedAnswer("Manual permission", answer)));
                     return;
                 }
                 permission.ManuallyRequest()
                     .OnSucceeded([done]() mutable { done.CompleteSucceeded(); })
-                    .OnFailed([done](const Promises::ExceptionPtr& error) mutable { done.CompleteFailed(error); })
+                    .OnFailed([done](const Promises::ExceptionPtr& error) mutable
+                              { done.CompleteFailed(WithoutOutcome(error)); })
                     .Dispose();
             })
-        .OnFailed([done](const Promises::ExceptionPtr& error) mutable { done.CompleteFailed(error); })
+        .OnFailed([done](const Promises::ExceptionPtr& error) mutable { done.CompleteFailed(WithoutOutcome(error)); })
         .Dispose();
     return result;
 }
@@ -152,6 +167,11 @@ struct AutomaticPermissionRequestService::Flow : std::enable_shared_from_this<Fl
             .OnFailed(
                 [self](const Promises::ExceptionPtr& error)
                 {
+                    if (const auto* left = dynamic_cast<const LeftWithoutOutcome*>(error.get()))
+                    {
+                        self->Fail(left->InnerException());
+                        return;
+                    }
                     SlLog::Error("Error requesting permissions: {0}", MessageOf(error));
                     self->Continue([&](AutomaticPermissionRequestService&) { self->AfterPermissions(false); });
                 })

@@ -1,5 +1,6 @@
 #include "device/stridelink/DeviceInfo.h"
 
+#include "device/stridelink/DeviceServiceErrors.h"
 #include "engine/AndroidBridge.h"
 
 #include <exception>
@@ -11,15 +12,10 @@ namespace Corvane::Platform::StrideLink::Util
 namespace
 {
 
-using Ruvadi::Core::ErrorCode;
 using Ruvadi::Core::Result;
 using Ruvadi::Engine::AndroidValue;
 using Ruvadi::Engine::IAndroidJavaObject;
-
-[[nodiscard]] Ruvadi::Core::Error AndroidError(std::string message)
-{
-    return {ErrorCode::Unsupported, std::move(message)};
-}
+using StrideLink::AndroidError;
 
 [[nodiscard]] std::shared_ptr<IAndroidJavaObject> ObjectOf(const std::optional<AndroidValue>& value)
 {

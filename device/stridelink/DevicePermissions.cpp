@@ -126,6 +126,27 @@ Promises::Future<bool> BaseLocationDevicePermission::RequestPreciseLocationAcces
     return result;
 }
 
+AlwaysDeniedCheck::AlwaysDeniedCheck(AndroidPermissionContext android, const char* latchKey,
+                                     const char* androidPermission,
+                                     std::unique_ptr<Services::IAndroidPermissionStateService> state)
+    : m_state(std::move(state)), m_latch(*android.Prefs, latchKey), m_androidPermission(androidPermission)
+{
+}
+
+AlwaysDeniedCheck::~AlwaysDeniedCheck() = default;
+
+Ruvadi::Core::Result<bool> AlwaysDeniedCheck::AlwaysDenied()
+{
+    return m_state->IsAlwaysDenied(m_androidPermission);
+}
+
+Ruvadi::Core::Result<bool> AlwaysDeniedCheck::AfterGrantOrLatch(bool granted)
+{
+    if (GrantedOrLatched(granted))
+        return AlwaysDenied();
+    return false;
+}
+
 } // namespace Corvane::Platform::StrideLink::DevicePermissions
 
 namespace Corvane::Platform::StrideLink::DevicePermissions::Location
@@ -134,8 +155,8 @@ namespace Corvane::Platform::StrideLink::DevicePermissions::Location
 AndroidInUseLocationDevicePermission::AndroidInUseLocationDevicePermission(
     IDeepLinkService& deepLink, IPermissionHandler& handler, IBackgroundApiService& bridge,
     AndroidPermissionContext android, std::unique_ptr<Services::IAndroidPermissionStateService> state)
-    : BaseLocationDevicePermission(deepLink, handler, bridge), m_state(std::move(state)),
-      m_latch(*android.Prefs, kLocationLatchKey)
+    : BaseLocationDevicePermission(deepLink, handler, bridge),
+      m_check(android, kLocationLatchKey, kAccessFineLocation, std::move(state))
 {
 }
 
@@ -148,19 +169,12 @@ bool AndroidInUseLocationDevicePermission::Granted()
 
 Ruvadi::Core::Result<bool> AndroidInUseLocationDevicePermission::TryShouldRequestManually()
 {
-    if (Granted() || m_latch.Read())
-        return m_state->IsAlwaysDenied(kAccessFineLocation);
-    return false;
-}
-
-bool AndroidInUseLocationDevicePermission::ShouldRequestManually()
-{
-    return TryShouldRequestManually().ValueOr(false);
+    return m_check.AfterGrantOrLatch(Granted());
 }
 
 Promises::Future<bool> AndroidInUseLocationDevicePermission::RequestFromOs()
 {
-    m_latch.Set();
+    m_check.SetLatch();
     return BackgroundDevicePermission::RequestFromOs();
 }
 
@@ -172,8 +186,8 @@ Promises::Future<> AndroidInUseLocationDevicePermission::ManuallyRequest()
 AndroidLocationDevicePermission::AndroidLocationDevicePermission(
     IDeepLinkService& deepLink, IPermissionHandler& handler, IBackgroundApiService& bridge,
     AndroidPermissionContext android, std::unique_ptr<Services::IAndroidPermissionStateService> state)
-    : BaseLocationDevicePermission(deepLink, handler, bridge), m_state(std::move(state)), m_facts(android),
-      m_latch(*android.Prefs, kLocationLatchKey)
+    : BaseLocationDevicePermission(deepLink, handler, bridge), m_facts(android),
+      m_check(android, kLocationLatchKey, kAccessBackgroundLocation, std::move(state))
 {
 }
 
@@ -202,26 +216,21 @@ Ruvadi::Core::Result<bool> AndroidLocationDevicePermission::TryShouldRequestManu
         if (*target >= kApiSettingsOnlyBackground)
             return true;
     }
-    if ((Granted() || m_latch.Read()) && *api >= kApiBackgroundLocation)
-        return m_state->IsAlwaysDenied(kAccessBackgroundLocation);
+    if (m_check.GrantedOrLatched(Granted()) && *api >= kApiBackgroundLocation)
+        return m_check.AlwaysDenied();
     return false;
-}
-
-bool AndroidLocationDevicePermission::ShouldRequestManually()
-{
-    return TryShouldRequestManually().ValueOr(false);
 }
 
 Promises::Future<bool> AndroidLocationDevicePermission::RequestFromOs()
 {
-    m_latch.Set();
+    m_check.SetLatch();
     return BackgroundDevicePermission::RequestFromOs();
 }
 
 Promises::Future<> AndroidLocationDevicePermission::ManuallyRequest()
 {
     SlLog::Info("AndroidLocationDevicePermission ManuallyRequest");
-    const auto denied = m_state->IsAlwaysDenied(kAccessBackgroundLocation);
+    const auto denied = m_check.AlwaysDenied();
     if (!denied)
         return Promises::PromiseUtil::GetFailedFuture(ExceptionOf(denied.Error()));
     bool toSettings = *denied;
@@ -251,7 +260,7 @@ Promises::Future<> AndroidLocationDevicePermission::ManuallyRequest()
 
 void AndroidLocationDevicePermission::Reset()
 {
-    m_latch.Reset();
+    m_check.ResetLatch();
 }
 
 AndroidPreciseLocationDevicePermission::AndroidPreciseLocationDevicePermission(IDeepLinkService& deepLink,
@@ -278,11 +287,6 @@ Ruvadi::Core::Result<bool> AndroidPreciseLocationDevicePermission::TryShouldRequ
     if (!api)
         return api.Error();
     return *api >= kApiPreciseLocation;
-}
-
-bool AndroidPreciseLocationDevicePermission::ShouldRequestManually()
-{
-    return TryShouldRequestManually().ValueOr(false);
 }
 
 Promises::Future<> AndroidPreciseLocationDevicePermission::ManuallyRequest()
@@ -331,8 +335,8 @@ namespace Corvane::Platform::StrideLink::DevicePermissions::Activity
 AndroidActivityDevicePermission::AndroidActivityDevicePermission(
     IDeepLinkService& deepLink, IPermissionHandler& handler, IBackgroundApiService& bridge,
     AndroidPermissionContext android, std::unique_ptr<Services::IAndroidPermissionStateService> state)
-    : BackgroundDevicePermission(handler, bridge), m_deepLink(deepLink), m_state(std::move(state)),
-      m_latch(*android.Prefs, kActivityLatchKey)
+    : BackgroundDevicePermission(handler, bridge), m_deepLink(deepLink),
+      m_check(android, kActivityLatchKey, kActivityRecognition, std::move(state))
 {
 }
 
@@ -345,19 +349,12 @@ bool AndroidActivityDevicePermission::Granted()
 
 Ruvadi::Core::Result<bool> AndroidActivityDevicePermission::TryShouldRequestManually()
 {
-    if (Granted() || m_latch.Read())
-        return m_state->IsAlwaysDenied(kActivityRecognition);
-    return false;
-}
-
-bool AndroidActivityDevicePermission::ShouldRequestManually()
-{
-    return TryShouldRequestManually().ValueOr(false);
+    return m_check.AfterGrantOrLatch(Granted());
 }
 
 Promises::Future<bool> AndroidActivityDevicePermission::RequestFromOs()
 {
-    m_latch.Set();
+    m_check.SetLatch();
     return BackgroundDevicePermission::RequestFromOs();
 }
 

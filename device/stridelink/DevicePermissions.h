@@ -95,6 +95,8 @@ public:
 
     // The permission handler's flow for this permission.
     [[nodiscard]] Promises::Future<bool> Request() final;
+    // The manual-way check; false when the device could not answer it (logged where it failed).
+    [[nodiscard]] bool ShouldRequestManually() override { return TryShouldRequestManually().ValueOr(false); }
 
 protected:
     [[nodiscard]] IPermissionHandler& Handler() const { return m_handler; }
@@ -164,6 +166,31 @@ private:
     AndroidPermissionContext m_context;
 };
 
+// The manual-way check of the in-use location, background location and activity permissions: once the permission
+// is granted or its latch reads true (a first reading sets it and reads false), whether Android denies it for good.
+class AlwaysDeniedCheck
+{
+public:
+    AlwaysDeniedCheck(AndroidPermissionContext android, const char* latchKey, const char* androidPermission,
+                      std::unique_ptr<Services::IAndroidPermissionStateService> state);
+    AlwaysDeniedCheck(const AlwaysDeniedCheck&) = delete;
+    AlwaysDeniedCheck& operator=(const AlwaysDeniedCheck&) = delete;
+    ~AlwaysDeniedCheck();
+
+    // Granted is evaluated first: a granted permission does not read (and so does not set) the latch.
+    [[nodiscard]] bool GrantedOrLatched(bool granted) { return granted || m_latch.Read(); }
+    [[nodiscard]] Ruvadi::Core::Result<bool> AlwaysDenied();
+    // GrantedOrLatched, then AlwaysDenied.
+    [[nodiscard]] Ruvadi::Core::Result<bool> AfterGrantOrLatch(bool granted);
+    void SetLatch() { m_latch.Set(); }
+    void ResetLatch() { m_latch.Reset(); }
+
+private:
+    std::unique_ptr<Services::IAndroidPermissionStateService> m_state;
+    Util::DeviceLatchFlag m_latch;
+    const char* m_androidPermission;
+};
+
 } // namespace Corvane::Platform::StrideLink::DevicePermissions
 
 namespace Corvane::Platform::StrideLink::DevicePermissions::Location
@@ -181,7 +208,6 @@ public:
     [[nodiscard]] BgPermission Permission() const override { return BgPermission::Location; }
     [[nodiscard]] bool Granted() override;
     [[nodiscard]] bool CanRequestManually() override { return true; }
-    [[nodiscard]] bool ShouldRequestManually() override;
     [[nodiscard]] Ruvadi::Core::Result<bool> TryShouldRequestManually() override;
     // Sets the location latch, then the common request.
     [[nodiscard]] Promises::Future<bool> RequestFromOs() override;
@@ -189,8 +215,7 @@ public:
     [[nodiscard]] Promises::Future<> ManuallyRequest() override;
 
 private:
-    std::unique_ptr<Services::IAndroidPermissionStateService> m_state;
-    Util::DeviceLatchFlag m_latch;
+    AlwaysDeniedCheck m_check;
 };
 
 class AndroidLocationDevicePermission final : public BaseLocationDevicePermission, public IResettable
@@ -204,7 +229,6 @@ public:
     [[nodiscard]] BgPermission Permission() const override { return BgPermission::BackgroundLocation; }
     [[nodiscard]] bool Granted() override;
     [[nodiscard]] bool CanRequestManually() override { return true; }
-    [[nodiscard]] bool ShouldRequestManually() override;
     [[nodiscard]] Ruvadi::Core::Result<bool> TryShouldRequestManually() override;
     // Sets the location latch, then the common request.
     [[nodiscard]] Promises::Future<bool> RequestFromOs() override;
@@ -215,9 +239,8 @@ public:
     void Reset() override;
 
 private:
-    std::unique_ptr<Services::IAndroidPermissionStateService> m_state;
     AndroidFacts m_facts;
-    Util::DeviceLatchFlag m_latch;
+    AlwaysDeniedCheck m_check;
 };
 
 class AndroidPreciseLocationDevicePermission final : public BaseLocationDevicePermission,
@@ -230,7 +253,6 @@ public:
     [[nodiscard]] BgPermission Permission() const override { return BgPermission::PreciseLocation; }
     [[nodiscard]] bool Granted() override;
     [[nodiscard]] bool CanRequestManually() override { return true; }
-    [[nodiscard]] bool ShouldRequestManually() override;
     [[nodiscard]] Ruvadi::Core::Result<bool> TryShouldRequestManually() override;
     // The app's settings page.
     [[nodiscard]] Promises::Future<> ManuallyRequest() override;
@@ -284,7 +306,6 @@ public:
     [[nodiscard]] BgPermission Permission() const override { return BgPermission::Activity; }
     [[nodiscard]] bool Granted() override;
     [[nodiscard]] bool CanRequestManually() override { return true; }
-    [[nodiscard]] bool ShouldRequestManually() override;
     [[nodiscard]] Ruvadi::Core::Result<bool> TryShouldRequestManually() override;
     // Sets the activity latch, then the common request.
     [[nodiscard]] Promises::Future<bool> RequestFromOs() override;
@@ -293,8 +314,7 @@ public:
 
 private:
     IDeepLinkService& m_deepLink;
-    std::unique_ptr<Services::IAndroidPermissionStateService> m_state;
-    Util::DeviceLatchFlag m_latch;
+    AlwaysDeniedCheck m_check;
 };
 
 class ActivityDevicePermissionFactory

@@ -24,6 +24,12 @@ namespace Corvane::Platform::StrideLink
     return {Ruvadi::Core::ErrorCode::Unsupported, std::move(message)};
 }
 
+// A failure of the Android side (a Java exception, a class, field or answer that is missing).
+[[nodiscard]] inline Ruvadi::Core::Error AndroidError(std::string message)
+{
+    return {Ruvadi::Core::ErrorCode::Unsupported, std::move(message)};
+}
+
 // Object disposed: "Provider has been deleted. Object name: 'StrideLinkProvider'."
 [[nodiscard]] inline Ruvadi::Core::Error ObjectDisposedError(std::string_view objectName, std::string_view message)
 {

@@ -39,7 +39,7 @@ template <int Kind> void DialogCallback(std::uint64_t result) noexcept
             SlLog::Error("DialogCallback: Call InitializeAPIService before using");
             return;
         }
-        state->Queue->Enqueue([owner = state->Owner, result] { owner->OnDialogAnswer(result); });
+        state->Queue->Enqueue([owner = state->Owner, result] { owner->OnDialogAnswer(Kind, result); });
     }
     catch (...)
     {
@@ -99,7 +99,8 @@ Promises::Future<DialogResult> NativePermissionDialogService::ShowInitialPermiss
         [&] {
             return m_native->Call(m_native->BGShowInitialDialog, kRefused, title.c_str(), message.c_str(),
                                   kInitialCallback);
-        });
+        },
+        0);
 }
 
 Promises::Future<DialogResult>
@@ -113,7 +114,8 @@ NativePermissionDialogService::ShowManualPermissionDialog(const IDevicePermissio
             return m_native->Call(m_native->BGShowManualPermissionDialog, kRefused,
                                   static_cast<std::uint64_t>(permission.Permission()), message.c_str(),
                                   kManualCallback);
-        });
+        },
+        1);
 }
 
 Promises::Future<DialogResult> NativePermissionDialogService::ShowFinalPermissionDialog(bool succeeded)
@@ -123,7 +125,8 @@ Promises::Future<DialogResult> NativePermissionDialogService::ShowFinalPermissio
         [&] {
             return m_native->Call(m_native->BGShowFinalDialog, kRefused, std::int32_t{succeeded ? 1 : 0},
                                   kFinalCallback);
-        });
+        },
+        2);
 }
 
 Promises::Future<DialogResult> NativePermissionDialogService::ShowDisableDialog(const std::string& title,
@@ -134,10 +137,12 @@ Promises::Future<DialogResult> NativePermissionDialogService::ShowDisableDialog(
         [&] {
             return m_native->Call(m_native->BGShowDisableDialog, kRefused, title.c_str(), message.c_str(),
                                   kDisableCallback);
-        });
+        },
+        3);
 }
 
-Promises::Future<DialogResult> NativePermissionDialogService::Show(const std::function<std::int32_t()>& showDialog)
+Promises::Future<DialogResult> NativePermissionDialogService::Show(const std::function<std::int32_t()>& showDialog,
+                                                                   int kind)
 {
     if (m_dialogInProgress)
     {
@@ -146,6 +151,7 @@ Promises::Future<DialogResult> NativePermissionDialogService::Show(const std::fu
             MakeStrideLinkException("Dialog already being presented"));
     }
     m_dialogInProgress = true;
+    m_pendingKind = kind;
     Promises::Future<DialogResult> future;
     m_pending = Promises::Promise<DialogResult>::Create(future);
     const auto code = showDialog();
@@ -160,7 +166,7 @@ Promises::Future<DialogResult> NativePermissionDialogService::Show(const std::fu
     return future;
 }
 
-void NativePermissionDialogService::OnDialogAnswer(std::uint64_t raw)
+void NativePermissionDialogService::OnDialogAnswer(int kind, std::uint64_t raw)
 {
     auto result = static_cast<DialogResult>(raw);
     if (!IsKnown(result))
@@ -168,12 +174,13 @@ void NativePermissionDialogService::OnDialogAnswer(std::uint64_t raw)
         SlLog::Warn("DialogCallback: native answer {0} is neither Ok nor Canceled; read as Canceled", raw);
         result = DialogResult::Canceled;
     }
-    RunAtEndOfFrame([this, result] { FinishDialogRequest(result); });
+    RunAtEndOfFrame([this, kind, result] { FinishDialogRequest(kind, result); });
 }
 
-void NativePermissionDialogService::FinishDialogRequest(DialogResult result)
+void NativePermissionDialogService::FinishDialogRequest(int kind, DialogResult result)
 {
-    if (!m_pending || !m_dialogInProgress)
+    // A late or repeated answer of an earlier dialog never answers the one showing now: each kind has its callback.
+    if (!m_pending || !m_dialogInProgress || kind != m_pendingKind)
     {
         SlLog::Error("NativePermissionsDialogService Bad usage of callback: promise {0} in progress {1}",
                      NullText(m_pending.has_value()), m_dialogInProgress ? "True" : "False");

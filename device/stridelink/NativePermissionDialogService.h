@@ -43,20 +43,22 @@ public:
     [[nodiscard]] bool IsCurrentInstance() const;
 
     struct CallbackState;
-    // The main-thread step of a native answer, run from the component's queue.
-    void OnDialogAnswer(std::uint64_t result);
+    // The main-thread step of a native answer of a dialog kind (0 initial, 1 manual, 2 final, 3 disable), run from
+    // the component's queue. An answer of another kind than the dialog showing is dropped as a bad usage.
+    void OnDialogAnswer(int kind, std::uint64_t result);
 
 protected:
     void OnDestroy() override;
 
 private:
-    [[nodiscard]] Promises::Future<DialogResult> Show(const std::function<std::int32_t()>& showDialog);
-    void FinishDialogRequest(DialogResult result);
+    [[nodiscard]] Promises::Future<DialogResult> Show(const std::function<std::int32_t()>& showDialog, int kind);
+    void FinishDialogRequest(int kind, DialogResult result);
 
     std::shared_ptr<StrideLinkEntryPoints> m_native;
     std::shared_ptr<CallbackState> m_state;
     std::optional<Promises::Promise<DialogResult>> m_pending;
     bool m_dialogInProgress = false;
+    int m_pendingKind = -1;
 };
 
 } // namespace Corvane::Platform::StrideLink

@@ -23,6 +23,20 @@ namespace
 
 } // namespace
 
+const char* NameOf(PermissionRoute route)
+{
+    switch (route)
+    {
+    case PermissionRoute::Os:
+        return "os";
+    case PermissionRoute::Manual:
+        return "manual";
+    case PermissionRoute::SettingsPage:
+        return "settings";
+    }
+    return "os";
+}
+
 Promises::Future<bool> PromptlessPermissionHandler::PresentFlow(IDevicePermission& permission)
 {
     SlLog::Info("PresentFlow for {0}", NameOf(permission));
@@ -32,15 +46,39 @@ Promises::Future<bool> PromptlessPermissionHandler::PresentFlow(IDevicePermissio
     if (!*manual)
     {
         SlLog::Info("Requesting permission from OS");
-        return permission.RequestFromOs();
+        if (!m_observer)
+            return permission.RequestFromOs();
+        Promises::Future<bool> result;
+        auto done = Promises::Promise<bool>::Create(result);
+        permission.RequestFromOs()
+            .OnSucceeded(
+                [observer = m_observer, kind = permission.Permission(), done](bool granted) mutable
+                {
+                    observer(kind, PermissionRoute::Os, granted);
+                    done.CompleteSucceeded(granted);
+                })
+            .OnFailed([done](const Promises::ExceptionPtr& error) mutable { done.CompleteFailed(error); })
+            .Dispose();
+        return result;
     }
     SlLog::Info("Calling manualPermissionHandler.PresentFlow for {0}", NameOf(permission));
     if (m_manual == nullptr)
         return Promises::PromiseUtil::GetFailedFuture<bool>(MakeStrideLinkException(kNoManualHandler));
     Promises::Future<bool> result;
     auto done = Promises::Promise<bool>::Create(result);
+    const int openingsBefore = m_settingsOpenings ? m_settingsOpenings() : 0;
     m_manual->PresentFlow(permission)
-        .OnSucceeded([&permission, done]() mutable { done.CompleteSucceeded(permission.Granted()); })
+        .OnSucceeded(
+            [&permission, observer = m_observer, openings = m_settingsOpenings, openingsBefore, done]() mutable
+            {
+                const bool granted = permission.Granted();
+                if (observer)
+                    observer(permission.Permission(),
+                             openings && openings() > openingsBefore ? PermissionRoute::SettingsPage
+                                                                     : PermissionRoute::Manual,
+                             granted);
+                done.CompleteSucceeded(granted);
+            })
         .OnFailed([done](const Promises::ExceptionPtr& error) mutable { done.CompleteFailed(error); })
         .Dispose();
     return result;
@@ -83,11 +121,14 @@ PermissionManagerImpl::PermissionManagerImpl(IBackgroundApiService& bridge, IDee
 void PermissionManagerImpl::Build(IBackgroundApiService& bridge, AndroidPermissionContext android)
 {
     IPermissionHandler& handler = m_handlerFactory.Make(nullptr);
-    m_inUseLocation = Location::InUseLocationDevicePermissionFactory::Make(*m_deepLink, handler, bridge, android);
-    m_location = Location::LocationDevicePermissionFactory::Make(*m_deepLink, handler, bridge, android);
-    m_preciseLocation = Location::PreciseLocationDevicePermissionFactory::Make(*m_deepLink, handler, bridge, android);
-    m_fitness = Fitness::FitnessDevicePermissionFactory::Make(*m_deepLink, handler, bridge, android);
-    m_activity = Activity::ActivityDevicePermissionFactory::Make(*m_deepLink, handler, bridge, android);
+    m_settingsPage = std::make_unique<SettingsPageCounter>(*m_deepLink);
+    (*m_handlerFactory.Instance())->SetSettingsPageOpenings([page = m_settingsPage.get()] { return page->Openings(); });
+    auto& link = *m_settingsPage;
+    m_inUseLocation = Location::InUseLocationDevicePermissionFactory::Make(link, handler, bridge, android);
+    m_location = Location::LocationDevicePermissionFactory::Make(link, handler, bridge, android);
+    m_preciseLocation = Location::PreciseLocationDevicePermissionFactory::Make(link, handler, bridge, android);
+    m_fitness = Fitness::FitnessDevicePermissionFactory::Make(link, handler, bridge, android);
+    m_activity = Activity::ActivityDevicePermissionFactory::Make(link, handler, bridge, android);
     BackgroundApiTypeExtensions::SetPermissionLookupInstances(*this);
 }
 
@@ -112,6 +153,11 @@ void PermissionManagerImpl::Dispose()
 void PermissionManagerImpl::SetManualPermissionHandler(IManualPermissionHandler* handler)
 {
     m_handlerFactory.Make(handler);
+}
+
+void PermissionManagerImpl::SetRequestObserver(RequestObserver observer)
+{
+    (*m_handlerFactory.Instance())->SetObserver(std::move(observer));
 }
 
 std::unique_ptr<PermissionManagerImpl>

@@ -16,6 +16,7 @@
 #include "device/stridelink/IDeepLinkService.h"
 #include "device/stridelink/IDevicePermission.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,21 @@ class StrideLinkEntryPoints;
 namespace Corvane::Platform::StrideLink::DevicePermissions
 {
 
+// The way a request went: the operating system's dialog, the manual way without the settings page (its dialog
+// canceled, or the background location's OS request from the manual path), or the app's settings page.
+enum class PermissionRoute
+{
+    Os,
+    Manual,
+    SettingsPage,
+};
+
+// What one answered request did: the permission, its way, and whether it was granted after it. Not called for a
+// request that failed.
+using RequestObserver = std::function<void(BgPermission permission, PermissionRoute route, bool granted)>;
+
+[[nodiscard]] const char* NameOf(PermissionRoute route);
+
 // Routes a permission's request: to the OS when it need not go the manual way, else to the manual handler (and
 // then answers the permission's Granted as read afterwards). A check the device could not answer fails the
 // request with its error; a manual request without a manual handler fails without asking anything.
@@ -48,8 +64,14 @@ public:
 
     [[nodiscard]] Promises::Future<bool> PresentFlow(IDevicePermission& permission) override;
 
+    void SetObserver(RequestObserver observer) { m_observer = std::move(observer); }
+    // How often the settings page has opened, to tell the settings page from the rest of the manual way.
+    void SetSettingsPageOpenings(std::function<int()> openings) { m_settingsOpenings = std::move(openings); }
+
 private:
     IManualPermissionHandler* m_manual = nullptr;
+    RequestObserver m_observer;
+    std::function<int()> m_settingsOpenings;
 };
 
 // Holds the one promptless handler of a permission manager: made by the first Make, whose manual handler every
@@ -98,12 +120,36 @@ public:
     void Dispose() override;
     // The shared handler starts using h (none is allowed).
     void SetManualPermissionHandler(IManualPermissionHandler* handler) override;
+    // Told of every answered request of the five (a road's lines); none by default.
+    void SetRequestObserver(RequestObserver observer);
     [[nodiscard]] PermissionHandlerFactory& HandlerFactory() { return m_handlerFactory; }
 
 private:
     void Build(IBackgroundApiService& bridge, AndroidPermissionContext android);
 
+    // Counts the settings page's openings on the way to the deep-link service.
+    class SettingsPageCounter final : public IDeepLinkService
+    {
+    public:
+        explicit SettingsPageCounter(IDeepLinkService& inner) : m_inner(inner) {}
+        [[nodiscard]] Promises::Future<> ToAppSettings() override
+        {
+            ++m_openings;
+            return m_inner.ToAppSettings();
+        }
+        [[nodiscard]] Ruvadi::Core::Result<Promises::Future<>> OpenHealthApp() override
+        {
+            return m_inner.OpenHealthApp();
+        }
+        [[nodiscard]] int Openings() const { return m_openings; }
+
+    private:
+        IDeepLinkService& m_inner;
+        int m_openings = 0;
+    };
+
     IDeepLinkServiceInternal* m_deepLink = nullptr;
+    std::unique_ptr<SettingsPageCounter> m_settingsPage;
     // Expires when the deep-link component goes with the host object; empty for a deep-link service not on it.
     std::optional<std::weak_ptr<const void>> m_deepLinkLife;
     PermissionHandlerFactory m_handlerFactory;

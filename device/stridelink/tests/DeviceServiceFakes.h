@@ -20,7 +20,7 @@
 namespace Corvane::Platform::StrideLink::Testing
 {
 
-class FakeBridge final : public IBackgroundApiServiceInternal
+class FakeBridge : public IBackgroundApiServiceInternal
 {
 public:
     bool InitializeAPIService(const std::string&, std::int32_t, const std::string&, const std::string&,
