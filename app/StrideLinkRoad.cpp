@@ -130,8 +130,10 @@ struct StrideLinkRoad::Dialogs final : StrideLink::IPermissionDialogService
                                                                                   const std::string& message) override
     {
         return Watch(Native()->ShowInitialPermissionDialog(title, message),
-                     [this, title](DialogResult result) {
-                         Road.OnDialog("dialog initial \"" + title + "\" -> " + StrideLink::ToString(result),
+                     [this, title](DialogResult result)
+                     {
+                         Road.OnDialog("dialog initial \"" + title + "\" -> " +
+                                           std::string(StrideLink::ToString(result)),
                                        result != DialogResult::Ok);
                      });
     }
@@ -149,8 +151,11 @@ struct StrideLinkRoad::Dialogs final : StrideLink::IPermissionDialogService
     Corvane::Platform::Promises::Future<DialogResult> ShowDisableDialog(const std::string& title,
                                                                         const std::string& message) override
     {
-        return Watch(Native()->ShowDisableDialog(title, message), [this, title](DialogResult result)
-                     { Road.OnDialog("dialog disable \"" + title + "\" -> " + StrideLink::ToString(result), true); });
+        return Watch(Native()->ShowDisableDialog(title, message),
+                     [this, title](DialogResult result) {
+                         Road.OnDialog(
+                             "dialog disable \"" + title + "\" -> " + std::string(StrideLink::ToString(result)), true);
+                     });
     }
     void Dispose() override
     {

@@ -17,7 +17,7 @@ using Mirrin::Rpc::RpcStatus;
 
 [[nodiscard]] std::string RpcFailure(RpcStatus status)
 {
-    return "GetSummary failed RpcStatus: " + Mirrin::Rpc::ToString(status);
+    return std::string("GetSummary failed RpcStatus: ").append(Mirrin::Rpc::ToString(status));
 }
 } // namespace
 
@@ -39,8 +39,8 @@ Promises::Future<GetFitnessReportOutProto> FitnessSummaryFetcher::FetchFitnessRe
             if (status != RpcStatus::Success)
                 promise.CompleteFailed(MakeStrideLinkException(RpcFailure(status)));
             else if (reply.Status != GetFitnessReportOutProto::Types::Status::SUCCESS)
-                promise.CompleteFailed(MakeStrideLinkException("GetSummary server error: " +
-                                                               Ruvadi::Protocol::EnumNameOrNumber(reply.Status)));
+                promise.CompleteFailed(MakeStrideLinkException(
+                    std::string("GetSummary server error: ").append(Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
             else
                 promise.CompleteSucceeded(std::move(reply));
         });

@@ -132,7 +132,8 @@ LocalMillis FitnessSummaryService::StartOfFitnessWeek(UtcMillis now, std::int64_
 FitnessSummary FitnessSummaryService::BuildSummary(FitnessSummaryType type, const GetFitnessReportOutProto& reply) const
 {
     if (type != FitnessSummaryType::Daily && type != FitnessSummaryType::Weekly)
-        throw std::logic_error("Unhandled Fitness Summary Type: " + std::to_string(static_cast<std::int32_t>(type)));
+        throw std::logic_error(
+            std::string("Unhandled Fitness Summary Type: ").append(std::to_string(static_cast<std::int32_t>(type))));
     const UtcMillis now{milliseconds(m_clock.UnixMillis())};
     const auto start = StartOfFitnessWeek(now, reply.WeekResetTimestampSinceMondayMs);
     const auto today = floor<days>(ToLocal(*m_zone, now));

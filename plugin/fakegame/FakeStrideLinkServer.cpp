@@ -287,7 +287,7 @@ std::int32_t FakeStrideLinkServer::Answer(std::int32_t action, std::string_view 
                 else
                     report.SetWeekOffsetFromNow(offset);
                 report.Metrics.Mutable() = ReportMetrics(offset, weekly);
-                report.GameData = (daily ? "day:" : "week:") + std::to_string(offset);
+                report.GameData = std::string(daily ? "day:" : "week:").append(std::to_string(offset));
                 reports.push_back(std::move(report));
             }
         }
