@@ -87,12 +87,19 @@ void StrideLinkProbeRoad::LateUpdate()
         const auto length = m_scenario != nullptr ? m_scenario->StrideLinkTokenLength() : std::nullopt;
         if (length && *length > 0)
         {
+            // A logout restarts the systems: the probe goes on with the bridge of the game system's new provider,
+            // once that system is up again.
+            auto* provider = CurrentProvider();
+            if (provider == nullptr || !SystemIsUp(Manager::StrideLinkManager::MANAGER_NAME))
+            {
+                if (++m_framesInPhase > kPatienceFrames)
+                    Fail("the step-tracking game system did not come up again");
+                return;
+            }
+            m_bridge = &provider->Bridge();
             AppLog().Info("stridelink: token handed to native ({0} bytes)", *length);
             Next(Phase::Permission);
             std::weak_ptr<int> life = m_life;
-            // A logout restarts the systems: the probe goes on with the bridge of the game system's new provider.
-            if (auto* provider = CurrentProvider())
-                m_bridge = &provider->Bridge();
             m_bridge->RequestPermission(StrideLink::BgPermission::Location)
                 .OnSucceeded(
                     [this, life](StrideLink::BgPermissionStatus status)
