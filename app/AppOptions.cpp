@@ -707,6 +707,40 @@ const AppOptions::Option kOptions[] = {
          o.StrideLinkProbe = true;
          return Result<void>::Ok();
      }},
+    {"--stridelink", "", 1, "enable|disable", "",
+     "after the landing, switch the step tracker on (as the map prompt's Yes) or off (as\n"
+     "the settings toggle) and print each dialog, each permission asked and the result",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0] != "enable" && v[0] != "disable")
+             return Bad(Core::Format("--stridelink needs enable or disable, not '{0}'", Echo(v[0])));
+         o.StrideLink = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--fitness", "", 2, "daily|weekly N", "--fitness needs daily or weekly and a count",
+     "after the landing, fetch the player's last N daily or weekly fitness reports and\n"
+     "print the fitness week's start and one line per report",
+     [](AppOptions& o, Values v)
+     {
+         const auto count = ParseInteger<std::int32_t>(v[1]);
+         if ((v[0] != "daily" && v[0] != "weekly") || !count || *count <= 0 || *count > AppOptions::kMaxFitnessReports)
+             return Bad(Core::Format("--fitness needs daily or weekly and a count from 1 to {0}, not '{1} {2}'",
+                                     AppOptions::kMaxFitnessReports, Echo(v[0]), Echo(v[1])));
+         o.Fitness = AppOptions::FitnessAsk{.Weekly = v[0] == "weekly", .Count = *count};
+         return Result<void>::Ok();
+     }},
+    {"--breadcrumbs", "", 1, "SECONDS", "",
+     "after the landing, run an in-process breadcrumb session of SECONDS game seconds\n"
+     "while the player walks east, then print what it sent",
+     [](AppOptions& o, Values v)
+     {
+         const auto seconds = ParseInteger<std::int32_t>(v[0]);
+         if (!seconds || *seconds <= 0 || *seconds > AppOptions::kMaxBreadcrumbSeconds)
+             return Bad(Core::Format("--breadcrumbs needs seconds from 1 to {0}, not '{1}'",
+                                     AppOptions::kMaxBreadcrumbSeconds, Echo(v[0])));
+         o.BreadcrumbSeconds = *seconds;
+         return Result<void>::Ok();
+     }},
     {"--supply-drop", "", 0, "", "",
      "with --tap-map-entity on a faction base: once its landing screen is up, press its\n"
      "supply drop once, then go back to the map a second after the answer",

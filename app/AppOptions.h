@@ -72,7 +72,7 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event", "vault-expansion"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 20> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 21> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -91,7 +91,8 @@ struct AppOptions
                                                                     "heroic-choice-down",
                                                                     "social-banned",
                                                                     "ua-opt-out",
-                                                                    "ar-reject"};
+                                                                    "ar-reject",
+                                                                    "stridelink-declined"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;
@@ -114,6 +115,21 @@ struct AppOptions
     // --stridelink-probe: after the landing, the step tracker's bridge is started on the stand-in library and each
     // of its services is tried once, a line each.
     bool StrideLinkProbe = false;
+    // --stridelink enable|disable: after the landing, the step tracker is switched on (as the map prompt's Yes) or
+    // off (as the settings toggle), a line per dialog and permission; empty for neither.
+    std::string StrideLink;
+    // --fitness daily|weekly N: after the landing, N daily or weekly fitness reports are fetched and printed.
+    struct FitnessAsk
+    {
+        bool Weekly = false;
+        std::int32_t Count = 0;
+    };
+    std::optional<FitnessAsk> Fitness;
+    static constexpr std::int32_t kMaxFitnessReports = 366;
+    // --breadcrumbs SECONDS: after the landing, an in-process breadcrumb session of that many game seconds runs
+    // while the player walks east; 0 for none.
+    std::int32_t BreadcrumbSeconds = 0;
+    static constexpr std::int32_t kMaxBreadcrumbSeconds = 3600;
     // --rift-shots LIST: the scripted player of a tapped rift rescue, one entry per shot: "hit" or "miss", each
     // optionally ":SHOT" (a shot configuration id whose button is pressed first); empty for none
     std::vector<std::string> RiftShots;

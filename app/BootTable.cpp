@@ -59,9 +59,9 @@
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
-#include "device/api/IStrideLinkManager.h"
 #include "device/marketing/NewsfeedManager.h"
 #include "device/marketing/UAWrapperFactory.h"
+#include "device/stridelink/StrideLinkManager.h"
 #include "economy/packopening/PackOpeningCutscenes.h"
 #include "economy/packopening/PackOpeningManager.h"
 #include "economy/rewards/AllowanceManager.h"
@@ -204,6 +204,10 @@ std::vector<Core::BootMethod> BootTable()
         // Published log lines as non-fatal crash reports ("network_log_manager", after "auth_manager").
         BootMethod{"Ruvadi.Network.NetworkLogManager", "Create", ExecOnBoot::Default,
                    &Social::Notifications::NetworkLogManager::Create},
+        // The step tracker's game system ("stride_link_manager"): the tracker provider with the map prompt's and the
+        // settings toggle's three operations.
+        BootMethod{"Ruvadi.Manager.StrideLinkManager", "Create", ExecOnBoot::Default,
+                   &Manager::StrideLinkManager::Create},
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
@@ -423,9 +427,6 @@ std::vector<Core::BootMethod> BootTable()
         // The user-acquisition wrappers' factory over the recording attribution SDK (this machine has none).
         BootMethod{"Corvane.Platform.Marketing.Ua.UAWrapperFactory", "Create", ExecOnBoot::First,
                    &Corvane::Platform::Marketing::Ua::UAWrapperFactory::Create},
-        // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
-        BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
-                   &Device::UnsupportedStrideLinkManager::Create},
         // The fights' shared content, which "combat_visuals_manager" loads: the crime-type cinematics and the
         // animation kits.
         BootMethod{"Ruvadi.App.CombatContent", "Register", BeforeDefault(1), &RegisterCombatContentOnBoot},

@@ -28,6 +28,7 @@
 #include "app/Services.h"
 #include "app/SessionSystems.h"
 #include "app/SoundRoad.h"
+#include "app/StrideLinkRoad.h"
 #include "boot/ClientConfigManager.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
@@ -156,6 +157,9 @@ std::int64_t ClientApp::FrameBudget(const AppOptions& options)
     // The steps played for a while after the landing count in game seconds: their frames come on top.
     if (options.PlaySeconds)
         budget += PlaySecondsRoad::ExtraFrames(*options.PlaySeconds, options.FrameSeconds);
+    if (options.BreadcrumbSeconds > 0)
+        budget += PlaySecondsRoad::ExtraFrames(options.BreadcrumbSeconds + StrideLinkRoad::kBreadcrumbDrainS,
+                                               options.FrameSeconds);
     if (options.Scenario == RecentreRoad::kScenario)
         budget += RecentreRoad::ExtraFrames(options.FrameSeconds);
     if (options.Scenario == DriveRoad::kScenario)

@@ -11,11 +11,17 @@
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Ruvadi::Engine
+{
+class DevicePermissionTable;
+}
 
 namespace Ruvadi::App
 {
@@ -93,6 +99,12 @@ public:
     // The step tracker's stand-in library: the length of the background token it holds (-1: none), or nothing when
     // the run has no stand-in tracker (a real device, a test of a road alone).
     [[nodiscard]] virtual std::optional<std::int32_t> StrideLinkTokenLength() const { return std::nullopt; }
+    // The stand-in device's permission table (what its player answers, what the system asked), or null without one.
+    [[nodiscard]] virtual Engine::DevicePermissionTable* StrideLinkPermissions() const { return nullptr; }
+    // Scripts the stand-in tracker library's answer to its initial dialog (DialogResult values); false without one.
+    virtual bool ScriptStrideLinkInitialDialog(std::uint64_t /*result*/) { return false; }
+    // The fake server's breadcrumbs of a session context, counted (0 without a fake).
+    [[nodiscard]] virtual std::size_t StrideLinkBreadcrumbsReceived(const std::string& /*context*/) const { return 0; }
 };
 
 } // namespace Ruvadi::App

@@ -17,6 +17,7 @@ namespace Ruvadi::App
 const char* const PopupScreensShown::kCharacterEventClose = UI::Screens::kCharacterEventCloseObject;
 const char* const PopupScreensShown::kRewardOverviewClose = UI::Screens::kRewardOverviewCloseObject;
 const char* const PopupScreensShown::kPromptFirstButton = "first_btn";
+const char* const PopupScreensShown::kPromptSecondButton = "second_btn";
 
 PopupScreensShown PopupScreensShown::Now()
 {
@@ -46,8 +47,10 @@ PopupScreensShown PopupScreensShown::Now()
         prompt != nullptr && prompt->IsOpen())
     {
         const auto* data = prompt->Current().get();
-        shown.MapPrompt = dynamic_cast<const UI::Screens::HealthAndSafetyWarningPrompt*>(data) != nullptr ||
-                          dynamic_cast<const Map::Screens::MapStrideLinkEnablePrompt*>(data) != nullptr;
+        const bool strideLink = dynamic_cast<const Map::Screens::MapStrideLinkEnablePrompt*>(data) != nullptr;
+        shown.MapPrompt = dynamic_cast<const UI::Screens::HealthAndSafetyWarningPrompt*>(data) != nullptr || strideLink;
+        if (strideLink)
+            shown.MapPromptButton = kPromptSecondButton;
     }
     return shown;
 }

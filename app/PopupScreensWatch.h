@@ -23,6 +23,9 @@ struct PopupScreensShown
     // The prompt the map screen opens itself (the health-and-safety warning, the StrideLink offer) shows; a
     // prompt of any other feature does not count.
     bool MapPrompt = false;
+    // The button that closes it: the warning's only one, the StrideLink offer's "later" (the road switches the
+    // tracker on only when asked to, with --stridelink enable).
+    const char* MapPromptButton = kPromptFirstButton;
 
     [[nodiscard]] static PopupScreensShown Now();
 
@@ -30,6 +33,7 @@ struct PopupScreensShown
     static const char* const kCharacterEventClose;
     static const char* const kRewardOverviewClose;
     static const char* const kPromptFirstButton;
+    static const char* const kPromptSecondButton;
 
     bool operator==(const PopupScreensShown&) const = default;
 };

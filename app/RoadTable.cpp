@@ -62,6 +62,7 @@
 #include "app/StoreRoad.h"
 #include "app/StoreScreensRoad.h"
 #include "app/StrideLinkProbeRoad.h"
+#include "app/StrideLinkRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
@@ -248,6 +249,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              DeepLinkRoad::Attach(runtime, options);
+         }},
+        {"StrideLinkRoad", "--stridelink", StrideLinkRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             StrideLinkRoad::Attach(runtime, options, &services.Scenario());
          }},
         {"StrideLinkProbeRoad", "--stridelink-probe", StrideLinkProbeRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

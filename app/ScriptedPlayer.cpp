@@ -227,9 +227,9 @@ void ScriptedPlayer::ClosePopups()
 {
     const auto& runtime = Core::Singleton<Engine::Runtime>::Require();
     const auto shown = PopupScreensShown::Now();
-    // The map's own prompts are read and closed through their first button on every run; a popup shown for a
-    // picture (--popup-sample) stays up.
-    m_state->MapPrompt.Frame(runtime, shown.MapPrompt, PopupScreensShown::kPromptFirstButton);
+    // The map's own prompts are read and closed on every run (the warning through its button, the StrideLink offer
+    // through "later"); a popup shown for a picture (--popup-sample) stays up.
+    m_state->MapPrompt.Frame(runtime, shown.MapPrompt, shown.MapPromptButton);
     // A popup shown for a picture (--popup-sample) stays up; the popups of the waiting messages that the map shows
     // beside it are read and closed.
     const bool closeCharacterEvents = m_options.PopupSample != kCharacterEventSample;

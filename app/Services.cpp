@@ -21,6 +21,7 @@
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "device/stridelink/StrideLinkEnums.h"
 #include "engine/DevicePermissionTable.h"
 #include "engine/FakeStrideLinkJava.h"
 #include "engine/FileSecureStore.h"
@@ -70,11 +71,14 @@
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <dlfcn.h>
 #include <filesystem>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -125,6 +129,25 @@ struct Services::Backend final : IScenarioServer
     [[nodiscard]] std::optional<std::int32_t> StrideLinkTokenLength() const override
     {
         return Tracker ? std::optional<std::int32_t>(Tracker->TokenLength()) : std::nullopt;
+    }
+    [[nodiscard]] Engine::DevicePermissionTable* StrideLinkPermissions() const override
+    {
+        return DevicePermissions.get();
+    }
+    bool ScriptStrideLinkInitialDialog(std::uint64_t result) override
+    {
+        namespace Native = Corvane::Platform::StrideLink::Native;
+        if (!Tracker)
+            return false;
+        auto answer = Tracker->DefaultAnswer();
+        answer.delivery = Native::kStrideLinkDeliverManual;
+        answer.value = static_cast<std::int64_t>(result);
+        Tracker->SetAnswer(Native::kStrideLinkAnswerInitialDialog, &answer);
+        return true;
+    }
+    [[nodiscard]] std::size_t StrideLinkBreadcrumbsReceived(const std::string& context) const override
+    {
+        return Fake ? Fake->StrideLink().ReceivedBreadcrumbs(context).size() : 0;
     }
 
     [[nodiscard]] std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const override
@@ -440,11 +463,9 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Social()->DenyAccessFrom(4, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
-    if (m_options.StrideLinkProbe)
-    {
-        if (auto tracker = InstallStrideLinkStandIn(*library); !tracker)
-            return tracker.Error();
-    }
+    // The step tracker's game system starts in every run, so its device side is always there.
+    if (auto tracker = InstallStrideLinkStandIn(*library); !tracker)
+        return tracker.Error();
     // The fake newsfeed's read marks, so that a later run on the data folder sees what this one marked read.
     m_backend->Fake->Newsfeed().KeepReadMarks(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                               FakeGame::FakeNewsfeedServer::kReadMarksFileName);
@@ -478,6 +499,10 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     {
         auto answer = control.DefaultAnswer();
         answer.delivery = Native::kStrideLinkDeliverManual;
+        // The player answers the tracker's dialogs as the logging dialogs do: Ok, and Canceled to the switch-off
+        // question (which switches the tracker off).
+        if (kind == Native::kStrideLinkAnswerDisableDialog)
+            answer.value = static_cast<std::int64_t>(Corvane::Platform::StrideLink::DialogResult::Canceled);
         control.SetAnswer(kind, &answer);
     }
     m_backend->Tracker = control;
@@ -489,6 +514,9 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
         Engine::DevicePermissionTable::Device{.ApiLevel = 30, .TargetSdkVersion = 30});
     m_backend->DevicePermissions->KeepIn(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                          kDevicePermissionsFileName);
+    // The background location permission is granted on the settings page only (API 30, target 30): the player
+    // switches it on there when the tracker sends them.
+    m_backend->DevicePermissions->SetSettingsPageChange(Engine::DevicePermissionTable::kBackgroundLocation, true);
     Native::InstallDevicePermissions(control, *m_backend->DevicePermissions);
     m_backend->TrackerBridge = std::make_unique<Engine::AndroidBridge>();
     m_backend->TrackerJava = std::make_unique<Engine::FakeStrideLinkJava>(

@@ -9,11 +9,14 @@
 #include "core/IEnvironment.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "device/api/IStrideLinkManager.h"
 #include "device/stridelink/AndroidDeepLinkService.h"
 #include "device/stridelink/BackgroundApiServiceImpl.h"
 #include "device/stridelink/NativeLibrary.h"
 #include "device/stridelink/NativePermissionDialogService.h"
 #include "device/stridelink/StrideLinkHost.h"
+#include "device/stridelink/StrideLinkManager.h"
+#include "device/stridelink/StrideLinkProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/IMirrinPlugin.h"
@@ -33,6 +36,14 @@ constexpr auto kProbedServices = StrideLink::BgService::Fitness | StrideLink::Bg
 [[nodiscard]] std::uint64_t Bits(StrideLink::BgService services)
 {
     return static_cast<std::uint64_t>(services);
+}
+
+// The game system's provider of the current start; null before its start and between a shutdown and the next.
+[[nodiscard]] StrideLink::StrideLinkProvider* CurrentProvider()
+{
+    // Get: a run without the game system has no tracker to probe.
+    auto* system = dynamic_cast<Manager::StrideLinkManager*>(Core::Singleton<Device::IStrideLinkManager>::Get());
+    return system != nullptr ? system->Provider() : nullptr;
 }
 
 } // namespace
@@ -76,6 +87,16 @@ void StrideLinkProbeRoad::LateUpdate()
         const auto length = m_scenario != nullptr ? m_scenario->StrideLinkTokenLength() : std::nullopt;
         if (length && *length > 0)
         {
+            // A logout restarts the systems: the probe goes on with the bridge of the game system's new provider,
+            // once that system is up again.
+            auto* provider = CurrentProvider();
+            if (provider == nullptr || !SystemIsUp(Manager::StrideLinkManager::MANAGER_NAME))
+            {
+                if (++m_framesInPhase > kPatienceFrames)
+                    Fail("the step-tracking game system did not come up again");
+                return;
+            }
+            m_bridge = &provider->Bridge();
             AppLog().Info("stridelink: token handed to native ({0} bytes)", *length);
             Next(Phase::Permission);
             std::weak_ptr<int> life = m_life;
@@ -142,12 +163,16 @@ void StrideLinkProbeRoad::StartProbe()
         Fail("no plug-in or server to start the tracker with");
         return;
     }
+    // The game system's provider started the bridge at the system's start; the probe works on that same bridge.
+    auto* provider = CurrentProvider();
+    if (provider == nullptr)
+    {
+        Fail("the step-tracking game system has no provider");
+        return;
+    }
     m_entryPoints =
         std::make_shared<StrideLink::StrideLinkEntryPoints>(StrideLink::NativeLibrary::Loaded("libstridelink.so"));
-    m_bridge = &StrideLink::BackgroundApiServiceFactory::Make(GetRuntime(), m_entryPoints);
-    m_bridge->InitializeAPIService(environment->ServerBaseURL() + "/plfe", Core::BuildConstants::BuildNumber, "Ruvadi",
-                                   std::string(Core::BuildConstants::BuildVersion),
-                                   StrideLink::DEFAULT_TOKEN_IDENTIFIER, plugin);
+    m_bridge = &provider->Bridge();
     AppLog().Info("stridelink: client {0}", StrideLink::ToString(m_bridge->ClientStatus()));
     const auto configured = m_bridge->ConfiguredServices();
     AppLog().Info("stridelink: available {0}, configured {1}", Bits(m_bridge->ServicesAvailable()), Bits(configured));
@@ -178,6 +203,8 @@ void StrideLinkProbeRoad::OnLogout()
 {
     if (m_bridge == nullptr)
         return;
+    if (auto* provider = CurrentProvider(); provider != nullptr && provider->ExistingBridge() != nullptr)
+        m_bridge = provider->ExistingBridge();
     m_bridge->OnLogout();
     const auto length = m_scenario != nullptr ? m_scenario->StrideLinkTokenLength() : std::nullopt;
     AppLog().Info("stridelink: logout: token {0}, configured {1}", length && *length < 0 ? "cleared" : "kept",

@@ -1,129 +1,157 @@
-// The tracker's callback queues and its largest record. The per-frame drain of the three components' queues (the
-// bridge, the dialogs, the settings link) with nothing queued must cost next to nothing and allocate nothing, as
-// every frame pays it; four producer threads (the native library's) queuing 100,000 answers each against the main
-// thread's one-per-frame consumer lose and reorder nothing per producer; a FitnessRecordProto of 1,000 hourly
-// reports round trips through our runtime and through Google's on the same bytes.
+// The breadcrumb sessions' tick: 100 sessions over 3,600 one-second ticks, every send answered 10 ticks after it
+// went, as a plug-in with a round trip of 10 s would. Reports the uploads per completed 60-tick period (1 is the
+// goal: one upload per session and period) and the time per session tick.
 
-#include "bench/AllocationCounter.h"
-#include "device/stridelink/CallbackQueue.h"
-#include "protocol/device/FitnessSchema.msg.h"
+#include "device/stridelink/BreadcrumbSessionManager.h"
+#include "engine/ManualClock.h"
+#include "platform/debugging/LogService.h"
+#include "platform/mirrin/IMirrinPlugin.h"
+#include "platform/mirrin/IRpcManager.h"
+#include "platform/mirrin/RpcFuture.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <atomic>
-#include <device/FitnessSchema.pb.h>
-#include <thread>
-#include <vector>
+#include <deque>
+#include <stdexcept>
+#include <string>
 
-namespace Ruvadi::Bench
-{
 namespace
 {
+namespace Mirrin = Corvane::Platform::Mirrin;
+namespace Crumbs = Corvane::Platform::StrideLink::Services::BreadcrumbService;
+using Mirrin::Rpc::RpcStatus;
 
-using Corvane::Platform::StrideLink::CallbackQueue;
-namespace Ours = Corvane::Platform::Internal::Protos;
+constexpr int kSessions = 100;
+constexpr int kTicks = 3600;
+constexpr int kAnswerAfterTicks = 10;
 
-void EmptyDrainOfThreeQueues(benchmark::State& state)
+// Holds each send and answers it kAnswerAfterTicks ticks later with success.
+class DelayedRpcManager final : public Mirrin::Rpc::IRpcManager
 {
-    std::array<CallbackQueue, 3> queues;
-    const auto before = AllocationCount();
-    for (auto _ : state)
+public:
+    [[nodiscard]] std::int32_t PendingRequestCount() const override { return static_cast<std::int32_t>(m_held.size()); }
+    void SetDebugInfo(const std::string&) override {}
+    [[nodiscard]] Mirrin::Rpc::ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
+                                                                    Mirrin::Rpc::ActionCallback callback,
+                                                                    Mirrin::Tasks::TokenPtr) override
     {
-        for (auto& queue : queues)
-            benchmark::DoNotOptimize(queue.TryDequeue());
+        m_last = std::move(callback);
+        return std::make_shared<Mirrin::Rpc::ActionRequest>(method, std::move(payload),
+                                                            [](std::shared_ptr<const Mirrin::Rpc::IActionResponse>) {});
     }
-    state.counters["allocations/iter"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
-}
-BENCHMARK(EmptyDrainOfThreeQueues);
-
-void FourProducersAgainstTheMainThread(benchmark::State& state)
-{
-    constexpr int kProducers = 4;
-    constexpr int kPerProducer = 100'000;
-    for (auto _ : state)
+    [[nodiscard]] std::shared_ptr<const Mirrin::Rpc::IActionResponse>
+    CreateActionResponse(std::int32_t id, RpcStatus status, Mirrin::Rpc::PayloadBytes payload) const override
     {
-        CallbackQueue queue;
-        std::array<int, kProducers> next{};
-        bool ordered = true;
-        std::vector<std::thread> producers;
-        for (int producer = 0; producer < kProducers; ++producer)
+        return std::make_shared<Mirrin::Rpc::ActionResponse>(id, status, std::move(payload));
+    }
+    std::int32_t Send(Mirrin::Rpc::ActionRequestPtr, std::int32_t, std::int32_t) override
+    {
+        m_held.push_back({m_tick + kAnswerAfterTicks, std::move(m_last)});
+        ++Sends;
+        return Sends;
+    }
+    std::int32_t Send(std::vector<Mirrin::Rpc::ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
+    void Cancel(std::int32_t) override {}
+    Mirrin::Rpc::HookId AddPreAction(Mirrin::Rpc::ActionHook) override { return 0; }
+    void RemovePreAction(Mirrin::Rpc::HookId) override {}
+    Mirrin::Rpc::HookId AddPostAction(Mirrin::Rpc::ActionHook) override { return 0; }
+    void RemovePostAction(Mirrin::Rpc::HookId) override {}
+    [[nodiscard]] Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
+    {
+        throw std::logic_error("the sessions use the callback form only");
+    }
+
+    // One tick on: the answers due now are given.
+    void Tick()
+    {
+        ++m_tick;
+        while (!m_held.empty() && m_held.front().DueTick <= m_tick)
         {
-            producers.emplace_back(
-                [&queue, &next, &ordered, producer]
-                {
-                    for (int i = 0; i < kPerProducer; ++i)
-                    {
-                        // The action runs on the consumer's thread only, so its check needs no lock.
-                        queue.Enqueue(
-                            [&next, &ordered, producer, i]
-                            {
-                                ordered = ordered && next[producer] == i;
-                                next[producer] = i + 1;
-                            });
-                    }
-                });
+            auto callback = std::move(m_held.front().Callback);
+            m_held.pop_front();
+            callback(Mirrin::Rpc::RpcFuture(CreateActionResponse(1, RpcStatus::Success, {})));
         }
-        int consumed = 0;
-        while (consumed < kProducers * kPerProducer)
+    }
+
+    std::int32_t Sends = 0;
+
+private:
+    struct Held
+    {
+        std::int64_t DueTick;
+        Mirrin::Rpc::ActionCallback Callback;
+    };
+    std::deque<Held> m_held;
+    Mirrin::Rpc::ActionCallback m_last;
+    std::int64_t m_tick = 0;
+};
+
+class BenchPlugin final : public Mirrin::IMirrinPlugin
+{
+public:
+    [[noreturn]] static void Unused() { throw std::logic_error("not used by the sessions"); }
+    Mirrin::IAuthManager& AuthManager() override { Unused(); }
+    Mirrin::IDeviceManager& DeviceManager() override { Unused(); }
+    Mirrin::IDebugManager& DebugManager() override { Unused(); }
+    Mirrin::IGameEntityManager* GameEntityManager() override { return nullptr; }
+    Mirrin::IMapViewManager& MapViewManager() override { Unused(); }
+    Mirrin::ISettingsManager& SettingsManager() override { Unused(); }
+    Mirrin::Rpc::IRpcManager& RpcManager() override { return Rpc; }
+    Mirrin::Rpc::IActionManager& ActionManager() override { Unused(); }
+    [[nodiscard]] Mirrin::LogLevel GetLogLevel() const override { return {}; }
+    void SetLogLevel(Mirrin::LogLevel) override {}
+    [[nodiscard]] Mirrin::PluginState GetPluginState() const override { return Mirrin::PluginState::Active; }
+    void PlatformSync() override {}
+    void ClearCache() override {}
+    void SetBackgroundMode(bool) override {}
+    void BeginTrace(std::string_view) override {}
+    void EndTrace() override {}
+    void StartHalvo(std::uint16_t) override {}
+    void StopHalvo() override {}
+    void AddMarker(std::string_view) override {}
+
+    DelayedRpcManager Rpc;
+};
+
+void BreadcrumbSessions100x3600(benchmark::State& state)
+{
+    // No log stream: the sessions' info lines format nothing, as on a device without a log sink.
+    Corvane::Platform::Debugging::LogService::ClearLogStreams();
+    double uploadsPerPeriod = 0;
+    for (auto _ : state)
+    {
+        Ruvadi::Engine::ManualClock clock;
+        BenchPlugin plugin;
+        Crumbs::BreadcrumbSessionManager sessions(clock);
+        sessions.InitializeBreadcrumbSessionManager(&plugin);
+        for (int i = 0; i < kSessions; ++i)
         {
-            if (auto action = queue.TryDequeue())
-            {
-                (*action)();
-                ++consumed;
-            }
+            const std::string context = std::string("s").append(std::to_string(i));
+            sessions.CreateSession(
+                {.context = context, .durationS = kTicks + 100, .minUpdateIntervalS = 10, .notificationMessage = ""});
+            sessions.StartSession(context);
         }
-        for (auto& producer : producers)
-            producer.join();
-        if (!ordered || queue.Count() != 0)
-            state.SkipWithError("an answer was lost or reordered");
+        for (int tick = 0; tick < kTicks; ++tick)
+        {
+            clock.Advance(1.0);
+            sessions.Update();
+            plugin.Rpc.Tick();
+        }
+        benchmark::DoNotOptimize(sessions.RecordsSent());
+        // The initial updates aside, one upload per session and completed period is the goal; a period is the 60
+        // ticks of the timer and the answer's 10 (the timer starts again when the answer comes).
+        const double period = Crumbs::BreadcrumbSessionManager::rpcTimerS + kAnswerAfterTicks;
+        uploadsPerPeriod =
+            static_cast<double>(plugin.Rpc.Sends - kSessions) / (static_cast<double>(kSessions) * (kTicks / period));
     }
-    state.SetItemsProcessed(state.iterations() * kProducers * kPerProducer);
+    state.counters["uploads_per_period"] = uploadsPerPeriod;
+    state.counters["session_tick_s"] =
+        benchmark::Counter(static_cast<double>(kSessions) * kTicks,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * kSessions * kTicks);
 }
-BENCHMARK(FourProducersAgainstTheMainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-Ours::FitnessRecordProto HourlyRecord()
-{
-    Ours::FitnessRecordProto record;
-    for (std::int64_t hour = 0; hour < 1000; ++hour)
-    {
-        auto& metrics = record.HourlyReports[1'700'000'000'000 + hour * 3'600'000];
-        metrics.DistanceWalkedMeters = 120.5 + static_cast<double>(hour);
-        metrics.StepCount = static_cast<std::int32_t>(200 + hour);
-        metrics.CaloriesBurnedKcals = 9.25;
-    }
-    record.LastAggregationTimestampMs = 1'703'600'000'000;
-    return record;
-}
-
-void FitnessRecordRoundTripOurs(benchmark::State& state)
-{
-    const std::string bytes = HourlyRecord().ToByteArray();
-    for (auto _ : state)
-    {
-        auto parsed = Ours::FitnessRecordProto::ParseFrom(bytes);
-        benchmark::DoNotOptimize(parsed->ToByteArray());
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-}
-BENCHMARK(FitnessRecordRoundTripOurs);
-
-void FitnessRecordRoundTripGoogle(benchmark::State& state)
-{
-    const std::string bytes = HourlyRecord().ToByteArray();
-    for (auto _ : state)
-    {
-        corvane::platform::internal::protos::FitnessRecordProto parsed;
-        if (!parsed.ParseFromString(bytes))
-            state.SkipWithError("Google's runtime refused our bytes");
-        benchmark::DoNotOptimize(parsed.SerializeAsString());
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-}
-BENCHMARK(FitnessRecordRoundTripGoogle);
+BENCHMARK(BreadcrumbSessions100x3600)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace Ruvadi::Bench
 
 BENCHMARK_MAIN();

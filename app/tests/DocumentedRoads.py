@@ -964,6 +964,35 @@ TABLE = [
         exact("stridelink: client Success"), exact("stridelink: logout: token cleared, configured 0"),
         exact("stridelink: settings page opened")],
         absent=[app(r".*fake-stridelink-background-token"), app(r"step stridelink-probe failed.*")])]),
+    # The step tracker switched on as the map prompt's Yes (API 30, target 30: background location through the
+    # settings page), found enabled by the next run, then switched off as the settings toggle.
+    Case("stridelink-enable", [
+        Run(["--stridelink", "enable"], lines=[
+            exact("stridelink: enabled 0 at start"),
+            exact('stridelink: dialog initial "Enable Stride Link" -> Ok'),
+            exact("stridelink: permission Location -> granted"),
+            exact("stridelink: permission BackgroundLocation -> manual"),
+            exact("stridelink: permission BackgroundLocation -> settings"),
+            exact("stridelink: permission Activity -> granted"),
+            exact("stridelink: dialog final true"), exact("stridelink: enabled 3"), MAP_READY],
+            absent=[app(r".*fake-stridelink-background-token"), app(r"step stridelink failed.*")]),
+        Run([], lines=[exact("stridelink: enabled 3 at start"), exact("stridelink: token refreshed"), MAP_READY],
+            absent=[app(r"stridelink: dialog .*")]),
+        Run(["--stridelink", "disable"], lines=[
+            exact("stridelink: enabled 3 at start"),
+            exact('stridelink: dialog disable "Disable Stride Link?" -> Canceled'),
+            exact("stridelink: enabled 0"), MAP_READY],
+            absent=[app(r"step stridelink failed.*")])]),
+    Case("stridelink-declined", [Run(["--scenario", "stridelink-declined", "--stridelink", "enable"], lines=[
+        exact('stridelink: dialog initial "Enable Stride Link" -> Canceled'), exact("stridelink: enabled 0"),
+        MAP_READY], absent=[app(r"stridelink: permission .*"), app(r"step stridelink failed.*")])]),
+    Case("stridelink-fitness", [Run(["--fitness", "daily", "7"], lines=[
+        app(r"fitness: 7 daily reports, week starts Monday 04:00"),
+        app(r"fitness: \d{4}-\d\d-\d\d 04:00 steps \d+, km \d+\.\d\d, kcal \d+"), MAP_READY],
+        absent=[app(r"step stridelink failed.*")])]),
+    Case("stridelink-breadcrumbs", [Run(["--breadcrumbs", "120"], lines=[
+        app(r"breadcrumbs: [1-9]\d* records sent in [1-9]\d* uploads, 0 pending"), MAP_READY],
+        absent=[app(r"step stridelink failed.*")])]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
                            lines=[exact("EvtNavigationRequested: action=OPEN_SHOP"), MAP_READY],
                            absent=[app("deep link dropped"), app("EvtNavigationRequested: .*id=")],

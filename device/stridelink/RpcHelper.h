@@ -1,8 +1,8 @@
 #pragma once
 // The tracker's own way of sending platform actions through the plug-in's RPC manager: a request whose callback
 // always receives a message (the reply on success, an empty one otherwise) with the RPC status, and a send with the
-// manager's default time-out and retry delay that answers false instead of raising an RPC error. Main thread; the
-// callbacks run there too.
+// manager's default time-out and retry delay that answers false instead of raising an RPC error, and also when the
+// plug-in gave the RPC no id (no callback will ever run then). Main thread; the callbacks run there too.
 //
 //     auto request = helper.CreateActionRequest<GetStrideLinkSettingsResponseProto>(640002, payload,
 //         [](GetStrideLinkSettingsResponseProto reply, RpcStatus status) { ... });
@@ -63,6 +63,9 @@ public:
     }
 
     bool SendRpc(const Mirrin::Rpc::ActionRequestPtr& request);
+    // The same send, answering why it did not start: Success when the plug-in took it, the RPC error's status, or
+    // UnknownError when the plug-in gave no id. Only a started request's callback runs.
+    [[nodiscard]] Mirrin::Rpc::RpcStatus Start(const Mirrin::Rpc::ActionRequestPtr& request);
 
 private:
     Mirrin::IMirrinPlugin& m_plugin;

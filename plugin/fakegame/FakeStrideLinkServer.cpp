@@ -36,6 +36,11 @@ const Core::LogGroup& Log()
 
 // One line per account: the account, a tab, and the four flags as 0 or 1 (fitness, awareness, persistent
 // breadcrumb, sensor). Accounts with a tab or a line break in their name are not kept.
+constexpr std::int32_t kActions[] = {FakeStrideLinkServer::kRegisterBackgroundService,
+                                     FakeStrideLinkServer::kGetSettings, FakeStrideLinkServer::kUpdateSettings,
+                                     FakeStrideLinkServer::kGetFitnessReport,
+                                     FakeStrideLinkServer::kUpdateBreadcrumbHistory};
+
 bool Keepable(const std::string& account)
 {
     return account.find_first_of("\t\n\r") == std::string::npos;
@@ -85,14 +90,14 @@ FakeStrideLinkServer::~FakeStrideLinkServer()
     // The stand-in must not call into a server that is gone.
     if (m_installed)
     {
-        for (const std::int32_t action : {kRegisterBackgroundService, kGetSettings, kUpdateSettings})
+        for (const std::int32_t action : kActions)
             m_control.SetRpcHandler(action, nullptr, nullptr);
     }
 }
 
 void FakeStrideLinkServer::Install()
 {
-    for (const std::int32_t action : {kRegisterBackgroundService, kGetSettings, kUpdateSettings})
+    for (const std::int32_t action : kActions)
         m_control.SetRpcHandler(action, &FakeStrideLinkServer::OnAction, this);
     m_installed = true;
 }
@@ -157,6 +162,24 @@ std::optional<FakeStrideLinkServer::Settings> FakeStrideLinkServer::StoredSettin
 std::string FakeStrideLinkServer::TokenOf(const std::string& account)
 {
     return "fake-stridelink-background-token:" + account;
+}
+
+std::vector<Protos::BreadcrumbRecordProto> FakeStrideLinkServer::ReceivedBreadcrumbs(const std::string& context) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_breadcrumbs.find(context);
+    return found != m_breadcrumbs.end() ? found->second : std::vector<Protos::BreadcrumbRecordProto>{};
+}
+
+Protos::FitnessMetricsProto FakeStrideLinkServer::ReportMetrics(std::int32_t offset, bool weekly)
+{
+    // A walk that varies from period to period but is the same in every run.
+    const std::int32_t daySteps = 4000 + (offset * 1379) % 6000;
+    Protos::FitnessMetricsProto metrics;
+    metrics.StepCount = weekly ? daySteps * 7 : daySteps;
+    metrics.DistanceWalkedMeters = metrics.StepCount * 0.75;
+    metrics.CaloriesBurnedKcals = metrics.StepCount * 0.04;
+    return metrics;
 }
 
 std::int32_t FakeStrideLinkServer::Calls(std::int32_t action) const
@@ -234,6 +257,55 @@ std::int32_t FakeStrideLinkServer::Answer(std::int32_t action, std::string_view 
         {
             m_settings[account] = parsed->StrideLinkSettings.Get();
             SaveLocked();
+        }
+        reply = answer.ToByteArray();
+        return kRpcSuccess;
+    }
+    case kGetFitnessReport:
+    {
+        const auto parsed = Protos::GetFitnessReportProto::ParseFrom(request);
+        if (!parsed)
+            return kRpcActionError;
+        using Status = Protos::GetFitnessReportOutProto::Types::Status;
+        Protos::GetFitnessReportOutProto answer;
+        const bool daily = parsed->NumOfDays > 0 && parsed->NumOfWeeks == 0;
+        const bool weekly = parsed->NumOfWeeks > 0 && parsed->NumOfDays == 0;
+        const bool valid = parsed->NumOfHours == 0 && ((daily && parsed->NumOfDays <= kMaxReportDays) ||
+                                                       (weekly && parsed->NumOfWeeks <= kMaxReportWeeks));
+        answer.Status = scripted.ReplyStatus >= 0 ? static_cast<Status>(scripted.ReplyStatus)
+                                                  : (valid ? Status::SUCCESS : Status::ERROR_INVALID_WINDOW);
+        if (answer.Status == Status::SUCCESS && valid)
+        {
+            answer.WeekResetTimestampSinceMondayMs = kWeekResetSinceMondayMs;
+            const std::int32_t count = daily ? parsed->NumOfDays : parsed->NumOfWeeks;
+            auto& reports = daily ? answer.DailyReports : answer.WeeklyReports;
+            for (std::int32_t offset = 0; offset < count; ++offset)
+            {
+                Protos::FitnessReportProto report;
+                if (daily)
+                    report.SetDayOffsetFromNow(offset);
+                else
+                    report.SetWeekOffsetFromNow(offset);
+                report.Metrics.Mutable() = ReportMetrics(offset, weekly);
+                report.GameData = std::string(daily ? "day:" : "week:").append(std::to_string(offset));
+                reports.push_back(std::move(report));
+            }
+        }
+        reply = answer.ToByteArray();
+        return kRpcSuccess;
+    }
+    case kUpdateBreadcrumbHistory:
+    {
+        const auto parsed = Protos::UpdateBreadcrumbHistoryRequestProto::ParseFrom(request);
+        if (!parsed)
+            return kRpcActionError;
+        using Status = Protos::UpdateBreadcrumbHistoryResponseProto::Types::Status;
+        Protos::UpdateBreadcrumbHistoryResponseProto answer;
+        answer.Status = scripted.ReplyStatus >= 0 ? static_cast<Status>(scripted.ReplyStatus) : Status::SUCCESS;
+        if (answer.Status == Status::SUCCESS)
+        {
+            auto& kept = m_breadcrumbs[parsed->SessionContext];
+            kept.insert(kept.end(), parsed->BreadcrumbHistory.begin(), parsed->BreadcrumbHistory.end());
         }
         reply = answer.ToByteArray();
         return kRpcSuccess;

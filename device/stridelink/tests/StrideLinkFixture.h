@@ -75,6 +75,24 @@ private:
     std::vector<Line> m_lines;
 };
 
+// The platform log's lines at Info and above in a record, for the life of the object (tests without a runtime).
+class RecordedTrackerLog
+{
+public:
+    RecordedTrackerLog()
+    {
+        Debugging::LogService::ClearLogStreams();
+        Debugging::LogService::ClearChannelMaxLogLevels();
+        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Info);
+        Debugging::LogService::RegisterLogStream(Record);
+    }
+    ~RecordedTrackerLog() { Debugging::LogService::ClearLogStreams(); }
+    RecordedTrackerLog(const RecordedTrackerLog&) = delete;
+    RecordedTrackerLog& operator=(const RecordedTrackerLog&) = delete;
+
+    std::shared_ptr<LockedLogRecord> Record = std::make_shared<LockedLogRecord>();
+};
+
 // An RPC manager that keeps each sent action; the test answers the oldest with a status and reply bytes, on the
 // main thread as the plug-in would.
 class HeldRpcManager final : public Mirrin::Rpc::IRpcManager
@@ -88,7 +106,7 @@ public:
     };
 
     [[nodiscard]] std::int32_t PendingRequestCount() const override { return static_cast<std::int32_t>(Held.size()); }
-    void SetDebugInfo(const std::string&) override {}
+    void SetDebugInfo(const std::string& serialized) override { DebugInfo = serialized; }
     [[nodiscard]] Mirrin::Rpc::ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
                                                                     Mirrin::Rpc::ActionCallback callback,
                                                                     Mirrin::Tasks::TokenPtr) override
@@ -135,6 +153,7 @@ public:
 
     std::deque<Sent> Held;
     bool ThrowOnSend = false;
+    std::string DebugInfo; // the latest debug information handed over, serialized
     std::int32_t LastTimeoutMs = 0;
     std::int32_t LastRetryDelayMs = 0;
 

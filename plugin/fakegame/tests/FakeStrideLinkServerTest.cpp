@@ -6,6 +6,7 @@
 #include "engine/tests/ScratchFolder.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "protocol/device/BackgroundToken.msg.h"
+#include "protocol/device/BreadcrumbActions.msg.h"
 #include "protocol/device/FitnessActions.msg.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,96 @@ TEST_F(FakeStrideLinkServerTest, ABodyThatDoesNotParseIsRefused)
         EXPECT_EQ(Server.Answer(action, "\x0a\x05x", reply), static_cast<std::int32_t>(RpcStatus::ActionError));
         EXPECT_TRUE(reply.empty());
     }
+}
+
+using ReportStatus = Protos::GetFitnessReportOutProto::Types::Status;
+
+[[nodiscard]] Protos::GetFitnessReportOutProto Report(FakeStrideLinkServer& server, std::int32_t days,
+                                                      std::int32_t weeks)
+{
+    Protos::GetFitnessReportProto request;
+    request.NumOfDays = days;
+    request.NumOfWeeks = weeks;
+    std::string reply;
+    EXPECT_EQ(server.Answer(FakeStrideLinkServer::kGetFitnessReport, request.ToByteArray(), reply), kSuccess);
+    auto parsed = Protos::GetFitnessReportOutProto::ParseFrom(reply);
+    EXPECT_TRUE(parsed);
+    return parsed ? *parsed : Protos::GetFitnessReportOutProto{};
+}
+
+TEST(FakeFitnessReport, AnswersOneReportPerDayAskedWithTheFourHourWeekReset)
+{
+    FakeStrideLinkServer server({}, nullptr);
+    const auto daily = Report(server, 7, 0);
+    EXPECT_EQ(daily.Status, ReportStatus::SUCCESS);
+    EXPECT_EQ(daily.WeekResetTimestampSinceMondayMs, 4 * 3600 * 1000);
+    ASSERT_EQ(daily.DailyReports.size(), 7U);
+    EXPECT_TRUE(daily.WeeklyReports.empty());
+    EXPECT_EQ(daily.DailyReports[3].DayOffsetFromNow(), 3);
+    EXPECT_EQ(daily.DailyReports[3].Metrics.Get().StepCount, FakeStrideLinkServer::ReportMetrics(3, false).StepCount);
+    EXPECT_EQ(daily.DailyReports[3].GameData, "day:3");
+
+    const auto weekly = Report(server, 0, 2);
+    ASSERT_EQ(weekly.WeeklyReports.size(), 2U);
+    EXPECT_EQ(weekly.WeeklyReports[1].WeekOffsetFromNow(), 1);
+    EXPECT_EQ(weekly.WeeklyReports[1].Metrics.Get().StepCount,
+              7 * FakeStrideLinkServer::ReportMetrics(1, false).StepCount);
+}
+
+TEST(FakeFitnessReport, RefusesAWindowOfNeitherOrBothKindsOrTooLong)
+{
+    FakeStrideLinkServer server({}, nullptr);
+    for (const auto& [days, weeks] :
+         {std::pair{0, 0}, std::pair{3, 2}, std::pair{400, 0}, std::pair{0, 54}, std::pair{-1, 0}})
+    {
+        const auto answer = Report(server, days, weeks);
+        EXPECT_EQ(answer.Status, ReportStatus::ERROR_INVALID_WINDOW) << days << " days, " << weeks << " weeks";
+        EXPECT_TRUE(answer.DailyReports.empty());
+    }
+}
+
+TEST(FakeFitnessReport, AnswersScriptedFailures)
+{
+    FakeStrideLinkServer server({}, nullptr);
+    server.Script(
+        FakeStrideLinkServer::kGetFitnessReport,
+        {{.RpcStatus = static_cast<std::int32_t>(RpcStatus::ServerError), .ReplyStatus = -1, .WithoutToken = false},
+         {.RpcStatus = kSuccess, .ReplyStatus = 3, .WithoutToken = false}});
+    Protos::GetFitnessReportProto request;
+    request.NumOfDays = 1;
+    std::string reply;
+    EXPECT_EQ(server.Answer(FakeStrideLinkServer::kGetFitnessReport, request.ToByteArray(), reply),
+              static_cast<std::int32_t>(RpcStatus::ServerError));
+    EXPECT_EQ(Report(server, 1, 0).Status, ReportStatus::ERROR_RECORDS_NOT_FOUND);
+    EXPECT_EQ(Report(server, 1, 0).Status, ReportStatus::SUCCESS);
+    EXPECT_EQ(server.Calls(FakeStrideLinkServer::kGetFitnessReport), 3);
+}
+
+TEST(FakeBreadcrumbHistory, KeepsTheRecordsOfAcceptedUpdatesPerContext)
+{
+    FakeStrideLinkServer server({}, nullptr);
+    server.Script(FakeStrideLinkServer::kUpdateBreadcrumbHistory,
+                  {{.RpcStatus = kSuccess, .ReplyStatus = 2, .WithoutToken = false}});
+    const auto send = [&server](const std::string& context, std::int64_t timestampMs)
+    {
+        Protos::UpdateBreadcrumbHistoryRequestProto request;
+        request.SessionContext = context;
+        request.BreadcrumbHistory.emplace_back().TimestampMs = timestampMs;
+        std::string reply;
+        EXPECT_EQ(server.Answer(FakeStrideLinkServer::kUpdateBreadcrumbHistory, request.ToByteArray(), reply),
+                  kSuccess);
+        return Protos::UpdateBreadcrumbHistoryResponseProto::ParseFrom(reply)->Status;
+    };
+    using Status = Protos::UpdateBreadcrumbHistoryResponseProto::Types::Status;
+    EXPECT_EQ(send("road", 1), Status::ERROR_UNKNOWN);
+    EXPECT_EQ(send("road", 2), Status::SUCCESS);
+    EXPECT_EQ(send("other", 3), Status::SUCCESS);
+    const auto road = server.ReceivedBreadcrumbs("road");
+    ASSERT_EQ(road.size(), 1U);
+    EXPECT_EQ(road[0].TimestampMs, 2);
+    std::string reply;
+    EXPECT_EQ(server.Answer(FakeStrideLinkServer::kUpdateBreadcrumbHistory, "\xff\xff", reply),
+              static_cast<std::int32_t>(RpcStatus::ActionError));
 }
 
 } // namespace

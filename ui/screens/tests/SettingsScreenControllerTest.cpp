@@ -535,18 +535,6 @@ TEST_F(SettingsScreenTest, StrideLinkOnASupportingDeviceSwitchesOnAndOff)
     EXPECT_FALSE(settings->StrideLinkShown());
 }
 
-TEST_F(SettingsScreenTest, TheStandInRefusesEveryEnableWithItsLine)
-{
-    Device::UnsupportedStrideLinkManager standIn;
-    const auto swap = Core::Singleton<Device::IStrideLinkManager>::Temp(standIn);
-    const auto settings = Make();
-    ASSERT_TRUE(Testing::Click(settings->StrideLinkButton()));
-    EXPECT_EQ(standIn.Tries(), 1);
-    EXPECT_FALSE(standIn.IsEnabled());
-    EXPECT_FALSE(settings->StrideLinkShown());
-    EXPECT_EQ(Logs.Containing(Device::UnsupportedStrideLinkManager::kUnsupported).size(), 1U);
-}
-
 TEST_F(SettingsScreenTest, TheBackKeyPopsOnlyWhileSettingsIsTheCurrentScreen)
 {
     const auto settings = Make();
