@@ -89,6 +89,7 @@
 #include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "social/friends/FriendsManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -192,6 +193,9 @@ std::vector<Core::BootMethod> BootTable()
         // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
         // logged in, and the facade's mark-read for the news popup.
         BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create},
+        // The friends system ("friends_manager"): the friends cache, the cap and the invite flows of the screens.
+        BootMethod{"Ruvadi.Social.Friends.FriendsManager", "Create", ExecOnBoot::Default,
+                   &Social::Friends::FriendsManager::Create},
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},

@@ -130,6 +130,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create",
                          "Ruvadi.Scripts.UI.FontManager:Create",
+                         "Ruvadi.Social.Friends.FriendsManager:Create",
                          "Ruvadi.State.AbilityLoadoutManager:Create",
                          "Ruvadi.State.AltRealitiesManager:Create",
                          "Ruvadi.State.ClockManager:Create",

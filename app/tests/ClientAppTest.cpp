@@ -26,26 +26,26 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     options.DataDir = dataDir.string();
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    EXPECT_EQ(
-        capture
-            .Containing("systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
-                        "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
-                        "mesh_manager, camera_manager, packopening_manager, qr_code_manager, runtimetag_manager, "
-                        "helpshift_manager, eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, "
-                        "character_params_loader, asset_loader, text_manager, scene_manager, store_manager, "
-                        "font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
-                        "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
-                        "telemetry_manager, newsfeed_manager, player_manager, gmt_manager, sas_update_listener, "
-                        "settings_manager, game_entity_listener, faction_manager, appsflyer_manager, clock_manager, "
-                        "shared_login_token_provider_manager, training_mgr, incident_manager, combat_visuals_manager, "
-                        "campaign_manager, AvatarManager2, inventory_manager, map_manager, shop_manager, "
-                        "roster_manager, MapAvatarManager, team_up_map_avatar_manager, allowance_manager, "
-                        "briefcase_manager, message_manager, riftrescue_manager, local_map_entity_manager, "
-                        "popup_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, "
-                        "badge_display_manager, key_manager, encounter_manager, quest_giver_manager, tutorial_manager, "
-                        "playerexperiencequeue_manager; starting them")
-            .size(),
-        1u);
+    EXPECT_EQ(capture
+                  .Containing(
+                      "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
+                      "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, combat_adapter, "
+                      "mesh_manager, camera_manager, packopening_manager, qr_code_manager, runtimetag_manager, "
+                      "helpshift_manager, eventsystem_manager, inventorydata_manager, SoundEngineAudioManager, "
+                      "character_params_loader, asset_loader, text_manager, scene_manager, store_manager, "
+                      "font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
+                      "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
+                      "telemetry_manager, newsfeed_manager, player_manager, gmt_manager, campaign_manager, "
+                      "sas_update_listener, settings_manager, game_entity_listener, faction_manager, "
+                      "appsflyer_manager, clock_manager, shared_login_token_provider_manager, training_mgr, "
+                      "incident_manager, friends_manager, combat_visuals_manager, AvatarManager2, inventory_manager, "
+                      "map_manager, shop_manager, roster_manager, MapAvatarManager, team_up_map_avatar_manager, "
+                      "allowance_manager, briefcase_manager, message_manager, local_map_entity_manager, popup_manager, "
+                      "riftrescue_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, "
+                      "badge_display_manager, key_manager, encounter_manager, tutorial_manager, quest_giver_manager, "
+                      "playerexperiencequeue_manager; starting them")
+                  .size(),
+              1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
     // The content system initialises in the first frame; the start scenes load in the next; the plug-in starts
     // once the prompt is accepted, beside the configuration query; the boot sequence then shows the login scene.
