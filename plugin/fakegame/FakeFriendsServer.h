@@ -41,11 +41,12 @@ public:
     void ScriptFullFlags(std::vector<FullFlags> answers);
     // The inviters' account ids of the checks answered, in order.
     [[nodiscard]] std::vector<std::string> CheckedSenders() const;
+    // One check's answer (the stand-in's callback calls it): the RPC status, the reply's bytes in reply.
+    std::int32_t Answer(std::string_view request, std::string& reply);
 
 private:
     static std::int32_t OnAction(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                  Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
-    std::int32_t Answer(std::string_view request, std::string& reply);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     bool m_installed = false;
