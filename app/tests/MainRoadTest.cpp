@@ -70,11 +70,14 @@ std::string InventoryWhole()
 // inventory in a batch that carries the settings action again.
 std::vector<std::int32_t> ColdMethods()
 {
-    std::vector<std::int32_t> methods = {5049, 2, 3};
+    // The player (2) before the newsfeed's fetch (5049): "player_manager" starts before "newsfeed_manager" in the
+    // systems' order since the team-up manager joined them.
+    std::vector<std::int32_t> methods = {2, 5049, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the inventory, the free keys' tracker update of the key panel's countdown, the save of the look the first
-    // inventory repaired (500), the device-side map entities' first poll and the daily missions' first update.
-    methods.insert(methods.end(), {380000, 95, 500, 851, 240});
+    // Then the inventory, the team-up manager's rejoin (450), the free keys' tracker update of the key panel's
+    // countdown, the save of the look the first inventory repaired (500), the device-side map entities' first poll
+    // and the daily missions' first update.
+    methods.insert(methods.end(), {380000, 450, 95, 500, 851, 240});
     return methods;
 }
 
