@@ -123,6 +123,13 @@ Core::RepeatCall FriendsManager::Startup(float deltaTime)
         m_doneRequestingFriendData = true;
         return Core::RepeatCall::Done;
     }
+    // A guest can never have the list: the refusal is the start-up's outcome, logged once, and the system is up
+    // without waiting out the time-out for a request that is never made (nor reporting that time-out).
+    if (RefusedForGuest())
+    {
+        m_doneRequestingFriendData = true;
+        return Core::RepeatCall::Done;
+    }
     if (!m_isRequestingFriendData)
     {
         ReadFriendCap();

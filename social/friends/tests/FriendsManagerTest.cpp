@@ -389,13 +389,15 @@ TEST_F(GuestLogin, EveryOperationIsRefusedAndSendsNothing)
     }
 }
 
-TEST_F(GuestLogin, StartUpRepeatsItsStepAndIsDoneAfterFiveSecondsWithTheTimeOut)
+// Waiting out the time-out would hold every guest's start 5 s and report a time-out of a request never made.
+TEST_F(GuestLogin, StartUpIsDoneAtOnceWithOneRefusalAndNoTimeOut)
 {
     const Core::Testing::LogCapture log;
-    EXPECT_EQ(StartUp(20, 1.0f), 5); // 0 s, then 1 s a frame: 5 s at the sixth step
-    EXPECT_EQ(log.Containing(FriendsManager::kGuestRefusal).size(), 6u);
-    EXPECT_EQ(log.Containing("Request GetFriendsListProto has timed out. Unable to request friends list.").size(), 1u);
+    EXPECT_EQ(StartUp(20, 1.0f), 0);
+    EXPECT_EQ(log.Containing(FriendsManager::kGuestRefusal).size(), 1u);
+    EXPECT_TRUE(log.Containing("has timed out").empty());
     EXPECT_TRUE(m_calls->empty());
+    EXPECT_EQ(m_manager->MaxFriendCapacity(), 0);
 }
 
 struct ServerCase
