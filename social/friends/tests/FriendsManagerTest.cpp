@@ -170,6 +170,17 @@ GetFriendDetailsResponse DetailsOf(std::vector<std::pair<std::string, std::strin
     return details;
 }
 
+// The accept of Sorrel (player id pl-3, account cvx-3) succeeding.
+AcceptFriendInviteOutProto AcceptedSorrel()
+{
+    AcceptFriendInviteOutProto accepted;
+    accepted.Result = AcceptFriendInviteOutProto::Types::Result::SUCCESS;
+    accepted.Friend.Mutable().PlayerId = "pl-3";
+    accepted.Friend.Mutable().CvxAccountId = "cvx-3";
+    accepted.Friend.Mutable().Codename = "Sorrel";
+    return accepted;
+}
+
 class FriendsManagerTest : public testing::Test
 {
 protected:
@@ -269,12 +280,7 @@ TEST_F(FriendsManagerTest, PlayerIdsThatDifferFromAccountIdsLoseNeitherDetailsNo
     EXPECT_EQ(Cache(), (std::vector<std::string>{"cvx-2=cvx-2:Quinn"}));
 
     m_rpc.NextReply = ValidateReply{}.ToByteArray();
-    AcceptFriendInviteOutProto accepted;
-    accepted.Result = AcceptFriendInviteOutProto::Types::Result::SUCCESS;
-    accepted.Friend.Mutable().PlayerId = "pl-3";
-    accepted.Friend.Mutable().CvxAccountId = "cvx-3";
-    accepted.Friend.Mutable().Codename = "Sorrel";
-    m_social->Accept.Reply(accepted);
+    m_social->Accept.Reply(AcceptedSorrel());
     m_manager->AcceptFriendInvite("cvx-3");
     EXPECT_EQ(Cache(), (std::vector<std::string>{"cvx-2=cvx-2:Quinn", "cvx-3=cvx-3:Sorrel"}));
 }
@@ -538,12 +544,7 @@ TEST_F(FriendsManagerTest, AnAcceptedFriendIsCachedBeforeTheAcceptIsPublished)
     ASSERT_EQ(StartUp(), 0);
     m_events.Lines.clear();
     m_rpc.NextReply = ValidateReply{}.ToByteArray();
-    AcceptFriendInviteOutProto accepted;
-    accepted.Result = AcceptFriendInviteOutProto::Types::Result::SUCCESS;
-    accepted.Friend.Mutable().PlayerId = "pl-3";
-    accepted.Friend.Mutable().CvxAccountId = "cvx-3";
-    accepted.Friend.Mutable().Codename = "Sorrel";
-    m_social->Accept.Reply(accepted);
+    m_social->Accept.Reply(AcceptedSorrel());
     std::vector<std::size_t> cacheSizes;
     m_events.OnEvent = [&](const std::string&)
     {
