@@ -23,7 +23,6 @@
 #include "app/SoundContent.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
-#include "app/TeamUpStandIn.h"
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
 #include "boot/AuthManager.h"
@@ -89,9 +88,11 @@
 #include "progression/training/AvatarCollectableSubController.h"
 #include "progression/training/TrainingManager.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "social/friends/FriendsManager.h"
 #include "social/notifications/FirebaseManager.h"
 #include "social/notifications/NetworkLogManager.h"
 #include "social/notifications/NotificationManager.h"
+#include "social/teamup/TeamUpManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -208,6 +209,13 @@ std::vector<Core::BootMethod> BootTable()
         // settings toggle's three operations.
         BootMethod{"Ruvadi.Manager.StrideLinkManager", "Create", ExecOnBoot::Default,
                    &Manager::StrideLinkManager::Create},
+        // The friends system ("friends_manager"): the friends cache, the cap and the invite flows of the screens.
+        BootMethod{"Ruvadi.Social.Friends.FriendsManager", "Create", ExecOnBoot::Default,
+                   &Social::Friends::FriendsManager::Create},
+        // The team-up calls ("team_up_manager"): the rejoin at start-up, and the team-mates' map avatars from the
+        // server's pushes and the first inventory.
+        BootMethod{"Ruvadi.TeamUp.TeamUpManager", "Create", ExecOnBoot::Default,
+                   &Social::TeamUp::TeamUpManager::Create},
         // Registered before the others, so that the system manager's start order keeps every other system's place
         // (it starts these after them).
         BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
@@ -389,8 +397,6 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create},
         // The alias names with their word lists, and the combat bots' random looks.
         BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create},
-        // The team-up feature's callers of the team-mates' avatars, until the social subsystem exists.
-        BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The app's cinematic content: the cutscene kinds its descriptions name, the environment scenes and the
         // content folder's cutscene descriptions.
         BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot},

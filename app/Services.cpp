@@ -273,6 +273,9 @@ Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::Devic
 {
 }
 
+// The social envelopes of the friends system's start-up in every run that signs in: its list, then the details.
+constexpr std::uint32_t kFriendsStartUpEnvelopes = 2;
+
 Services::~Services()
 {
     Clear();
@@ -457,10 +460,11 @@ Core::Result<void> Services::InstallPlugin()
         m_backend->Fake->Game().HeroicChoices().ScriptStatus(Protos::StatusCode::ERR);
     if (m_options.Scenario == "heroic-choice-down")
         m_backend->Fake->Game().HeroicChoices().ScriptTransportFailure();
-    // A player the social service bans at the social calls' third call: that call is refused, the later ones are
-    // answered. The push token's registration after the login is the run's first envelope.
+    // A player the social service bans at the road's third call: that call is refused, the later ones are answered.
+    // The friends system's start-up (the friends list, then its details) and the push token's registration after the
+    // login send the first envelopes of every run, before the landing that starts the road.
     if (m_options.Scenario == "social-banned" && m_backend->Fake->Social() != nullptr)
-        m_backend->Fake->Social()->DenyAccessFrom(4, 1);
+        m_backend->Fake->Social()->DenyAccessFrom(kFriendsStartUpEnvelopes + 4, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     // The step tracker's game system starts in every run, so its device side is always there.

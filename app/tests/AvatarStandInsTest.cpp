@@ -1,5 +1,4 @@
 #include "app/AvatarAppContent.h"
-#include "app/TeamUpStandIn.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
@@ -99,39 +98,6 @@ TEST(AvatarRoad, LinesNameTheFeaturesAndCounts)
 }
 
 // The team-up manager as the stand-in's calls reach it.
-class RecordingMates final : public Map::ITeamUpMapAvatarManager
-{
-public:
-    std::vector<std::string> Calls;
-    [[nodiscard]] int AvatarsVisible() const override { return 0; }
-    void SetAvatarsVisible(int) override {}
-    void UpdateAllTeamUpMembersAvatarData() override { Calls.push_back("all"); }
-    void UpdateTeamUpMemberAvatarDataByPlayerId(const std::string& id) override { Calls.push_back("update " + id); }
-    void RemoveTeamUpMemberAvatar(const std::string& id) override { Calls.push_back("remove " + id); }
-    void RemoveAllTeamUpMembersAvatars() override { Calls.push_back("remove all"); }
-    void UpdateMemberAvatarLocation(const std::string& id, const Corvane::Platform::Mirrin::Location& location,
-                                    double heading) override
-    {
-        Calls.push_back("location " + id + " " + std::to_string(std::lround(location.LatitudeDeg)) + " " +
-                        std::to_string(std::lround(heading)));
-    }
-};
-
-TEST(TeamUpStandIn, BroadcastsReachTheTeamMatesAvatars)
-{
-    auto mates = std::make_shared<RecordingMates>();
-    auto slot = Core::Singleton<Map::ITeamUpMapAvatarManager>::Temp(mates);
-    TeamUpStandIn standIn;
-    Protos::Rpc::TeamMateLocationBroadcastProto location;
-    location.PlayerId = "mate";
-    location.PlayerLocation.Mutable().LatDegrees = 41;
-    location.Heading = 90;
-    Core::StaticCh<Protos::Rpc::TeamMateLocationBroadcastProto>::Send(location);
-    Core::StaticCh<Protos::Rpc::DisbandTeamUpBroadcastProto>::Send(Protos::Rpc::DisbandTeamUpBroadcastProto{});
-    // No inventory: no team-up to update from.
-    Core::StaticCh<State::EvtInventoryReceived>::Send(State::EvtInventoryReceived{});
-    EXPECT_EQ(mates->Calls, (std::vector<std::string>{"location mate 41 90", "remove all"}));
-}
 
 } // namespace
 } // namespace Ruvadi::App

@@ -84,6 +84,8 @@ BASE_FIXTURE_ERRORS = [
 LOOK_FIXTURE_ERRORS = [r"E \[avatar2\.manager\] Invalid body part AVCO_RetiredVisor - removing from player data\.",
                        r"E \[avatar2\.instance\] Invalid part proto - AVCO_RetiredVisor is null\.",
                        r"E \[avatar2\.instance\] Owner has been deleted since finishing loading part AVCO_\w+\."]
+# A guest's start: the friends system refuses social features, once (its start-up step).
+GUEST_ERRORS = [r"E \[systems\.friends_manager\] Social features are disabled for users authenticated with Guest login"]
 SITE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 
@@ -2093,7 +2095,7 @@ def judge(run, status, lines, case_root):
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:
-        allowed = [re.compile(pattern) for pattern in run.errors + LOOK_FIXTURE_ERRORS]
+        allowed = [re.compile(pattern) for pattern in run.errors + LOOK_FIXTURE_ERRORS + GUEST_ERRORS]
         for line in lines:
             if line.startswith("E ") and not any(expression.fullmatch(line) for expression in allowed):
                 problems.append(f"an error line: {line}")

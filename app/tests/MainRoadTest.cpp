@@ -70,11 +70,14 @@ std::string InventoryWhole()
 // inventory in a batch that carries the settings action again.
 std::vector<std::int32_t> ColdMethods()
 {
-    std::vector<std::int32_t> methods = {5049, 2, 3};
+    // The player (2) before the newsfeed's fetch (5049): "player_manager" starts before "newsfeed_manager" in the
+    // systems' order since the team-up manager joined them.
+    std::vector<std::int32_t> methods = {2, 5049, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the inventory, the free keys' tracker update of the key panel's countdown, the save of the look the first
-    // inventory repaired (500), the device-side map entities' first poll and the daily missions' first update.
-    methods.insert(methods.end(), {380000, 95, 500, 851, 240});
+    // Then the inventory, the team-up manager's rejoin (450), the free keys' tracker update of the key panel's
+    // countdown, the save of the look the first inventory repaired (500), the device-side map entities' first poll
+    // and the daily missions' first update.
+    methods.insert(methods.end(), {380000, 450, 95, 500, 851, 240});
     return methods;
 }
 
@@ -93,10 +96,13 @@ std::vector<char> FileBytes(const std::filesystem::path& path)
 
 // The calls of the game, without the platform's telemetry actions (settings 5026, uploads 5018), whose timing
 // follows the telemetry's own rules, and without the settings action (10) that rides with every batch once the
-// settings are known, the telemetry's batches too, so that its count follows the wall clock.
+// settings are known, the telemetry's batches too, so that its count follows the wall clock; and without the social
+// proxy's actions (5012), which the friends system sends once its templates are up, each after the reply before it,
+// so they interleave with the inventory as the replies come (MakesTheFirstGameCallsOnTheStandInInOrder counts them).
 std::vector<std::int32_t> GameCalls(std::vector<std::int32_t> methods)
 {
-    std::erase_if(methods, [](std::int32_t method) { return method == 5018 || method == 5026 || method == 10; });
+    std::erase_if(methods, [](std::int32_t method)
+                  { return method == 5018 || method == 5026 || method == 10 || method == 5012; });
     return methods;
 }
 
@@ -145,6 +151,8 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     if (calls.size() == ColdMethods().size() + 1 && calls.back() == 106)
         calls.resize(ColdMethods().size());
     EXPECT_EQ(calls, ColdMethods()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
+    // The friends system's start: the friends list, then its details.
+    EXPECT_EQ(CountOf(report.Received, 5012), 2u);
     EXPECT_EQ(report.Frames, budget);
     std::filesystem::remove_all(dataDir);
 }

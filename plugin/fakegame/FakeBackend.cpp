@@ -69,6 +69,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     backend->m_newsfeed =
         std::make_unique<FakeNewsfeedServer>(backend->m_control, std::move(*newsfeed), backend->m_login.get());
     backend->m_newsfeed->Install();
+    backend->m_friends = std::make_unique<FakeFriendsServer>(backend->m_control);
+    backend->m_friends->Install();
     return backend;
 }
 

@@ -15,6 +15,7 @@
 #include "plugin/fakegame/FakeAccountServiceServer.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeCrmServer.h"
+#include "plugin/fakegame/FakeFriendsServer.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
@@ -75,6 +76,8 @@ public:
     [[nodiscard]] FakeNotificationServer& Notifications() { return *m_notifications; }
     // The marketing newsfeed (actions 5049 and 5050); its read marks belong to the session's account.
     [[nodiscard]] FakeNewsfeedServer& Newsfeed() { return *m_newsfeed; }
+    // The friend-cap check of an accept (1806).
+    [[nodiscard]] FakeFriendsServer& Friends() { return *m_friends; }
     // The store service's catalogue and purchases (actions 310001 and 310000), booked on the game server's records.
     [[nodiscard]] FakeStoreServer& Store() { return m_store; }
     // The device's fix and the live map entities around it.
@@ -105,6 +108,7 @@ private:
     // After m_login, which it reads.
     std::unique_ptr<FakeStrideLinkServer> m_strideLink;
     std::unique_ptr<FakeNotificationServer> m_notifications; // after m_game, whose reminder answer it replaces
+    std::unique_ptr<FakeFriendsServer> m_friends;
 };
 
 } // namespace Ruvadi::FakeGame

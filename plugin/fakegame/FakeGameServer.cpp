@@ -21,6 +21,7 @@
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeRiftRescueHandlers.h"
 #include "plugin/fakegame/FakeStoreSlotHandlers.h"
+#include "plugin/fakegame/FakeTeamUpHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/FakeVaultHandlers.h"
@@ -262,6 +263,7 @@ void FakeGameServer::Install()
     m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data, m_vault);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
+    m_teamUp = FakeTeamUpHandlers::Install(*this, m_control, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
     m_combat = FakeCombatHandlers::Install(*this, m_data);
     m_avatars = FakeAvatarHandlers::Install(*this, m_data);

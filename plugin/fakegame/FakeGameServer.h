@@ -50,6 +50,7 @@ class FakeLocalMapHandlers;
 class FakeMessageHandlers;
 class FakeMissionHandlers;
 class FakePlayerSettingsHandlers;
+class FakeTeamUpHandlers;
 class FakeTutorialHandlers;
 class SharedVault;
 
@@ -131,6 +132,8 @@ public:
     [[nodiscard]] FakeAllowanceHandlers& Allowances() { return *m_allowances; }
     // The answer to the player settings call (set by Install).
     [[nodiscard]] FakePlayerSettingsHandlers& PlayerSettings() { return *m_playerSettings; }
+    // The team-up calls (450 to 454) and their broadcasts.
+    [[nodiscard]] FakeTeamUpHandlers& TeamUp() { return *m_teamUp; }
     // The answer to the device-side map entities' poll (set by Install).
     [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
     // The answers to the fight calls and the faction-base reports (set by Install).
@@ -241,6 +244,7 @@ private:
     std::shared_ptr<FakeTutorialHandlers> m_tutorials;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
+    std::shared_ptr<FakeTeamUpHandlers> m_teamUp;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
     // The player's profile record as every handler that changes it last left it (serialized; empty when the
     // fixture has none), one copy for all, so that no handler's answer undoes another's change.

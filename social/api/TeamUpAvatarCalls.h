@@ -1,6 +1,6 @@
 #pragma once
-// What the team-up feature asks of the map's team-mate avatars (ITeamUpMapAvatarManager), in one place for the social
-// client and for the app's stand-in that makes these calls until that client exists: after each inventory with an
+// What the team-up feature asks of the map's team-mate avatars (ITeamUpMapAvatarManager), in one place for the
+// team-up manager (social/teamup/), which makes these calls: after the first inventory (and a create) with an
 // active team-up every mate's avatar; on a mate's update broadcast, with an active team-up, that mate's; on a leave or
 // disband broadcast, none; on a mate's location broadcast, its move (logged at Trace). A team-up manager that is not
 // installed (a run without the map) is skipped. Main thread only.

@@ -62,7 +62,7 @@ public:
     void UpgradeGuestToGoogle(UpgradeSuccess, UpgradeFailure) override {}
     void UpgradeGuestToFacebook(UpgradeSuccess, UpgradeFailure) override {}
     void UpgradeGuestToApple(UpgradeSuccess, UpgradeFailure) override {}
-    bool IsLoggedInUsingGuestLogin() const override { return false; }
+    bool IsLoggedInUsingGuestLogin() const override { return Guest; }
 
     // Delivers an outcome to every listener, as the login system does once per attempt.
     void Deliver(AuthEvent status)
@@ -73,6 +73,7 @@ public:
     }
 
     bool CachedCreds = false;
+    bool Guest = false; // what IsLoggedInUsingGuestLogin answers
     bool FirstTime = false;
     Corvane::Platform::Auth::IAuthService* Service = nullptr;
     std::vector<std::string> Calls;

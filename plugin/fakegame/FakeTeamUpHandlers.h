@@ -1,0 +1,65 @@
+#pragma once
+// The fake game server's team-up calls: rejoin (450) and create (451) answer with the player's team-up record in
+// the reply's delta; join (452) of a known team-up ("TU-FIXTURE", hosted by a fixture player) makes the player a
+// member, leave (453) takes the player out and disband (454, the host only) ends the team-up. Join, leave and
+// disband change the record by a push of the changed (or deleted) record, with the broadcast 471, 472 or 473 to the
+// session. A call the player cannot make (no team-up to leave, an unknown id) answers ERR and changes nothing.
+// Installed on a FakeGameServer; called on the plug-in's thread, so it locks. The team-up is kept for the run only:
+// a later login starts from the fixture's record again.
+//
+//     auto teamUp = FakeTeamUpHandlers::Install(server, control, data);
+
+#include "platform/mirrin/tests/KestroFakeControl.h"
+#include "protocol/inventory/ActiveTeamUp.msg.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::FakeGame
+{
+
+class FakeGameServer;
+struct FakeGameData;
+struct MutatingAnswer;
+
+class FakeTeamUpHandlers
+{
+public:
+    static constexpr const char* kFixtureTeamUpId = "TU-FIXTURE";
+    static constexpr const char* kFixtureHostId = "fixture-host-1";
+    static constexpr const char* kFixtureHostCodename = "Sorrel";
+
+    // Starts from the team-up record among data's records (none: no team-up); server and control outlive the
+    // handlers.
+    static std::shared_ptr<FakeTeamUpHandlers>
+    Install(FakeGameServer& server, const Corvane::Platform::Mirrin::Native::KestroFakeControl& control,
+            const FakeGameData& data);
+    FakeTeamUpHandlers(FakeGameServer& server, const Corvane::Platform::Mirrin::Native::KestroFakeControl& control);
+    ~FakeTeamUpHandlers();
+    FakeTeamUpHandlers(const FakeTeamUpHandlers&) = delete;
+    FakeTeamUpHandlers& operator=(const FakeTeamUpHandlers&) = delete;
+
+    // The player's team-up now.
+    [[nodiscard]] std::optional<Protos::Inventory::ActiveTeamUpProto> Current() const;
+    // One plain call's answer (join, leave, disband): the RPC status, the reply's bytes in reply.
+    std::int32_t AnswerPlain(std::int32_t method, std::string_view request, std::string& reply);
+    // One inventory-changing call's answer (rejoin, create).
+    [[nodiscard]] MutatingAnswer AnswerMutating(std::int32_t method, std::string_view request);
+
+private:
+    static std::int32_t OnPlain(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
+                                Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
+
+    FakeGameServer& m_server;
+    Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
+    bool m_installed = false;
+    mutable std::mutex m_lock;
+    std::optional<Protos::Inventory::ActiveTeamUpProto> m_teamUp;
+    int m_created = 0;
+};
+
+} // namespace Ruvadi::FakeGame
