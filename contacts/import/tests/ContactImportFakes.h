@@ -219,7 +219,7 @@ public:
         return future;
     }
     void ReleaseContacts() { m_held.CompleteSucceeded(Contacts); }
-    void SendSms(const std::string&, const std::string&) override {}
+    bool SendSms(const std::string&, const std::string&) override { return true; }
 
     std::vector<ContactInfo> Contacts;
     bool HasPermission = true;

@@ -77,7 +77,7 @@ public:
     {
         return Promises::PromiseUtil::GetSucceededFuture(std::vector<ContactInfo>());
     }
-    void SendSms(const std::string&, const std::string&) override {}
+    bool SendSms(const std::string&, const std::string&) override { return true; }
 
     HeldReply<bool> Permission;
     HeldReply<bool> Request;
