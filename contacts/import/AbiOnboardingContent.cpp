@@ -1,6 +1,7 @@
 #include "contacts/import/AbiOnboardingContent.h"
 
 #include "contacts/import/AbiScreenTemplates.h"
+#include "contacts/import/PhoneScreenTemplates.h"
 #include "core/Format.h"
 #include "engine/FileStore.h"
 #include "engine/JsonFields.h"
@@ -150,10 +151,11 @@ struct StepKind
     std::shared_ptr<Ruvadi::Engine::ObjectTemplate> (*Make)();
 };
 
-constexpr std::array<StepKind, 3> kStepKinds = {{
+constexpr std::array<StepKind, 4> kStepKinds = {{
     {"InitialOnboardingStep", &AbiScreenTemplates::InitialOnboardingStep},
     {"PermissionOnboardingStep", &AbiScreenTemplates::PermissionOnboardingStep},
     {"DiscoverabilityOnboardingStep", &AbiScreenTemplates::DiscoverabilityOnboardingStep},
+    {"PhoneNumberOnboardingStep", &PhoneScreenTemplates::PhoneNumberOnboardingStep},
 }};
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "contacts/import/InvitableContact.h"
 #include "contacts/import/PermissionService.h"
+#include "contacts/import/PhoneNumberFlowType.h"
 #include "contacts/import/SyncContactHelperService.h"
 
 #include <string>
@@ -49,6 +50,14 @@ struct EvtAbiContactSyncFinished
 struct EvtAbiPermissionRequested
 {
     RequestPermissionResult Result = RequestPermissionResult::Unset;
+};
+
+// A phone-number verification flow's Show ended with an answer (a failure sends nothing): Verified true when a
+// number was registered or, in the existing-number flow, kept.
+struct EvtAbiPhoneNumberFlowFinished
+{
+    Internal::PhoneNumberFlowType Flow = Internal::PhoneNumberFlowType::Unset;
+    bool Verified = false;
 };
 
 } // namespace Corvane::Platform::AddressBookImport

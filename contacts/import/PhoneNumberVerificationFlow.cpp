@@ -3,6 +3,7 @@
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/common/UiExt.h"
 #include "contacts/import/AbiLog.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/InputBlock.h"
 #include "contacts/import/InputPhoneNumberGuiController.h"
@@ -12,6 +13,7 @@
 #include "contacts/import/UserAccountService.h"
 #include "contacts/import/VerificationConfirmationGuiController.h"
 #include "core/Format.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -497,6 +499,7 @@ void PhoneNumberVerificationFlow::Succeed(bool verified)
         return;
     auto promise = std::move(*m_currentPromise);
     m_currentPromise.reset();
+    Ruvadi::Core::StaticCh<EvtAbiPhoneNumberFlowFinished>::Send({.Flow = m_flowType, .Verified = verified});
     promise.CompleteSucceeded(verified);
 }
 

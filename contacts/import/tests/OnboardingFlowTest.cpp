@@ -5,9 +5,14 @@
 #include "contacts/import/DiscoverabilityOnboardingStep.h"
 #include "contacts/import/InitialOnboardingGuiControllers.h"
 #include "contacts/import/InitialOnboardingStep.h"
+#include "contacts/import/InputPhoneNumberGuiController.h"
+#include "contacts/import/InputVerificationCodeGuiController.h"
 #include "contacts/import/PermissionOnboardingStep.h"
+#include "contacts/import/PhoneNumberOnboardingStep.h"
+#include "contacts/import/PhoneNumberVerificationFlow.h"
 #include "contacts/import/tests/ContactImportTestKit.h"
 #include "contacts/import/tests/OnboardingTestKit.h"
+#include "contacts/import/tests/PhoneTestKit.h"
 #include "core/StaticCh.h"
 #include "engine/UrlOpener.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,6 +58,14 @@ protected:
         PermissionList = std::make_shared<Internal::ManualPermissionInfoList>(*list);
         Locator.AddInstance<Internal::ManualPermissionInfoList>(PermissionList.get());
         Locator.AddInstance<SocialClientApis::ICrossGameSocialService>(&Social);
+        // An account with a number: the phone-number step applies only when a test leaves its tutorial out.
+        Pelvo.Account.Ready = AccountWith({{"Contact0", "***0100"}});
+        Locator.AddInstance<PelvoClientApis::IPelvoService>(&Pelvo);
+        Accounts.Initialize(Locator);
+        Locator.AddInstance<Internal::UserAccountService>(&Accounts);
+        Countries_.Initialize(Locator);
+        Locator.AddInstance<Internal::PelvoClientSettingsService>(&Countries_);
+        Locator.AddInstance<ILocaleService>(&Locale);
         auto sequence = Internal::AbiOnboardingContent::ReadSequence(*Runtime, &error);
         ASSERT_NE(sequence, nullptr) << error;
         Manager = &Root->AddComponent<AbiOnboardingManager>();
@@ -69,9 +82,13 @@ protected:
             .OnFailed([this](const Promises::ExceptionPtr& error) { Result.Error = error; })
             .Dispose();
     }
-    // The steps' answers: permission missing or not, the consent, the tutorials done.
-    void Answer(bool hasPermission, ConsentStatus consent, std::vector<Tutorial> completed = {})
+    // The steps' answers: permission missing or not, the consent, the tutorials done (with the number's
+    // registration, unless the test asks for the phone-number step).
+    void Answer(bool hasPermission, ConsentStatus consent, std::vector<Tutorial> completed = {},
+                bool numberRegistered = true)
     {
+        if (numberRegistered)
+            completed.push_back(Tutorial::ADDRESS_BOOK_PHONE_NUMBER_REGISTRATION);
         Native.Permission.Give(hasPermission);
         P::AccountSettingsProto settings;
         settings.ContactListConsent = consent;
@@ -104,6 +121,10 @@ protected:
 
     std::shared_ptr<Internal::ManualPermissionInfoList> PermissionList;
     PagedSocialService Social;
+    ScriptedPelvoService Pelvo;
+    Internal::UserAccountService Accounts;
+    Internal::PelvoClientSettingsService Countries_;
+    MockLocaleService Locale{MockLocaleServiceSettings{}};
     AbiAppInfo AppInfo;
     AbiOnboardingManager* Manager = nullptr;
     Outcome Result;
@@ -161,6 +182,42 @@ TEST_F(OnboardingFlow, AScriptedPlayerGoesThroughEveryStepAndTheStepsAreToldInOr
     ASSERT_EQ(Account.Sent.size(), 1U);
     EXPECT_EQ(Account.Sent[0].VisibleInAbi, std::optional<bool>(false));
     EXPECT_EQ(Result.Value, std::optional<bool>(true));
+}
+
+TEST_F(OnboardingFlow, AnAccountWithoutANumberIsAskedForOneLast)
+{
+    Native.Request.Ready = true;
+    Pelvo.Account.Ready = AccountWith({});
+    Pelvo.Settings.Ready = Countries({Country("United States", "", "1", "us")});
+    Pelvo.Sms.Ready = SmsReply(P::SendSmsVerificationCodeResponse::Types::Status::SUCCESS);
+    Pelvo.Update.Ready = UpdateReply(P::UpdatePhoneNumberResponse::Types::Status::SUCCESS);
+    std::vector<std::string> told;
+    AbiOnboardingStep* latest = nullptr;
+    auto subscription = Ruvadi::Core::StaticCh<EvtAbiOnboardingStepShown>::Subscribe(
+        [&](const EvtAbiOnboardingStepShown& e)
+        {
+            told.emplace_back(e.Step->StepName());
+            latest = e.Step;
+        });
+    Start();
+    Answer(true, ConsentStatus::OPT_IN, {Tutorial::ADDRESS_BOOK_DISCOVERABILITY}, false);
+    Step(5);
+    EXPECT_EQ(told, (std::vector<std::string>{"introduction"}));
+    latest->ChooseAsPlayer(true);
+    Step(5);
+    ASSERT_EQ(told, (std::vector<std::string>{"introduction", "phone"}));
+    auto* phone = dynamic_cast<Internal::PhoneNumberOnboardingStep*>(latest);
+    ASSERT_NE(phone, nullptr);
+    ASSERT_EQ(Result.Error, nullptr) << Result.Error->what();
+    ASSERT_NE(phone->Flow()->CurrentInputPhoneNumberGui(), nullptr);
+    phone->Flow()->CurrentInputPhoneNumberGui()->SubmitAsPlayer("5550100");
+    Step(5);
+    ASSERT_NE(phone->Flow()->CurrentInputVerificationCodeGui(), nullptr);
+    phone->Flow()->CurrentInputVerificationCodeGui()->TypeAsPlayer("123456");
+    Step(40);
+    EXPECT_EQ(Result.Value, std::optional<bool>(true));
+    EXPECT_EQ(Onboarding.Recorded, (std::vector<Tutorial>{Tutorial::ADDRESS_BOOK_PHONE_NUMBER_REGISTRATION}));
+    EXPECT_FALSE(Blocked());
 }
 
 TEST_F(OnboardingFlow, OnlyTheIntroductionApplyingShowsNothingAndSucceeds)

@@ -89,12 +89,14 @@ class ScriptedOnboardingService final : public SocialClientApis::IOnboardingServ
 {
 public:
     Future<std::vector<TutorialType>> GetCompletedTutorials() override { return Completed.Ask(); }
-    Future<> CompleteTutorials(std::span<const TutorialType>) override
+    Future<> CompleteTutorials(std::span<const TutorialType> tutorials) override
     {
+        Recorded.insert(Recorded.end(), tutorials.begin(), tutorials.end());
         return Promises::PromiseUtil::GetSucceededFuture();
     }
 
     HeldReply<std::vector<TutorialType>> Completed;
+    std::vector<TutorialType> Recorded; // every tutorial a CompleteTutorials call named
 };
 
 class ScriptedAccountSettings final : public SocialClientApis::IAccountSettingsService

@@ -1,0 +1,145 @@
+#pragma once
+// What the contact-import library's screen templates share: finding a built document's fields by node path, the
+// screen's root with its fade in and out, the inactive stand-in for a screen whose document cannot be read or bound,
+// and the template that builds a screen from its layout document. Used by AbiScreenTemplates and
+// PhoneScreenTemplates only. Main thread.
+
+#include "contacts/import/AbiLog.h"
+#include "contacts/import/AbiScreenTemplates.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "login/gui/AlphaTransition.h"
+#include "login/gui/LocalizedText.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Corvane::Platform::AddressBookImport::Internal::ScreenTemplateKit
+{
+
+using GuiFrameworkCommon::LocalizedText;
+using Ruvadi::Engine::GameObject;
+using Ruvadi::Engine::LayoutPaths;
+using Ruvadi::Engine::Runtime;
+using Ruvadi::Engine::WeakRef;
+using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
+
+// The fields of a built document by node path from its root. The first missing node ends the binding (LayoutPaths
+// names the document and the path in its error), so a damaged document gives one error and no screen.
+class Nodes
+{
+public:
+    explicit Nodes(GameObject& root) : m_root(root) {}
+
+    [[nodiscard]] bool Complete() const { return m_complete; }
+
+    GameObject* Object(std::string_view path)
+    {
+        if (!m_complete)
+            return nullptr;
+        GameObject* found = LayoutPaths::FindObject(m_root, path);
+        m_complete = found != nullptr;
+        return found;
+    }
+    template <typename T> T* Find(std::string_view path)
+    {
+        if (!m_complete)
+            return nullptr;
+        T* found = LayoutPaths::Find<T>(m_root, path);
+        m_complete = found != nullptr;
+        return found;
+    }
+    // The text at the path, localized by the key (set on the template).
+    WeakRef<LocalizedText> Text(std::string_view path, const char* key)
+    {
+        auto* text = Find<Ruvadi::Engine::Text>(path);
+        if (text == nullptr)
+            return {};
+        auto& localized = text->Owner().AddComponent<LocalizedText>();
+        localized.SetTextObject(text);
+        localized.SetTemplateKey(key);
+        return Ruvadi::Engine::MakeWeakRef(&localized);
+    }
+    // The button at the path calls the handler while the screen lives; its "PATH/Label" shows the key's text.
+    template <typename TScreen>
+    WeakRef<LocalizedText> Button(std::string_view path, const char* key, TScreen& screen, void (TScreen::*handler)())
+    {
+        auto* button = Find<Ruvadi::Engine::Button>(path);
+        if (button == nullptr)
+            return {};
+        button->OnClick().AddListener(
+            [self = Ruvadi::Engine::MakeWeakRef(&screen), handler]
+            {
+                if (auto* live = self.Get())
+                    (live->*handler)();
+            });
+        return Text(std::string(path) + "/Label", key);
+    }
+
+private:
+    GameObject& m_root;
+    bool m_complete = true;
+};
+
+// The root's canvas group with a fade in and a fade out, then the controller.
+template <typename TScreen> TScreen& AddScreen(GameObject& root)
+{
+    auto& group = root.GetComponent<Ruvadi::Engine::CanvasGroup>() != nullptr
+                      ? *root.GetComponent<Ruvadi::Engine::CanvasGroup>()
+                      : root.AddComponent<Ruvadi::Engine::CanvasGroup>();
+    for (const auto type : {GuiFrameworkCommon::GuiTransitionType::IN, GuiFrameworkCommon::GuiTransitionType::OUT})
+    {
+        auto& fade = root.AddComponent<GuiFrameworkCommon::AlphaTransition>();
+        fade.SetTargetCanvasGroup(&group);
+        fade.SetType(type);
+        fade.SetDuration(AbiScreenTemplates::kFadeSeconds);
+        fade.SetStartAlpha(type == GuiFrameworkCommon::GuiTransitionType::IN ? 0.0f : 1.0f);
+        fade.SetEndAlpha(type == GuiFrameworkCommon::GuiTransitionType::IN ? 1.0f : 0.0f);
+    }
+    return root.AddComponent<TScreen>();
+}
+
+inline GameObject& NotShown(Runtime& runtime, const char* name)
+{
+    auto& object = runtime.CreateObject(name);
+    object.AddComponent<Ruvadi::Engine::RectTransform>();
+    object.SetActive(false);
+    return object;
+}
+
+template <typename TScreen, typename Bind>
+TemplatePtr ScreenTemplate(const char* name, std::string_view layout, Bind bind)
+{
+    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+        name,
+        [name, layout = std::string(layout), bind](Runtime& runtime) -> GameObject&
+        {
+            std::string error;
+            const auto document = Ruvadi::Engine::LayoutContent::Load(runtime, layout, &error);
+            if (document == nullptr)
+            {
+                AbiLog::Error("The {0} screen is not shown: {1}", name, error);
+                return NotShown(runtime, name);
+            }
+            auto& root = document->Instantiate(runtime);
+            auto& screen = AddScreen<TScreen>(root);
+            Nodes nodes(root);
+            bind(nodes, screen, root);
+            if (nodes.Complete())
+                return root;
+            AbiLog::Error("The {0} screen is not shown: its document lacks a node", name);
+            runtime.Destroy(root);
+            return NotShown(runtime, name);
+        });
+}
+
+} // namespace Corvane::Platform::AddressBookImport::Internal::ScreenTemplateKit
