@@ -8,6 +8,7 @@
 #include "contacts/import/InvitableContactCellData.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/RecyclingListCellView.h"
+#include "login/gui/Scheduler.h"
 
 #include <functional>
 #include <memory>
@@ -20,11 +21,6 @@ class GameObject;
 class Sprite;
 class Text;
 } // namespace Ruvadi::Engine
-
-namespace Corvane::Platform::GuiFrameworkCommon
-{
-class Scheduler;
-}
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {

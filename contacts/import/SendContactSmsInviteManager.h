@@ -9,15 +9,11 @@
 #include "contacts/import/InvitableContact.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "login/gui/Scheduler.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace Corvane::Platform::GuiFrameworkCommon
-{
-class Scheduler;
-}
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
