@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/IRecyclingListDelegate.h"
+#include "engine/ui/RecyclingListView.h"
 
 #include <cstddef>
 #include <functional>
@@ -24,7 +25,6 @@
 namespace Ruvadi::Engine
 {
 class ObjectTemplate;
-class RecyclingListView;
 class Sprite;
 } // namespace Ruvadi::Engine
 

@@ -4,9 +4,11 @@
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/Constants.h"
 #include "contacts/import/ContactInviteMessageBuilder.h"
+#include "contacts/import/ContactListEvents.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/ILocaleService.h"
 #include "contacts/import/InputBlock.h"
+#include "core/StaticCh.h"
 #include "engine/ui/Text.h"
 #include "login/gui/DynamicHeightController.h"
 #include "login/gui/InputEventService.h"
@@ -24,6 +26,13 @@ namespace
 using Constants::StringKeys;
 using Response = Platform::Internal::Protos::ReferContactListFriendResponse;
 using Result = Response::Types::Result;
+using Invite = EvtAbiContactInviteFinished;
+
+void Report(bool succeeded, std::string result)
+{
+    Ruvadi::Core::StaticCh<Invite>::Send(
+        Invite{.How = Invite::Method::Email, .Succeeded = succeeded, .Result = std::move(result)});
+}
 
 } // namespace
 
@@ -95,6 +104,8 @@ void SendContactEmailInviteGuiController::OnClickSendInvite()
         .OnSucceeded(
             [self](const Response& response)
             {
+                Report(response.Result == Result::SUCCESS,
+                       std::string(Ruvadi::Protocol::EnumNameOrNumber(response.Result)));
                 auto* screen = self.Get();
                 if (screen == nullptr)
                     return;
@@ -122,6 +133,7 @@ void SendContactEmailInviteGuiController::OnClickSendInvite()
         .OnFailed(
             [self](const Promises::ExceptionPtr&)
             {
+                Report(false, "TRANSPORT");
                 if (auto* screen = self.Get())
                     screen->ShowError(StringKeys::ContactInviteGenericError);
             })

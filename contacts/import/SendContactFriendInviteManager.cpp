@@ -3,14 +3,17 @@
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/ConfirmModalController.h"
 #include "contacts/import/Constants.h"
+#include "contacts/import/ContactListEvents.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/ILocaleService.h"
 #include "contacts/import/InputBlock.h"
 #include "contacts/import/MessageModalController.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "login/gui/InputEventService.h"
+#include "protocol/runtime/EnumNames.h"
 #include "social/api/ICrossGameSocialService.h"
 #include "social/client/IClientSettingsService.h"
 
@@ -21,6 +24,13 @@ namespace
 
 using Result = SendContactFriendInviteManager::Response::Types::Result;
 using Constants::StringKeys;
+using Invite = EvtAbiContactInviteFinished;
+
+void Report(bool succeeded, std::string result)
+{
+    Ruvadi::Core::StaticCh<Invite>::Send(
+        Invite{.How = Invite::Method::FriendRequest, .Succeeded = succeeded, .Result = std::move(result)});
+}
 
 } // namespace
 
@@ -99,6 +109,7 @@ void SendContactFriendInviteManager::ConfirmSendContactFriendInvite(const Invita
         .OnFailed(
             [self](const Promises::ExceptionPtr&)
             {
+                Report(false, "TRANSPORT");
                 if (auto* manager = self.Get())
                     manager->ShowError(StringKeys::ContactInviteGenericError);
             })
@@ -121,6 +132,7 @@ void SendContactFriendInviteManager::CloseModalThen(std::function<void()> action
 void SendContactFriendInviteManager::HandleSendContactFriendInviteSuccess(const Response& response,
                                                                           const InvitableContact& contact)
 {
+    Report(response.Result == Result::SUCCESS, std::string(Ruvadi::Protocol::EnumNameOrNumber(response.Result)));
     const auto self = Ruvadi::Engine::MakeWeakRef(this);
     switch (response.Result)
     {

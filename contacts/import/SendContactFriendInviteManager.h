@@ -6,7 +6,9 @@
 // limit. One dialog of each kind at a time. A component of the contact list screen; its pending replies do nothing
 // once it has gone, and its blocker is lowered then. Main thread only.
 
+#include "contacts/import/ConfirmModalController.h"
 #include "contacts/import/InvitableContact.h"
+#include "contacts/import/MessageModalController.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "protocol/social/SocialV2.msg.h"
@@ -24,9 +26,7 @@ class Transform;
 namespace Corvane::Platform::AddressBookImport::Internal
 {
 
-class ConfirmModalController;
 class InputBlock;
-class MessageModalController;
 class ServiceLocator;
 
 class SendContactFriendInviteManager final : public Ruvadi::Engine::Component

@@ -4,10 +4,12 @@
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/Constants.h"
 #include "contacts/import/ContactInviteMessageBuilder.h"
+#include "contacts/import/ContactListEvents.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/ILocaleService.h"
 #include "contacts/import/INativeRequestService.h"
 #include "contacts/import/InputBlock.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "login/gui/InputEventService.h"
 #include "login/gui/Scheduler.h"
@@ -23,6 +25,13 @@ using Constants::StringKeys;
 using Response = Platform::Internal::Protos::ReferContactListFriendResponse;
 using Result = Response::Types::Result;
 using WireMethod = SocialClientApis::ICrossGameSocialService::ContactMethod;
+using Invite = EvtAbiContactInviteFinished;
+
+void Report(bool succeeded, std::string result)
+{
+    Ruvadi::Core::StaticCh<Invite>::Send(
+        Invite{.How = Invite::Method::Sms, .Succeeded = succeeded, .Result = std::move(result)});
+}
 
 } // namespace
 
@@ -86,6 +95,8 @@ void SendContactSmsInviteManager::SendContactSmsInvite(const InvitableContact& c
                     block->Lower();
                     return;
                 }
+                if (response.Result != Result::SUCCESS)
+                    Report(false, std::string(Ruvadi::Protocol::EnumNameOrNumber(response.Result)));
                 switch (response.Result)
                 {
                 case Result::SUCCESS:
@@ -105,6 +116,7 @@ void SendContactSmsInviteManager::SendContactSmsInvite(const InvitableContact& c
         .OnFailed(
             [self, block](const Promises::ExceptionPtr&)
             {
+                Report(false, "TRANSPORT");
                 if (auto* manager = self.Get())
                     manager->ShowError(StringKeys::ContactInviteGenericError);
                 block->Lower();
@@ -121,6 +133,7 @@ void SendContactSmsInviteManager::OpenComposer(const InvitableContact& contact, 
     {
         // The phone could not open its composer: nothing was sent, so the contact is not invited.
         AbiLog::Warn("The SMS composer could not be opened");
+        Report(false, "COMPOSER");
         ShowError(StringKeys::ContactInviteGenericError);
         block->Lower();
         return;
@@ -130,6 +143,7 @@ void SendContactSmsInviteManager::OpenComposer(const InvitableContact& contact, 
         ->RunInFrames(FramesToWaitForSms,
                       [self, block, contact]
                       {
+                          Report(true, "SUCCESS");
                           if (auto* manager = self.Get(); manager != nullptr && manager->m_onInviteSuccess)
                               manager->m_onInviteSuccess(contact);
                           block->Lower();
