@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Platform::AddressBookImport::Testing
@@ -247,7 +248,12 @@ public:
         return future;
     }
     void ReleaseContacts() { m_held.CompleteSucceeded(Contacts); }
-    bool SendSms(const std::string&, const std::string&) override { return true; }
+    bool SendSms(const std::string& address, const std::string& body) override
+    {
+        SentSms.emplace_back(address, body);
+        return true;
+    }
+    std::vector<std::pair<std::string, std::string>> SentSms; // number, text
 
     std::vector<ContactInfo> Contacts;
     bool HasPermission = true;
