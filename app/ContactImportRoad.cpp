@@ -13,8 +13,13 @@
 #include "contacts/import/AbiWrapper.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/AddressBookManager.h"
+#include "contacts/import/CountryPhoneCodePicker.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/InitialOnboardingStep.h"
+#include "contacts/import/InputPhoneNumberGuiController.h"
+#include "contacts/import/InputVerificationCodeGuiController.h"
+#include "contacts/import/PhoneNumberOnboardingStep.h"
+#include "contacts/import/PhoneNumberVerificationFlow.h"
 #include "contacts/import/SyncContactManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -27,7 +32,9 @@
 #include "login/gui/InputBlockingManager.h"
 #include "login/gui/InputEventService.h"
 #include "login/gui/LocalizationManager.h"
+#include "login/services/PelvoService.h"
 #include "platform/mirrin/IMirrinPlugin.h"
+#include "protocol/platform/PelvoClientRpc.msg.h"
 #include "protocol/runtime/EnumNames.h"
 #include "social/client/AccountSettingsService.h"
 #include "social/client/IAccountSettingsService.h"
@@ -46,6 +53,9 @@ namespace
 {
 
 constexpr const char* kObjectName = "[contact-import-road]";
+// The number the scripted player types (as typed, after the picker's calling code) and the fake's SMS code.
+constexpr const char* kFixturePhoneNumber = "202 555 0143";
+constexpr const char* kFixtureVerificationCode = "123456";
 
 } // namespace
 
@@ -100,6 +110,12 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiPermissionRequested>::Subscribe(
         [](const Abi::EvtAbiPermissionRequested& e)
         { AppLog().Info("contacts: permission {0}", std::string(Abi::ToString(e.Result))); }));
+    road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiPhoneNumberFlowFinished>::Subscribe(
+        [&road](const Abi::EvtAbiPhoneNumberFlowFinished& e)
+        {
+            if (e.Verified)
+                road.PrintVerifiedPhone();
+        }));
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiContactSyncFinished>::Subscribe(
         [&road](const Abi::EvtAbiContactSyncFinished& e) { road.OnSyncFinished(e); }));
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
@@ -158,7 +174,7 @@ void ContactImportRoad::LateUpdate()
                                : nullptr;
             m_listDone = m_listScript->Step(screen, manager != nullptr);
         }
-        if (m_importDone && m_refreshDone && !m_consentPending && (m_listDone || !m_listScript))
+        if (m_importDone && m_refreshDone && !m_consentPending && !m_phonePending && (m_listDone || !m_listScript))
             Finish();
         return;
     case Phase::Done:
@@ -271,7 +287,72 @@ void ContactImportRoad::PlayStep()
         m_stepAnswered = true;
         return;
     }
+    if (m_stepName == "phone")
+    {
+        PlayPhoneStep(*step);
+        return;
+    }
     // The permission step asks the phone by itself; the fake's dialog answers as the choice says.
+}
+
+void ContactImportRoad::PlayPhoneStep(Abi::Internal::AbiOnboardingStep& step)
+{
+    using Gui = Corvane::Platform::GuiFrameworkCommon::TransitionState;
+    auto* flow = static_cast<Abi::Internal::PhoneNumberOnboardingStep&>(step).Flow();
+    if (flow == nullptr)
+        return;
+    // Each screen is answered once it has opened: the number once its country list is in, the code at once.
+    if (auto* number = flow->CurrentInputPhoneNumberGui();
+        number != nullptr && !m_phoneNumberSubmitted && number->CurrentState() == Gui::OpenComplete &&
+        number->Picker() != nullptr && number->Picker()->GetSelectedCountryPhoneInfo() != nullptr)
+    {
+        if (m_choice == "decline")
+        {
+            step.ChooseAsPlayer(false);
+            m_stepAnswered = true;
+            return;
+        }
+        m_phoneNumberSubmitted = true;
+        number->SubmitAsPlayer(kFixturePhoneNumber);
+        return;
+    }
+    if (auto* code = flow->CurrentInputVerificationCodeGui();
+        code != nullptr && code->CurrentState() == Gui::OpenComplete)
+    {
+        code->TypeAsPlayer(kFixtureVerificationCode);
+        m_stepAnswered = true; // the confirmation ends the step by itself
+    }
+}
+
+void ContactImportRoad::PrintVerifiedPhone()
+{
+    // The number as the account service now shows it, read through the road's own client: the manager's goes with
+    // the manager once the import closes.
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: absence is logged
+    if (plugin == nullptr)
+        return;
+    if (!m_pelvoService)
+        m_pelvoService = std::make_unique<Corvane::Platform::PelvoClientApis::PelvoService>(plugin->RpcManager());
+    m_phonePending = true;
+    m_pelvoService->GetMyAccount()
+        .OnSucceeded(
+            [this](const Corvane::Platform::Internal::Protos::GetMyAccountResponse& account)
+            {
+                std::string masked = "unknown";
+                for (const auto& contact : account.Contact)
+                    if (contact.Type == Corvane::Platform::Internal::Protos::GetMyAccountResponse::Types::ContactProto::
+                                            Types::Type::MASKED_PHONE_NUMBER)
+                        masked = contact.Contact; // a new account has the one number just added
+                AppLog().Info("contacts: phone verified {0}", masked);
+                m_phonePending = false;
+            })
+        .OnFailed(
+            [this](const Corvane::Platform::Promises::ExceptionPtr& e)
+            {
+                AppLog().Info("contacts: phone verified, number unknown ({0})", std::string(e->what()));
+                m_phonePending = false;
+            })
+        .Dispose();
 }
 
 void ContactImportRoad::PrintConsent()

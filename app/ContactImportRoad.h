@@ -41,6 +41,10 @@ namespace Corvane::Platform::SocialClientApis
 class AccountSettingsService;
 class ISocialService;
 } // namespace Corvane::Platform::SocialClientApis
+namespace Corvane::Platform::PelvoClientApis
+{
+class IPelvoService;
+}
 namespace Corvane::Platform::AddressBookImport
 {
 struct EvtAbiContactSyncFinished;
@@ -83,6 +87,9 @@ private:
         Done,
     };
     void PlayStep();
+    // The phone-number step: the fixture number on the number screen, the fake's code on the code screen.
+    void PlayPhoneStep(Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep& step);
+    void PrintVerifiedPhone();
     void PrintConsent();
     void AttachWrapper(const Engine::ObjectTemplate& wrapperTemplate);
     void OnSyncFinished(const Corvane::Platform::AddressBookImport::EvtAbiContactSyncFinished& e);
@@ -106,6 +113,9 @@ private:
     Core::ChList m_subscriptions;
     std::unique_ptr<Corvane::Platform::SocialClientApis::ISocialService> m_socialService;
     std::unique_ptr<Corvane::Platform::SocialClientApis::AccountSettingsService> m_accountSettings;
+    std::unique_ptr<Corvane::Platform::PelvoClientApis::IPelvoService> m_pelvoService;
+    bool m_phonePending = false;
+    bool m_phoneNumberSubmitted = false;
     std::int64_t m_attachedAtFrame = 0;
     std::unique_ptr<ContactListScript> m_listScript; // the list's player, after an import's sync
     bool m_listDone = false;

@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
+#include "app/ContactPhoneScreens.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/AbiOnboardingContent.h"
@@ -152,8 +153,12 @@ int ContactScreenSample::Run(const AppOptions& options)
     {
         return made->Instantiate(runtime, &modals);
     };
+    ContactPhoneScreens phoneScreens(locator);
+    std::function<void(int)> perFrame;
     bool shown = true;
-    if (screen == "intro" || screen == "intro-earlier" || screen == "permission" || screen == "discoverability")
+    if (ContactPhoneScreens::IsPhoneScreen(screen))
+        shown = phoneScreens.Show(screen, runtime, modals, perFrame);
+    else if (screen == "intro" || screen == "intro-earlier" || screen == "permission" || screen == "discoverability")
     {
         auto& object =
             make(screen == "permission"        ? Abi::Internal::AbiScreenTemplates::PermissionOnboardingStep()
@@ -211,6 +216,8 @@ int ContactScreenSample::Run(const AppOptions& options)
     {
         clock->Advance(options.FrameSeconds);
         runtime.Tick();
+        if (perFrame)
+            perFrame(frame);
     }
     return screenshot.Finish() ? 0 : 1;
 }

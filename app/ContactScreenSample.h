@@ -15,11 +15,30 @@ namespace Ruvadi::App
 class ContactScreenSample
 {
 public:
-    static constexpr std::array<std::string_view, 14> kScreens = {
-        "intro",      "intro-thai",      "intro-earlier",   "intro-earlier-thai",
-        "permission", "permission-thai", "discoverability", "discoverability-thai",
-        "confirm",    "confirm-thai",    "message",         "message-thai",
-        "toast",      "toast-thai"};
+    static constexpr std::array<std::string_view, 24> kScreens = {"intro",
+                                                                  "intro-thai",
+                                                                  "intro-earlier",
+                                                                  "intro-earlier-thai",
+                                                                  "permission",
+                                                                  "permission-thai",
+                                                                  "discoverability",
+                                                                  "discoverability-thai",
+                                                                  "confirm",
+                                                                  "confirm-thai",
+                                                                  "message",
+                                                                  "message-thai",
+                                                                  "toast",
+                                                                  "toast-thai",
+                                                                  "phone-picker",
+                                                                  "phone-picker-thai",
+                                                                  "phone-number",
+                                                                  "phone-number-thai",
+                                                                  "phone-existing",
+                                                                  "phone-existing-thai",
+                                                                  "phone-code",
+                                                                  "phone-code-thai",
+                                                                  "phone-confirmation",
+                                                                  "phone-confirmation-thai"};
 
     [[nodiscard]] static int Run(const AppOptions& options);
 };

@@ -372,13 +372,15 @@ TABLE = [
                  "social: MockSocialService.CreateInviteCode -> SUCCESS",
                  'social calls: 48 replied, 0 failed, 0 proxy actions, host ""', 48,
                  [(app(r"social: \S+ failed: .*"), 0), (app(r"social: NotificationService\..*"), 0)]),
-    # Contact import: the onboarding's three steps with the permission and the consent, then the import's sync of
+    # Contact import: the onboarding's four steps with the permission, the consent and the phone number verified by
+    # the fake's SMS code (a new account has no number), then the import's sync of
     # the fake phone's contacts (45, less the name that is only a number and the second holder of a shared address)
     # in three pages of one batch; a later refresh on the same data folder finds the sync not due.
     Case("contact-import", [
         Run(["--login", "facebook", "--contact-import"], present=[
             exact("contacts: step introduction shown"), exact("contacts: step permission shown"),
             exact("contacts: step discoverability shown"), exact("contacts: permission Granted"),
+            exact("contacts: step phone shown"), app(r"contacts: phone verified \*\*\*\d{4}"),
             exact("contacts: consent ContactListConsent OPT_IN"), exact("contacts: onboarding -> true"),
             exact("contacts: sync 43 contacts in 3 pages, 1 batches -> 43 invitable (5 this game, 3 other games)")]),
         Run(["--login", "facebook", "--contact-refresh"],
@@ -1635,6 +1637,18 @@ TABLE = [
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
         Run(["--contact-screen", "toast-thai", "--screenshot", "{case}/toast.png"],
             lines=[r"I \[app\] contact-screen: toast-thai shown"], pictures=[("toast.png", 1080, 2340)])]),
+    # The phone-number screens alone: the number screen with its country list open (the device's country first)
+    # at both sizes, and the code screen in Thai with four digits typed.
+    Case("contact-screen-phone", [
+        Run(["--contact-screen", "phone-picker", "--screenshot", "{case}/picker.png"],
+            lines=[r"I \[app\] contact-screen: phone-picker shown",
+                   r"screenshot .*/picker\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system ")],
+            pictures=[("picker.png", 1080, 2340)]),
+        Run(["--contact-screen", "phone-picker", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
+        Run(["--contact-screen", "phone-code-thai", "--screenshot", "{case}/code.png"],
+            lines=[r"I \[app\] contact-screen: phone-code-thai shown"], pictures=[("code.png", 1080, 2340)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

@@ -35,10 +35,6 @@ namespace
 using GuiFrameworkCommon::LocalizedText;
 using Ruvadi::Engine::GameObject;
 using Ruvadi::Engine::Runtime;
-using ScreenTemplateKit::AddScreen;
-using ScreenTemplateKit::Nodes;
-using ScreenTemplateKit::NotShown;
-using ScreenTemplateKit::ScreenTemplate;
 using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
 } // namespace
@@ -134,26 +130,15 @@ TemplatePtr AbiScreenTemplates::V1UserInitialOnboarding()
 TemplatePtr AbiScreenTemplates::InitialOnboardingStep()
 {
     // The step shows nothing of its own: its introduction screen goes into its content, and fades with it.
-    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+    return ContainerStepTemplate<Internal::InitialOnboardingStep>(
         "AbiInitialOnboardingStep",
-        [](Runtime& runtime) -> GameObject&
+        [](Internal::InitialOnboardingStep& step, GameObject& root, Ruvadi::Engine::Transform& content)
         {
-            auto& root = runtime.CreateObject("AbiInitialOnboardingStep");
-            auto& rect = root.AddComponent<Ruvadi::Engine::RectTransform>();
-            (void)rect.SetAnchors({0, 0}, {1, 1});
-            (void)rect.SetSizeDelta({0, 0});
-            auto& content = runtime.CreateObject("Content");
-            (void)content.GetTransform().SetParent(&root.GetTransform());
-            auto& contentRect = content.AddComponent<Ruvadi::Engine::RectTransform>();
-            (void)contentRect.SetAnchors({0, 0}, {1, 1});
-            (void)contentRect.SetSizeDelta({0, 0});
-            auto& step = AddScreen<Internal::InitialOnboardingStep>(root);
             step.SetFields(
-                {.GuiParent = &content.GetTransform(),
+                {.GuiParent = &content,
                  .NewUserTemplate = NewUserInitialOnboarding(),
                  .V1UserTemplate = V1UserInitialOnboarding(),
                  .CanvasGroup = Ruvadi::Engine::MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>())});
-            return root;
         });
 }
 

@@ -144,6 +144,7 @@ void CountryPhoneCodePicker::ShowCountryPhoneCodePicker()
         return;
     m_animState = CountryPickerAnimState::Animating;
     FlipPickerIcon(true);
+    SetListActive(true);
     auto* height = m_fields.CellParentDynamicHeightController.Get();
     if (height == nullptr)
     {
@@ -182,6 +183,7 @@ void CountryPhoneCodePicker::Animate(const Ruvadi::Engine::AnimationCurve& curve
         if (auto* group = picker->m_fields.CountryPhoneCodePickerCanvasGroup.Get())
             UiExt::SetVisibleAndInteractable(*group, showing);
         picker->SetTapTargetsActive(showing);
+        picker->SetListActive(showing);
     };
     auto* scheduler = m_fields.Scheduler.Get();
     if (scheduler == nullptr)
@@ -209,6 +211,15 @@ void CountryPhoneCodePicker::ImmediateHideCountryPhoneCodePicker()
     if (auto* group = m_fields.CountryPhoneCodePickerCanvasGroup.Get())
         UiExt::SetVisibleAndInteractable(*group, false);
     SetTapTargetsActive(false);
+    SetListActive(false);
+}
+
+void CountryPhoneCodePicker::SetListActive(bool active) const
+{
+    // A hidden list also leaves the screen's layout, so it takes no room under the number while closed.
+    if (auto* group = m_fields.CountryPhoneCodePickerCanvasGroup.Get())
+        if (&group->Owner() != &Owner())
+            group->Owner().SetActive(active);
 }
 
 void CountryPhoneCodePicker::FlipPickerIcon(bool upright) const

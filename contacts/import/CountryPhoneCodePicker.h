@@ -102,6 +102,7 @@ private:
     void OnCountrySelected(const PhoneNumberCountryProto& country);
     void FlipPickerIcon(bool upright) const;
     void SetTapTargetsActive(bool active) const;
+    void SetListActive(bool active) const;
     void Animate(const Ruvadi::Engine::AnimationCurve& curve, CountryPickerAnimState endState);
 
     Fields m_fields;

@@ -58,7 +58,7 @@ public:
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> ConfirmButtonText;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> DeclineButtonText;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::Selectable> ConfirmButton;
-        Ruvadi::Engine::WeakRef<CountryPhoneCodePicker> CountryPhoneCodePicker;
+        Ruvadi::Engine::WeakRef<Internal::CountryPhoneCodePicker> CountryPhoneCodePicker;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::InputField> PhoneNumberInput;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::GuiTransition> TransitionInFromRight;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::GuiTransition> TransitionInFromLeft;

@@ -62,7 +62,7 @@ void InputVerificationCodeGuiController::Initialize(ServiceLocator& serviceLocat
     m_onResend = std::move(onResend);
     m_onBack = std::move(onBack);
     auto* texts = serviceLocator.TryGet<GuiFrameworkCommon::LocalizationManager>();
-    for (const auto* text : {&m_fields.TitleText, &m_fields.ResendButtonText})
+    for (const auto* text : {&m_fields.TitleText, &m_fields.ResendButtonText, &m_fields.BackButtonText})
         if (auto* live = text->Get())
             live->Initialize(texts, {});
     if (auto* description = m_fields.DescriptionText.Get())

@@ -42,6 +42,7 @@ public:
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> TitleText;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> DescriptionText;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> ResendButtonText;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> BackButtonText; // its key set on the template
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::InputField> InvisibleInputField;
         std::vector<Ruvadi::Engine::WeakRef<VerificationCodeBox>> VerificationCodeBoxes; // their number: the length
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::GuiTransition> TransitionOutToRight;

@@ -212,42 +212,54 @@ Promises::Future<> PhoneNumberVerificationFlow::SendSmsVerificationCodeHelper(co
         ShowErrorToast(SendVerificationGenericErrorKey);
         return Promises::PromiseUtil::GetFailedFuture(Error("The phone number flow has no account service"));
     }
+    return GuardedCall<Protos::SendSmsVerificationCodeResponse>(
+        m_pelvoService->SendSmsVerificationCodeToNumber(e164Number, country.CountryCode, kTimeoutMs, kRetryDelayMs),
+        SendVerificationGenericErrorKey,
+        [](const Protos::SendSmsVerificationCodeResponse& response) -> CallOutcome
+        {
+            switch (response.Status)
+            {
+            case SmsStatus::SUCCESS:
+                AbiLog::Verbose("Successfully sent verification code to number");
+                return {};
+            case SmsStatus::ERROR_TOO_FREQUENT_ATTEMPTS:
+                return {GenericRateLimitErrorKey, GenericRateLimitErrorKey};
+            default:
+                return {SendVerificationGenericErrorKey,
+                        Ruvadi::Core::Format("Failed to send sms verification code with status {0}",
+                                             Ruvadi::Protocol::EnumNameOrNumber(response.Status))};
+            }
+        });
+}
+
+template <typename TReply>
+Promises::Future<> PhoneNumberVerificationFlow::GuardedCall(Promises::Future<TReply> call, const char* transportKey,
+                                                            std::function<CallOutcome(const TReply&)> judge)
+{
     Promises::Future<> future;
     auto promise = Promises::Promise<>::Create(future);
     const auto self = Ruvadi::Engine::MakeWeakRef(this);
     auto block = RaiseBlock();
-    m_pelvoService->SendSmsVerificationCodeToNumber(e164Number, country.CountryCode, kTimeoutMs, kRetryDelayMs)
-        .OnSucceeded(
-            [self, block, promise](const Protos::SendSmsVerificationCodeResponse& response) mutable
+    call.OnSucceeded(
+            [self, block, promise, judge = std::move(judge)](const TReply& response) mutable
             {
                 block->Lower();
-                auto* flow = self.Get();
-                switch (response.Status)
+                const CallOutcome outcome = judge(response);
+                if (outcome.ToastKey == nullptr)
                 {
-                case SmsStatus::SUCCESS:
-                    AbiLog::Verbose("Successfully sent verification code to number");
                     promise.CompleteSucceeded();
                     return;
-                case SmsStatus::ERROR_TOO_FREQUENT_ATTEMPTS:
-                    if (flow != nullptr)
-                        flow->ShowErrorToast(GenericRateLimitErrorKey);
-                    promise.CompleteFailed(Error(GenericRateLimitErrorKey));
-                    return;
-                default:
-                    if (flow != nullptr)
-                        flow->ShowErrorToast(SendVerificationGenericErrorKey);
-                    promise.CompleteFailed(
-                        Error(Ruvadi::Core::Format("Failed to send sms verification code with status {0}",
-                                                   Ruvadi::Protocol::EnumNameOrNumber(response.Status))));
-                    return;
                 }
+                if (auto* flow = self.Get())
+                    flow->ShowErrorToast(outcome.ToastKey);
+                promise.CompleteFailed(Error(outcome.Failure));
             })
         .OnFailed(
-            [self, block, promise](const Promises::ExceptionPtr& error) mutable
+            [self, block, promise, transportKey](const Promises::ExceptionPtr& error) mutable
             {
                 block->Lower();
                 if (auto* flow = self.Get())
-                    flow->ShowErrorToast(SendVerificationGenericErrorKey);
+                    flow->ShowErrorToast(transportKey);
                 promise.CompleteFailed(error);
             })
         .Dispose();
@@ -328,54 +340,28 @@ PhoneNumberVerificationFlow::UpdateOrAddPhoneNumber(const std::string& e164Numbe
         ShowErrorToast(UpdateOrAddNumberGenericErrorKey);
         return Promises::PromiseUtil::GetFailedFuture(Error("The phone number flow has no account service"));
     }
-    Promises::Future<> future;
-    auto promise = Promises::Promise<>::Create(future);
-    const auto self = Ruvadi::Engine::MakeWeakRef(this);
-    auto block = RaiseBlock();
-    m_pelvoService
-        ->UpdatePhoneNumber(e164Number, code, country.CountryCode, numberInfo ? numberInfo->Id : std::string(),
-                            kTimeoutMs, kRetryDelayMs)
-        .OnSucceeded(
-            [self, block, promise](const Protos::UpdatePhoneNumberResponse& response) mutable
+    return GuardedCall<Protos::UpdatePhoneNumberResponse>(
+        m_pelvoService->UpdatePhoneNumber(e164Number, code, country.CountryCode,
+                                          numberInfo ? numberInfo->Id : std::string(), kTimeoutMs, kRetryDelayMs),
+        UpdateOrAddNumberGenericErrorKey,
+        [self = Ruvadi::Engine::MakeWeakRef(this)](const Protos::UpdatePhoneNumberResponse& response) -> CallOutcome
+        {
+            switch (response.Status)
             {
-                block->Lower();
-                auto* flow = self.Get();
-                switch (response.Status)
-                {
-                case UpdateStatus::SUCCESS:
-                    if (flow != nullptr && flow->m_crossGameSocialService != nullptr)
-                        NotifyContactListUtil::SilentlyNotifyContactListFriends(*flow->m_crossGameSocialService);
-                    promise.CompleteSucceeded();
-                    return;
-                case UpdateStatus::ERROR_WRONG_VERIFICATION_CODE:
-                    if (flow != nullptr)
-                        flow->ShowErrorToast(UpdateOrAddNumberInvalidCodeErrorKey);
-                    promise.CompleteFailed(Error("Invalid code input by user"));
-                    return;
-                case UpdateStatus::ERROR_TOO_FREQUENT_ATTEMPTS:
-                    if (flow != nullptr)
-                        flow->ShowErrorToast(GenericRateLimitErrorKey);
-                    promise.CompleteFailed(Error("Rate limit hit for upload verification code"));
-                    return;
-                default:
-                    if (flow != nullptr)
-                        flow->ShowErrorToast(UpdateOrAddNumberGenericErrorKey);
-                    promise.CompleteFailed(
-                        Error(Ruvadi::Core::Format("Non-success status returned by server {0}",
-                                                   Ruvadi::Protocol::EnumNameOrNumber(response.Status))));
-                    return;
-                }
-            })
-        .OnFailed(
-            [self, block, promise](const Promises::ExceptionPtr& error) mutable
-            {
-                block->Lower();
-                if (auto* flow = self.Get())
-                    flow->ShowErrorToast(UpdateOrAddNumberGenericErrorKey);
-                promise.CompleteFailed(error);
-            })
-        .Dispose();
-    return future;
+            case UpdateStatus::SUCCESS:
+                if (auto* flow = self.Get(); flow != nullptr && flow->m_crossGameSocialService != nullptr)
+                    NotifyContactListUtil::SilentlyNotifyContactListFriends(*flow->m_crossGameSocialService);
+                return {};
+            case UpdateStatus::ERROR_WRONG_VERIFICATION_CODE:
+                return {UpdateOrAddNumberInvalidCodeErrorKey, "Invalid code input by user"};
+            case UpdateStatus::ERROR_TOO_FREQUENT_ATTEMPTS:
+                return {GenericRateLimitErrorKey, "Rate limit hit for upload verification code"};
+            default:
+                return {UpdateOrAddNumberGenericErrorKey,
+                        Ruvadi::Core::Format("Non-success status returned by server {0}",
+                                             Ruvadi::Protocol::EnumNameOrNumber(response.Status))};
+            }
+        });
 }
 
 void PhoneNumberVerificationFlow::OnSubmitWithoutInfo()

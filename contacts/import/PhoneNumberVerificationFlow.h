@@ -21,6 +21,7 @@
 #include "platform/promises/Promise.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What an account-service reply means for the flow: no toast key is a success, else the toast and the failure.
+    struct CallOutcome
+    {
+        const char* ToastKey = nullptr;
+        std::string Failure;
+    };
+
     void OpenInputPhoneNumberGui(bool isFirstTry);
     void OpenInputPhoneNumberGuiWith(bool isFirstTry, std::optional<MaskedPhoneNumberInfo> numberInfo);
     void OnSubmitNumberAndCountryInfo(const PhoneNumberCountryProto& country, const std::string& rawNumber,
@@ -137,6 +145,11 @@ private:
     void Fail(Promises::ExceptionPtr error);
     void SetInteractable(bool interactable);
     void ShowErrorToast(const char* key);
+    // One account-service call under the input blocker: the reply lowers it (also when the flow has gone) and is
+    // judged; a failed call shows transportKey. Toasts only while the flow lives.
+    template <typename TReply>
+    [[nodiscard]] Promises::Future<> GuardedCall(Promises::Future<TReply> call, const char* transportKey,
+                                                 std::function<CallOutcome(const TReply&)> judge);
     // Raises the blocker for one account-service call; the flow lowers what is still raised when it goes.
     [[nodiscard]] std::shared_ptr<InputBlock> RaiseBlock();
 

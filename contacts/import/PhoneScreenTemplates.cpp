@@ -26,10 +26,6 @@ namespace
 
 using Ruvadi::Engine::GameObject;
 using Ruvadi::Engine::Runtime;
-using ScreenTemplateKit::AddScreen;
-using ScreenTemplateKit::Nodes;
-using ScreenTemplateKit::NotShown;
-using ScreenTemplateKit::ScreenTemplate;
 using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
 // How far a screen slides in or out, in reference-resolution units (the canvas scales it), and for how long.
@@ -75,6 +71,7 @@ TemplatePtr NumberScreen(const char* name, std::string_view layout, const char* 
             auto* code = node.Find<Ruvadi::Engine::Text>("Panel/PhoneRow/Picker/Code");
             auto* icon = node.Object("Panel/PhoneRow/Picker/Icon");
             auto* list = node.Object("Panel/Countries");
+            auto* cells = node.Object("Panel/Countries/Cells");
             auto* dismiss = node.Find<Ruvadi::Engine::Button>("DismissArea");
             if (!node.Complete())
                 return;
@@ -83,8 +80,8 @@ TemplatePtr NumberScreen(const char* name, std::string_view layout, const char* 
             pickerFields.CountryPhoneCodePickerCanvasGroup =
                 Ruvadi::Engine::MakeWeakRef(list->GetComponent<Ruvadi::Engine::CanvasGroup>());
             pickerFields.CountryPhoneCodeText = Ruvadi::Engine::MakeWeakRef(code);
-            pickerFields.CellParent = &list->GetTransform();
-            pickerFields.ToggleGroup = Ruvadi::Engine::MakeWeakRef(list->GetComponent<Ruvadi::Engine::ToggleGroup>());
+            pickerFields.CellParent = &cells->GetTransform();
+            pickerFields.ToggleGroup = Ruvadi::Engine::MakeWeakRef(cells->GetComponent<Ruvadi::Engine::ToggleGroup>());
             pickerFields.PickerIcon = &icon->GetTransform();
             pickerFields.HideTapTargets = {&dismiss->Owner()};
             pickerFields.CellTemplate = PhoneScreenTemplates::CountryPhoneCodeCell();
@@ -138,7 +135,7 @@ TemplatePtr PhoneScreenTemplates::InputVerificationCode()
             fields.TitleText = node.Text("Panel/Title", "verification_code_input_title");
             fields.DescriptionText = node.Text("Panel/Description", "verification_code_input_desc");
             fields.ResendButtonText = node.Button("Panel/Resend", "verification_code_resend", screen, &S::OnResend);
-            (void)node.Button("Panel/Back", "verification_code_back", screen, &S::OnBack);
+            fields.BackButtonText = node.Button("Panel/Back", "verification_code_back", screen, &S::OnBack);
             fields.ResendButton = Ruvadi::Engine::MakeWeakRef<Ruvadi::Engine::Selectable>(
                 node.Find<Ruvadi::Engine::Button>("Panel/Resend"));
             fields.InvisibleInputField =
@@ -235,27 +232,16 @@ TemplatePtr PhoneScreenTemplates::CountryPhoneCodeCell()
 TemplatePtr PhoneScreenTemplates::PhoneNumberOnboardingStep()
 {
     // The step shows nothing of its own: its flow's screens go into its content, and fade with it.
-    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+    return ContainerStepTemplate<Internal::PhoneNumberOnboardingStep>(
         "AbiPhoneNumberOnboardingStep",
-        [](Runtime& runtime) -> GameObject&
+        [](Internal::PhoneNumberOnboardingStep& step, GameObject& root, Ruvadi::Engine::Transform& content)
         {
-            auto& root = runtime.CreateObject("AbiPhoneNumberOnboardingStep");
-            auto& rect = root.AddComponent<Ruvadi::Engine::RectTransform>();
-            (void)rect.SetAnchors({0, 0}, {1, 1});
-            (void)rect.SetSizeDelta({0, 0});
-            auto& content = runtime.CreateObject("Content");
-            (void)content.GetTransform().SetParent(&root.GetTransform());
-            auto& contentRect = content.AddComponent<Ruvadi::Engine::RectTransform>();
-            (void)contentRect.SetAnchors({0, 0}, {1, 1});
-            (void)contentRect.SetSizeDelta({0, 0});
-            auto& step = AddScreen<Internal::PhoneNumberOnboardingStep>(root);
             auto& flow = root.AddComponent<PhoneNumberVerificationFlow>();
             flow.SetFields(VerificationFlowFields());
             step.SetFields(
-                {.GuiParent = &content.GetTransform(),
+                {.GuiParent = &content,
                  .NumberVerificationFlow = Ruvadi::Engine::MakeWeakRef(&flow),
                  .CanvasGroup = Ruvadi::Engine::MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>())});
-            return root;
         });
 }
 

@@ -23,30 +23,24 @@
 #include <string>
 #include <string_view>
 
-namespace Corvane::Platform::AddressBookImport::Internal::ScreenTemplateKit
+namespace Corvane::Platform::AddressBookImport::Internal
 {
 
-using GuiFrameworkCommon::LocalizedText;
-using Ruvadi::Engine::GameObject;
-using Ruvadi::Engine::LayoutPaths;
-using Ruvadi::Engine::Runtime;
-using Ruvadi::Engine::WeakRef;
-using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
-
-// The fields of a built document by node path from its root. The first missing node ends the binding (LayoutPaths
-// names the document and the path in its error), so a damaged document gives one error and no screen.
+// The fields of a built document by node path from its root. The first missing node ends the binding
+// (Ruvadi::Engine::LayoutPaths names the document and the path in its error), so a damaged document gives one error and
+// no screen.
 class Nodes
 {
 public:
-    explicit Nodes(GameObject& root) : m_root(root) {}
+    explicit Nodes(Ruvadi::Engine::GameObject& root) : m_root(root) {}
 
     [[nodiscard]] bool Complete() const { return m_complete; }
 
-    GameObject* Object(std::string_view path)
+    Ruvadi::Engine::GameObject* Object(std::string_view path)
     {
         if (!m_complete)
             return nullptr;
-        GameObject* found = LayoutPaths::FindObject(m_root, path);
+        Ruvadi::Engine::GameObject* found = Ruvadi::Engine::LayoutPaths::FindObject(m_root, path);
         m_complete = found != nullptr;
         return found;
     }
@@ -54,24 +48,25 @@ public:
     {
         if (!m_complete)
             return nullptr;
-        T* found = LayoutPaths::Find<T>(m_root, path);
+        T* found = Ruvadi::Engine::LayoutPaths::Find<T>(m_root, path);
         m_complete = found != nullptr;
         return found;
     }
     // The text at the path, localized by the key (set on the template).
-    WeakRef<LocalizedText> Text(std::string_view path, const char* key)
+    Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> Text(std::string_view path, const char* key)
     {
         auto* text = Find<Ruvadi::Engine::Text>(path);
         if (text == nullptr)
             return {};
-        auto& localized = text->Owner().AddComponent<LocalizedText>();
+        auto& localized = text->Owner().AddComponent<GuiFrameworkCommon::LocalizedText>();
         localized.SetTextObject(text);
         localized.SetTemplateKey(key);
         return Ruvadi::Engine::MakeWeakRef(&localized);
     }
     // The button at the path calls the handler while the screen lives; its "PATH/Label" shows the key's text.
     template <typename TScreen>
-    WeakRef<LocalizedText> Button(std::string_view path, const char* key, TScreen& screen, void (TScreen::*handler)())
+    Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> Button(std::string_view path, const char* key,
+                                                                      TScreen& screen, void (TScreen::*handler)())
     {
         auto* button = Find<Ruvadi::Engine::Button>(path);
         if (button == nullptr)
@@ -86,12 +81,12 @@ public:
     }
 
 private:
-    GameObject& m_root;
+    Ruvadi::Engine::GameObject& m_root;
     bool m_complete = true;
 };
 
 // The root's canvas group with a fade in and a fade out, then the controller.
-template <typename TScreen> TScreen& AddScreen(GameObject& root)
+template <typename TScreen> TScreen& AddScreen(Ruvadi::Engine::GameObject& root)
 {
     auto& group = root.GetComponent<Ruvadi::Engine::CanvasGroup>() != nullptr
                       ? *root.GetComponent<Ruvadi::Engine::CanvasGroup>()
@@ -108,7 +103,7 @@ template <typename TScreen> TScreen& AddScreen(GameObject& root)
     return root.AddComponent<TScreen>();
 }
 
-inline GameObject& NotShown(Runtime& runtime, const char* name)
+inline Ruvadi::Engine::GameObject& NotShown(Ruvadi::Engine::Runtime& runtime, const char* name)
 {
     auto& object = runtime.CreateObject(name);
     object.AddComponent<Ruvadi::Engine::RectTransform>();
@@ -117,11 +112,11 @@ inline GameObject& NotShown(Runtime& runtime, const char* name)
 }
 
 template <typename TScreen, typename Bind>
-TemplatePtr ScreenTemplate(const char* name, std::string_view layout, Bind bind)
+std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ScreenTemplate(const char* name, std::string_view layout, Bind bind)
 {
     return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
         name,
-        [name, layout = std::string(layout), bind](Runtime& runtime) -> GameObject&
+        [name, layout = std::string(layout), bind](Ruvadi::Engine::Runtime& runtime) -> Ruvadi::Engine::GameObject&
         {
             std::string error;
             const auto document = Ruvadi::Engine::LayoutContent::Load(runtime, layout, &error);
@@ -142,4 +137,29 @@ TemplatePtr ScreenTemplate(const char* name, std::string_view layout, Bind bind)
         });
 }
 
-} // namespace Corvane::Platform::AddressBookImport::Internal::ScreenTemplateKit
+// A step that shows nothing of its own: a stretched root carrying the step (with the fade of AddScreen) and a
+// stretched "Content" child that receives the step's screens, so they fade with it. bind(step, root, content) sets
+// the step's fields.
+template <typename TStep, typename Bind>
+std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ContainerStepTemplate(const char* name, Bind bind)
+{
+    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+        name,
+        [name, bind](Ruvadi::Engine::Runtime& runtime) -> Ruvadi::Engine::GameObject&
+        {
+            auto& root = runtime.CreateObject(name);
+            auto& rect = root.AddComponent<Ruvadi::Engine::RectTransform>();
+            (void)rect.SetAnchors({0, 0}, {1, 1});
+            (void)rect.SetSizeDelta({0, 0});
+            auto& content = runtime.CreateObject("Content");
+            (void)content.GetTransform().SetParent(&root.GetTransform());
+            auto& contentRect = content.AddComponent<Ruvadi::Engine::RectTransform>();
+            (void)contentRect.SetAnchors({0, 0}, {1, 1});
+            (void)contentRect.SetSizeDelta({0, 0});
+            auto& step = AddScreen<TStep>(root);
+            bind(step, root, content.GetTransform());
+            return root;
+        });
+}
+
+} // namespace Corvane::Platform::AddressBookImport::Internal

@@ -25,10 +25,16 @@ Protos::PhoneNumberCountryProto Country(const char* englishName, const char* loc
     return country;
 }
 
-// What the service shows of a number: its last two digits.
+// What the service shows of a number: "***" and its last four digits (the typed spaces and signs are not shown).
 std::string MaskedNumber(const std::string& number)
 {
-    return "+xxxxxxx" + (number.size() > 2 ? number.substr(number.size() - 2) : number);
+    std::string digits;
+    for (const char c : number)
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    std::string masked = "***";
+    masked += digits.size() > 4 ? digits.substr(digits.size() - 4) : digits;
+    return masked;
 }
 
 } // namespace
@@ -54,6 +60,13 @@ std::optional<std::string> FakeAccountServiceServer::AnswerMethod(std::uint32_t 
     case Method::SEND_SMS_VERIFICATION_CODE:
     {
         Protos::SendSmsVerificationCodeResponse response;
+        if (!m_sendSmsScript.empty())
+        {
+            response.Status =
+                static_cast<Protos::SendSmsVerificationCodeResponse::Types::Status>(m_sendSmsScript.front());
+            m_sendSmsScript.pop_front();
+            return response.ToByteArray();
+        }
         const auto sms = ParseInner<Protos::SendSmsVerificationCodeRequest>(request);
         response.Status = sms && sms->PhoneNumber.size() > 1 && !accountId.empty()
                               ? Protos::SendSmsVerificationCodeResponse::Types::Status::SUCCESS
@@ -137,6 +150,12 @@ std::string FakeAccountServiceServer::UpdatePhoneNumber(const std::string& accou
 {
     using Status = Protos::UpdatePhoneNumberResponse::Types::Status;
     Protos::UpdatePhoneNumberResponse response;
+    if (!m_updatePhoneNumberScript.empty())
+    {
+        response.Status = static_cast<Status>(m_updatePhoneNumberScript.front());
+        m_updatePhoneNumberScript.pop_front();
+        return response.ToByteArray();
+    }
     const auto update = ParseInner<Protos::UpdatePhoneNumberRequest>(request);
     if (!update || accountId.empty())
     {
@@ -173,6 +192,18 @@ void FakeAccountServiceServer::ScriptSharedLoginToken(std::vector<std::int32_t> 
 {
     std::lock_guard lock(m_mutex);
     m_sharedTokenScript.insert(m_sharedTokenScript.end(), statuses.begin(), statuses.end());
+}
+
+void FakeAccountServiceServer::ScriptSendSmsVerificationCode(std::vector<std::int32_t> statuses)
+{
+    std::lock_guard lock(m_mutex);
+    m_sendSmsScript.insert(m_sendSmsScript.end(), statuses.begin(), statuses.end());
+}
+
+void FakeAccountServiceServer::ScriptUpdatePhoneNumber(std::vector<std::int32_t> statuses)
+{
+    std::lock_guard lock(m_mutex);
+    m_updatePhoneNumberScript.insert(m_updatePhoneNumberScript.end(), statuses.begin(), statuses.end());
 }
 
 std::string FakeAccountServiceServer::CreateSharedLoginToken(const std::string& accountId, std::string_view request)

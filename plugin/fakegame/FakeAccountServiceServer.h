@@ -42,6 +42,9 @@ public:
 
     // The next CreateSharedLoginToken calls answer these statuses (ERROR_UNKNOWN 2, or any number), issuing nothing.
     void ScriptSharedLoginToken(std::vector<std::int32_t> statuses);
+    // The next SMS-code sends, and the next number updates, answer these statuses (any number) and change nothing.
+    void ScriptSendSmsVerificationCode(std::vector<std::int32_t> statuses);
+    void ScriptUpdatePhoneNumber(std::vector<std::int32_t> statuses);
 
     // The serialized inner reply of one method; none for a method the service does not know.
     [[nodiscard]] std::optional<std::string> AnswerMethod(std::uint32_t method, std::string_view request);
@@ -70,6 +73,8 @@ private:
     std::mutex m_mutex;
     std::map<std::string, Account> m_accounts;
     std::deque<std::int32_t> m_sharedTokenScript;
+    std::deque<std::int32_t> m_sendSmsScript;
+    std::deque<std::int32_t> m_updatePhoneNumberScript;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -165,5 +165,38 @@ TEST(Collation, SortKeysOrderAsTheTextsCompare)
     EXPECT_LT(collator.Compare("apple", "Banana"), 0);
 }
 
+struct CutCase
+{
+    const char* Name;
+    std::string Text;
+    std::size_t MaxUnits;
+    std::string Expected;
+};
+
+class Utf16Cut : public testing::TestWithParam<CutCase>
+{
+};
+
+TEST_P(Utf16Cut, NeverEndsInsideASurrogatePair)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(Utf16::Cut(c.Text, c.MaxUnits), c.Expected);
+    const std::u16string units = Utf16::FromUtf8(c.Text);
+    EXPECT_EQ(Utf16::ToUtf8(Utf16::Cut(std::u16string_view(units), c.MaxUnits)), c.Expected);
+    EXPECT_LE(Utf16::Length(c.Expected), c.MaxUnits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf16Cut,
+    testing::Values(CutCase{"ShorterThanTheLimit", "Anna", 50, "Anna"},
+                    CutCase{"AsciiAtTheLimit", "Annabelle", 4, "Anna"},
+                    // "A" then U+1F600 (two units): a limit of 2 would split the pair, so only "A" stays.
+                    CutCase{"EmojiAcrossTheLimit", "A\U0001F600B", 2, "A"},
+                    CutCase{"EmojiInsideTheLimit", "A\U0001F600B", 3, "A\U0001F600"},
+                    CutCase{"ThaiCountsOneUnitEach", "\u0E44\u0E17\u0E22", 2, "\u0E44\u0E17"},
+                    CutCase{"NothingFitsInZero", "\U0001F600", 0, ""},
+                    CutCase{"MalformedUtf8ReadsAsReplacement", "a\xC3", 5, "a\uFFFD"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Corvane::Platform::AddressBookImport::Internal

@@ -170,6 +170,20 @@ TEST_F(PhoneScreens, AnEmptyCountryListFailsThePickerAndReachesTheScreensErrorCa
     EXPECT_EQ(BlockCount(), 0);
 }
 
+TEST_F(PhoneScreens, ANumberScreenGoneWhileItsCountriesAreOnTheirWayLowersTheBlocker)
+{
+    Pelvo.Settings.Ready.reset();
+    auto& screen = NumberScreen();
+    EXPECT_EQ(BlockCount(), 1);
+    Runtime->Destroy(screen.Owner());
+    Step();
+    EXPECT_EQ(BlockCount(), 0);
+    Pelvo.Settings.Give(Countries({Country("United States", "", "1", "us")}));
+    Step();
+    EXPECT_EQ(BlockCount(), 0);
+    EXPECT_TRUE(Errors_.empty());
+}
+
 TEST_F(PhoneScreens, TheConfirmButtonIsEnabledExactlyWhileTheNumberIsNotEmpty)
 {
     auto& screen = NumberScreen();

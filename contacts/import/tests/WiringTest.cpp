@@ -5,9 +5,11 @@
 #include "contacts/import/IImportScreen.h"
 #include "contacts/import/LocaleService.h"
 #include "contacts/import/MockNativeRequestService.h"
+#include "contacts/import/PelvoClientSettingsService.h"
 #include "contacts/import/PermissionService.h"
 #include "contacts/import/ServiceFactories.h"
 #include "contacts/import/SyncContactManager.h"
+#include "contacts/import/UserAccountService.h"
 #include "contacts/import/tests/ContactImportTestKit.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -130,6 +132,9 @@ TEST_F(Wiring, ASettingsAssetAskingForEveryTwinStillGivesTheRealPhoneAndLocale)
     EXPECT_EQ(locale->CountryCode(), "BR");
     EXPECT_EQ(manager.GetReferences().AddressBookServiceSettings, nullptr);
     EXPECT_NE(locator.TryGet<PermissionService>(), nullptr);
+    // The phone-number services take the last two places.
+    EXPECT_NE(locator.TryGet<Internal::UserAccountService>(), nullptr);
+    EXPECT_NE(locator.TryGet<Internal::PelvoClientSettingsService>(), nullptr);
 }
 
 TEST_F(Wiring, TheFactoriesBuildTheTwinsTheSettingsAskFor)

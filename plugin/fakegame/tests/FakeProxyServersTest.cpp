@@ -216,7 +216,36 @@ TEST_F(FakeProxyServersTest, TheAccountServiceKeepsNameConsentAndNumbersOfTheSes
     EXPECT_EQ(account.ContactImportDiscoverabilityConsent, Protos::AccountContactSettings_ConsentStatus::UNKNOWN);
     ASSERT_EQ(account.Contact.size(), 1u);
     EXPECT_EQ(account.Contact[0].ContactId, "Contact0");
-    EXPECT_EQ(account.Contact[0].Contact, "+xxxxxxx42");
+    EXPECT_EQ(account.Contact[0].Contact, "***0142");
+}
+
+TEST_F(FakeProxyServersTest, ScriptedPhoneStatusesAnswerInTurnAndChangeNothing)
+{
+    using SmsStatus = Protos::SendSmsVerificationCodeResponse::Types::Status;
+    using UpdateStatus = Protos::UpdatePhoneNumberResponse::Types::Status;
+    SignInAsGuest();
+    PelvoServer.ScriptSendSmsVerificationCode({static_cast<std::int32_t>(SmsStatus::ERROR_TOO_FREQUENT_ATTEMPTS), 99});
+    PelvoServer.ScriptUpdatePhoneNumber({static_cast<std::int32_t>(UpdateStatus::ERROR_TOO_MANY_ATTEMPTS)});
+    Protos::SendSmsVerificationCodeRequest sms;
+    sms.PhoneNumber = "+15550142";
+    sms.CountryCode = "us";
+    for (const auto expected : {SmsStatus::ERROR_TOO_FREQUENT_ATTEMPTS, static_cast<SmsStatus>(99), SmsStatus::SUCCESS})
+        EXPECT_EQ(
+            Pelvo<Protos::SendSmsVerificationCodeResponse>(PelvoMethod::SEND_SMS_VERIFICATION_CODE, sms.ToByteArray())
+                .Status,
+            expected);
+    Protos::UpdatePhoneNumberRequest update;
+    update.PhoneNumber = "+1 555 0142";
+    update.VerificationCode = FakeAccountServiceServer::kVerificationCode;
+    update.CountryCode = "us";
+    for (const auto expected : {UpdateStatus::ERROR_TOO_MANY_ATTEMPTS, UpdateStatus::SUCCESS})
+        EXPECT_EQ(
+            Pelvo<Protos::UpdatePhoneNumberResponse>(PelvoMethod::UPDATE_PHONE_NUMBER, update.ToByteArray()).Status,
+            expected);
+    // One number: the scripted refusal added none; the mask keeps the last four digits only.
+    const auto account = Pelvo<Protos::GetMyAccountResponse>(PelvoMethod::GET_MY_ACCOUNT, "");
+    ASSERT_EQ(account.Contact.size(), 1u);
+    EXPECT_EQ(account.Contact[0].Contact, "***0142");
 }
 
 TEST_F(FakeProxyServersTest, WithoutASessionTheAccountIsNotFound)
