@@ -71,7 +71,9 @@ bool ContactListScript::StartNextInvite(Abi::AddressBookImportGuiController& scr
                         {
                             if (kind == 0)
                                 return c.ContactType == ContactType::CallingGamePlayer;
-                            if (c.ContactType == ContactType::CallingGamePlayer)
+                            // Others reachable only outside the maker's games: a player of another game is
+                            // signed up already and the server refuses the referral.
+                            if (c.ContactType != ContactType::NotGamePlayer)
                                 return false;
                             return kind == 1 ? c.ContactMethod == ContactMethod::Sms && c.PhoneNumbers.size() == 1
                                              : c.ContactMethod == ContactMethod::Email && c.Emails.size() == 1;

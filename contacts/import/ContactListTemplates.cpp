@@ -24,12 +24,9 @@ namespace
 {
 
 using Ruvadi::Engine::MakeWeakRef;
-using ScreenTemplateKit::GameObject;
-using ScreenTemplateKit::Nodes;
-using ScreenTemplateKit::NotShown;
-using ScreenTemplateKit::Runtime;
-using ScreenTemplateKit::ScreenTemplate;
-using ScreenTemplateKit::TemplatePtr;
+using Ruvadi::Engine::GameObject;
+using Ruvadi::Engine::Runtime;
+using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
 // A row of a list: its document bound without a screen's fades; bind returns false when it cannot.
 template <typename Bind> TemplatePtr RowTemplate(const char* name, std::string_view layout, Bind bind)

@@ -276,7 +276,11 @@ TEST_F(FakeSocialServerTest, SavedSettingsAreReadBack)
     const auto player = Call<P::GetPlayerSettingsOutProto>(Action::GET_PLAYER_SETTINGS, P::GetPlayerSettingsProto{});
     EXPECT_TRUE(*player.Settings == *save.Settings);
 
-    // An account change set overwrites only what it carries.
+    // An account change set overwrites only what it carries (the fixture's account has no full name yet).
+    P::SetAccountSettingsProto named;
+    named.Settings.Mutable().FullName = "Ravel Okoro";
+    EXPECT_EQ(Call<P::SetAccountSettingsOutProto>(Action::SET_ACCOUNT_SETTINGS, named).Result,
+              P::SetAccountSettingsOutProto::Types::Result::SUCCESS);
     P::SetAccountSettingsProto change;
     change.Settings.Mutable().ContactListConsent = P::SocialSettings::Types::ConsentStatus::OPT_IN;
     EXPECT_EQ(Call<P::SetAccountSettingsOutProto>(Action::SET_ACCOUNT_SETTINGS, change).Result,
