@@ -118,6 +118,7 @@ Ruvadi::Engine::RecyclingListCellView* ContactListScroller::GetCellView(Ruvadi::
     if (view == nullptr)
         return nullptr;
     view->Owner().SetName("Cell " + std::to_string(dataIndex));
+    view->Owner().SetActive(true); // its first fitting of the texts runs on the view's own scheduler
     view->Initialize(m_appPlayerIcon, Displayed(static_cast<std::size_t>(dataIndex)));
     return view;
 }

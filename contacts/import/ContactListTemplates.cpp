@@ -23,8 +23,8 @@ namespace Corvane::Platform::AddressBookImport::Internal
 namespace
 {
 
-using Ruvadi::Engine::MakeWeakRef;
 using Ruvadi::Engine::GameObject;
+using Ruvadi::Engine::MakeWeakRef;
 using Ruvadi::Engine::Runtime;
 using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
