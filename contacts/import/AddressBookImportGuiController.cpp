@@ -74,8 +74,9 @@ void AddressBookImportGuiController::Initialize(Internal::ServiceLocator& servic
     auto* texts = serviceLocator.TryGet<GuiFrameworkCommon::LocalizationManager>();
     if (auto* header = m_fields.HeaderText.Get())
         header->Initialize(texts, {});
-    if (auto* placeholder = m_fields.InputPlaceholderText.Get())
-        placeholder->Initialize(texts, {});
+    for (const auto* text : {&m_fields.InputPlaceholderText, &m_fields.BackButtonText, &m_fields.SettingsButtonText})
+        if (auto* live = text->Get())
+            live->Initialize(texts, {});
     m_syncContactHelperService = std::make_unique<SyncContactHelperService>(GetRuntime().Prefs());
     m_syncContactHelperService->Initialize(serviceLocator);
 

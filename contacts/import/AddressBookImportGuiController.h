@@ -73,6 +73,8 @@ public:
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::InputField> InputField;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> HeaderText;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> InputPlaceholderText;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> BackButtonText;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> SettingsButtonText;
         std::shared_ptr<const Ruvadi::Engine::Sprite> DefaultAppPlayerIcon;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::Scheduler> Scheduler;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> ContactListCanvasGroup;

@@ -120,23 +120,22 @@ TemplatePtr ContactListTemplates::EmailInvite()
 TemplatePtr ContactListTemplates::FullNameInput()
 {
     using S = FullNameInputGuiController;
-    return ScreenTemplate<S>("AbiFullNameInput", kFullNameInputLayout,
-                             [](Nodes& node, S& screen, GameObject&)
-                             {
-                                 S::Fields fields;
-                                 fields.TitleText = node.Text("Panel/Title", "abi_full_name_title");
-                                 fields.DescriptionText = node.Text("Panel/Description", "abi_full_name_description");
-                                 fields.InputLabelText = node.Text("Panel/InputLabel", "abi_full_name_label");
-                                 fields.NameInputField =
-                                     MakeWeakRef(node.Find<Ruvadi::Engine::InputField>("Panel/Name"));
-                                 (void)node.Text("Panel/Name/Area/Placeholder", "abi_full_name_placeholder");
-                                 fields.TipText = node.Text("Panel/Tip", "abi_full_name_tip");
-                                 fields.ConfirmButtonText =
-                                     node.Button("Panel/Confirm", "abi_full_name_confirm", screen, &S::OnSubmit);
-                                 fields.SubmitButton = MakeWeakRef(node.Find<Ruvadi::Engine::Button>("Panel/Confirm"));
-                                 (void)node.Button("Panel/Cancel", "abi_generic_cancel", screen, &S::Cancel);
-                                 screen.SetFields(std::move(fields));
-                             });
+    return ScreenTemplate<S>(
+        "AbiFullNameInput", kFullNameInputLayout,
+        [](Nodes& node, S& screen, GameObject&)
+        {
+            S::Fields fields;
+            fields.TitleText = node.Text("Panel/Title", "abi_full_name_title");
+            fields.DescriptionText = node.Text("Panel/Description", "abi_full_name_description");
+            fields.InputLabelText = node.Text("Panel/InputLabel", "abi_full_name_label");
+            fields.NameInputField = MakeWeakRef(node.Find<Ruvadi::Engine::InputField>("Panel/Name"));
+            fields.PlaceholderText = node.Text("Panel/Name/Area/Placeholder", "abi_full_name_placeholder");
+            fields.TipText = node.Text("Panel/Tip", "abi_full_name_tip");
+            fields.ConfirmButtonText = node.Button("Panel/Confirm", "abi_full_name_confirm", screen, &S::OnSubmit);
+            fields.SubmitButton = MakeWeakRef(node.Find<Ruvadi::Engine::Button>("Panel/Confirm"));
+            fields.CancelButtonText = node.Button("Panel/Cancel", "abi_generic_cancel", screen, &S::Cancel);
+            screen.SetFields(std::move(fields));
+        });
 }
 
 TemplatePtr ContactListTemplates::SelectContactMethod()
@@ -175,9 +174,10 @@ TemplatePtr ContactListTemplates::ContactList()
             fields.HeaderText = node.Text("Header/Title", "abi_contact_list_title");
             fields.InputPlaceholderText = node.Text("Search/Area/Placeholder", "abi_contact_list_search_placeholder");
             fields.InputField = MakeWeakRef(node.Find<Ruvadi::Engine::InputField>("Search"));
-            (void)node.Button<GuiFrameworkCommon::GuiController>("Header/Back", "abi_generic_close", screen,
-                                                                 &GuiFrameworkCommon::GuiController::Close);
-            (void)node.Button("Header/Settings", "abi_contact_list_settings", screen, &S::OpenSettings);
+            fields.BackButtonText = node.Button<GuiFrameworkCommon::GuiController>(
+                "Header/Back", "abi_generic_close", screen, &GuiFrameworkCommon::GuiController::Close);
+            fields.SettingsButtonText =
+                node.Button("Header/Settings", "abi_contact_list_settings", screen, &S::OpenSettings);
             auto* listObject = node.Object("List");
             if (listObject != nullptr)
             {

@@ -57,6 +57,8 @@ void FullNameInputGuiController::Initialize(ServiceLocator& serviceLocator, bool
     Localize(m_fields.DescriptionText, texts);
     Localize(m_fields.InputLabelText, texts);
     Localize(m_fields.ConfirmButtonText, texts);
+    Localize(m_fields.CancelButtonText, texts);
+    Localize(m_fields.PlaceholderText, texts);
     if (auto* tip = m_fields.TipText.Get())
     {
         tip->Owner().SetActive(!isInSettings);

@@ -46,6 +46,8 @@ public:
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> InputLabelText;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> TipText;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> ConfirmButtonText;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> CancelButtonText;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> PlaceholderText;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::InputField> NameInputField;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> DynamicHeightController;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::Button> SubmitButton;
