@@ -5,8 +5,8 @@
 #include "contacts/import/AbiOnboardingManager.h"
 #include "contacts/import/AbiScreenTemplates.h"
 #include "contacts/import/AbiWrapper.h"
-#include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/AddressBookManager.h"
+#include "contacts/import/ContactListTemplates.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/SyncContactManager.h"
 #include "core/Singleton.h"
@@ -32,15 +32,10 @@ namespace
 constexpr const char* kTableId = "cvx-address-book-import";
 const std::vector<std::string> kLanguages = {"English", "Thai"};
 
+// The contact list screen with its dialogs, built from its layout documents.
 std::shared_ptr<const Engine::ObjectTemplate> ImportScreenTemplate()
 {
-    return std::make_shared<Engine::ObjectTemplate>("AddressBookImportScreen",
-                                                    [](Engine::Runtime& runtime) -> Engine::GameObject&
-                                                    {
-                                                        auto& root = runtime.CreateObject("AddressBookImportScreen");
-                                                        root.AddComponent<Abi::AddressBookImportGuiController>();
-                                                        return root;
-                                                    });
+    return Abi::Internal::ContactListTemplates::ContactList();
 }
 
 std::shared_ptr<const Engine::ObjectTemplate>

@@ -94,6 +94,8 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     Engine::FakeJavaObject::Install(road.m_bridge, Engine::FakeAddressBookManagedApi::ClassName, road.m_phone);
     Abi::AbiNative::Reset();
     Abi::AbiNative::Configure(&road.m_bridge);
+    if (options.ContactImport)
+        road.m_listScript = std::make_unique<ContactListScript>(road.m_phone);
 
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiOnboardingStepShown>::Subscribe(
         [&road](const Abi::EvtAbiOnboardingStepShown& e)
@@ -163,7 +165,16 @@ void ContactImportRoad::LateUpdate()
         return;
     case Phase::Running:
         PlayStep();
-        if (m_importDone && m_refreshDone && !m_consentPending && !m_phonePending)
+        if (m_importDone && m_listScript && !m_listDone)
+        {
+            auto* wrapper = m_wrapper.Get();
+            auto* manager = wrapper != nullptr ? wrapper->CurrentAddressBookManager() : nullptr;
+            auto* screen = manager != nullptr
+                               ? dynamic_cast<Abi::AddressBookImportGuiController*>(manager->ImportScreen())
+                               : nullptr;
+            m_listDone = m_listScript->Step(screen, manager != nullptr);
+        }
+        if (m_importDone && m_refreshDone && !m_consentPending && !m_phonePending && (m_listDone || !m_listScript))
             Finish();
         return;
     case Phase::Done:

@@ -13,6 +13,7 @@
 //     ContactImportRoad::Attach(runtime, options);
 
 #include "app/AppOptions.h"
+#include "app/ContactListScript.h"
 #include "core/ChList.h"
 #include "engine/AndroidBridge.h"
 #include "engine/AsyncOperationHandle.h"
@@ -116,6 +117,8 @@ private:
     bool m_phonePending = false;
     bool m_phoneNumberSubmitted = false;
     std::int64_t m_attachedAtFrame = 0;
+    std::unique_ptr<ContactListScript> m_listScript; // the list's player, after an import's sync
+    bool m_listDone = false;
 };
 
 } // namespace Ruvadi::App

@@ -8,13 +8,17 @@
 #include "contacts/import/AbiOnboardingContent.h"
 #include "contacts/import/AbiScreenTemplates.h"
 #include "contacts/import/ConfirmModalController.h"
+#include "contacts/import/ContactListTemplates.h"
 #include "contacts/import/DiscoverabilityOnboardingStep.h"
 #include "contacts/import/ErrorControllerManager.h"
+#include "contacts/import/FullNameInputGuiController.h"
 #include "contacts/import/InitialOnboardingStep.h"
 #include "contacts/import/MessageModalController.h"
 #include "contacts/import/MockNativeRequestService.h"
 #include "contacts/import/PermissionOnboardingStep.h"
 #include "contacts/import/PermissionService.h"
+#include "contacts/import/SelectContactMethodGuiController.h"
+#include "contacts/import/SendContactEmailInviteGuiController.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -37,6 +41,56 @@
 
 namespace Ruvadi::App
 {
+
+namespace
+{
+
+// The contact list's dialogs with a sample contact (two numbers and an address).
+bool ShowContactListDialog(const std::string& screen, Engine::Runtime& runtime, Engine::Transform& modals,
+                           Corvane::Platform::AddressBookImport::Internal::ServiceLocator& locator,
+                           const Corvane::Platform::AddressBookImport::AbiAppInfo& appInfo)
+{
+    namespace Abi = Corvane::Platform::AddressBookImport;
+    Abi::InvitableContact contact;
+    contact.ContactId = "sample";
+    contact.Name = "Aroha Ngata";
+    contact.ContactType = Abi::ContactType::NotGamePlayer;
+    contact.ContactMethod = Abi::ContactMethod::Multiple;
+    contact.Emails = {"aroha@example.org"};
+    contact.PhoneNumbers = {"+64 21 555 0101", "+64 21 555 0102"};
+    if (screen == "full-name")
+    {
+        auto* dialog = Abi::Internal::ContactListTemplates::FullNameInput()
+                           ->Instantiate(runtime, &modals)
+                           .GetComponent<Abi::Internal::FullNameInputGuiController>();
+        if (dialog == nullptr)
+            return false;
+        dialog->Initialize(locator, false, {}, {}, {});
+        dialog->Open();
+        return true;
+    }
+    if (screen == "email-invite")
+    {
+        auto* invite = Abi::Internal::ContactListTemplates::EmailInvite()
+                           ->Instantiate(runtime, &modals)
+                           .GetComponent<Abi::Internal::SendContactEmailInviteGuiController>();
+        if (invite == nullptr)
+            return false;
+        invite->Initialize(locator, contact, contact.Emails.front(), "Ravel Okoro", appInfo, {}, {}, "VALOR7", "");
+        invite->Open();
+        return true;
+    }
+    auto* select = Abi::Internal::ContactListTemplates::SelectContactMethod()
+                       ->Instantiate(runtime, &modals)
+                       .GetComponent<Abi::Internal::SelectContactMethodGuiController>();
+    if (select == nullptr)
+        return false;
+    select->Initialize(locator, contact, {}, {});
+    select->Open();
+    return true;
+}
+
+} // namespace
 namespace
 {
 
@@ -175,6 +229,8 @@ int ContactScreenSample::Run(const AppOptions& options)
                 step->Open(); // the manager opens a shown step; the permission step opens its own content
         }
     }
+    else if (screen == "full-name" || screen == "email-invite" || screen == "select-method")
+        shown = ShowContactListDialog(screen, runtime, modals, locator, appInfo);
     else if (screen == "confirm")
     {
         auto* modal = make(Abi::Internal::AbiScreenTemplates::ConfirmModal())

@@ -15,7 +15,7 @@ namespace Ruvadi::App
 class ContactScreenSample
 {
 public:
-    static constexpr std::array<std::string_view, 24> kScreens = {"intro",
+    static constexpr std::array<std::string_view, 30> kScreens = {"intro",
                                                                   "intro-thai",
                                                                   "intro-earlier",
                                                                   "intro-earlier-thai",
@@ -38,7 +38,13 @@ public:
                                                                   "phone-code",
                                                                   "phone-code-thai",
                                                                   "phone-confirmation",
-                                                                  "phone-confirmation-thai"};
+                                                                  "phone-confirmation-thai",
+                                                                  "full-name",
+                                                                  "full-name-thai",
+                                                                  "email-invite",
+                                                                  "email-invite-thai",
+                                                                  "select-method",
+                                                                  "select-method-thai"};
 
     [[nodiscard]] static int Run(const AppOptions& options);
 };

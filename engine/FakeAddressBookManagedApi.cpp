@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Ruvadi::Engine
 {
 namespace
@@ -176,6 +178,13 @@ bool FakeAddressBookManagedApi::OnCall(std::string_view method, const AndroidArg
                 sms.Address = request.value("SmsAddress", std::string());
                 sms.Body = request.value("SmsBody", std::string());
             }
+            for (std::size_t start = 0; start <= sms.Address.size();)
+            {
+                const std::size_t end = std::min(sms.Address.find(';', start), sms.Address.size());
+                sms.NumberCount += end > start ? 1 : 0;
+                start = end + 1;
+            }
+            sms.BodyLength = sms.Body.size();
             m_sentSms.push_back(std::move(sms));
             return true;
         }

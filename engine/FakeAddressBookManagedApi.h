@@ -10,6 +10,7 @@
 
 #include "engine/FakeJavaObject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -51,10 +52,13 @@ public:
         std::vector<std::string> Emails;
         std::vector<std::string> PhoneNumbers;
     };
+    // What the composer was opened with; the road reports only the counts.
     struct SentSms
     {
         std::string Address;
         std::string Body;
+        int NumberCount = 0;        // the numbers of the address, separated by ';' as the composer takes them
+        std::size_t BodyLength = 0; // in bytes of UTF-8
     };
 
     // An empty folder keeps the permission in memory only.

@@ -395,6 +395,18 @@ TABLE = [
             present=[exact("contacts: background sync skipped (not due)")],
             absent=[app(r"contacts: sync .*")]),
     ]),
+    # The contact list after the import's sync: its rows with the players of this game first, a search, the full name
+    # asked once, a friend request, an SMS (the composer with one number) and an e-mail invitation, each accepted by
+    # the fake, then the close that destroys the manager; no contact's address or number reaches the output.
+    Case("contact-list", [
+        Run(["--login", "facebook", "--contact-import"], present=[
+            exact("contacts: list 43 rows, 5 of this game first"), app(r'contacts: search "an" -> \d+ rows'),
+            app(r"contacts: invite row \d+ by FriendRequest -> SUCCESS"),
+            app(r"contacts: invite row \d+ by Sms -> SUCCESS"), app(r"contacts: invite row \d+ by Email -> SUCCESS"),
+            exact("contacts: sms composer opened (1 numbers)"), exact("contacts: manager destroyed")],
+            absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*")],
+            counts=[(exact("contacts: full name asked"), 1)]),
+    ]),
     # Declining the introduction ends the onboarding: no sync.
     Case("contact-import-decline", [Run(["--login", "facebook", "--contact-import", "decline"],
                                         present=[exact("contacts: step introduction shown"),

@@ -80,9 +80,13 @@ Promises::Future<bool> AndroidAbiManager::RequestReadContactPermission()
                                                     { return r.PermissionGranted; });
 }
 
-void AndroidAbiManager::SendSms(const std::string& smsAddress, const std::string& smsBody)
+bool AndroidAbiManager::SendSms(const std::string& smsAddress, const std::string& smsBody)
 {
-    AbiNative::Proxy().SendOneWayNativeRequest(AbiRequestTypes::SendSms, SendSmsRequest{smsAddress, smsBody});
+    auto& proxy = AbiNative::Proxy();
+    if (!AbiNative::MessagePasser().HasAndroidObject())
+        return false;
+    proxy.SendOneWayNativeRequest(AbiRequestTypes::SendSms, SendSmsRequest{smsAddress, smsBody});
+    return true;
 }
 
 } // namespace Corvane::Platform::AddressBookImport

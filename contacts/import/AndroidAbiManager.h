@@ -33,7 +33,8 @@ public:
     {
         return m_contactListManager.GetContactList();
     }
-    void SendSms(const std::string& smsAddress, const std::string& smsBody);
+    // False when the channel has no Android object (nothing is sent).
+    bool SendSms(const std::string& smsAddress, const std::string& smsBody);
 
 private:
     ContactListManager m_contactListManager;

@@ -23,9 +23,9 @@ public:
     void OpenAppSettings() override { m_androidAbiManager.OpenAppSettings(); }
     [[nodiscard]] Promises::Future<std::string> GetNativeVersion() override;
     [[nodiscard]] Promises::Future<std::vector<ContactInfo>> GetContactList() override;
-    void SendSms(const std::string& smsAddress, const std::string& smsBody) override
+    bool SendSms(const std::string& smsAddress, const std::string& smsBody) override
     {
-        m_androidAbiManager.SendSms(smsAddress, smsBody);
+        return m_androidAbiManager.SendSms(smsAddress, smsBody);
     }
 
     // The display name, or "" when it equals one of the contact's e-mail addresses or phone numbers.

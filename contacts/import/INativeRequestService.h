@@ -29,8 +29,9 @@ public:
     // The Android API level as decimal text ("30").
     [[nodiscard]] virtual Promises::Future<std::string> GetNativeVersion() = 0;
     [[nodiscard]] virtual Promises::Future<std::vector<ContactInfo>> GetContactList() = 0;
-    // Opens the SMS composer for one number with a prepared text; no reply.
-    virtual void SendSms(const std::string& smsAddress, const std::string& smsBody) = 0;
+    // Opens the SMS composer for one number with a prepared text; no reply. False when the request cannot reach
+    // the phone's side (no Android object), so no composer opens.
+    virtual bool SendSms(const std::string& smsAddress, const std::string& smsBody) = 0;
 };
 
 } // namespace Corvane::Platform::AddressBookImport

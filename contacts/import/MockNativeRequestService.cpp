@@ -28,10 +28,11 @@ Promises::Future<std::vector<ContactInfo>> MockNativeRequestService::GetContactL
     return PromiseUtil::GetSucceededFuture(MakeContacts(m_settings.NumContacts));
 }
 
-void MockNativeRequestService::SendSms(const std::string& smsAddress, const std::string& smsBody)
+bool MockNativeRequestService::SendSms(const std::string& smsAddress, const std::string& smsBody)
 {
     AbiLog::Info("Sent sms to address {0} with message {1}", ShortHashForLog(smsAddress),
                  std::to_string(smsBody.size()) + " characters");
+    return true;
 }
 
 std::vector<ContactInfo> MockNativeRequestService::MakeContacts(std::int32_t numContacts)

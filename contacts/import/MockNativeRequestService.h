@@ -21,7 +21,7 @@ public:
     void OpenAppSettings() override {}
     [[nodiscard]] Promises::Future<std::string> GetNativeVersion() override;
     [[nodiscard]] Promises::Future<std::vector<ContactInfo>> GetContactList() override;
-    void SendSms(const std::string& smsAddress, const std::string& smsBody) override;
+    bool SendSms(const std::string& smsAddress, const std::string& smsBody) override;
 
     // The list GetContactList answers.
     [[nodiscard]] static std::vector<ContactInfo> MakeContacts(std::int32_t numContacts);

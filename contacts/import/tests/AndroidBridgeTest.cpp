@@ -306,11 +306,13 @@ TEST_F(AndroidBridge, AManagerDestroyedWithRepliesPendingLeavesThemHarmless)
 TEST_F(AndroidBridge, OneWayRequestsReachTheAndroidSide)
 {
     Service->OpenAppSettings();
-    Service->SendSms("+15550100007", "Join me");
+    EXPECT_TRUE(Service->SendSms("+15550100007", "Join me"));
     ASSERT_EQ(Fake->OpenAppSettingsCount(), 1);
     ASSERT_EQ(Fake->SentMessages().size(), 1u);
     EXPECT_EQ(Fake->SentMessages()[0].Address, "+15550100007");
     EXPECT_EQ(Fake->SentMessages()[0].Body, "Join me");
+    EXPECT_EQ(Fake->SentMessages()[0].NumberCount, 1);
+    EXPECT_EQ(Fake->SentMessages()[0].BodyLength, 7u);
     const auto calls = Fake->Calls();
     EXPECT_EQ(*Ruvadi::Engine::ArgAt<std::string>(calls.back().Args, 0), "OneWayRequest");
     EXPECT_EQ(*Ruvadi::Engine::ArgAt<std::string>(calls.back().Args, 3),

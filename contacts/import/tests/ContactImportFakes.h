@@ -12,9 +12,11 @@
 #include "social/api/ICrossGameSocialService.h"
 #include "social/client/IClientSettingsService.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Platform::AddressBookImport::Testing
@@ -141,19 +143,46 @@ public:
     }
     Future<P::DismissContactListUpdateResponse> DismissNewPlayerContacts() override
     {
-        return NotHere<P::DismissContactListUpdateResponse>();
+        ++DismissCalls;
+        return PromiseUtil::GetSucceededFuture(P::DismissContactListUpdateResponse{});
     }
-    Future<P::ReferContactListFriendResponse> InviteContact(ContactMethod, const std::string&, const std::string&,
-                                                            const std::string&, const std::string&, const std::string&,
-                                                            const std::string&, const std::string&,
-                                                            const std::string&) override
+    // The invitations: each call is recorded and answered by the test's handler (none: the call fails).
+    struct InviteContactCall
     {
-        return NotHere<P::ReferContactListFriendResponse>();
+        ContactMethod Method{};
+        std::string ContactId, ContactInfo, SenderName, ReceiverName, AppStoreLink, CountryCode, ReferralLink,
+            ReferralCode;
+    };
+    struct FriendInviteCall
+    {
+        std::vector<std::string> Emails, PhoneNumbers;
+        std::string CountryCode;
+    };
+    std::vector<InviteContactCall> InviteContactCalls;
+    std::vector<FriendInviteCall> FriendInviteCalls;
+    std::function<Future<P::ReferContactListFriendResponse>(const InviteContactCall&)> OnInviteContact;
+    std::function<Future<P::SendContactListFriendInviteResponse>(const FriendInviteCall&)> OnSendContactFriendInvite;
+    int DismissCalls = 0;
+
+    Future<P::ReferContactListFriendResponse>
+    InviteContact(ContactMethod method, const std::string& contactId, const std::string& contactInfo,
+                  const std::string& senderName, const std::string& receiverName, const std::string& appStoreLink,
+                  const std::string& countryCode, const std::string& referralLink,
+                  const std::string& referralCode) override
+    {
+        InviteContactCalls.push_back({method, contactId, contactInfo, senderName, receiverName, appStoreLink,
+                                      countryCode, referralLink, referralCode});
+        return OnInviteContact ? OnInviteContact(InviteContactCalls.back())
+                               : NotHere<P::ReferContactListFriendResponse>();
     }
-    Future<P::SendContactListFriendInviteResponse>
-    SendContactFriendInvite(std::span<const std::string>, std::span<const std::string>, const std::string&) override
+    Future<P::SendContactListFriendInviteResponse> SendContactFriendInvite(std::span<const std::string> emails,
+                                                                           std::span<const std::string> phoneNumbers,
+                                                                           const std::string& countryCode) override
     {
-        return NotHere<P::SendContactListFriendInviteResponse>();
+        FriendInviteCalls.push_back({std::vector<std::string>(emails.begin(), emails.end()),
+                                     std::vector<std::string>(phoneNumbers.begin(), phoneNumbers.end()), countryCode});
+        return OnSendContactFriendInvite ? OnSendContactFriendInvite(FriendInviteCalls.back())
+                                         : NotHere<P::SendContactListFriendInviteResponse>();
     }
     Future<bool> HasContactsWithNewAccounts() override { return NotHere<bool>(); }
     [[nodiscard]] bool HasReceivedAccessDeniedError() const override { return false; }
@@ -219,7 +248,12 @@ public:
         return future;
     }
     void ReleaseContacts() { m_held.CompleteSucceeded(Contacts); }
-    void SendSms(const std::string&, const std::string&) override {}
+    bool SendSms(const std::string& address, const std::string& body) override
+    {
+        SentSms.emplace_back(address, body);
+        return true;
+    }
+    std::vector<std::pair<std::string, std::string>> SentSms; // number, text
 
     std::vector<ContactInfo> Contacts;
     bool HasPermission = true;

@@ -22,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Platform::AddressBookImport::Testing
@@ -77,12 +78,18 @@ public:
     {
         return Promises::PromiseUtil::GetSucceededFuture(std::vector<ContactInfo>());
     }
-    void SendSms(const std::string&, const std::string&) override {}
+    bool SendSms(const std::string& address, const std::string& body) override
+    {
+        SentSms.push_back({address, body});
+        return ComposerOpens;
+    }
 
     HeldReply<bool> Permission;
     HeldReply<bool> Request;
     HeldReply<std::string> Version;
     int SettingsOpened = 0;
+    std::vector<std::pair<std::string, std::string>> SentSms; // number, text
+    bool ComposerOpens = true;
 };
 
 class ScriptedOnboardingService final : public SocialClientApis::IOnboardingService

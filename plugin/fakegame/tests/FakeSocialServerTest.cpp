@@ -276,7 +276,11 @@ TEST_F(FakeSocialServerTest, SavedSettingsAreReadBack)
     const auto player = Call<P::GetPlayerSettingsOutProto>(Action::GET_PLAYER_SETTINGS, P::GetPlayerSettingsProto{});
     EXPECT_TRUE(*player.Settings == *save.Settings);
 
-    // An account change set overwrites only what it carries.
+    // An account change set overwrites only what it carries (the fixture's account has no full name yet).
+    P::SetAccountSettingsProto named;
+    named.Settings.Mutable().FullName = "Ravel Okoro";
+    EXPECT_EQ(Call<P::SetAccountSettingsOutProto>(Action::SET_ACCOUNT_SETTINGS, named).Result,
+              P::SetAccountSettingsOutProto::Types::Result::SUCCESS);
     P::SetAccountSettingsProto change;
     change.Settings.Mutable().ContactListConsent = P::SocialSettings::Types::ConsentStatus::OPT_IN;
     EXPECT_EQ(Call<P::SetAccountSettingsOutProto>(Action::SET_ACCOUNT_SETTINGS, change).Result,
@@ -447,6 +451,12 @@ TEST_F(FakeSocialServerTest, ContactsAreFoundByAddressAndNumber)
     using Invite = P::SendContactListFriendInviteResponse::Types::Result;
     P::SendContactListFriendInviteRequest invite;
     invite.Emails = {"tamsin@example.com"};
+    // The fixture's account has no full name: invitations wait for one.
+    EXPECT_EQ(Call<P::SendContactListFriendInviteResponse>(Action::SEND_CONTACT_LIST_FRIEND_INVITE_V2, invite).Result,
+              Invite::ERROR_NO_SENDER_NAME);
+    P::SetAccountSettingsProto named;
+    named.Settings.Mutable().FullName = "Ravel Okoro";
+    (void)Call<P::SetAccountSettingsOutProto>(Action::SET_ACCOUNT_SETTINGS, named);
     EXPECT_EQ(Call<P::SendContactListFriendInviteResponse>(Action::SEND_CONTACT_LIST_FRIEND_INVITE_V2, invite).Result,
               Invite::SUCCESS);
     EXPECT_EQ(Call<P::SendContactListFriendInviteResponse>(Action::SEND_CONTACT_LIST_FRIEND_INVITE_V2, invite).Result,
@@ -714,6 +724,9 @@ TEST_F(FakeSocialServerTest, TheSlotOrderRunOfTheHandOverNoteSucceedsThroughout)
     RUVADI_EXPECT_SUCCESS(SyncContactListResponse, SYNC_CONTACT_LIST_V2, sync, Result);
     RUVADI_EXPECT_SUCCESS(DismissContactListUpdateResponse, DISMISS_CONTACT_LIST_UPDATE_V2,
                           P::DismissContactListUpdateRequest{}, Result);
+    P::SetAccountSettingsProto named; // invitations carry the sender's name
+    named.Settings.Mutable().FullName = "Ravel Okoro";
+    RUVADI_EXPECT_SUCCESS(SetAccountSettingsOutProto, SET_ACCOUNT_SETTINGS, named, Result);
     P::ReferContactListFriendRequest refer;
     refer.ContactMethod = P::SocialV2Enum::Types::ContactMethod::EMAIL;
     refer.ContactId = "contact-7";
