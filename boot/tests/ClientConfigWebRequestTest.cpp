@@ -91,7 +91,7 @@ protected:
 TEST_F(ClientConfigOverHttps, TheFakesDefaultAnswerNamesItselfAsTheActiveServer)
 {
     EXPECT_EQ(RunUntilSettled(), Core::RepeatCall::Done);
-    EXPECT_EQ(m_manager->GetServerUrl(), m_web->Host());
+    EXPECT_EQ(m_manager->GetServerUrl(), m_web->ServerHost());
     EXPECT_EQ(m_manager->GetServerStatus(), ServerStatus::ACTIVE);
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: POST /ccs -> 200"});
@@ -128,7 +128,7 @@ TEST_P(ClientConfigScripts, EachScriptedAnswerTakesItsPath)
     }
     if (m_manager->GetServerUrl() != "")
     {
-        EXPECT_EQ(m_manager->GetServerUrl(), m_web->Host());
+        EXPECT_EQ(m_manager->GetServerUrl(), m_web->ServerHost());
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(ClientConfigOverHttps, StatusOneIsActive)
 {
     m_web->Script(FakeWebServer::kClientConfigPath, {FakeWebAnswer::WithStatusText("1")});
     EXPECT_EQ(RunUntilSettled(), Core::RepeatCall::Done);
-    EXPECT_EQ(m_manager->GetServerUrl(), m_web->Host());
+    EXPECT_EQ(m_manager->GetServerUrl(), m_web->ServerHost());
 }
 
 TEST_F(ClientConfigOverHttps, NoAnswerEndsAtTheTimeLimitOnTheRuntimesClock)
