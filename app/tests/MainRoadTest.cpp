@@ -73,8 +73,9 @@ std::vector<std::int32_t> ColdMethods()
     std::vector<std::int32_t> methods = {5049, 2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
     // Then the inventory, the free keys' tracker update of the key panel's countdown, the save of the look the first
-    // inventory repaired (500), the device-side map entities' first poll and the daily missions' first update.
-    methods.insert(methods.end(), {380000, 95, 500, 851, 240});
+    // inventory repaired (500), the device-side map entities' first poll, the alias the profile's alias panel draws
+    // for the new player, who has none (502), and the daily missions' first update.
+    methods.insert(methods.end(), {380000, 95, 500, 851, 502, 240});
     return methods;
 }
 
