@@ -1,6 +1,10 @@
 #include "social/profile/AvatarEditorView.h"
 
+#include "avatar/api/IAvatarInstance.h"
+#include "avatar/api/IAvatarManager.h"
+#include "core/Singleton.h"
 #include "engine/Camera.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -12,6 +16,8 @@
 #include "engine/ui/Slider.h"
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileView.h"
+#include "state/api/FeatureState.h"
+#include "state/api/IPlayerManager.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
@@ -112,11 +118,44 @@ bool AddSlider(const PopupDocument& document)
     return true;
 }
 
+// The player's avatar as the editor's model: built once the editor shows, for the profile's feature (the editor's
+// conflict search reads the parts of that model), and given up with the view.
+class EditorAvatarModel final : public Engine::Component
+{
+public:
+    void Update() override
+    {
+        if (m_instance != nullptr)
+            return;
+        auto* avatars = Core::Singleton<Avatar::IAvatarManager>::Get(); // none: no model to show
+        auto* players = Core::Singleton<State::IPlayerManager>::Get();  // none before login
+        const auto look = avatars != nullptr ? avatars->GetPlayerAvatar() : std::nullopt;
+        const auto player = players != nullptr ? players->PlayerId() : std::nullopt;
+        if (!look || !player)
+            return;
+        Avatar::AvatarBuildInfo build;
+        build.Feature = State::FeatureState::PlayerProfile;
+        m_instance = avatars->CreateInstance(&Owner().GetTransform(), *player, std::move(build));
+        if (m_instance != nullptr)
+            (void)avatars->InitInstanceAsync(m_instance, *look, std::nullopt);
+    }
+    void OnDestroy() override
+    {
+        if (m_instance != nullptr)
+            std::exchange(m_instance, nullptr)->Dispose();
+    }
+
+private:
+    std::shared_ptr<Avatar::IAvatarInstance> m_instance;
+};
+
 // The avatar's model and the portrait camera that renders it for the save; the view shows the camera's picture.
 bool AddAvatarView(const PopupDocument& document)
 {
     bool whole = document.Add<Controls::ModelStandInUIControl>(Under("canvas/AvatarView/model_avatar"), kEditor,
                                                                "model_avatar") != nullptr;
+    if (Engine::GameObject* model = document.Node(Under("canvas/AvatarView/model_avatar")))
+        model->AddComponent<EditorAvatarModel>();
     Engine::GameObject* node = document.Node(Under("canvas/AvatarView/cam_portrait"));
     if (node == nullptr)
         return false;
