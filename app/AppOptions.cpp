@@ -1171,6 +1171,15 @@ const AppOptions::Option kOptions[] = {
          o.Preset = *slot;
          return Result<void>::Ok();
      }},
+    {"--avatar-edit", "", 0, "", "",
+     "in the profile's avatar editor (with --profile edit, which it implies): pick a\n"
+     "part, a colour and the positive-negative slider at 75, then press done and\n"
+     "print the part, slider and save lines",
+     [](AppOptions& o, Values)
+     {
+         o.AvatarEdit = true;
+         return Result<void>::Ok();
+     }},
     {"--deep-link", "", 1, "URL", "",
      "open the app with that link; once the deep-link system is up, print the\n"
      "navigation request it sends or why the link was dropped",

@@ -215,6 +215,7 @@ struct AppOptions
     static constexpr std::array<std::string_view, 2> kProfileStates = {"hero", "edit"};
     std::optional<std::string> Codename; // --codename NAME: the code-name panel's edit and submit; unset: none
     std::optional<int> Preset;           // --preset N: the preset window's slot N (from 0); unset: none
+    bool AvatarEdit = false;             // --avatar-edit: a part, a colour, a slider and the save in the editor
     // Contact import
     // --contact-import [C]: once landed, the contact import as a host starts it, the scripted player choosing C
     // (accept, the default: continue, allow, discoverable on, continue; decline: declines the introduction; deny:

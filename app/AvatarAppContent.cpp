@@ -23,9 +23,11 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
+#include "engine/TextAsset.h"
 #include "engine/Transform.h"
 #include "map/avatar/AvatarLocomotor.h"
 #include "map/avatar/AvatarMapEntity.h"
+#include "map/cameras/CameraComponentData.h"
 #include "protocol/runtime/EnumNames.h"
 
 #include <functional>
@@ -121,7 +123,34 @@ void AvatarAppContent::Create()
         AvatarContent::Register(*runtime);
         GiveGuids(*runtime, AvatarContent::PartAddresses());
         RegisterMapContent(*runtime);
+        RegisterEditorCamera(*runtime);
     }
+}
+
+void AvatarAppContent::RegisterEditorCamera(Engine::Runtime& runtime)
+{
+    auto& content = runtime.Content();
+    content.Register(std::string(kEditorCamera),
+                     [](Engine::Runtime& r) -> Engine::GameObject&
+                     {
+                         Engine::GameObject& rig = r.CreateObject(std::string(kEditorCamera), &r.PersistentScene());
+                         // The camera manager's instance of it draws nothing of its own: the editor's picture and
+                         // its portrait come from the screen's camera controls.
+                         auto& description = rig.AddComponent<Map::Cameras::CameraComponentData>();
+                         description._clearFlags = 4;
+                         // A template: only its instances show.
+                         rig.SetActive(false);
+                         return rig;
+                     });
+    // One camera tag per editor camera state, from the whole body to the feet.
+    content.Register(std::string(kEditorCameraStateTags),
+                     std::make_shared<Engine::TextAsset>(
+                         std::string(kEditorCameraStateTags),
+                         std::string(R"({"FULL_BODY_CAMERA": "cam_full_body", "HEAD_CAMERA": "cam_head", )"
+                                     R"("BACK_CAMERA": "cam_back", "NECK_CAMERA": "cam_neck", )"
+                                     R"("UPPER_BODY_CAMERA": "cam_upper_body", "SHOULDERS_CAMERA": "cam_shoulders", )"
+                                     R"("HIP_CAMERA": "cam_hip", "FEET_CAMERA": "cam_feet"})")));
+    GiveGuids(runtime, {kEditorCamera, kEditorCameraStateTags});
 }
 
 void AvatarAppContent::GiveGuids(Engine::Runtime& runtime, const std::vector<std::string_view>& addresses)

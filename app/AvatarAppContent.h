@@ -43,6 +43,10 @@ public:
     static void EquipModel(Avatar::AvatarInstance& instance);
     // The map avatar template and the two heroes, as content of the runtime.
     static void RegisterMapContent(Engine::Runtime& runtime);
+    // The avatar editor's camera rig and its state tags, under the addresses the editor loads.
+    static constexpr std::string_view kEditorCamera = "AvatarCamera";
+    static constexpr std::string_view kEditorCameraStateTags = "AvatarCameraStateTags";
+    static void RegisterEditorCamera(Engine::Runtime& runtime);
     // Gives each address a GUID key of the content (the same one every run), so the asset loader's lists, which
     // know content by GUID, find code-registered content by its address.
     static void GiveGuids(Engine::Runtime& runtime, const std::vector<std::string_view>& addresses);

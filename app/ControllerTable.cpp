@@ -39,6 +39,7 @@
 #include "progression/tutorial/TutorialController.h"
 #include "social/profile/HeroProfileController.h"
 #include "social/profile/PlayerProfileAliasController.h"
+#include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileCodenameController.h"
 #include "social/profile/PlayerProfilePresetController.h"
 #include "social/profile/PlayerProfileScreenController.h"
@@ -98,6 +99,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Social::Profile::kPlayerProfileScreenControllerRow,
                            Social::Profile::kHeroProfileControllerRow,
                            Social::Profile::kPlayerProfileAliasControllerRow,
+                           Social::Profile::kPlayerProfileAvatarControllerRow,
                            Social::Profile::kPlayerProfileCodenameControllerRow,
                            Social::Profile::kPlayerProfilePresetControllerRow,
                            Social::Profile::kProfilePictureControllerRow,

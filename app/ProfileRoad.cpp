@@ -2,11 +2,17 @@
 
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
+#include "avatar/api/AvatarHelper.h"
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "social/profile/CollectableSubcontroller.h"
 #include "social/profile/HeroProfileData.h"
+#include "social/profile/PlayerProfileAvatarController.h"
+#include "social/profile/PlayerProfileCategoryContainsEditorSubController.h"
+#include "social/profile/PlayerProfileCategoryNoEditorSubController.h"
 #include "social/profile/PlayerProfileCodenameController.h"
+#include "social/profile/PlayerProfileControllerHelper.h"
 #include "social/profile/PlayerProfilePresetController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -26,9 +32,11 @@ namespace Profile = Social::Profile;
 using Core::Constants::UIScreenConst;
 
 constexpr const char* kObjectName = "[profile-road]";
+// How long the road waits for the picked part's application (its conflict search loads the part's models).
+constexpr int kPartFrames = 600;
 
 // What a tap on the button does.
-bool Press(const F::ButtonElement& button)
+bool Press(const F::IButtonElement& button)
 {
     const auto action = button.Data()._actionClick;
     if (!action)
@@ -43,6 +51,45 @@ template <class T> T* Controller(const char* id)
     return ui != nullptr ? dynamic_cast<T*>(ui->GetController(id)) : nullptr;
 }
 
+using EditorCategory = Profile::PlayerProfileCategoryContainsEditorSubController;
+
+// The editor categories of every group, in the tree's order.
+std::vector<EditorCategory*> EditorCategories(const Profile::PlayerProfileAvatarController& editor)
+{
+    std::vector<EditorCategory*> found;
+    for (const auto& group : editor.Categories())
+        if (const auto* g = dynamic_cast<const Profile::PlayerProfileCategoryNoEditorSubController*>(group.get()))
+            for (const auto& category : g->SubCategories())
+                found.push_back(category.get());
+    return found;
+}
+
+bool HasEditor(const EditorCategory& category, Protos::Gmt::UIEditor::EditorOneofCase kind, bool positiveNegative)
+{
+    if (category.Category().CategoryTypeCase() !=
+        Protos::Gmt::AvatarUICategory::CategoryTypeOneofCase::CategoryWithEditor)
+        return false;
+    for (const auto& editor : category.Category().CategoryWithEditor().Editors)
+        if (editor.EditorCase() == kind &&
+            (!positiveNegative || editor.SliderEditor().BlendShapeTypeCase() ==
+                                      Protos::Gmt::SliderEditor::BlendShapeTypeOneofCase::PositiveNegativeBlendShape))
+            return true;
+    return false;
+}
+
+// The first item of the list the player owns and does not wear yet, an empty part (wearing nothing) aside.
+Profile::CollectableSubcontroller* FreshItem(const Profile::PlayerProfileControllerHelper::Items& items,
+                                             const Protos::Gmt::PlayerAvatar& avatar)
+{
+    for (const auto& item : items)
+        if (item->Button() != nullptr &&
+            item->CollectableOwnershipData().Ownership == Avatar::AvatarCollectableOwnership::Owned &&
+            item->CollectableOwnershipData().ProtoId.find("Empty") == std::string::npos &&
+            !Avatar::AvatarHelper::IsAvatarCollectableEquipped(&avatar, item->CollectableOwnershipData().ProtoId))
+            return item.get();
+    return nullptr;
+}
+
 } // namespace
 
 void ProfileRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
@@ -51,14 +98,21 @@ void ProfileRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_profile = options.Profile;
     road.m_codename = options.Codename;
     road.m_preset = options.Preset;
+    if (options.AvatarEdit)
+    {
+        road.m_avatarEdit = AvatarEdit::Part;
+        if (!road.m_profile)
+            road.m_profile = "edit";
+    }
     road.m_hook = Core::Singleton<Profile::IPlayerProfileRoadObserver>::Lend(road);
-    if (road.m_profile || road.m_codename || road.m_preset)
+    if (road.m_profile || road.m_codename || road.m_preset || road.m_avatarEdit)
         runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.Pending(); });
 }
 
 bool ProfileRoad::Pending() const
 {
-    return (m_profile && !m_profileShown) || (m_codename && !m_codenameAnswered) || (m_preset && !m_presetPressed);
+    return (m_profile && !m_profileShown) || (m_codename && !m_codenameAnswered) || (m_preset && !m_presetPressed) ||
+           (m_avatarEdit && *m_avatarEdit != AvatarEdit::Saved);
 }
 
 void ProfileRoad::LateUpdate()
@@ -71,6 +125,82 @@ void ProfileRoad::LateUpdate()
         EditCodename();
     if (m_preset && !m_presetPressed)
         PressPreset();
+    if (m_avatarEdit && m_profileShown)
+        EditAvatar();
+}
+
+void ProfileRoad::EditAvatar()
+{
+    auto* editor =
+        Controller<Profile::PlayerProfileAvatarController>(Profile::PlayerProfileAvatarController::ControllerId);
+    if (editor == nullptr || !editor->ControllersInitialized() || editor->ModifiedAvatar() == nullptr)
+        return;
+    auto& steps = GetRuntime().Extension<RoadSteps>();
+    const auto fail = [this, &steps](const char* why)
+    {
+        steps.Fail(std::string(kStep), why);
+        m_avatarEdit = AvatarEdit::Saved;
+    };
+    const auto categories = EditorCategories(*editor);
+    const auto& avatar = *editor->ModifiedAvatar();
+    switch (*m_avatarEdit)
+    {
+    case AvatarEdit::Part:
+    {
+        for (EditorCategory* category : categories)
+            if (HasEditor(*category, Protos::Gmt::UIEditor::EditorOneofCase::PartPickerEditor, false))
+                if (auto* item = FreshItem(category->PartPickerSubControllers(), avatar))
+                {
+                    m_avatarEdit = AvatarEdit::PartApplying;
+                    m_partFrames = 0;
+                    AppLog().Debug("avatar editor road: picks part {0}", item->CollectableOwnershipData().ProtoId);
+                    (void)Press(*item->Button());
+                    return;
+                }
+        // The pickers fill as the owned collectables arrive.
+        if (++m_partFrames > kPartFrames)
+            fail("the editor offers no part to pick");
+        return;
+    }
+    case AvatarEdit::PartApplying:
+        // The part's conflicts open the prompt: the road replaces them.
+        if (editor->IsPromptOpen())
+            (void)Press(editor->AcceptPartButton());
+        else if (++m_partFrames > kPartFrames)
+            fail("the picked part was not applied");
+        return;
+    case AvatarEdit::Colour:
+    {
+        for (EditorCategory* category : categories)
+            if (auto* item = FreshItem(category->ColorPickerSubControllers(), avatar))
+            {
+                (void)Press(*item->Button());
+                m_avatarEdit = AvatarEdit::Slider;
+                return;
+            }
+        return fail("the editor offers no colour to pick");
+    }
+    case AvatarEdit::Slider:
+    {
+        for (EditorCategory* category : categories)
+            if (HasEditor(*category, Protos::Gmt::UIEditor::EditorOneofCase::SliderEditor, true))
+            {
+                category->SetActive(true);
+                category->OnSliderValueChanged(75.0f);
+                m_avatarEdit = AvatarEdit::Done;
+                return;
+            }
+        return fail("the editor has no positive-negative slider");
+    }
+    case AvatarEdit::Done:
+        m_avatarEdit = AvatarEdit::Saving;
+        if (!Press(editor->DoneButton()))
+            fail("the editor has no done button");
+        return;
+    case AvatarEdit::Saving:
+    case AvatarEdit::Saved:
+        return;
+    }
 }
 
 void ProfileRoad::OpenProfile()
@@ -166,6 +296,8 @@ void ProfileRoad::OnPartApplied(std::string_view partId, std::span<const std::st
         list.append(conflict);
     }
     AppLog().Info("avatar editor: part {0} applied, conflicts [{1}]", partId, list);
+    if (m_avatarEdit == AvatarEdit::PartApplying)
+        m_avatarEdit = AvatarEdit::Colour;
 }
 
 void ProfileRoad::OnSlider(std::string_view shape, float positive, float negative)
@@ -177,6 +309,8 @@ void ProfileRoad::OnSlider(std::string_view shape, float positive, float negativ
 void ProfileRoad::OnSaved(std::uint32_t presetIndex, std::string_view status, int width, int height)
 {
     AppLog().Info("avatar editor: saved preset {0} -> {1}, portrait {2}x{3}", presetIndex, status, width, height);
+    if (m_avatarEdit == AvatarEdit::Saving)
+        m_avatarEdit = AvatarEdit::Saved;
 }
 
 } // namespace Ruvadi::App

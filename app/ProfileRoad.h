@@ -5,7 +5,9 @@
 // With --profile hero|edit, once landed, it pushes "playerprofile" as the hub's profile button does ("edit" with
 // the contextual data that opens the editor); with --codename NAME it edits and submits the code name in the
 // code-name panel and prints `codename: NAME -> TEXT`; with --preset N it opens the preset window and presses slot
-// N, printing `preset: slot N -> selected|locked`. A component on a persistent object that lends itself to the
+// N, printing `preset: slot N -> selected|locked`; with --avatar-edit, in the editor, it picks a part (confirming the
+// conflict prompt when it opens), a colour, the positive-negative slider at 75, then presses "btn_done", and is done
+// once the save is answered. A component on a persistent object that lends itself to the
 // profile's road hook; a step of the run's RoadSteps until its work is done. Main thread only.
 //
 //     ProfileRoad::Attach(runtime, options);
@@ -51,6 +53,19 @@ private:
     void OpenProfile();
     void EditCodename();
     void PressPreset();
+    void EditAvatar();
+
+    // The avatar edit's steps, in order.
+    enum class AvatarEdit
+    {
+        Part,
+        PartApplying,
+        Colour,
+        Slider,
+        Done,
+        Saving,
+        Saved,
+    };
 
     std::optional<std::string> m_profile;
     std::optional<std::string> m_codename;
@@ -60,6 +75,8 @@ private:
     bool m_codenameSent = false;
     bool m_codenameAnswered = false;
     bool m_presetPressed = false;
+    std::optional<AvatarEdit> m_avatarEdit;
+    int m_partFrames = 0;
     Core::Singleton<Social::Profile::IPlayerProfileRoadObserver>::Lease m_hook;
 };
 

@@ -1034,6 +1034,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--profile", {"edit"}},
         {"--codename", {"Nightingale"}},
         {"--preset", {"2"}},
+        {"--avatar-edit", {}},
         {"--contact-import", {"deny"}},
         {"--contact-refresh", {}},
         {"--craft", {"VexaJacket"}},

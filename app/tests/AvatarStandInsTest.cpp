@@ -13,9 +13,11 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/TextAsset.h"
 #include "engine/Transform.h"
 #include "map/api/ITeamUpMapAvatarManager.h"
 #include "map/avatar/AvatarMapEntity.h"
+#include "map/cameras/CameraComponentData.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "state/api/EvtInventoryReceived.h"
 
@@ -56,6 +58,23 @@ TEST_F(AvatarStandInsTest, TheMapAvatarTemplateCarriesTheAvatarEntity)
     Engine::GameObject& made = load.Result()->Instantiate(m_runtime);
     EXPECT_NE(made.GetComponent<Map::Avatar::AvatarMapEntity>(), nullptr);
     load.Release();
+}
+
+TEST_F(AvatarStandInsTest, TheEditorCameraIsAnInactiveRigWithACameraDescriptionAndItsStateTags)
+{
+    AvatarAppContent::RegisterEditorCamera(m_runtime);
+    auto rig = m_runtime.Content().LoadAsync<Engine::GameObject>(AvatarAppContent::kEditorCamera);
+    auto tags = m_runtime.Content().LoadAsync<Engine::TextAsset>(AvatarAppContent::kEditorCameraStateTags);
+    m_runtime.Tick();
+    m_runtime.Tick();
+    ASSERT_NE(rig.Result(), nullptr);
+    EXPECT_FALSE(rig.Result()->ActiveSelf()) << "a template: only its instances show";
+    EXPECT_NE(rig.Result()->GetComponentInChildren<Map::Cameras::CameraComponentData>(Engine::IncludeInactive::Yes),
+              nullptr);
+    ASSERT_NE(tags.Result(), nullptr);
+    EXPECT_NE(tags.Result()->Text().find("\"FULL_BODY_CAMERA\""), std::string::npos);
+    rig.Release();
+    tags.Release();
 }
 
 TEST_F(AvatarStandInsTest, TheFallbackHeroIsABlueCapsuleReadyToIdle)

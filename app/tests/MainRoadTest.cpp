@@ -71,13 +71,15 @@ std::string InventoryWhole()
 std::vector<std::int32_t> ColdMethods()
 {
     // The player (2) before the newsfeed's fetch (5049): "player_manager" starts before "newsfeed_manager" in the
-    // systems' order since the team-up manager joined them.
-    std::vector<std::int32_t> methods = {2, 5049, 3};
+    // systems' order since the team-up manager joined them. Then the social status the push token's registration
+    // sends (1807).
+    std::vector<std::int32_t> methods = {2, 5049, 1807, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the inventory, the team-up manager's rejoin (450), the free keys' tracker update of the key panel's
-    // countdown, the save of the look the first inventory repaired (500), the device-side map entities' first poll
-    // and the daily missions' first update.
-    methods.insert(methods.end(), {380000, 450, 95, 500, 851, 240});
+    // Then the inventory, the team-up manager's rejoin (450), the two local reminders' reports (900), the free keys'
+    // tracker update of the key panel's countdown, the save of the look the first inventory repaired (500), the
+    // device-side map entities' first poll, the alias the profile's alias panel draws for the new player, who has
+    // none (502), and the daily missions' first update.
+    methods.insert(methods.end(), {380000, 450, 900, 900, 95, 500, 851, 502, 240});
     return methods;
 }
 
@@ -151,8 +153,8 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     if (calls.size() == ColdMethods().size() + 1 && calls.back() == 106)
         calls.resize(ColdMethods().size());
     EXPECT_EQ(calls, ColdMethods()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
-    // The friends system's start: the friends list, then its details.
-    EXPECT_EQ(CountOf(report.Received, 5012), 2u);
+    // The friends system's start (the friends list, then its details) and the push token's registration.
+    EXPECT_EQ(CountOf(report.Received, 5012), 3u);
     EXPECT_EQ(report.Frames, budget);
     std::filesystem::remove_all(dataDir);
 }

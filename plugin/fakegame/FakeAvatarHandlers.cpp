@@ -190,12 +190,15 @@ MutatingAnswer FakeAvatarHandlers::SetPresetIndex(std::string_view request)
 {
     const auto asked = Rpc::SetPlayerAvatarPresetIndexRequestProto::ParseFrom(request);
     auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
-    if (!asked || !profile || asked->PresetIndex >= profile->PlayerProfile().PresetData.size())
+    if (!asked || !profile || asked->PresetIndex >= kMaxPresets)
         return Failing(kSetPresetIndex, StatusCode::ERR);
     auto& held = profile->MutablePlayerProfile();
-    const Protos::PresetData preset = held.PresetData[asked->PresetIndex];
+    // A slot never saved is empty: the look stays, and the client stores its parts into the slot.
+    const Protos::PresetData preset =
+        asked->PresetIndex < held.PresetData.size() ? held.PresetData[asked->PresetIndex] : Protos::PresetData{};
     held.ActivePresetIndex = asked->PresetIndex;
-    held.AvatarData.Mutable().Avatar.Mutable().BodyPart = preset.BodyPart;
+    if (!preset.BodyPart.empty())
+        held.AvatarData.Mutable().Avatar.Mutable().BodyPart = preset.BodyPart;
     *m_profile = profile->ToByteArray();
     MutatingAnswer answer;
     answer.Status = StatusCode::SUCCESS;

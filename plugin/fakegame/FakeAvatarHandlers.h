@@ -1,8 +1,9 @@
 #pragma once
 // The fake game server's answers to the avatar calls: the look's save (500) stores the look and the portrait's byte
 // count and answers with the player's new profile record (key "true") in the delta; the alias (502) is stored the
-// same way; the active preset (504) takes the preset's parts into the look and answers the preset (a slot that
-// does not exist fails with ERR); a preset's save (505) stores the slot (at most kMaxPresets); the developer unlock
+// same way; the active preset (504) takes the preset's parts into the look and answers the preset (a slot never
+// saved answers an empty preset and keeps the look; one past kMaxPresets fails with ERR); a preset's save (505)
+// stores the slot (at most kMaxPresets); the developer unlock
 // (9027) adds a record for every avatar collectable template the player does not own yet. By script the next call
 // of a code fails with a status, changing nothing, or calls go unanswered (they fail in transport). Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "social/profile/AvatarEditorView.h"
 #include "social/profile/HeroProfileController.h"
 #include "social/profile/PlayerProfileAliasController.h"
 #include "social/profile/PlayerProfileCodenameController.h"
@@ -295,6 +296,7 @@ bool PlayerProfileView::Bind(Engine::GameObject& root)
     whole = AddPresetRows(document) && whole;
     whole = AddSlider(document) && whole;
     whole = AddAnimator(document) && whole;
+    whole = AvatarEditorView::Bind(document) && whole;
     return whole;
 }
 

@@ -115,13 +115,26 @@ TEST_F(FakeAvatarTest, TheAliasAnswersByScriptAndAnUnansweredCallFails)
     Game->Avatars().SetUnanswered(FakeAvatarHandlers::kSetAlias, false);
 }
 
-TEST_F(FakeAvatarTest, APresetIsStoredThenMadeActiveAndAMissingSlotIsRefused)
+TEST_F(FakeAvatarTest, APresetIsStoredThenMadeActiveAndASlotPastTheLastIsRefused)
 {
-    Rpc::SetPlayerAvatarPresetIndexRequestProto pick;
-    pick.PresetIndex = 1;
-    const auto missing = Call<Rpc::SetPlayerAvatarPresetIndexResponseProto>(pick);
+    Rpc::SetPlayerAvatarPresetIndexRequestProto beyond;
+    beyond.PresetIndex = FakeAvatarHandlers::kMaxPresets;
+    const auto missing = Call<Rpc::SetPlayerAvatarPresetIndexResponseProto>(beyond);
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->Status, StatusCode::ERR);
+
+    // A slot never saved is there, empty: the look keeps its parts.
+    Rpc::SetPlayerAvatarPresetIndexRequestProto pick;
+    pick.PresetIndex = 1;
+    const auto empty = Call<Rpc::SetPlayerAvatarPresetIndexResponseProto>(pick);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->Status, StatusCode::SUCCESS);
+    ASSERT_TRUE(empty->PresetData.HasValue());
+    EXPECT_TRUE(empty->PresetData->BodyPart.empty());
+    const auto unchanged = DeltaProfile();
+    ASSERT_TRUE(unchanged.has_value());
+    EXPECT_EQ(unchanged->ActivePresetIndex, 1U);
+    EXPECT_FALSE(unchanged->AvatarData->Avatar->BodyPart.empty());
 
     Rpc::UpdatePlayerAvatarPresetRequestProto store;
     store.PresetIndex = 1;

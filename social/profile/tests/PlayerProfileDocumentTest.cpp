@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "social/profile/HeroProfileController.h"
 #include "social/profile/PlayerProfileAliasController.h"
+#include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileCodenameController.h"
 #include "social/profile/PlayerProfilePresetController.h"
 #include "social/profile/PlayerProfileScreenController.h"
@@ -161,9 +162,15 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
         for (const char* suffix : {".available", ".locked", ".selected", ".button", ".slot"})
             expected.push_back(std::string(PlayerProfilePresetController::ControllerId) + "." + slot->Id() + suffix);
     list(picture, picture.FieldElements());
+    const PlayerProfileAvatarController editor;
+    list(editor, editor.FieldElements());
     // The list of slots draws its rows from the document; the input's background is the input's own node.
     std::erase(expected, "PlayerProfilePreset.list_preset");
     std::erase(expected, "PlayerProfileCodename._codename_edit_input_background");
+    // The editor's sounds, its first-visit effect and its two button groups have no view in the document: the
+    // buttons of the groups are bound one by one.
+    for (const char* unbound : {"audio_controller", "nue_vfx", "btngroup_weaponselect", "btngroup_categories"})
+        std::erase(expected, std::string(PlayerProfileAvatarController::ControllerId) + "." + unbound);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
 }
