@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1, "E [app] step qr failed: QR round trip failed"},
         ExitCase{"AllBundlesDownloaded", [](AppOptions& o, const auto&) { o.DownloadAll = true; }, 0,
                  "I [app] map ready at frame "},
-        // The local server's Google login is the developer's, which only the editor run has: refused at once.
-        ExitCase{"GoogleWithoutTheEditor", [](AppOptions& o, const auto&) { o.Login = "google"; }, 1,
-                 "F [app] --login google signs in with the developer login"},
+        // The Google login is the Google provider's fake, in the editor run or not.
+        ExitCase{"GoogleWithoutTheEditor", [](AppOptions& o, const auto&) { o.Login = "google"; }, 0,
+                 "I [app] map ready at frame "},
         ExitCase{"GoogleInTheEditor",
                  [](AppOptions& o, const auto&)
                  {
@@ -190,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DataFolderLockFile,
     testing::Values(
         LockFileCase{"Folder", [](const auto& file) { std::filesystem::create_directory(file); }, "a folder"},
-        LockFileCase{"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-                     "not a plain file"},
+        LockFileCase{"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a plain file"},
         LockFileCase{"Link",
                      [](const auto& file)
                      {

@@ -55,9 +55,10 @@ TEST_F(LoginRoad, TheDeveloperSignsInAndTheNextStartUsesTheCachedLogin)
         Core::Testing::LogCapture capture;
         EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
         EXPECT_EQ(capture.Containing("I [app] login developer -> Authorized").size(), 1u);
-        // A first run walks every step, the Google button being the developer login on the local server.
-        for (const char* state : {"LoginState", "LoginAgeGateState", "TermsOfServiceState", "AccountChoiceState",
-                                  "LoginChoiceState", "GoogleAuthState"})
+        // A first run walks every step to the choice of login, where the scripted player signs in with the
+        // developer token itself.
+        for (const char* state :
+             {"LoginState", "LoginAgeGateState", "TermsOfServiceState", "AccountChoiceState", "LoginChoiceState"})
             EXPECT_EQ(capture.Containing(std::string("setting new login flow state: ") + state).size(), 1u) << state;
         EXPECT_TRUE(capture.Containing("login cached").empty());
         EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
@@ -122,9 +123,12 @@ TEST_F(LoginRoad, ACachedDeveloperLoginOutsideTheEditorRunIsNotTried)
     // This run has no developer login: the steps show as on a first start and the player signs in as asked.
     EXPECT_TRUE(capture.Containing("login cached").empty());
     EXPECT_TRUE(capture.Containing("IAuthProvider not found").empty());
-    // The one error a first inventory prints: the fixture look's id without a part template, removed from the look.
+    // The errors a guest's run prints: the fixture look's id without a part template, removed from the look by the
+    // first inventory, and the friends system's refusal of a guest.
     for (const auto& line : capture.Lines)
-        if (line.Text.find("Invalid body part AVCO_RetiredVisor") == std::string::npos)
+        if (line.Text.find("Invalid body part AVCO_RetiredVisor") == std::string::npos &&
+            line.Text.find("Social features are disabled for users authenticated with Guest login") ==
+                std::string::npos)
             EXPECT_NE(line.Text.rfind("E [", 0), 0u) << line.Text;
     EXPECT_EQ(capture.Containing("setting new login flow state: AccountChoiceState").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);

@@ -59,16 +59,17 @@ std::vector<std::string> Matching(const std::vector<std::string>& lines, const s
     return found;
 }
 
-// The closing count of POI subscriptions, the second-last line: both POIs stay in view all along, so there is one
-// subscription every 2 s of the run at most, the first after 2 s. The count sent; 0 when the line is missing.
+// The closing count of POI subscriptions, the third-last line (the crash reports' count and the last line follow):
+// both POIs stay in view all along, so there is one subscription every 2 s of the run at most, the first after 2 s.
+// The count sent; 0 when the line is missing.
 int ExpectPoiSubscriptionRate(const std::vector<std::string>& lines)
 {
-    if (lines.size() < 2)
+    if (lines.size() < 3)
     {
         ADD_FAILURE() << "the run ended without its closing lines";
         return 0;
     }
-    const std::string& poiCounts = lines[lines.size() - 2];
+    const std::string& poiCounts = lines[lines.size() - 3];
     std::smatch poi;
     if (!std::regex_match(poiCounts, poi, std::regex(R"(poi subscriptions: (\d+) sent for 2 POIs in (\d+\.\d) s)")))
     {
@@ -126,12 +127,13 @@ TEST_F(MapRoadRun, TheRecentreWalkMovesTheOriginOnceAndStreamsTilesAndEntitiesAr
     EXPECT_LT(Find(lines, "map entity Hidden EncounterSpawnProto spawn-30", walked), lines.size());
     EXPECT_LT(Find(lines, R"(recentre: walk ended, no tile queued at frame \d+)", walked), lines.size());
 
-    // The closing counts add up the lines, just before the subscriptions' count and the last line.
-    ASSERT_GE(lines.size(), 3u);
+    // The closing counts add up the lines, just before the subscriptions' count, the crash reports' count and the
+    // last line.
+    ASSERT_GE(lines.size(), 4u);
     const auto deleted = Matching(lines, R"(map tile \d+/\d+/\d+ deleted)");
     const std::regex counts(R"(map tiles: (\d+) built, 0 queued, (\d+) deleted; \d+ entities)");
     std::smatch found;
-    const std::string& tileCounts = lines[lines.size() - 3];
+    const std::string& tileCounts = lines[lines.size() - 4];
     ASSERT_TRUE(std::regex_match(tileCounts, found, counts)) << tileCounts;
     EXPECT_EQ(std::stoul(found[1].str()), built.size());
     EXPECT_EQ(std::stoul(found[2].str()), deleted.size());
