@@ -4,7 +4,7 @@
 // Economy::Vault::VaultScreenView), "Roster", the two screens
 // without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
 // screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
-// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"): each a root object with a default scene
+// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox" (its document alone): each a root object with a default scene
 // root (authored inactive, as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the
 // screen's own colour and name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as
 // "scene_NAME" for the scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar
@@ -56,7 +56,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 12> kScenes = {{
+    static constexpr std::array<SceneRow, 13> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", Economy::Store::StoreScreenView::kDocument, &Economy::Store::StoreScreenView::Build},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
@@ -70,6 +70,7 @@ public:
         {RiftRescue::UI::RiftRescueView::kSceneName, RiftRescue::UI::RiftRescueView::kDocument,
          &RiftRescue::UI::RiftRescueView::Build},
         {"Training", TrainingView::kDocument, &TrainingView::Build},
+        {"Inbox", "ui/scenes/Inbox.layout", nullptr},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
