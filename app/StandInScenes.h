@@ -4,7 +4,7 @@
 // Economy::Vault::VaultScreenView), "Roster", the two screens
 // without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
 // screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
-// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox" (its document alone): each a root object with a default scene
+// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox" (Social::Inbox::InboxScreenView): each a root object with a default scene
 // root (authored inactive, as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the
 // screen's own colour and name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as
 // "scene_NAME" for the scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar
@@ -27,6 +27,7 @@
 #include "avatar/ui/CharacterInfoView.h"
 #include "economy/store/StoreScreenView.h"
 #include "economy/vault/VaultScreenView.h"
+#include "social/inbox/InboxScreenView.h"
 #include "ui/screens/templates/RosterScreenView.h"
 
 #include <array>
@@ -70,7 +71,7 @@ public:
         {RiftRescue::UI::RiftRescueView::kSceneName, RiftRescue::UI::RiftRescueView::kDocument,
          &RiftRescue::UI::RiftRescueView::Build},
         {"Training", TrainingView::kDocument, &TrainingView::Build},
-        {"Inbox", "ui/scenes/Inbox.layout", nullptr},
+        {"Inbox", Social::Inbox::InboxScreenView::kDocument, &Social::Inbox::InboxScreenView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
