@@ -1209,6 +1209,15 @@ const AppOptions::Option kOptions[] = {
          o.NotificationOpened = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--inbox", "", AppOptions::kOptionalValue, "[collect]", "",
+     "once landed, add three vault-overflow messages to the player, open the inbox\n"
+     "through the map's button and print its tabs; collect (or collect-full, the\n"
+     "vault still full) then collects the first overflow message",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.Inbox, v.empty() ? std::string_view("show") : v[0], AppOptions::kInboxSteps, "--inbox",
+                        "collect or collect-full");
+     }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"
      "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"

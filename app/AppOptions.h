@@ -230,6 +230,10 @@ struct AppOptions
     std::optional<std::string> NewsfeedRead;
     // --notification-opened: the local reminder template whose notification "opened" the app.
     std::optional<std::string> NotificationOpened;
+    // --inbox: empty (none), or kInboxSteps: once landed, open the inbox through the map's button ("show") and
+    // collect its first overflow message ("collect"; "collect-full" with the vault still full: no rewards).
+    std::string Inbox;
+    static constexpr std::array<std::string_view, 3> kInboxSteps = {"show", "collect", "collect-full"};
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);

@@ -24,6 +24,7 @@
 #include "economy/vault/ConsumablesController.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultOverflowPopupController.h"
+#include "social/inbox/InboxController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
 #include "map/screens/FactionBaseRoomControllers.h"
 #include "map/screens/FactionBaseSelectFactionController.h"
@@ -132,6 +133,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Vault::kConsumablesControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,
+                           Social::Inbox::kInboxControllerRow,
                            Economy::Store::kStoreControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,

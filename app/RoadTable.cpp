@@ -34,6 +34,7 @@
 #include "app/MarketingLinkRoad.h"
 #include "app/MissionsRoad.h"
 #include "app/NewsfeedRoad.h"
+#include "app/InboxRoad.h"
 #include "app/NotificationsRoad.h"
 #include "app/OnboardingRoad.h"
 #include "app/PlaySecondsRoad.h"
@@ -167,6 +168,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RealityRoad::Attach(runtime, options);
+         }},
+        {"InboxRoad", "--inbox", InboxRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             InboxRoad::Attach(runtime, options);
          }},
         {"RealitySelectRoad", "--reality-select", RealitySelectRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

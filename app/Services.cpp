@@ -52,6 +52,7 @@
 #include "plugin/fakegame/FakeHeroicChoiceHandlers.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMapWorld.h"
+#include "plugin/fakegame/FakeInboxMessages.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakeMissionHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
@@ -424,6 +425,9 @@ Core::Result<void> Services::InstallPlugin()
         scenarioRecords.push_back(FakeGame::FakeMessageHandlers::QuestToastRecord());
     if (m_options.Onboarding)
         scenarioRecords.push_back(FakeGame::FakeExperienceQueueHandlers::OnboardingOfferRecord());
+    if (!m_options.Inbox.empty()) // the inbox's three vault-overflow messages, timed from the client's clock
+        for (auto& record : FakeGame::FakeInboxMessages::Records(m_clock->UnixMillis()))
+            scenarioRecords.push_back(std::move(record));
     auto fake = FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts,
                                              std::move(scenarioRecords));
     if (!fake)
@@ -444,6 +448,8 @@ Core::Result<void> Services::InstallPlugin()
     m_backend->Fake->Game().StoreSlots().SetClock([clock = m_clock] { return clock->UnixMillis(); });
     // The store catalogue's rule times count from the client's start.
     m_backend->Fake->Store().SetStartMillis(m_clock->UnixMillis());
+    if (m_options.Inbox == "collect") // "collect-full": the vault is still full, the consume awards nothing
+        FakeGame::FakeInboxMessages::AwardOpenClaim(m_backend->Fake->Game().Messages());
     if (m_options.Scenario == "level-up")
         m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());

@@ -4,18 +4,19 @@
 // Economy::Vault::VaultScreenView), "Roster", the two screens
 // without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
 // screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
-// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"): each a root object with a default scene
-// root (authored inactive, as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the
-// screen's own colour and name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as
-// "scene_NAME" for the scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar
-// and its panels and the hub over the map, the key panel (KeyPanelView) over them, the villain spawn overview and the
-// loading spinner on top), whose view controls its UI scene root registers. What the game's libraries add to one of
-// these scenes through Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to
-// "Map" so). A run without a content folder builds the roots and that content alone; a document that is missing or
-// damaged leaves its scene without it, with one error naming the file. The shared screens' popup templates are
-// registered here too: the reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup",
-// "prefab_prompt" (UI::Screens::PopupTemplates), and the settings screen's scene "Settings"
-// (UI::Screens::SettingsView). Registered by a boot method before the engine loads its first scene. Main thread only.
+// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox"
+// (Social::Inbox::InboxScreenView): each a root object with a default scene root (authored inactive, as the built-in
+// scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and name; the roster's is
+// its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the scene manager's loads. The
+// map also shows its screens (Map::Screens::MapScreensView: the top bar and its panels and the hub over the map, the
+// key panel (KeyPanelView) over them, the villain spawn overview and the loading spinner on top), whose view controls
+// its UI scene root registers. What the game's libraries add to one of these scenes through
+// Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to "Map" so). A run
+// without a content folder builds the roots and that content alone; a document that is missing or damaged leaves its
+// scene without it, with one error naming the file. The shared screens' popup templates are registered here too: the
+// reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt"
+// (UI::Screens::PopupTemplates), and the settings screen's scene "Settings" (UI::Screens::SettingsView). Registered by
+// a boot method before the engine loads its first scene. Main thread only.
 
 #include "activities/riftrescue/ui/RiftRescueView.h"
 #include "app/CombatCharacterSelectView.h"
@@ -27,6 +28,7 @@
 #include "avatar/ui/CharacterInfoView.h"
 #include "economy/store/StoreScreenView.h"
 #include "economy/vault/VaultScreenView.h"
+#include "social/inbox/InboxScreenView.h"
 #include "social/profile/PlayerProfileView.h"
 #include "ui/screens/templates/RosterScreenView.h"
 
@@ -73,6 +75,7 @@ public:
         {"Training", TrainingView::kDocument, &TrainingView::Build},
         {Social::Profile::PlayerProfileView::kScene, Social::Profile::PlayerProfileView::kDocument,
          &Social::Profile::PlayerProfileView::Build},
+        {"Inbox", Social::Inbox::InboxScreenView::kDocument, &Social::Inbox::InboxScreenView::Build},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

@@ -1030,6 +1030,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--marketing-link", {"notification://dl_action=open_news,id=12"}},
         {"--newsfeed-read", {"inapp-0001-weekend"}},
         {"--notification-opened", {"reminder_24h"}},
+        {"--inbox", {"collect"}},
         {"--alias", {"random"}},
         {"--profile", {"edit"}},
         {"--codename", {"Nightingale"}},

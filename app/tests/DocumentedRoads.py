@@ -1983,6 +1983,17 @@ TABLE = [
                                      lines=[exact("notifications: 2 scheduled, 2 reported"),
                                             exact("crash reports: 0 non-fatal")],
                                      absent=[app("push: ")])]),
+    # The inbox opened through the map's button: the fixture's two articles, the three overflow messages added (one
+    # open, one whose claim is over, one consumed) beside the fixture's own; collect takes the open one's two items;
+    # with the vault still full the consume awards nothing.
+    Case("inbox", [
+        Run(["--login", "facebook", "--inbox", "collect"],
+            lines=[app("map screen: map_btn_inbox pressed"),
+                   exact("inbox: news 2, messages 0, overflow 2, read 2"),
+                   exact("inbox: collect msg_overflow_open -> 2 rewards"),
+                   exact("inbox: news 2, messages 0, overflow 1, read 2")]),
+        Run(["--login", "facebook", "--inbox", "collect-full"],
+            lines=[exact("inbox: collect msg_overflow_open -> 0 rewards")])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",

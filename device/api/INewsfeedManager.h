@@ -1,8 +1,8 @@
 #pragma once
 // The game newsfeed system as screens use it: whether the marketing library took the player, the refreshes the
-// inbox registers for new articles, and the first in-app message the player has not read yet, which the map shows
-// as a news popup once nothing else is up. Installed under Core::Singleton<INewsfeedManager> by the newsfeed
-// system's boot method; main thread only.
+// inbox registers for new articles, the newsfeed's articles, and the first in-app message the player has not read yet,
+// which the map shows as a news popup once nothing else is up. Installed under Core::Singleton<INewsfeedManager> by the
+// newsfeed system's boot method; main thread only.
 //
 //     if (auto article = newsfeed->GetUnreadInAppMessage())
 //         popups.ShowNewsPopup(article, {}, false);
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Ruvadi::Device
 {
@@ -30,6 +32,9 @@ public:
     virtual void UnregisterFetchCallback(const FetchCallback& callback) = 0;
     // The first unread in-app message's article; null when every article has been read or none came.
     [[nodiscard]] virtual std::shared_ptr<const Plexo::Newsfeed::NewsArticle> GetUnreadInAppMessage() = 0;
+    // The newsfeed's articles as the device holds them (the facade's NewsFeed); nothing when there is no news
+    // service. The inbox's news tab reads it on every refresh.
+    [[nodiscard]] virtual std::optional<std::vector<Plexo::Newsfeed::NewsArticle>> NewsFeed() const = 0;
 };
 
 } // namespace Ruvadi::Device

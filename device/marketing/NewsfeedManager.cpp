@@ -91,6 +91,11 @@ std::shared_ptr<const Plexo::Newsfeed::NewsArticle> NewsfeedManager::GetUnreadIn
     return unread == messages->end() ? nullptr : std::make_shared<const Plexo::Newsfeed::NewsArticle>(*unread);
 }
 
+std::optional<std::vector<Plexo::Newsfeed::NewsArticle>> NewsfeedManager::NewsFeed() const
+{
+    return PlexoWrapper::NewsFeed();
+}
+
 Core::RepeatCall NewsfeedManager::Startup(float /*deltaTime*/)
 {
     Log().Info("Enabling PlexoWrapper");

@@ -39,6 +39,7 @@ public:
     void RegisterFetchCallback(FetchCallback callback) override;
     void UnregisterFetchCallback(const FetchCallback& callback) override;
     [[nodiscard]] std::shared_ptr<const Plexo::Newsfeed::NewsArticle> GetUnreadInAppMessage() override;
+    [[nodiscard]] std::optional<std::vector<Plexo::Newsfeed::NewsArticle>> NewsFeed() const override;
 
     Core::RepeatCall Startup(float deltaTime) override;
     Core::RepeatCall Shutdown(float deltaTime) override;

@@ -150,6 +150,10 @@ public:
     [[nodiscard]] bool IsPlexoEnabled() const override { return true; }
     void RegisterFetchCallback(FetchCallback) override {}
     void UnregisterFetchCallback(const FetchCallback&) override {}
+    [[nodiscard]] std::optional<std::vector<Plexo::Newsfeed::NewsArticle>> NewsFeed() const override
+    {
+        return std::nullopt;
+    }
     std::shared_ptr<const Plexo::Newsfeed::NewsArticle> GetUnreadInAppMessage() override
     {
         if (Unread.empty())
