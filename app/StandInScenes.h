@@ -59,7 +59,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 13> kScenes = {{
+    static constexpr std::array<SceneRow, 14> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", Economy::Store::StoreScreenView::kDocument, &Economy::Store::StoreScreenView::Build},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
