@@ -28,8 +28,7 @@ public:
     static constexpr std::string_view kEmailInviteLayout = "ui/contacts/AbiEmailInvite.layout";
     static constexpr std::string_view kFullNameInputLayout = "ui/contacts/AbiFullNameInput.layout";
     static constexpr std::string_view kSelectContactMethodLayout = "ui/contacts/AbiSelectContactMethod.layout";
-    static constexpr std::string_view kSelectContactMethodCellLayout =
-        "ui/contacts/AbiSelectContactMethodCell.layout";
+    static constexpr std::string_view kSelectContactMethodCellLayout = "ui/contacts/AbiSelectContactMethodCell.layout";
 
     // The import screen (an AddressBookImportGuiController) with every template it uses set.
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ContactList();
