@@ -186,8 +186,10 @@ protected:
         Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
         Debugging::LogService::RegisterLogStream(Log);
         Java = std::make_unique<Ruvadi::Engine::FakeStrideLinkJava>(
-            Bridge, Ruvadi::Engine::FakeStrideLinkJava::Options{
-                        .LibraryFolder = RUVADI_STRIDELINK_FOLDER, .ApiLevel = 33, .TargetSdkVersion = 33});
+            Bridge, Ruvadi::Engine::FakeStrideLinkJava::Options{.LibraryFolder = RUVADI_STRIDELINK_FOLDER,
+                                                                .ApiLevel = 33,
+                                                                .TargetSdkVersion = 33,
+                                                                .Permissions = nullptr});
         Ruvadi::Engine::PlatformFacts::Of(*Runtime).SetBridge(&Bridge);
         Fake = StandInControl();
         Fake.Reset();
