@@ -25,7 +25,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace Corvane::Platform::AddressBookImport::Testing
 {
@@ -37,13 +39,28 @@ using Internal::PhoneNumberFlowType;
 using Internal::ServiceLocator;
 using Template = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
-// One screen: its document and how its owner initializes it.
+// What a screen asks for on its own once open (and waits for with the blocker raised).
+enum class Asks
+{
+    Nothing,
+    Contacts,  // the phone's contacts, then their sync
+    Countries, // the country list of the account service
+};
+
+// One screen: its document, how its owner initializes it and what it asks for.
 struct ScreenCase
 {
     const char* Name;
     std::function<Template()> Document;
     std::function<GuiController*(Ruvadi::Engine::GameObject&, ServiceLocator&, Ruvadi::Engine::Transform&)> Initialize;
+    Asks Asked = Asks::Nothing;
 };
+
+// gtest names a case by its screen, not by the record's bytes.
+void PrintTo(const ScreenCase& screen, std::ostream* out)
+{
+    *out << screen.Name;
+}
 
 InvitableContact SampleContact()
 {
@@ -126,14 +143,12 @@ std::vector<ScreenCase> Screens()
          }},
         {"InputPhoneNumber", Internal::PhoneScreenTemplates::InputPhoneNumber,
          [](GameObject& object, ServiceLocator& locator, Transform&)
-         {
-             return PhoneNumberScreen(object, locator, PhoneNumberFlowType::NewNumberFlow, std::nullopt);
-         }},
+         { return PhoneNumberScreen(object, locator, PhoneNumberFlowType::NewNumberFlow, std::nullopt); },
+         Asks::Countries},
         {"ExistingPhoneNumber", Internal::PhoneScreenTemplates::ExistingPhoneNumber,
          [](GameObject& object, ServiceLocator& locator, Transform&)
-         {
-             return PhoneNumberScreen(object, locator, PhoneNumberFlowType::ExistingNumberFlow, "***0143");
-         }},
+         { return PhoneNumberScreen(object, locator, PhoneNumberFlowType::ExistingNumberFlow, "***0143"); },
+         Asks::Countries},
         {"InputVerificationCode", Internal::PhoneScreenTemplates::InputVerificationCode,
          [](GameObject& object, ServiceLocator& locator, Transform&) -> GuiController*
          {
@@ -157,7 +172,8 @@ std::vector<ScreenCase> Screens()
              if (screen != nullptr)
                  screen->Initialize(locator, &modals, nullptr, SampleApp(), "", "");
              return screen;
-         }},
+         },
+         Asks::Contacts},
         {"EmailInvite", Internal::ContactListTemplates::EmailInvite,
          [](GameObject& object, ServiceLocator& locator, Transform&) -> GuiController*
          {
@@ -200,8 +216,7 @@ protected:
         Locator.AddInstance<INativeRequestService>(&Phone);
         Social.AnswerAtOnce = true;
         Account.Settings.Ready = P::AccountSettingsProto{};
-        Pelvo.Settings.Ready =
-            Countries({Country("United States", "", "1", "us"), Country("Thailand", "", "66", "th")});
+        Pelvo.Settings.Ready = SampleCountries();
         Outer = Internal::InputBlock::Raise(Input);
         ASSERT_EQ(BlockCount(), 1);
     }
@@ -210,6 +225,26 @@ protected:
         Outer->Lower();
         RuntimeLease.reset();
         ContactListScene::TearDown();
+    }
+
+    static P::GetClientSettingsResponse SampleCountries()
+    {
+        return Countries({Country("United States", "", "1", "us"), Country("Thailand", "", "66", "th")});
+    }
+    // What the screen asks for waits until Release.
+    void Hold()
+    {
+        if (GetParam().Asked == Asks::Contacts)
+            Phone.HoldContacts = true;
+        else if (GetParam().Asked == Asks::Countries)
+            Pelvo.Settings.Ready.reset();
+    }
+    void Release()
+    {
+        if (GetParam().Asked == Asks::Contacts)
+            Phone.ReleaseContacts();
+        else if (GetParam().Asked == Asks::Countries)
+            Pelvo.Settings.Give(SampleCountries());
     }
 
     GuiController* Make()
@@ -250,6 +285,40 @@ TEST_P(ScreenBlockers, DestroyedWhileItOpensLeavesTheCountAsBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContactImportScreen, ScreenBlockers, testing::ValuesIn(Screens()),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.Name); });
+
+// The screens that ask for something once open: destroyed while the answer is on its way, each lowers what it raised,
+// and the late answer raises and lowers nothing.
+class PendingScreenBlockers : public ScreenBlockers
+{
+};
+
+TEST_P(PendingScreenBlockers, DestroyedWhileItsAnswerIsOnItsWayLowersItsBlockAndTheLateAnswerChangesNothing)
+{
+    Hold();
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    screen->Open();
+    Step(120);
+    EXPECT_EQ(BlockCount(), 2) << "the screen waits with the blocker raised";
+    Runtime->Destroy(screen->Owner());
+    Step(2);
+    EXPECT_EQ(BlockCount(), 1) << "after the screen went";
+    Release();
+    Step(120);
+    EXPECT_EQ(BlockCount(), 1) << "after the late answer";
+}
+
+std::vector<ScreenCase> ScreensThatAsk()
+{
+    std::vector<ScreenCase> asking;
+    for (auto& screen : Screens())
+        if (screen.Asked != Asks::Nothing)
+            asking.push_back(std::move(screen));
+    return asking;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContactImportScreensThatAsk, PendingScreenBlockers, testing::ValuesIn(ScreensThatAsk()),
                          [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
