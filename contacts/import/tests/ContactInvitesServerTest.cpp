@@ -98,16 +98,8 @@ protected:
         settings.FullName = "Road Player";
         Account.Settings.Ready = settings;
 
-        auto& object = Internal::ContactListTemplates::ContactList()->Instantiate(*Runtime, &Root->GetTransform());
-        View = object.GetComponent<Screen>();
+        View = OpenListScreen();
         ASSERT_NE(View, nullptr);
-        View->Initialize(Locator, &Modals->GetTransform(), nullptr,
-                         {.TranslatedAppTitle = "Valorgrid",
-                          .AppStoreIdIos = "",
-                          .AppStoreIdAndroid = "com.example.valorgrid",
-                          .AbiHelpArticleLink = ""},
-                         "", "");
-        View->Open();
         Step(6);
         ASSERT_TRUE(View->IsLoaded());
         ASSERT_EQ(View->FullName(), "Road Player");
