@@ -2,6 +2,8 @@
 // opens, leaves the input blocker's count where it was. The count starts raised once, so a screen that lowers more
 // than it raised shows as plainly as one that leaves its own raise up.
 
+#include "contacts/import/AbiOnboardingParams.h"
+#include "contacts/import/AbiOnboardingStep.h"
 #include "contacts/import/AbiScreenTemplates.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/ConfirmModalController.h"
@@ -83,6 +85,18 @@ template <class TScreen> TScreen* ScreenOf(Ruvadi::Engine::GameObject& object)
     return screen;
 }
 
+// An onboarding step as the onboarding manager makes it: initialized, asked whether it applies, shown.
+GuiController* OnboardingStep(Ruvadi::Engine::GameObject& object, ServiceLocator& locator)
+{
+    auto* step = ScreenOf<Internal::AbiOnboardingStep>(object);
+    if (step == nullptr)
+        return nullptr;
+    step->Initialize(locator, {.CurrentAppInfo = SampleApp(), .ShouldShowInitialOnboarding = true});
+    step->ShouldBeShown().Dispose();
+    step->Show().Dispose();
+    return step;
+}
+
 GuiController* PhoneNumberScreen(Ruvadi::Engine::GameObject& object, ServiceLocator& locator,
                                  PhoneNumberFlowType flowType, const std::optional<std::string>& masked)
 {
@@ -140,6 +154,16 @@ std::vector<ScreenCase> Screens()
              if (screen != nullptr)
                  screen->Initialize(locator, {}, {});
              return screen;
+         }},
+        {"InitialOnboardingStep", Internal::AbiScreenTemplates::InitialOnboardingStep,
+         [](GameObject& object, ServiceLocator& locator, Transform&)
+         {
+             return OnboardingStep(object, locator);
+         }},
+        {"DiscoverabilityOnboardingStep", Internal::AbiScreenTemplates::DiscoverabilityOnboardingStep,
+         [](GameObject& object, ServiceLocator& locator, Transform&)
+         {
+             return OnboardingStep(object, locator);
          }},
         {"InputPhoneNumber", Internal::PhoneScreenTemplates::InputPhoneNumber,
          [](GameObject& object, ServiceLocator& locator, Transform&)
@@ -216,6 +240,7 @@ protected:
         Locator.AddInstance<INativeRequestService>(&Phone);
         Social.AnswerAtOnce = true;
         Account.Settings.Ready = P::AccountSettingsProto{};
+        Onboarding.Completed.Ready.emplace(); // no tutorial completed yet
         Pelvo.Settings.Ready = SampleCountries();
         Outer = Internal::InputBlock::Raise(Input);
         ASSERT_EQ(BlockCount(), 1);
