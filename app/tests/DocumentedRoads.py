@@ -1720,6 +1720,15 @@ TABLE = [
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
         Run(["--contact-screen", "phone-code-thai", "--screenshot", "{case}/code.png"],
             lines=[r"I \[app\] contact-screen: phone-code-thai shown"], pictures=[("code.png", 1080, 2340)])]),
+    # The contact list after its sync over the offline twins: players of this game first, each row's address line
+    # fitted to its place and the invite button in the primary colour, at both screen sizes.
+    Case("contact-screen-list", [
+        Run(["--contact-screen", "list", "--screenshot", "{case}/list.png"],
+            lines=[r"I \[app\] contact-screen: list shown", r"screenshot .*/list\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system "), app(r".*@example\.com.*")],
+            pictures=[("list.png", 1080, 2340)], pixels=[("list.png", 788, 668, Near((42, 98, 212), 6))]),
+        Run(["--contact-screen", "list", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),
