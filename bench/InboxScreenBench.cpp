@@ -26,8 +26,8 @@ namespace
 
 namespace Inbox = Ruvadi::Social::Inbox;
 namespace Testing = Ruvadi::State::Testing;
+using Plexo::Newsfeed::NewsArticle;
 using Ruvadi::Core::Singleton;
-using Ruvadi::Plexo::Newsfeed::NewsArticle;
 using Ruvadi::Protos::Inventory::RuvadiInventoryItemProto;
 using VaultOverflowKind = Ruvadi::Protos::Inventory::Messages::VaultOverflowMessage;
 

@@ -134,13 +134,13 @@ void BindMessageRow(const Binder& row)
 
 void BindNewsRow(const Binder& row)
 {
-    (void)row.Add<Controls::BasicImageUIControl>("image", "image");
-    row.Button("select_button", "select_button");
-    row.Text("Body/Top/title_text", "title_text");
-    (void)row.Add<Controls::RectUIControl>("Body/Top/unread_banner", "unread_banner");
-    row.Text("Body/Top/unread_banner/unread_text", "unread_text");
-    row.Text("Body/desc_text", "desc_text");
-    row.Text("Body/timestamp_text", "timestamp_text");
+    (void)row.Add<Controls::BasicImageUIControl>("Top/image", "image");
+    row.Text("Top/title_text", "title_text");
+    (void)row.Add<Controls::RectUIControl>("Top/unread_banner", "unread_banner");
+    row.Text("Top/unread_banner/unread_text", "unread_text");
+    row.Text("desc_text", "desc_text");
+    row.Text("Bottom/timestamp_text", "timestamp_text");
+    row.Button("Bottom/select_button", "select_button");
 }
 
 void BindRewardRow(const Binder& row)
@@ -199,8 +199,9 @@ void BindTabs(const PopupDocument& screen, const Binder& bind, Engine::Runtime& 
 
 void BindPanel(const Binder& bind, Engine::Runtime& runtime)
 {
-    const std::string panel = "inbox_selected_msg_rect";
-    (void)bind.Add<Controls::RectUIControl>(panel, panel);
+    const std::string rect = "inbox_selected_msg_rect";
+    (void)bind.Add<Controls::RectUIControl>(rect, rect);
+    const std::string panel = rect + "/Panel";
     for (const char* text : {"inbox_selected_msg_title", "inbox_selected_msg_desc"})
         bind.Text(panel + "/" + text, text);
     bind.List(panel + "/inbox_selected_msg_items_list", "inbox_selected_msg_items_list",
