@@ -3,24 +3,17 @@
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutContent.h"
-#include "engine/ui/RectTransform.h"
 #include "social/inbox/InboxController.h"
 #include "social/inbox/InboxTabButton.h"
 #include "ui/controls/AnimatorUIControl.h"
-#include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
-#include "ui/controls/BasicTextUIControl.h"
-#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
-#include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
+#include "ui/screens/templates/ScreenBinder.h"
 
 #include <array>
 #include <functional>
@@ -35,6 +28,7 @@ namespace
 
 namespace Controls = UI::Controls;
 using UI::Screens::PopupDocument;
+using Binder = UI::Screens::ScreenBinder;
 constexpr const char* kId = InboxController::_controllerId;
 constexpr std::size_t kTabs = InboxController::kTabs;
 
@@ -44,75 +38,10 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-// Adds controls to a document: on the screen under the inbox's controller id, or in a row document by element name
-// alone (the list gives them the row's ids).
-class Binder
-{
-public:
-    Binder(const PopupDocument& document, const char* controllerId) : m_document(document), m_controllerId(controllerId)
-    {
-    }
-
-    template <typename Control> Control* Add(const std::string& path, const std::string& element) const
-    {
-        auto* control = m_document.Add<Control>(path, m_controllerId, element);
-        Name(control, element);
-        return control;
-    }
-    void Text(const std::string& path, const std::string& element) const
-    {
-        if (Engine::GameObject* node = m_document.Node(path))
-            if (node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
-                node->AddComponent<UI::Framework::Text::TextRider>();
-        (void)Add<Controls::BasicTextUIControl>(path, element);
-    }
-    void Button(const std::string& path, const std::string& element) const
-    {
-        Name(m_document.AddButton(path, m_controllerId, element), element);
-    }
-    void List(const std::string& path, const std::string& element, const char* prefix,
-              std::shared_ptr<const Engine::ObjectTemplate> row) const
-    {
-        auto* list = Add<Controls::NonScrollingListUIControl>(path, element);
-        if (list == nullptr)
-            return;
-        list->SetSubControllerPrefix(prefix);
-        list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(),
-                         list->Owner().GetComponent<Engine::ContentSizeFitter>());
-        list->SetLayoutItem(std::move(row));
-    }
-
-private:
-    template <typename Control> void Name(Control* control, const std::string& element) const
-    {
-        if (control != nullptr && *m_controllerId == '\0')
-            control->SetId(element);
-    }
-
-    const PopupDocument& m_document;
-    const char* m_controllerId; // "" in a row document
-};
-
-// A row: its document with the controls `bind` adds, named by element alone; null (logged) without the document.
 std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime, const char* key,
                                                           std::function<void(const Binder&)> bind)
 {
-    std::string error;
-    auto document = Engine::LayoutContent::Load(runtime, key, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the inbox shows no such rows", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        key,
-        [document, key, bind = std::move(bind)](Engine::Runtime& engine) -> Engine::GameObject&
-        {
-            Engine::GameObject& row = document->Instantiate(engine);
-            const PopupDocument rowDocument(row, key);
-            bind(Binder(rowDocument, ""));
-            return row;
-        });
+    return Binder::RowTemplate(runtime, key, std::move(bind), Log());
 }
 
 void BindMessageRow(const Binder& row)
@@ -175,8 +104,8 @@ void BindTabs(const PopupDocument& screen, const Binder& bind, Engine::Runtime& 
         (void)bind.Add<Controls::RectUIControl>(page + Core::Format("/inbox_no_msg_rect_{0}", t),
                                                 Core::Format("inbox_no_msg_rect_{0}", t));
         const std::string list = InboxController::_listIds[t];
-        bind.List(page + "/" + list, list, InboxController::_messageSub,
-                  t == static_cast<std::size_t>(InboxTabs::NEWS) ? newsRow : messageRow);
+        (void)bind.List(page + "/" + list, list, InboxController::_messageSub,
+                        t == static_cast<std::size_t>(InboxTabs::NEWS) ? newsRow : messageRow);
     }
     const auto select = [pages, tabs](std::size_t chosen)
     {
@@ -204,9 +133,9 @@ void BindPanel(const Binder& bind, Engine::Runtime& runtime)
     const std::string panel = rect + "/Panel";
     for (const char* text : {"inbox_selected_msg_title", "inbox_selected_msg_desc"})
         bind.Text(panel + "/" + text, text);
-    bind.List(panel + "/inbox_selected_msg_items_list", "inbox_selected_msg_items_list",
-              InboxController::_selectedMsgItemsSub,
-              RowTemplate(runtime, InboxScreenView::kRewardRowDocument, BindRewardRow));
+    (void)bind.List(panel + "/inbox_selected_msg_items_list", "inbox_selected_msg_items_list",
+                    InboxController::_selectedMsgItemsSub,
+                    RowTemplate(runtime, InboxScreenView::kRewardRowDocument, BindRewardRow));
     for (const char* button : {"inbox_selected_msg_close_button", "inbox_selected_msg_collect_button"})
         bind.Button(panel + "/Buttons/" + button, button);
 }
