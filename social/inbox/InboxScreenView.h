@@ -8,8 +8,9 @@
 // - each page's empty notice "inbox_no_msg_rect_N" and list (the controller's "_listIds"), one row document per row:
 //   ui/scenes/InboxNewsRow.layout in the news list, ui/scenes/InboxMessageRow.layout in the others, whose controls
 //   take the ids "LIST.messages_sub_N.ELEMENT";
-// - the detail panel "inbox_selected_msg_rect" (title, description, close and collect buttons) with its reward list
-//   "inbox_selected_msg_items_list" of ui/scenes/InboxRewardRow.layout rows ("...items_list.item_N.ELEMENT");
+// - the detail panel "inbox_selected_msg_rect": a scrim over the whole screen (the rows behind take no taps) holding
+//   "Panel" (title, description, close and collect buttons) with its reward list "inbox_selected_msg_items_list" of
+//   ui/scenes/InboxRewardRow.layout rows ("...items_list.item_N.ELEMENT");
 // - the animator "inbox_animator": "Visible" false plays the hide for kHideSeconds and raises "inbox-hide" at its
 //   end; "Visible" true returns to the shown state.
 // A document without a node the view names goes on without that control, with one error naming the node. The
