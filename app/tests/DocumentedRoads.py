@@ -2018,7 +2018,13 @@ TABLE = [
                    exact("inbox: collect msg_overflow_open -> 2 rewards"),
                    exact("inbox: news 2, messages 0, overflow 1, read 2")]),
         Run(["--login", "facebook", "--inbox", "collect-full"],
-            lines=[exact("inbox: collect msg_overflow_open -> 0 rewards")])]),
+            lines=[exact("inbox: collect msg_overflow_open -> 0 rewards")]),
+        # The picture shows the overflow tab's two rows made from the fake's messages (the document has no rows of
+        # its own): each row's open button.
+        Run(["--login", "facebook", "--inbox", "--screenshot", "{case}/inbox.png"],
+            lines=[exact("inbox: news 2, messages 0, overflow 2, read 2")],
+            pictures=[("inbox.png", 1080, 2340)],
+            pixels=[("inbox.png", 760, 1600, Near((42, 98, 212), 6)), ("inbox.png", 760, 1250, Near((42, 98, 212), 6))])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",

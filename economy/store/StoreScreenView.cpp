@@ -18,6 +18,7 @@
 #include "ui/controls/RectUIControl.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
+#include "ui/screens/templates/ScreenBinder.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ namespace
 
 namespace Controls = UI::Controls;
 using UI::Screens::PopupDocument;
+using Binder = UI::Screens::ScreenBinder;
 constexpr const char* kId = StoreController::kId;
 
 const Core::LogGroup& Log()
@@ -38,76 +40,11 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-// Adds controls to a document: on the screen under the store controller, or in a row template by element name
-// alone (the list gives them the row's ids).
-class Binder
-{
-public:
-    Binder(const PopupDocument& document, const char* controllerId) : m_document(document), m_controllerId(controllerId)
-    {
-    }
-
-    template <typename Control> Control* Add(const std::string& path, const std::string& element) const
-    {
-        auto* control = m_document.Add<Control>(path, m_controllerId, element);
-        Name(control, element);
-        return control;
-    }
-    void Text(const std::string& path, const std::string& element) const
-    {
-        if (Engine::GameObject* node = m_document.Node(path))
-            if (node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
-                node->AddComponent<UI::Framework::Text::TextRider>();
-        (void)Add<Controls::BasicTextUIControl>(path, element);
-    }
-    void Button(const std::string& path, const std::string& element) const
-    {
-        Name(m_document.AddButton(path, m_controllerId, element), element);
-    }
-    Controls::NonScrollingListUIControl* List(const std::string& path, const std::string& element, const char* prefix,
-                                              std::shared_ptr<const Engine::ObjectTemplate> row) const
-    {
-        auto* list = Add<Controls::NonScrollingListUIControl>(path, element);
-        if (list == nullptr)
-            return nullptr;
-        list->SetSubControllerPrefix(prefix);
-        list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(),
-                         list->Owner().GetComponent<Engine::ContentSizeFitter>());
-        list->SetLayoutItem(std::move(row));
-        return list;
-    }
-
-private:
-    template <typename Control> void Name(Control* control, const std::string& element) const
-    {
-        if (control != nullptr && *m_controllerId == '\0')
-            control->SetId(element);
-    }
-
-    const PopupDocument& m_document;
-    const char* m_controllerId; // "" in a row template
-};
-
 // A row: its document with the controls bind adds, named by element alone.
 std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime, const char* key,
                                                           std::function<void(const Binder&)> bind)
 {
-    std::string error;
-    auto document = Engine::LayoutContent::Load(runtime, key, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the store shows no such rows", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        key,
-        [document, key, bind = std::move(bind)](Engine::Runtime& engine) -> Engine::GameObject&
-        {
-            Engine::GameObject& row = document->Instantiate(engine);
-            const PopupDocument rowDocument(row, key);
-            bind(Binder(rowDocument, ""));
-            return row;
-        });
+    return Binder::RowTemplate(runtime, key, std::move(bind), Log());
 }
 
 void BindSlot(const Binder& slot)

@@ -86,6 +86,7 @@ FakeBackend::~FakeBackend() = default;
 void FakeBackend::UseWebSide(std::string baseUrl, std::shared_ptr<FakePhotoStore> photos)
 {
     m_store.UseWebSide(baseUrl);
+    m_newsfeed->UseWebSide(baseUrl);
     if (m_social)
         m_social->UseWebSide(baseUrl, std::move(photos));
     m_game.SetPortraitCdnUrlBase(std::move(baseUrl));

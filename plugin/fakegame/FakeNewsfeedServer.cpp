@@ -24,6 +24,9 @@ using Corvane::Platform::Protos::NewsfeedPost;
 using Corvane::Platform::Protos::NewsfeedPostRecord;
 using Corvane::Platform::Protos::PlatformFetchNewsfeedRequest;
 using Corvane::Platform::Protos::PlatformMarkNewsfeedReadRequest;
+
+// The fixture's thumbnails name the fake web side by this prefix.
+constexpr std::string_view kWebBase = "{web}";
 using Channel = NewsfeedPost::Types::NewsfeedChannel;
 
 constexpr auto kRpcSuccess = static_cast<std::int32_t>(RpcStatus::Success);
@@ -184,6 +187,12 @@ bool FakeNewsfeedServer::Reaches(const NewsfeedPost& post, const std::string& ac
     return !account.empty() && !m_login->Accounts().ProviderLogins(account).empty();
 }
 
+void FakeNewsfeedServer::UseWebSide(std::string baseUrl)
+{
+    std::lock_guard lock(m_lock);
+    m_webBase = std::move(baseUrl);
+}
+
 std::int32_t FakeNewsfeedServer::AnswerFetch(const std::string& account, std::string_view body, std::string& reply)
 {
     const auto request = PlatformFetchNewsfeedRequest::ParseFrom(body);
@@ -215,6 +224,9 @@ std::int32_t FakeNewsfeedServer::AnswerFetch(const std::string& account, std::st
             continue;
         if (marks != m_readMarks.end() && marks->second.contains(record.NewsfeedPostId))
             record.NewsfeedPost.Mutable().ReadFlag = true;
+        if (auto& thumbnail = record.NewsfeedPost.Mutable().ThumbnailImageUrl;
+            !m_webBase.empty() && thumbnail.starts_with(kWebBase))
+            thumbnail.replace(0, kWebBase.size(), m_webBase);
         answer.PostRecord.push_back(std::move(record));
     }
     if (fault == FetchFault::UndefinedChannel)

@@ -66,6 +66,9 @@ public:
     // Reads the marks earlier runs left in the file and writes every later mark there. Lines that are not an
     // account and a post id are dropped with a warning; a file that cannot be read is left alone and not written.
     void KeepReadMarks(std::filesystem::path file);
+    // The fake web side's address that replaces "{web}" in the posts' thumbnail addresses
+    // ("https://127.0.0.1:{port}/"); until set, "{web}" stays as it is. Any thread.
+    void UseWebSide(std::string baseUrl);
     // The post ids marked read for an account ("" for the anonymous one).
     [[nodiscard]] std::set<std::string> ReadMarks(const std::string& account) const;
     [[nodiscard]] std::int32_t FetchRequests() const;
@@ -95,6 +98,7 @@ private:
     std::deque<FetchFault> m_faults;
     std::map<std::string, std::set<std::string>> m_readMarks; // by account
     std::filesystem::path m_readMarksFile;                    // empty: none kept
+    std::string m_webBase;                                    // empty: "{web}" kept
     std::int32_t m_fetches = 0;
     std::int32_t m_marks = 0;
     std::int32_t m_refused = 0;

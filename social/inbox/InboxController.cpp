@@ -16,6 +16,7 @@
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IMessageManager.h"
+#include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -110,6 +111,13 @@ InboxController::InboxController() : BaseController(_controllerId), m_self(std::
         {
             if (CurrentScreenIs(UIScreenConst::InboxId))
                 OnBack();
+        }));
+    // The back leaves "Visible" false, which the next visit's animator would take again and hide at once.
+    _subscriptions.Move(Core::StaticCh<Framework::EvtScreenOpened>::Subscribe(
+        [this](const Framework::EvtScreenOpened& opened)
+        {
+            if (opened.ScreenId == UIScreenConst::InboxId)
+                _animator->SetBool(_visibleHash, true);
         }));
     _animator->SubscribeToNotification(kHideNotification,
                                        [](const Framework::AnimatorUIControlNotification&)

@@ -133,6 +133,25 @@ TEST_F(FakeNewsfeedTest, AFetchOfOneChannelAnswersOnlyItsPosts)
     EXPECT_EQ(server.FetchRequests(), 3);
 }
 
+TEST_F(FakeNewsfeedTest, TheNewsThumbnailsNameTheWebSideOnceItIsKnown)
+{
+    FakeNewsfeedServer server({}, Fixture, nullptr);
+    const auto thumbnails = [&]
+    {
+        std::vector<std::string> found;
+        for (const auto& record : Fetch(server, {Channel::NEWSFEED_MESSAGE_CHANNEL}).PostRecord)
+            found.push_back(record.NewsfeedPost.HasValue() ? record.NewsfeedPost->ThumbnailImageUrl : "");
+        return found;
+    };
+    EXPECT_EQ(thumbnails(), (std::vector<std::string>{"{web}news/welcome.png", "{web}news/patch-0-12.png"}));
+    server.UseWebSide("https://127.0.0.1:4433/");
+    EXPECT_EQ(thumbnails(), (std::vector<std::string>{"https://127.0.0.1:4433/news/welcome.png",
+                                                      "https://127.0.0.1:4433/news/patch-0-12.png"}));
+    EXPECT_EQ(thumbnails(), (std::vector<std::string>{"https://127.0.0.1:4433/news/welcome.png",
+                                                      "https://127.0.0.1:4433/news/patch-0-12.png"}))
+        << "each fetch starts from the fixture";
+}
+
 TEST_F(FakeNewsfeedTest, MarkedPostsComeBackReadForTheirAccountOnly)
 {
     FakeNewsfeedServer server({}, Fixture, &Login);

@@ -108,6 +108,7 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kPhotoUploadPath, "PUT", "", kText, &FakeWebServer::AnswerPhotoUpload},
     {kPhotoPath, "GET", "", kPng, &FakeWebServer::AnswerPhoto},
     {kStorePicturePath, "GET", "", kPng, &FakeWebServer::AnswerStorePicture},
+    {kNewsPicturePath, "GET", "", kPng, &FakeWebServer::AnswerStorePicture},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,

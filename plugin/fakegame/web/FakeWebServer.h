@@ -158,6 +158,8 @@ public:
     // '_' and '-', gives a 64 x 64 picture whose colours follow from NAME (StorePictureColour), so each item looks
     // its own and the same on every run.
     static constexpr const char* kStorePicturePath = "/store/{id}.png";
+    // The newsfeed's thumbnails: "/news/NAME.png", drawn as the store's pictures are.
+    static constexpr const char* kNewsPicturePath = "/news/{id}.png";
     static constexpr int kStorePictureSize = 64;
     [[nodiscard]] static Rgb StorePictureColour(std::string_view name);
 

@@ -1,4 +1,5 @@
-// The store's item pictures on the fake web side: "/store/NAME.png" answers a 64 x 64 PNG drawn from NAME.
+// The store's item pictures and the newsfeed's thumbnails on the fake web side: "/store/NAME.png" and
+// "/news/NAME.png" answer a 64 x 64 PNG drawn from NAME.
 
 #include "engine/Color32.h"
 #include "engine/Texture2D.h"
@@ -44,10 +45,13 @@ FakeWebServer::Rgb FakeWebServer::StorePictureColour(std::string_view name)
 
 FakeWebServer::Reply FakeWebServer::AnswerStorePicture(const httplib::Request& request, const FakeWebAnswer& /*script*/)
 {
-    constexpr std::string_view kPrefix = "/store/";
+    // The route gives "/FOLDER/{id}.png": the name lies between the last '/' and the suffix.
     constexpr std::string_view kSuffix = ".png";
     const std::string_view path = request.path;
-    const std::string_view name = path.substr(kPrefix.size(), path.size() - kPrefix.size() - kSuffix.size());
+    const std::size_t start = path.rfind('/') + 1;
+    if (path.size() < start + kSuffix.size())
+        return Reply{404, "no such picture"};
+    const std::string_view name = path.substr(start, path.size() - start - kSuffix.size());
     if (!IsPictureName(name))
         return Reply{404, "no such picture"};
     const Rgb colour = StorePictureColour(name);

@@ -8,13 +8,16 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "device/api/INewsfeedManager.h"
+#include "engine/tween/Animator.h"
 #include "protocol/gamerpc/MessageRpc.msg.h"
 #include "protocol/inventory/ClientMessage.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/tests/FakeMessageManager.h"
 #include "state/tests/ManagerTestKit.h"
+#include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
+#include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -338,6 +341,24 @@ TEST_F(InboxTest, BackHidesThePanelAndTheHideAnimationPopsTheScreen)
     ASSERT_TRUE(Click(Inbox->VaultButton()));
     ASSERT_EQ(Screens.Ui.Pushed.size(), 1U);
     EXPECT_EQ(Screens.Ui.Pushed[0]->ScreenId(), "vault");
+}
+
+TEST_F(InboxTest, TheNextOpeningOfTheInboxShowsItAgainAfterTheBackHidIt)
+{
+    Make();
+    const int visible = Engine::Animator::StringToHash(InboxController::ANIMATOR_VISIBILITY_PARAM);
+    const auto visibleValue = [&]() -> std::optional<bool>
+    {
+        const auto data = Inbox->Animator().GetData();
+        return data._animatorParamHash == visible ? data._paramBoolValue : std::nullopt;
+    };
+    EXPECT_EQ(visibleValue(), std::optional<bool>(true));
+    ASSERT_TRUE(Click(Inbox->BackButton()));
+    EXPECT_EQ(visibleValue(), std::optional<bool>(false));
+    Core::StaticCh<UI::Framework::EvtScreenOpened>::Send(UI::Framework::EvtScreenOpened{.ScreenId = "vault"});
+    EXPECT_EQ(visibleValue(), std::optional<bool>(false)) << "another screen leaves the inbox hidden";
+    Core::StaticCh<UI::Framework::EvtScreenOpened>::Send(UI::Framework::EvtScreenOpened{.ScreenId = "inbox"});
+    EXPECT_EQ(visibleValue(), std::optional<bool>(true));
 }
 
 TEST(InboxNewsDate, FormatsMonthDayYear)

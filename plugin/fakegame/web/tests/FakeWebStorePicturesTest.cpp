@@ -48,9 +48,22 @@ TEST_F(FakeWebStorePicturesTest, AnswersEachItemsPictureInItsOwnColours)
                                                                    "fake web: GET /store/sku_small.png -> 200"}));
 }
 
+TEST_F(FakeWebStorePicturesTest, AnswersTheNewsThumbnailsDrawnAsTheStoresPictures)
+{
+    Engine::Texture2D welcome;
+    ASSERT_TRUE(Decode(Send("GET", "/news/welcome.png", "", ""), welcome));
+    EXPECT_EQ(welcome.Width(), FakeWebServer::kStorePictureSize);
+    const auto colour = FakeWebServer::StorePictureColour("welcome");
+    EXPECT_EQ(welcome.GetPixel(0, 0),
+              (Engine::Color32{static_cast<std::uint8_t>(colour.R), static_cast<std::uint8_t>(colour.G),
+                               static_cast<std::uint8_t>(colour.B), 255}));
+    EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: GET /news/welcome.png -> 200"});
+}
+
 TEST_F(FakeWebStorePicturesTest, RefusesNamesOutsideOneSegmentOfPlainCharacters)
 {
-    for (const std::string path : {"/store/.png", "/store/a/b.png", "/store/a%20b.png", "/store/a.jpg"})
+    for (const std::string path :
+         {"/store/.png", "/store/a/b.png", "/store/a%20b.png", "/store/a.jpg", "/news/.png", "/news/a/b.png"})
     {
         SCOPED_TRACE(path);
         EXPECT_EQ(Send("GET", path, "", "").StatusCode, 404);
