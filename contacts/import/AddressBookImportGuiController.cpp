@@ -6,6 +6,7 @@
 #include "contacts/common/UiExt.h"
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/AbiOnboardingEvents.h"
+#include "contacts/import/AbiSettingsGuiController.h"
 #include "contacts/import/Constants.h"
 #include "contacts/import/ContactListEvents.h"
 #include "contacts/import/ContactListScroller.h"
@@ -162,7 +163,7 @@ Internal::MessageModalController* AddressBookImportGuiController::SentInviteMess
     return m_sentInviteResponseMessageController.Get();
 }
 
-GuiFrameworkCommon::GuiController* AddressBookImportGuiController::Settings() const
+Internal::AbiSettingsGuiController* AddressBookImportGuiController::Settings() const
 {
     return m_settingsControllerInstance.Get();
 }
@@ -526,7 +527,7 @@ void AddressBookImportGuiController::OpenSettings()
     if (m_settingsControllerInstance.IsAlive())
         return;
     auto* settings =
-        MakeFrom<GuiFrameworkCommon::GuiController>(GetRuntime(), m_fields.SettingsTemplate.get(), m_modalParent);
+        MakeFrom<Internal::AbiSettingsGuiController>(GetRuntime(), m_fields.SettingsTemplate.get(), m_modalParent);
     if (settings == nullptr)
     {
         AbiLog::Error("The contact list has no settings screen");
@@ -535,7 +536,12 @@ void AddressBookImportGuiController::OpenSettings()
     m_settingsControllerInstance = MakeWeakRef(settings);
     const auto self = MakeWeakRef(this);
     const auto weak = MakeWeakRef(settings);
-    settings->Initialize(GetInputEventService());
+    settings->Initialize(*m_serviceLocator, m_modalParent,
+                         [self](const std::string& name)
+                         {
+                             if (auto* screen = self.Get())
+                                 screen->m_fullName = name;
+                         });
     settings->OnCloseComplete().AddListener(
         [self, weak]
         {
