@@ -10,6 +10,7 @@
 #include "contacts/import/PhoneNumberUtil.h"
 #include "contacts/import/PhoneNumberVerificationFlow.h"
 #include "contacts/import/UserAccountService.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -22,6 +23,7 @@
 #include "login/gui/Scheduler.h"
 #include "platform/debugging/Assert.h"
 #include "platform/promises/PromiseUtil.h"
+#include "protocol/runtime/EnumNames.h"
 #include "social/client/IAccountSettingsService.h"
 
 #include <stdexcept>
@@ -236,17 +238,21 @@ Future<bool> DiscoverabilitySettingWidget::OnToggleDiscoverability(bool value)
     // The locator outlives the screen's rows; the toast is shown only while the row lives.
     account->SetAccountSettings(std::nullopt, std::nullopt, std::nullopt, value, "")
         .OnSucceeded(
-            [self = MakeWeakRef(this), locator,
+            [self = MakeWeakRef(this), locator, value,
              promise](const Platform::Internal::Protos::SetAccountSettingsOutProto& r) mutable
             {
                 const bool stored = r.Result == SetResult::SUCCESS;
+                Ruvadi::Core::StaticCh<EvtAbiDiscoverabilityChanged>::Send(EvtAbiDiscoverabilityChanged{
+                    value, stored, std::string(Ruvadi::Protocol::EnumNameOrNumber(r.Result))});
                 if (!stored && self.Get() != nullptr)
                     ShowError(locator, kGenericErrorKey, true);
                 promise.CompleteSucceeded(stored);
             })
         .OnFailed(
-            [self = MakeWeakRef(this), locator, promise](const Promises::ExceptionPtr&) mutable
+            [self = MakeWeakRef(this), locator, promise, value](const Promises::ExceptionPtr&) mutable
             {
+                Ruvadi::Core::StaticCh<EvtAbiDiscoverabilityChanged>::Send(
+                    EvtAbiDiscoverabilityChanged{value, false, "TRANSPORT"});
                 if (self.Get() != nullptr)
                     ShowError(locator, kGenericErrorKey, true);
                 promise.CompleteSucceeded(false);

@@ -36,6 +36,21 @@ class DynamicHeightController;
 class LocalizedText;
 } // namespace Corvane::Platform::GuiFrameworkCommon
 
+namespace Corvane::Platform::AddressBookImport
+{
+
+// Sent on the main thread when the server has answered a discoverability change of the settings screen, for
+// watchers such as the app's road.
+struct EvtAbiDiscoverabilityChanged
+{
+    bool Requested = false;
+    bool Stored = false;
+    // The server's result name ("SUCCESS", "ERROR_..."), or "TRANSPORT" for a failed request.
+    std::string Result;
+};
+
+} // namespace Corvane::Platform::AddressBookImport
+
 namespace Corvane::Platform::AddressBookImport::Internal
 {
 

@@ -7,6 +7,8 @@
 #include "contacts/import/PhoneNumberVerificationFlow.h"
 #include "contacts/import/SettingsScreenTemplates.h"
 #include "contacts/import/tests/PhoneTestKit.h"
+#include "core/ChList.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/Button.h"
@@ -170,6 +172,7 @@ struct ToggleCase
     std::optional<SetResult> Reply; // none: the call fails
     bool EndsOn;
     bool Toast;
+    const char* Reported; // the result the change's event names
 };
 
 class SettingsToggle : public SettingsScreen, public ::testing::WithParamInterface<ToggleCase>
@@ -180,6 +183,10 @@ TEST_P(SettingsToggle, TheSwitchChangesOnlyAfterTheServerStoredTheConsent)
 {
     const auto& c = GetParam();
     OpenWith("Ari", ConsentStatus::OPT_OUT, {{"c1", "***0143"}});
+    std::vector<EvtAbiDiscoverabilityChanged> heard;
+    Ruvadi::Core::ChList subscriptions;
+    subscriptions.Move(Ruvadi::Core::StaticCh<EvtAbiDiscoverabilityChanged>::Subscribe(
+        [&heard](const EvtAbiDiscoverabilityChanged& e) { heard.push_back(e); }));
     Flip();
     // While the server answers the switch shows the stored state and input is blocked.
     EXPECT_FALSE(Switch().IsOn());
@@ -196,13 +203,18 @@ TEST_P(SettingsToggle, TheSwitchChangesOnlyAfterTheServerStoredTheConsent)
     EXPECT_EQ(Switch().IsOn(), c.EndsOn);
     EXPECT_EQ(BlockCount(), 0);
     EXPECT_EQ(ToastText(), c.Toast ? Texts->Localize("abi_generic_error") : std::string());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].Requested);
+    EXPECT_EQ(heard[0].Stored, c.EndsOn);
+    EXPECT_EQ(heard[0].Result, c.Reported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsToggle,
-                         ::testing::Values(ToggleCase{"Stored", SetResult::SUCCESS, true, false},
-                                           ToggleCase{"Refused", SetResult::ERROR_UNKNOWN, false, true},
-                                           ToggleCase{"Unset", SetResult::UNSET, false, true},
-                                           ToggleCase{"TransportFailure", std::nullopt, false, true}),
+                         ::testing::Values(ToggleCase{"Stored", SetResult::SUCCESS, true, false, "SUCCESS"},
+                                           ToggleCase{"Refused", SetResult::ERROR_UNKNOWN, false, true,
+                                                      "ERROR_UNKNOWN"},
+                                           ToggleCase{"Unset", SetResult::UNSET, false, true, "UNSET"},
+                                           ToggleCase{"TransportFailure", std::nullopt, false, true, "TRANSPORT"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingsScreen, TurningDiscoverabilityOffSendsOptOut)
