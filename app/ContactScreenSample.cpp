@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
 #include "app/ContactPhoneScreens.h"
+#include "app/ContactSettingsSample.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/AbiOnboardingContent.h"
@@ -208,6 +209,7 @@ int ContactScreenSample::Run(const AppOptions& options)
         return made->Instantiate(runtime, &modals);
     };
     ContactPhoneScreens phoneScreens(locator);
+    ContactSettingsSample settingsSample;
     std::function<void(int)> perFrame;
     bool shown = true;
     if (ContactPhoneScreens::IsPhoneScreen(screen))
@@ -229,6 +231,8 @@ int ContactScreenSample::Run(const AppOptions& options)
                 step->Open(); // the manager opens a shown step; the permission step opens its own content
         }
     }
+    else if (screen == "settings")
+        shown = settingsSample.Show(locator, runtime, modals);
     else if (screen == "full-name" || screen == "email-invite" || screen == "select-method")
         shown = ShowContactListDialog(screen, runtime, modals, locator, appInfo);
     else if (screen == "confirm")
