@@ -171,8 +171,9 @@ void ContactListScript::StepSettings(Abi::AddressBookImportGuiController& screen
         return;
     if (settings != nullptr)
     {
-        if (settings->CurrentState() != TransitionState::Closing)
+        if (!m_settingsClosed)
             settings->Close();
+        m_settingsClosed = true;
         return; // the list destroys it after its close
     }
     finish();

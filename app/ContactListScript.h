@@ -72,6 +72,7 @@ private:
     bool m_openSettings = false;
     bool m_settingsReported = false;
     bool m_discoverabilityAnswered = false;
+    bool m_settingsClosed = false;
     int m_settingsFrames = 0;
 };
 

@@ -407,6 +407,15 @@ TABLE = [
             absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*")],
             counts=[(exact("contacts: full name asked"), 1)]),
     ]),
+    # The settings screen opened from the list after the invitations: the name set by the first invitation, the
+    # consent the onboarding stored, the verified number as the account service masks it; turning discoverability
+    # off is stored by the fake; no contact's address or number reaches the output.
+    Case("contact-settings", [
+        Run(["--login", "facebook", "--contact-import", "--contact-settings"], present=[
+            exact("contacts: settings name set, discoverable on, phone ***0143"),
+            exact("contacts: discoverable off -> SUCCESS"), exact("contacts: manager destroyed")],
+            absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")]),
+    ]),
     # Declining the introduction ends the onboarding: no sync.
     Case("contact-import-decline", [Run(["--login", "facebook", "--contact-import", "decline"],
                                         present=[exact("contacts: step introduction shown"),
