@@ -1729,6 +1729,15 @@ TABLE = [
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
         Run(["--contact-screen", "phone-code-thai", "--screenshot", "{case}/code.png"],
             lines=[r"I \[app\] contact-screen: phone-code-thai shown"], pictures=[("code.png", 1080, 2340)])]),
+    # The contact-import settings screen with its rows filled from the sample account, in English and Thai.
+    Case("contact-screen-settings", [
+        Run(["--contact-screen", "settings", "--screenshot", "{case}/settings.png"],
+            lines=[r"I \[app\] contact-screen: settings shown",
+                   r"screenshot .*/settings\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system "), app(r"E \[.*")],
+            pictures=[("settings.png", 1080, 2340)]),
+        Run(["--contact-screen", "settings-thai", "--screen", "1440x2560", "--screenshot", "{case}/thai.png"],
+            lines=[r"I \[app\] contact-screen: settings-thai shown"], pictures=[("thai.png", 1440, 2560)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),
