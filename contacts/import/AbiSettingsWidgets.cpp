@@ -6,6 +6,7 @@
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/FullNameInputGuiController.h"
 #include "contacts/import/InputBlock.h"
+#include "contacts/import/MakeFrom.h"
 #include "contacts/import/MultiBackgroundToggle.h"
 #include "contacts/import/PhoneNumberUtil.h"
 #include "contacts/import/PhoneNumberVerificationFlow.h"
@@ -63,20 +64,6 @@ void ShowError(ServiceLocator* locator, const char* key, bool autoDismiss)
 GuiFrameworkCommon::InputEventService* InputOf(ServiceLocator* locator)
 {
     return locator != nullptr ? locator->TryGet<GuiFrameworkCommon::InputEventService>() : nullptr;
-}
-
-// Made from the template under the parent when its root carries T; otherwise nothing is left behind.
-template <typename T>
-T* MakeFrom(Ruvadi::Engine::Runtime& runtime, const Ruvadi::Engine::ObjectTemplate* from,
-            Ruvadi::Engine::Transform* parent)
-{
-    if (from == nullptr)
-        return nullptr;
-    auto& made = from->Instantiate(runtime, parent);
-    if (auto* component = made.GetComponent<T>())
-        return component;
-    runtime.Destroy(made);
-    return nullptr;
 }
 
 } // namespace

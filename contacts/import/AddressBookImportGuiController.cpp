@@ -13,6 +13,7 @@
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/FullNameInputGuiController.h"
 #include "contacts/import/InputBlock.h"
+#include "contacts/import/MakeFrom.h"
 #include "contacts/import/MessageModalController.h"
 #include "contacts/import/SelectContactMethodGuiController.h"
 #include "contacts/import/SendContactEmailInviteGuiController.h"
@@ -43,19 +44,7 @@ namespace
 using Debugging::Assert;
 using Ruvadi::Engine::MakeWeakRef;
 
-// The component of the template's root, or null (the object is destroyed then).
-template <typename T>
-T* MakeFrom(Ruvadi::Engine::Runtime& runtime, const Ruvadi::Engine::ObjectTemplate* from,
-            Ruvadi::Engine::Transform* parent)
-{
-    if (from == nullptr)
-        return nullptr;
-    auto& made = from->Instantiate(runtime, parent);
-    if (auto* component = made.GetComponent<T>())
-        return component;
-    runtime.Destroy(made);
-    return nullptr;
-}
+using Internal::MakeFrom;
 
 } // namespace
 
