@@ -1,7 +1,7 @@
 #pragma once
 // The contact-import settings screen for --contact-screen "settings": the screen with its three rows filled from a
-// sample account (a full name, discoverable by contacts, one masked number), over sample services that answer at
-// once. Main thread.
+// sample account (a full name, discoverable by contacts; the number comes from the phone screens' sample account
+// service, ContactPhoneScreens), over sample services that answer at once. Main thread.
 
 #include <memory>
 
@@ -27,9 +27,9 @@ public:
     ContactSettingsSample(const ContactSettingsSample&) = delete;
     ContactSettingsSample& operator=(const ContactSettingsSample&) = delete;
 
-    // Registers the sample account services in place of any account-number service there (this object owns them,
-    // so it lives as long as the screen), makes the screen under the parent and opens it; false when it could not
-    // be made.
+    // Registers the sample account settings (this object owns them, so it lives as long as the screen), makes the
+    // screen under the parent and opens it; false when it could not be made. The locator holds the account-number
+    // service already.
     [[nodiscard]] bool Show(Corvane::Platform::AddressBookImport::Internal::ServiceLocator& locator,
                             Engine::Runtime& runtime, Engine::Transform& parent);
 
