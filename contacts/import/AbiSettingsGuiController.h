@@ -46,8 +46,8 @@ public:
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> TitleText;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> CloseButtonText;
         Ruvadi::Engine::WeakRef<EditNameWidget> EditNameSettingWidget;
-        Ruvadi::Engine::WeakRef<EditPhoneNumberWidget> EditPhoneNumberWidget;
-        Ruvadi::Engine::WeakRef<DiscoverabilitySettingWidget> DiscoverabilitySettingWidget;
+        Ruvadi::Engine::WeakRef<AddressBookImport::Internal::EditPhoneNumberWidget> EditPhoneNumberWidget;
+        Ruvadi::Engine::WeakRef<AddressBookImport::Internal::DiscoverabilitySettingWidget> DiscoverabilitySettingWidget;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> CanvasGroup; // the rows' group, hidden until filled
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> DynamicHeightController;
     };
