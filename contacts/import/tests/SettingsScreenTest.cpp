@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "login/gui/LocalizedText.h"
+#include "platform/tests/RecordingStream.h"
 
 #include <gtest/gtest.h>
 
@@ -377,6 +378,39 @@ TEST_F(SettingsPhone, AFailedReadBackShowsTheGenericToastAndUnblocks)
     Step();
     EXPECT_EQ(NumberShown(), "***0143");
     EXPECT_EQ(ToastText(), Texts->Localize("abi_generic_error"));
+    EXPECT_EQ(BlockCount(), 0);
+}
+
+TEST_F(SettingsPhone, AFlowThatFailsShowsTheGenericToastAndLeavesTheRow)
+{
+    OpenWith("Ari", ConsentStatus::OPT_IN, {{"c1", "***0143"}});
+    Pelvo.Settings.Ready.reset();
+    PhoneRow().OpenPhoneNumberFlow();
+    Step(5);
+    ASSERT_NE(PhoneRow().FlowHost(), nullptr);
+    Pelvo.Settings.Fail("transport"); // no country list: the flow cannot go on
+    Step(40);
+    EXPECT_EQ(PhoneRow().FlowHost(), nullptr);
+    EXPECT_EQ(ToastText(), Texts->Localize("abi_generic_error"));
+    EXPECT_EQ(NumberShown(), "***0143");
+    EXPECT_EQ(BlockCount(), 0);
+}
+
+TEST_F(SettingsPhone, ANumberGoneFromTheAccountAfterTheFlowLeavesTheLabelEmptyAndSaysSo)
+{
+    OpenWith("Ari", ConsentStatus::OPT_IN, {{"c1", "***0143"}});
+    auto log = std::make_shared<Debugging::Testing::RecordingStream>();
+    Debugging::LogService::RegisterLogStream(log);
+    FinishFlow(RunFlowToTheCode());
+    Pelvo.Account.Give(AccountWith({{"c9", "***0177"}}));
+    Step(5);
+    Debugging::LogService::UnregisterLogStream(log);
+    EXPECT_EQ(NumberShown(), "");
+    bool asserted = false;
+    for (const auto& line : log->Lines)
+        asserted =
+            asserted || line.Message.find("No number from server has id matching updated number") != std::string::npos;
+    EXPECT_TRUE(asserted);
     EXPECT_EQ(BlockCount(), 0);
 }
 
