@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
+#include "app/ContactListSample.h"
 #include "app/ContactPhoneScreens.h"
 #include "app/ContactSettingsSample.h"
 #include "contacts/common/ServiceLocator.h"
@@ -209,6 +210,7 @@ int ContactScreenSample::Run(const AppOptions& options)
         return made->Instantiate(runtime, &modals);
     };
     ContactPhoneScreens phoneScreens(locator);
+    std::unique_ptr<ContactListSample> listSample; // the list's services, for as long as the screen runs
     ContactSettingsSample settingsSample;
     std::function<void(int)> perFrame;
     bool shown = true;
@@ -233,6 +235,11 @@ int ContactScreenSample::Run(const AppOptions& options)
     }
     else if (screen == "settings")
         shown = settingsSample.Show(locator, runtime, modals);
+    else if (ContactListSample::IsListScreen(screen))
+    {
+        listSample = std::make_unique<ContactListSample>(locator, runtime);
+        shown = listSample->Show(modals, appInfo);
+    }
     else if (screen == "full-name" || screen == "email-invite" || screen == "select-method")
         shown = ShowContactListDialog(screen, runtime, modals, locator, appInfo);
     else if (screen == "confirm")

@@ -15,7 +15,7 @@ namespace Ruvadi::App
 class ContactScreenSample
 {
 public:
-    static constexpr std::array<std::string_view, 32> kScreens = {"intro",
+    static constexpr std::array<std::string_view, 34> kScreens = {"intro",
                                                                   "intro-thai",
                                                                   "intro-earlier",
                                                                   "intro-earlier-thai",
@@ -45,6 +45,8 @@ public:
                                                                   "email-invite-thai",
                                                                   "select-method",
                                                                   "select-method-thai",
+                                                                  "list",
+                                                                  "list-thai",
                                                                   "settings",
                                                                   "settings-thai"};
 
