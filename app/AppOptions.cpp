@@ -1654,6 +1654,14 @@ const AppOptions::Option kOptions[] = {
          o.ContactRefresh = true;
          return Result<void>::Ok();
      }},
+    {"--contact-settings", "", 0, "", "",
+     "with --contact-import: after the invitations, open the settings screen from the\n"
+     "list, print its rows and turn discoverability off there",
+     [](AppOptions& o, Values)
+     {
+         o.ContactSettings = true;
+         return Result<void>::Ok();
+     }},
     {"--social-calls", "", AppOptions::kOptionalValue, "[M]", "",
      "once landed, make every call of the social client one after the other, against the\n"
      "fake social service (M network, the default) or the offline services (M offline)",
@@ -1685,7 +1693,8 @@ const AppOptions::Option kOptions[] = {
     {"--contact-screen", "", 1, "NAME", "",
      "show one contact-import screen alone for its picture: intro, intro-earlier, permission,\n"
      "discoverability, confirm, message, toast, the phone screens, full-name, email-invite,\n"
-     "select-method or list (after its sync), each also with -thai (docs/ContactImport.md)",
+     "select-method, list (after its sync) or settings, each also with -thai\n"
+     "(docs/ContactImport.md)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ContactScreen, v[0], ContactScreenSample::kScreens, "--contact-screen",

@@ -222,7 +222,10 @@ struct AppOptions
     // refuses the permission); unset: none.
     std::optional<std::string> ContactImport;
     static constexpr std::array<std::string_view, 3> kContactImportChoices = {"accept", "decline", "deny"};
-    bool ContactRefresh = false;         // --contact-refresh: once landed, one background contact sync if it is due
+    bool ContactRefresh = false; // --contact-refresh: once landed, one background contact sync if it is due
+    // --contact-settings: with --contact-import, the settings screen opened from the list after the invitations,
+    // reported, and discoverability turned off there.
+    bool ContactSettings = false;
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     // --marketing-link URL: a marketing deep link handed to the marketing library's Android listener; unset: none.
     std::optional<std::string> MarketingLink;

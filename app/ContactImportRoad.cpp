@@ -95,7 +95,7 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     Abi::AbiNative::Reset();
     Abi::AbiNative::Configure(&road.m_bridge);
     if (options.ContactImport)
-        road.m_listScript = std::make_unique<ContactListScript>(road.m_phone);
+        road.m_listScript = std::make_unique<ContactListScript>(road.m_phone, options.ContactSettings);
 
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiOnboardingStepShown>::Subscribe(
         [&road](const Abi::EvtAbiOnboardingStepShown& e)

@@ -1,6 +1,8 @@
 #include "app/ContactListScript.h"
 
 #include "app/AppLog.h"
+#include "contacts/import/AbiSettingsGuiController.h"
+#include "contacts/import/AbiSettingsWidgets.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/ConfirmModalController.h"
 #include "contacts/import/ContactListEvents.h"
@@ -12,6 +14,7 @@
 #include "core/StaticCh.h"
 #include "engine/FakeAddressBookManagedApi.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace Ruvadi::App
 {
@@ -32,9 +35,15 @@ template <typename T> bool Opened(const T* screen)
 
 } // namespace
 
-ContactListScript::ContactListScript(std::shared_ptr<Engine::FakeAddressBookManagedApi> phone)
-    : m_phone(std::move(phone))
+ContactListScript::ContactListScript(std::shared_ptr<Engine::FakeAddressBookManagedApi> phone, bool openSettings)
+    : m_phone(std::move(phone)), m_openSettings(openSettings)
 {
+    m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiDiscoverabilityChanged>::Subscribe(
+        [this](const Abi::EvtAbiDiscoverabilityChanged& e)
+        {
+            AppLog().Info("contacts: discoverable {0} -> {1}", std::string(e.Requested ? "on" : "off"), e.Result);
+            m_discoverabilityAnswered = true;
+        }));
     m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiFullNameAsked>::Subscribe(
         [](const Abi::EvtAbiFullNameAsked&) { AppLog().Info("contacts: full name asked"); }));
     m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiContactInviteFinished>::Subscribe(
@@ -120,6 +129,56 @@ void ContactListScript::AnswerDialogs(Abi::AddressBookImportGuiController& scree
         message->ClickClose();
 }
 
+void ContactListScript::StepSettings(Abi::AddressBookImportGuiController& screen)
+{
+    auto* settings = screen.Settings();
+    const auto finish = [this, &screen]
+    {
+        screen.Close();
+        m_phase = Phase::Closing;
+    };
+    if (!m_settingsReported)
+    {
+        if (settings == nullptr || ++m_settingsFrames > kSettingsFrames)
+        {
+            AppLog().Info("contacts: settings not shown");
+            finish();
+            return;
+        }
+        if (!settings->IsShown())
+            return;
+        const auto& fields = settings->GetFields();
+        auto* name = fields.EditNameSettingWidget.Get();
+        auto* discoverability = fields.DiscoverabilitySettingWidget.Get();
+        auto* phone = fields.EditPhoneNumberWidget.Get();
+        auto* toggle = discoverability != nullptr ? discoverability->GetFields().DiscoverabilityToggle.Get() : nullptr;
+        const auto* nameText = name != nullptr ? name->GetFields().NameText.Get() : nullptr;
+        const bool named = nameText != nullptr && !nameText->GetText().empty();
+        const auto& number = phone != nullptr ? phone->CurrentMaskedPhoneNumber() : std::nullopt;
+        AppLog().Info("contacts: settings name {0}, discoverable {1}, phone {2}", std::string(named ? "set" : "empty"),
+                      std::string(toggle != nullptr && toggle->CurrentlyIsOn() ? "on" : "off"),
+                      number ? number->MaskedPhoneNumber : std::string("none"));
+        m_settingsReported = true;
+        if (toggle == nullptr)
+        {
+            finish();
+            return;
+        }
+        toggle->Toggle(false); // as the player's tap on the switch
+        return;
+    }
+    if (!m_discoverabilityAnswered)
+        return;
+    if (settings != nullptr)
+    {
+        if (!m_settingsClosed)
+            settings->Close();
+        m_settingsClosed = true;
+        return; // the list destroys it after its close
+    }
+    finish();
+}
+
 bool ContactListScript::Step(Abi::AddressBookImportGuiController* screen, bool managerAlive)
 {
     if (m_phone)
@@ -163,9 +222,23 @@ bool ContactListScript::Step(Abi::AddressBookImportGuiController* screen, bool m
             return false;
         if (!StartNextInvite(*screen))
         {
+            if (m_openSettings)
+            {
+                screen->OpenSettings();
+                m_phase = Phase::Settings;
+                return false;
+            }
             screen->Close();
             m_phase = Phase::Closing;
         }
+        return false;
+    case Phase::Settings:
+        if (screen == nullptr)
+        {
+            m_phase = Phase::Closing;
+            return false;
+        }
+        StepSettings(*screen);
         return false;
     case Phase::Closing:
         if (managerAlive)

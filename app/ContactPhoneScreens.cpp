@@ -35,11 +35,22 @@ namespace Protos = Corvane::Platform::Internal::Protos;
 using Corvane::Platform::Promises::Future;
 using Corvane::Platform::Promises::PromiseUtil;
 
-// The account service as the pictures need it: the offline twin's countries (and Thailand) at once, no account.
+// The account service as the pictures need it: the offline twin's countries (and Thailand) at once, and an account
+// with one verified number (the settings screen's picture reads it).
 class SampleAccountService final : public Corvane::Platform::PelvoClientApis::IPelvoService
 {
 public:
-    Future<Protos::GetMyAccountResponse> GetMyAccount() override { return Refused<Protos::GetMyAccountResponse>(); }
+    Future<Protos::GetMyAccountResponse> GetMyAccount() override
+    {
+        Protos::GetMyAccountResponse response;
+        response.Status = Protos::GetMyAccountResponse::Types::Status::SUCCESS;
+        Protos::GetMyAccountResponse::Types::ContactProto number;
+        number.ContactId = "sample";
+        number.Contact = "***0143";
+        number.Type = Protos::GetMyAccountResponse::Types::ContactProto::Types::Type::MASKED_PHONE_NUMBER;
+        response.Contact.push_back(std::move(number));
+        return PromiseUtil::GetSucceededFuture(std::move(response));
+    }
     Future<Protos::SetAccountContactSettingsResponse>
     SetAccountContactSettings(const std::string&,
                               std::optional<Corvane::Platform::PelvoClientApis::ConsentStatus>) override

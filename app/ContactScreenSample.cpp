@@ -4,6 +4,7 @@
 #include "app/AppScreenshot.h"
 #include "app/ContactListSample.h"
 #include "app/ContactPhoneScreens.h"
+#include "app/ContactSettingsSample.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/AbiOnboardingContent.h"
@@ -210,6 +211,7 @@ int ContactScreenSample::Run(const AppOptions& options)
     };
     ContactPhoneScreens phoneScreens(locator);
     std::unique_ptr<ContactListSample> listSample; // the list's services, for as long as the screen runs
+    ContactSettingsSample settingsSample;
     std::function<void(int)> perFrame;
     bool shown = true;
     if (ContactPhoneScreens::IsPhoneScreen(screen))
@@ -231,6 +233,8 @@ int ContactScreenSample::Run(const AppOptions& options)
                 step->Open(); // the manager opens a shown step; the permission step opens its own content
         }
     }
+    else if (screen == "settings")
+        shown = settingsSample.Show(locator, runtime, modals);
     else if (ContactListSample::IsListScreen(screen))
     {
         listSample = std::make_unique<ContactListSample>(locator, runtime);

@@ -2,7 +2,7 @@
 // --contact-screen NAME: one screen of the contact import shown alone (no boot, no plug-in) as the library shows it,
 // in English or, with "-thai" after the name, in Thai, for its picture: the introduction for a new or an earlier
 // user, the manual-permission instructions for Android 30, the discoverability step, the confirm and message
-// dialogs, and the error toast. Prints "contact-screen: NAME shown". Main thread.
+// dialogs, the error toast, and the settings screen. Prints "contact-screen: NAME shown". Main thread.
 
 #include "app/AppOptions.h"
 
@@ -15,7 +15,7 @@ namespace Ruvadi::App
 class ContactScreenSample
 {
 public:
-    static constexpr std::array<std::string_view, 32> kScreens = {"intro",
+    static constexpr std::array<std::string_view, 34> kScreens = {"intro",
                                                                   "intro-thai",
                                                                   "intro-earlier",
                                                                   "intro-earlier-thai",
@@ -46,7 +46,9 @@ public:
                                                                   "select-method",
                                                                   "select-method-thai",
                                                                   "list",
-                                                                  "list-thai"};
+                                                                  "list-thai",
+                                                                  "settings",
+                                                                  "settings-thai"};
 
     [[nodiscard]] static int Run(const AppOptions& options);
 };

@@ -1038,6 +1038,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--avatar-edit", {}},
         {"--contact-import", {"deny"}},
         {"--contact-refresh", {}},
+        {"--contact-settings", {}},
         {"--craft", {"VexaJacket"}},
         {"--training", {"Vexa:Node1:0"}},
         {"--char-info", {"Vexa"}},

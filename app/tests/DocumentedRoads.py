@@ -407,6 +407,15 @@ TABLE = [
             absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*")],
             counts=[(exact("contacts: full name asked"), 1)]),
     ]),
+    # The settings screen opened from the list after the invitations: the name set by the first invitation, the
+    # consent the onboarding stored, the verified number as the account service masks it; turning discoverability
+    # off is stored by the fake; no contact's address or number reaches the output.
+    Case("contact-settings", [
+        Run(["--login", "facebook", "--contact-import", "--contact-settings"], present=[
+            exact("contacts: settings name set, discoverable on, phone ***0143"),
+            exact("contacts: discoverable off -> SUCCESS"), exact("contacts: manager destroyed")],
+            absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")]),
+    ]),
     # Declining the introduction ends the onboarding: no sync.
     Case("contact-import-decline", [Run(["--login", "facebook", "--contact-import", "decline"],
                                         present=[exact("contacts: step introduction shown"),
@@ -1745,6 +1754,15 @@ TABLE = [
             pictures=[("list.png", 1080, 2340)], pixels=[("list.png", 788, 668, Near((42, 98, 212), 6))]),
         Run(["--contact-screen", "list", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)])]),
+    # The contact-import settings screen with its rows filled from the sample account, in English and Thai.
+    Case("contact-screen-settings", [
+        Run(["--contact-screen", "settings", "--screenshot", "{case}/settings.png"],
+            lines=[r"I \[app\] contact-screen: settings shown",
+                   r"screenshot .*/settings\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system "), app(r"E \[.*")],
+            pictures=[("settings.png", 1080, 2340)]),
+        Run(["--contact-screen", "settings-thai", "--screen", "1440x2560", "--screenshot", "{case}/thai.png"],
+            lines=[r"I \[app\] contact-screen: settings-thai shown"], pictures=[("thai.png", 1440, 2560)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

@@ -6,12 +6,14 @@
 #include "contacts/common/UiExt.h"
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/AbiOnboardingEvents.h"
+#include "contacts/import/AbiSettingsGuiController.h"
 #include "contacts/import/Constants.h"
 #include "contacts/import/ContactListEvents.h"
 #include "contacts/import/ContactListScroller.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/FullNameInputGuiController.h"
 #include "contacts/import/InputBlock.h"
+#include "contacts/import/MakeFrom.h"
 #include "contacts/import/MessageModalController.h"
 #include "contacts/import/SelectContactMethodGuiController.h"
 #include "contacts/import/SendContactEmailInviteGuiController.h"
@@ -42,19 +44,7 @@ namespace
 using Debugging::Assert;
 using Ruvadi::Engine::MakeWeakRef;
 
-// The component of the template's root, or null (the object is destroyed then).
-template <typename T>
-T* MakeFrom(Ruvadi::Engine::Runtime& runtime, const Ruvadi::Engine::ObjectTemplate* from,
-            Ruvadi::Engine::Transform* parent)
-{
-    if (from == nullptr)
-        return nullptr;
-    auto& made = from->Instantiate(runtime, parent);
-    if (auto* component = made.GetComponent<T>())
-        return component;
-    runtime.Destroy(made);
-    return nullptr;
-}
+using Internal::MakeFrom;
 
 } // namespace
 
@@ -162,7 +152,7 @@ Internal::MessageModalController* AddressBookImportGuiController::SentInviteMess
     return m_sentInviteResponseMessageController.Get();
 }
 
-GuiFrameworkCommon::GuiController* AddressBookImportGuiController::Settings() const
+Internal::AbiSettingsGuiController* AddressBookImportGuiController::Settings() const
 {
     return m_settingsControllerInstance.Get();
 }
@@ -526,7 +516,7 @@ void AddressBookImportGuiController::OpenSettings()
     if (m_settingsControllerInstance.IsAlive())
         return;
     auto* settings =
-        MakeFrom<GuiFrameworkCommon::GuiController>(GetRuntime(), m_fields.SettingsTemplate.get(), m_modalParent);
+        MakeFrom<Internal::AbiSettingsGuiController>(GetRuntime(), m_fields.SettingsTemplate.get(), m_modalParent);
     if (settings == nullptr)
     {
         AbiLog::Error("The contact list has no settings screen");
@@ -535,7 +525,12 @@ void AddressBookImportGuiController::OpenSettings()
     m_settingsControllerInstance = MakeWeakRef(settings);
     const auto self = MakeWeakRef(this);
     const auto weak = MakeWeakRef(settings);
-    settings->Initialize(GetInputEventService());
+    settings->Initialize(*m_serviceLocator, m_modalParent,
+                         [self](const std::string& name)
+                         {
+                             if (auto* screen = self.Get())
+                                 screen->m_fullName = name;
+                         });
     settings->OnCloseComplete().AddListener(
         [self, weak]
         {

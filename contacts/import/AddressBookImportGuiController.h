@@ -42,6 +42,7 @@ namespace Corvane::Platform::AddressBookImport
 
 namespace Internal
 {
+class AbiSettingsGuiController;
 class ContactListScroller;
 class FullNameInputGuiController;
 class InputBlock;
@@ -107,7 +108,7 @@ public:
     [[nodiscard]] Internal::SendContactEmailInviteGuiController* EmailInvite() const;
     [[nodiscard]] Internal::SelectContactMethodGuiController* SelectContactMethod() const;
     [[nodiscard]] Internal::MessageModalController* SentInviteMessage() const;
-    [[nodiscard]] GuiFrameworkCommon::GuiController* Settings() const;
+    [[nodiscard]] Internal::AbiSettingsGuiController* Settings() const;
 
 protected:
     void OnDestroy() override;
@@ -151,7 +152,7 @@ private:
     Ruvadi::Engine::WeakRef<Internal::SendContactEmailInviteGuiController> m_sendEmailInviteInstance;
     Ruvadi::Engine::WeakRef<Internal::SelectContactMethodGuiController> m_selectContactMethodInstance;
     Ruvadi::Engine::WeakRef<Internal::MessageModalController> m_sentInviteResponseMessageController;
-    Ruvadi::Engine::WeakRef<GuiFrameworkCommon::GuiController> m_settingsControllerInstance;
+    Ruvadi::Engine::WeakRef<Internal::AbiSettingsGuiController> m_settingsControllerInstance;
 };
 
 } // namespace Corvane::Platform::AddressBookImport

@@ -13,6 +13,7 @@
 #include "contacts/import/SendContactEmailInviteGuiController.h"
 #include "contacts/import/SendContactFriendInviteManager.h"
 #include "contacts/import/SendContactSmsInviteManager.h"
+#include "contacts/import/SettingsScreenTemplates.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -212,6 +213,7 @@ TemplatePtr ContactListTemplates::ContactList()
             fields.EmailInviteTemplate = ContactListTemplates::EmailInvite();
             fields.SelectContactMethodTemplate = ContactListTemplates::SelectContactMethod();
             fields.MessageModalTemplate = AbiScreenTemplates::MessageModal();
+            fields.SettingsTemplate = SettingsScreenTemplates::Settings();
             screen.SetFields(std::move(fields));
             screen.SetTemplateBackButtonResponse(GuiFrameworkCommon::BackButtonResponse::Close);
         });

@@ -1,3 +1,5 @@
+#include "contacts/import/AbiSettingsGuiController.h"
+#include "contacts/import/AbiSettingsWidgets.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/ContactListTemplates.h"
 #include "contacts/import/FullNameInputGuiController.h"
@@ -209,6 +211,31 @@ TEST_F(ContactListScreen, AScreenClosedWhileItLoadsLowersItsBlocker)
     EXPECT_EQ(BlockCount(), 0);
     Phone.ReleaseContacts();
     Step(4);
+    EXPECT_EQ(BlockCount(), 0);
+}
+
+TEST_F(ContactListScreen, TheSettingsOpenOnceAndANameSavedThereIsTheListsName)
+{
+    Pelvo.Account.Ready = AccountWith({{"c1", "***0143"}});
+    View->OpenSettings();
+    Step(10);
+    auto* settings = View->Settings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsShown());
+    View->OpenSettings(); // one at a time
+    EXPECT_EQ(View->Settings(), settings);
+    auto* name = settings->GetFields().EditNameSettingWidget.Get();
+    ASSERT_NE(name, nullptr);
+    name->OpenFullNameInputModal();
+    Step(5);
+    ASSERT_NE(name->FullNameInput(), nullptr);
+    name->FullNameInput()->GetFields().NameInputField.Get()->SetText("Ari Tan");
+    name->FullNameInput()->OnSubmit();
+    Step(10);
+    EXPECT_EQ(View->FullName(), "Ari Tan");
+    settings->Close();
+    Step(10);
+    EXPECT_EQ(View->Settings(), nullptr); // destroyed after its close
     EXPECT_EQ(BlockCount(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "contacts/import/AbiOnboardingParams.h"
 #include "contacts/import/AbiOnboardingStep.h"
 #include "contacts/import/AbiScreenTemplates.h"
+#include "contacts/import/AbiSettingsGuiController.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/ConfirmModalController.h"
 #include "contacts/import/ContactListTemplates.h"
@@ -18,6 +19,7 @@
 #include "contacts/import/PhoneScreenTemplates.h"
 #include "contacts/import/SelectContactMethodGuiController.h"
 #include "contacts/import/SendContactEmailInviteGuiController.h"
+#include "contacts/import/SettingsScreenTemplates.h"
 #include "contacts/import/VerificationConfirmationGuiController.h"
 #include "contacts/import/tests/ContactListTestKit.h"
 #include "core/Singleton.h"
@@ -47,6 +49,7 @@ enum class Asks
     Nothing,
     Contacts,  // the phone's contacts, then their sync
     Countries, // the country list of the account service
+    Numbers,   // the account's numbers (and its settings)
 };
 
 // One screen: its document, how its owner initializes it and what it asks for.
@@ -215,6 +218,15 @@ std::vector<ScreenCase> Screens()
                  screen->Initialize(locator, false, {}, {}, {});
              return screen;
          }},
+        {"Settings", Internal::SettingsScreenTemplates::Settings,
+         [](GameObject& object, ServiceLocator& locator, Transform& modals) -> GuiController*
+         {
+             auto* screen = ScreenOf<Internal::AbiSettingsGuiController>(object);
+             if (screen != nullptr)
+                 screen->Initialize(locator, &modals, {});
+             return screen;
+         },
+         Asks::Numbers},
         {"SelectContactMethod", Internal::ContactListTemplates::SelectContactMethod,
          [](GameObject& object, ServiceLocator& locator, Transform&) -> GuiController*
          {
@@ -242,6 +254,7 @@ protected:
         Account.Settings.Ready = P::AccountSettingsProto{};
         Onboarding.Completed.Ready.emplace(); // no tutorial completed yet
         Pelvo.Settings.Ready = SampleCountries();
+        Pelvo.Account.Ready = AccountWith({{"c1", "***0143"}});
         Outer = Internal::InputBlock::Raise(Input);
         ASSERT_EQ(BlockCount(), 1);
     }
@@ -263,6 +276,8 @@ protected:
             Phone.HoldContacts = true;
         else if (GetParam().Asked == Asks::Countries)
             Pelvo.Settings.Ready.reset();
+        else if (GetParam().Asked == Asks::Numbers)
+            Pelvo.Account.Ready.reset();
     }
     void Release()
     {
@@ -270,6 +285,8 @@ protected:
             Phone.ReleaseContacts();
         else if (GetParam().Asked == Asks::Countries)
             Pelvo.Settings.Give(SampleCountries());
+        else if (GetParam().Asked == Asks::Numbers)
+            Pelvo.Account.Give(AccountWith({{"c1", "***0143"}}));
     }
 
     GuiController* Make()
