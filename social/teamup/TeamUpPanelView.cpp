@@ -78,6 +78,10 @@ Engine::GameObject* TeamUpPanelView::Build(Engine::Runtime& runtime, Engine::Gam
     Engine::Transform& transform = document->GetTransform();
     transform.SetSiblingIndex(transform.GetSiblingIndex() - 1);
     Bind(UI::Screens::PopupDocument(*document, kDocument));
+    // The camera's scanner covers the whole team-up panel, the map's screen-wide veil, not only the document.
+    if (Engine::GameObject* scanner = Engine::LayoutPaths::FindObject(*document, "rect_scanner"))
+        if (Engine::Transform* veil = host->GetTransform().Parent())
+            (void)scanner->GetTransform().SetParent(veil);
     return document;
 }
 

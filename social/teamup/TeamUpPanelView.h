@@ -2,8 +2,9 @@
 // The team-up panel's view: its layout document (kDocument) built into the map screen's team-up panel, in place of
 // nothing but the panel's own title and close button (the document goes between them), with a view control on each
 // node of TeamUpScreenController's elements: the rects, the texts (text keys resolved), the buttons, the QR code
-// image and the camera's scanner. Called by the map scene's builder after the map screen's document is built and
-// before the scene root registers its controls. Main thread only.
+// image and the camera's scanner. The scanner's rect is then moved up to the panel's screen-wide veil
+// ("rect_team_up"), which it covers while the camera scans. Called by the map scene's builder after the map screen's
+// document is built and before the scene root registers its controls. Main thread only.
 //
 //     MapScreensView::BuildOverMap(runtime, canvas);
 //     TeamUpPanelView::Build(runtime, canvas);   // null, the error logged, when the map has no team-up panel
