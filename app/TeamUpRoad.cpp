@@ -14,7 +14,6 @@
 #include "social/teamup/TeamUpManager.h"
 #include "social/teamup/TeamUpScreenController.h"
 #include "ui/framework/api/IUIManager.h"
-#include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controllers/UIManagerExtensions.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -41,8 +40,7 @@ TeamUpScreenController* Panel()
 bool MapIsCurrent()
 {
     const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    const auto current = ui != nullptr ? ui->CurrScreen() : nullptr;
-    return current != nullptr && current->ScreenId() == Core::Constants::UIScreenConst::MapId;
+    return ui != nullptr && Elements::UIManagerExtensions::IsCurrentScreen(*ui, Core::Constants::UIScreenConst::MapId);
 }
 
 // A tap on the button as its view control reports one.

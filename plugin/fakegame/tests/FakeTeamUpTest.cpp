@@ -116,12 +116,12 @@ TEST_F(FakeTeamUpTest, AJoinPushesTheJoinThenTheMembersUpdatesAndTheLocationsFol
     Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     std::vector<std::string> pushes;
-    auto joins = Core::StaticCh<Rpc::JoinTeamUpBroadcastProto>::Subscribe([&](const Rpc::JoinTeamUpBroadcastProto& m)
-                                                                          { pushes.push_back("join " + m.PlayerId); });
+    auto joins = Core::StaticCh<Rpc::JoinTeamUpBroadcastProto>::Subscribe(
+        [&](const Rpc::JoinTeamUpBroadcastProto& m) { pushes.push_back(std::string("join ") + m.PlayerId); });
     auto updates = Core::StaticCh<Rpc::TeamMateUpdateBroadcastProto>::Subscribe(
-        [&](const Rpc::TeamMateUpdateBroadcastProto& m) { pushes.push_back("update " + m.PlayerId); });
+        [&](const Rpc::TeamMateUpdateBroadcastProto& m) { pushes.push_back(std::string("update ") + m.PlayerId); });
     auto locations = Core::StaticCh<Rpc::TeamMateLocationBroadcastProto>::Subscribe(
-        [&](const Rpc::TeamMateLocationBroadcastProto& m) { pushes.push_back("location " + m.PlayerId); });
+        [&](const Rpc::TeamMateLocationBroadcastProto& m) { pushes.push_back(std::string("location ") + m.PlayerId); });
     Rpc::UpdatePlayerLocationRequestProto walk;
     walk.LatDegrees = 51.5;
     walk.LngDegrees = -0.12;

@@ -52,7 +52,7 @@ public:
     }
     void JoinExistingTeamUp(const std::string& teamUpId, TeamUpCallback callback) override
     {
-        Calls.push_back("join " + teamUpId);
+        Calls.push_back(std::string("join ") + teamUpId);
         Pending = std::move(callback);
     }
     void LeaveTeamUp(TeamUpCallback callback) override
