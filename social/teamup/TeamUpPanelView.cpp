@@ -58,7 +58,7 @@ void Bind(const UI::Screens::PopupDocument& panel)
         panel.AddButton(button, kId, ElementOf(button));
     }
     panel.Add<UI::Controls::QRCodeUIControl>("QRRow/qr_img_team_up_id", kId, "qr_img_team_up_id");
-    panel.Add<UI::Controls::QRCodeScannerUIControl>("rect_scanner/qr_scanner_img", kId, "qr_scanner_img");
+    panel.Add<UI::Controls::QRCodeScannerUIControl>("rect_scanner/Viewfinder/qr_scanner_img", kId, "qr_scanner_img");
 }
 
 } // namespace
