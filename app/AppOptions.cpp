@@ -1692,8 +1692,8 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--contact-screen", "", 1, "NAME", "",
      "show one contact-import screen alone for its picture: intro, intro-earlier, permission,\n"
-     "discoverability, confirm, message, toast, the phone screens, full-name, email-invite or\n"
-     "select-method, each also with -thai (docs/ContactImport.md)",
+     "discoverability, confirm, message, toast, the phone screens, full-name, email-invite,\n"
+     "select-method or list (after its sync), each also with -thai (docs/ContactImport.md)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ContactScreen, v[0], ContactScreenSample::kScreens, "--contact-screen",

@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
+#include "app/ContactListSample.h"
 #include "app/ContactPhoneScreens.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
@@ -208,6 +209,7 @@ int ContactScreenSample::Run(const AppOptions& options)
         return made->Instantiate(runtime, &modals);
     };
     ContactPhoneScreens phoneScreens(locator);
+    std::unique_ptr<ContactListSample> listSample; // the list's services, for as long as the screen runs
     std::function<void(int)> perFrame;
     bool shown = true;
     if (ContactPhoneScreens::IsPhoneScreen(screen))
@@ -228,6 +230,11 @@ int ContactScreenSample::Run(const AppOptions& options)
             if (screen != "permission")
                 step->Open(); // the manager opens a shown step; the permission step opens its own content
         }
+    }
+    else if (ContactListSample::IsListScreen(screen))
+    {
+        listSample = std::make_unique<ContactListSample>(locator, runtime);
+        shown = listSample->Show(modals, appInfo);
     }
     else if (screen == "full-name" || screen == "email-invite" || screen == "select-method")
         shown = ShowContactListDialog(screen, runtime, modals, locator, appInfo);

@@ -15,7 +15,7 @@ namespace Ruvadi::App
 class ContactScreenSample
 {
 public:
-    static constexpr std::array<std::string_view, 30> kScreens = {"intro",
+    static constexpr std::array<std::string_view, 32> kScreens = {"intro",
                                                                   "intro-thai",
                                                                   "intro-earlier",
                                                                   "intro-earlier-thai",
@@ -44,7 +44,9 @@ public:
                                                                   "email-invite",
                                                                   "email-invite-thai",
                                                                   "select-method",
-                                                                  "select-method-thai"};
+                                                                  "select-method-thai",
+                                                                  "list",
+                                                                  "list-thai"};
 
     [[nodiscard]] static int Run(const AppOptions& options);
 };

@@ -9,3 +9,15 @@ ruvadi_add_bench(ruvadi_contact_sync_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/Con
 # layout of the Arabic text; the layouts a fit asks for are a counter.
 ruvadi_add_bench(ruvadi_text_fitting_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextFittingBench.cpp
                  LIBS ruvadi_contacts_import)
+
+# Contact list
+# A search keystroke over 10,000 rows on the row document with one to four characters, against a plain scan of the
+# names; a row bind of a reused view for left-to-right and right-to-left names, cached and fresh; allocations counted.
+ruvadi_add_bench(ruvadi_contact_list_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/ContactListBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp LIBS ruvadi_contacts_import)
+if(TARGET ruvadi_contact_list_bench)
+    # The row document and the texts are read where they are kept.
+    target_compile_definitions(ruvadi_contact_list_bench PRIVATE
+                               RUVADI_APP_CONTENT_SOURCE="${PROJECT_SOURCE_DIR}/app/content"
+                               RUVADI_STREAMING_ASSETS_SOURCE="${PROJECT_SOURCE_DIR}/streaming-assets")
+endif()

@@ -8,11 +8,11 @@
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/IRpcManager.h"
 #include "platform/mirrin/RpcFuture.h"
+#include "platform/mirrin/tests/PluginDoubles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <deque>
-#include <stdexcept>
 #include <string>
 
 namespace
@@ -26,11 +26,10 @@ constexpr int kTicks = 3600;
 constexpr int kAnswerAfterTicks = 10;
 
 // Holds each send and answers it kAnswerAfterTicks ticks later with success.
-class DelayedRpcManager final : public Mirrin::Rpc::IRpcManager
+class DelayedRpcManager final : public Mirrin::Testing::CallbackRpcManager
 {
 public:
     [[nodiscard]] std::int32_t PendingRequestCount() const override { return static_cast<std::int32_t>(m_held.size()); }
-    void SetDebugInfo(const std::string&) override {}
     [[nodiscard]] Mirrin::Rpc::ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
                                                                     Mirrin::Rpc::ActionCallback callback,
                                                                     Mirrin::Tasks::TokenPtr) override
@@ -39,26 +38,12 @@ public:
         return std::make_shared<Mirrin::Rpc::ActionRequest>(method, std::move(payload),
                                                             [](std::shared_ptr<const Mirrin::Rpc::IActionResponse>) {});
     }
-    [[nodiscard]] std::shared_ptr<const Mirrin::Rpc::IActionResponse>
-    CreateActionResponse(std::int32_t id, RpcStatus status, Mirrin::Rpc::PayloadBytes payload) const override
-    {
-        return std::make_shared<Mirrin::Rpc::ActionResponse>(id, status, std::move(payload));
-    }
+    using CallbackRpcManager::Send;
     std::int32_t Send(Mirrin::Rpc::ActionRequestPtr, std::int32_t, std::int32_t) override
     {
         m_held.push_back({m_tick + kAnswerAfterTicks, std::move(m_last)});
         ++Sends;
         return Sends;
-    }
-    std::int32_t Send(std::vector<Mirrin::Rpc::ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
-    void Cancel(std::int32_t) override {}
-    Mirrin::Rpc::HookId AddPreAction(Mirrin::Rpc::ActionHook) override { return 0; }
-    void RemovePreAction(Mirrin::Rpc::HookId) override {}
-    Mirrin::Rpc::HookId AddPostAction(Mirrin::Rpc::ActionHook) override { return 0; }
-    void RemovePostAction(Mirrin::Rpc::HookId) override {}
-    [[nodiscard]] Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
-    {
-        throw std::logic_error("the sessions use the callback form only");
     }
 
     // One tick on: the answers due now are given.
@@ -86,29 +71,14 @@ private:
     std::int64_t m_tick = 0;
 };
 
-class BenchPlugin final : public Mirrin::IMirrinPlugin
+class BenchPlugin final : public Mirrin::Testing::PartialPlugin
 {
 public:
-    [[noreturn]] static void Unused() { throw std::logic_error("not used by the sessions"); }
-    Mirrin::IAuthManager& AuthManager() override { Unused(); }
-    Mirrin::IDeviceManager& DeviceManager() override { Unused(); }
-    Mirrin::IDebugManager& DebugManager() override { Unused(); }
-    Mirrin::IGameEntityManager* GameEntityManager() override { return nullptr; }
-    Mirrin::IMapViewManager& MapViewManager() override { Unused(); }
-    Mirrin::ISettingsManager& SettingsManager() override { Unused(); }
-    Mirrin::Rpc::IRpcManager& RpcManager() override { return Rpc; }
-    Mirrin::Rpc::IActionManager& ActionManager() override { Unused(); }
-    [[nodiscard]] Mirrin::LogLevel GetLogLevel() const override { return {}; }
-    void SetLogLevel(Mirrin::LogLevel) override {}
-    [[nodiscard]] Mirrin::PluginState GetPluginState() const override { return Mirrin::PluginState::Active; }
-    void PlatformSync() override {}
-    void ClearCache() override {}
-    void SetBackgroundMode(bool) override {}
-    void BeginTrace(std::string_view) override {}
-    void EndTrace() override {}
-    void StartHalvo(std::uint16_t) override {}
-    void StopHalvo() override {}
-    void AddMarker(std::string_view) override {}
+    BenchPlugin()
+    {
+        Serve(Rpc);
+        State = Mirrin::PluginState::Active;
+    }
 
     DelayedRpcManager Rpc;
 };

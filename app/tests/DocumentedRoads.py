@@ -654,6 +654,22 @@ TABLE = [
     Case("profile-edit", [Run(["--login", "facebook", "--profile", "edit"],
                               lines=[LANDING, exact("profile: state PlayerProfileAvatar")],
                               absent=[app(r"hero profile: .*")], last=MAP_READY)]),
+    # The avatar edit in the editor: the fixture's goggles, whose strap sits where the cap does (the prompt opens and
+    # the road takes the cap off), a skin colour, the shoulders' slider at 75, then "btn_done": the save's answer with
+    # the portrait camera's picture; the road goes back into the editor from the hero profile, so the picture shows
+    # the editor. The second run on the same data dir finds the portrait the save wrote.
+    Case("avatar-edit", [
+        Run(["--login", "facebook", "--profile", "edit", "--avatar-edit", "--screenshot", "{case}/editor.png"],
+            lines=[app(r"profile picture: download https://\S+/portraits/fa/ke/-p/layer-1\.png\.png"),
+                   exact("profile: state PlayerProfileAvatar"),
+                   exact("avatar editor: part FieldGoggles applied, conflicts [AVCO_FieldCap]"),
+                   exact("avatar editor: slider TOP_WIDE positive 50 negative 0"),
+                   exact("avatar editor: saved preset 0 -> SUCCESS, portrait 256x256"),
+                   exact("profile: state PlayerProfileAvatar")],
+            counts=[(app(r"avatar editor: part .*"), 1), (app(r"avatar editor: saved .*"), 1)],
+            pictures=[("editor.png", 1080, 2340)], last=MAP_READY),
+        Run(["--login", "facebook"], lines=[exact("profile picture: from portrait.png")],
+            absent=[app(r"profile picture: download .*")], last=MAP_READY)]),
     # The code-name panel's edit with a free name, then the preset window's third slot, which the fixture player's
     # three daily bonuses do not open; the first slot is selected.
     Case("profile-codename-preset", [
@@ -1721,6 +1737,15 @@ TABLE = [
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
         Run(["--contact-screen", "phone-code-thai", "--screenshot", "{case}/code.png"],
             lines=[r"I \[app\] contact-screen: phone-code-thai shown"], pictures=[("code.png", 1080, 2340)])]),
+    # The contact list after its sync over the offline twins: players of this game first, each row's address line
+    # fitted to its place and the invite button in the primary colour, at both screen sizes.
+    Case("contact-screen-list", [
+        Run(["--contact-screen", "list", "--screenshot", "{case}/list.png"],
+            lines=[r"I \[app\] contact-screen: list shown", r"screenshot .*/list\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system "), app(r".*@example\.com.*")],
+            pictures=[("list.png", 1080, 2340)], pixels=[("list.png", 788, 668, Near((42, 98, 212), 6))]),
+        Run(["--contact-screen", "list", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

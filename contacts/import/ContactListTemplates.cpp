@@ -2,6 +2,7 @@
 
 #include "contacts/common/AbiScheduler.h"
 #include "contacts/import/AbiScreenTemplates.h"
+#include "contacts/import/AbiTextEllipsis.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/ContactListScroller.h"
 #include "contacts/import/FullNameInputGuiController.h"
@@ -75,6 +76,16 @@ TemplatePtr ContactListTemplates::ContactRow()
                            fields.InviteButton = MakeWeakRef(node.Find<Ruvadi::Engine::Button>("Invite"));
                            if (!node.Complete())
                                return false;
+                           // The name and the way to reach the contact keep to one line; the view fits them
+                           // after each bind.
+                           for (const auto& label : {fields.NameText, fields.ContactMethodText})
+                           {
+                               auto& fit = label.Get()->Owner().AddComponent<AbiTextEllipsis>();
+                               fit.SetAutomaticallyAdjust(false);
+                               fit.SetLabel(label.Get());
+                               fit.SetMaxLines(1);
+                               fields.TextEllipsesComponents.push_back(MakeWeakRef(&fit));
+                           }
                            fields.Scheduler = MakeWeakRef(&root.AddComponent<AbiScheduler>());
                            root.AddComponent<InvitableContactCellView>().SetFields(std::move(fields));
                            return true;

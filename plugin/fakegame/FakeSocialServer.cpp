@@ -101,6 +101,15 @@ struct FakeSocialState
     std::set<std::string> DismissedNewAccounts;
     // The contact uploads: each page's contact count, in the order received.
     std::vector<std::size_t> ContactPages;
+    // The contact invitations' scripted results and rate limit, per action code.
+    struct ContactInviteRules
+    {
+        std::map<std::string, std::vector<std::int32_t>> Scripted; // contact -> results still due
+        std::uint32_t Limit = 0;                                   // accepted invitations per contact; 0: none
+        std::int32_t LimitResult = 0;
+        std::map<std::string, std::uint32_t> Accepted; // contact -> invitations that succeeded
+    };
+    std::map<std::uint32_t, ContactInviteRules> ContactInvites;
     std::map<std::string, Photo> Photos;
     std::uint32_t NextPhoto = 1;
     std::uint32_t CodeGeneration = 1;
@@ -141,6 +150,38 @@ struct FakeSocialState
         return found == Others.end() ? nullptr : &*found;
     }
 
+    // The refusal due for an invitation of the code naming these contacts: the first contact's next scripted result,
+    // else the limit's result when a named contact has reached it; none when the invitation goes through as usual.
+    [[nodiscard]] std::optional<std::int32_t> ContactRefusal(std::uint32_t code, const std::vector<std::string>& named)
+    {
+        const auto rules = ContactInvites.find(code);
+        if (rules == ContactInvites.end())
+            return std::nullopt;
+        for (const auto& contact : named)
+        {
+            auto scripted = rules->second.Scripted.find(contact);
+            if (scripted == rules->second.Scripted.end() || scripted->second.empty())
+                continue;
+            const std::int32_t result = scripted->second.front();
+            scripted->second.erase(scripted->second.begin());
+            return result;
+        }
+        if (rules->second.Limit == 0)
+            return std::nullopt;
+        for (const auto& contact : named)
+        {
+            const auto accepted = rules->second.Accepted.find(contact);
+            if (accepted != rules->second.Accepted.end() && accepted->second >= rules->second.Limit)
+                return rules->second.LimitResult;
+        }
+        return std::nullopt;
+    }
+    void CountAccepted(std::uint32_t code, const std::vector<std::string>& named)
+    {
+        auto& accepted = ContactInvites[code].Accepted;
+        for (const auto& contact : named)
+            ++accepted[contact];
+    }
     [[nodiscard]] static bool Holds(const std::vector<std::string>& ids, std::string_view id)
     {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -316,6 +357,21 @@ void FakeSocialServer::ScriptResults(std::uint32_t code, std::vector<std::int32_
     std::lock_guard lock(m_mutex);
     auto& script = m_results[code];
     script.insert(script.end(), results.begin(), results.end());
+}
+
+void FakeSocialServer::ScriptContactResults(std::uint32_t code, std::string contact, std::vector<std::int32_t> results)
+{
+    std::lock_guard lock(m_mutex);
+    auto& script = m_state->ContactInvites[code].Scripted[std::move(contact)];
+    script.insert(script.end(), results.begin(), results.end());
+}
+
+void FakeSocialServer::LimitContactInvites(std::uint32_t code, std::uint32_t accepted, std::int32_t result)
+{
+    std::lock_guard lock(m_mutex);
+    auto& rules = m_state->ContactInvites[code];
+    rules.Limit = accepted;
+    rules.LimitResult = result;
 }
 
 void FakeSocialServer::DenyAccessFrom(std::uint32_t first, std::uint32_t count)
@@ -1046,6 +1102,13 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
             [&](const P::SendContactListFriendInviteRequest& in, P::SendContactListFriendInviteResponse& out)
             {
                 using Result = P::SendContactListFriendInviteResponse::Types::Result;
+                std::vector<std::string> named(in.Emails.begin(), in.Emails.end());
+                named.insert(named.end(), in.PhoneNumbers.begin(), in.PhoneNumbers.end());
+                if (const auto refusal = s.ContactRefusal(code, named))
+                {
+                    out.Result = static_cast<Result>(*refusal);
+                    return;
+                }
                 const auto* invitee = s.Find(
                     [&](const FakeSocialAccount& account)
                     {
@@ -1067,6 +1130,7 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
                 else
                 {
                     s.Outgoing.push_back(invitee->Summary->CvxAccountId);
+                    s.CountAccepted(code, named);
                     out.Result = Result::SUCCESS;
                 }
             });
@@ -1078,6 +1142,12 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
                 using Result = P::ReferContactListFriendResponse::Types::Result;
                 using Method = P::SocialV2Enum::Types::ContactMethod;
                 const bool byEmail = in.ContactMethod == Method::EMAIL;
+                const std::vector<std::string> named{in.ContactInfo};
+                if (const auto refusal = s.ContactRefusal(code, named))
+                {
+                    out.Result = static_cast<Result>(*refusal);
+                    return;
+                }
                 const auto* account =
                     s.Find([&](const FakeSocialAccount& each)
                            { return s.Holds(byEmail ? each.Emails : each.PhoneNumbers, in.ContactInfo); });
@@ -1088,7 +1158,10 @@ FakeSocialServer::Inner FakeSocialServer::AnswerAction(std::uint32_t code, std::
                 else if (account != nullptr)
                     out.Result = Result::ERROR_ALREADY_SIGNED_UP;
                 else
+                {
+                    s.CountAccepted(code, named);
                     out.Result = Result::SUCCESS;
+                }
             });
     case Action::GET_CONTACT_LIST_INFO_V2:
         return Answer<P::GetContactListInfoRequest, P::GetContactListInfoResponse>(

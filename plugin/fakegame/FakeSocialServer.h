@@ -76,6 +76,15 @@ public:
     // the request, and change nothing. Replies without a result (the feature flags, the contact-list info, the
     // opt-out) are answered as usual.
     void ScriptResults(std::uint32_t code, std::vector<std::int32_t> results);
+    // The contact invitations (SEND_CONTACT_LIST_FRIEND_INVITE_V2 and REFER_CONTACT_LIST_FRIEND_V2) per contact: a
+    // contact is an e-mail address or phone number exactly as a request carries it (the friend request's lists, the
+    // referral's ContactInfo). The next invitations of the code that name the contact are answered with these result
+    // numbers in turn and change nothing; invitations naming other contacts are answered as usual. A result scripted
+    // for the whole code (ScriptResults) comes first.
+    void ScriptContactResults(std::uint32_t code, std::string contact, std::vector<std::int32_t> results);
+    // A rate limit of the code per contact: once `accepted` invitations naming a contact have succeeded, every later
+    // one naming it is answered with the result number and changes nothing. A limit of 0 lifts it (the counts stay).
+    void LimitContactInvites(std::uint32_t code, std::uint32_t accepted, std::int32_t result);
     // The envelopes numbered first .. first + count - 1 (1-based, counted as Calls counts; count 0: every one from
     // first on) are answered ACCESS_DENIED without payload and change nothing.
     void DenyAccessFrom(std::uint32_t first, std::uint32_t count = 0);

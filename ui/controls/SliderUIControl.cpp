@@ -91,14 +91,18 @@ void SliderUIControl::Process(const Framework::SliderElementData& record, bool n
     Engine::Slider* slider = _slider.Get();
     if (slider != nullptr)
     {
-        // A new bound puts the value on the minimum. Both bounds go in at once, so that a new range beyond the
-        // old one (a minimum above the old maximum) is taken.
+        // A new bound puts the value on the minimum, reported as a change unless the code's value in the same
+        // record replaces it (the slider then stands on that value: reporting the minimum would make the listener
+        // write a value nobody chose). Both bounds go in at once, so that a new range beyond the old one (a minimum
+        // above the old maximum) is taken.
         if (record._min != _data._min || record._max != _data._max)
         {
             bool taken = false;
             Write([&] { taken = slider->SetRange(record._min, record._max); });
+            const bool codeValueFollows =
+                record._overridenValue >= slider->MinValue() && record._overridenValue <= slider->MaxValue();
             if (taken)
-                SetValue(slider->MinValue(), notify);
+                SetValue(slider->MinValue(), notify && !codeValueFollows);
         }
         // The code's value: never reported as the player's.
         if (record._overridenValue >= slider->MinValue() && record._overridenValue <= slider->MaxValue())

@@ -57,16 +57,8 @@ protected:
         stored.Result = P::SetAccountSettingsOutProto::Types::Result::SUCCESS;
         Account.Stored.Ready = stored;
 
-        auto& object = Internal::ContactListTemplates::ContactList()->Instantiate(*Runtime, &Root->GetTransform());
-        View = object.GetComponent<Screen>();
+        View = OpenListScreen();
         ASSERT_NE(View, nullptr);
-        View->Initialize(Locator, &Modals->GetTransform(), nullptr,
-                         {.TranslatedAppTitle = "Valorgrid",
-                          .AppStoreIdIos = "",
-                          .AppStoreIdAndroid = "com.example.valorgrid",
-                          .AbiHelpArticleLink = ""},
-                         "", "");
-        View->Open();
         Step(6);
     }
     [[nodiscard]] const InvitableContact& Row(std::size_t index) const

@@ -2,7 +2,9 @@
 // The contact list's test scene: the phone scene with the social service and client settings in the locator, a
 // recycling list in a 1080 x 600 view and a row template built in code whose parts the tests read. Test-only.
 
+#include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/ContactListScroller.h"
+#include "contacts/import/ContactListTemplates.h"
 #include "contacts/import/InvitableContactCellView.h"
 #include "contacts/import/tests/ContactImportFakes.h"
 #include "contacts/import/tests/PhoneTestKit.h"
@@ -13,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "platform/tests/RecordingStream.h"
 #include "social/client/IClientSettingsService.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -106,6 +110,24 @@ protected:
             Locator, [this](const InvitableContact& contact) { FriendInvites.push_back(contact.ContactId); },
             [this](const InvitableContact& contact) { GameInvites.push_back(contact.ContactId); }, nullptr);
         return scroller;
+    }
+    // The list screen from its document under the root, initialized for a sample game and opened; null (with a
+    // failure) when the document holds no screen.
+    AddressBookImportGuiController* OpenListScreen()
+    {
+        auto& object = Internal::ContactListTemplates::ContactList()->Instantiate(*Runtime, &Root->GetTransform());
+        auto* screen = object.GetComponent<AddressBookImportGuiController>();
+        EXPECT_NE(screen, nullptr);
+        if (screen == nullptr)
+            return nullptr;
+        screen->Initialize(Locator, &Modals->GetTransform(), nullptr,
+                           {.TranslatedAppTitle = "Valorgrid",
+                            .AppStoreIdIos = "",
+                            .AppStoreIdAndroid = "com.example.valorgrid",
+                            .AbiHelpArticleLink = ""},
+                           "", "");
+        screen->Open();
+        return screen;
     }
     [[nodiscard]] Internal::InvitableContactCellView* RowView(int dataIndex) const
     {

@@ -286,11 +286,10 @@ TEST_F(BreadcrumbSessions, ACompletionForAReplacedSessionChangesNothing)
 
 // The session operations from other threads while the main thread ticks and answers: run under ThreadSanitizer by
 // scripts/tsan-stridelink.
-class LockedRpcManager final : public Mirrin::Rpc::IRpcManager
+class LockedRpcManager final : public Mirrin::Testing::CallbackRpcManager
 {
 public:
     [[nodiscard]] std::int32_t PendingRequestCount() const override { return 0; }
-    void SetDebugInfo(const std::string&) override {}
     [[nodiscard]] Mirrin::Rpc::ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
                                                                     Mirrin::Rpc::ActionCallback callback,
                                                                     Mirrin::Tasks::TokenPtr) override
@@ -301,27 +300,13 @@ public:
         m_callbacks[request.get()] = std::move(callback);
         return request;
     }
-    [[nodiscard]] std::shared_ptr<const Mirrin::Rpc::IActionResponse>
-    CreateActionResponse(std::int32_t id, RpcStatus status, Mirrin::Rpc::PayloadBytes payload) const override
-    {
-        return std::make_shared<Mirrin::Rpc::ActionResponse>(id, status, std::move(payload));
-    }
+    using CallbackRpcManager::Send;
     std::int32_t Send(Mirrin::Rpc::ActionRequestPtr request, std::int32_t, std::int32_t) override
     {
         std::lock_guard lock(m_mutex);
         m_sent.push_back(std::move(m_callbacks.at(request.get())));
         m_callbacks.erase(request.get());
         return static_cast<std::int32_t>(m_sent.size());
-    }
-    std::int32_t Send(std::vector<Mirrin::Rpc::ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
-    void Cancel(std::int32_t) override {}
-    Mirrin::Rpc::HookId AddPreAction(Mirrin::Rpc::ActionHook) override { return 0; }
-    void RemovePreAction(Mirrin::Rpc::HookId) override {}
-    Mirrin::Rpc::HookId AddPostAction(Mirrin::Rpc::ActionHook) override { return 0; }
-    void RemovePostAction(Mirrin::Rpc::HookId) override {}
-    [[nodiscard]] Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
-    {
-        throw std::logic_error("the tracker uses the callback form only");
     }
 
     // Answers every send so far with success, on the calling (main) thread.
@@ -348,33 +333,9 @@ TEST(BreadcrumbSessionThreads, SessionOperationsFromOtherThreadsMeetTheTicksUnde
     Debugging::LogService::ClearLogStreams();
     Ruvadi::Engine::ManualClock clock;
     LockedRpcManager rpc;
-    class Plugin final : public Mirrin::IMirrinPlugin
-    {
-    public:
-        explicit Plugin(LockedRpcManager& rpc) : m_rpc(rpc) {}
-        Mirrin::IAuthManager& AuthManager() override { TrackerPlugin::Unused(); }
-        Mirrin::IDeviceManager& DeviceManager() override { TrackerPlugin::Unused(); }
-        Mirrin::IDebugManager& DebugManager() override { TrackerPlugin::Unused(); }
-        Mirrin::IGameEntityManager* GameEntityManager() override { return nullptr; }
-        Mirrin::IMapViewManager& MapViewManager() override { TrackerPlugin::Unused(); }
-        Mirrin::ISettingsManager& SettingsManager() override { TrackerPlugin::Unused(); }
-        Mirrin::Rpc::IRpcManager& RpcManager() override { return m_rpc; }
-        Mirrin::Rpc::IActionManager& ActionManager() override { TrackerPlugin::Unused(); }
-        [[nodiscard]] Mirrin::LogLevel GetLogLevel() const override { return {}; }
-        void SetLogLevel(Mirrin::LogLevel) override {}
-        [[nodiscard]] Mirrin::PluginState GetPluginState() const override { return Mirrin::PluginState::Active; }
-        void PlatformSync() override {}
-        void ClearCache() override {}
-        void SetBackgroundMode(bool) override {}
-        void BeginTrace(std::string_view) override {}
-        void EndTrace() override {}
-        void StartHalvo(std::uint16_t) override {}
-        void StopHalvo() override {}
-        void AddMarker(std::string_view) override {}
-
-    private:
-        LockedRpcManager& m_rpc;
-    } plugin(rpc);
+    Mirrin::Testing::PartialPlugin plugin;
+    plugin.Serve(rpc);
+    plugin.State = Mirrin::PluginState::Active;
 
     BreadcrumbSessionManager manager(clock);
     manager.InitializeBreadcrumbSessionManager(&plugin);

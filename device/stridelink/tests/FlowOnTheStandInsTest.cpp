@@ -3,14 +3,9 @@
 // both the Android bridge and the library. The player grants what the OS asks and turns background location on in
 // the settings page; a dialog answer that arrives twice never answers the dialog shown after it.
 
-#include "device/stridelink/AutomaticConfigurationManager.h"
-#include "device/stridelink/BackgroundApiTypeExtensions.h"
-#include "device/stridelink/PermissionManagerImpl.h"
-#include "device/stridelink/StrideLinkHost.h"
-#include "device/stridelink/tests/PermissionFakes.h"
-#include "device/stridelink/tests/StrideLinkFixture.h"
-#include "plugin/stridelink/DevicePermissionsSource.h"
-#include "protocol/device/FitnessActions.msg.h"
+#include "device/stridelink/tests/FlowOnTheStandIns.h"
+
+#include "engine/DevicePermissionTable.h"
 
 #include <gtest/gtest.h>
 
@@ -19,64 +14,7 @@ namespace Corvane::Platform::StrideLink::Testing
 namespace
 {
 
-namespace Protos = Corvane::Platform::Internal::Protos;
 using Ruvadi::Engine::DevicePermissionTable;
-
-constexpr BgService kFitnessAndAwareness = BgService::Fitness | BgService::Awareness;
-
-class FlowOnTheStandIns : public StrideLinkFixture
-{
-protected:
-    void SetUp() override
-    {
-        StrideLinkFixture::SetUp();
-        BackgroundApiTypeExtensions::ClearPermissionLookupInstances();
-        Device().SetDeviceFacts({.ApiLevel = 30, .TargetSdkVersion = 30});
-        Native::InstallDevicePermissions(Fake, Device());
-        for (const auto kind : {Native::kStrideLinkAnswerPermission, Native::kStrideLinkAnswerInitialDialog,
-                                Native::kStrideLinkAnswerManualDialog, Native::kStrideLinkAnswerFinalDialog,
-                                Native::kStrideLinkAnswerDisableDialog})
-            DeliverManually(kind);
-        Fake.SetServicesAvailable(static_cast<std::int32_t>(kFitnessAndAwareness));
-        auto& bridge = StartedBridge();
-        Provider = std::make_shared<PermissionProvider>(
-            bridge, [this, &bridge]
-            { return DevicePermissions::PermissionManagerFactory::Make(bridge, *Runtime, EntryPoints); });
-        Factory = std::make_unique<AutomaticConfigurationManagerFactory>(*Provider, nullptr, *Runtime, EntryPoints);
-        Manager = Factory->ConfigurationManager();
-        Manager->Configure(DialogTexts());
-    }
-    void TearDown() override
-    {
-        Factory.reset();
-        Provider->Dispose();
-        Provider.reset();
-        StrideLinkFixture::TearDown();
-    }
-
-    [[nodiscard]] DevicePermissionTable& Device() { return Java->Permissions(); }
-
-    // Runs frames, handing over the library's held answers and answering the settings upload, until the outcome
-    // arrives (or the frames run out).
-    template <typename T> void RunUntil(const Outcome<T>& outcome)
-    {
-        for (int frame = 0; frame < 120 && !outcome.Completed(); ++frame)
-        {
-            Fake.DeliverPending();
-            while (!Plugin.Rpc.Held.empty() && Plugin.Rpc.Held.front().Method == 640003)
-            {
-                Protos::UpdateStrideLinkSettingsResponseProto reply;
-                reply.Status = Protos::UpdateStrideLinkSettingsResponseProto::Types::Status::SUCCESS;
-                Plugin.Rpc.Answer(RpcStatus::Success, reply.ToByteArray());
-            }
-            Frame();
-        }
-    }
-
-    std::shared_ptr<PermissionProvider> Provider;
-    std::unique_ptr<AutomaticConfigurationManagerFactory> Factory;
-    AutomaticConfigurationManager* Manager = nullptr;
-};
 
 TEST_F(FlowOnTheStandIns, ThePlayerGrantsTheOsAndTheSettingsPageAndTheServicesGoOn)
 {

@@ -18,6 +18,7 @@
 #include "platform/mirrin/IRpcManager.h"
 #include "platform/mirrin/RpcException.h"
 #include "platform/mirrin/RpcFuture.h"
+#include "platform/mirrin/tests/PluginDoubles.h"
 #include "plugin/stridelink/StrideLinkFakeControl.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ public:
 
 // An RPC manager that keeps each sent action; the test answers the oldest with a status and reply bytes, on the
 // main thread as the plug-in would.
-class HeldRpcManager final : public Mirrin::Rpc::IRpcManager
+class HeldRpcManager final : public Mirrin::Testing::CallbackRpcManager
 {
 public:
     struct Sent
@@ -115,11 +116,7 @@ public:
         return std::make_shared<Mirrin::Rpc::ActionRequest>(method, std::move(payload),
                                                             [](std::shared_ptr<const Mirrin::Rpc::IActionResponse>) {});
     }
-    [[nodiscard]] std::shared_ptr<const Mirrin::Rpc::IActionResponse>
-    CreateActionResponse(std::int32_t id, RpcStatus status, Mirrin::Rpc::PayloadBytes payload) const override
-    {
-        return std::make_shared<Mirrin::Rpc::ActionResponse>(id, status, std::move(payload));
-    }
+    using CallbackRpcManager::Send;
     std::int32_t Send(Mirrin::Rpc::ActionRequestPtr request, std::int32_t timeoutMs, std::int32_t retryDelayMs) override
     {
         if (ThrowOnSend)
@@ -128,16 +125,6 @@ public:
         LastRetryDelayMs = retryDelayMs;
         Held.push_back({request->Method(), request->Payload(), m_lastCallback});
         return ++m_lastId;
-    }
-    std::int32_t Send(std::vector<Mirrin::Rpc::ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
-    void Cancel(std::int32_t) override {}
-    Mirrin::Rpc::HookId AddPreAction(Mirrin::Rpc::ActionHook) override { return 0; }
-    void RemovePreAction(Mirrin::Rpc::HookId) override {}
-    Mirrin::Rpc::HookId AddPostAction(Mirrin::Rpc::ActionHook) override { return 0; }
-    void RemovePostAction(Mirrin::Rpc::HookId) override {}
-    [[nodiscard]] Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
-    {
-        throw std::logic_error("the tracker uses the callback form only");
     }
 
     // Answers the oldest held action.
@@ -163,32 +150,16 @@ private:
 };
 
 // A plug-in of which the tracker uses the RPC manager and the state.
-class TrackerPlugin final : public Mirrin::IMirrinPlugin
+class TrackerPlugin final : public Mirrin::Testing::PartialPlugin
 {
 public:
-    [[noreturn]] static void Unused() { throw std::logic_error("the tracker does not use it"); }
-    Mirrin::IAuthManager& AuthManager() override { Unused(); }
-    Mirrin::IDeviceManager& DeviceManager() override { Unused(); }
-    Mirrin::IDebugManager& DebugManager() override { Unused(); }
-    Mirrin::IGameEntityManager* GameEntityManager() override { return nullptr; }
-    Mirrin::IMapViewManager& MapViewManager() override { Unused(); }
-    Mirrin::ISettingsManager& SettingsManager() override { Unused(); }
-    Mirrin::Rpc::IRpcManager& RpcManager() override { return Rpc; }
-    Mirrin::Rpc::IActionManager& ActionManager() override { Unused(); }
-    [[nodiscard]] Mirrin::LogLevel GetLogLevel() const override { return {}; }
-    void SetLogLevel(Mirrin::LogLevel) override {}
-    [[nodiscard]] Mirrin::PluginState GetPluginState() const override { return State; }
-    void PlatformSync() override {}
-    void ClearCache() override {}
-    void SetBackgroundMode(bool) override {}
-    void BeginTrace(std::string_view) override {}
-    void EndTrace() override {}
-    void StartHalvo(std::uint16_t) override {}
-    void StopHalvo() override {}
-    void AddMarker(std::string_view) override {}
+    TrackerPlugin()
+    {
+        Serve(Rpc);
+        State = Mirrin::PluginState::Active;
+    }
 
     HeldRpcManager Rpc;
-    Mirrin::PluginState State = Mirrin::PluginState::Active;
 };
 
 // The stand-in library's control, from the library the loader opened.
@@ -215,8 +186,10 @@ protected:
         Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
         Debugging::LogService::RegisterLogStream(Log);
         Java = std::make_unique<Ruvadi::Engine::FakeStrideLinkJava>(
-            Bridge, Ruvadi::Engine::FakeStrideLinkJava::Options{
-                        .LibraryFolder = RUVADI_STRIDELINK_FOLDER, .ApiLevel = 33, .TargetSdkVersion = 33});
+            Bridge, Ruvadi::Engine::FakeStrideLinkJava::Options{.LibraryFolder = RUVADI_STRIDELINK_FOLDER,
+                                                                .ApiLevel = 33,
+                                                                .TargetSdkVersion = 33,
+                                                                .Permissions = nullptr});
         Ruvadi::Engine::PlatformFacts::Of(*Runtime).SetBridge(&Bridge);
         Fake = StandInControl();
         Fake.Reset();

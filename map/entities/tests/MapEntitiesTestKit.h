@@ -8,6 +8,7 @@
 #include "map/api/MapEntityInteractionState.h"
 #include "platform/mirrin/IGameEntityManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
+#include "platform/mirrin/tests/PluginDoubles.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/api/IAltRealitiesManager.h"
 #include "state/api/IClockManager.h"
@@ -16,7 +17,6 @@
 
 #include <cstdint>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,29 +62,10 @@ private:
 };
 
 // A plug-in of which the helpers use the entity store only.
-class StreamOnlyPlugin final : public Mirrin::IMirrinPlugin
+class StreamOnlyPlugin final : public Mirrin::Testing::PartialPlugin
 {
 public:
-    [[noreturn]] static void Unused() { throw std::logic_error("the helpers do not use it"); }
-    Mirrin::IAuthManager& AuthManager() override { Unused(); }
-    Mirrin::IDeviceManager& DeviceManager() override { Unused(); }
-    Mirrin::IDebugManager& DebugManager() override { Unused(); }
-    Mirrin::IGameEntityManager* GameEntityManager() override { return &Stream; }
-    Mirrin::IMapViewManager& MapViewManager() override { Unused(); }
-    Mirrin::ISettingsManager& SettingsManager() override { Unused(); }
-    Mirrin::Rpc::IRpcManager& RpcManager() override { Unused(); }
-    Mirrin::Rpc::IActionManager& ActionManager() override { Unused(); }
-    [[nodiscard]] Mirrin::LogLevel GetLogLevel() const override { return {}; }
-    void SetLogLevel(Mirrin::LogLevel) override {}
-    [[nodiscard]] Mirrin::PluginState GetPluginState() const override { return {}; }
-    void PlatformSync() override {}
-    void ClearCache() override {}
-    void SetBackgroundMode(bool) override {}
-    void BeginTrace(std::string_view) override {}
-    void EndTrace() override {}
-    void StartHalvo(std::uint16_t) override {}
-    void StopHalvo() override {}
-    void AddMarker(std::string_view) override {}
+    StreamOnlyPlugin() { Serve(Stream); }
 
     FakeStream Stream;
 };

@@ -20,6 +20,7 @@
 #include "map/entities/tests/MapEntitiesTestKit.h"
 #include "map/screens/tests/EntityScreenTestKit.h"
 #include "platform/network/IGameRpc.h"
+#include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -155,58 +156,6 @@ public:
     }
 
     std::map<std::string, Protos::Inventory::PoiInteractionStatusProto> Records;
-};
-
-// Supply drop requests kept until the test answers or fails them.
-class HeldRpc final : public Network::IGameRpc
-{
-public:
-    struct Call
-    {
-        std::string Type;
-        std::string Bytes;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
-    };
-
-    void SetInventoryUpdate(InventoryUpdateFn) override {}
-    void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
-    [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
-    [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
-    {
-        return Core::Result<void>::Ok();
-    }
-    [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
-    {
-        if (RefuseToSend)
-            return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "no plug-in");
-        Calls.push_back({std::string(type.FullName), std::move(bytes), std::move(reader), std::move(onError)});
-        return static_cast<std::int32_t>(Calls.size());
-    }
-    [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
-    {
-        return nullptr;
-    }
-
-    void Reply(const Protos::Rpc::PoiBasicInteractionResponseProto& reply)
-    {
-        ASSERT_FALSE(Calls.empty());
-        EXPECT_EQ(Calls.back().Reader(reply.ToByteArray()), std::nullopt);
-    }
-    void Fail(Corvane::Platform::Mirrin::Rpc::RpcStatus status)
-    {
-        ASSERT_FALSE(Calls.empty());
-        ASSERT_TRUE(Calls.back().OnError) << "the supply drop has an error handler";
-        Calls.back().OnError(Network::RpcException(1, status));
-    }
-
-    std::vector<Call> Calls;
-    bool RefuseToSend = false;
 };
 
 class CountingPopups final : public UI::Screens::Testing::QuietPopupManager
@@ -509,7 +458,7 @@ protected:
     CooldownInventory Inventory;
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
-    HeldRpc Rpc;
+    Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
     Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
     CountingPopups Popups;
     Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
@@ -694,7 +643,7 @@ TEST_F(FactionLanding, FromTooFarBothButtonsAskThePlayerToMoveCloser)
     ASSERT_TRUE(Click(Controller->DefendButton()));
     ASSERT_TRUE(Click(Controller->InteractButton()));
     EXPECT_THAT(Encounters.Fights, IsEmpty());
-    EXPECT_THAT(Rpc.Calls, IsEmpty());
+    EXPECT_THAT(Rpc.Requests, IsEmpty());
     EXPECT_EQ(Stage.Notices.Shown.size(), 2U);
 }
 
@@ -785,9 +734,9 @@ TEST_F(FactionLanding, ASuccessfulSupplyDropShowsItsRewardsAndStartsTheCooldown)
     EXPECT_TRUE(Controller->InteractButton().Data()._isInteractable);
 
     ASSERT_TRUE(Click(Controller->InteractButton()));
-    ASSERT_EQ(Rpc.Calls.size(), 1U);
-    EXPECT_EQ(Rpc.Calls[0].Type, "ruvadi.protos.rpc.PoiBasicInteractionRequestProto");
-    const auto request = Protos::Rpc::PoiBasicInteractionRequestProto::ParseFrom(Rpc.Calls[0].Bytes);
+    ASSERT_EQ(Rpc.Requests.size(), 1U);
+    EXPECT_EQ(Rpc.Requests[0].Type, "ruvadi.protos.rpc.PoiBasicInteractionRequestProto");
+    const auto request = Protos::Rpc::PoiBasicInteractionRequestProto::ParseFrom(Rpc.Requests[0].Bytes);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->PoiId, "base-50");
     EXPECT_FALSE(Controller->InteractButton().Data()._isInteractable) << "one request at a time";
@@ -797,7 +746,7 @@ TEST_F(FactionLanding, ASuccessfulSupplyDropShowsItsRewardsAndStartsTheCooldown)
     Protos::Rpc::PoiBasicInteractionResponseProto reply;
     reply.StatusCode = Protos::StatusCode::SUCCESS;
     reply.Rewards.emplace_back().RefRbRewardBox = "credits";
-    Rpc.Reply(reply);
+    EXPECT_EQ(Rpc.Reply(Rpc.Requests.size() - 1, reply), std::nullopt);
 
     EXPECT_THAT(Road.Lines, Contains("supply drop base-50 -> SUCCESS"));
     ASSERT_EQ(Sent.Rewards.size(), 1U);
@@ -819,7 +768,7 @@ TEST_F(FactionLanding, ARefusedSupplyDropKeepsTheButtonAsItWas)
     ASSERT_TRUE(Click(Controller->InteractButton()));
     Protos::Rpc::PoiBasicInteractionResponseProto reply;
     reply.StatusCode = Protos::StatusCode::ERR_POI_ON_COOLDOWN;
-    Rpc.Reply(reply);
+    EXPECT_EQ(Rpc.Reply(Rpc.Requests.size() - 1, reply), std::nullopt);
     EXPECT_THAT(Road.Lines, Contains("supply drop base-50 -> ERR_POI_ON_COOLDOWN"));
     EXPECT_THAT(log.Texts(), Contains(HasSubstr("Failed to interact with POI base-50. Err : ERR_POI_ON_COOLDOWN")));
     EXPECT_THAT(Sent.Rewards, IsEmpty());
@@ -832,7 +781,8 @@ TEST_F(FactionLanding, ASupplyDropThatFailsInTransportRestoresTheButtonAndLogs)
     OpenWith(Base("Wardens", "Umbra", 800, kNowMs));
     Core::Testing::LogCapture log;
     ASSERT_TRUE(Click(Controller->InteractButton()));
-    Rpc.Fail(Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError);
+    ASSERT_TRUE(Rpc.Requests.back().OnError) << "the supply drop has an error handler";
+    Rpc.Fail(Rpc.Requests.size() - 1, Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError);
     EXPECT_THAT(Road.Lines, Contains(std::string("supply drop base-50 -> ") +
                                      Corvane::Platform::Mirrin::Rpc::ToString(
                                          Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError)));
@@ -842,7 +792,7 @@ TEST_F(FactionLanding, ASupplyDropThatFailsInTransportRestoresTheButtonAndLogs)
 
     // And the next press sends again.
     ASSERT_TRUE(Click(Controller->InteractButton()));
-    EXPECT_EQ(Rpc.Calls.size(), 2U);
+    EXPECT_EQ(Rpc.Requests.size(), 2U);
 }
 
 TEST_F(FactionLanding, ASupplyDropWithoutAnAnswerRecoversOnTheNextObject)
@@ -856,7 +806,7 @@ TEST_F(FactionLanding, ASupplyDropWithoutAnAnswerRecoversOnTheNextObject)
     Core::StaticCh<Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto>::Send(pushed);
     EXPECT_TRUE(Controller->InteractButton().Data()._isInteractable);
     ASSERT_TRUE(Click(Controller->InteractButton()));
-    EXPECT_EQ(Rpc.Calls.size(), 2U);
+    EXPECT_EQ(Rpc.Requests.size(), 2U);
 }
 
 TEST_F(FactionLanding, ASupplyDropThatCannotBeSentRestoresTheButton)
@@ -1166,7 +1116,7 @@ TEST_F(FactionLanding, AConstructionSiteOpensAndAnnouncesItsObjectWithoutTheFact
     ASSERT_TRUE(Click(Controller->AttackButton()));
     EXPECT_THAT(Encounters.Fights, IsEmpty());
     ASSERT_TRUE(Click(Controller->InteractButton()));
-    EXPECT_THAT(Rpc.Calls, IsEmpty());
+    EXPECT_THAT(Rpc.Requests, IsEmpty());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "platform/mirrin/IMapViewManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/ViewPoint.h"
+#include "platform/mirrin/tests/PluginDoubles.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <cstdlib>
@@ -130,29 +131,10 @@ public:
 };
 
 // A plug-in of which the map uses the views only.
-class ViewsOnlyPlugin final : public Mirrin::IMirrinPlugin
+class ViewsOnlyPlugin final : public Mirrin::Testing::PartialPlugin
 {
 public:
-    [[noreturn]] static void Unused() { throw std::logic_error("the map does not use it"); }
-    Mirrin::IAuthManager& AuthManager() override { Unused(); }
-    Mirrin::IDeviceManager& DeviceManager() override { Unused(); }
-    Mirrin::IDebugManager& DebugManager() override { Unused(); }
-    Mirrin::IGameEntityManager* GameEntityManager() override { return nullptr; }
-    Mirrin::IMapViewManager& MapViewManager() override { return Views; }
-    Mirrin::ISettingsManager& SettingsManager() override { Unused(); }
-    Mirrin::Rpc::IRpcManager& RpcManager() override { Unused(); }
-    Mirrin::Rpc::IActionManager& ActionManager() override { Unused(); }
-    [[nodiscard]] Mirrin::LogLevel GetLogLevel() const override { return {}; }
-    void SetLogLevel(Mirrin::LogLevel) override {}
-    [[nodiscard]] Mirrin::PluginState GetPluginState() const override { return {}; }
-    void PlatformSync() override {}
-    void ClearCache() override {}
-    void SetBackgroundMode(bool) override {}
-    void BeginTrace(std::string_view) override {}
-    void EndTrace() override {}
-    void StartHalvo(std::uint16_t) override {}
-    void StopHalvo() override {}
-    void AddMarker(std::string_view) override {}
+    ViewsOnlyPlugin() { Serve(Views); }
 
     RecordingViews Views;
 };

@@ -45,16 +45,21 @@ public:
                     all.push_back(std::move(*parsed));
         return all;
     }
-    template <class TResponse> void Reply(std::size_t index, const TResponse& reply)
+    // The reader's error, if the reply did not read.
+    template <class TResponse> std::optional<std::string> Reply(std::size_t index, const TResponse& reply)
     {
-        if (Requests.at(index).Reader)
-            (void)Requests.at(index).Reader(reply.ToByteArray());
+        if (!Requests.at(index).Reader)
+            return std::nullopt;
+        return Requests.at(index).Reader(reply.ToByteArray());
     }
     void Fail(std::size_t index, const std::string& message)
     {
+        Fail(index, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, message);
+    }
+    void Fail(std::size_t index, Corvane::Platform::Mirrin::Rpc::RpcStatus status, const std::string& message = {})
+    {
         if (Requests.at(index).OnError)
-            Requests.at(index).OnError(
-                Network::RpcException(1, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, message));
+            Requests.at(index).OnError(Network::RpcException(1, status, message));
     }
 
     void SetInventoryUpdate(InventoryUpdateFn) override {}

@@ -483,6 +483,77 @@ TEST_F(FakeSocialServerTest, ContactsAreFoundByAddressAndNumber)
               P::NotifyContactListFriendsResponse::Types::Result::ERROR_ALREADY_SENT);
 }
 
+// The contact invitations' scripted refusals and rate limits, per contact.
+class FakeContactInvites : public FakeSocialServerTest
+{
+protected:
+    void SetUp() override
+    {
+        P::SetAccountSettingsProto named; // invitations need the sender's name
+        named.Settings.Mutable().FullName = "Ravel Okoro";
+        (void)Call<P::SetAccountSettingsOutProto>(Action::SET_ACCOUNT_SETTINGS, named);
+    }
+    using Invite = P::SendContactListFriendInviteResponse::Types::Result;
+    using Refer = P::ReferContactListFriendResponse::Types::Result;
+
+    Invite FriendRequest(const std::string& email)
+    {
+        P::SendContactListFriendInviteRequest invite;
+        invite.Emails = {email};
+        return Call<P::SendContactListFriendInviteResponse>(Action::SEND_CONTACT_LIST_FRIEND_INVITE_V2, invite).Result;
+    }
+    Refer Referral(const std::string& number)
+    {
+        P::ReferContactListFriendRequest refer;
+        refer.ContactMethod = P::SocialV2Enum::Types::ContactMethod::SMS;
+        refer.ContactInfo = number;
+        return Call<P::ReferContactListFriendResponse>(Action::REFER_CONTACT_LIST_FRIEND_V2, refer).Result;
+    }
+};
+
+TEST_F(FakeContactInvites, AScriptedContactIsRefusedInTurnWhileOthersGoThroughAndNothingChanges)
+{
+    Server.ScriptContactResults(Code(Action::SEND_CONTACT_LIST_FRIEND_INVITE_V2), "tamsin@example.com",
+                                {static_cast<std::int32_t>(Invite::ERROR_PLAYER_INBOX_FULL)});
+    const auto before = Server.OutgoingInvites().size();
+    EXPECT_EQ(FriendRequest("tamsin@example.com"), Invite::ERROR_PLAYER_INBOX_FULL);
+    EXPECT_EQ(Server.OutgoingInvites().size(), before);
+    EXPECT_EQ(FriendRequest("tamsin@example.com"), Invite::SUCCESS); // the script is used up
+    EXPECT_EQ(Server.OutgoingInvites().size(), before + 1);
+
+    Server.ScriptContactResults(Code(Action::REFER_CONTACT_LIST_FRIEND_V2), "+15550199",
+                                {static_cast<std::int32_t>(Refer::ERROR_INAPPROPRIATE_RECEIVER_NAME),
+                                 static_cast<std::int32_t>(Refer::ERROR_EXCEED_LIMIT)});
+    EXPECT_EQ(Referral("+15550188"), Refer::SUCCESS);
+    EXPECT_EQ(Referral("+15550199"), Refer::ERROR_INAPPROPRIATE_RECEIVER_NAME);
+    EXPECT_EQ(Referral("+15550199"), Refer::ERROR_EXCEED_LIMIT);
+    EXPECT_EQ(Referral("+15550199"), Refer::SUCCESS);
+    // A script of one code leaves the other code's answers alone.
+    EXPECT_EQ(FriendRequest("+15550199"), Invite::ERROR_CONTACT_NOT_FOUND);
+}
+
+TEST_F(FakeContactInvites, TheRateLimitCountsEachContactsSuccessesAndCanBeLifted)
+{
+    Server.LimitContactInvites(Code(Action::REFER_CONTACT_LIST_FRIEND_V2), 2,
+                               static_cast<std::int32_t>(Refer::ERROR_EXCEED_LIMIT));
+    EXPECT_EQ(Referral("+15550101"), Refer::SUCCESS);
+    EXPECT_EQ(Referral("+15550101"), Refer::SUCCESS);
+    EXPECT_EQ(Referral("+15550101"), Refer::ERROR_EXCEED_LIMIT);
+    EXPECT_EQ(Referral("+15550102"), Refer::SUCCESS); // another contact has its own count
+    Server.LimitContactInvites(Code(Action::REFER_CONTACT_LIST_FRIEND_V2), 0, 0);
+    EXPECT_EQ(Referral("+15550101"), Refer::SUCCESS);
+
+    // A refused invitation is not counted; the limit answers before the server's own refusals.
+    Server.LimitContactInvites(Code(Action::SEND_CONTACT_LIST_FRIEND_INVITE_V2), 1,
+                               static_cast<std::int32_t>(Invite::ERROR_PLAYER_OUTBOX_FULL));
+    const auto before = Server.OutgoingInvites().size();
+    EXPECT_EQ(FriendRequest("nobody@example.com"), Invite::ERROR_CONTACT_NOT_FOUND);
+    EXPECT_EQ(FriendRequest("nobody@example.com"), Invite::ERROR_CONTACT_NOT_FOUND);
+    EXPECT_EQ(FriendRequest("tamsin@example.com"), Invite::SUCCESS);
+    EXPECT_EQ(FriendRequest("tamsin@example.com"), Invite::ERROR_PLAYER_OUTBOX_FULL);
+    EXPECT_EQ(Server.OutgoingInvites().size(), before + 1);
+}
+
 TEST_F(FakeSocialServerTest, PushTokensRegisterOnce)
 {
     using Result = P::PushNotificationRegistryOutProto::Types::Result;

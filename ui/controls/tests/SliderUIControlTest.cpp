@@ -155,6 +155,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderRecords,
                                         0.0f,
                                         "0",
                                         {0.0f}},
+                             // The range and the code's value set together (a panel filled for the first time):
+                             // the slider stands on the code's value and reports nothing.
+                             SliderCase{"ANewRangeWithTheCodesValueReportsNothing",
+                                        {[](SliderElement& e)
+                                         {
+                                             e.SetMinAndMax(0.0f, 20.0f);
+                                             e.SetValue(12.0f);
+                                         }},
+                                        12.0f,
+                                        "12",
+                                        {}},
                              SliderCase{"AnOverrideOutsideTheNewRangeIsIgnored",
                                         {[](SliderElement& e) { e.SetMinAndMax(0.0f, 20.0f); },
                                          [](SliderElement& e)

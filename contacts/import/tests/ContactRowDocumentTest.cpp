@@ -1,0 +1,106 @@
+// The contact row as its document draws it, measured with the renderer's fonts: whatever the name and the way to reach
+// the contact, each stays on one line that its box can hold (a box lower than its line shows nothing at all), and the
+// invite button's label fits inside the button, in both languages.
+
+#include "contacts/import/ContactListTemplates.h"
+#include "contacts/import/InvitableContactCellData.h"
+#include "contacts/import/InvitableContactCellView.h"
+#include "contacts/import/tests/ContactListTestKit.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Corvane::Platform::AddressBookImport::Testing
+{
+namespace
+{
+
+constexpr const char* kArabicName = "\xd8\xb3\xd8\xa7\xd8\xb1\xd8\xa9 \xd8\xa7\xd9\x84\xd8\xb9\xd9\x84\xd9\x8a "
+                                    "\xd8\xa8\xd9\x86\xd8\xaa \xd9\x85\xd8\xad\xd9\x85\xd8\xaf "
+                                    "\xd8\xa7\xd9\x84\xd8\xb9\xd8\xa8\xd8\xaf\xd8\xa7\xd9\x84\xd9\x84\xd9\x87";
+
+struct RowCase
+{
+    const char* Label;
+    InvitableContact Contact;
+};
+
+void PrintTo(const RowCase& row, std::ostream* out)
+{
+    *out << row.Label;
+}
+
+std::vector<RowCase> Rows()
+{
+    return {
+        {"ShortAddress", Contact("al@x.org", "Al Ng", ContactType::NotGamePlayer, ContactMethod::Email, {"al@x.org"})},
+        {"LongAddressOfAPlayer",
+         Contact("maximiliana.alexandrina.konstantinopoulou@example.com",
+                 "Maximiliana Alexandrina Konstantinopoulou-Vanderbilt", ContactType::CallingGamePlayer,
+                 ContactMethod::Email, {"maximiliana.alexandrina.konstantinopoulou@example.com"})},
+        {"RightToLeftName",
+         Contact("+15550100", kArabicName, ContactType::OtherGamePlayer, ContactMethod::Sms, {}, {"+15550100"})},
+        {"SeveralWays", Contact("b@x.org", "Bo Baker", ContactType::NotGamePlayer, ContactMethod::Multiple, {"b@x.org"},
+                                {"+15550101", "+15550102"})},
+    };
+}
+
+class ContactRowDocument : public ContactListScene, public testing::WithParamInterface<std::tuple<RowCase, const char*>>
+{
+protected:
+    void SetUp() override
+    {
+        Language = std::get<1>(GetParam());
+        ContactListScene::SetUp();
+        Ruvadi::Engine::Renderer::Attach(*Runtime); // the fonts the screen is drawn with measure the texts
+        // A list as wide as the list screen's at 1080 pixels.
+        auto& list = MakeRect("List", Root);
+        (void)list.SetSizeDelta({936, 1512});
+        auto& object =
+            Internal::ContactListTemplates::ContactRow()->Instantiate(*Runtime, &list.Owner().GetTransform());
+        View = object.GetComponent<Internal::InvitableContactCellView>();
+        ASSERT_NE(View, nullptr);
+    }
+    static void ExpectOneLineItsBoxHolds(const Ruvadi::Engine::Text* label, const char* which)
+    {
+        ASSERT_NE(label, nullptr) << which;
+        EXPECT_FALSE(label->GetText().empty()) << which;
+        EXPECT_EQ(label->LayOutLines(label->GetText()).LineStarts.size(), 1u) << which << ": " << label->GetText();
+        const auto* box = Ruvadi::Engine::RectTransform::Of(label->Owner());
+        ASSERT_NE(box, nullptr);
+        EXPECT_GE(box->GetRect().height, label->PreferredHeight()) << which << " is lower than its line";
+    }
+
+    Internal::InvitableContactCellView* View = nullptr;
+};
+
+TEST_P(ContactRowDocument, NameAndWayEachKeepToOneLineAndTheInviteLabelFitsItsButton)
+{
+    const Internal::InvitableContactCellData data(std::get<0>(GetParam()).Contact, {}, {}, Texts);
+    View->Initialize(nullptr, data);
+    Step(3); // the first fitting runs after the view's first layout
+    const auto& fields = View->GetFields();
+    ExpectOneLineItsBoxHolds(fields.NameText.Get(), "the name");
+    ExpectOneLineItsBoxHolds(fields.ContactMethodText.Get(), "the way to reach the contact");
+
+    const auto* invite = fields.InviteText.Get();
+    ASSERT_NE(invite, nullptr);
+    ASSERT_FALSE(invite->GetText().empty());
+    const auto* button = Ruvadi::Engine::RectTransform::Of(*fields.InviteParent);
+    ASSERT_NE(button, nullptr);
+    EXPECT_LE(invite->PreferredWidthOf(invite->GetText()), button->GetRect().width) << invite->GetText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ContactRowDocument,
+                         testing::Combine(testing::ValuesIn(Rows()), testing::Values("English", "Thai")),
+                         [](const testing::TestParamInfo<std::tuple<RowCase, const char*>>& info)
+                         { return std::string(std::get<0>(info.param).Label) + std::get<1>(info.param); });
+
+} // namespace
+} // namespace Corvane::Platform::AddressBookImport::Testing
