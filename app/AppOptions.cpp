@@ -1218,6 +1218,14 @@ const AppOptions::Option kOptions[] = {
          return SetWord(o.Inbox, v.empty() ? std::string_view("show") : v[0], AppOptions::kInboxSteps, "--inbox",
                         "collect or collect-full");
      }},
+    {"--team-up", "", 1, "create|join|leave", "",
+     "once landed, open the map's team-up panel and create a team-up (create), join\n"
+     "the fixture's team-up by its QR code (join) or join and then leave it (leave);\n"
+     "a player already in a team-up leaves it first",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.TeamUp, v[0], AppOptions::kTeamUpSteps, "--team-up", "create, join or leave");
+     }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"
      "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"

@@ -237,6 +237,10 @@ struct AppOptions
     // collect its first overflow message ("collect"; "collect-full" with the vault still full: no rewards).
     std::string Inbox;
     static constexpr std::array<std::string_view, 3> kInboxSteps = {"show", "collect", "collect-full"};
+    // --team-up: empty (none), or kTeamUpSteps: once landed, open the map's team-up panel and create a team-up, join
+    // the fixture's by its QR code, or join and leave it (app/TeamUpRoad.h).
+    std::string TeamUp;
+    static constexpr std::array<std::string_view, 3> kTeamUpSteps = {"create", "join", "leave"};
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);

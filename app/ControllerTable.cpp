@@ -45,6 +45,7 @@
 #include "social/profile/PlayerProfilePresetController.h"
 #include "social/profile/PlayerProfileScreenController.h"
 #include "social/profile/ProfilePictureController.h"
+#include "social/teamup/TeamUpScreenController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/ErrorController.h"
@@ -115,6 +116,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Combat::Presentation::kCombatViewLoadoutScreenControllerRow,
                            Combat::Presentation::kPlayerAvatarScreenControllerRow,
                            Map::Screens::kMapScreenControllerRow,
+                           Social::TeamUp::kTeamUpScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
                            Map::Screens::kVillainSpawnOverviewControllerRow,
                            Map::Screens::kFactionBaseLandingScreenControllerRow,

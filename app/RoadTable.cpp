@@ -65,6 +65,7 @@
 #include "app/StrideLinkProbeRoad.h"
 #include "app/StrideLinkRoad.h"
 #include "app/SupportDeskRoad.h"
+#include "app/TeamUpRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
 #include "app/TextRoad.h"
@@ -173,6 +174,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              InboxRoad::Attach(runtime, options);
+         }},
+        {"TeamUpRoad", "--team-up", TeamUpRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TeamUpRoad::Attach(runtime, options);
          }},
         {"RealitySelectRoad", "--reality-select", RealitySelectRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

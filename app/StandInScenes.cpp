@@ -27,6 +27,7 @@
 #include "engine/Texture2D.h"
 #include "map/screens/views/MapScreensView.h"
 #include "progression/tutorial/TutorialTemplate.h"
+#include "social/teamup/TeamUpPanelView.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/RewardOverviewView.h"
@@ -84,6 +85,8 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     // The map screen's document places the music's audio handler.
     (void)AddSoundComponentTypes();
     Map::Screens::MapScreensView::BuildOverMap(runtime, document);
+    // The team-up panel's content goes into the map screen's panel before BuildModals moves it over the rest.
+    (void)Social::TeamUp::TeamUpPanelView::Build(runtime, document);
     Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
     (void)QuestTrackerView::Build(runtime, document);
     Map::Screens::MapScreensView::BuildModals(runtime, document);

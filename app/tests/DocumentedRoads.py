@@ -748,6 +748,7 @@ TABLE = [
     Case("reward-sample-0", [Run(["--login", "guest", "--reward-sample", "0"], lines=[
         LANDING, exact("encounter reward: 0 stars, main Credits, 1 sub-rewards"), exact("EvtRewardsCollected")],
         absent=[app(r"encounter reward: star \d+ .*")])]),
+    bad_command_line("team-up-unknown", ["--team-up", "nowhere"], r"--team-up is create, join or leave, not 'nowhere'"),
     bad_command_line("reward-sample-too-many", ["--reward-sample", "9"], r"--reward-sample needs 0 to 5 stars, not '9'"),
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
@@ -2043,6 +2044,33 @@ TABLE = [
             lines=[exact("inbox: news 2, messages 0, overflow 2, read 2")],
             pictures=[("inbox.png", 1080, 2340)],
             pixels=[("inbox.png", 760, 1600, Near((42, 98, 212), 6)), ("inbox.png", 760, 1250, Near((42, 98, 212), 6))])]),
+    # The map's team-up panel: the fixture player hosts "TU_fake" with one mate, so each run leaves it first with
+    # the panel's own button; create makes "TU-NEW-1" hosted by the player, join scans the code of "TU-FIXTURE"
+    # (the fixture host then updates and spawns beside the player), leave joins and leaves again.
+    Case("team-up", [
+        Run(["--login", "facebook", "--team-up", "create"],
+            lines=[app("map screen: map_btn_teamup pressed")],
+            only=(app("team-up: .*"),
+                  [exact("team-up: TU_fake, members [1 Agent (HOST) - me, 2 Mate]"),
+                   exact("team-up: none"), exact("team-up: leave -> SUCCESS"), exact("team-up: none"),
+                   exact("team-up: create -> SUCCESS"), exact("team-up: TU-NEW-1, members [1 Agent (HOST) - me]")])),
+        Run(["--login", "facebook", "--team-up", "join", "--screenshot", "{case}/join.png"],
+            pictures=[("join.png", 1080, 2340)],
+            lines=[app("map screen: map_btn_teamup pressed"),
+                   exact("team-up: join -> SUCCESS"),
+                   exact("team-up: TU-FIXTURE, members [1 Sorrel (HOST), 2 Agent - me]"),
+                   exact("team-up avatar fixture-host-1 spawned")],
+            only=(app("team-up: .*"),
+                  [exact("team-up: TU_fake, members [1 Agent (HOST) - me, 2 Mate]"),
+                   exact("team-up: none"), exact("team-up: leave -> SUCCESS"), exact("team-up: none"),
+                   *[app(r"team-up: (?:TU-FIXTURE, members \[1 Sorrel \(HOST\), 2 Agent - me\]|join -> SUCCESS)")] * 2,
+                   exact("team-up: TU-FIXTURE, members [1 Sorrel (HOST), 2 Agent - me]")])),
+        Run(["--login", "facebook", "--team-up", "leave"],
+            lines=[exact("team-up: join -> SUCCESS"),
+                   exact("team-up: TU-FIXTURE, members [1 Sorrel (HOST), 2 Agent - me]"),
+                   exact("team-up: leave -> SUCCESS"),
+                   exact("team-up: none")],
+            counts=[(exact("team-up: leave -> SUCCESS"), 2)])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",

@@ -20,14 +20,18 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "social/teamup/TeamUpPanelView.h"
+#include "social/teamup/TeamUpScreenController.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +54,12 @@ const std::string kLongName = "Professor Malvane Thorncastle the Unyielding Stor
 const std::vector<ScreenState> kStates = {
     {"MapScreen", {}, {}},
     {"MapTeamUpPanel", {"rect_team_up"}, {}},
+    {"MapTeamUpPanelMembers",
+     {"rect_team_up"},
+     {{"txt_team_up_info",
+       "Current Team-up ID :\nTU-FIXTURE-0123456789-ABCDEFGHIJ\n\n1 - Professor Malvane Thorncastle "
+       "(HOST)\n2 - Sorrel of the Eastern Docks - me\n3 - Ravel\n4 - Nightingale\n"}}},
+    {"MapTeamUpPanelScanner", {"rect_team_up", "rect_scanner", "qr_scanner_img"}, {}},
     {"MapLeaveModal", {"exit_modal_rect"}, {}},
     {"Hub",
      {"hub_profile_badge_rect", "hub_allies_badge_rect", "hub_missions_badge_rect"},
@@ -91,6 +101,14 @@ const std::vector<ScreenState> kStates = {
       {"fbr_txt_base_name", "Wardens of the Eastern Docks Faction Base"},
       {"fbr_txt_health", "Health: 99999"}}},
     {"FactionBaseDefendingRooms", {"FactionBaseDefendingRooms/fbr_rect_parent"}, {}},
+};
+
+// The nodes a state hides (by name, anywhere): the team-up panel as its controller shows it, in no team-up, in one
+// of four with long names, and with the camera scanning.
+const std::map<std::string_view, std::vector<const char*>> kHidden = {
+    {"MapTeamUpPanel", {"txt_team_up_info", "qr_img_team_up_id", "btn_leave", "btn_disband"}},
+    {"MapTeamUpPanelMembers", {"txt_team_up_not_found", "btn_create", "rect_join"}},
+    {"MapTeamUpPanelScanner", {"txt_team_up_info", "qr_img_team_up_id", "btn_leave", "btn_disband"}},
 };
 
 // The rows each faction-base list shows in the pictures: the longest texts they hold.
@@ -141,6 +159,7 @@ protected:
         Canvas = &canvas->Instantiate(*Runtime);
         (void)AddSoundComponentTypes(); // the map screen's document places the music's audio handler
         MapScreensView::BuildOverMap(*Runtime, *Canvas);
+        (void)Social::TeamUp::TeamUpPanelView::Build(*Runtime, *Canvas);
         MapScreensView::BuildModals(*Runtime, *Canvas);
     }
     // The object of that name anywhere, or of "ROOT/PATH" the node at the path below the object named ROOT.
@@ -234,6 +253,12 @@ TEST_P(MapScreensLayout, EveryStateOfTheMapScreensIsLegible)
             Engine::GameObject* node = Named(name);
             ASSERT_NE(node, nullptr) << name;
             node->SetActive(true);
+        }
+        for (const char* name : kHidden.contains(state.Name) ? kHidden.at(state.Name) : std::vector<const char*>())
+        {
+            Engine::GameObject* node = Named(name);
+            ASSERT_NE(node, nullptr) << name;
+            node->SetActive(false);
         }
         for (const auto& [name, text] : state.Texts)
         {
@@ -345,6 +370,9 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
           "item_select_button"}},
         {MapScreensView::kAttackingRoomsController, kRoomElements},
         {MapScreensView::kDefendingRoomsController, kRoomElements},
+        {Social::TeamUp::TeamUpScreenController::_controllerId,
+         {"rect_join", "rect_scanner", "txt_team_up_not_found", "txt_team_up_info", "btn_create", "btn_join",
+          "btn_leave", "btn_disband", "btn_scanner_close", "qr_img_team_up_id", "qr_scanner_img"}},
     };
     std::size_t count = 0;
     for (const auto& [controller, elements] : expected)
@@ -360,10 +388,10 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
 TEST_P(MapScreensLayout, EachButtonIsAControlOnItsOwnPicture)
 {
     ShowScreens();
-    for (const char* name :
-         {"map_btn_inbox", "map_btn_compass", "confirm_exit_modal", "hub_playerprofile_btn", "hub_missions_btn",
-          "btn_go", "btn_close", "btn_reward_preview", "faction_interact_btn", "faction_attack", "back_button",
-          "contribute", "contribute_select_faction_1", "item_select_button", "fbr_btn_back"})
+    for (const char* name : {"map_btn_inbox", "map_btn_compass", "confirm_exit_modal", "hub_playerprofile_btn",
+                             "hub_missions_btn", "btn_go", "btn_close", "btn_reward_preview", "faction_interact_btn",
+                             "faction_attack", "back_button", "contribute", "contribute_select_faction_1",
+                             "item_select_button", "fbr_btn_back", "btn_join", "btn_scanner_close"})
     {
         Engine::GameObject* node = Named(name);
         ASSERT_NE(node, nullptr) << name;

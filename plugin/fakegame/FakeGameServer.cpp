@@ -303,7 +303,7 @@ std::vector<std::string> FakeGameServer::TakeCallLines()
 
 void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)
 {
-    // The team-mate walks beside the player: 15 m east of each reported position, facing the same way.
+    // The team-mates walk beside the player, east of each reported position, facing the same way.
     constexpr double kMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
     const double cosLat = std::cos(player.LatDegrees * 3.14159265358979323846 / 180.0);
     const double eastDegrees = cosLat > 1e-9 ? kTeamMateEastM / (kMetresPerDegree * cosLat) : 0.0;
@@ -322,7 +322,10 @@ void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationReques
         update.Message = message.ToByteArray();
         updates.push_back(std::move(update));
     };
-    broadcast(kTeamMateId, player.LngDegrees + eastDegrees);
+    // Each team-mate of the player's team-up now, one more step east than the one before.
+    const auto mates = m_teamUp != nullptr ? m_teamUp->TeamMateIds() : std::vector<std::string>();
+    for (std::size_t i = 0; i < mates.size(); ++i)
+        broadcast(mates[i], player.LngDegrees + eastDegrees * static_cast<double>(i + 1));
     // Once, the server's broadcast names the player: the client must not make a team-mate of the player.
     if (updateNumber == kOwnIdBroadcastAt)
         broadcast(kFakePlayerId, player.LngDegrees);

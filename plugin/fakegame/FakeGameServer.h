@@ -177,9 +177,10 @@ public:
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // The answer installed for code (empty for the generic one), for a handler that takes over some of its calls.
     [[nodiscard]] MutatingHandler Handler(std::int32_t code) const;
-    // The player the fake makes, and the one team-mate of its team-up (the inventory's ActiveTeamUpProto), whose
-    // location broadcasts follow each reported player position, 15 m east of it; the second report also brings one
-    // broadcast that names the player.
+    // The player the fake makes, and the one team-mate of its fixture team-up (the inventory's ActiveTeamUpProto).
+    // The team-mates of the player's team-up now (FakeTeamUpHandlers::TeamMateIds) send location broadcasts that
+    // follow each reported player position, 15 m east of it for the first, 15 m more for each next; the second
+    // report also brings one broadcast that names the player.
     static constexpr const char* kFakePlayerId = "fake-player-1";
     static constexpr const char* kTeamMateId = "fake-mate-1";
     static constexpr double kTeamMateEastM = 15.0;

@@ -112,6 +112,17 @@ std::optional<ActiveTeamUpProto> FakeTeamUpHandlers::Current() const
     return m_teamUp;
 }
 
+std::vector<std::string> FakeTeamUpHandlers::TeamMateIds() const
+{
+    std::lock_guard lock(m_lock);
+    std::vector<std::string> ids;
+    if (m_teamUp)
+        for (const auto& member : m_teamUp->Members)
+            if (member.PlayerId != FakeGameServer::kFakePlayerId)
+                ids.push_back(member.PlayerId);
+    return ids;
+}
+
 MutatingAnswer FakeTeamUpHandlers::AnswerMutating(std::int32_t method, std::string_view)
 {
     std::lock_guard lock(m_lock);
@@ -148,6 +159,7 @@ std::int32_t FakeTeamUpHandlers::AnswerPlain(std::int32_t method, std::string_vi
     std::vector<std::string> changed;
     std::vector<std::string> deleted;
     std::optional<Protos::MutatingSasUpdate> broadcast;
+    std::vector<Protos::MutatingSasUpdate> memberUpdates; // after the broadcast: the members the joiner meets
     {
         std::lock_guard lock(m_lock);
         if (method == kJoin)
@@ -166,6 +178,13 @@ std::int32_t FakeTeamUpHandlers::AnswerPlain(std::int32_t method, std::string_vi
                 Rpc::JoinTeamUpBroadcastProto message;
                 message.PlayerId = FakeGameServer::kFakePlayerId;
                 broadcast = Broadcast(Method::TEAM_UP_BROADCAST_JOIN, message);
+                for (const auto& member : joined.Members)
+                    if (member.PlayerId != FakeGameServer::kFakePlayerId)
+                    {
+                        Rpc::TeamMateUpdateBroadcastProto update;
+                        update.PlayerId = member.PlayerId;
+                        memberUpdates.push_back(Broadcast(Method::TEAM_UP_BROADCAST_MEMBER_UPDATE, update));
+                    }
                 answer.ErrorStatus = StatusCode::SUCCESS;
             }
         }
@@ -190,6 +209,8 @@ std::int32_t FakeTeamUpHandlers::AnswerPlain(std::int32_t method, std::string_vi
     }
     if (broadcast)
         m_server.PushRecords(changed, deleted, *broadcast);
+    if (!memberUpdates.empty())
+        m_server.Push(memberUpdates);
     reply = answer.ToByteArray();
     return kRpcSuccess;
 }

@@ -3,7 +3,9 @@
 // the reply's delta; join (452) of a known team-up ("TU-FIXTURE", hosted by a fixture player) makes the player a
 // member, leave (453) takes the player out and disband (454, the host only) ends the team-up. Join, leave and
 // disband change the record by a push of the changed (or deleted) record, with the broadcast 471, 472 or 473 to the
-// session. A call the player cannot make (no team-up to leave, an unknown id) answers ERR and changes nothing.
+// session; a join then pushes the member update (470) of each member already there. The location broadcasts (474)
+// the fake game server sends follow TeamMateIds(), the other members of the player's team-up now. A call the player
+// cannot make (no team-up to leave, an unknown id) answers ERR and changes nothing.
 // Installed on a FakeGameServer; called on the plug-in's thread, so it locks. The team-up is kept for the run only:
 // a later login starts from the fixture's record again.
 //
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::FakeGame
 {
@@ -45,6 +48,8 @@ public:
 
     // The player's team-up now.
     [[nodiscard]] std::optional<Protos::Inventory::ActiveTeamUpProto> Current() const;
+    // The other members of the player's team-up now, in order (none without a team-up).
+    [[nodiscard]] std::vector<std::string> TeamMateIds() const;
     // One plain call's answer (join, leave, disband): the RPC status, the reply's bytes in reply.
     std::int32_t AnswerPlain(std::int32_t method, std::string_view request, std::string& reply);
     // One inventory-changing call's answer (rejoin, create).

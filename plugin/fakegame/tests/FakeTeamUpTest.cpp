@@ -1,8 +1,14 @@
 // The fake's team-up calls through the whole client: the fixture's team-up, join of "TU-FIXTURE", leave, disband by
-// the host only, create, and the rejoin carrying the record.
+// the host only, create, the rejoin carrying the record, and the pushes that follow a join.
 
+#include "core/ISystemManager.h"
+#include "core/StaticCh.h"
+#include "core/tests/RecordingSystems.h"
+#include "platform/network/SasUpdateListener.h"
+#include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeTeamUpHandlers.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
+#include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +108,41 @@ TEST_F(FakeTeamUpTest, AJoinThatDoesNotParseIsAnActionError)
     EXPECT_EQ(Game->TeamUp().AnswerPlain(static_cast<std::int32_t>(Protos::Method::JOIN_TEAM_UP), "\x0a\x05x", reply),
               static_cast<std::int32_t>(Corvane::Platform::Mirrin::Rpc::RpcStatus::ActionError));
     EXPECT_EQ(Team(), "TU_fake: fake-player-1 (host) fake-mate-1");
+}
+
+TEST_F(FakeTeamUpTest, AJoinPushesTheJoinThenTheMembersUpdatesAndTheLocationsFollowTheTeamUp)
+{
+    auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
+    Network::SasUpdateListener listener;
+    ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
+    std::vector<std::string> pushes;
+    auto joins = Core::StaticCh<Rpc::JoinTeamUpBroadcastProto>::Subscribe(
+        [&](const Rpc::JoinTeamUpBroadcastProto& m) { pushes.push_back(std::string("join ") + m.PlayerId); });
+    auto updates = Core::StaticCh<Rpc::TeamMateUpdateBroadcastProto>::Subscribe(
+        [&](const Rpc::TeamMateUpdateBroadcastProto& m) { pushes.push_back(std::string("update ") + m.PlayerId); });
+    auto locations = Core::StaticCh<Rpc::TeamMateLocationBroadcastProto>::Subscribe(
+        [&](const Rpc::TeamMateLocationBroadcastProto& m) { pushes.push_back(std::string("location ") + m.PlayerId); });
+    Rpc::UpdatePlayerLocationRequestProto walk;
+    walk.LatDegrees = 51.5;
+    walk.LngDegrees = -0.12;
+
+    EXPECT_EQ(Game->TeamUp().TeamMateIds(), (std::vector<std::string>{FakeGameServer::kTeamMateId}));
+    ASSERT_EQ(Join(FakeTeamUpHandlers::kFixtureTeamUpId), StatusCode::SUCCESS);
+    Frame();
+    EXPECT_EQ(pushes, (std::vector<std::string>{"join fake-player-1", "update fixture-host-1"}));
+    EXPECT_EQ(Game->TeamUp().TeamMateIds(), (std::vector<std::string>{FakeTeamUpHandlers::kFixtureHostId}));
+    ASSERT_TRUE(Send<Rpc::UpdatePlayerLocationResponseProto>(walk));
+    Frame();
+    EXPECT_EQ(pushes.back(), "location fixture-host-1");
+
+    // Out of a team-up, no team-mate walks beside the player; the server's one broadcast naming the player stays.
+    ASSERT_EQ(Plain(Rpc::LeaveTeamUpRequestProto{}), StatusCode::SUCCESS);
+    EXPECT_TRUE(Game->TeamUp().TeamMateIds().empty());
+    pushes.clear();
+    ASSERT_TRUE(Send<Rpc::UpdatePlayerLocationResponseProto>(walk));
+    Frame();
+    EXPECT_EQ(pushes, (std::vector<std::string>{"location fake-player-1"}));
+    EXPECT_EQ(Failures, 0);
 }
 
 } // namespace

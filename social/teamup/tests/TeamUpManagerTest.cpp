@@ -5,6 +5,7 @@
 #include "core/tests/LogCapture.h"
 #include "map/api/ITeamUpMapAvatarManager.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
+#include "social/teamup/tests/TeamUpTestFakes.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
@@ -24,8 +25,10 @@ namespace
 {
 
 namespace Rpc = Protos::Rpc;
-namespace Inv = Protos::Inventory;
 using Protos::Common::Teamup::TeamUpMemberRole;
+using Testing::PlayerWithId;
+using Testing::TeamOf;
+using Testing::TeamUpInventory;
 
 class RecordingMates final : public Map::ITeamUpMapAvatarManager
 {
@@ -44,62 +47,6 @@ public:
                         std::to_string(std::lround(heading)));
     }
 };
-
-// The inventory's one team-up record, when set.
-class TeamUpInventory final : public State::IInventoryManager
-{
-public:
-    std::optional<Inv::ActiveTeamUpProto> TeamUp;
-
-    [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t kind, std::string_view key) const override
-    {
-        if (TeamUp && kind == Inv::Type2Enum<Inv::ActiveTeamUpProto>() && key == "true")
-            return Protocol::RefTo(*TeamUp);
-        return std::nullopt;
-    }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Inv::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
-};
-
-// The player with an id (the fixture player's own ones use no id).
-class PlayerWithId final : public State::IPlayerManager
-{
-public:
-    std::optional<std::string> Id;
-    std::string Alias;
-    [[nodiscard]] std::string PlayerAlias() const override { return Alias; }
-    [[nodiscard]] std::optional<std::string> PlayerCodename() const override { return Alias; }
-    [[nodiscard]] std::int32_t PlayerLevel() const override { return 1; }
-    [[nodiscard]] std::optional<std::string> PlayerId() const override { return Id; }
-    [[nodiscard]] std::optional<std::string> HelpshiftPlayerId() const override { return std::nullopt; }
-    void SetPlayerCodename(const std::string&, CodenameCallback) override {}
-    [[nodiscard]] Protos::PlayerLocaleProto GetLocale() const override { return {}; }
-    [[nodiscard]] std::optional<Protos::Gmt::HeroAttributesProto> GetPlayerAttributes() override
-    {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::uint32_t PresetIndex() const override { return 0; }
-};
-
-Inv::ActiveTeamUpProto TeamOf(std::vector<std::array<std::string, 2>> members, const std::string& host)
-{
-    Inv::ActiveTeamUpProto teamUp;
-    teamUp.Id = "TU-FIXTURE";
-    for (const auto& [id, codename] : members)
-    {
-        auto& member = teamUp.Members.emplace_back();
-        member.PlayerId = id;
-        member.PlayerCodename = codename;
-        member.AuthRole = id == host ? TeamUpMemberRole::TUMR_HOST : TeamUpMemberRole::TUMR_MEMBER;
-    }
-    return teamUp;
-}
 
 class TeamUpManagerTest : public testing::Test
 {
