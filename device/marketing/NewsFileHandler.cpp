@@ -6,6 +6,7 @@
 #include "engine/FileStore.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace Plexo::IO
@@ -69,10 +70,12 @@ Result<NewsFileHandler::Articles> NewsFileHandler::Load()
     auto articles = NrbfArticleCodec::Decode(read.Bytes);
     if (!articles)
     {
+        // The file's name goes with the codec's reason, so the line says which file the next fetch replaces.
+        const std::string reason = std::string(kFileName).append(": ").append(articles.Error().Message);
         if (articles.Error().Code == ErrorCode::Unsupported)
-            PlexoLog::Fatal("Could not load articles from local storage. Error: {0}", articles.Error().Message);
+            PlexoLog::Fatal("Could not load articles from local storage. Error: {0}", reason);
         else
-            PlexoLog::Fatal("Could not deserialize articles from local storage. Error: {0}", articles.Error().Message);
+            PlexoLog::Fatal("Could not deserialize articles from local storage. Error: {0}", reason);
         return articles;
     }
     return articles;

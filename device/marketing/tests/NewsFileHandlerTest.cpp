@@ -26,7 +26,7 @@ using Ruvadi::Core::ErrorCode;
 using Ruvadi::Core::Result;
 using Ruvadi::Engine::FileStore;
 
-constexpr const char* kDeserializeFailure = "Could not deserialize articles from local storage. Error: ";
+constexpr const char* kDeserializeFailure = "Could not deserialize articles from local storage. Error: Articles.dat: ";
 constexpr const char* kLoadFailure = "Could not load articles from local storage. Error: ";
 
 std::vector<NewsArticle> SmallList()
