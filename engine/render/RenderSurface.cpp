@@ -1,5 +1,6 @@
 #include "engine/render/RenderSurface.h"
 
+#include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 
 #include <algorithm>
@@ -151,6 +152,20 @@ TextureView TextureView::Of(const Texture2D& texture)
     view.Width = texture.Width();
     view.Height = texture.Height();
     view.Rgba = texture.Pixels().data();
+    view.Bound = true;
+    return view;
+}
+
+std::optional<TextureView> TextureView::Of(const RenderTexture& texture)
+{
+    const auto& pixels = texture.Pixels();
+    if (!texture.IsCreated() ||
+        pixels.size() != static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()))
+        return std::nullopt;
+    TextureView view;
+    view.Width = texture.Width();
+    view.Height = texture.Height();
+    view.Rgba = pixels.data();
     view.Bound = true;
     return view;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "social/profile/AvatarEditorView.h"
 #include "social/profile/HeroProfileController.h"
 #include "social/profile/PlayerProfileAliasController.h"
 #include "social/profile/PlayerProfileAvatarController.h"
@@ -132,6 +133,11 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
     EXPECT_EQ(LinesContaining("PlayerProfile"), 0) << testing::PrintToString(Console);
     std::vector<std::string> ids;
     for (const auto* control : screen->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        ids.push_back(control->Id());
+    // The avatar's model, the portrait camera and the lights stand on the editor's stage beside the document.
+    Engine::GameObject* avatarStage = Runtime->Find(AvatarEditorView::kStage);
+    ASSERT_NE(avatarStage, nullptr);
+    for (const auto* control : avatarStage->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
         ids.push_back(control->Id());
     std::sort(ids.begin(), ids.end());
 
