@@ -456,7 +456,8 @@ Engine::GameObject& BuildBaseBody(Engine::Runtime& runtime)
 
 std::vector<std::string_view> AvatarContent::PartAddresses()
 {
-    return {kVestAddress, kCapAddress, kSwordAddress, kHairBlankAddress, "AvPart_DefaultShirt"};
+    return {kVestAddress,      kCapAddress,       kGogglesAddress,      kSwordAddress,
+            kHairBlankAddress, kHeadBlankAddress, "AvPart_DefaultShirt"};
 }
 
 void AvatarContent::Register(Engine::Runtime& runtime)
@@ -469,26 +470,44 @@ void AvatarContent::Register(Engine::Runtime& runtime)
                      part._blendShapes = {{Protos::Gmt::BlendShape::CHEST, "Vest.Chest"}};
                      part.Regions = {{BodyRegion::Torso, {{true}}, false, Avatar::RegionData::Side::Both}};
                  });
-    RegisterPart(runtime, kCapAddress, Type::HEAD, Avatar::AttachPoint::Prop_Head,
-                 [](Engine::Runtime& r) -> Engine::GameObject&
-                 {
-                     return BuildProp(r, "FieldCapModel", {0.0f, 0.0f, 0.0f}, {0.125f, 0.045f, 0.125f},
-                                      Engine::Color{0.25f, 0.3f, 0.2f, 1.0f});
-                 });
+    // The cap's peak and the goggles' strap both sit on the forehead's first layer: wearing one takes the other
+    // off. The body's forehead stays drawn under either.
+    const auto forehead = [](Avatar::BodyPart& part)
+    {
+        part.Regions = {{BodyRegion::Forehead, {{true}}, true, Avatar::RegionData::Side::Both}};
+    };
+    RegisterPart(
+        runtime, kCapAddress, Type::HEAD, Avatar::AttachPoint::Prop_Head,
+        [](Engine::Runtime& r) -> Engine::GameObject&
+        {
+            return BuildProp(r, "FieldCapModel", {0.0f, 0.0f, 0.0f}, {0.125f, 0.045f, 0.125f},
+                             Engine::Color{0.25f, 0.3f, 0.2f, 1.0f});
+        },
+        forehead);
+    // A band of dark lenses across the eyes, in front of the face (the figure looks down -z).
+    RegisterPart(
+        runtime, kGogglesAddress, Type::OPTICS, Avatar::AttachPoint::Prop_Head,
+        [](Engine::Runtime& r) -> Engine::GameObject&
+        {
+            return BuildProp(r, "FieldGogglesModel", {0.0f, -0.13f, -0.118f}, {0.1f, 0.025f, 0.012f},
+                             Engine::Color{0.12f, 0.14f, 0.18f, 1.0f});
+        },
+        forehead);
     RegisterPart(runtime, kSwordAddress, Type::MELEE_WEAPON, Avatar::AttachPoint::Prop_R_Hand,
                  [](Engine::Runtime& r) -> Engine::GameObject&
                  {
                      return BuildProp(r, "TrainingSwordModel", {0.0f, -0.3f, -0.06f}, {0.015f, 0.3f, 0.02f},
                                       Engine::Color{0.75f, 0.75f, 0.8f, 1.0f});
                  });
-    // The remove asset: loaded with its list, never made.
-    content.Register(std::string(kHairBlankAddress),
-                     [](Engine::Runtime& r) -> Engine::GameObject&
-                     {
-                         auto& object = r.CreateObject(std::string(kHairBlankAddress));
-                         object.SetActive(false);
-                         return object;
-                     });
+    // The remove assets of the hair and of the head: loaded with their lists, never made.
+    for (const std::string_view address : {kHairBlankAddress, kHeadBlankAddress})
+        content.Register(std::string(address),
+                         [address](Engine::Runtime& r) -> Engine::GameObject&
+                         {
+                             auto& object = r.CreateObject(std::string(address));
+                             object.SetActive(false);
+                             return object;
+                         });
     // The default part of each type a part may fall back to: a plain shirt for the upper body, a cap for the head.
     RegisterPart(runtime, "AvPart_DefaultShirt", Type::UPPER_BODY, Avatar::AttachPoint::None, &BuildVestModel,
                  [](Avatar::BodyPart& part) {

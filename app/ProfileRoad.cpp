@@ -3,10 +3,12 @@
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
 #include "avatar/api/AvatarHelper.h"
+#include "avatar/api/IAvatarManager.h"
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "social/profile/CollectableSubcontroller.h"
+#include "social/profile/HeroProfileController.h"
 #include "social/profile/HeroProfileData.h"
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileCategoryContainsEditorSubController.h"
@@ -14,6 +16,7 @@
 #include "social/profile/PlayerProfileCodenameController.h"
 #include "social/profile/PlayerProfileControllerHelper.h"
 #include "social/profile/PlayerProfilePresetController.h"
+#include "state/api/IPlayerManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIScreenHelper.h"
@@ -52,16 +55,41 @@ template <class T> T* Controller(const char* id)
 }
 
 using EditorCategory = Profile::PlayerProfileCategoryContainsEditorSubController;
+using EditorGroup = Profile::PlayerProfileCategoryNoEditorSubController;
+
+// An editor category with the group that holds it.
+struct TreeCategory
+{
+    EditorGroup* Group;
+    EditorCategory* Category;
+};
 
 // The editor categories of every group, in the tree's order.
-std::vector<EditorCategory*> EditorCategories(const Profile::PlayerProfileAvatarController& editor)
+std::vector<TreeCategory> EditorCategories(const Profile::PlayerProfileAvatarController& editor)
 {
-    std::vector<EditorCategory*> found;
+    std::vector<TreeCategory> found;
     for (const auto& group : editor.Categories())
-        if (const auto* g = dynamic_cast<const Profile::PlayerProfileCategoryNoEditorSubController*>(group.get()))
+        if (auto* g = dynamic_cast<EditorGroup*>(group.get()))
             for (const auto& category : g->SubCategories())
-                found.push_back(category.get());
+                found.push_back({g, category.get()});
     return found;
+}
+
+// Taps the category's group, then the category, as a player would, one tap a frame; true once both are the selected
+// ones (the category's pickers then show its items).
+bool Reveal(const TreeCategory& entry)
+{
+    if (!entry.Group->IsActive())
+    {
+        (void)Press(entry.Group->Button());
+        return false;
+    }
+    if (!entry.Category->IsActive())
+    {
+        (void)Press(entry.Category->Button());
+        return false;
+    }
+    return true;
 }
 
 bool HasEditor(const EditorCategory& category, Protos::Gmt::UIEditor::EditorOneofCase kind, bool positiveNegative)
@@ -77,17 +105,28 @@ bool HasEditor(const EditorCategory& category, Protos::Gmt::UIEditor::EditorOneo
     return false;
 }
 
-// The first item of the list the player owns and does not wear yet, an empty part (wearing nothing) aside.
+// The first item of the list the player owns and does not wear yet, an empty part (wearing nothing) aside. Its
+// button exists only while its category shows its items.
 Profile::CollectableSubcontroller* FreshItem(const Profile::PlayerProfileControllerHelper::Items& items,
                                              const Protos::Gmt::PlayerAvatar& avatar)
 {
     for (const auto& item : items)
-        if (item->Button() != nullptr &&
-            item->CollectableOwnershipData().Ownership == Avatar::AvatarCollectableOwnership::Owned &&
-            item->CollectableOwnershipData().ProtoId.find("Empty") == std::string::npos &&
+        if (item->CollectableOwnershipData().Ownership == Avatar::AvatarCollectableOwnership::Owned &&
+            !Profile::PlayerProfileControllerHelper::IsEmptyPart(item->CollectableOwnershipData().ProtoId) &&
             !Avatar::AvatarHelper::IsAvatarCollectableEquipped(&avatar, item->CollectableOwnershipData().ProtoId))
             return item.get();
     return nullptr;
+}
+
+// Whether the editor's avatar model has loaded: a player picks once they see it, and a part's conflict search reads
+// that model's parts.
+bool EditorModelReady()
+{
+    const auto* avatars = Core::Singleton<Avatar::IAvatarManager>::Get(); // none: no model will come
+    const auto* players = Core::Singleton<State::IPlayerManager>::Get();  // none before login
+    const auto player = players != nullptr ? players->PlayerId() : std::nullopt;
+    return avatars != nullptr && player &&
+           !avatars->GetAvatarInstances(*player, State::FeatureState::PlayerProfile).empty();
 }
 
 } // namespace
@@ -131,6 +170,26 @@ void ProfileRoad::LateUpdate()
 
 void ProfileRoad::EditAvatar()
 {
+    if (m_avatarEdit == AvatarEdit::Returning)
+    {
+        if (m_state != "HeroProfile")
+            return;
+        auto* hero = Controller<Profile::HeroProfileController>(Profile::HeroProfileController::ControllerId);
+        if (hero == nullptr || !Press(hero->CustomizeAvatarButton()))
+        {
+            GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the hero profile has no customise button");
+            m_avatarEdit = AvatarEdit::Saved;
+            return;
+        }
+        m_avatarEdit = AvatarEdit::Reopening;
+        return;
+    }
+    if (m_avatarEdit == AvatarEdit::Reopening)
+    {
+        if (m_state == "PlayerProfileAvatar")
+            m_avatarEdit = AvatarEdit::Saved;
+        return;
+    }
     auto* editor =
         Controller<Profile::PlayerProfileAvatarController>(Profile::PlayerProfileAvatarController::ControllerId);
     if (editor == nullptr || !editor->ControllersInitialized() || editor->ModifiedAvatar() == nullptr)
@@ -141,16 +200,27 @@ void ProfileRoad::EditAvatar()
         steps.Fail(std::string(kStep), why);
         m_avatarEdit = AvatarEdit::Saved;
     };
+    // A step waits a bounded number of frames for the editor (the pickers fill as the owned collectables arrive, a
+    // part's conflict search loads its models, a tap shows its category on the next frame).
+    const auto waitOr = [this, &fail](const char* why)
+    {
+        if (++m_partFrames > kPartFrames)
+            fail(why);
+    };
+    if (*m_avatarEdit == AvatarEdit::Part && !EditorModelReady())
+        return waitOr("the editor's avatar model did not load");
     const auto categories = EditorCategories(*editor);
     const auto& avatar = *editor->ModifiedAvatar();
     switch (*m_avatarEdit)
     {
     case AvatarEdit::Part:
     {
-        for (EditorCategory* category : categories)
-            if (HasEditor(*category, Protos::Gmt::UIEditor::EditorOneofCase::PartPickerEditor, false))
-                if (auto* item = FreshItem(category->PartPickerSubControllers(), avatar))
+        for (const TreeCategory& entry : categories)
+            if (HasEditor(*entry.Category, Protos::Gmt::UIEditor::EditorOneofCase::PartPickerEditor, false))
+                if (auto* item = FreshItem(entry.Category->PartPickerSubControllers(), avatar))
                 {
+                    if (!Reveal(entry) || item->Button() == nullptr)
+                        return waitOr("the editor offers no part to pick");
                     m_avatarEdit = AvatarEdit::PartApplying;
                     m_partFrames = 0;
                     AppLog().Debug("avatar editor road: picks part {0}", item->CollectableOwnershipData().ProtoId);
@@ -158,35 +228,38 @@ void ProfileRoad::EditAvatar()
                     return;
                 }
         // The pickers fill as the owned collectables arrive.
-        if (++m_partFrames > kPartFrames)
-            fail("the editor offers no part to pick");
-        return;
+        return waitOr("the editor offers no part to pick");
     }
     case AvatarEdit::PartApplying:
         // The part's conflicts open the prompt: the road replaces them.
         if (editor->IsPromptOpen())
             (void)Press(editor->AcceptPartButton());
-        else if (++m_partFrames > kPartFrames)
-            fail("the picked part was not applied");
+        else
+            waitOr("the picked part was not applied");
         return;
     case AvatarEdit::Colour:
     {
-        for (EditorCategory* category : categories)
-            if (auto* item = FreshItem(category->ColorPickerSubControllers(), avatar))
+        for (const TreeCategory& entry : categories)
+            if (auto* item = FreshItem(entry.Category->ColorPickerSubControllers(), avatar))
             {
+                if (!Reveal(entry) || item->Button() == nullptr)
+                    return waitOr("the editor offers no colour to pick");
+                AppLog().Debug("avatar editor road: picks colour {0}", item->CollectableOwnershipData().ProtoId);
                 (void)Press(*item->Button());
                 m_avatarEdit = AvatarEdit::Slider;
+                m_partFrames = 0;
                 return;
             }
         return fail("the editor offers no colour to pick");
     }
     case AvatarEdit::Slider:
     {
-        for (EditorCategory* category : categories)
-            if (HasEditor(*category, Protos::Gmt::UIEditor::EditorOneofCase::SliderEditor, true))
+        for (const TreeCategory& entry : categories)
+            if (HasEditor(*entry.Category, Protos::Gmt::UIEditor::EditorOneofCase::SliderEditor, true))
             {
-                category->SetActive(true);
-                category->OnSliderValueChanged(75.0f);
+                if (!Reveal(entry))
+                    return waitOr("the editor's slider did not show");
+                entry.Category->OnSliderValueChanged(75.0f);
                 m_avatarEdit = AvatarEdit::Done;
                 return;
             }
@@ -198,6 +271,8 @@ void ProfileRoad::EditAvatar()
             fail("the editor has no done button");
         return;
     case AvatarEdit::Saving:
+    case AvatarEdit::Returning:
+    case AvatarEdit::Reopening:
     case AvatarEdit::Saved:
         return;
     }
@@ -253,6 +328,7 @@ void ProfileRoad::PressPreset()
 void ProfileRoad::OnProfileState(std::string_view state)
 {
     AppLog().Info("profile: state {0}", state);
+    m_state = std::string(state);
     if (m_profile && (*m_profile == "edit") == (state == "PlayerProfileAvatar") && state != "HeroProfile")
         m_profileShown = true;
 }
@@ -310,7 +386,7 @@ void ProfileRoad::OnSaved(std::uint32_t presetIndex, std::string_view status, in
 {
     AppLog().Info("avatar editor: saved preset {0} -> {1}, portrait {2}x{3}", presetIndex, status, width, height);
     if (m_avatarEdit == AvatarEdit::Saving)
-        m_avatarEdit = AvatarEdit::Saved;
+        m_avatarEdit = AvatarEdit::Returning;
 }
 
 } // namespace Ruvadi::App

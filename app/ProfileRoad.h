@@ -6,9 +6,9 @@
 // the contextual data that opens the editor); with --codename NAME it edits and submits the code name in the
 // code-name panel and prints `codename: NAME -> TEXT`; with --preset N it opens the preset window and presses slot
 // N, printing `preset: slot N -> selected|locked`; with --avatar-edit, in the editor, it picks a part (confirming the
-// conflict prompt when it opens), a colour, the positive-negative slider at 75, then presses "btn_done", and is done
-// once the save is answered. A component on a persistent object that lends itself to the
-// profile's road hook; a step of the run's RoadSteps until its work is done. Main thread only.
+// conflict prompt when it opens), a colour, the positive-negative slider at 75, then presses "btn_done" and, once the
+// save is answered, goes back into the editor from the hero profile. A component on a persistent object that lends
+// itself to the profile's road hook; a step of the run's RoadSteps until its work is done. Main thread only.
 //
 //     ProfileRoad::Attach(runtime, options);
 
@@ -64,6 +64,9 @@ private:
         Slider,
         Done,
         Saving,
+        // Done leaves for the hero profile; the road goes back into the editor to show the saved look.
+        Returning,
+        Reopening,
         Saved,
     };
 
@@ -76,6 +79,7 @@ private:
     bool m_codenameAnswered = false;
     bool m_presetPressed = false;
     std::optional<AvatarEdit> m_avatarEdit;
+    std::string m_state; // the profile's state last entered
     int m_partFrames = 0;
     Core::Singleton<Social::Profile::IPlayerProfileRoadObserver>::Lease m_hook;
 };

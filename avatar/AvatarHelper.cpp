@@ -3,6 +3,7 @@
 #include "avatar/api/AvatarHelper.h"
 
 #include "avatar/AvatarInstance.h"
+#include "avatar/AvatarManager.h"
 #include "avatar/AvatarVariantData.h"
 #include "avatar/BodyPart.h"
 #include "avatar/api/IAvatarManager.h"
@@ -298,7 +299,11 @@ AvatarHelper::GetConflictingPartsNonAlloc(const std::string& partId,
                     return;
                 }
                 conflictingParts->clear();
-                const auto owner = std::dynamic_pointer_cast<AvatarInstance>(instance.lock());
+                // The manager hands out handles to its models; a model made directly is its own handle.
+                const auto held = instance.lock();
+                AvatarInstance* owner = AvatarManager::Resolve(held);
+                if (owner == nullptr)
+                    owner = dynamic_cast<AvatarInstance*>(held.get());
                 for (const std::string& address : addresses)
                 {
                     auto* loaded = list->GetAsset<Engine::GameObject>(std::string_view(address));

@@ -1,6 +1,9 @@
 #include "avatar/AvatarManager.h"
 
 #include "avatar/AvatarInstance.h"
+#include "avatar/BodyPart.h"
+#include "avatar/RegionData.h"
+#include "avatar/api/AvatarHelper.h"
 #include "avatar/tests/AvatarTestKit.h"
 #include "core/StaticCh.h"
 #include "core/SystemManager.h"
@@ -502,6 +505,39 @@ TEST_F(AvatarManagerTest, ModelsAreFoundByPlayerAndFeatureOnceTheirFirstLoadEnds
     Manager.InitInstanceAsync(map, Look({}), std::nullopt)
         .OnCompleted([&error](const auto& done) { error = done.Error(); });
     EXPECT_FALSE(error.empty()) << "a model that is gone fails";
+}
+
+TEST_F(AvatarManagerTest, TheConflictQueryReadsThePartsOfAModelTheManagerMade)
+{
+    BaseBody();
+    const RegionData forehead{BodyRegion::Forehead, {{true}}, true, RegionData::Side::Both};
+    PartTemplate("Cap", Type::HEAD, AttachPoint::Prop_R_Hand).Regions = {forehead}; // the cap again, on the forehead
+    Collectable("AVCO_Goggles", Type::OPTICS, {"Goggles"});
+    PartTemplate("Goggles", Type::OPTICS, AttachPoint::Prop_R_Hand).Regions = {forehead};
+    Collectable("AVCO_Shades", Type::OPTICS, {"Shades"});
+    PartTemplate("Shades", Type::OPTICS, AttachPoint::Prop_R_Hand);
+    const auto lent = Core::Singleton<IAvatarManager>::Temp(Manager);
+    auto screen = Manager.CreateInstance(nullptr, "player-1", {false, nullptr, State::FeatureState::PlayerProfile});
+    bool loaded = false;
+    Manager.InitInstanceAsync(screen, Look({"AVCO_Vest", "AVCO_Cap"}), std::nullopt)
+        .OnCompleted([&loaded](const auto& done)
+                     { loaded = done.Status() == Engine::AsyncOperationStatus::Succeeded; });
+    for (int frame = 0; frame < 10 && !loaded; ++frame)
+        Frame();
+    ASSERT_TRUE(loaded);
+
+    const auto query = [this](const std::string& partId)
+    {
+        auto conflicts = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Stale"});
+        const auto search =
+            AvatarHelper::GetConflictingPartsNonAlloc(partId, conflicts, State::FeatureState::PlayerProfile);
+        for (int frame = 0; frame < 10 && !search.IsDone(); ++frame)
+            Frame();
+        EXPECT_EQ(search.Status(), Engine::AsyncOperationStatus::Succeeded) << partId;
+        return *conflicts;
+    };
+    EXPECT_EQ(query("AVCO_Goggles"), std::vector<std::string>{"AVCO_Cap"}) << "the strap sits where the cap does";
+    EXPECT_EQ(query("AVCO_Shades"), std::vector<std::string>{}) << "a part on no region takes nothing off";
 }
 
 TEST_F(AvatarManagerTest, TheBakeQueuePassesOverALoadingModelAndTakesOneAFrame)

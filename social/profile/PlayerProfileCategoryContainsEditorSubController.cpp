@@ -125,11 +125,12 @@ void PlayerProfileCategoryContainsEditorSubController::RecreateSubcontrollers()
         if (&uiEditor == _colorPickerEditor && HasNonPartColorPicker())
             _colorPickerSubControllers = Helper::CreateCollectableSubcontrollers(
                 AvatarHelper::QueryForColorInCategory(uiEditor.ColorPickerEditor().ColorCategory), _colorQueryList,
-                _colorListSubPrefix, setCollectable, _parentId, badgeUpdated, _editorElements);
+                _colorListSubPrefix, setCollectable, _parentId, badgeUpdated, _editorElements,
+                &_colorPickerSubControllers);
         else if (&uiEditor == _partPickerEditor)
             _partPickerSubControllers = Helper::CreateCollectableSubcontrollers(
                 AvatarHelper::QueryForPart(PartTypes()), _partQueryList, _partListSubPrefix, setCollectable, _parentId,
-                badgeUpdated, _editorElements);
+                badgeUpdated, _editorElements, &_partPickerSubControllers);
     }
 }
 

@@ -85,12 +85,20 @@ PlayerProfileControllerHelper::PartColors PlayerProfileControllerHelper::ListPar
     return byPart;
 }
 
-PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::MakeItems(
-    const OwnershipList& entries, const std::string& idPrefix, const SetCollectable& setCollectable,
-    const std::string& parentId, const std::function<void()>& onBadgeUpdated,
-    const std::shared_ptr<const AvatarEditorElements>& editorElements, const PartColors* partColors)
+PlayerProfileControllerHelper::Items
+PlayerProfileControllerHelper::MakeItems(const OwnershipList& entries, const std::string& idPrefix,
+                                         const SetCollectable& setCollectable, const std::string& parentId,
+                                         const std::function<void()>& onBadgeUpdated,
+                                         const std::shared_ptr<const AvatarEditorElements>& editorElements,
+                                         const PartColors* partColors, const Items* previous)
 {
     static const OwnershipList s_none;
+    const auto sameColors = [](const Items& held, const OwnershipList& wanted)
+    {
+        return std::equal(held.begin(), held.end(), wanted.begin(), wanted.end(),
+                          [](const auto& item, const OwnershipData& entry)
+                          { return SameEntry(item->CollectableOwnershipData(), entry); });
+    };
     Items items;
     items.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -99,6 +107,16 @@ PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::MakeItems(
         if (partColors != nullptr)
             if (const auto found = partColors->find(entries[i].ProtoId); found != partColors->end())
                 colors = &found->second;
+        if (previous != nullptr && i < previous->size())
+        {
+            const auto& held = (*previous)[i];
+            if (held != nullptr && SameEntry(held->CollectableOwnershipData(), entries[i]) &&
+                sameColors(held->ColorPickerSubControllers(), *colors))
+            {
+                items.push_back(held);
+                continue;
+            }
+        }
         auto item = CollectableSubcontroller::Create(idPrefix + std::to_string(i), parentId, entries[i], setCollectable,
                                                      editorElements, *colors);
         item->OnBadgeUpdated(
@@ -115,13 +133,14 @@ PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::MakeItems(
 PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::CreateCollectableSubcontrollers(
     const AvatarHelper::OwnershipQuery& query, OwnershipList& queryResult, const std::string& idPrefix,
     const SetCollectable& setCollectable, const std::string& parentId, const std::function<void()>& onBadgeUpdated,
-    const std::shared_ptr<const AvatarEditorElements>& editorElements)
+    const std::shared_ptr<const AvatarEditorElements>& editorElements, const Items* previous)
 {
     PickerQueryNonAlloc(queryResult, query);
     const bool anyPart = std::any_of(queryResult.begin(), queryResult.end(),
                                      [](const OwnershipData& entry) { return PartOf(entry) != nullptr; });
     const PartColors partColors = anyPart ? ListPartColors() : PartColors{};
-    return MakeItems(queryResult, idPrefix, setCollectable, parentId, onBadgeUpdated, editorElements, &partColors);
+    return MakeItems(queryResult, idPrefix, setCollectable, parentId, onBadgeUpdated, editorElements, &partColors,
+                     previous);
 }
 
 void PlayerProfileControllerHelper::PopulatePickerEditor(const Items& items,

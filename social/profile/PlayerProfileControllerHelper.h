@@ -65,19 +65,27 @@ public:
     using PartColors = std::unordered_map<std::string, OwnershipList>;
     [[nodiscard]] static PartColors ListPartColors();
     // One item per entry, ids prefix + index under parentId; each item's badge change runs onBadgeUpdated when one
-    // is given. A part item takes its colours from partColors (none without it).
+    // is given. A part item takes its colours from partColors (none without it). An item of previous (the same
+    // list's items before, made with the same prefix, functions and panels) is kept where it still stands for the
+    // same entry at the same place with the same colours; only the others are made.
     static Items MakeItems(const OwnershipList& entries, const std::string& idPrefix,
                            const SetCollectable& setCollectable, const std::string& parentId,
                            const std::function<void()>& onBadgeUpdated,
                            const std::shared_ptr<const AvatarEditorElements>& editorElements,
-                           const PartColors* partColors);
-    // The items of what the query lists (kept in queryResult). The parts' own colours come from one pass over the
-    // collectables for the whole list, not one per part.
+                           const PartColors* partColors, const Items* previous = nullptr);
+    // The items of what the query lists (kept in queryResult), reusing those of previous as MakeItems does. The
+    // parts' own colours come from one pass over the collectables for the whole list, not one per part.
     static Items CreateCollectableSubcontrollers(const Avatar::AvatarHelper::OwnershipQuery& query,
                                                  OwnershipList& queryResult, const std::string& idPrefix,
                                                  const SetCollectable& setCollectable, const std::string& parentId,
                                                  const std::function<void()>& onBadgeUpdated,
-                                                 const std::shared_ptr<const AvatarEditorElements>& editorElements);
+                                                 const std::shared_ptr<const AvatarEditorElements>& editorElements,
+                                                 const Items* previous = nullptr);
+    // Whether two entries are the same collectable in the same ownership, read from the same template.
+    [[nodiscard]] static bool SameEntry(const OwnershipData& a, const OwnershipData& b)
+    {
+        return a.ProtoId == b.ProtoId && a.Ownership == b.Ownership && a.Proto == b.Proto;
+    }
     // Shows the panel exactly when there are items; then shows and updates each and hands them to the panel's list.
     static void PopulatePickerEditor(const Items& items, const CollectablePickerEditorElements& panel,
                                      const PlayerAvatar& avatar);

@@ -219,6 +219,46 @@ TEST_F(AvatarEditorCategoryTreeTest, ALockedOrPurchasableItemPressedAppliesNothi
     EXPECT_EQ(m_searched, (std::vector<std::string>{"Cap"}));
 }
 
+TEST_F(AvatarEditorCategoryTreeTest, ARefreshKeepsTheItemsOfUnchangedEntriesAndRemakesAChangedOrGoneOne)
+{
+    m_collectables.Part("Cap", PartType::HEAD, O::Owned, 1);
+    m_collectables.Part("Hat", PartType::HEAD, O::Locked, 2);
+    m_collectables.Part("Visor", PartType::HEAD, O::Owned, 3);
+    Build({Group("Gear", {EditorCategory("Hats", {PartPicker({PartType::HEAD})}, true)}, true)});
+    m_controller->OnEnterState();
+    const auto before = CategoryAt(0, 0).PartPickerSubControllers();
+    ASSERT_EQ(before.size(), 3u);
+
+    m_controller->RefreshControllers();
+    EXPECT_EQ(CategoryAt(0, 0).PartPickerSubControllers(), before) << "nothing changed: every item is kept";
+
+    // The hat is bought: only its item is made anew, with its new ownership.
+    m_avatars.Ownership["Hat"].Ownership = O::Owned;
+    m_controller->RefreshControllers();
+    const auto after = CategoryAt(0, 0).PartPickerSubControllers();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_NE(after[1], before[1]);
+    EXPECT_EQ(after[1]->CollectableOwnershipData().Ownership, O::Owned);
+    EXPECT_EQ(after[2], before[2]);
+
+    // A kept item and the new one still apply their parts when pressed.
+    after[2]->OnButtonPressed();
+    Frame();
+    after[1]->OnButtonPressed();
+    Frame();
+    EXPECT_EQ(m_searched, (std::vector<std::string>{"Visor", "Hat"}));
+
+    // The cap goes from the collectables: the items behind it move up a place and are made for their new place.
+    m_avatars.Ownership.erase("Cap");
+    m_controller->RefreshControllers();
+    const auto& shorter = CategoryAt(0, 0).PartPickerSubControllers();
+    ASSERT_EQ(shorter.size(), 2u);
+    EXPECT_EQ(shorter[0]->CollectableOwnershipData().ProtoId, "Hat");
+    EXPECT_NE(shorter[0], after[1]);
+    EXPECT_EQ(shorter[0]->Id(), after[0]->Id());
+}
+
 TEST_F(AvatarEditorCategoryTreeTest, RandomSelectionTriesTenPartsAtMostWhenEveryOneConflicts)
 {
     m_collectables.Part("Scarf", PartType::NECK, O::Owned);
