@@ -137,7 +137,8 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
     // The avatar's model, the portrait camera and the lights stand on the editor's stage beside the document.
     Engine::GameObject* avatarStage = Runtime->Find(AvatarEditorView::kStage);
     ASSERT_NE(avatarStage, nullptr);
-    for (const auto* control : avatarStage->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+    for (const auto* control :
+         avatarStage->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
         ids.push_back(control->Id());
     std::sort(ids.begin(), ids.end());
 
