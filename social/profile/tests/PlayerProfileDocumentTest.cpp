@@ -108,7 +108,7 @@ TEST_P(PlayerProfileDocument, TheCodenamePanelWithARefusalIsLegibleOverTheScreen
     SetText(*screen, "codename_edit_rect/codename_edit_background/codename_edit_text_message",
             "Please select a different Nickname");
     const auto shown = CheckScreen();
-    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();    KeepPicture(shown, "PlayerProfile-codename");
 }
 
 TEST_P(PlayerProfileDocument, ThePresetWindowWithALockedSlotIsLegibleOverTheScreen)
@@ -121,7 +121,7 @@ TEST_P(PlayerProfileDocument, ThePresetWindowWithALockedSlotIsLegibleOverTheScre
     SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_2/locked", true);
     SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_0/selected", true);
     const auto shown = CheckScreen();
-    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();    KeepPicture(shown, "PlayerProfile-presets");
 }
 
 TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
