@@ -146,14 +146,24 @@ Texture2D RenderSurface::ToTexture() const
     return texture;
 }
 
-TextureView TextureView::Of(const Texture2D& texture)
+namespace
+{
+
+TextureView RgbaView(int width, int height, const Color32* pixels)
 {
     TextureView view;
-    view.Width = texture.Width();
-    view.Height = texture.Height();
-    view.Rgba = texture.Pixels().data();
+    view.Width = width;
+    view.Height = height;
+    view.Rgba = pixels;
     view.Bound = true;
     return view;
+}
+
+} // namespace
+
+TextureView TextureView::Of(const Texture2D& texture)
+{
+    return RgbaView(texture.Width(), texture.Height(), texture.Pixels().data());
 }
 
 std::optional<TextureView> TextureView::Of(const RenderTexture& texture)
@@ -162,12 +172,7 @@ std::optional<TextureView> TextureView::Of(const RenderTexture& texture)
     if (!texture.IsCreated() ||
         pixels.size() != static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()))
         return std::nullopt;
-    TextureView view;
-    view.Width = texture.Width();
-    view.Height = texture.Height();
-    view.Rgba = pixels.data();
-    view.Bound = true;
-    return view;
+    return RgbaView(texture.Width(), texture.Height(), pixels.data());
 }
 
 } // namespace Ruvadi::Engine
