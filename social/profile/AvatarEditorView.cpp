@@ -206,8 +206,9 @@ bool AddAvatarStage(const PopupDocument& document)
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = AvatarEditorView::kCameraFieldOfView;
     camera.NearClipPlane = 0.1F;
-    camera.FarClipPlane = 20.0F;
-    camera.CullingMask = Engine::LayerMask::GetMask({AvatarEditorView::kAvatarLayer});
+    camera.FarClipPlane = AvatarEditorView::kCameraFarPlane;
+    // Every layer but the interface's: the parts an edit adds later keep the layers of their own models.
+    camera.CullingMask = ~Engine::LayerMask::GetMask({"UI"});
     // The frame's own colour behind the avatar, so that the square picture sits in the frame without an edge.
     camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
     if (const auto* backdrop = frame->GetComponent<Engine::Image>())

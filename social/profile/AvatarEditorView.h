@@ -32,8 +32,11 @@ public:
     // The camera stands in front of the avatar (which faces -z), level with its hips, and sees it from head to feet.
     static constexpr Engine::Vector3 kCameraPosition{0.0F, 0.95F, -4.2F};
     static constexpr float kCameraFieldOfView = 30.0F;
-    // The layer of the stage's avatar, the only one the portrait camera draws.
+    // The layer the avatar's model is built on. The portrait camera draws every layer but the interface's (the
+    // parts an edit adds later keep their own models' layers); the stage's distance and the camera's far plane keep
+    // everything else out of its picture.
     static constexpr const char* kAvatarLayer = "Character_Secondary";
+    static constexpr float kCameraFarPlane = 20.0F;
 
     // Adds the controls under the editor document's node of the profile document; false when a node or a row
     // document is missing (the rest is bound all the same).
