@@ -186,8 +186,19 @@ void ProfileRoad::EditAvatar()
     }
     if (m_avatarEdit == AvatarEdit::Reopening)
     {
-        if (m_state == "PlayerProfileAvatar")
-            m_avatarEdit = AvatarEdit::Saved;
+        // Back in the editor, the road shows the part picker it picked from (the picked part now worn).
+        auto* reopened =
+            Controller<Profile::PlayerProfileAvatarController>(Profile::PlayerProfileAvatarController::ControllerId);
+        if (m_state != "PlayerProfileAvatar" || reopened == nullptr)
+            return;
+        for (const TreeCategory& entry : EditorCategories(*reopened))
+            if (HasEditor(*entry.Category, Protos::Gmt::UIEditor::EditorOneofCase::PartPickerEditor, false))
+            {
+                if (Reveal(entry))
+                    m_avatarEdit = AvatarEdit::Saved;
+                return;
+            }
+        m_avatarEdit = AvatarEdit::Saved;
         return;
     }
     auto* editor =

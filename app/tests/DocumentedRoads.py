@@ -654,6 +654,22 @@ TABLE = [
     Case("profile-edit", [Run(["--login", "facebook", "--profile", "edit"],
                               lines=[LANDING, exact("profile: state PlayerProfileAvatar")],
                               absent=[app(r"hero profile: .*")], last=MAP_READY)]),
+    # The avatar edit in the editor: the fixture's goggles, whose strap sits where the cap does (the prompt opens and
+    # the road takes the cap off), a skin colour, the shoulders' slider at 75, then "btn_done": the save's answer with
+    # the portrait camera's picture; the road goes back into the editor from the hero profile, so the picture shows
+    # the editor. The second run on the same data dir finds the portrait the save wrote.
+    Case("avatar-edit", [
+        Run(["--login", "facebook", "--profile", "edit", "--avatar-edit", "--screenshot", "{case}/editor.png"],
+            lines=[app(r"profile picture: download https://\S+/portraits/fa/ke/-p/layer-1\.png\.png"),
+                   exact("profile: state PlayerProfileAvatar"),
+                   exact("avatar editor: part FieldGoggles applied, conflicts [AVCO_FieldCap]"),
+                   exact("avatar editor: slider TOP_WIDE positive 50 negative 0"),
+                   exact("avatar editor: saved preset 0 -> SUCCESS, portrait 256x256"),
+                   exact("profile: state PlayerProfileAvatar")],
+            counts=[(app(r"avatar editor: part .*"), 1), (app(r"avatar editor: saved .*"), 1)],
+            pictures=[("editor.png", 1080, 2340)], last=MAP_READY),
+        Run(["--login", "facebook"], lines=[exact("profile picture: from portrait.png")],
+            absent=[app(r"profile picture: download .*")], last=MAP_READY)]),
     # The code-name panel's edit with a free name, then the preset window's third slot, which the fixture player's
     # three daily bonuses do not open; the first slot is selected.
     Case("profile-codename-preset", [

@@ -1,11 +1,13 @@
 #pragma once
 // What the avatar editor offers its category tree: the edited copy of the look, the configuration, applying a part
-// (with the conflict prompt), the change notification, its audio, its camera and its random source. The editor
+// (with the conflict prompt), the change notification, its audio, its camera, its random
+// source and the part colours of a refresh. The editor
 // (PlayerProfileAvatarController) implements it; the tree borrows it for its whole life. Main thread only.
 
 #include "engine/Awaitable.h"
 #include "protocol/heroes/AvatarUi.msg.h"
 #include "protocol/heroes/PlayerAvatar.msg.h"
+#include "social/profile/PlayerProfileControllerHelper.h"
 
 #include <string>
 #include <string_view>
@@ -38,6 +40,9 @@ public:
     // Moves the editor camera to the state once its tags are loaded; nothing before.
     virtual void MoveCameraTarget(CameraState state) = 0;
     [[nodiscard]] virtual Engine::RandomSource& Random() = 0;
+    // The listed part colours by part, as PlayerProfileControllerHelper::ListPartColors gives them: read once for a
+    // refresh of the whole tree, afresh for any other call.
+    [[nodiscard]] virtual const PlayerProfileControllerHelper::PartColors& ListedPartColors() = 0;
 };
 
 } // namespace Ruvadi::Social::Profile

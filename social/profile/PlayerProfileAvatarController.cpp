@@ -289,6 +289,8 @@ int PlayerProfileAvatarController::GetActiveCategoryIndex() const
 
 void PlayerProfileAvatarController::RefreshControllers()
 {
+    // Every category of this refresh reads the part colours of one pass over the collectables.
+    _refreshPartColors = PlayerProfileControllerHelper::ListPartColors();
     // The active group shows its editors again once, after every group has its new items: showing them after each
     // group's recreation would build the same panels once per group.
     for (const auto& category : _categories)
@@ -296,9 +298,18 @@ void PlayerProfileAvatarController::RefreshControllers()
         category->RecreateSubcontrollers();
         category->UpdateVisibility();
     }
+    _refreshPartColors.reset();
     const int active = GetActiveCategoryIndex();
     if (active >= 0)
         _categories[static_cast<std::size_t>(active)]->SetActive(true);
+}
+
+const PlayerProfileControllerHelper::PartColors& PlayerProfileAvatarController::ListedPartColors()
+{
+    if (_refreshPartColors)
+        return *_refreshPartColors;
+    _partColors = PlayerProfileControllerHelper::ListPartColors();
+    return _partColors;
 }
 
 void PlayerProfileAvatarController::RefreshCategories()

@@ -113,6 +113,7 @@ public:
     void NotifyAvatarOfAudioChange(std::string_view audioEvent) override;
     void MoveCameraTarget(CameraState state) override;
     [[nodiscard]] Engine::RandomSource& Random() override { return _random; }
+    [[nodiscard]] const PlayerProfileControllerHelper::PartColors& ListedPartColors() override;
 
     // --- The editor's own steps
     // Renders the portrait and saves a changed look; every case ends with a change notification.
@@ -210,6 +211,9 @@ private:
     std::optional<Engine::AwaitableSource<bool>> _promptAnswer;
     std::vector<std::shared_ptr<ConflictingPartsSubController>> _conflictRows;
     Engine::RandomSource _random;
+    // The part colours of the refresh of the whole tree under way; the last read of any other call.
+    std::optional<PlayerProfileControllerHelper::PartColors> _refreshPartColors;
+    PlayerProfileControllerHelper::PartColors _partColors;
     ConflictSearch _conflictSearch;
 
     std::shared_ptr<UI::Framework::RectElement> _sliderEditorRect;

@@ -130,7 +130,8 @@ void PlayerProfileCategoryContainsEditorSubController::RecreateSubcontrollers()
         else if (&uiEditor == _partPickerEditor)
             _partPickerSubControllers = Helper::CreateCollectableSubcontrollers(
                 AvatarHelper::QueryForPart(PartTypes()), _partQueryList, _partListSubPrefix, setCollectable, _parentId,
-                badgeUpdated, _editorElements, &_partPickerSubControllers);
+                badgeUpdated, _editorElements, &_partPickerSubControllers,
+                &_playerProfileAvatarController.ListedPartColors());
     }
 }
 

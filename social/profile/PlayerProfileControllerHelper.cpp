@@ -133,13 +133,17 @@ PlayerProfileControllerHelper::MakeItems(const OwnershipList& entries, const std
 PlayerProfileControllerHelper::Items PlayerProfileControllerHelper::CreateCollectableSubcontrollers(
     const AvatarHelper::OwnershipQuery& query, OwnershipList& queryResult, const std::string& idPrefix,
     const SetCollectable& setCollectable, const std::string& parentId, const std::function<void()>& onBadgeUpdated,
-    const std::shared_ptr<const AvatarEditorElements>& editorElements, const Items* previous)
+    const std::shared_ptr<const AvatarEditorElements>& editorElements, const Items* previous,
+    const PartColors* partColors)
 {
     PickerQueryNonAlloc(queryResult, query);
+    if (partColors != nullptr)
+        return MakeItems(queryResult, idPrefix, setCollectable, parentId, onBadgeUpdated, editorElements, partColors,
+                         previous);
     const bool anyPart = std::any_of(queryResult.begin(), queryResult.end(),
                                      [](const OwnershipData& entry) { return PartOf(entry) != nullptr; });
-    const PartColors partColors = anyPart ? ListPartColors() : PartColors{};
-    return MakeItems(queryResult, idPrefix, setCollectable, parentId, onBadgeUpdated, editorElements, &partColors,
+    const PartColors listed = anyPart ? ListPartColors() : PartColors{};
+    return MakeItems(queryResult, idPrefix, setCollectable, parentId, onBadgeUpdated, editorElements, &listed,
                      previous);
 }
 

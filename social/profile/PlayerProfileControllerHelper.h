@@ -74,13 +74,15 @@ public:
                            const std::shared_ptr<const AvatarEditorElements>& editorElements,
                            const PartColors* partColors, const Items* previous = nullptr);
     // The items of what the query lists (kept in queryResult), reusing those of previous as MakeItems does. The
-    // parts' own colours come from one pass over the collectables for the whole list, not one per part.
+    // parts' own colours come from partColors, or without it from one pass over the collectables for the whole
+    // list, not one per part.
     static Items CreateCollectableSubcontrollers(const Avatar::AvatarHelper::OwnershipQuery& query,
                                                  OwnershipList& queryResult, const std::string& idPrefix,
                                                  const SetCollectable& setCollectable, const std::string& parentId,
                                                  const std::function<void()>& onBadgeUpdated,
                                                  const std::shared_ptr<const AvatarEditorElements>& editorElements,
-                                                 const Items* previous = nullptr);
+                                                 const Items* previous = nullptr,
+                                                 const PartColors* partColors = nullptr);
     // Whether two entries are the same collectable in the same ownership, read from the same template.
     [[nodiscard]] static bool SameEntry(const OwnershipData& a, const OwnershipData& b)
     {

@@ -224,6 +224,7 @@ TEST_F(AvatarEditorCategoryTreeTest, ARefreshKeepsTheItemsOfUnchangedEntriesAndR
     m_collectables.Part("Cap", PartType::HEAD, O::Owned, 1);
     m_collectables.Part("Hat", PartType::HEAD, O::Locked, 2);
     m_collectables.Part("Visor", PartType::HEAD, O::Owned, 3);
+    m_collectables.Colour("VisorRed", ColorCategory::PART, O::Hidden, "Visor");
     Build({Group("Gear", {EditorCategory("Hats", {PartPicker({PartType::HEAD})}, true)}, true)});
     m_controller->OnEnterState();
     const auto before = CategoryAt(0, 0).PartPickerSubControllers();
@@ -248,6 +249,17 @@ TEST_F(AvatarEditorCategoryTreeTest, ARefreshKeepsTheItemsOfUnchangedEntriesAndR
     after[1]->OnButtonPressed();
     Frame();
     EXPECT_EQ(m_searched, (std::vector<std::string>{"Visor", "Hat"}));
+
+    // The visor's red is given: the visor's item is made anew with its colour, the others are kept.
+    m_avatars.Ownership["VisorRed"].Ownership = O::Owned;
+    m_controller->RefreshControllers();
+    const auto coloured = CategoryAt(0, 0).PartPickerSubControllers();
+    ASSERT_EQ(coloured.size(), 3u);
+    EXPECT_EQ(coloured[0], after[0]);
+    EXPECT_EQ(coloured[1], after[1]);
+    EXPECT_NE(coloured[2], after[2]);
+    ASSERT_EQ(coloured[2]->ColorPickerSubControllers().size(), 1u);
+    EXPECT_EQ(coloured[2]->ColorPickerSubControllers()[0]->CollectableOwnershipData().ProtoId, "VisorRed");
 
     // The cap goes from the collectables: the items behind it move up a place and are made for their new place.
     m_avatars.Ownership.erase("Cap");
