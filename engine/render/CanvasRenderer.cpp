@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
+#include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/render/ColorMath.h"
@@ -48,8 +49,13 @@ std::optional<TextureView> TextureOf(const Graphic& graphic)
         return std::nullopt;
     }
     if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
+    {
         if (raw->GetTexture() != nullptr)
             return TextureView::Of(*raw->GetTexture());
+        // A camera's live picture: what the camera drew into it in the render step.
+        if (raw->GetRenderTexture() != nullptr)
+            return TextureView::Of(*raw->GetRenderTexture());
+    }
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSurface.h"
 
+#include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 
 #include <algorithm>
@@ -145,14 +146,33 @@ Texture2D RenderSurface::ToTexture() const
     return texture;
 }
 
-TextureView TextureView::Of(const Texture2D& texture)
+namespace
+{
+
+TextureView RgbaView(int width, int height, const Color32* pixels)
 {
     TextureView view;
-    view.Width = texture.Width();
-    view.Height = texture.Height();
-    view.Rgba = texture.Pixels().data();
+    view.Width = width;
+    view.Height = height;
+    view.Rgba = pixels;
     view.Bound = true;
     return view;
+}
+
+} // namespace
+
+TextureView TextureView::Of(const Texture2D& texture)
+{
+    return RgbaView(texture.Width(), texture.Height(), texture.Pixels().data());
+}
+
+std::optional<TextureView> TextureView::Of(const RenderTexture& texture)
+{
+    const auto& pixels = texture.Pixels();
+    if (!texture.IsCreated() ||
+        pixels.size() != static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()))
+        return std::nullopt;
+    return RgbaView(texture.Width(), texture.Height(), pixels.data());
 }
 
 } // namespace Ruvadi::Engine

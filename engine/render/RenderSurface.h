@@ -6,11 +6,13 @@
 #include "engine/Color32.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
 
+class RenderTexture;
 class Texture2D;
 
 // Side length, in pixels, above which a target is refused: the bound of screenshots and render textures.
@@ -162,6 +164,8 @@ struct TextureView
     bool Bound = false; // false: no texture, plain white
 
     [[nodiscard]] static TextureView Of(const Texture2D& texture);
+    // A render texture's pixels as the last camera drawing into it left them; none before it is created.
+    [[nodiscard]] static std::optional<TextureView> Of(const RenderTexture& texture);
     [[nodiscard]] bool IsWhite() const { return !Bound; }
 };
 

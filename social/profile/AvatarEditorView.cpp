@@ -1,13 +1,13 @@
 #include "social/profile/AvatarEditorView.h"
 
-#include "avatar/api/IAvatarInstance.h"
-#include "avatar/api/IAvatarManager.h"
-#include "core/Singleton.h"
+#include "avatar/ui/AvatarModelUIControl.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/WeakRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
@@ -17,16 +17,16 @@
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileView.h"
 #include "state/api/FeatureState.h"
-#include "state/api/IPlayerManager.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/CameraUIControl.h"
 #include "ui/controls/GameObjectUIControl.h"
-#include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/SliderUIControl.h"
+#include "ui/framework/controllers/UIManagerExtensions.h"
+#include "ui/framework/elements/CameraElement.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
@@ -118,60 +118,117 @@ bool AddSlider(const PopupDocument& document)
     return true;
 }
 
-// The player's avatar as the editor's model: built once the editor shows, for the profile's feature (the editor's
-// conflict search reads the parts of that model), and given up with the view.
-class EditorAvatarModel final : public Engine::Component
+// While the avatar's view shows, it is a display of the portrait camera: the camera renders the stage into its live
+// texture, which the view's raw image shows. The camera draws only while it has that texture (without one it would
+// draw the stage over the whole screen, under the interface), and the raw image only once it shows it (before, it
+// would show its plain colour).
+class AvatarViewDisplay final : public Engine::Component
 {
 public:
-    void Update() override
+    void Show(Engine::Camera& camera, Engine::RawImage& view)
     {
-        if (m_instance != nullptr)
-            return;
-        auto* avatars = Core::Singleton<Avatar::IAvatarManager>::Get(); // none: no model to show
-        auto* players = Core::Singleton<State::IPlayerManager>::Get();  // none before login
-        const auto look = avatars != nullptr ? avatars->GetPlayerAvatar() : std::nullopt;
-        const auto player = players != nullptr ? players->PlayerId() : std::nullopt;
-        if (!look || !player)
-            return;
-        Avatar::AvatarBuildInfo build;
-        build.Feature = State::FeatureState::PlayerProfile;
-        m_instance = avatars->CreateInstance(&Owner().GetTransform(), *player, std::move(build));
-        if (m_instance != nullptr)
-            (void)avatars->InitInstanceAsync(m_instance, *look, std::nullopt);
+        m_camera = Engine::MakeWeakRef(&camera);
+        m_view = Engine::MakeWeakRef(&view);
+        Follow();
     }
-    void OnDestroy() override
+
+    void OnEnable() override
     {
-        if (m_instance != nullptr)
-            std::exchange(m_instance, nullptr)->Dispose();
+        // The editor's elements are made at the interface's start, long before its view first shows.
+        auto element = UI::Framework::UIManagerExtensions::GetElement<UI::Framework::CameraElement>(
+            PopupDocument::ElementId(kEditor, "cam_portrait"));
+        if (element == nullptr)
+            return;
+        element->StartRenderTexture();
+        m_element = element;
     }
+    void OnDisable() override
+    {
+        if (const auto element = std::exchange(m_element, {}).lock())
+            element->StopRenderTexture();
+        if (Engine::Camera* camera = m_camera.Get())
+            camera->SetEnabled(false);
+    }
+    void Update() override { Follow(); }
 
 private:
-    std::shared_ptr<Avatar::IAvatarInstance> m_instance;
+    void Follow()
+    {
+        Engine::Camera* camera = m_camera.Get();
+        Engine::RawImage* view = m_view.Get();
+        if (camera == nullptr || view == nullptr)
+            return;
+        const bool live =
+            camera->TargetTexture() != nullptr && view->GetRenderTexture() == camera->TargetTexture().get();
+        camera->SetEnabled(live);
+        view->SetEnabled(live);
+    }
+
+    std::weak_ptr<UI::Framework::CameraElement> m_element;
+    Engine::WeakRef<Engine::Camera> m_camera;
+    Engine::WeakRef<Engine::RawImage> m_view;
 };
 
-// The avatar's model and the portrait camera that renders it for the save; the view shows the camera's picture.
-bool AddAvatarView(const PopupDocument& document)
+Engine::GameObject& StageObject(Engine::Runtime& runtime, Engine::GameObject& stage, const char* name,
+                                Engine::Vector3 position)
 {
-    bool whole = document.Add<Controls::ModelStandInUIControl>(Under("canvas/AvatarView/model_avatar"), kEditor,
-                                                               "model_avatar") != nullptr;
-    if (Engine::GameObject* model = document.Node(Under("canvas/AvatarView/model_avatar")))
-        model->AddComponent<EditorAvatarModel>();
-    Engine::GameObject* node = document.Node(Under("canvas/AvatarView/cam_portrait"));
-    if (node == nullptr)
+    auto& object = runtime.CreateObject(name, stage.GetScene());
+    object.GetTransform().SetParent(&stage.GetTransform());
+    object.GetTransform().LocalPosition = position;
+    return object;
+}
+
+// The avatar's stage beside the document: the avatar's model, the portrait camera in front of it and the two sets of
+// lights. It stands far below the world, where no map camera looks, and the camera sees only the avatar's layer.
+bool AddAvatarStage(const PopupDocument& document)
+{
+    Engine::GameObject* root = document.Node(PlayerProfileView::kEditorDocument);
+    Engine::GameObject* frame = document.Node(Under("canvas/AvatarFrame"));
+    Engine::GameObject* viewNode = document.Node(Under("canvas/AvatarFrame/AvatarView"));
+    auto* view = viewNode != nullptr ? viewNode->GetComponent<Engine::RawImage>() : nullptr;
+    if (root == nullptr || frame == nullptr || view == nullptr)
         return false;
-    auto& camera = node->AddComponent<Engine::Camera>();
-    camera.Depth = -10; // below the canvas, which covers the screen
-    auto& control = node->AddComponent<Controls::CameraUIControl>();
+    Engine::Runtime& runtime = root->GetRuntime();
+    Engine::GameObject& top = document.Root();
+    auto& stage = runtime.CreateObject(AvatarEditorView::kStage, top.GetScene());
+    stage.GetTransform().SetParent(top.GetTransform().Parent());
+    stage.GetTransform().LocalPosition = AvatarEditorView::kStagePosition;
+
+    auto& model = StageObject(runtime, stage, "model_avatar", {});
+    auto& avatar = model.AddComponent<Avatar::UI::AvatarModelUIControl>();
+    avatar.SetId(PopupDocument::ElementId(kEditor, "model_avatar"));
+    avatar._modelParent = &model.GetTransform();
+    // The profile's feature: the editor's conflict search reads the parts of this model.
+    avatar._feature = State::FeatureState::PlayerProfile;
+    avatar._layerOverride = AvatarEditorView::kAvatarLayer;
+
+    auto& cameraObject = StageObject(runtime, stage, "cam_portrait", AvatarEditorView::kCameraPosition);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = AvatarEditorView::kCameraFieldOfView;
+    camera.NearClipPlane = 0.1F;
+    camera.FarClipPlane = AvatarEditorView::kCameraFarPlane;
+    // Every layer but the interface's: the parts an edit adds later keep the layers of their own models.
+    camera.CullingMask = ~Engine::LayerMask::GetMask({"UI"});
+    // The frame's own colour behind the avatar, so that the square picture sits in the frame without an edge.
+    camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
+    if (const auto* backdrop = frame->GetComponent<Engine::Image>())
+    {
+        camera.BackgroundColor = backdrop->Color();
+        camera.BackgroundColor.a = 1.0F;
+    }
+    camera.SetEnabled(false);
+    auto& control = cameraObject.AddComponent<Controls::CameraUIControl>();
     control.SetId(PopupDocument::ElementId(kEditor, "cam_portrait"));
     control.SetTextureSize(AvatarEditorView::kPortraitSize, AvatarEditorView::kPortraitSize);
-    if (Engine::GameObject* view = document.Node(Under("canvas/AvatarView")))
-        control.SetRenderTextureTarget(view->GetComponent<Engine::RawImage>());
+    control.SetRenderTextureTarget(view);
+    viewNode->AddComponent<AvatarViewDisplay>().Show(camera, *view);
+
     for (const char* lights : {"go_cam_lighting", "go_scene_lighting"})
     {
-        const std::string path = std::string("canvas/AvatarView/") + lights;
-        whole = document.Add<Controls::GameObjectUIControl>(Under(path.c_str()), kEditor, lights) != nullptr && whole;
+        auto& node = StageObject(runtime, stage, lights, {});
+        node.AddComponent<Controls::GameObjectUIControl>().SetId(PopupDocument::ElementId(kEditor, lights));
     }
-    return whole;
+    return true;
 }
 
 } // namespace
@@ -230,7 +287,7 @@ bool AvatarEditorView::Bind(const PopupDocument& document)
                     conflictRow) &&
             whole;
     whole = AddSlider(document) && whole;
-    whole = AddAvatarView(document) && whole;
+    whole = AddAvatarStage(document) && whole;
     return whole;
 }
 

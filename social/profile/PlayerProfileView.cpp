@@ -88,7 +88,7 @@ constexpr std::array kBound{
     Bound{Kind::Button, "PlayerProfile/HeroProfile/Buttons/customize_avatar", kHero, "customize_avatar"},
     Bound{Kind::Rect, "PlayerProfile/HeroProfile/Buttons/customize_avatar/customize_badge", kHero, "customize_badge"},
     // The picture.
-    Bound{Kind::Image, "PlayerProfile/HeroProfile/PictureRow/pic", kPicture, "pic"},
+    Bound{Kind::Image, "PlayerProfile/HeroProfile/PictureRow/PictureFrame/pic", kPicture, "pic"},
     // The code-name panel and its edit panel.
     Bound{Kind::Rect, "PlayerProfile/HeroProfile/codename_rect", kCodename, "codename_rect"},
     Bound{Kind::Image, "PlayerProfile/HeroProfile/codename_rect/codename_background", kCodename, "codename_background"},

@@ -83,5 +83,38 @@ TEST_F(CameraView, CameraWithATargetDrawsIntoItEveryFrameAndARawImageShowsIt)
     EXPECT_GE(Runtime->Extension<Renderer>().Renders(), 3); // the target in both frames, and the screen
 }
 
+TEST_F(CameraView, ARawImageShowsTheLivePictureOfACamerasTargetAsItsLastFrameLeftIt)
+{
+    MakeWorld();
+    Camera& camera = MakeCamera("Live Camera", 0);
+    auto target = std::make_shared<RenderTexture>(80, 60, 24);
+    camera.SetTargetTexture(target);
+    Place("Shown", nullptr, 40, 30, 80, 60).Owner().AddComponent<RawImage>().SetRenderTexture(target.get());
+    Frame();
+    // The same picture as the one copied into a texture first.
+    EXPECT_TRUE(GoldenImage::Matches(Render(), "render_texture"));
+}
+
+TEST_F(CameraView, ARawImageOfARenderTextureNotYetCreatedShowsItsOwnColour)
+{
+    auto target = std::make_shared<RenderTexture>(80, 60, 24);
+    auto& image = Place("Shown", nullptr, 40, 30, 80, 60).Owner().AddComponent<RawImage>();
+    image.SetRenderTexture(target.get());
+    ASSERT_TRUE(image.SetColor(Rgb(200, 40, 40)));
+    const RenderSurface waiting = Render();
+    image.SetRenderTexture(nullptr);
+    const RenderSurface plain = Render();
+    ASSERT_EQ(waiting.Width(), plain.Width());
+    ASSERT_EQ(waiting.Height(), plain.Height());
+    int coloured = 0;
+    for (int row = 0; row < plain.Height(); ++row)
+        for (int x = 0; x < plain.Width(); ++x)
+        {
+            ASSERT_EQ(waiting.Pixel(x, row), plain.Pixel(x, row)) << x << ", " << row;
+            coloured += plain.Pixel(x, row) == Color32{200, 40, 40, 255} ? 1 : 0;
+        }
+    EXPECT_EQ(coloured, 80 * 60);
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

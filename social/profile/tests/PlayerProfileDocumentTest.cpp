@@ -1,12 +1,19 @@
 // The player profile's document on both phones in each of its states, with the code-name panel and the preset
 // window open, and its view, which binds a view control to every element of the profile's controllers.
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Primitive.h"
+#include "engine/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "social/profile/AvatarEditorView.h"
 #include "social/profile/HeroProfileController.h"
 #include "social/profile/PlayerProfileAliasController.h"
 #include "social/profile/PlayerProfileAvatarController.h"
@@ -16,11 +23,14 @@
 #include "social/profile/PlayerProfileView.h"
 #include "social/profile/ProfilePictureController.h"
 #include "social/profile/tests/ProfileTestKit.h"
+#include "ui/controls/CameraUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -108,6 +118,7 @@ TEST_P(PlayerProfileDocument, TheCodenamePanelWithARefusalIsLegibleOverTheScreen
             "Please select a different Nickname");
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "PlayerProfile-codename");
 }
 
 TEST_P(PlayerProfileDocument, ThePresetWindowWithALockedSlotIsLegibleOverTheScreen)
@@ -121,6 +132,7 @@ TEST_P(PlayerProfileDocument, ThePresetWindowWithALockedSlotIsLegibleOverTheScre
     SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_0/selected", true);
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "PlayerProfile-presets");
 }
 
 TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
@@ -132,6 +144,12 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
     EXPECT_EQ(LinesContaining("PlayerProfile"), 0) << testing::PrintToString(Console);
     std::vector<std::string> ids;
     for (const auto* control : screen->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        ids.push_back(control->Id());
+    // The avatar's model, the portrait camera and the lights stand on the editor's stage beside the document.
+    Engine::GameObject* avatarStage = Runtime->Find(AvatarEditorView::kStage);
+    ASSERT_NE(avatarStage, nullptr);
+    for (const auto* control :
+         avatarStage->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
         ids.push_back(control->Id());
     std::sort(ids.begin(), ids.end());
 
@@ -173,6 +191,71 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
         std::erase(expected, std::string(PlayerProfileAvatarController::ControllerId) + "." + unbound);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
+}
+
+// The editor's view is the portrait camera's live picture of the avatar's stage while the editor's interface shows,
+// and nothing is rendered for it once the editor is gone. A white cube stands where the avatar would.
+TEST_P(PlayerProfileDocument, TheEditorsViewShowsThePortraitCamerasPictureOfTheAvatarsStage)
+{
+    Testing::ProfileStage services;
+    Engine::Renderer::Attach(*Runtime); // the cameras' pictures from the first frame on
+    auto editor = std::make_shared<PlayerProfileAvatarController>();
+    // What the UI manager's registration of a controller does: its elements become reachable by id.
+    for (const auto& element : editor->FieldElements())
+        editor->AddElement(element);
+    services.Ui.RegisterController(editor);
+    services.Ui.Show("playerprofile");
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(PlayerProfileView::Bind(*screen));
+    SetActive(*screen, "HeroProfile", false);
+    SetActive(*screen, "AvatarState", true);
+    Engine::GameObject* avatarStage = Runtime->Find(AvatarEditorView::kStage);
+    ASSERT_NE(avatarStage, nullptr);
+    auto* model = Engine::LayoutPaths::FindObject(*avatarStage, "model_avatar");
+    auto* camera = Engine::LayoutPaths::Find<UI::Controls::CameraUIControl>(*avatarStage, "cam_portrait");
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(camera, nullptr);
+    auto& figure = Engine::Primitive::Create(*Runtime, Engine::PrimitiveType::Cube, "figure");
+    figure.GetTransform().SetParent(&model->GetTransform());
+    figure.GetTransform().LocalPosition = {0.0F, 0.95F, 0.0F};
+    figure.SetLayer(AvatarEditorView::kAvatarLayer);
+    // The scene's UI root registers the controls in the app.
+    for (Engine::GameObject* root : {screen, avatarStage})
+        for (auto* control : root->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+            ASSERT_TRUE(control->Register(false)) << control->Id();
+    editor->OnEnterState();                 // shows the editor's interface
+    services.Screens.Loop.Frame(1.0F / 30); // the elements' deferred updates
+
+    const auto shown = CheckScreen();
+    ASSERT_NE(camera->LiveTexture(), nullptr);
+    EXPECT_EQ(camera->LiveTexture()->Width(), AvatarEditorView::kPortraitSize);
+    const std::string view = "PlayerProfile/AvatarState/AvatarEditor/canvas/AvatarFrame/AvatarView";
+    const auto* image = Engine::LayoutPaths::Find<Engine::RawImage>(*screen, view);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetRenderTexture(), camera->LiveTexture().get());
+    const auto drawn = std::find_if(shown.Dump.Entries.begin(), shown.Dump.Entries.end(),
+                                    [&](const auto& graphic) { return graphic.Path.ends_with(view); });
+    ASSERT_NE(drawn, shown.Dump.Entries.end()) << "the view is drawn";
+    const auto& rect = drawn->Rect;
+    const Engine::Color32 centre = shown.Picture.Pixel(rect.X + rect.Width / 2, rect.Y + rect.Height / 2);
+    const Engine::Color32 corner = shown.Picture.Pixel(rect.X + 2, rect.Y + 2);
+    const auto* frame = Engine::LayoutPaths::Find<Engine::Image>(*screen, view.substr(0, view.rfind('/')));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(centre, (Engine::Color32{255, 255, 255, 255})) << "the cube in the middle of the view";
+    const auto byte = [](float channel)
+    {
+        return static_cast<std::uint8_t>(std::lround(channel * 255.0F));
+    };
+    const Engine::Color backdrop = frame->Color();
+    EXPECT_EQ(corner, (Engine::Color32{byte(backdrop.r), byte(backdrop.g), byte(backdrop.b), 255}))
+        << "the camera clears to the frame's colour";
+
+    SetActive(*screen, "AvatarState", false);
+    services.Screens.Loop.Frame(1.0F / 30);
+    Frame();
+    EXPECT_EQ(camera->LiveTexture(), nullptr) << "no live picture without its view";
+    EXPECT_FALSE(camera->Owner().GetComponent<Engine::Camera>()->Enabled());
 }
 
 TEST_P(PlayerProfileDocument, TheAnimatorShowsEachStatesPanelAndPlaysTheHideOnItsTiming)
