@@ -1,15 +1,14 @@
 // The cross-game string table read with 2,000 keys through a screen's localization manager (locale service, table
 // file, parse), and TruncateTextUtil on a 60-word right-to-left text to one and to three lines and a long Latin text
 // to one line, against one plain layout of the same text; the layouts each cut asks for are reported.
+#include "bench/TextLabelBenchScene.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/crossgame/LocalizationManager.h"
 #include "contacts/crossgame/TruncateTextUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/SystemLanguage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,38 +93,8 @@ void LoadTable(benchmark::State& state)
 }
 BENCHMARK(LoadTable)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-std::string ArabicWords(int count)
-{
-    const char* words[] = {"\xD8\xB9\xD9\x84\xD9\x8A", "\xD8\xB3\xD9\x84\xD9\x85\xD9\x89", "\xD8\xAD\xD8\xB3\xD9\x86",
-                           "\xD9\x85\xD8\xAD\xD9\x85\xD8\xAF", "\xD8\xB9\xD9\x85\xD8\xB1"};
-    std::string text;
-    for (int i = 0; i < count; ++i)
-    {
-        if (i > 0)
-            text += ' ';
-        text += words[i % 5];
-    }
-    return text;
-}
-
-struct LabelScene
-{
-    LabelScene() : runtime(MakeRuntime(""))
-    {
-        auto& canvas = runtime->CreateObject("Canvas");
-        canvas.AddComponent<Engine::RectTransform>();
-        canvas.AddComponent<Engine::Canvas>();
-        auto& object = runtime->CreateObject("Label");
-        (void)object.GetTransform().SetParent(&canvas.GetTransform());
-        auto& rect = object.AddComponent<Engine::RectTransform>();
-        (void)rect.SetAnchors({0, 0}, {0, 0});
-        (void)rect.SetSizeDelta({800, 400});
-        label = &object.AddComponent<Engine::Text>();
-        (void)label->SetFontSize(40);
-    }
-    std::unique_ptr<Engine::Runtime> runtime;
-    Engine::Text* label = nullptr;
-};
+using Ruvadi::Bench::ArabicWords;
+using LabelScene = Ruvadi::Bench::TextLabelBenchScene;
 
 void Cut(benchmark::State& state, const std::string& text, int lines)
 {

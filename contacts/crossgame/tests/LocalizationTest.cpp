@@ -1,4 +1,5 @@
 #include "contacts/common/ServiceLocator.h"
+#include "contacts/crossgame/CrossGameServiceRegistry.h"
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/DebugLocaleService.h"
 #include "contacts/crossgame/LocaleService.h"
@@ -130,6 +131,20 @@ TEST_F(Localization, TheDeviceManagerGivesCountryAndZone)
 
     EXPECT_EQ(manager.LocaleService()->CountryCode(), "CA");
     EXPECT_EQ(manager.LocaleService()->Timezone(), "America/Toronto");
+}
+
+TEST_F(Localization, AScreensRegistryHandsTheHostsDeviceManagerToTheLocaleService)
+{
+    FakeDeviceManager device("TH", "Asia/Bangkok");
+    CrossGameServiceRegistry screen({.RpcManager = nullptr,
+                                     .DeviceManager = &device,
+                                     .AuthService = nullptr,
+                                     .TokenProviderService = nullptr});
+    auto& manager = MakeManager({"english"});
+    manager.Initialize(screen.Locator());
+
+    EXPECT_EQ(manager.LocaleService()->CountryCode(), "TH");
+    EXPECT_EQ(manager.LocaleService()->Timezone(), "Asia/Bangkok");
 }
 
 TEST_F(Localization, TheTemplatesLocaleServiceIsMadeUnderTheManager)
