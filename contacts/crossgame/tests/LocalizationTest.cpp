@@ -2,6 +2,7 @@
 #include "contacts/crossgame/CrossGameServiceRegistry.h"
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/DebugLocaleService.h"
+#include "contacts/crossgame/LocaleDebugView.h"
 #include "contacts/crossgame/LocaleService.h"
 #include "contacts/crossgame/LocaleServiceHelper.h"
 #include "contacts/crossgame/LocalizationManager.h"
@@ -136,10 +137,8 @@ TEST_F(Localization, TheDeviceManagerGivesCountryAndZone)
 TEST_F(Localization, AScreensRegistryHandsTheHostsDeviceManagerToTheLocaleService)
 {
     FakeDeviceManager device("TH", "Asia/Bangkok");
-    CrossGameServiceRegistry screen({.RpcManager = nullptr,
-                                     .DeviceManager = &device,
-                                     .AuthService = nullptr,
-                                     .TokenProviderService = nullptr});
+    CrossGameServiceRegistry screen(
+        {.RpcManager = nullptr, .DeviceManager = &device, .AuthService = nullptr, .TokenProviderService = nullptr});
     auto& manager = MakeManager({"english"});
     manager.Initialize(screen.Locator());
 
@@ -358,6 +357,43 @@ TEST_F(Labels, ALabelWhoseManagerIsDestroyedShowsItsKey)
     Runtime->Destroy(Manager->Owner());
     label.LocalizeText();
     EXPECT_EQ(label.GetText()->GetText(), "plain");
+}
+
+TEST_F(Localization, TheDebugViewShowsTheDevicesCulturesAndItsOwnLocale)
+{
+    StartRuntime(SystemLanguage::Thai, Scratch->Path());
+    auto& object = Runtime->CreateObject("LocaleDebug");
+    std::vector<Ruvadi::Engine::Text*> texts;
+    for (int i = 0; i < 9; ++i)
+    {
+        auto& text = Runtime->CreateObject("Text").AddComponent<Ruvadi::Engine::Text>();
+        text.SetText("-");
+        texts.push_back(&text);
+    }
+    auto& manager = object.AddComponent<LocalizationManager>();
+    manager.SetTableId(kTable);
+    manager.SetSupportedLanguages({"english", "thai"});
+    auto& view = object.AddComponent<LocaleDebugView>();
+    view.SetTexts({.CurrentCulture = texts[0],
+                   .CurrentUiCulture = texts[1],
+                   .CurrentThreadCulture = texts[2],
+                   .CurrentThreadUiCulture = texts[3],
+                   .InstalledCulture = texts[4],
+                   .LanguageText = texts[5],
+                   .LocaleCultureInfo = texts[6],
+                   .TimeZone = texts[7],
+                   .CountryCode = texts[8]});
+    view.SetLocalizationManager(&manager);
+
+    Runtime->Tick(); // the view starts
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(texts[static_cast<std::size_t>(i)]->GetText(), "English (United States)") << i;
+    EXPECT_EQ(texts[5]->GetText(), "Thai");
+    EXPECT_EQ(texts[6]->GetText(), "Thai (Thailand)");
+    EXPECT_EQ(texts[7]->GetText(), "-"); // no device manager: no zone to show
+    EXPECT_EQ(texts[8]->GetText(), "US");
+    EXPECT_EQ(manager.Localize("which"), "thai");
 }
 
 // The shipped table in both languages holds the keys that the library's code sets.
