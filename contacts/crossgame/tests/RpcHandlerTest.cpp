@@ -194,6 +194,22 @@ TEST_F(RpcHandlerTest, WithoutAnRpcManagerTheCallFailsAndNothingIsSent)
     EXPECT_EQ(Fake.SentRpcCount(), 0);
 }
 
+TEST_F(RpcHandlerTest, ARequestTheManagerCouldNotSendFailsInsteadOfWaitingForGood)
+{
+    PlatformRpcHandler handler(m_rpc);
+    Add.Reply = LinkedGoogle().ToByteArray();
+    Fake.SetRpcIdsExhausted(1);
+
+    const auto outcome = Finish(AddGoogle(handler));
+
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_EQ(outcome->Failure, "Request failed: nothing was sent. Action id: 5008");
+    EXPECT_TRUE(Add.Requests.empty());
+
+    Fake.SetRpcIdsExhausted(0); // the next request goes through as usual
+    EXPECT_TRUE(Finish(AddGoogle(handler))->Value);
+}
+
 TEST_F(RpcHandlerTest, AReplyAfterTheHandlerHasGoneStillCompletesItsFuture)
 {
     Add.Reply = LinkedGoogle().ToByteArray();
