@@ -1,15 +1,11 @@
 #include "contacts/crossgame/RpcHandler.h"
 
-#include "login/tests/FutureOutcome.h"
-#include "platform/debugging/LogService.h"
-#include "platform/mirrin/tests/PluginFixture.h"
-#include "platform/tests/RecordingStream.h"
 #include "protocol/platform/AccountRpcClient.msg.h"
 #include "protocol/wellknown/Empty.msg.h"
+#include "social/client/tests/SocialProxyFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +16,7 @@ namespace
 {
 
 namespace Protos = Platform::Internal::Protos;
-using Auth::Testing::Outcome;
-using Auth::Testing::Watch;
+using SocialClientApis::Testing::Watch;
 
 constexpr std::int32_t kAddLogin = 5008;
 constexpr std::int32_t kRemoveLogin = 5009;
@@ -55,29 +50,14 @@ Protos::AddLoginActionOutProto LinkedGoogle()
     return reply;
 }
 
-class RpcHandlerTest : public Mirrin::Testing::PluginFixture
+// The plug-in stand-in as the social client's tests start it, with the add-login action scripted.
+class RpcHandlerTest : public SocialClientApis::Testing::SocialProxyFixture
 {
 protected:
     void SetUp() override
     {
-        PluginFixture::SetUp();
-        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
-        Debugging::LogService::RegisterLogStream(m_log);
-        m_rpc = &Start().RpcManager();
+        SocialProxyFixture::SetUp();
         Fake.SetRpcHandler(kAddLogin, &ScriptedAction::Answer, &Add);
-    }
-    void TearDown() override
-    {
-        Debugging::LogService::ClearLogStreams();
-        PluginFixture::TearDown();
-    }
-
-    template <typename T> std::shared_ptr<Outcome<T>> Finish(Promises::Future<T> future)
-    {
-        auto outcome = Watch(std::move(future));
-        for (int frame = 0; frame < 20 && !outcome->Completed; ++frame)
-            Frame();
-        return outcome;
     }
 
     Promises::Future<Protos::AddLoginActionOutProto> AddGoogle(PlatformRpcHandler& handler)
@@ -91,13 +71,9 @@ protected:
 
     [[nodiscard]] bool ChannelLogged(std::string_view text) const
     {
-        return std::any_of(m_log->Lines.begin(), m_log->Lines.end(),
-                           [&](const auto& line) { return line.Channel == "CrossGameSocial" && line.Message == text; });
+        return SocialProxyFixture::ChannelLogged("CrossGameSocial", text) > 0;
     }
 
-    std::shared_ptr<Debugging::Testing::RecordingStream> m_log =
-        std::make_shared<Debugging::Testing::RecordingStream>();
-    Mirrin::Rpc::IRpcManager* m_rpc = nullptr;
     ScriptedAction Add;
 };
 
@@ -216,8 +192,7 @@ TEST_F(RpcHandlerTest, AReplyAfterTheHandlerHasGoneStillCompletesItsFuture)
     auto handler = std::make_unique<PlatformRpcHandler>(m_rpc);
     const auto outcome = Watch(AddGoogle(*handler));
     handler.reset();
-    for (int frame = 0; frame < 20 && !outcome->Completed; ++frame)
-        Frame();
+    FinishOutcome(*outcome);
     ASSERT_TRUE(outcome->Value) << outcome->Failure;
     EXPECT_EQ(outcome->Value->LoginDetail.size(), 1u);
 }
