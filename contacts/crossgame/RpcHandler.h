@@ -51,7 +51,7 @@ public:
         }
         // The promise completes once: from the reply, or here when the manager sent nothing (it then never calls
         // back, and the caller would wait for good).
-        auto call = std::make_shared<Call<TReply>>(Call<TReply>{.Promise = promise});
+        auto call = std::make_shared<Call<TReply>>(Call<TReply>{.Promise = promise, .Done = false});
         auto request = m_rpcManager->CreateActionRequest(
             action, inProto.ToByteArray(),
             [call, action](const Mirrin::Tasks::IFuture<Mirrin::Rpc::IActionResponse>& reply)

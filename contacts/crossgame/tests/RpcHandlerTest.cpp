@@ -97,8 +97,8 @@ TEST_F(RpcHandlerTest, ASuccessIsTheParsedReplyOfTheAction)
 
 TEST_F(RpcHandlerTest, EveryLinkActionTravelsWithTheLinkTimings)
 {
-    ScriptedAction remove{.Reply = Protos::RemoveLoginActionOutProto{}.ToByteArray()};
-    ScriptedAction list{.Reply = Protos::ListLoginActionOutProto{}.ToByteArray()};
+    ScriptedAction remove{.Status = 1, .Reply = Protos::RemoveLoginActionOutProto{}.ToByteArray(), .Requests = {}};
+    ScriptedAction list{.Status = 1, .Reply = Protos::ListLoginActionOutProto{}.ToByteArray(), .Requests = {}};
     Fake.SetRpcHandler(kRemoveLogin, &ScriptedAction::Answer, &remove);
     Fake.SetRpcHandler(kListLogins, &ScriptedAction::Answer, &list);
     Add.Reply = LinkedGoogle().ToByteArray();

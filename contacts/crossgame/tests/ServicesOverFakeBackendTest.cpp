@@ -30,7 +30,8 @@ protected:
         ASSERT_TRUE(fixture) << fixture.Error().Message;
         m_server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
         m_server->Install(); // answers the proxy action in place of the scripted one
-        m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{.RpcManager = m_rpc});
+        m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
+            .RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = nullptr, .TokenProviderService = nullptr});
         m_friends.Initialize(m_registry->Locator());
         m_invites.Initialize(m_registry->Locator());
         m_player.Initialize(m_registry->Locator());
