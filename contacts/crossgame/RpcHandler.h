@@ -4,9 +4,10 @@
 // The three outcomes: Success completes the future with the parsed message; CancelledRequest fails it with "Request
 // was cancelled: {rpc id}. Action id: {action}"; any other status with "Request failed: {status}. Action id:
 // {action}". A Success whose payload is not a reply message fails with "Failed to parse response for action
-// {action}" instead of handing on an empty message. Without an RPC manager the call logs an error and fails, sending
-// nothing. A reply that arrives after the handler has gone still completes its future: the callback holds only the
-// promise. Main thread: replies complete on it through the RPC manager.
+// {action}" instead of handing on an empty message, and a request the manager could not send (no RPC id) with
+// "Request failed: nothing was sent. Action id: {action}" instead of never completing. Without an RPC manager the call
+// logs an error and fails, sending nothing. A reply that arrives after the handler has gone still completes its future:
+// the callback holds only the promise. Main thread: replies complete on it through the RPC manager.
 //
 //     PlatformRpcHandler platform(rpcManager);
 //     platform.Send<ListLoginActionOutProto>(5010, ListLoginActionProto{}, 1000, 10000).OnSucceeded(...).Dispose();
@@ -21,9 +22,11 @@
 #include "platform/promises/PromiseUtil.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
@@ -46,14 +49,24 @@ public:
             promise.CompleteFailed(Promises::MakeException<std::runtime_error>("RpcManager instance is null!"));
             return future;
         }
+        // The promise completes once: from the reply, or here when the manager sent nothing (it then never calls
+        // back, and the caller would wait for good).
+        auto call = std::make_shared<Call<TReply>>(Call<TReply>{.Promise = promise, .Done = false});
         auto request = m_rpcManager->CreateActionRequest(
             action, inProto.ToByteArray(),
-            [promise, action](const Mirrin::Tasks::IFuture<Mirrin::Rpc::IActionResponse>& reply) mutable
-            { Complete(promise, action, reply.Value()); },
+            [call, action](const Mirrin::Tasks::IFuture<Mirrin::Rpc::IActionResponse>& reply)
+            {
+                if (std::exchange(call->Done, true))
+                    return;
+                Complete(call->Promise, action, reply.Value());
+            },
             {});
         Debugging::Log::VerboseToChannel(kCrossGameSocialLogChannel,
                                          "[CrossGameSocial] RpcManager sending request for action {0}", action);
-        m_rpcManager->Send(std::move(request), rpcTimeoutMs, rpcRetryDelayMs);
+        const std::int32_t rpcId = m_rpcManager->Send(std::move(request), rpcTimeoutMs, rpcRetryDelayMs);
+        if (rpcId == m_rpcManager->InvalidRpcId() && !std::exchange(call->Done, true))
+            call->Promise.CompleteFailed(Promises::MakeException<std::runtime_error>(
+                Ruvadi::Core::Format("Request failed: nothing was sent. Action id: {0}", action)));
         return future;
     }
 
@@ -64,6 +77,12 @@ public:
     }
 
 private:
+    template <typename TReply> struct Call
+    {
+        Promises::Promise<TReply> Promise;
+        bool Done = false;
+    };
+
     template <typename TReply>
     static void Complete(Promises::Promise<TReply>& promise, std::int32_t action,
                          const Mirrin::Rpc::IActionResponse& response)

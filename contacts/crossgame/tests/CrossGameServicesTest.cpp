@@ -69,7 +69,8 @@ protected:
     void SetUp() override
     {
         SocialProxyFixture::SetUp();
-        m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{.RpcManager = m_rpc});
+        m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
+            .RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = nullptr, .TokenProviderService = nullptr});
     }
     void TearDown() override
     {
@@ -590,7 +591,8 @@ TEST_F(CrossGameServicesTest, TheRegistryHoldsWhatTheHostGave)
     EXPECT_FALSE(locator.Has<Auth::ITokenProviderService>());
 
     // Two screens never share a service.
-    CrossGameServiceRegistry other(CrossGameHostServices{.RpcManager = m_rpc});
+    CrossGameServiceRegistry other(CrossGameHostServices{
+        .RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = nullptr, .TokenProviderService = nullptr});
     EXPECT_NE(other.Locator().TryGet<SocialClientApis::ICrossGameSocialService>(),
               locator.TryGet<SocialClientApis::ICrossGameSocialService>());
 }

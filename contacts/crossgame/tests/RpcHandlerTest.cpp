@@ -1,15 +1,11 @@
 #include "contacts/crossgame/RpcHandler.h"
 
-#include "login/tests/FutureOutcome.h"
-#include "platform/debugging/LogService.h"
-#include "platform/mirrin/tests/PluginFixture.h"
-#include "platform/tests/RecordingStream.h"
 #include "protocol/platform/AccountRpcClient.msg.h"
 #include "protocol/wellknown/Empty.msg.h"
+#include "social/client/tests/SocialProxyFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +16,7 @@ namespace
 {
 
 namespace Protos = Platform::Internal::Protos;
-using Auth::Testing::Outcome;
-using Auth::Testing::Watch;
+using SocialClientApis::Testing::Watch;
 
 constexpr std::int32_t kAddLogin = 5008;
 constexpr std::int32_t kRemoveLogin = 5009;
@@ -55,29 +50,14 @@ Protos::AddLoginActionOutProto LinkedGoogle()
     return reply;
 }
 
-class RpcHandlerTest : public Mirrin::Testing::PluginFixture
+// The plug-in stand-in as the social client's tests start it, with the add-login action scripted.
+class RpcHandlerTest : public SocialClientApis::Testing::SocialProxyFixture
 {
 protected:
     void SetUp() override
     {
-        PluginFixture::SetUp();
-        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
-        Debugging::LogService::RegisterLogStream(m_log);
-        m_rpc = &Start().RpcManager();
+        SocialProxyFixture::SetUp();
         Fake.SetRpcHandler(kAddLogin, &ScriptedAction::Answer, &Add);
-    }
-    void TearDown() override
-    {
-        Debugging::LogService::ClearLogStreams();
-        PluginFixture::TearDown();
-    }
-
-    template <typename T> std::shared_ptr<Outcome<T>> Finish(Promises::Future<T> future)
-    {
-        auto outcome = Watch(std::move(future));
-        for (int frame = 0; frame < 20 && !outcome->Completed; ++frame)
-            Frame();
-        return outcome;
     }
 
     Promises::Future<Protos::AddLoginActionOutProto> AddGoogle(PlatformRpcHandler& handler)
@@ -91,13 +71,9 @@ protected:
 
     [[nodiscard]] bool ChannelLogged(std::string_view text) const
     {
-        return std::any_of(m_log->Lines.begin(), m_log->Lines.end(),
-                           [&](const auto& line) { return line.Channel == "CrossGameSocial" && line.Message == text; });
+        return SocialProxyFixture::ChannelLogged("CrossGameSocial", text) > 0;
     }
 
-    std::shared_ptr<Debugging::Testing::RecordingStream> m_log =
-        std::make_shared<Debugging::Testing::RecordingStream>();
-    Mirrin::Rpc::IRpcManager* m_rpc = nullptr;
     ScriptedAction Add;
 };
 
@@ -121,8 +97,8 @@ TEST_F(RpcHandlerTest, ASuccessIsTheParsedReplyOfTheAction)
 
 TEST_F(RpcHandlerTest, EveryLinkActionTravelsWithTheLinkTimings)
 {
-    ScriptedAction remove{.Reply = Protos::RemoveLoginActionOutProto{}.ToByteArray()};
-    ScriptedAction list{.Reply = Protos::ListLoginActionOutProto{}.ToByteArray()};
+    ScriptedAction remove{.Status = 1, .Reply = Protos::RemoveLoginActionOutProto{}.ToByteArray(), .Requests = {}};
+    ScriptedAction list{.Status = 1, .Reply = Protos::ListLoginActionOutProto{}.ToByteArray(), .Requests = {}};
     Fake.SetRpcHandler(kRemoveLogin, &ScriptedAction::Answer, &remove);
     Fake.SetRpcHandler(kListLogins, &ScriptedAction::Answer, &list);
     Add.Reply = LinkedGoogle().ToByteArray();
@@ -194,14 +170,29 @@ TEST_F(RpcHandlerTest, WithoutAnRpcManagerTheCallFailsAndNothingIsSent)
     EXPECT_EQ(Fake.SentRpcCount(), 0);
 }
 
+TEST_F(RpcHandlerTest, ARequestTheManagerCouldNotSendFailsInsteadOfWaitingForGood)
+{
+    PlatformRpcHandler handler(m_rpc);
+    Add.Reply = LinkedGoogle().ToByteArray();
+    Fake.SetRpcIdsExhausted(1);
+
+    const auto outcome = Finish(AddGoogle(handler));
+
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_EQ(outcome->Failure, "Request failed: nothing was sent. Action id: 5008");
+    EXPECT_TRUE(Add.Requests.empty());
+
+    Fake.SetRpcIdsExhausted(0); // the next request goes through as usual
+    EXPECT_TRUE(Finish(AddGoogle(handler))->Value);
+}
+
 TEST_F(RpcHandlerTest, AReplyAfterTheHandlerHasGoneStillCompletesItsFuture)
 {
     Add.Reply = LinkedGoogle().ToByteArray();
     auto handler = std::make_unique<PlatformRpcHandler>(m_rpc);
     const auto outcome = Watch(AddGoogle(*handler));
     handler.reset();
-    for (int frame = 0; frame < 20 && !outcome->Completed; ++frame)
-        Frame();
+    FinishOutcome(*outcome);
     ASSERT_TRUE(outcome->Value) << outcome->Failure;
     EXPECT_EQ(outcome->Value->LoginDetail.size(), 1u);
 }
