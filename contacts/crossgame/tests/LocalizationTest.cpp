@@ -205,6 +205,39 @@ TEST_F(Localization, AMissingTableShowsKeys)
     EXPECT_EQ(Lines("Could not find localization file"), 1);
 }
 
+struct BadTableCase
+{
+    const char* Name;
+    const char* Contents;
+    const char* Logged;
+};
+
+class BadTable : public Localization, public testing::WithParamInterface<BadTableCase>
+{
+};
+
+TEST_P(BadTable, LeavesTheTableEmptySoLabelsShowTheirKeys)
+{
+    Ruvadi::Engine::Testing::WriteFile(Scratch->Path() / "cvx-localization" / kTable / "english.json",
+                                       GetParam().Contents);
+    auto& manager = MakeManager({"english"});
+    manager.Initialize(Registry);
+
+    EXPECT_EQ(manager.Localize("which"), "which");
+    EXPECT_FALSE(manager.HasKey("which"));
+    EXPECT_EQ(Lines(GetParam().Logged), 1);
+    bool done = false;
+    (void)manager.WaitForInitialize().OnSucceeded([&done] { done = true; });
+    EXPECT_TRUE(done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadTable,
+                         testing::Values(BadTableCase{"Empty", "", "Could not find localization file or file is empty"},
+                                         BadTableCase{"NotJson", "{\"data\": [\"which\", ",
+                                                      "Could not read localization file"},
+                                         BadTableCase{"WrongShape", "[1, 2, 3]", "Could not read localization file"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(Localization, WaitingBeforeInitializeFails)
 {
     auto& manager = MakeManager({"english"});
