@@ -1,6 +1,7 @@
 #include "contacts/crossgame/TruncateTextUtil.h"
 
 #include "contacts/common/RtlExt.h"
+#include "contacts/common/RtlWordCut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
@@ -77,54 +77,13 @@ std::string ShortenLeftToRight(const Measure& measure, const std::string& labelT
     return shown;
 }
 
-// The suffix, then the last `count` words joined by single spaces.
-std::string SuffixAndLastWords(const std::vector<std::string>& words, std::size_t count, const std::string& suffix)
-{
-    std::string shown = suffix;
-    count = std::min(count, words.size());
-    for (std::size_t i = words.size() - count; i < words.size(); ++i)
-    {
-        if (i > words.size() - count)
-            shown += ' ';
-        shown += words[i];
-    }
-    return shown;
-}
-
-// Keeps the most last words (in display order, the logical end) that fit in maxLines lines after the suffix; a run
-// of left-to-right words moves as one.
+// Keeps the most last words (in display order, the logical end) that fit in maxLines lines after the suffix.
 std::string ShortenRightToLeft(const Measure& measure, const std::string& labelText, const std::string& suffix,
                                std::size_t maxLines)
 {
-    std::vector<std::string> words;
-    std::size_t begin = 0;
-    while (true)
-    {
-        const std::size_t space = labelText.find(' ', begin);
-        words.push_back(labelText.substr(begin, space == std::string::npos ? std::string::npos : space - begin));
-        if (space == std::string::npos)
-            break;
-        begin = space + 1;
-    }
-    std::vector<std::string> joined;
-    for (auto& word : words)
-    {
-        if (!joined.empty() && !RtlExt::IsRtl(joined.back()) && !RtlExt::IsRtl(word))
-        {
-            joined.back() += ' ';
-            joined.back() += word;
-        }
-        else
-            joined.push_back(std::move(word));
-    }
-    std::size_t kept = joined.size();
-    for (std::size_t n = 1; n <= joined.size(); ++n)
-        if (measure.Lines(SuffixAndLastWords(joined, n, suffix)).LineStarts.size() > maxLines)
-        {
-            kept = n - 1;
-            break;
-        }
-    return SuffixAndLastWords(joined, kept, suffix);
+    return RtlWordCut::KeepLastWordsThatFit(labelText, suffix, maxLines,
+                                            [&measure](const std::string& candidate)
+                                            { return measure.Lines(candidate).LineStarts.size(); });
 }
 
 } // namespace
