@@ -165,22 +165,29 @@ TEST_F(Localization, TheTemplatesLocaleServiceIsMadeUnderTheManager)
     EXPECT_EQ(manager.Localize("which"), "french");
 }
 
-TEST_F(Localization, ASecondInitializeWarnsAndKeepsTheFirstLanguage)
+TEST_F(Localization, ASecondInitializeWarnsAndChangesNothing)
 {
-    auto& manager = MakeManager({"english", "thai"});
-    manager.Initialize(Registry);
-    ILocaleService* first = manager.LocaleService();
     StartRuntime(SystemLanguage::Thai, Scratch->Path());
-    auto& again = MakeManager({"english", "thai"});
-    again.Initialize(Registry);
-    const ILocaleService* second = again.LocaleService();
+    auto& manager = MakeManager({"english", "thai"});
+    int made = 0;
+    manager.SetLocaleServiceTemplate(
+        [&made](Ruvadi::Engine::GameObject& holder) -> ILocaleService&
+        {
+            ++made;
+            return holder.AddComponent<LocaleService>();
+        });
+    manager.Initialize(Registry);
+    const ILocaleService* first = manager.LocaleService();
+    FakeDeviceManager device("BR", "America/Sao_Paulo");
+    ASSERT_TRUE(Registry.AddInstance<Mirrin::IDeviceManager>(&device));
 
-    again.Initialize(Registry);
+    manager.Initialize(Registry);
 
     EXPECT_EQ(Lines("Localization Manager already initialized"), 1);
-    EXPECT_EQ(again.Localize("which"), "thai");
-    EXPECT_EQ(again.LocaleService(), second);
-    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(manager.LocaleService(), first);
+    EXPECT_EQ(manager.LocaleService()->CountryCode(), "US");
+    EXPECT_EQ(manager.Localize("which"), "thai");
 }
 
 TEST_F(Localization, BeforeInitializeKeysAreShownWithAnError)
