@@ -337,8 +337,9 @@ protected:
     {
         Localization::SetUp();
         const auto folder = Scratch->Path() / "cvx-localization" / kTable;
-        Ruvadi::Engine::Testing::WriteFile(folder / "english.json",
-                                           R"({"data": ["greeting", "hello {0}, meet {1}", "plain", "ok"]})");
+        Ruvadi::Engine::Testing::WriteFile(
+            folder / "english.json",
+            R"({"data": ["greeting", "hello {0}, meet {1}", "plain", "ok", "broken", "room {3}"]})");
         Manager = &MakeManager({"english"});
         Manager->Initialize(Registry);
         ASSERT_TRUE(Registry.AddInstance<ILocalizationManager>(Manager));
@@ -368,6 +369,14 @@ TEST_F(Labels, AnEmptyArgumentListShowsThePlainText)
     auto& label = MakeLabel("greeting", true);
     label.Initialize(Registry, {});
     EXPECT_EQ(label.GetText()->GetText(), "HELLO {0}, MEET {1}");
+}
+
+TEST_F(Labels, AFormatErrorShowsTheUnformattedText)
+{
+    auto& label = MakeLabel("broken", false);
+    label.Initialize(Registry, {"one"});
+    EXPECT_EQ(label.GetText()->GetText(), "room {3}");
+    EXPECT_EQ(Lines("Format exception for key <broken>"), 1);
 }
 
 TEST_F(Labels, AKeyTheTableLacksIsShownAsWritten)
