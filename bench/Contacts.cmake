@@ -21,3 +21,10 @@ if(TARGET ruvadi_contact_list_bench)
                                RUVADI_APP_CONTENT_SOURCE="${PROJECT_SOURCE_DIR}/app/content"
                                RUVADI_STREAMING_ASSETS_SOURCE="${PROJECT_SOURCE_DIR}/streaming-assets")
 endif()
+
+# Cross-game localization
+# The cross-game string table with 2,000 keys read through a screen's localization manager, and TruncateTextUtil on
+# a 60-word right-to-left text to one and three lines and a Latin text to one line, against one layout of the
+# right-to-left text; the layouts a cut asks for are a counter.
+ruvadi_add_bench(ruvadi_crossgame_text_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CrossGameTextBench.cpp
+                 LIBS ruvadi_contacts_crossgame)

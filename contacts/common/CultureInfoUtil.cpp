@@ -4,6 +4,7 @@
 #include "platform/debugging/Log.h"
 
 #include <array>
+#include <cctype>
 #include <memory>
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
@@ -34,14 +35,27 @@ constexpr std::array<LanguageCulture, 10> kCultures = {{
 
 } // namespace
 
-CultureInfo CultureInfoUtil::LanguageCountryCodeToCultureInfo(std::string_view languageCode,
-                                                              std::string_view countryCode, std::string_view logChannel)
+std::optional<CultureInfo> CultureInfoUtil::TableCultureOf(std::string_view languageCode, std::string_view countryCode,
+                                                           CountryCase countryCase)
 {
     for (const auto& entry : kCultures)
         if (entry.LanguageCode == languageCode)
             return CultureInfo::FromName(entry.Culture);
-    if (languageCode == "pt" && countryCode == "BR")
+    const bool brazil =
+        countryCode.size() == 2 &&
+        (countryCase == CountryCase::Exact ? countryCode == "BR"
+                                           : std::toupper(static_cast<unsigned char>(countryCode[0])) == 'B' &&
+                                                 std::toupper(static_cast<unsigned char>(countryCode[1])) == 'R');
+    if (languageCode == "pt" && brazil)
         return CultureInfo::FromName("pt-BR");
+    return std::nullopt;
+}
+
+CultureInfo CultureInfoUtil::LanguageCountryCodeToCultureInfo(std::string_view languageCode,
+                                                              std::string_view countryCode, std::string_view logChannel)
+{
+    if (auto culture = TableCultureOf(languageCode, countryCode, CountryCase::Exact))
+        return *culture;
     Debugging::Log::WarnToChannel(logChannel, "Language {0} country code {1} unsupported by address book import",
                                   languageCode, countryCode);
     return CultureInfo::CurrentUICulture();

@@ -8,6 +8,7 @@
 #include "contacts/common/CultureInfo.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ class CultureInfoUtil
 {
 public:
     CultureInfoUtil() = delete;
+
+    enum class CountryCase
+    {
+        Exact,
+        Ignored,
+    };
+
+    // The platform libraries' culture of a language code (compared exactly) and, for "pt" only, of the country
+    // "BR" (compared as `countryCase` says); none when the table has no row for them.
+    [[nodiscard]] static std::optional<CultureInfo>
+    TableCultureOf(std::string_view languageCode, std::string_view countryCode, CountryCase countryCase);
 
     // "en" en-US, "th" th-TH, "ko" ko-KR, "zh" zh-TW, "es" es-ES, "it" it-IT, "ru" ru-RU, "fr" fr-FR, "de" de-DE,
     // "ja" ja-JP, and "pt" with country "BR" pt-BR. Anything else warns "Language {0} country code {1} unsupported by

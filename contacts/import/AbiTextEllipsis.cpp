@@ -1,6 +1,7 @@
 #include "contacts/import/AbiTextEllipsis.h"
 
 #include "contacts/common/RtlExt.h"
+#include "contacts/common/RtlWordCut.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -130,15 +131,7 @@ void AbiTextEllipsis::ApplyLtrSuffix()
 std::string& AbiTextEllipsis::GetRtlString(std::string& builder, const std::vector<std::string>& words,
                                            std::size_t count, const std::string& suffix)
 {
-    builder = suffix;
-    count = std::min(count, words.size());
-    for (std::size_t i = words.size() - count; i < words.size(); ++i)
-    {
-        if (i > words.size() - count)
-            builder += ' ';
-        builder += words[i];
-    }
-    return builder;
+    return RtlWordCut::SuffixAndLastWords(builder, words, count, suffix);
 }
 
 void AbiTextEllipsis::ApplyRtlSuffix()
@@ -146,41 +139,9 @@ void AbiTextEllipsis::ApplyRtlSuffix()
     auto* label = m_label.Get();
     if (label == nullptr)
         return;
-    const std::string& text = label->GetText();
-    std::vector<std::string> words;
-    std::size_t begin = 0;
-    while (true)
-    {
-        const std::size_t space = text.find(' ', begin);
-        words.push_back(text.substr(begin, space == std::string::npos ? std::string::npos : space - begin));
-        if (space == std::string::npos)
-            break;
-        begin = space + 1;
-    }
-    // A left-to-right phrase moves as a whole.
-    for (std::size_t i = 0; i + 1 < words.size();)
-    {
-        if (!RtlExt::IsRtl(words[i]) && !RtlExt::IsRtl(words[i + 1]))
-        {
-            words[i] += ' ';
-            words[i] += words[i + 1];
-            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i + 1));
-        }
-        else
-            ++i;
-    }
     const auto maxLines = static_cast<std::size_t>(std::max(m_maxLines, 1));
-    std::size_t kept = words.size();
-    std::string candidate;
-    for (std::size_t n = 1; n <= words.size(); ++n)
-    {
-        if (LayOut(GetRtlString(candidate, words, n, m_suffix)) > maxLines)
-        {
-            kept = n - 1;
-            break;
-        }
-    }
-    SetLabelText(GetRtlString(candidate, words, kept, m_suffix));
+    SetLabelText(RtlWordCut::KeepLastWordsThatFit(label->GetText(), m_suffix, maxLines,
+                                                  [this](const std::string& candidate) { return LayOut(candidate); }));
 }
 
 void AbiTextEllipsis::SetLabelText(std::string text)
