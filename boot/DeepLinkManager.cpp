@@ -1,6 +1,8 @@
 #include "boot/DeepLinkManager.h"
 
 #include "boot/EvtDeepLinkDropped.h"
+#include "boot/LandingSignal.h"
+#include "core/ChListenerResult.h"
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -84,9 +86,27 @@ Core::RepeatCall DeepLinkManager::Startup(float)
     if (!m_launchHandled && !links.AbsoluteURL().empty())
     {
         m_launchHandled = true;
-        (void)Guarded(links.AbsoluteURL(), Checks::Whole);
+        // A screen the link opens over the loading screen would retire the login scene, and the landing waiting in
+        // it, before the game lands: while a landing is pending the link waits for it.
+        if (LandingSignal::Pending())
+            m_landing.Move(Core::StaticCh<EvtLandingSettled>::Subscribe(
+                [this](const EvtLandingSettled&)
+                {
+                    HandleLaunchLink();
+                    return Core::ChListenerResult::RemoveListener;
+                }));
+        else
+            HandleLaunchLink();
     }
     return Core::RepeatCall::Done;
+}
+
+void DeepLinkManager::HandleLaunchLink()
+{
+    // FindExtension: the runtime may be gone when a late landing settles.
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
+        if (auto* links = runtime->FindExtension<Engine::DeepLinkActivation>(); links && !links->AbsoluteURL().empty())
+            (void)Guarded(links->AbsoluteURL(), Checks::Whole);
 }
 
 Core::RepeatCall DeepLinkManager::Shutdown(float)
@@ -107,6 +127,7 @@ void DeepLinkManager::Dispose()
 
 void DeepLinkManager::Unsubscribe()
 {
+    m_landing.Dispose();
     if (m_activation == 0)
         return;
     // FindExtension: the runtime may be gone when the services are cleared.

@@ -6,6 +6,7 @@
 // Main thread only.
 
 #include "boot/IDeepLinkManager.h"
+#include "core/ChList.h"
 #include "core/ISystem.h"
 #include "core/RepeatCall.h"
 
@@ -55,9 +56,11 @@ private:
     // Handle with the boundary of the engine's callback: nothing escapes, each refusal is announced.
     DeepLinkOutcome Guarded(std::string_view url, Checks checks) const;
     void Unsubscribe();
+    void HandleLaunchLink();
 
     std::uint64_t m_activation = 0; // the engine listener's id; 0: not subscribed
     bool m_launchHandled = false;   // the launch link is handled in the first start only
+    Core::ChList m_landing;         // the launch link waiting for a pending landing
 };
 
 } // namespace Ruvadi::Boot

@@ -1,6 +1,7 @@
 #include "boot/login/LoginScreenStatus.h"
 
 #include "boot/ISceneManager.h"
+#include "boot/LandingSignal.h"
 #include "boot/SceneManager.h"
 #include "boot/login/IAppsFlyerManager.h"
 #include "core/ChListenerResult.h"
@@ -34,6 +35,7 @@ LoginScreenStatus::~LoginScreenStatus()
 
 void LoginScreenStatus::Start()
 {
+    LandingSignal::MarkPending();
     _ch.Move(Core::StaticCh<State::EvtGmtReceived>::Subscribe(
         [this](const State::EvtGmtReceived&)
         {
@@ -77,6 +79,7 @@ void LoginScreenStatus::CallLandingScreenIfReady()
     else
         Log().Error("no player experience queue manager; the landing opens nothing");
     _initiatedLandingScreen = true;
+    LandingSignal::Settle();
 }
 
 void LoginScreenStatus::StartAttribution()
@@ -109,6 +112,8 @@ void LoginScreenStatus::OnAuthEvent(Boot::IAuthManager::AuthEvent status)
 void LoginScreenStatus::OnDestroy()
 {
     *m_self = nullptr;
+    // Gone without landing (a logout on the login screen): what waited for the landing waits no longer.
+    LandingSignal::Settle();
     if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); auth != nullptr && m_listener) // Get: gone at end
         auth->RemoveExternalAuthListener(*m_listener);
     m_listener.reset();

@@ -1,6 +1,7 @@
 #include "boot/DeepLinkManager.h"
 
 #include "boot/EvtDeepLinkDropped.h"
+#include "boot/LandingSignal.h"
 #include "boot/tests/DeepLinkTestKit.h"
 #include "core/ChList.h"
 #include "core/LogGroup.h"
@@ -292,6 +293,34 @@ TEST_F(DeepLinks, HandlesTheLaunchLinkOnceAndListensFromStartToShutdown)
     EXPECT_EQ(Links().ListenerCount(), 1U);
     m_manager.BeforeShutdown();
     EXPECT_EQ(Links().ListenerCount(), 0U);
+}
+
+// The login screen's status marks the landing pending; a launch link opening a screen before the landing would
+// retire the login scene, and the game would never land.
+TEST_F(DeepLinks, TheLaunchLinkWaitsForAPendingLandingAndGoesWhenItSettles)
+{
+    Links().SetLaunchURL("ruvadi://action=OPEN_SHOP;id=");
+    LandingSignal::MarkPending();
+    EXPECT_EQ(m_manager.Startup(0), Core::RepeatCall::Done);
+    EXPECT_TRUE(m_sent.empty());
+    Links().Activate("ruvadi://action=OPEN_MAP");
+    EXPECT_EQ(m_sent, (std::vector<Parameters>{{{"action", "OPEN_MAP"}}})) << "a link the player taps still goes";
+
+    LandingSignal::Settle();
+    EXPECT_EQ(m_sent, (std::vector<Parameters>{{{"action", "OPEN_MAP"}}, {{"action", "OPEN_SHOP"}}}));
+    LandingSignal::MarkPending();
+    LandingSignal::Settle();
+    EXPECT_EQ(m_sent.size(), 2U) << "the launch link goes once";
+}
+
+TEST_F(DeepLinks, AManagerShutDownBeforeThePendingLandingDropsTheLaunchLink)
+{
+    Links().SetLaunchURL("ruvadi://action=OPEN_SHOP;id=");
+    LandingSignal::MarkPending();
+    EXPECT_EQ(m_manager.Startup(0), Core::RepeatCall::Done);
+    EXPECT_EQ(m_manager.Shutdown(0), Core::RepeatCall::Done);
+    LandingSignal::Settle();
+    EXPECT_TRUE(m_sent.empty());
 }
 
 TEST_F(DeepLinks, ALinkFromTheEngineThatCannotBeHandledIsRefusedInsideTheHandler)
