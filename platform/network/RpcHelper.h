@@ -49,12 +49,7 @@ public:
                 const auto& response = reply.Value();
                 if (response.RpcStatus() != Mirrin::Rpc::RpcStatus::Success)
                 {
-                    const auto status = Mirrin::Rpc::ToString(response.RpcStatus());
-                    Debugging::Log::ErrorToChannel("Mirrin",
-                                                   "RPC failed!  Rpc Method: {0}, Rpc Id: {1}, Rpc Status: {2}",
-                                                   rpcMethod, response.RpcId(), status);
-                    call->Promise.CompleteFailed(Promises::MakeException<std::runtime_error>(Ruvadi::Core::Format(
-                        "RPC failed. Method: {0}, Rpc Id: {1},Rpc Status: {2}", rpcMethod, response.RpcId(), status)));
+                    Fail(call->Promise, rpcMethod, response.RpcId(), response.RpcStatus());
                     return;
                 }
                 auto message = Mirrin::Rpc::MessageParserFor<TResponse>::Parse(response.CodedInputStream());
@@ -66,6 +61,13 @@ public:
             },
             {});
         call->RpcId = m_rpcManager.Send(std::move(request), timeoutMs, retryDelayMs);
+        // No RPC id and no answer yet: nothing was sent and no reply will come (a manager that could not make an
+        // id), so the call fails now as an undispatched one, not never.
+        if (call->RpcId == m_rpcManager.InvalidRpcId() && !call->Done)
+        {
+            call->Done = true;
+            Fail(call->Promise, rpcMethod, call->RpcId, Mirrin::Rpc::RpcStatus::DispatchError);
+        }
         call->Promise.OnCancelRequested(
             [call, &rpcManager = m_rpcManager]
             {
@@ -80,6 +82,17 @@ public:
     }
 
 private:
+    template <typename TResponse>
+    static void Fail(Promises::CancellablePromise<TResponse>& promise, std::int32_t rpcMethod, std::int32_t rpcId,
+                     Mirrin::Rpc::RpcStatus rpcStatus)
+    {
+        const auto status = Mirrin::Rpc::ToString(rpcStatus);
+        Debugging::Log::ErrorToChannel("Mirrin", "RPC failed!  Rpc Method: {0}, Rpc Id: {1}, Rpc Status: {2}",
+                                       rpcMethod, rpcId, status);
+        promise.CompleteFailed(Promises::MakeException<std::runtime_error>(
+            Ruvadi::Core::Format("RPC failed. Method: {0}, Rpc Id: {1},Rpc Status: {2}", rpcMethod, rpcId, status)));
+    }
+
     Mirrin::Rpc::IRpcManager& m_rpcManager;
 };
 

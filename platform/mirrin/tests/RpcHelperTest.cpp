@@ -1,8 +1,9 @@
 #include "platform/network/RpcHelper.h"
 
-#include "platform/network/CancellableRpcGroup.h"
+#include "platform/mirrin/tests/PluginDoubles.h"
 #include "platform/mirrin/tests/PluginFixture.h"
 #include "platform/mirrin/tests/TestMessages.h"
+#include "platform/network/CancellableRpcGroup.h"
 
 namespace Corvane::Platform::Mirrin::Testing
 {
@@ -47,6 +48,34 @@ TEST_F(RpcHelperTest, NonSuccessStatusFailsTheFutureNamingMethodIdAndStatus)
     const std::string text = Failure->what();
     EXPECT_EQ(text.rfind("RPC failed. Method: 7, Rpc Id: ", 0), 0u) << text;
     EXPECT_TRUE(text.ends_with("Rpc Status: ServerError")) << text;
+}
+
+// A manager that could not make an RPC id: Send answers no id and nothing ever calls back.
+class IdlessRpcManager final : public CallbackRpcManager
+{
+public:
+    [[nodiscard]] std::int32_t PendingRequestCount() const override { return 0; }
+    [[nodiscard]] Rpc::ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
+                                                            Rpc::ActionCallback, Tasks::TokenPtr) override
+    {
+        return std::make_shared<Rpc::ActionRequest>(method, std::move(payload),
+                                                    [](std::shared_ptr<const Rpc::IActionResponse>) {});
+    }
+    using CallbackRpcManager::Send;
+    std::int32_t Send(Rpc::ActionRequestPtr, std::int32_t, std::int32_t) override { return InvalidRpcId(); }
+};
+
+TEST(RpcHelperWithoutAnId, ARequestNothingSentFailsAtOnceAsUndispatched)
+{
+    IdlessRpcManager rpc;
+    RpcHelper helper(rpc);
+    ExceptionPtr failure;
+    auto future = helper.SendRpc<MutatingRPCRequest>(7, MutatingRPCRequest{});
+    future.OnFailed([&](const ExceptionPtr& error) { failure = error; });
+    ASSERT_TRUE(failure);
+    EXPECT_STREQ(failure->what(), "RPC failed. Method: 7, Rpc Id: 0,Rpc Status: DispatchError");
+    future.RequestCancel(); // after the failure: nothing more happens
+    future.Dispose();
 }
 
 TEST_F(RpcHelperTest, UnparsableReplyFails)
