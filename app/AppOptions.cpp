@@ -1218,6 +1218,15 @@ const AppOptions::Option kOptions[] = {
          return SetWord(o.Inbox, v.empty() ? std::string_view("show") : v[0], AppOptions::kInboxSteps, "--inbox",
                         "collect or collect-full");
      }},
+    {"--friends", "", AppOptions::kOptionalValue, "[add]", "",
+     "once landed, open the friends list, accept the first invite, add a friend by\n"
+     "showing the camera a fixture player's code, then remove a friend; add stops\n"
+     "once the add-friend screen shows",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.Friends, v.empty() ? std::string_view("run") : v[0], AppOptions::kFriendsSteps, "--friends",
+                        "add");
+     }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"
      "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"

@@ -234,6 +234,10 @@ struct AppOptions
     // collect its first overflow message ("collect"; "collect-full" with the vault still full: no rewards).
     std::string Inbox;
     static constexpr std::array<std::string_view, 3> kInboxSteps = {"show", "collect", "collect-full"};
+    // --friends: empty (none), or kFriendsSteps: once landed, open the friends list, accept, add by a scanned code
+    // and remove ("run"), or stop once the add-friend screen shows ("add").
+    std::string Friends;
+    static constexpr std::array<std::string_view, 2> kFriendsSteps = {"run", "add"};
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);

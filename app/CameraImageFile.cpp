@@ -1,9 +1,15 @@
 #include "app/CameraImageFile.h"
 
+#include "boot/services/IQRCodeManager.h"
+#include "engine/Color32.h"
 #include "engine/DeviceCameras.h"
 #include "engine/FileStore.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -26,6 +32,27 @@ Core::Result<void> FeedCameraImage(Engine::Runtime& runtime, const std::string& 
         return fail("larger than " + std::to_string(Engine::Texture2D::kMaxSide) + " pixels on a side");
     runtime.Extension<Engine::DeviceCameras>().SetSource(Engine::DeviceCameras::StillImage(std::move(image)));
     return Core::Result<void>::Ok();
+}
+
+Engine::Texture2D QRCodeOnWhite(Boot::Services::IQRCodeManager& codes, const std::string& text, int width, int height)
+{
+    constexpr Engine::Color32 kWhite{255, 255, 255, 255};
+    std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhite);
+    if (const auto code = codes.GenerateQRCode(text);
+        code != nullptr && code->Width() <= width && code->Height() <= height)
+    {
+        const int left = (width - code->Width()) / 2;
+        const int top = (height - code->Height()) / 2;
+        for (int y = 0; y < code->Height(); ++y)
+            for (int x = 0; x < code->Width(); ++x)
+                pixels[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(left + x)] =
+                    code->Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(code->Width()) +
+                                   static_cast<std::size_t>(x)];
+    }
+    Engine::Texture2D picture;
+    (void)picture.SetPixels32(width, height, std::move(pixels));
+    return picture;
 }
 
 } // namespace Ruvadi::App

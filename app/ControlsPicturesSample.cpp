@@ -101,26 +101,6 @@ void RegisterBadgeSprite(Engine::Runtime& runtime, const std::string& folder)
 }
 
 // The camera's picture given none: the code of the sample's text, upright amid white.
-Engine::Texture2D CodeOnWhite(Boot::Services::IQRCodeManager& codes)
-{
-    constexpr Engine::Color32 kWhite{255, 255, 255, 255};
-    std::vector<Engine::Color32> pixels(
-        static_cast<std::size_t>(ControlsPicturesSample::kCameraWidth) * ControlsPicturesSample::kCameraHeight, kWhite);
-    if (const auto code = codes.GenerateQRCode(ControlsPicturesController::kCodeText); code != nullptr)
-    {
-        const int left = (ControlsPicturesSample::kCameraWidth - code->Width()) / 2;
-        const int top = (ControlsPicturesSample::kCameraHeight - code->Height()) / 2;
-        for (int y = 0; y < code->Height(); ++y)
-            for (int x = 0; x < code->Width(); ++x)
-                pixels[static_cast<std::size_t>(top + y) * ControlsPicturesSample::kCameraWidth + left + x] =
-                    code->Pixels()[static_cast<std::size_t>(y) * code->Width() + x];
-    }
-    Engine::Texture2D picture;
-    (void)picture.SetPixels32(ControlsPicturesSample::kCameraWidth, ControlsPicturesSample::kCameraHeight,
-                              std::move(pixels));
-    return picture;
-}
-
 // The sample's own steps, in the frames they are due.
 class PictureSteps final : public Engine::Component
 {
@@ -246,7 +226,9 @@ int ControlsPicturesSample::Run(const AppOptions& options)
         }
     }
     else
-        runtime.Extension<Engine::DeviceCameras>().SetSource(Engine::DeviceCameras::StillImage(CodeOnWhite(*codes)));
+        runtime.Extension<Engine::DeviceCameras>().SetSource(Engine::DeviceCameras::StillImage(
+            QRCodeOnWhite(*codes, ControlsPicturesController::kCodeText, ControlsPicturesSample::kCameraWidth,
+                          ControlsPicturesSample::kCameraHeight)));
 
     // The fake web side, with a certificate of its own in the data folder; the picture downloads trust it.
     const std::string dataDir = options.DataDir.empty() ? AppOptions::DefaultDataDir() : options.DataDir;
