@@ -1218,14 +1218,14 @@ const AppOptions::Option kOptions[] = {
          return SetWord(o.Inbox, v.empty() ? std::string_view("show") : v[0], AppOptions::kInboxSteps, "--inbox",
                         "collect or collect-full");
      }},
-    {"--friends", "", AppOptions::kOptionalValue, "[add]", "",
+    {"--friends", "", AppOptions::kOptionalValue, "[list|add]", "",
      "once landed, open the friends list, accept the first invite, add a friend by\n"
-     "showing the camera a fixture player's code, then remove a friend; add stops\n"
-     "once the add-friend screen shows",
+     "showing the camera a fixture player's code, then remove a friend; list stops\n"
+     "on the list after the accept, add once the add-friend screen shows",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Friends, v.empty() ? std::string_view("run") : v[0], AppOptions::kFriendsSteps, "--friends",
-                        "add");
+                        "list or add");
      }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"

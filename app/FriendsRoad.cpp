@@ -19,6 +19,8 @@
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/Prompts.h"
+#include "ui/screens/api/IPopupManager.h"
+#include "ui/screens/api/PopupState.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <algorithm>
@@ -84,7 +86,9 @@ void FriendsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<FriendsRoad>();
     road.m_step = options.Friends.empty() ? Step::Done : Step::WaitForMap;
-    road.m_addOnly = options.Friends == "add";
+    road.m_stopAt = options.Friends == "list"  ? Step::WaitForAddScreen
+                    : options.Friends == "add" ? Step::WaitForInvite
+                                               : Step::Done;
     if (road.m_step == Step::Done)
         return;
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
@@ -115,8 +119,9 @@ void FriendsRoad::Open()
                           m_answered = true;
                       }});
     m_events = Core::StaticCh<UI::Screens::EvtOpenPrompt>::Subscribe(
-        [](const UI::Screens::EvtOpenPrompt& e)
+        [this](const UI::Screens::EvtOpenPrompt& e)
         {
+            m_lastPrompt = e.Data;
             if (e.Data != nullptr)
                 AppLog().Info("prompt: {0} / {1}", KeyOf(e.Data->Header, e.Data->HeaderLiteral),
                               KeyOf(e.Data->Description, e.Data->DescriptionLiteral));
@@ -136,7 +141,7 @@ void FriendsRoad::OnRebuilt(const std::string& line)
 
 void FriendsRoad::Wait(Step step)
 {
-    m_step = step;
+    m_step = step == m_stopAt ? Step::Done : step;
     m_frames = 0;
     m_rebuilt = false;
     m_answered = false;
@@ -151,7 +156,11 @@ void FriendsRoad::LateUpdate()
         if (GetRuntime().Extension<RoadSteps>().Landings() == 0 || !CurrentIs(UIScreenConst::MapId) ||
             List() == nullptr)
             return;
-        m_frames = PopupScreensShown::Now().MapPrompt ? 0 : m_frames + 1;
+        // The map's own prompts and the popup sequence go first: the screens open over a quiet map.
+        const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
+        const bool busy = PopupScreensShown::Now().MapPrompt ||
+                          (popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE);
+        m_frames = busy ? 0 : m_frames + 1;
         if (m_frames >= kPromptsSettleFrames)
             Open();
         return;
@@ -181,21 +190,26 @@ void FriendsRoad::Advance()
         }
         m_friendsBefore = FriendRows(list);
         Wait(Step::WaitForAccept);
-        Tap(*(*invite)->AcceptButton());
+        Tap((*invite)->AcceptButton());
         return;
     }
     case Step::WaitForAccept:
         if (!m_rebuilt || FriendRows(list) <= m_friendsBefore)
             return;
         Wait(Step::WaitForAddScreen);
-        Tap(*list.AddFriendButton());
+        if (m_step != Step::Done)
+            Tap(*list.AddFriendButton());
         return;
     case Step::WaitForAddScreen:
     {
         if (!CurrentIs(UIScreenConst::AddFriendId))
             return;
-        if (m_addOnly)
+        if (m_stopAt == Step::WaitForInvite)
         {
+            // The picture's camera looks at a blank page: nothing to decode, so no invite covers the screen.
+            if (auto* codes = Core::Singleton<Boot::Services::IQRCodeManager>::Get())
+                GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
+                    Engine::DeviceCameras::StillImage(QRCodeOnWhite(*codes, "", kCameraWidth, kCameraHeight)));
             m_step = Step::Done;
             return;
         }
@@ -206,14 +220,16 @@ void FriendsRoad::Advance()
             return;
         }
         Wait(Step::WaitForInvite);
-        GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
-            Engine::DeviceCameras::StillImage(QRCodeOnWhite(*codes, kScannedCode, kCameraWidth, kCameraHeight)));
+        if (m_step != Step::Done)
+            GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
+                Engine::DeviceCameras::StillImage(QRCodeOnWhite(*codes, kScannedCode, kCameraWidth, kCameraHeight)));
         return;
     }
     case Step::WaitForInvite:
         if (!m_answered)
             return;
-        Core::StaticCh<UI::Screens::EvtClosePrompt>::Send(UI::Screens::EvtClosePrompt{});
+        // Only the answer's own prompt: another feature's prompt stays for its own road.
+        Core::StaticCh<UI::Screens::EvtClosePrompt>::Send(UI::Screens::EvtClosePrompt{.Prompt = m_lastPrompt});
         Wait(Step::WaitForListAgain);
         Core::Singleton<Elements::IUIManager>::Require().Pop(false);
         return;

@@ -1,14 +1,14 @@
 #pragma once
 // The friends screens on the app's road (--friends [add]): once the game has landed, the map screen is current and
-// its prompts have stayed closed, pushes "friendslist" as the screen configuration would, accepts the first incoming
-// invite from its row, presses "add_friend_btn", shows the camera the QR code of a fixture player's friend code
-// (kScannedCode), closes the answer's prompt and goes back to the list, then removes the first friend through its
-// row's prompt. Lines: "friends list: [KIND:NAME, ...] cap "N/C"" after each row rebuild, "add friend: scanned
-// "CODE"", "add friend: invite CODE -> RESULT", "prompt: HEADER_KEY / DESCRIPTION_KEY" for each prompt opened;
-// a guest login prints "friends: refused (guest login)" and opens nothing. With add the road stops once the
-// add-friend screen shows (its picture). A screen that does not open, a missing row or an unanswered call within
-// kAnswerFrames fails the step. A component on a persistent object, a step of the run's RoadSteps until its work
-// is done. Main thread only.
+// its prompts and the popup sequence have stayed closed for kPromptsSettleFrames, pushes "friendslist" as the screen
+// configuration would, accepts the first incoming invite from its row, presses "add_friend_btn", shows the camera the
+// QR code of a fixture player's friend code (kScannedCode), closes the answer's prompt and goes back to the list, then
+// removes the first friend through its row's prompt. Lines: "friends list: [KIND:NAME, ...] cap "N/C"" after each row
+// rebuild, "add friend: scanned "CODE"", "add friend: invite CODE -> RESULT", "prompt: HEADER_KEY / DESCRIPTION_KEY"
+// for each prompt opened; a guest login prints "friends: refused (guest login)" and opens nothing. With add the road
+// stops once the add-friend screen shows (its picture). A screen that does not open, a missing row or an unanswered
+// call within kAnswerFrames fails the step. A component on a persistent object, a step of the run's RoadSteps until its
+// work is done. Main thread only.
 //
 //     FriendsRoad::Attach(runtime, options);   // after the boot methods ran
 
@@ -40,7 +40,7 @@ public:
     static constexpr std::string_view kStep = "friends";
     // The fixture player whose code the camera is shown (no friend, no invite either way).
     static constexpr const char* kScannedCode = "TAMSIN104";
-    static constexpr int kPromptsSettleFrames = 10;
+    static constexpr int kPromptsSettleFrames = 30;
     static constexpr int kAnswerFrames = 600;
     static constexpr int kCameraWidth = 480;
     static constexpr int kCameraHeight = 640;
@@ -67,12 +67,13 @@ private:
     void Wait(Step step);
     void Fail(const std::string& line);
 
-    bool m_addOnly = false;
+    Step m_stopAt = Step::Done; // the step the road ends at, before its work (list, add: their pictures)
     Step m_step = Step::Done;
     int m_frames = 0;
     bool m_rebuilt = false; // a rebuild since the step began
     bool m_answered = false;
     std::size_t m_friendsBefore = 0;
+    std::shared_ptr<const UI::Screens::GenericPromptData> m_lastPrompt; // the last prompt opened
     Core::ChList m_events;
 };
 

@@ -1031,7 +1031,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--newsfeed-read", {"inapp-0001-weekend"}},
         {"--notification-opened", {"reminder_24h"}},
         {"--inbox", {"collect"}},
-        {"--friends", {"add"}},
+        {"--friends", {"list"}},
         {"--alias", {"random"}},
         {"--profile", {"edit"}},
         {"--codename", {"Nightingale"}},

@@ -40,7 +40,8 @@ std::string FriendSubController::Prefix(std::size_t n)
 }
 
 FriendSubController::FriendSubController(std::string prefix, const FriendRow& row, IFriendsManager& friends)
-    : _playerAccountCvxId(row.AccountId), _playerCodeName(row.CodeName)
+    : m_invite(row.Kind == FriendRow::RowKind::Invite), _playerAccountCvxId(row.AccountId),
+      _playerCodeName(row.CodeName)
 {
     _playerNameText = Text(prefix, "player_name_txt");
     _playerPortraitImage = Framework::MakeElement<Framework::ImageElement>(
@@ -54,17 +55,27 @@ FriendSubController::FriendSubController(std::string prefix, const FriendRow& ro
         [&friends, account = _playerAccountCvxId] { friends.RemoveFriend(account); });
 
     _playerNameText->SetText(_playerCodeName, Framework::TextReferenceList());
-    const bool invite = row.Kind == FriendRow::RowKind::Invite;
+    const bool invite = m_invite;
     _friendRequestRect->SetActive(invite, true);
     _nameHeaderText->SetActive(invite);
     _removeFriendButton->SetActive(!invite);
+    // The row document holds the request part on every row, so a friend's row has the two buttons too: hidden with
+    // that part, and doing nothing.
+    std::function<void()> accept;
+    std::function<void()> decline;
     if (invite)
     {
-        _acceptFriendBtn = Button(prefix, "accept_friend_btn",
-                                  [&friends, account = _playerAccountCvxId] { friends.AcceptFriendInvite(account); });
-        _declineFriendBtn = Button(prefix, "decline_friend_btn",
-                                   [&friends, account = _playerAccountCvxId] { friends.DeclineFriendInvite(account); });
+        accept = [&friends, account = _playerAccountCvxId]
+        {
+            friends.AcceptFriendInvite(account);
+        };
+        decline = [&friends, account = _playerAccountCvxId]
+        {
+            friends.DeclineFriendInvite(account);
+        };
     }
+    _acceptFriendBtn = Button(prefix, "accept_friend_btn", std::move(accept));
+    _declineFriendBtn = Button(prefix, "decline_friend_btn", std::move(decline));
 }
 
 FriendSubController::~FriendSubController() = default;

@@ -13,6 +13,7 @@
 #include "ui/framework/api/ISubController.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,16 +52,16 @@ public:
     // Rows are addressed by their elements' ids: the id stays empty.
     [[nodiscard]] const std::string& Id() const override { return m_id; }
 
-    [[nodiscard]] bool IsInvite() const { return _acceptFriendBtn != nullptr; }
+    [[nodiscard]] bool IsInvite() const { return m_invite; }
     [[nodiscard]] const std::string& AccountId() const { return _playerAccountCvxId; }
     [[nodiscard]] const std::string& CodeName() const { return _playerCodeName; }
     [[nodiscard]] UI::Framework::TextElement& NameText() const { return *_playerNameText; }
     [[nodiscard]] UI::Framework::TextElement& HeaderText() const { return *_nameHeaderText; }
     [[nodiscard]] UI::Framework::RectElement& RequestRect() const { return *_friendRequestRect; }
     [[nodiscard]] UI::Framework::ButtonElement& RemoveButton() const { return *_removeFriendButton; }
-    // Invite rows only: null on a friend's row.
-    [[nodiscard]] UI::Framework::ButtonElement* AcceptButton() const { return _acceptFriendBtn.get(); }
-    [[nodiscard]] UI::Framework::ButtonElement* DeclineButton() const { return _declineFriendBtn.get(); }
+    // On every row (the document's request part holds them); on a friend's row they do nothing.
+    [[nodiscard]] UI::Framework::ButtonElement& AcceptButton() const { return *_acceptFriendBtn; }
+    [[nodiscard]] UI::Framework::ButtonElement& DeclineButton() const { return *_declineFriendBtn; }
     [[nodiscard]] const std::shared_ptr<UI::Screens::RemoveFriendConfirmationPrompt>& RemovePrompt() const
     {
         return _removeFriendPrompt;
@@ -70,6 +71,7 @@ private:
     void OpenRemovePrompt();
 
     std::string m_id;
+    bool m_invite = false;
     std::shared_ptr<UI::Framework::TextElement> _playerNameText;
     std::shared_ptr<UI::Framework::ImageElement> _playerPortraitImage;
     std::shared_ptr<UI::Framework::ButtonElement> _removeFriendButton;

@@ -163,10 +163,14 @@ TEST_F(FriendsListScreenTest, TwoInvitesThenTwoFriendsInCodeNameOrderWithTheCoun
     EXPECT_FALSE(friendRow.RequestRect().Visible());
     EXPECT_FALSE(friendRow.HeaderText().Visible());
     EXPECT_TRUE(friendRow.RemoveButton().Visible());
-    EXPECT_EQ(friendRow.AcceptButton(), nullptr);
+    // A friend's row has the request part's buttons too, doing nothing.
+    const auto callsBefore = S.Friends.Calls.size();
+    Click(friendRow.AcceptButton());
+    Click(friendRow.DeclineButton());
+    EXPECT_EQ(S.Friends.Calls.size(), callsBefore);
     // Accept and decline name the inviter's account.
-    ASSERT_TRUE(Click(*invite.AcceptButton()));
-    ASSERT_TRUE(Click(*Screen.Rows()[1]->DeclineButton()));
+    ASSERT_TRUE(Click(invite.AcceptButton()));
+    ASSERT_TRUE(Click(Screen.Rows()[1]->DeclineButton()));
     EXPECT_EQ(S.Friends.Calls.back(), "decline cvx-5");
     EXPECT_EQ(S.Friends.Calls[S.Friends.Calls.size() - 2], "accept cvx-3");
 }
