@@ -1,6 +1,8 @@
 // The friends screens against a friends manager that records its calls and a UI manager whose current screen the
 // test sets; the manager's events are sent by the test as the manager would send them.
 
+#include "boot/EnvironmentManager.h"
+#include "core/IEnvironment.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "social/friends/AddFriendScreenController.h"
@@ -339,6 +341,53 @@ TEST_F(AddFriendScreenTest, AFailedInviteOpensTheFailurePromptOfItsResult)
     EXPECT_EQ(S.Prompts[0]->Header->Key, "UI.Prompt.send_friend_invite_title_txt.failure");
     EXPECT_EQ(S.Prompts[0]->Description->Key, "UI.Prompt.send_friend_invite_description_txt.failure.already_friend");
 }
+
+// The server base, judged by the environment manager's own rule.
+class BaseEnvironment final : public Core::IEnvironment
+{
+public:
+    explicit BaseEnvironment(std::string base) : m_base(std::move(base)) {}
+    [[nodiscard]] std::string ServerBaseURL() const override { return m_base; }
+    [[nodiscard]] bool IsLocalEnvironment(std::string_view url) const override
+    {
+        return m_rule.IsLocalEnvironment(url);
+    }
+
+private:
+    std::string m_base;
+    Boot::EnvironmentManager m_rule;
+};
+
+struct ServerCase
+{
+    const char* Base;
+    bool Local;
+};
+
+class ScreensServerBase : public testing::TestWithParam<ServerCase>
+{
+};
+
+TEST_P(ScreensServerBase, AgainstALocalServerBothScreensAreTheirBaseControllerAlone)
+{
+    ScreensStage s;
+    BaseEnvironment environment(GetParam().Base);
+    const auto swap = Core::Singleton<Core::IEnvironment>::Temp(environment);
+    FriendsListScreenController list;
+    AddFriendScreenController add;
+    s.Show("friendslist");
+    Core::StaticCh<Events::EvtGetIncomingFriendInvites>::Send(InvitesOf({{"pl-3", "cvx-3", "Sorrel"}}));
+    Core::StaticCh<Events::EvtGetFriendsList>::Send(ListReply());
+    EXPECT_EQ(list.HasElements(), !GetParam().Local);
+    EXPECT_EQ(add.Scanner() != nullptr, !GetParam().Local);
+    EXPECT_EQ(list.Rows().empty(), GetParam().Local);
+    // No friend-code request, no invites request on opening, no friends request after the invites.
+    EXPECT_EQ(s.Friends.Calls.empty(), GetParam().Local);
+}
+
+INSTANTIATE_TEST_SUITE_P(FriendsScreens, ScreensServerBase,
+                         testing::Values(ServerCase{"127.0.0.1:4443", true}, ServerCase{"localhost:8080", true},
+                                         ServerCase{"fake-servers.ruvadi.test:4443", false}));
 
 } // namespace
 } // namespace Ruvadi::Social::Friends
