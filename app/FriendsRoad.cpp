@@ -175,7 +175,13 @@ void FriendsRoad::LateUpdate()
 
 void FriendsRoad::Advance()
 {
-    auto& list = *List();
+    auto* screen = List();
+    if (screen == nullptr)
+    {
+        Fail("friends: the friends list went away");
+        return;
+    }
+    auto& list = *screen;
     switch (m_step)
     {
     case Step::WaitForRows:
