@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Social::Friends
 {
@@ -73,7 +74,12 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
             {
                 const std::string path = std::string("Names/") + text;
                 if (Engine::GameObject* node = rowDocument.Node(path))
-                    node->AddComponent<UI::Framework::Text::TextRider>();
+                {
+                    auto& rider = node->AddComponent<UI::Framework::Text::TextRider>();
+                    // The header's element has no text of its own: the row shows the table's label.
+                    if (std::string_view(text) == "player_name_header_txt")
+                        rider.InitialKey = FriendsScreensView::kRequestHeaderKey;
+                }
                 named(rowDocument.Add<Controls::BasicTextUIControl>(path, "", ""), text);
             }
             named(rowDocument.AddButton("remove_friend_btn", "", ""), "remove_friend_btn");

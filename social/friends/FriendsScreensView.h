@@ -24,6 +24,8 @@ public:
     static constexpr const char* kRowDocument = "ui/scenes/FriendRow.layout";
     static constexpr const char* kAddScene = "AddFriend";
     static constexpr const char* kAddDocument = "ui/scenes/AddFriend.layout";
+    // The label above an invite row's name, in the UI table.
+    static constexpr const char* kRequestHeaderKey = "Friends.friend_request_header_txt";
 
     // The stand-in scenes' decorating builders: bind the document that the scene has built; return it.
     static Engine::GameObject* BuildFriendsList(Engine::Runtime& runtime, Engine::GameObject& document);
