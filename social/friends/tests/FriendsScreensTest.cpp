@@ -2,14 +2,25 @@
 // test sets; the manager's events are sent by the test as the manager would send them.
 
 #include "boot/EnvironmentManager.h"
+#include "boot/services/QRCodeManager.h"
 #include "core/IEnvironment.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/SystemManager.h"
+#include "engine/Color32.h"
+#include "engine/DeviceCameras.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "social/friends/AddFriendScreenController.h"
 #include "social/friends/FriendSubController.h"
 #include "social/friends/FriendsEvents.h"
 #include "social/friends/FriendsListScreenController.h"
 #include "social/friends/IFriendsManager.h"
+#include "ui/controls/QRCodeScan.h"
+#include "ui/controls/QRCodeScannerUIControl.h"
 #include "ui/framework/api/EvtScreenClosed.h"
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -18,15 +29,19 @@
 #include "ui/framework/elements/QRCodeScannerElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/tests/ControlTestKit.h"
 #include "ui/screens/Prompts.h"
 #include "ui/screens/api/PromptEvents.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Ruvadi::Social::Friends
@@ -43,13 +58,18 @@ public:
     FriendsMap Friends;
     std::int32_t Cap = 100;
     std::vector<std::string> Calls; // "CALL ARG"
+    std::vector<std::thread::id> InviteThreads;
 
     [[nodiscard]] const FriendsMap& GetAllFriendsList() const override { return Friends; }
     [[nodiscard]] std::int32_t MaxFriendCapacity() const override { return Cap; }
     void RefreshFriendsList() override { Calls.emplace_back("refresh"); }
     void CreateInviteCode() override { Calls.emplace_back("code"); }
     void GetPlayerSummary(const std::string& code) override { Calls.push_back("summary " + code); }
-    void SendFriendInviteCode(const std::string& code) override { Calls.push_back("invite " + code); }
+    void SendFriendInviteCode(const std::string& code) override
+    {
+        Calls.push_back("invite " + code);
+        InviteThreads.push_back(std::this_thread::get_id());
+    }
     void AcceptFriendInvite(const std::string& id) override { Calls.push_back("accept " + id); }
     void DeclineFriendInvite(const std::string& id) override { Calls.push_back("decline " + id); }
     void RequestIncomingNotifications() override { Calls.emplace_back("invites"); }
@@ -340,6 +360,100 @@ TEST_F(AddFriendScreenTest, AFailedInviteOpensTheFailurePromptOfItsResult)
     ASSERT_EQ(S.Prompts.size(), 1u);
     EXPECT_EQ(S.Prompts[0]->Header->Key, "UI.Prompt.send_friend_invite_title_txt.failure");
     EXPECT_EQ(S.Prompts[0]->Description->Key, "UI.Prompt.send_friend_invite_description_txt.failure.already_friend");
+}
+
+// The add-friend screen on the engine's stand-in camera: a real scanner control bound to the screen's element, the
+// project's QR codes, and a camera whose frames show a friend's code on a white page.
+class AddFriendCameraScan : public testing::Test
+{
+protected:
+    // The code of text on a white page (the generated code has no quiet zone of its own).
+    Engine::Texture2D CodeOnWhite(const std::string& text, int width = 320, int height = 320)
+    {
+        const auto code = m_qr->GenerateQRCode(text);
+        std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                                            Engine::Color32{255, 255, 255, 255});
+        const int left = (width - code->Width()) / 2;
+        const int top = (height - code->Height()) / 2;
+        for (int y = 0; y < code->Height(); ++y)
+            for (int x = 0; x < code->Width(); ++x)
+                pixels[static_cast<std::size_t>((top + y) * width + left + x)] =
+                    code->Pixels()[static_cast<std::size_t>(y * code->Width() + x)];
+        Engine::Texture2D frame(width, height);
+        EXPECT_TRUE(frame.SetPixels32(width, height, std::move(pixels)));
+        return frame;
+    }
+    void Frame()
+    {
+        m_scene.Clock().Advance(0.25);
+        m_scene.Runtime().Tick();
+        m_scene.Pass();
+    }
+    // Runs frames until the condition holds (at most 30 s of real time for the scan threads).
+    template <typename F> bool FramesUntil(F&& condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    [[nodiscard]] int Invites() const
+    {
+        return static_cast<int>(std::ranges::count(m_friends.Calls, std::string("invite TAMSIN104")));
+    }
+
+    UI::Framework::Testing::ControlScene m_scene;
+    std::shared_ptr<Core::SystemManager> m_systems =
+        std::make_shared<Core::SystemManager>(m_scene.Runtime().SharedClock());
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    // The manager registers itself with the system manager.
+    std::shared_ptr<Boot::Services::QRCodeManager> m_qr = std::make_shared<Boot::Services::QRCodeManager>();
+    Core::Singleton<Boot::Services::IQRCodeManager>::Restore m_qrSwap =
+        Core::Singleton<Boot::Services::IQRCodeManager>::Temp(m_qr);
+    RecordingFriends m_friends;
+    Core::Singleton<IFriendsManager>::Restore m_friendsSwap = Core::Singleton<IFriendsManager>::Temp(m_friends);
+};
+
+TEST_F(AddFriendCameraScan, ACameraFrameOfAFriendCodeBecomesOneInviteOnTheMainThread)
+{
+    m_scene.Runtime().Tick(); // the first frame of a runtime has no frame time
+    m_scene.Manager().AddController(AddFriendScreenController::_controllerId);
+    AddFriendScreenController screen;
+    auto& object = m_scene.Object("invite_code_qr_scanner");
+    object.AddComponent<Engine::RectTransform>().SetSizeDelta({100.0f, 100.0f});
+    object.AddComponent<Engine::RawImage>();
+    auto& control = object.AddComponent<UI::Controls::QRCodeScannerUIControl>();
+    control.SetId("Add_Friend_Controller.invite_code_qr_scanner");
+    ASSERT_TRUE(control.Register(false));
+    m_scene.Runtime().Extension<Engine::DeviceCameras>().SetSource(
+        Engine::DeviceCameras::StillImage(CodeOnWhite("TAMSIN104")));
+
+    m_scene.Manager().Push(std::make_shared<UI::Framework::UIScreenData>(
+        "addfriend", UI::Framework::UIScreenData::ContextMap{}, true, std::nullopt, false, std::string()));
+    Core::StaticCh<UI::Framework::EvtScreenOpened>::Send(UI::Framework::EvtScreenOpened{"addfriend"});
+    ASSERT_TRUE(FramesUntil([this] { return Invites() > 0; }));
+    // The camera goes on decoding the same code (a scan a frame while scanning): still one search, made on the
+    // main thread.
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(control.CameraTexture()->IsPlaying());
+    EXPECT_EQ(Invites(), 1);
+    ASSERT_EQ(m_friends.InviteThreads.size(), 1u);
+    EXPECT_EQ(m_friends.InviteThreads[0], std::this_thread::get_id());
+
+    Core::StaticCh<UI::Framework::EvtScreenClosed>::Send(UI::Framework::EvtScreenClosed{"addfriend"});
+    Frame();
+    EXPECT_FALSE(control.CameraTexture()->IsPlaying());
+    ASSERT_TRUE(FramesUntil([] { return UI::Controls::QRCodeScan::Running() == 0; }));
 }
 
 // The server base, judged by the environment manager's own rule.
