@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "social/friends/AddFriendScreenController.h"
 #include "social/friends/FriendsListScreenController.h"
 #include "ui/framework/api/IUIManager.h"
@@ -65,6 +66,22 @@ bool CurrentIs(std::string_view screenId)
 void Tap(Elements::ButtonElement& button)
 {
     button.OnInteraction(button.FullId(), Elements::InteractionType::Click);
+}
+
+// Presses the shown object's buttons as a tap does; false when it is not shown or none is interactable.
+bool PressShown(const Engine::Runtime& runtime, const char* name)
+{
+    auto* object = runtime.Find(name);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        return false;
+    bool pressed = false;
+    for (auto* button : object->GetComponents<Engine::Button>())
+        if (button->IsActive() && button->IsInteractable())
+        {
+            button->Press();
+            pressed = true;
+        }
+    return pressed;
 }
 
 std::size_t FriendRows(const FriendsListScreenController& list)
@@ -250,16 +267,15 @@ void FriendsRoad::Advance()
             return;
         }
         m_friendsBefore = FriendRows(list);
-        const std::shared_ptr<FriendSubController> row = *friendRow;
-        Wait(Step::WaitForRemove);
-        Tap(row->RemoveButton());
-        // The prompt's confirm, as its button does: the row's own remove, then the prompt closes.
-        const auto prompt = row->RemovePrompt();
-        if (prompt->FirstButton && prompt->FirstButton->OnClickButton)
-            prompt->FirstButton->OnClickButton();
-        Core::StaticCh<UI::Screens::EvtClosePrompt>::Send(UI::Screens::EvtClosePrompt{.Prompt = prompt});
+        Wait(Step::WaitForConfirm);
+        Tap((*friendRow)->RemoveButton());
         return;
     }
+    case Step::WaitForConfirm:
+        // The confirmation's own button, pressed on the prompt screen as a tap does once it shows.
+        if (PressShown(GetRuntime(), PopupScreensShown::kPromptFirstButton))
+            Wait(Step::WaitForRemove);
+        return;
     case Step::WaitForRemove:
         if (m_rebuilt && FriendRows(list) < m_friendsBefore)
             m_step = Step::Done;

@@ -1,14 +1,15 @@
 #pragma once
-// The friends screens on the app's road (--friends [add]): once the game has landed, the map screen is current and
+// The friends screens on the app's road (--friends [list|add]): once the game has landed, the map screen is current and
 // its prompts and the popup sequence have stayed closed for kPromptsSettleFrames, pushes "friendslist" as the screen
 // configuration would, accepts the first incoming invite from its row, presses "add_friend_btn", shows the camera the
 // QR code of a fixture player's friend code (kScannedCode), closes the answer's prompt and goes back to the list, then
-// removes the first friend through its row's prompt. Lines: "friends list: [KIND:NAME, ...] cap "N/C"" after each row
-// rebuild, "add friend: scanned "CODE"", "add friend: invite CODE -> RESULT", "prompt: HEADER_KEY / DESCRIPTION_KEY"
-// for each prompt opened; a guest login prints "friends: refused (guest login)" and opens nothing. With add the road
-// stops once the add-friend screen shows (its picture). A screen that does not open, a missing row or an unanswered
-// call within kAnswerFrames fails the step. A component on a persistent object, a step of the run's RoadSteps until its
-// work is done. Main thread only.
+// removes the first friend through its row's prompt (its confirm pressed on the prompt screen). Lines: "friends list:
+// [KIND:NAME, ...] cap "N/C"" after each row rebuild, "add friend: scanned "CODE"", "add friend: invite CODE ->
+// RESULT", "prompt: HEADER_KEY / DESCRIPTION_KEY" for each prompt opened; a guest login prints "friends: refused (guest
+// login)" and opens nothing. With list the road stops on the list after the accept, with add once the add-friend
+// screen shows (their pictures: closing a prompt lets the popup sequence go on over the screens). A screen that does
+// not open, a missing row or an unanswered call within kAnswerFrames fails the step. A component on a persistent
+// object, a step of the run's RoadSteps until its work is done. Main thread only.
 //
 //     FriendsRoad::Attach(runtime, options);   // after the boot methods ran
 
@@ -57,6 +58,7 @@ private:
         WaitForAddScreen, // "addfriend" current
         WaitForInvite,    // the invite's answer
         WaitForListAgain, // back on "friendslist", rebuilt
+        WaitForConfirm,   // the remove's prompt, until its confirm button can be pressed
         WaitForRemove,    // a rebuild with one friend fewer
         Done,
     };
