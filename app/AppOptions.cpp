@@ -1226,6 +1226,15 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.TeamUp, v[0], AppOptions::kTeamUpSteps, "--team-up", "create, join or leave");
      }},
+    {"--friends", "", AppOptions::kOptionalValue, "[list|add]", "",
+     "once landed, open the friends list, accept the first invite, add a friend by\n"
+     "showing the camera a fixture player's code, then remove a friend; list stops\n"
+     "on the list after the accept, add once the add-friend screen shows",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.Friends, v.empty() ? std::string_view("run") : v[0], AppOptions::kFriendsSteps, "--friends",
+                        "list or add");
+     }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"
      "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"

@@ -241,6 +241,10 @@ struct AppOptions
     // the fixture's by its QR code, or join and leave it (app/TeamUpRoad.h).
     std::string TeamUp;
     static constexpr std::array<std::string_view, 3> kTeamUpSteps = {"create", "join", "leave"};
+    // --friends: empty (none), or kFriendsSteps: once landed, open the friends list, accept, add by a scanned code
+    // and remove ("run"), or stop on the list after the accept ("list") or once the add-friend screen shows ("add").
+    std::string Friends;
+    static constexpr std::array<std::string_view, 3> kFriendsSteps = {"run", "list", "add"};
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);

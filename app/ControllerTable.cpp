@@ -37,6 +37,8 @@
 #include "progression/questtracker/QuestTrackerController.h"
 #include "progression/training/TrainingController.h"
 #include "progression/tutorial/TutorialController.h"
+#include "social/friends/AddFriendScreenController.h"
+#include "social/friends/FriendsListScreenController.h"
 #include "social/inbox/InboxController.h"
 #include "social/profile/HeroProfileController.h"
 #include "social/profile/PlayerProfileAliasController.h"
@@ -136,6 +138,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Vault::kVaultControllerRow,
                            Economy::Vault::kVaultOverflowPopupControllerRow,
                            Social::Inbox::kInboxControllerRow,
+                           Social::Friends::kFriendsListScreenControllerRow,
+                           Social::Friends::kAddFriendScreenControllerRow,
                            Economy::Store::kStoreControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,

@@ -23,6 +23,7 @@
 #include "app/FactionBasePushRoad.h"
 #include "app/FactionRoomsRoad.h"
 #include "app/FightRoad.h"
+#include "app/FriendsRoad.h"
 #include "app/IScenarioServer.h"
 #include "app/InboxRoad.h"
 #include "app/IncidentRoad.h"
@@ -179,6 +180,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TeamUpRoad::Attach(runtime, options);
+         }},
+        {"FriendsRoad", "--friends", FriendsRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             FriendsRoad::Attach(runtime, options);
          }},
         {"RealitySelectRoad", "--reality-select", RealitySelectRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -467,10 +467,11 @@ Core::Result<void> Services::InstallPlugin()
     if (m_options.Scenario == "heroic-choice-down")
         m_backend->Fake->Game().HeroicChoices().ScriptTransportFailure();
     // A player the social service bans at the road's third call: that call is refused, the later ones are answered.
-    // The friends system's start-up (the friends list, then its details) and the push token's registration after the
-    // login send the first envelopes of every run, before the landing that starts the road.
+    // The friends system's start-up (the friends list, then its details), the add-friend screen's friend-code request
+    // and the push token's registration after the login send the first envelopes of every run, before the landing
+    // that starts the road.
     if (m_options.Scenario == "social-banned" && m_backend->Fake->Social() != nullptr)
-        m_backend->Fake->Social()->DenyAccessFrom(kFriendsStartUpEnvelopes + 4, 1);
+        m_backend->Fake->Social()->DenyAccessFrom(kFriendsStartUpEnvelopes + 5, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     // The step tracker's game system starts in every run, so its device side is always there.

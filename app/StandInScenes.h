@@ -5,12 +5,13 @@
 // without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
 // screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
 // "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox"
-// (Social::Inbox::InboxScreenView): each a root object with a default scene root (authored inactive, as the built-in
-// scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and name; the roster's is
-// its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the scene manager's loads. The
-// map also shows its screens (Map::Screens::MapScreensView: the top bar and its panels and the hub over the map, the
-// key panel (KeyPanelView) over them, the villain spawn overview and the loading spinner on top), whose view controls
-// its UI scene root registers. What the game's libraries add to one of these scenes through
+// (Social::Inbox::InboxScreenView), the friends screens' "FriendsList" and "AddFriend"
+// (Social::Friends::FriendsScreensView): each a root object with a default scene root (authored inactive, as the
+// built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and name; the
+// roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the scene manager's
+// loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar and its panels and the hub over the
+// map, the key panel (KeyPanelView) over them, the villain spawn overview and the loading spinner on top), whose view
+// controls its UI scene root registers. What the game's libraries add to one of these scenes through
 // Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to "Map" so). A run
 // without a content folder builds the roots and that content alone; a document that is missing or damaged leaves its
 // scene without it, with one error naming the file. The shared screens' popup templates are registered here too: the
@@ -28,6 +29,7 @@
 #include "avatar/ui/CharacterInfoView.h"
 #include "economy/store/StoreScreenView.h"
 #include "economy/vault/VaultScreenView.h"
+#include "social/friends/FriendsScreensView.h"
 #include "social/inbox/InboxScreenView.h"
 #include "social/profile/PlayerProfileView.h"
 #include "ui/screens/templates/RosterScreenView.h"
@@ -59,7 +61,7 @@ public:
     // does not build (each document that builds stays).
     static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
 
-    static constexpr std::array<SceneRow, 14> kScenes = {{
+    static constexpr std::array<SceneRow, 16> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", Economy::Store::StoreScreenView::kDocument, &Economy::Store::StoreScreenView::Build},
         {"Vault", "ui/scenes/Vault.layout", &Economy::Vault::VaultScreenView::Build},
@@ -76,6 +78,10 @@ public:
         {Social::Profile::PlayerProfileView::kScene, Social::Profile::PlayerProfileView::kDocument,
          &Social::Profile::PlayerProfileView::Build},
         {"Inbox", Social::Inbox::InboxScreenView::kDocument, &Social::Inbox::InboxScreenView::Build},
+        {Social::Friends::FriendsScreensView::kListScene, Social::Friends::FriendsScreensView::kListDocument,
+         &Social::Friends::FriendsScreensView::BuildFriendsList},
+        {Social::Friends::FriendsScreensView::kAddScene, Social::Friends::FriendsScreensView::kAddDocument,
+         &Social::Friends::FriendsScreensView::BuildAddFriend},
     }};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,

@@ -1032,6 +1032,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--notification-opened", {"reminder_24h"}},
         {"--inbox", {"collect"}},
         {"--team-up", {"join"}},
+        {"--friends", {"list"}},
         {"--alias", {"random"}},
         {"--profile", {"edit"}},
         {"--codename", {"Nightingale"}},

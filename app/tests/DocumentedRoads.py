@@ -2071,6 +2071,35 @@ TABLE = [
                    exact("team-up: leave -> SUCCESS"),
                    exact("team-up: none")],
             counts=[(exact("team-up: leave -> SUCCESS"), 2)])]),
+    # The friends screens on the fake's fixture: two friends (Brindle, Quill) and two invites (Sorrel, Ulmo). The list
+    # opens, Sorrel's invite is accepted from its row, the camera is shown Tamsin's code on the add-friend screen (one
+    # search and invite for the many decoded frames), and back on the list Brindle is removed through the row's
+    # prompt: the last rebuild has one friend fewer than the one before it. The reminders and the push token's lines
+    # of the same start come too (a guest, in a case of its own, is refused before any screen opens). The pictures stop on the list after
+    # the accept and on the add-friend screen (the player's own code above the camera's blank page).
+    Case("friends", [
+        Run(["--login", "facebook", "--friends"],
+            lines=[exact('friends list: [invite:Sorrel, invite:Ulmo, friend:Brindle, friend:Quill] cap "2/100"'),
+                   exact('friends list: [invite:Ulmo, friend:Brindle, friend:Quill, friend:Sorrel] cap "3/100"'),
+                   exact('add friend: scanned "TAMSIN104"'),
+                   exact("prompt: UI.Prompt.send_friend_invite_title_txt.success / "
+                         "UI.Prompt.send_friend_invite_description_txt.success"),
+                   exact("add friend: invite TAMSIN104 -> SUCCESS"),
+                   exact('prompt: "Brindle" / UI.Prompt.remove_friend_description_txt'),
+                   exact('friends list: [invite:Ulmo, friend:Quill, friend:Sorrel] cap "2/100"')],
+            present=[exact("notifications: LN_Reminder_1h at +3600 s, id 1"),
+                     exact("notifications: LN_Reminder_24h at +86400 s, id 2"),
+                     exact("push: token registered SUCCESS"), exact("push: social status SUCCESS")],
+            counts=[(app(r"add friend: scanned .*"), 1), (app(r"add friend: invite .*"), 1)],
+            errors=LOOK_FIXTURE_ERRORS),
+        Run(["--login", "facebook", "--friends", "list", "--screenshot", "{case}/list.png"],
+            lines=[exact('friends list: [invite:Ulmo, friend:Brindle, friend:Quill, friend:Sorrel] cap "3/100"')],
+            absent=[app("add friend: ")], pictures=[("list.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS),
+        Run(["--login", "facebook", "--friends", "add", "--screenshot", "{case}/add.png"],
+            absent=[app("add friend: ")], pictures=[("add.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS)]),
+    Case("friends-guest", [Run(["--login", "guest", "--friends"], lines=[exact("friends: refused (guest login)")],
+                               absent=[app("push: "), app("friends list: ")],
+                               errors=GUEST_ERRORS + LOOK_FIXTURE_ERRORS)]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",

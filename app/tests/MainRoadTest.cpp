@@ -153,8 +153,9 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     if (calls.size() == ColdMethods().size() + 1 && calls.back() == 106)
         calls.resize(ColdMethods().size());
     EXPECT_EQ(calls, ColdMethods()) << "after the templates: " << testing::PrintToString(AfterTemplates(calls));
-    // The friends system's start (the friends list, then its details) and the push token's registration.
-    EXPECT_EQ(CountOf(report.Received, 5012), 3u);
+    // The friends system's start (the friends list, then its details), the push token's registration and the
+    // add-friend screen's one request of the player's friend code.
+    EXPECT_EQ(CountOf(report.Received, 5012), 4u);
     EXPECT_EQ(report.Frames, budget);
     std::filesystem::remove_all(dataDir);
 }

@@ -95,6 +95,10 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
         // Nor the player profile, whose document test draws and checks each of its states.
         if (row.Name == Social::Profile::PlayerProfileView::kScene)
             continue;
+        // Nor the friends screens, whose road's documented runs draw and check them with their rows and codes.
+        if (row.Name == Social::Friends::FriendsScreensView::kListScene ||
+            row.Name == Social::Friends::FriendsScreensView::kAddScene)
+            continue;
         SCOPED_TRACE(std::string(row.Name));
         UseContentFolder(RUVADI_APP_CONTENT_DIR);
         Engine::GameObject* root = LoadScene(row);
