@@ -4,6 +4,7 @@
 #include "app/CameraImageFile.h"
 #include "app/PopupScreensWatch.h"
 #include "app/RoadSteps.h"
+#include "app/ShownButtons.h"
 #include "boot/IAuthManager.h"
 #include "boot/services/IQRCodeManager.h"
 #include "core/Singleton.h"
@@ -66,22 +67,6 @@ bool CurrentIs(std::string_view screenId)
 void Tap(Elements::ButtonElement& button)
 {
     button.OnInteraction(button.FullId(), Elements::InteractionType::Click);
-}
-
-// Presses the shown object's buttons as a tap does; false when it is not shown or none is interactable.
-bool PressShown(const Engine::Runtime& runtime, const char* name)
-{
-    auto* object = runtime.Find(name);
-    if (object == nullptr || !object->ActiveInHierarchy())
-        return false;
-    bool pressed = false;
-    for (auto* button : object->GetComponents<Engine::Button>())
-        if (button->IsActive() && button->IsInteractable())
-        {
-            button->Press();
-            pressed = true;
-        }
-    return pressed;
 }
 
 std::size_t FriendRows(const FriendsListScreenController& list)

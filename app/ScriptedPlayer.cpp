@@ -5,6 +5,7 @@
 #include "app/RoadSteps.h"
 #include "app/RosterRoad.h"
 #include "app/SharedLoginRoad.h"
+#include "app/ShownButtons.h"
 #include "boot/IAuthManager.h"
 #include "boot/login/LoginChoiceGuiController.h"
 #include "boot/login/LoginScenes.h"
@@ -42,29 +43,6 @@ using Scenes = Boot::Login::LoginScenes;
 // How many years back the player's birth date lies.
 constexpr int kAgeYears = 20;
 
-Engine::GameObject* Shown(const Engine::Runtime& runtime, const char* name)
-{
-    auto* object = runtime.Find(name);
-    return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
-}
-
-// Presses a button of a shown screen as a tap does: every button of the object hears it (a document's own button
-// and the view control bound beside it alike); false when none is there and interactable.
-bool Press(const Engine::Runtime& runtime, const char* name)
-{
-    auto* object = Shown(runtime, name);
-    if (object == nullptr)
-        return false;
-    bool pressed = false;
-    for (auto* button : object->GetComponents<Engine::Button>())
-        if (button->IsActive() && button->IsInteractable())
-        {
-            button->Press();
-            pressed = true;
-        }
-    return pressed;
-}
-
 Engine::Dropdown* DropdownOf(const Engine::Runtime& runtime, const char* name)
 {
     auto* object = runtime.Find(name);
@@ -95,7 +73,7 @@ struct PopupReader
         if (!ShownAt)
             ShownAt = runtime.FrameCount();
         if (runtime.FrameCount() - *ShownAt >= ScriptedPlayer::kCloseAfterFrames)
-            Pressed = Press(runtime, closeButton);
+            Pressed = PressShown(runtime, closeButton);
     }
 };
 
@@ -202,7 +180,7 @@ void ScriptedPlayer::BeforeFrame()
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none once the run's services went
     if (runtime == nullptr)
         return;
-    if (m_options.Scenario != "no-prompt" && Press(*runtime, Scenes::kLocationPromptButton))
+    if (m_options.Scenario != "no-prompt" && PressShown(*runtime, Scenes::kLocationPromptButton))
         AppLog().Info("location prompt accepted");
     auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // as in Start
     if (auth == nullptr)
@@ -293,7 +271,7 @@ void ScriptedPlayer::ToggleEmailIfDue()
             state.SettingsShownAt = runtime.FrameCount();
         if (runtime.FrameCount() - *state.SettingsShownAt < kCloseAfterFrames)
             return;
-        state.EmailTapped = Press(runtime, kEmailButton);
+        state.EmailTapped = PressShown(runtime, kEmailButton);
         if (state.EmailTapped)
             AppLog().Info("settings: e-mail subscription tapped");
         return;
@@ -327,7 +305,7 @@ void ScriptedPlayer::PressRosterTab()
     if (roster == nullptr || (m_options.RosterSearch && roster->SearchText() != m_options.RosterSearch))
         return;
     const auto& runtime = Core::Singleton<Engine::Runtime>::Require();
-    m_state->RosterTabPressed = Press(runtime, kRosterGearTabButton);
+    m_state->RosterTabPressed = PressShown(runtime, kRosterGearTabButton);
 }
 
 void ScriptedPlayer::PlayScreens()
@@ -363,16 +341,16 @@ void ScriptedPlayer::PlayScreens()
         day->SetValue(std::min(local.tm_mday, 28) - 1);
         month->SetValue(local.tm_mon);
         year->SetValue(kAgeYears);
-        if (Press(runtime, Scenes::kAgeGateSubmitButton))
+        if (PressShown(runtime, Scenes::kAgeGateSubmitButton))
             AppLog().Info("age gate: birth date submitted");
         return;
     }
-    if (Press(runtime, Scenes::kAcceptTermsButton))
+    if (PressShown(runtime, Scenes::kAcceptTermsButton))
     {
         AppLog().Info("terms accepted");
         return;
     }
-    if (Press(runtime, Scenes::kNewPlayerButton))
+    if (PressShown(runtime, Scenes::kNewPlayerButton))
     {
         AppLog().Info("new player chosen");
         return;
@@ -394,9 +372,9 @@ void ScriptedPlayer::PlayScreens()
         }
         bool chosen = false;
         if (login == "guest")
-            chosen = Press(runtime, Scenes::kGuestButton);
+            chosen = PressShown(runtime, Scenes::kGuestButton);
         else if (login == "google")
-            chosen = Press(runtime, Scenes::kGoogleButton);
+            chosen = PressShown(runtime, Scenes::kGoogleButton);
         else if (login == "developer")
         {
             // The developer token is the editor's own sign-in at a developer's desk, with no button of the login
@@ -431,7 +409,7 @@ void ScriptedPlayer::PlayScreens()
         Type(*userField, m_kidSafe.User);
         Type(*passwordField, m_kidSafe.Password);
         state.Now = State::Step::Waiting;
-        if (!Press(runtime, Scenes::kSuperAwesomeSubmitButton))
+        if (!PressShown(runtime, Scenes::kSuperAwesomeSubmitButton))
         {
             // No account to type: nothing to submit, so no login follows.
             AppLog().Info("kid-safe form: nothing to submit");
