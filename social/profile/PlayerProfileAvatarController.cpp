@@ -508,10 +508,12 @@ Engine::Awaitable<bool> PlayerProfileAvatarController::ApplyPart(std::string par
         co_return false;
     // This application's own conflicts: other applications may search theirs while this one waits.
     auto conflicts = std::make_shared<std::vector<std::string>>();
-    const bool searched = co_await Engine::AwaitOperation(
-        *runtime, _conflictSearch ? _conflictSearch(partId, conflicts)
-                                  : AvatarHelper::GetConflictingPartsNonAlloc(partId, conflicts,
-                                                                              State::FeatureState::PlayerProfile));
+    // The search is held by name across the wait: in the g++ build a conditional expression's temporary inside the
+    // awaited expression did not live until the coroutine resumed, and a dropped search abandons the wait.
+    const auto search = _conflictSearch ? _conflictSearch(partId, conflicts)
+                                        : AvatarHelper::GetConflictingPartsNonAlloc(partId, conflicts,
+                                                                                    State::FeatureState::PlayerProfile);
+    const bool searched = co_await Engine::AwaitOperation(*runtime, search);
     if (life.expired() || !searched || !_modifiedAvatar)
         co_return false;
     if (!conflicts->empty())
