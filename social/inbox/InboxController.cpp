@@ -408,8 +408,9 @@ void InboxController::OnBack()
 
 void InboxController::Report(CollectAnswer answer) const
 {
-    if (m_collectObserver)
-        m_collectObserver(answer);
+    // A copy runs: an observer may set the next one (or none) while it runs, which would destroy it mid-call.
+    if (const CollectObserver observer = m_collectObserver)
+        observer(answer);
 }
 
 } // namespace Ruvadi::Social::Inbox

@@ -264,6 +264,28 @@ TEST_F(InboxTest, CollectWithRewardsRefreshesAndClosesThePanel)
     EXPECT_EQ(answers[0].Rewards, std::optional<std::size_t>(2));
 }
 
+// The road's observer takes itself off as it runs; what it captured stays alive until it returns (a capture larger
+// than the function's own buffer lives on the heap, so a destroyed observer shows as a use after free).
+TEST_F(InboxTest, AnObserverThatTakesItselfOffWhileItRunsKeepsItsCaptures)
+{
+    Overflow("m", kNowMs + 60'000, kNowMs + 30'000);
+    Make();
+    std::vector<std::string> seen;
+    const std::string tag(64, 'x');
+    Inbox->SetCollectObserver(
+        [this, &seen, tag](const InboxController::CollectAnswer& answer)
+        {
+            Inbox->SetCollectObserver({});
+            seen.push_back(tag + answer.MessageId);
+        });
+    Inbox->OnMessageSelected("m");
+    ASSERT_TRUE(Click(Inbox->CollectButton()));
+    Protos::Rpc::ConsumeMessageResponseProto reply;
+    reply.Rewards.emplace_back();
+    Messages->AnswerNext(reply);
+    EXPECT_EQ(seen, (std::vector<std::string>{tag + "m"}));
+}
+
 TEST_F(InboxTest, CollectWithoutRewardsOpensTheVaultExpansionOfTheItemsTypeAndKeepsThePanel)
 {
     Overflow("m", kNowMs + 60'000, kNowMs + 30'000);
