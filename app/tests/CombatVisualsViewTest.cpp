@@ -24,21 +24,8 @@ protected:
     // The scene's document brings its own canvas: built at the root and bound, as the scene shows it.
     Engine::GameObject* ShowScene()
     {
-        std::string error;
-        const auto document = Engine::LayoutContent::Load(*Runtime, CombatVisualsView::kDocument, &error);
-        if (document == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        Engine::GameObject& screen = document->Instantiate(*Runtime);
-        return CombatVisualsView::Build(*Runtime, screen);
-    }
-    static void SetText(Engine::GameObject& screen, const std::string& path, const char* text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(screen, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
+        auto* screen = ShowDocument(CombatVisualsView::kDocument);
+        return screen != nullptr ? CombatVisualsView::Build(*Runtime, *screen) : nullptr;
     }
     static void Show(Engine::GameObject& screen, const std::string& path)
     {

@@ -19,13 +19,6 @@ namespace
 
 class AltRealitiesSelectDocument : public Engine::LayoutScreenTest
 {
-protected:
-    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
 };
 
 TEST_P(AltRealitiesSelectDocument, TheOverlayWithThreeEntriesIsLegible)

@@ -29,23 +29,7 @@ class CharacterInfoOnPhones : public Engine::LayoutScreenTest
 {
 protected:
     // The scene's document brings its own canvas: built at the root, as the scene shows it.
-    Engine::GameObject* ShowScene()
-    {
-        std::string error;
-        const auto document = Engine::LayoutContent::Load(*Runtime, CharacterInfoView::kDocument, &error);
-        if (document == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        return &document->Instantiate(*Runtime);
-    }
-    void SetText(Engine::GameObject& screen, const char* path, const char* text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(screen, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
+    Engine::GameObject* ShowScene() { return ShowDocument(CharacterInfoView::kDocument); }
 };
 
 TEST_P(CharacterInfoOnPhones, AHeroWithLongTextsIsLegible)

@@ -22,12 +22,6 @@ namespace
 class ConsumablesDocument : public Engine::LayoutScreenTest
 {
 protected:
-    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
     Engine::GameObject* Open(bool awayMission)
     {
         Engine::GameObject* popup = Show(ConsumablesView::kDocument);

@@ -20,25 +20,9 @@ namespace
 class VaultDocument : public Engine::LayoutScreenTest
 {
 protected:
-    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
     // The scene's document brings its own canvas, as the scene shows it: built at the root, not under the screens'
     // canvas.
-    Engine::GameObject* ShowScene()
-    {
-        std::string error;
-        const auto document = Engine::LayoutContent::Load(*Runtime, VaultScreenView::kDocument, &error);
-        if (document == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        return &document->Instantiate(*Runtime);
-    }
+    Engine::GameObject* ShowScene() { return ShowDocument(VaultScreenView::kDocument); }
     Engine::GameObject* Open()
     {
         Engine::GameObject* screen = ShowScene();

@@ -19,6 +19,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/tests/TestRuntime.h"
 #include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,28 @@ protected:
         }
         Canvas = &canvas->Instantiate(*Runtime);
         return &screen->Instantiate(*Runtime, &Canvas->GetTransform());
+    }
+
+    // A document that brings its own canvas, as a scene's does: built alone at the root, not under the screens'
+    // canvas. Null (and a failure) when it does not load.
+    GameObject* ShowDocument(std::string_view key)
+    {
+        std::string error;
+        const auto document = LayoutContent::Load(*Runtime, key, &error);
+        if (document == nullptr)
+        {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        return &document->Instantiate(*Runtime);
+    }
+
+    // The text at the path under root shows text (a failure when the path finds no text).
+    static void SetText(GameObject& root, const std::string& path, const std::string& text)
+    {
+        auto* shown = LayoutPaths::Find<Text>(root, path);
+        ASSERT_NE(shown, nullptr) << path;
+        shown->SetText(text);
     }
 
     // The screen after two frames (layouts settle), dumped and checked.

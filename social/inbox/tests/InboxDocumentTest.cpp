@@ -24,24 +24,8 @@ namespace
 class InboxDocument : public Engine::LayoutScreenTest
 {
 protected:
-    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
     // The scene's document brings its own canvas, as the scene shows it: built at the root.
-    Engine::GameObject* ShowScene()
-    {
-        std::string error;
-        const auto document = Engine::LayoutContent::Load(*Runtime, InboxScreenView::kDocument, &error);
-        if (document == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        return &document->Instantiate(*Runtime);
-    }
+    Engine::GameObject* ShowScene() { return ShowDocument(InboxScreenView::kDocument); }
     Engine::GameObject* Page(Engine::GameObject& screen, int tab)
     {
         return Engine::LayoutPaths::FindObject(screen, "Content/Pages/inbox_page_" + std::to_string(tab));

@@ -43,22 +43,10 @@ class PlayerProfileDocument : public Engine::LayoutScreenTest
 {
 protected:
     // The scene's document carries its own canvas: it is built alone, not under a screen canvas.
-    Engine::GameObject* ShowScene()
-    {
-        std::string error;
-        const auto scene = Engine::LayoutContent::Load(*Runtime, PlayerProfileView::kDocument, &error);
-        if (scene == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        return &scene->Instantiate(*Runtime);
-    }
+    Engine::GameObject* ShowScene() { return ShowDocument(PlayerProfileView::kDocument); }
     static void SetText(Engine::GameObject& screen, const std::string& path, const char* text)
     {
-        auto* node = Engine::LayoutPaths::Find<Engine::Text>(screen, "PlayerProfile/" + path);
-        ASSERT_NE(node, nullptr) << path;
-        node->SetText(text);
+        LayoutScreenTest::SetText(screen, "PlayerProfile/" + path, text);
     }
     static void SetActive(Engine::GameObject& screen, const std::string& path, bool active)
     {

@@ -40,12 +40,6 @@ protected:
         EXPECT_NE(node, nullptr) << path;
         return node != nullptr ? *node : root;
     }
-    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
     void Rows(const char* documentKey, Engine::GameObject& list, int count, const char* textPath)
     {
         std::string error;

@@ -42,12 +42,6 @@ protected:
         EXPECT_NE(node, nullptr) << path;
         return node != nullptr ? *node : document;
     }
-    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
     void Check(const char* name)
     {
         const auto result = CheckScreen();

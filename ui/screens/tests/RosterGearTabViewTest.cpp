@@ -57,12 +57,6 @@ protected:
         EXPECT_NE(node, nullptr) << path;
         return node != nullptr ? *node : root;
     }
-    void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
-    }
     // Tiles in a list, as the list control builds them.
     void AddTiles(Engine::GameObject& list, int count)
     {

@@ -32,17 +32,7 @@ class RosterScreenOnPhones : public Engine::LayoutScreenTest
 protected:
     // The scene's document brings its own canvas, as the scene shows it: built at the root, not under the screens'
     // canvas.
-    Engine::GameObject* ShowScene()
-    {
-        std::string error;
-        const auto document = Engine::LayoutContent::Load(*Runtime, RosterScreenView::kDocument, &error);
-        if (document == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        return &document->Instantiate(*Runtime);
-    }
+    Engine::GameObject* ShowScene() { return ShowDocument(RosterScreenView::kDocument); }
 
     // The grid as the list fills it: one row holding a cell per hero; every third hero unlocked.
     void FillGrid(Engine::GameObject& screen, int heroes, const std::string& name)

@@ -27,22 +27,10 @@ class SettingsDocument : public Engine::LayoutScreenTest
 {
 protected:
     // The scene's document carries its own canvas, as a scene's does: it is built alone, not under a screen canvas.
-    Engine::GameObject* ShowScene()
-    {
-        std::string error;
-        const auto scene = Engine::LayoutContent::Load(*Runtime, SettingsView::kDocument, &error);
-        if (scene == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        return &scene->Instantiate(*Runtime);
-    }
+    Engine::GameObject* ShowScene() { return ShowDocument(SettingsView::kDocument); }
     void SetText(Engine::GameObject& screen, const std::string& path, const char* text)
     {
-        auto* node = Engine::LayoutPaths::Find<Engine::Text>(screen, "Settings/" + path);
-        ASSERT_NE(node, nullptr) << path;
-        node->SetText(text);
+        LayoutScreenTest::SetText(screen, "Settings/" + path, text);
     }
     void SetActive(Engine::GameObject& screen, const std::string& path, bool active)
     {

@@ -23,21 +23,8 @@ protected:
     // The scene's document brings its own canvas: built at the root and bound, as the scene shows it.
     Engine::GameObject* ShowScene()
     {
-        std::string error;
-        const auto document = Engine::LayoutContent::Load(*Runtime, RiftRescueView::kDocument, &error);
-        if (document == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        Engine::GameObject& screen = document->Instantiate(*Runtime);
-        return RiftRescueView::Build(*Runtime, screen);
-    }
-    static void SetText(Engine::GameObject& root, const std::string& path, const char* text)
-    {
-        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(root, path);
-        ASSERT_NE(shown, nullptr) << path;
-        shown->SetText(text);
+        auto* screen = ShowDocument(RiftRescueView::kDocument);
+        return screen != nullptr ? RiftRescueView::Build(*Runtime, *screen) : nullptr;
     }
     static void SetActive(Engine::GameObject& root, const std::string& path, bool active)
     {
