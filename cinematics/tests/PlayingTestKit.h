@@ -8,6 +8,7 @@
 #include "protocol/inventory/CompletedCinematic.msg.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
 
 #include <memory>
@@ -18,7 +19,7 @@
 namespace Ruvadi::Cinematics::Testing
 {
 
-class CompletedCinematics final : public State::IInventoryManager
+class CompletedCinematics final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::vector<Protos::Inventory::CompletedCinematic> Completed;
@@ -34,14 +35,6 @@ public:
                 return Protocol::RefTo(record);
         return std::nullopt;
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 // Records what is sent and answers at once: a reply with a status, a transport failure, or a refusal to send.

@@ -14,6 +14,7 @@
 #include "protocol/inventory/PlayerEntitlement.msg.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 
@@ -78,7 +79,7 @@ private:
 };
 
 // The player's entitlement records, by id.
-class EntitlementInventory final : public State::IInventoryManager
+class EntitlementInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::vector<Protos::Inventory::PlayerEntitlement> Entitlements;
@@ -99,14 +100,6 @@ public:
                 return Protocol::RefTo(entitlement);
         return std::nullopt;
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 // "Yes" holds, "No" does not, anything else cannot be evaluated; every evaluation is counted.

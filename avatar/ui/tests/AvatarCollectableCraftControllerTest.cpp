@@ -14,6 +14,7 @@
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -43,7 +44,7 @@ using Type = Protos::Gmt::AvPartProto_Type;
     Core::LogGroup::Create("ui.avatar_collectable_craft", Core::LogLevel::Warning);
 
 // Vault stacks by item id.
-class Vault final : public State::IInventoryManager
+class Vault final : public State::Testing::ReadOnlyInventory
 {
 public:
     void Hold(const std::string& id, std::int32_t quantity)
@@ -59,14 +60,6 @@ public:
             return std::nullopt;
         return Protocol::RefTo(found->second);
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 
     std::map<std::string, Protos::Inventory::PlayerVaultItem> Stacks;
 };

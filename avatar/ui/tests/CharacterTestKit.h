@@ -14,6 +14,7 @@
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
 #include "state/api/IRosterManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
@@ -199,7 +200,7 @@ public:
 };
 
 // Vault items, entitlements and the player's profile, found by key; read only.
-class RecordInventory final : public State::IInventoryManager
+class RecordInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::deque<Inv::PlayerVaultItem> Vault;
@@ -234,14 +235,6 @@ public:
             return Protocol::RefTo(*Profile);
         return std::nullopt;
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Inv::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 class AliasPlayer final : public State::IPlayerManager

@@ -31,6 +31,7 @@
 #include "protocol/world/PoiSettings.msg.h"
 #include "protocol/world/Questgiver.msg.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -127,7 +128,7 @@ public:
 };
 
 // The player's cooldown records by key.
-class CooldownInventory final : public State::IInventoryManager
+class CooldownInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t kind, std::string_view key) const override
@@ -139,14 +140,6 @@ public:
             return std::nullopt;
         return Protocol::RefTo(found->second);
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 
     void Cooldown(std::uint64_t endMs)
     {

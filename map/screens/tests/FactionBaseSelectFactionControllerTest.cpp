@@ -15,6 +15,7 @@
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/world/ConstructionSite.msg.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/CountDownElement.h"
@@ -49,7 +50,7 @@ constexpr std::uint64_t kStart = 1'700'000'000'000ULL;
 constexpr std::uint64_t kBonusMinutes = 60;
 
 // The player's vault stacks by item id.
-class VaultInventory final : public State::IInventoryManager
+class VaultInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::map<std::string, Protos::Inventory::PlayerVaultItem> Stacks;
@@ -67,14 +68,6 @@ public:
             return std::nullopt;
         return Protocol::RefTo(found->second);
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 // Keeps each contribution, unanswered, until the test answers or fails it.

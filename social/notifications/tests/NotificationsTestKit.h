@@ -11,6 +11,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "social/api/INotificationService.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ namespace Ruvadi::Social::Notifications::Testing
 using KeptRpc = Network::Testing::DeferredGameRpc;
 
 // The player's notification history under its singleton key "true", when set.
-class HistoryInventory final : public State::IInventoryManager
+class HistoryInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::optional<Protos::Inventory::PlayerLocalNotificationHistoryProto> History;
@@ -36,14 +37,6 @@ public:
             return std::nullopt;
         return Protocol::RefTo(*History);
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 // A login system that is logged in (or not) with a set provider; every login call is ignored.

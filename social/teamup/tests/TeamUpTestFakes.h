@@ -6,6 +6,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +20,7 @@ namespace Ruvadi::Social::TeamUp::Testing
 namespace Inv = Protos::Inventory;
 
 // The inventory's one team-up record, when set.
-class TeamUpInventory final : public State::IInventoryManager
+class TeamUpInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::optional<Inv::ActiveTeamUpProto> TeamUp;
@@ -30,14 +31,6 @@ public:
             return Protocol::RefTo(*TeamUp);
         return std::nullopt;
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Inv::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 // The player with an id (the fixture player's own ones use no id).

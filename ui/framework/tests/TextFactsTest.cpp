@@ -7,6 +7,7 @@
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
 #include "state/api/IRosterManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
 #include "state/tests/StateTestFakes.h"
 #include "ui/framework/text/TextManager.h"
@@ -23,7 +24,7 @@ namespace
 {
 
 // An inventory holding at most a player profile, under `ProfileKey`.
-class ProfileInventory final : public State::IInventoryManager
+class ProfileInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::optional<Protos::PlayerProfileProto> Profile;
@@ -37,14 +38,6 @@ public:
         }
         return Protocol::RefTo(*Profile);
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 class GameFactsTest : public testing::Test

@@ -25,6 +25,7 @@
 #include "protocol/inventory/PlayerSettings.msg.h"
 #include "state/api/IDevRosterManager.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "state/tests/StateTestFakes.h"
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/elements/AnimatorElement.h"
@@ -53,7 +54,7 @@ namespace F = Framework;
 using Self = SettingsScreenController;
 
 // At most the player's settings record, under the key "true".
-class SettingsInventory final : public State::IInventoryManager
+class SettingsInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     std::optional<Protos::Inventory::PlayerSettings> Settings;
@@ -64,14 +65,6 @@ public:
             return std::nullopt;
         return Protocol::RefTo(*Settings);
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };
 
 // A device whose fitness services may or may not accept tracking.

@@ -12,6 +12,7 @@
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/tests/ReadOnlyInventory.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/tests/SettableClock.h"
 
@@ -25,7 +26,7 @@ namespace Ruvadi::RiftRescue::UI::Testing
 {
 
 // The player's "Charge" record; none until Hold is called.
-class ChargeInventory final : public State::IInventoryManager
+class ChargeInventory final : public State::Testing::ReadOnlyInventory
 {
 public:
     // Sets the quantity and tells the listeners, as a reply's delta would.
@@ -42,14 +43,6 @@ public:
             return std::nullopt;
         return Protocol::RefTo(*Charges);
     }
-    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
-    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
-    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
-    {
-        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                  "read only");
-    }
-    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 
     std::optional<Protos::Inventory::PlayerVaultItem> Charges;
 };
