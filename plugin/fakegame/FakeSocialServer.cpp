@@ -381,6 +381,13 @@ void FakeSocialServer::DenyAccessFrom(std::uint32_t first, std::uint32_t count)
     m_denyCount = count;
 }
 
+void FakeSocialServer::ScriptDisabledFeatures(std::vector<FeatureType> features)
+{
+    std::lock_guard lock(m_mutex);
+    m_state->FeatureFlags.FeatureFlags.Mutable().CrossGameSocialSettings.Mutable().DisabledFeatures =
+        std::move(features);
+}
+
 std::uint32_t FakeSocialServer::Calls() const
 {
     std::lock_guard lock(m_mutex);

@@ -19,6 +19,7 @@
 #include "plugin/fakegame/FakePhotoStore.h"
 #include "plugin/fakegame/FakeProxyServer.h"
 #include "protocol/platform/ProxyRpc.msg.h"
+#include "protocol/social/SocialClientFeatures.msg.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,8 @@ public:
     using Proxy = FakeProxyServer<Corvane::Platform::Internal::Protos::ProxyRequestProto,
                                   Corvane::Platform::Internal::Protos::ProxyResponseProto>;
     using EnvelopeStatus = Corvane::Platform::Internal::Protos::ProxyResponseProto::Types::Status;
+    using FeatureType = Corvane::Platform::Internal::Protos::SocialClientFeatures::Types::
+        CrossGameSocialClientSettingsProto::Types::FeatureType;
 
     // The serialized fixture (a ruvadi.fake_game.FakeSocialFixture) of the data folder; fails when it is missing or
     // does not parse.
@@ -88,6 +91,9 @@ public:
     // The envelopes numbered first .. first + count - 1 (1-based, counted as Calls counts; count 0: every one from
     // first on) are answered ACCESS_DENIED without payload and change nothing.
     void DenyAccessFrom(std::uint32_t first, std::uint32_t count = 0);
+    // The features the feature-flag replies switch off from now on, as the wire numbers them (the fixture switches
+    // none off); an empty list switches them all on again. The rest of the flags stays as the fixture has it.
+    void ScriptDisabledFeatures(std::vector<FeatureType> features);
 
     // Envelopes that reached the service so far (a scripted envelope fault does not), refusals included.
     [[nodiscard]] std::uint32_t Calls() const;

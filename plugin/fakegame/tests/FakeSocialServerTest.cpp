@@ -648,7 +648,36 @@ TEST_F(FakeSocialServerTest, TheInboxAndTheFeatureFlagsComeFromTheFixture)
     const auto flags =
         Call<P::GetClientFeatureFlagsResponse>(Action::GET_CLIENT_FEATURE_FLAGS_V2, P::GetClientFeatureFlagsRequest{});
     EXPECT_EQ(flags.GlobalSettings->CrossGameSocialSettings->ContactListSyncPageSize, 20);
-    EXPECT_EQ(flags.FeatureFlags->CrossGameSocialSettings->DisabledFeatures.size(), 1U);
+    EXPECT_TRUE(flags.FeatureFlags->CrossGameSocialSettings->DisabledFeatures.empty());
+    EXPECT_EQ(flags.FeatureFlags->CrossGameSocialSettings->AppLink,
+              P::SocialClientFeatures::Types::CrossGameSocialClientSettingsProto::Types::AppLinkType::WEB_LINK);
+}
+
+TEST_F(FakeSocialServerTest, ScriptedFeaturesAreSwitchedOffUntilTheListIsEmptiedAgain)
+{
+    using Feature = FakeSocialServer::FeatureType;
+    const auto fixture =
+        Call<P::GetClientFeatureFlagsResponse>(Action::GET_CLIENT_FEATURE_FLAGS_V2, P::GetClientFeatureFlagsRequest{});
+    const auto disabled = [&]
+    {
+        const auto flags = Call<P::GetClientFeatureFlagsResponse>(Action::GET_CLIENT_FEATURE_FLAGS_V2,
+                                                                  P::GetClientFeatureFlagsRequest{});
+        EXPECT_EQ(*flags.GlobalSettings, *fixture.GlobalSettings)
+            << "the script changes only the switched-off features";
+        EXPECT_EQ(flags.FeatureFlags->CrossGameSocialSettings->AppLink,
+                  fixture.FeatureFlags->CrossGameSocialSettings->AppLink);
+        return flags.FeatureFlags->CrossGameSocialSettings->DisabledFeatures;
+    };
+    for (const Feature feature : {Feature::NICKNAME, Feature::GAME_INVITE_SENDER, Feature::GAME_INVITE_RECEIVER,
+                                  Feature::ONLINE_STATUS, Feature::SHARED_FRIEND_GRAPH})
+    {
+        Server.ScriptDisabledFeatures({feature});
+        EXPECT_EQ(disabled(), std::vector<Feature>{feature}) << Ruvadi::Protocol::EnumName(feature);
+    }
+    Server.ScriptDisabledFeatures({Feature::NICKNAME, Feature::SHARED_FRIEND_GRAPH});
+    EXPECT_EQ(disabled(), (std::vector<Feature>{Feature::NICKNAME, Feature::SHARED_FRIEND_GRAPH}));
+    Server.ScriptDisabledFeatures({});
+    EXPECT_TRUE(disabled().empty());
 }
 
 TEST_F(FakeSocialServerTest, WithoutTheWebSideThereIsNoUploadAddress)
