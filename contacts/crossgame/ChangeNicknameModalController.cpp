@@ -3,6 +3,7 @@
 #include "contacts/crossgame/CorvaneFriendService.h"
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -31,6 +32,7 @@ void ChangeNicknameModalController::Initialize(const ServiceLocator& serviceLoca
     _onChangeNickname = std::move(onChangeNickname);
     _friendCvxAccountId = std::move(friendCvxAccountId);
     Show(m_fields.Title, serviceLocator);
+    Show(m_fields.Placeholder, serviceLocator);
     Show(m_fields.NicknameTip, serviceLocator);
     Show(m_fields.OkText, serviceLocator);
     Show(m_fields.CancelText, serviceLocator);

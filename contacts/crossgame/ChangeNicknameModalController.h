@@ -50,6 +50,7 @@ public:
     {
         Ruvadi::Engine::WeakRef<LocalizedText> Title;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::InputField> NicknameInput;
+        Ruvadi::Engine::WeakRef<LocalizedText> Placeholder;
         Ruvadi::Engine::WeakRef<LocalizedText> NicknameTip;
         Ruvadi::Engine::WeakRef<LocalizedText> OkText;
         Ruvadi::Engine::WeakRef<LocalizedText> CancelText;

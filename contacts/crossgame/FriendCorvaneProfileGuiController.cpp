@@ -7,6 +7,7 @@
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/CrossGameSocialLog.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/FriendProfileSettingGuiController.h"
 #include "contacts/crossgame/ILocaleService.h"
 #include "contacts/crossgame/LocalizationManager.h"

@@ -3,6 +3,7 @@
 #include "contacts/crossgame/ChangeNicknameModalController.h"
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/ProfileServices.h"
 #include "contacts/crossgame/RemoveFriendButton.h"
@@ -49,6 +50,8 @@ void FriendProfileSettingGuiController::Initialize(const ServiceLocator& service
                                      }));
     if (auto* title = m_fields.SettingTitle.Get())
         title->Initialize(serviceLocator);
+    if (auto* close = m_fields.CloseText.Get())
+        close->Initialize(serviceLocator);
     InitializeChangeNickname(nicknameDisabled);
     InitializeRemoveFriend(_friendProfileService != nullptr ? _friendProfileService->CachedPlayerProfile()
                                                             : std::optional<PlayerProfileDetails>(),

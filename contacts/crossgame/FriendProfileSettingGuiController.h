@@ -62,6 +62,7 @@ public:
     {
         Ruvadi::Engine::ObjectRef ModalParent;
         Ruvadi::Engine::WeakRef<LocalizedText> SettingTitle;
+        Ruvadi::Engine::WeakRef<LocalizedText> CloseText;
         Ruvadi::Engine::WeakRef<NicknameDisplayWidget> NicknameDisplay;
         Ruvadi::Engine::WeakRef<ChangeNicknameButton> ChangeNickname;
         Ruvadi::Engine::WeakRef<RemoveFriendButton> RemoveFriend;

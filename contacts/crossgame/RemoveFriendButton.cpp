@@ -5,6 +5,7 @@
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -31,6 +32,11 @@ void RemoveFriendButton::Initialize(const ServiceLocator& serviceLocator, std::s
     _inputEventService = Ruvadi::Engine::MakeWeakRef(serviceLocator.TryGet<InputEventService>());
     if (auto* text = m_fields.ButtonText.Get())
         text->Initialize(serviceLocator);
+}
+
+ConfirmModalController* RemoveFriendButton::OpenConfirmation() const
+{
+    return _confirmRemoveFriendController.Get();
 }
 
 void RemoveFriendButton::OpenRemoveFriendModal()

@@ -67,7 +67,7 @@ public:
     // Destroys the confirmation (its close-complete step).
     void DestroyController();
 
-    [[nodiscard]] ConfirmModalController* OpenConfirmation() const { return _confirmRemoveFriendController.Get(); }
+    [[nodiscard]] ConfirmModalController* OpenConfirmation() const;
     [[nodiscard]] bool IsRemoving() const { return _unfriendPromise != nullptr; }
 
 protected:

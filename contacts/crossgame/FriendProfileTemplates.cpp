@@ -1,0 +1,105 @@
+#include "contacts/crossgame/FriendProfileTemplates.h"
+
+#include "contacts/crossgame/ChangeNicknameModalController.h"
+#include "contacts/crossgame/CrossGameScreenKit.h"
+#include "contacts/crossgame/CrossGameScreenTemplates.h"
+#include "contacts/crossgame/CrossGameSocialConstants.h"
+#include "contacts/crossgame/FriendProfileSettingGuiController.h"
+#include "contacts/crossgame/LocalizedText.h"
+#include "contacts/crossgame/RemoveFriendButton.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace Corvane::Platform::CrossGameSocial::Internal
+{
+namespace
+{
+
+using Ruvadi::Engine::GameObject;
+using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
+
+template <typename T> Ruvadi::Engine::WeakRef<T> Weak(T* component)
+{
+    return Ruvadi::Engine::MakeWeakRef(component);
+}
+
+// The button at the path runs the handler of the component on the same root while it lives.
+template <typename T> void Bind(ScreenNodes& node, std::string_view path, T& target, void (T::*handler)())
+{
+    if (auto* button = node.Find<Ruvadi::Engine::Button>(path))
+        button->OnClick().AddListener(
+            [live = Weak(&target), handler]
+            {
+                if (auto* component = live.Get())
+                    (component->*handler)();
+            });
+}
+
+} // namespace
+
+TemplatePtr FriendProfileTemplates::Settings()
+{
+    using S = FriendProfileSettingGuiController;
+    return ScreenTemplate<S>(
+        "CvxFriendProfileSettings", std::string(kSettingsLayout),
+        [](ScreenNodes& node, S& screen, GameObject& root)
+        {
+            S::Fields fields;
+            fields.ModalParent = node.Object("Modals");
+            fields.SettingTitle = Weak(node.Text("Header/Title", "friend_profile_settings_title"));
+            fields.CloseText = Weak(node.Button<S>("Header/Close", "friend_profile_close", screen, &S::Close));
+            if (auto* text = node.Find<Ruvadi::Engine::Text>("Nickname"))
+            {
+                auto& display = text->Owner().AddComponent<NicknameDisplayWidget>();
+                display.SetNicknameText(text);
+                fields.NicknameDisplay = Weak(&display);
+            }
+            if (auto* row = node.Object("ChangeNickname"))
+            {
+                auto& button = row->AddComponent<ChangeNicknameButton>();
+                button.SetFields({.ButtonText = Weak(node.Text("ChangeNickname/Button/Label", "change_nickname_button")),
+                                  .NicknameTipText = Weak(node.Text("ChangeNickname/Tip", "change_nickname_tip")),
+                                  .ModalTemplate = ChangeNicknameModal()});
+                Bind(node, "ChangeNickname/Button", button, &ChangeNicknameButton::OpenChangeNicknameModal);
+                fields.ChangeNickname = Weak(&button);
+            }
+            if (auto* row = node.Object("RemoveFriend"))
+            {
+                auto& button = row->AddComponent<RemoveFriendButton>();
+                button.SetFields({.ButtonText = Weak(node.Text("RemoveFriend/Button/Label", "remove_friend_button")),
+                                  .ConfirmTemplate = CrossGameScreenTemplates::ConfirmModal()});
+                Bind(node, "RemoveFriend/Button", button, &RemoveFriendButton::OpenRemoveFriendModal);
+                fields.RemoveFriend = Weak(&button);
+            }
+            fields.CanvasGroup = Weak(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
+            screen.SetFields(std::move(fields));
+            screen.SetTemplateBackButtonResponse(BackButtonResponse::Close);
+        });
+}
+
+TemplatePtr FriendProfileTemplates::ChangeNicknameModal()
+{
+    using S = ChangeNicknameModalController;
+    return ScreenTemplate<S>(
+        "CvxChangeNicknameModal", std::string(kChangeNicknameModalLayout),
+        [](ScreenNodes& node, S& screen, GameObject&)
+        {
+            S::Fields fields;
+            fields.Title = Weak(node.Text("Panel/Title", "change_nickname_title"));
+            fields.NicknameInput = Weak(node.Find<Ruvadi::Engine::InputField>("Panel/Nickname"));
+            fields.Placeholder = Weak(node.Text("Panel/Nickname/Area/Placeholder", "change_nickname_placeholder"));
+            fields.NicknameTip = Weak(node.Text("Panel/Tip", "change_nickname_modal_tip"));
+            fields.OkText = Weak(node.Button("Panel/Ok", CrossGameSocialConstants::GenericOkKey, screen, &S::SubmitNickname));
+            fields.CancelText =
+                Weak(node.Button("Panel/Cancel", CrossGameSocialConstants::GenericCancelKey, screen, &S::Cancel));
+            screen.SetFields(std::move(fields));
+            screen.SetTemplateBackButtonResponse(BackButtonResponse::Close);
+        });
+}
+
+} // namespace Corvane::Platform::CrossGameSocial::Internal

@@ -1,0 +1,33 @@
+#pragma once
+// The friend profile's templates, each built from its layout document under "ui/crossgame/" in the content (keys
+// without ".json"), its fields bound by node path and its texts' keys set: the profile (an entry screen with its
+// framework parts), its settings screen and the nickname modal. A document that cannot be read or bound makes an
+// inactive stand-in without the controller (one error names the screen). Main thread only.
+//
+//     auto* settings = MakeFrom<FriendProfileSettingGuiController>(runtime, FriendProfileTemplates::Settings().get(),
+//                                                                  modalParent);
+
+#include <memory>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class ObjectTemplate;
+}
+
+namespace Corvane::Platform::CrossGameSocial::Internal
+{
+
+struct FriendProfileTemplates
+{
+    FriendProfileTemplates() = delete;
+
+    static constexpr std::string_view kSettingsLayout = "ui/crossgame/CvxFriendProfileSettings.layout";
+    static constexpr std::string_view kChangeNicknameModalLayout = "ui/crossgame/CvxChangeNicknameModal.layout";
+
+    // Roots carry FriendProfileSettingGuiController and ChangeNicknameModalController.
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> Settings();
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ChangeNicknameModal();
+};
+
+} // namespace Corvane::Platform::CrossGameSocial::Internal
