@@ -59,7 +59,8 @@ void ChangeNicknameModalController::SubmitNickname()
     }
     m_submitPromise = BlockInput();
     _corvaneFriendService->SetFriendNickname(_friendCvxAccountId, input->GetText())
-        .OnSucceeded(WhileAlive(*this, [](ChangeNicknameModalController& modal) { modal.HandleNicknameChangeSuccess(); }))
+        .OnSucceeded(
+            WhileAlive(*this, [](ChangeNicknameModalController& modal) { modal.HandleNicknameChangeSuccess(); }))
         .OnFailed(WhileAlive(*this, [](ChangeNicknameModalController& modal, const Promises::ExceptionPtr& error)
                              { modal.HandleNicknameChangeError(error); }))
         .Dispose();
@@ -98,8 +99,8 @@ void ChangeNicknameButton::OpenChangeNicknameModal()
     if (_changeNicknameController.IsAlive() || _serviceLocator == nullptr)
         return;
     auto* parent = _parent.Get();
-    auto* modal = MakeFrom<ChangeNicknameModalController>(
-        GetRuntime(), m_fields.ModalTemplate.get(), parent != nullptr ? &parent->GetTransform() : nullptr);
+    auto* modal = MakeFrom<ChangeNicknameModalController>(GetRuntime(), m_fields.ModalTemplate.get(),
+                                                          parent != nullptr ? &parent->GetTransform() : nullptr);
     if (modal == nullptr)
         return;
     _changeNicknameController = Ruvadi::Engine::MakeWeakRef(modal);

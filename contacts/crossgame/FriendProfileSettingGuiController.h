@@ -73,8 +73,8 @@ public:
 
     // The registry (the friend profile's) outlives the screen.
     void Initialize(const ServiceLocator& serviceLocator, std::function<void()> onClose,
-                    std::function<void()> onCloseComplete, std::function<void()> onRemoveFriend,
-                    bool nicknameDisabled, bool sharedFriendGraphDisabled, std::string friendCvxAccountId);
+                    std::function<void()> onCloseComplete, std::function<void()> onRemoveFriend, bool nicknameDisabled,
+                    bool sharedFriendGraphDisabled, std::string friendCvxAccountId);
     void InitializeChangeNickname(bool nicknameDisabled);
     void InitializeRemoveFriend(const std::optional<PlayerProfileDetails>& playerProfile,
                                 bool sharedFriendGraphDisabled);

@@ -62,9 +62,10 @@ TemplatePtr FriendProfileTemplates::Settings()
             if (auto* row = node.Object("ChangeNickname"))
             {
                 auto& button = row->AddComponent<ChangeNicknameButton>();
-                button.SetFields({.ButtonText = Weak(node.Text("ChangeNickname/Button/Label", "change_nickname_button")),
-                                  .NicknameTipText = Weak(node.Text("ChangeNickname/Tip", "change_nickname_tip")),
-                                  .ModalTemplate = ChangeNicknameModal()});
+                button.SetFields(
+                    {.ButtonText = Weak(node.Text("ChangeNickname/Button/Label", "change_nickname_button")),
+                     .NicknameTipText = Weak(node.Text("ChangeNickname/Tip", "change_nickname_tip")),
+                     .ModalTemplate = ChangeNicknameModal()});
                 Bind(node, "ChangeNickname/Button", button, &ChangeNicknameButton::OpenChangeNicknameModal);
                 fields.ChangeNickname = Weak(&button);
             }
@@ -94,7 +95,8 @@ TemplatePtr FriendProfileTemplates::ChangeNicknameModal()
             fields.NicknameInput = Weak(node.Find<Ruvadi::Engine::InputField>("Panel/Nickname"));
             fields.Placeholder = Weak(node.Text("Panel/Nickname/Area/Placeholder", "change_nickname_placeholder"));
             fields.NicknameTip = Weak(node.Text("Panel/Tip", "change_nickname_modal_tip"));
-            fields.OkText = Weak(node.Button("Panel/Ok", CrossGameSocialConstants::GenericOkKey, screen, &S::SubmitNickname));
+            fields.OkText =
+                Weak(node.Button("Panel/Ok", CrossGameSocialConstants::GenericOkKey, screen, &S::SubmitNickname));
             fields.CancelText =
                 Weak(node.Button("Panel/Cancel", CrossGameSocialConstants::GenericCancelKey, screen, &S::Cancel));
             screen.SetFields(std::move(fields));
