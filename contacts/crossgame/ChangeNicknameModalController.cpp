@@ -70,15 +70,19 @@ void ChangeNicknameModalController::HandleNicknameChangeSuccess()
 {
     if (auto block = std::exchange(m_submitPromise, nullptr))
         block->Lower();
+    if (m_onSubmitFinished)
+        m_onSubmitFinished("");
     if (_onChangeNickname)
         _onChangeNickname();
     Close();
 }
 
-void ChangeNicknameModalController::HandleNicknameChangeError(const Promises::ExceptionPtr&)
+void ChangeNicknameModalController::HandleNicknameChangeError(const Promises::ExceptionPtr& error)
 {
     if (auto block = std::exchange(m_submitPromise, nullptr))
         block->Lower();
+    if (m_onSubmitFinished)
+        m_onSubmitFinished(error != nullptr ? std::string(error->what()) : std::string("no friend service"));
     if (auto* errors = _errorControllerManager.Get())
         errors->Show(SET_NICKNAME_ERROR_KEY, true);
 }
@@ -104,6 +108,7 @@ void ChangeNicknameButton::OpenChangeNicknameModal()
     if (modal == nullptr)
         return;
     _changeNicknameController = Ruvadi::Engine::MakeWeakRef(modal);
+    modal->SetOnSubmitFinished(m_onSubmitFinished);
     modal->Initialize(*_serviceLocator, _friendCvxAccountId, _onNicknameChange,
                       WhileAlive(*this, [](ChangeNicknameButton& button) { button.DestroyProfile(); }));
     modal->Open();

@@ -70,6 +70,10 @@ public:
 
     [[nodiscard]] bool IsSubmitting() const { return m_submitPromise != nullptr; }
 
+    // The outcome of each submit, for the host's road and tests: empty on success, else the failure's text.
+    using SubmitReport = std::function<void(const std::string& failure)>;
+    void SetOnSubmitFinished(SubmitReport report) { m_onSubmitFinished = std::move(report); }
+
 private:
     void HandleNicknameChangeSuccess();
     void HandleNicknameChangeError(const Promises::ExceptionPtr& error);
@@ -81,6 +85,7 @@ private:
     // The running request's input block; none while no request runs.
     std::shared_ptr<InputBlock> m_submitPromise;
     Ruvadi::Engine::WeakRef<ErrorControllerManager> _errorControllerManager;
+    SubmitReport m_onSubmitFinished;
 };
 
 class ChangeNicknameButton final : public Ruvadi::Engine::Component
@@ -104,9 +109,15 @@ public:
     void DestroyProfile();
 
     [[nodiscard]] ChangeNicknameModalController* OpenModal() const { return _changeNicknameController.Get(); }
+    // Handed to every modal the button opens.
+    void SetOnSubmitFinished(ChangeNicknameModalController::SubmitReport report)
+    {
+        m_onSubmitFinished = std::move(report);
+    }
 
 private:
     Fields m_fields;
+    ChangeNicknameModalController::SubmitReport m_onSubmitFinished;
     const ServiceLocator* _serviceLocator = nullptr;
     Ruvadi::Engine::ObjectRef _parent; // the modal container
     std::function<void()> _onNicknameChange;

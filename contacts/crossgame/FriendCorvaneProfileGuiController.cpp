@@ -6,15 +6,16 @@
 #include "contacts/crossgame/CrossGameServiceRegistry.h"
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/CrossGameSocialLog.h"
+#include "platform/debugging/Log.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
 #include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/FriendProfileSettingGuiController.h"
 #include "contacts/crossgame/ILocaleService.h"
 #include "contacts/crossgame/LocalizationManager.h"
-#include "contacts/crossgame/NameDisplay.h"
-#include "contacts/crossgame/PlayerProfileWidgets.h"
+#include "contacts/crossgame/ProfileAppLists.h"
+#include "contacts/crossgame/ProfileWidgets.h"
 #include "contacts/crossgame/ProfileServices.h"
-#include "contacts/crossgame/SendGameInviteWidget.h"
+#include "contacts/crossgame/GameLinkWidgets.h"
 #include "contacts/crossgame/SocialException.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -37,7 +38,7 @@ using Promises::PromiseUtil;
 
 bool IsDisabled(const SocialClientApis::ClientSettings& settings, FeatureType feature)
 {
-    return std::ranges::find(settings.DisabledFeatures, feature) != settings.DisabledFeatures.end();
+    return Internal::ProfileAppLists::IsDisabled(settings, feature);
 }
 
 bool Holds(std::span<const std::string> keys, const std::string& key)
@@ -79,7 +80,8 @@ void FriendCorvaneProfileGuiController::InitializeWithAccountId(
 {
     if (_serviceLocator != nullptr)
     {
-        CrossGameSocialLog::Error("The friend profile is initialised once; a second Initialize changes nothing.");
+        Debugging::Log::WarningToChannel(Internal::kCrossGameSocialLogChannel, "{0}",
+                                         "The friend profile is initialised already");
         return;
     }
     // 1. The screen base and the host's callbacks; an open error toast closes with the profile.
@@ -102,6 +104,16 @@ void FriendCorvaneProfileGuiController::InitializeWithAccountId(
     _onRemoveFriend = std::move(onRemoveFriend);
     _callingAppKey = std::move(callingAppKey);
     _friendCvxAccountId = cvxAccountId;
+    if (_appInfoList == nullptr)
+    {
+        std::string error;
+        _appInfoList = AppInfoList::Read(GetRuntime(), &error);
+        if (_appInfoList == nullptr)
+        {
+            Debugging::Log::ErrorToChannel(Internal::kCrossGameSocialLogChannel, "{0}", error);
+            _appInfoList = std::make_shared<AppInfoList>(); // an empty catalogue shows no game
+        }
+    }
 
     // 2. and 3. The screen's own registry and services, registered with the framework's parts.
     _serviceLocator = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
@@ -112,11 +124,12 @@ void FriendCorvaneProfileGuiController::InitializeWithAccountId(
     _corvaneFriendService = std::make_unique<CorvaneFriendService>();
     auto& locator = _serviceLocator->Locator();
     m_fields.Parts.Register(locator);
-    locator.AddInstance<Internal::AppInfoList>(m_fields.AppInfoList.get());
+    locator.AddInstance<const AppInfoList>(_appInfoList.get());
     locator.AddInstance<Internal::AppLinkManager>(m_fields.AppLinkManager.Get());
     locator.AddInstance<SocialClientApis::IClientSettingsService>(_clientSettingsService.get());
     locator.AddInstance<FriendProfileService>(_friendPlayerProfileService.get());
     locator.AddInstance<CorvaneFriendService>(_corvaneFriendService.get());
+    locator.AddInstance<ICorvaneFriendService>(_corvaneFriendService.get()); // the invite widget's key
 
     // 4. Localization, error toasts, and this screen as the blocker's parent.
     m_fields.Parts.Initialize(locator, Owner().GetTransform());
@@ -129,7 +142,9 @@ void FriendCorvaneProfileGuiController::InitializeWithAccountId(
     if (auto* widgets = m_fields.PlayerProfileWidgets.Get())
         widgets->Initialize(locator, m_fields.DynamicHeightController.Get());
     _corvaneFriendService->Initialize(locator);
-    if (auto* crossGame = locator.TryGet<SocialClientApis::ICrossGameSocialService>())
+    if (auto* crossGame = locator.Has<SocialClientApis::ICrossGameSocialService>()
+                              ? locator.TryGet<SocialClientApis::ICrossGameSocialService>()
+                              : nullptr)
     {
         const auto* localization = m_fields.Parts.Localization.Get();
         const auto* locale = localization != nullptr ? localization->LocaleService() : nullptr;
@@ -239,9 +254,7 @@ void FriendCorvaneProfileGuiController::DrawWidgets(const Loaded& loaded, bool f
     const bool showLastPlayed = !loaded.FriendProfile.IsLastPlayedDisabled();
     const bool showCodeName = !loaded.FriendProfile.IsShowCodeNamesDisabled();
     const bool showOnlineStatus = !IsDisabled(settings, FeatureType::ONLINE_STATUS);
-    const auto* catalogue = m_fields.AppInfoList.get();
-    const Internal::AppInfoList empty;
-    const Internal::AppInfoList& apps = catalogue != nullptr ? *catalogue : empty;
+    const AppInfoList& apps = *_appInfoList;
 
     Shown shown;
     shown.Online = showOnlineStatus && loaded.FriendStatus.IsOnline;
@@ -253,13 +266,13 @@ void FriendCorvaneProfileGuiController::DrawWidgets(const Loaded& loaded, bool f
         {
             widgets->InitializePlayerStats(loaded.FriendProfile);
             widgets->InitializeGameAchievementsWidget(achievementApps, showLastPlayed, showCodeName, showOnlineStatus,
-                                                      &loaded.FriendStatus);
+                                                      loaded.FriendStatus);
         }
         else
         {
             widgets->UpdatePlayerStatsWidget(loaded.FriendProfile);
             widgets->UpdateGameAchievementsWidget(achievementApps, showLastPlayed, showCodeName, showOnlineStatus,
-                                                  &loaded.FriendStatus);
+                                                  loaded.FriendStatus);
         }
     }
 
@@ -307,12 +320,12 @@ void FriendCorvaneProfileGuiController::UpdateNameDisplay(const PlayerProfileDet
                          IsDisabled(clientSettings, FeatureType::NICKNAME) ? std::string() : friendProfile.Nickname());
 }
 
-std::vector<Internal::AppInfo> FriendCorvaneProfileGuiController::GetSendInviteApps(
+std::vector<AppInfo> FriendCorvaneProfileGuiController::GetSendInviteApps(
     const std::vector<AppPlayerDetails>* friendAppDetailsList, const std::vector<AppPlayerDetails>* userAppDetailsList,
     std::span<const std::string> sentGameInviteKeys, std::span<const std::string> dismissedSendGameInviteKeys,
-    const ClientSettings& clientSettings, const Internal::AppInfoList& appInfoList)
+    const ClientSettings& clientSettings, const AppInfoList& appInfoList)
 {
-    std::vector<Internal::AppInfo> result;
+    std::vector<AppInfo> result;
     if (userAppDetailsList == nullptr)
         return result;
     for (const auto& app : *userAppDetailsList)
@@ -328,24 +341,27 @@ std::vector<Internal::AppInfo> FriendCorvaneProfileGuiController::GetSendInviteA
     return result;
 }
 
-std::vector<Internal::AppInfo> FriendCorvaneProfileGuiController::GetGamePreviewApps(
+std::vector<AppInfo> FriendCorvaneProfileGuiController::GetGamePreviewApps(
     const std::vector<AppPlayerDetails>* friendAppDetails, const std::vector<AppPlayerDetails>* userAppDetailsList,
-    const ClientSettings& clientSettings, const Internal::AppInfoList& appInfoList)
+    const ClientSettings& clientSettings, const AppInfoList& appInfoList)
 {
-    std::vector<Internal::AppInfo> result;
-    for (const auto& info : appInfoList.InfoList)
+    // The own profile's previews with the friend's games in place of the rows and the player's in place of the
+    // invites.
+    std::optional<std::vector<std::string>> userAppKeys;
+    if (userAppDetailsList != nullptr)
     {
-        if (Holds(clientSettings.UnreleasedAppKeys, info.AppKey) || Plays(friendAppDetails, info.AppKey) ||
-            (userAppDetailsList != nullptr && Plays(userAppDetailsList, info.AppKey)))
-            continue;
-        result.push_back(info);
+        userAppKeys.emplace();
+        for (const auto& app : *userAppDetailsList)
+            userAppKeys->push_back(app.AppKey);
     }
-    return result;
+    return Internal::ProfileAppLists::GamePreviewApps(
+        friendAppDetails != nullptr ? *friendAppDetails : std::vector<AppPlayerDetails>(), userAppKeys,
+        clientSettings, appInfoList);
 }
 
 void FriendCorvaneProfileGuiController::InitializeSendGameInviteWidget(
     const ClientSettings& clientSettings, const PlayerProfileDetails& friendProfile,
-    const std::vector<Internal::AppInfo>& sendInviteApps)
+    const std::vector<AppInfo>& sendInviteApps)
 {
     auto* widget = m_fields.SendGameInviteWidget.Get();
     if (widget == nullptr)
@@ -363,7 +379,7 @@ void FriendCorvaneProfileGuiController::InitializeSendGameInviteWidget(
 }
 
 void FriendCorvaneProfileGuiController::RefreshGameInviteWidget(const ClientSettings& clientSettings,
-                                                                const std::vector<Internal::AppInfo>& sendInviteApps)
+                                                                const std::vector<AppInfo>& sendInviteApps)
 {
     auto* widget = m_fields.SendGameInviteWidget.Get();
     if (widget == nullptr)

@@ -67,6 +67,7 @@ class FriendProfileSettingGuiController;
 class NameDisplay;
 class PlayerProfileWidgets;
 class SendGameInviteWidget;
+using GuiFrameworkCommon::DynamicHeightController;
 } // namespace Internal
 
 class FriendCorvaneProfileGuiController final : public Internal::GuiController
@@ -81,7 +82,6 @@ public:
     {
         Internal::EntryScreenParts Parts; // input events and blocker, localization, error toasts, modal container
         Ruvadi::Engine::WeakRef<Internal::AppLinkManager> AppLinkManager;
-        std::shared_ptr<const Internal::AppInfoList> AppInfoList;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> CanvasGroup;
         Ruvadi::Engine::WeakRef<Internal::PlayerProfileWidgets> PlayerProfileWidgets;
         Ruvadi::Engine::WeakRef<Internal::NameDisplay> FriendNameWidget;
@@ -91,6 +91,8 @@ public:
     };
     void SetFields(Fields fields) { m_fields = std::move(fields); }
     [[nodiscard]] const Fields& GetFields() const { return m_fields; }
+    // The catalogue (none: Initialize reads the content's).
+    void SetAppInfoList(std::shared_ptr<const AppInfoList> appInfoList) { _appInfoList = std::move(appInfoList); }
 
     FriendCorvaneProfileGuiController();
     ~FriendCorvaneProfileGuiController() override;
@@ -116,18 +118,18 @@ public:
 
     // The player's games, in their order, that the friend may be invited to: not played by the friend, not sent nor
     // dismissed before, in the catalogue, neither excluded from invites nor unreleased. None without the player's list.
-    [[nodiscard]] static std::vector<Internal::AppInfo>
+    [[nodiscard]] static std::vector<AppInfo>
     GetSendInviteApps(const std::vector<AppPlayerDetails>* friendAppDetailsList,
                       const std::vector<AppPlayerDetails>* userAppDetailsList,
                       std::span<const std::string> sentGameInviteKeys,
                       std::span<const std::string> dismissedSendGameInviteKeys, const ClientSettings& clientSettings,
-                      const Internal::AppInfoList& appInfoList);
+                      const AppInfoList& appInfoList);
     // The catalogue's released games, in catalogue order, that the friend does not play and (given the player's
     // list) the player does not play either.
-    [[nodiscard]] static std::vector<Internal::AppInfo>
+    [[nodiscard]] static std::vector<AppInfo>
     GetGamePreviewApps(const std::vector<AppPlayerDetails>* friendAppDetails,
                        const std::vector<AppPlayerDetails>* userAppDetailsList, const ClientSettings& clientSettings,
-                       const Internal::AppInfoList& appInfoList);
+                       const AppInfoList& appInfoList);
 
     // What the last drawing showed (for the host's and the tests' reading).
     struct Shown
@@ -168,9 +170,9 @@ private:
     void DrawWidgets(const Loaded& loaded, bool first);
     void UpdateNameDisplay(const PlayerProfileDetails& friendProfile, const ClientSettings& clientSettings);
     void InitializeSendGameInviteWidget(const ClientSettings& clientSettings, const PlayerProfileDetails& friendProfile,
-                                        const std::vector<Internal::AppInfo>& sendInviteApps);
+                                        const std::vector<AppInfo>& sendInviteApps);
     void RefreshGameInviteWidget(const ClientSettings& clientSettings,
-                                 const std::vector<Internal::AppInfo>& sendInviteApps);
+                                 const std::vector<AppInfo>& sendInviteApps);
     void HandleGetProfileInfoStart();
     void HandleGenericProfileError(const Promises::ExceptionPtr& error);
     void SetOpacity(float alpha);
@@ -188,6 +190,7 @@ private:
     Callback _onRemoveFriend;
     // The load's input block; none while no load runs.
     std::shared_ptr<Internal::InputBlock> m_loadBlock;
+    std::shared_ptr<const AppInfoList> _appInfoList;
     std::optional<Shown> m_lastShown;
     int m_loadsStarted = 0;
 };
