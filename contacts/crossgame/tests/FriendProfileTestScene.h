@@ -114,10 +114,10 @@ protected:
         return text != nullptr ? text->GetText() : std::string("(none)");
     }
 
-    // The key of the error toast on screen; empty when none shows.
-    [[nodiscard]] std::string ToastKey() const
+    // The key of the registry's error toast on screen; empty when none shows.
+    [[nodiscard]] std::string ToastKey() const { return KeyOfToast(Parts.Errors.Get()); }
+    [[nodiscard]] static std::string KeyOfToast(const Internal::ErrorControllerManager* errors)
     {
-        auto* errors = Parts.Errors.Get();
         auto* toast = errors != nullptr ? errors->Instance() : nullptr;
         if (toast == nullptr)
             return {};
