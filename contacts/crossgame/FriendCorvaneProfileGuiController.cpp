@@ -6,20 +6,21 @@
 #include "contacts/crossgame/CrossGameServiceRegistry.h"
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/CrossGameSocialLog.h"
-#include "platform/debugging/Log.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
 #include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/FriendProfileSettingGuiController.h"
+#include "contacts/crossgame/GameLinkWidgets.h"
 #include "contacts/crossgame/ILocaleService.h"
 #include "contacts/crossgame/LocalizationManager.h"
+#include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/ProfileAppLists.h"
-#include "contacts/crossgame/ProfileWidgets.h"
 #include "contacts/crossgame/ProfileServices.h"
-#include "contacts/crossgame/GameLinkWidgets.h"
+#include "contacts/crossgame/ProfileWidgets.h"
 #include "contacts/crossgame/SocialException.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/debugging/Log.h"
 #include "platform/promises/PromiseUtil.h"
 #include "social/api/ICrossGameSocialService.h"
 #include "social/client/ClientSettingsService.h"
@@ -33,8 +34,8 @@ namespace Corvane::Platform::CrossGameSocial
 namespace
 {
 
-using SocialClientApis::FeatureType;
 using Promises::PromiseUtil;
+using SocialClientApis::FeatureType;
 
 bool IsDisabled(const SocialClientApis::ClientSettings& settings, FeatureType feature)
 {
@@ -80,8 +81,8 @@ void FriendCorvaneProfileGuiController::InitializeWithAccountId(
 {
     if (_serviceLocator != nullptr)
     {
-        Debugging::Log::WarningToChannel(Internal::kCrossGameSocialLogChannel, "{0}",
-                                         "The friend profile is initialised already");
+        Debugging::Log::WarnToChannel(Internal::kCrossGameSocialLogChannel, "{0}",
+                                      "The friend profile is initialised already");
         return;
     }
     // 1. The screen base and the host's callbacks; an open error toast closes with the profile.
@@ -116,8 +117,11 @@ void FriendCorvaneProfileGuiController::InitializeWithAccountId(
     }
 
     // 2. and 3. The screen's own registry and services, registered with the framework's parts.
-    _serviceLocator = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
-        .RpcManager = rpcManager, .DeviceManager = deviceManager, .AuthService = nullptr, .TokenProviderService = nullptr});
+    _serviceLocator =
+        std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{.RpcManager = rpcManager,
+                                                                         .DeviceManager = deviceManager,
+                                                                         .AuthService = nullptr,
+                                                                         .TokenProviderService = nullptr});
     _clientSettingsService = std::make_unique<SocialClientApis::ClientSettingsService>();
     _friendPlayerProfileService = std::make_unique<FriendProfileService>();
     _userPlayerProfileService = std::make_unique<PlayerProfileService>();
@@ -133,6 +137,9 @@ void FriendCorvaneProfileGuiController::InitializeWithAccountId(
 
     // 4. Localization, error toasts, and this screen as the blocker's parent.
     m_fields.Parts.Initialize(locator, Owner().GetTransform());
+    for (const auto& label : m_fields.Labels)
+        if (auto* text = label.Get())
+            text->Initialize(locator);
 
     // 5. The services and widgets with the registry.
     _friendPlayerProfileService->Initialize(locator, _friendCvxAccountId);
@@ -208,7 +215,7 @@ void FriendCorvaneProfileGuiController::GetProfile(OnGetProfileInfo onGetProfile
             {
                 if (IsDisabled(settings->Value, FeatureType::CORVANE_PROFILE))
                 {
-                    screen.HandleGenericProfileError(std::make_exception_ptr(SocialException("Profile not supported")));
+                    screen.HandleGenericProfileError(Promises::MakeException<SocialException>("Profile not supported"));
                     return;
                 }
                 (screen.*onGetProfileInfo)(Loaded{.FriendProfile = friendProfile->Value,
@@ -216,9 +223,9 @@ void FriendCorvaneProfileGuiController::GetProfile(OnGetProfileInfo onGetProfile
                                                   .FriendStatus = status->Value,
                                                   .Settings = settings->Value});
             }))
-        .OnFailed(Internal::WhileAlive(*this, [](FriendCorvaneProfileGuiController& screen,
-                                                 const Promises::ExceptionPtr& error)
-                                       { screen.HandleGenericProfileError(error); }))
+        .OnFailed(Internal::WhileAlive(
+            *this, [](FriendCorvaneProfileGuiController& screen, const Promises::ExceptionPtr& error)
+            { screen.HandleGenericProfileError(error); }))
         .Dispose();
 }
 
@@ -299,13 +306,13 @@ void FriendCorvaneProfileGuiController::DrawWidgets(const Loaded& loaded, bool f
     m_lastShown = std::move(shown);
 
     // Shown, and the input free, once the heights have settled.
-    const auto reveal = Internal::WhileAlive(*this,
-                                             [](FriendCorvaneProfileGuiController& screen)
-                                             {
-                                                 screen.SetOpacity(1);
-                                                 if (auto block = std::exchange(screen.m_loadBlock, nullptr))
-                                                     block->Lower();
-                                             });
+    auto reveal = Internal::WhileAlive(*this,
+                                       [](FriendCorvaneProfileGuiController& screen)
+                                       {
+                                           screen.SetOpacity(1);
+                                           if (auto block = std::exchange(screen.m_loadBlock, nullptr))
+                                               block->Lower();
+                                       });
     if (auto* height = m_fields.DynamicHeightController.Get())
         height->OnLastRebuild(reveal);
     else
@@ -354,14 +361,14 @@ std::vector<AppInfo> FriendCorvaneProfileGuiController::GetGamePreviewApps(
         for (const auto& app : *userAppDetailsList)
             userAppKeys->push_back(app.AppKey);
     }
-    return Internal::ProfileAppLists::GamePreviewApps(
-        friendAppDetails != nullptr ? *friendAppDetails : std::vector<AppPlayerDetails>(), userAppKeys,
-        clientSettings, appInfoList);
+    return Internal::ProfileAppLists::GamePreviewApps(friendAppDetails != nullptr ? *friendAppDetails
+                                                                                  : std::vector<AppPlayerDetails>(),
+                                                      userAppKeys, clientSettings, appInfoList);
 }
 
-void FriendCorvaneProfileGuiController::InitializeSendGameInviteWidget(
-    const ClientSettings& clientSettings, const PlayerProfileDetails& friendProfile,
-    const std::vector<AppInfo>& sendInviteApps)
+void FriendCorvaneProfileGuiController::InitializeSendGameInviteWidget(const ClientSettings& clientSettings,
+                                                                       const PlayerProfileDetails& friendProfile,
+                                                                       const std::vector<AppInfo>& sendInviteApps)
 {
     auto* widget = m_fields.SendGameInviteWidget.Get();
     if (widget == nullptr)
@@ -371,8 +378,9 @@ void FriendCorvaneProfileGuiController::InitializeSendGameInviteWidget(
         widget->Owner().SetActive(false);
         return;
     }
-    if (auto* height = m_fields.DynamicHeightController.Get())
-        height->ListenToChild(widget->HeightController());
+    if (auto* height = m_fields.DynamicHeightController.Get();
+        height != nullptr && widget->HeightController() != nullptr)
+        height->ListenToChild(*widget->HeightController());
     widget->Owner().SetActive(true);
     widget->Initialize(*Locator(), m_fields.Parts.ModalParentTransform(), sendInviteApps, friendProfile.Name(),
                        _friendCvxAccountId);

@@ -11,7 +11,8 @@
 // the profile, unless the profile itself is closing (after a removal). Every continuation runs only while the screen
 // lives, and every block of the input is lowered when its request ends or the screen goes. Main thread only.
 //
-//     auto* profile = MakeFrom<FriendCorvaneProfileGuiController>(runtime, FriendProfileTemplates::FriendProfile().get(),
+//     auto* profile = MakeFrom<FriendCorvaneProfileGuiController>(runtime,
+//     FriendProfileTemplates::FriendProfile().get(),
 //                                                                 &parent);
 //     profile->Initialize(friendAccountId, rpcManager, deviceManager, "ruvadi", onOpen, onOpenComplete, onClose,
 //                         onCloseComplete, onRemoveFriend, onError);
@@ -21,6 +22,7 @@
 #include "contacts/crossgame/CrossGameScreenTemplates.h"
 #include "contacts/crossgame/GameInvite.h"
 #include "contacts/crossgame/GuiController.h"
+#include "contacts/crossgame/GuiFramework.h"
 #include "contacts/crossgame/PlayerProfileDetails.h"
 #include "engine/ObjectRef.h"
 #include "engine/WeakRef.h"
@@ -64,10 +66,10 @@ namespace Internal
 {
 class AppLinkManager;
 class FriendProfileSettingGuiController;
+class LocalizedText;
 class NameDisplay;
 class PlayerProfileWidgets;
 class SendGameInviteWidget;
-using GuiFrameworkCommon::DynamicHeightController;
 } // namespace Internal
 
 class FriendCorvaneProfileGuiController final : public Internal::GuiController
@@ -88,6 +90,8 @@ public:
         Ruvadi::Engine::WeakRef<Internal::SendGameInviteWidget> SendGameInviteWidget;
         Ruvadi::Engine::WeakRef<Internal::DynamicHeightController> DynamicHeightController;
         std::shared_ptr<const Ruvadi::Engine::ObjectTemplate> SettingsTemplate;
+        // The fixed texts (title, controls), shown once the registry exists.
+        std::vector<Ruvadi::Engine::WeakRef<Internal::LocalizedText>> Labels;
     };
     void SetFields(Fields fields) { m_fields = std::move(fields); }
     [[nodiscard]] const Fields& GetFields() const { return m_fields; }
@@ -171,8 +175,7 @@ private:
     void UpdateNameDisplay(const PlayerProfileDetails& friendProfile, const ClientSettings& clientSettings);
     void InitializeSendGameInviteWidget(const ClientSettings& clientSettings, const PlayerProfileDetails& friendProfile,
                                         const std::vector<AppInfo>& sendInviteApps);
-    void RefreshGameInviteWidget(const ClientSettings& clientSettings,
-                                 const std::vector<AppInfo>& sendInviteApps);
+    void RefreshGameInviteWidget(const ClientSettings& clientSettings, const std::vector<AppInfo>& sendInviteApps);
     void HandleGetProfileInfoStart();
     void HandleGenericProfileError(const Promises::ExceptionPtr& error);
     void SetOpacity(float alpha);

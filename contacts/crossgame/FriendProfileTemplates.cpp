@@ -1,17 +1,23 @@
 #include "contacts/crossgame/FriendProfileTemplates.h"
 
+#include "contacts/crossgame/AppLinkManager.h"
 #include "contacts/crossgame/ChangeNicknameModalController.h"
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/CrossGameScreenTemplates.h"
 #include "contacts/crossgame/CrossGameSocialConstants.h"
+#include "contacts/crossgame/FriendCorvaneProfileGuiController.h"
 #include "contacts/crossgame/FriendProfileSettingGuiController.h"
+#include "contacts/crossgame/GameLinkWidgets.h"
 #include "contacts/crossgame/LocalizedText.h"
+#include "contacts/crossgame/MyCorvaneProfileTemplates.h"
+#include "contacts/crossgame/ProfileWidgets.h"
 #include "contacts/crossgame/RemoveFriendButton.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "login/gui/Scheduler.h"
 
 #include <string>
 
@@ -41,6 +47,58 @@ template <typename T> void Bind(ScreenNodes& node, std::string_view path, T& tar
 }
 
 } // namespace
+
+TemplatePtr FriendProfileTemplates::FriendProfile()
+{
+    using S = FriendCorvaneProfileGuiController;
+    return ScreenTemplate<S>(
+        "CvxFriendProfile", std::string(kFriendProfileLayout),
+        [](ScreenNodes& node, S& screen, GameObject& root)
+        {
+            S::Fields fields;
+            fields.Parts = EntryScreenParts::AddTo(root);
+            auto& links = root.AddComponent<AppLinkManager>();
+            auto& switchApp = root.AddComponent<SwitchAppModalController>();
+            links.SetSwitchAppModalController(&switchApp);
+            fields.AppLinkManager = Weak(&links);
+            fields.CanvasGroup = Weak(node.Find<Ruvadi::Engine::CanvasGroup>("Profile"));
+            fields.Labels.push_back(Weak(node.Text("Profile/Header/Title", kTitleKey)));
+            fields.Labels.push_back(Weak(node.Button<S>("Profile/Header/Close", kCloseKey, screen, &S::Close)));
+            fields.Labels.push_back(
+                Weak(node.Button<S>("Profile/Header/Settings", kSettingsKey, screen, &S::OpenSettings)));
+
+            const auto shared = MyCorvaneProfileTemplates::BindProfileWidgets(node, kGamesTitleKey);
+            fields.DynamicHeightController = Weak(shared.Height);
+            fields.FriendNameWidget = Weak(shared.Name);
+            fields.PlayerProfileWidgets = Weak(shared.Widgets);
+            auto* invites = node.Object("Profile/Body/SendInvites");
+            auto* content = node.Object("Profile/Body/SendInvites/Content");
+            auto* items = node.Object("Profile/Body/SendInvites/Content/Items");
+            if (shared.Widgets == nullptr || invites == nullptr || content == nullptr || items == nullptr)
+                return; // the document lacks a node: its binding fails
+            auto& sendInvites = invites->AddComponent<SendGameInviteWidget>();
+            sendInvites.SetFields({
+                .ItemTemplate = MyCorvaneProfileTemplates::SendInviteItem(),
+                .MessageTemplate = nullptr, // the framework's message modal
+                .InviteParent = &items->GetTransform(),
+                .ContentParent = content,
+                .Title = Weak(node.Text("Profile/Body/SendInvites/Content/Header/Title", kSendInvitesTitleKey)),
+                .HeightController = Weak(MyCorvaneProfileTemplates::HeightOf(invites)),
+                .Scheduler = Weak(&invites->AddComponent<Scheduler>()),
+                .CanvasGroup = Weak(invites->GetComponent<Ruvadi::Engine::CanvasGroup>()),
+                .OpacityCurve = {},
+                .ScaleCurve = {},
+                .AnimationTime = 0.25f,
+            });
+            fields.Labels.push_back(
+                Weak(node.Button("Profile/Body/SendInvites/Content/Header/Dismiss", kDismissSendInvitesKey, sendInvites,
+                                 &SendGameInviteWidget::StartDismissAllInvites)));
+            fields.SendGameInviteWidget = Weak(&sendInvites);
+            fields.SettingsTemplate = Settings();
+            screen.SetFields(std::move(fields));
+            screen.SetTemplateBackButtonResponse(BackButtonResponse::Close);
+        });
+}
 
 TemplatePtr FriendProfileTemplates::Settings()
 {

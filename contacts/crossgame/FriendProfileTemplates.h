@@ -22,9 +22,22 @@ struct FriendProfileTemplates
 {
     FriendProfileTemplates() = delete;
 
+    static constexpr std::string_view kFriendProfileLayout = "ui/crossgame/CvxFriendProfile.layout";
     static constexpr std::string_view kSettingsLayout = "ui/crossgame/CvxFriendProfileSettings.layout";
+
+    // The fixed texts of the profile.
+    static constexpr std::string_view kTitleKey = "friend_profile_title";
+    static constexpr std::string_view kCloseKey = "friend_profile_close";
+    static constexpr std::string_view kSettingsKey = "friend_profile_settings_button";
+    static constexpr std::string_view kGamesTitleKey = "friend_profile_games_title";
+    static constexpr std::string_view kSendInvitesTitleKey = "send_corvane_game_invites_title";
+    static constexpr std::string_view kDismissSendInvitesKey = "corvane_game_invites_dismiss";
     static constexpr std::string_view kChangeNicknameModalLayout = "ui/crossgame/CvxChangeNicknameModal.layout";
 
+    // Root: FriendCorvaneProfileGuiController (with the entry screen's parts, the app-link manager and the switch-app
+    // confirmation); its widgets are the own profile's (MyCorvaneProfileTemplates::BindProfileWidgets) and the games
+    // to invite the friend to.
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> FriendProfile();
     // Roots carry FriendProfileSettingGuiController and ChangeNicknameModalController.
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> Settings();
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ChangeNicknameModal();

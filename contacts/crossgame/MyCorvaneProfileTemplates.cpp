@@ -30,17 +30,6 @@ using Ruvadi::Engine::GameObject;
 using Ruvadi::Engine::MakeWeakRef;
 using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
 
-// A height controller on the object, sizing its rect to its own layout group.
-DynamicHeightController* HeightOf(GameObject* object)
-{
-    if (object == nullptr)
-        return nullptr;
-    auto& height = object->AddComponent<DynamicHeightController>();
-    height.SetParent(object->GetComponent<Ruvadi::Engine::RectTransform>());
-    height.SetLayoutGroup(object->GetComponent<Ruvadi::Engine::LayoutGroup>());
-    return &height;
-}
-
 // The item's own button (on its root) calls the handler while the item lives.
 template <typename T> void BindRootButton(GameObject& root, T& item, void (T::*handler)())
 {
@@ -54,6 +43,73 @@ template <typename T> void BindRootButton(GameObject& root, T& item, void (T::*h
 }
 
 } // namespace
+
+DynamicHeightController* MyCorvaneProfileTemplates::HeightOf(GameObject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    auto& height = object->AddComponent<DynamicHeightController>();
+    height.SetParent(object->GetComponent<Ruvadi::Engine::RectTransform>());
+    height.SetLayoutGroup(object->GetComponent<Ruvadi::Engine::LayoutGroup>());
+    return &height;
+}
+
+MyCorvaneProfileTemplates::ProfileWidgetsBinding
+MyCorvaneProfileTemplates::BindProfileWidgets(ScreenNodes& node, std::string_view gamesTitleKey)
+{
+    ProfileWidgetsBinding binding;
+    auto* body = node.Object("Profile/Body");
+    auto* height = HeightOf(body);
+    auto* name = node.Object("Profile/Body/Name");
+    auto* stats = node.Object("Profile/Body/Stats");
+    auto* distance = node.Object("Profile/Body/Stats/Distance");
+    auto* since = node.Object("Profile/Body/Stats/ActiveSince");
+    auto* games = node.Object("Profile/Body/Games");
+    auto* previews = node.Object("Profile/Body/Previews");
+    auto* rowParent = node.Object("Profile/Body/Games/Rows");
+    if (body == nullptr || name == nullptr || rowParent == nullptr || stats == nullptr || distance == nullptr ||
+        since == nullptr || games == nullptr || previews == nullptr)
+        return binding; // the document lacks a node: its binding fails
+
+    auto& display = name->AddComponent<NameDisplay>();
+    display.SetTexts(node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Username"),
+                     node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Nickname"));
+
+    auto& distanceStat = distance->AddComponent<SingleStatWidget>();
+    distanceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/Distance/Value"),
+                           node.Text("Profile/Body/Stats/Distance/Label", kDistanceLabelKey));
+    auto& sinceStat = since->AddComponent<SingleStatWidget>();
+    sinceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/ActiveSince/Value"),
+                        node.Text("Profile/Body/Stats/ActiveSince/Label", kActiveSinceLabelKey));
+    auto& statsWidget = stats->AddComponent<PlayerStatsWidget>();
+    statsWidget.SetFields(&distanceStat, &sinceStat);
+
+    auto& rows = games->AddComponent<CorvaneAchievementsWidget>();
+    rows.SetFields({
+        .RowTemplate = AchievementRow(),
+        .ContentParent = games,
+        .Parent = &rowParent->GetTransform(),
+        .Title = MakeWeakRef(node.Text("Profile/Body/Games/Title", gamesTitleKey)),
+        .HeightController = MakeWeakRef(HeightOf(games)),
+    });
+
+    auto& previewList = previews->AddComponent<GamePreviewListWidget>();
+    auto* previewItems = node.Object("Profile/Body/Previews/Items");
+    previewList.SetFields({
+        .ItemTemplate = PreviewItem(),
+        .ContentParent = previews,
+        .ItemParent = previewItems != nullptr ? &previewItems->GetTransform() : nullptr,
+        .Title = MakeWeakRef(node.Text("Profile/Body/Previews/Title", kPreviewsTitleKey)),
+        .HeightController = MakeWeakRef(HeightOf(previews)),
+    });
+
+    auto& widgets = body->AddComponent<PlayerProfileWidgets>();
+    widgets.SetFields(&statsWidget, &rows, &previewList);
+    binding.Name = &display;
+    binding.Widgets = &widgets;
+    binding.Height = height;
+    return binding;
+}
 
 TemplatePtr MyCorvaneProfileTemplates::AchievementRow()
 {
@@ -144,50 +200,19 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
             links.SetSwitchAppModalController(&switchApp);
             fields.AppLinkManager = MakeWeakRef(&links);
             fields.CanvasGroup = MakeWeakRef(node.Find<Ruvadi::Engine::CanvasGroup>("Profile"));
-            fields.HeightController = MakeWeakRef(HeightOf(node.Object("Profile/Body")));
 
             fields.Labels.push_back(MakeWeakRef(node.Text("Profile/Header/Title", kTitleKey)));
             fields.Labels.push_back(MakeWeakRef(node.Button<S>("Profile/Header/Close", kCloseKey, screen, &S::Close)));
             fields.Labels.push_back(
                 MakeWeakRef(node.Button<S>("Profile/Header/Settings", kSettingsKey, screen, &S::OpenSettings)));
 
-            auto* name = node.Object("Profile/Body/Name");
-            if (name != nullptr)
-            {
-                auto& display = name->AddComponent<NameDisplay>();
-                display.SetTexts(node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Username"),
-                                 node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Nickname"));
-                fields.MyNameDisplay = MakeWeakRef(&display);
-            }
-
-            auto* stats = node.Object("Profile/Body/Stats");
-            auto* distance = node.Object("Profile/Body/Stats/Distance");
-            auto* since = node.Object("Profile/Body/Stats/ActiveSince");
-            auto* games = node.Object("Profile/Body/Games");
+            const auto shared = BindProfileWidgets(node);
+            fields.HeightController = MakeWeakRef(shared.Height);
+            fields.MyNameDisplay = MakeWeakRef(shared.Name);
+            fields.PlayerProfileWidgets = MakeWeakRef(shared.Widgets);
             auto* invites = node.Object("Profile/Body/Invites");
-            auto* previews = node.Object("Profile/Body/Previews");
-            auto* body = node.Object("Profile/Body");
-            auto* rowParent = node.Object("Profile/Body/Games/Rows");
-            if (rowParent == nullptr || stats == nullptr || distance == nullptr || since == nullptr ||
-                games == nullptr || invites == nullptr || previews == nullptr || body == nullptr)
+            if (shared.Widgets == nullptr || invites == nullptr)
                 return; // the document lacks a node: its binding fails
-            auto& distanceStat = distance->AddComponent<SingleStatWidget>();
-            distanceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/Distance/Value"),
-                                   node.Text("Profile/Body/Stats/Distance/Label", kDistanceLabelKey));
-            auto& sinceStat = since->AddComponent<SingleStatWidget>();
-            sinceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/ActiveSince/Value"),
-                                node.Text("Profile/Body/Stats/ActiveSince/Label", kActiveSinceLabelKey));
-            auto& statsWidget = stats->AddComponent<PlayerStatsWidget>();
-            statsWidget.SetFields(&distanceStat, &sinceStat);
-
-            auto& rows = games->AddComponent<CorvaneAchievementsWidget>();
-            rows.SetFields({
-                .RowTemplate = AchievementRow(),
-                .ContentParent = games,
-                .Parent = &rowParent->GetTransform(),
-                .Title = MakeWeakRef(node.Text("Profile/Body/Games/Title", kGamesTitleKey)),
-                .HeightController = MakeWeakRef(HeightOf(games)),
-            });
 
             auto& inviteWidget = invites->AddComponent<GameInviteWidget>();
             auto* inviteHeight = HeightOf(invites);
@@ -206,20 +231,6 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
             fields.Labels.push_back(MakeWeakRef(node.Button("Profile/Body/Invites/Header/Dismiss", kDismissInvitesKey,
                                                             inviteWidget, &GameInviteWidget::StartDismissAllInvites)));
             fields.GameInviteWidget = MakeWeakRef(&inviteWidget);
-
-            auto& previewList = previews->AddComponent<GamePreviewListWidget>();
-            auto* previewItems = node.Object("Profile/Body/Previews/Items");
-            previewList.SetFields({
-                .ItemTemplate = PreviewItem(),
-                .ContentParent = previews,
-                .ItemParent = previewItems != nullptr ? &previewItems->GetTransform() : nullptr,
-                .Title = MakeWeakRef(node.Text("Profile/Body/Previews/Title", kPreviewsTitleKey)),
-                .HeightController = MakeWeakRef(HeightOf(previews)),
-            });
-
-            auto& widgets = body->AddComponent<PlayerProfileWidgets>();
-            widgets.SetFields(&statsWidget, &rows, &previewList);
-            fields.PlayerProfileWidgets = MakeWeakRef(&widgets);
 
             screen.SetFields(std::move(fields));
             screen.SetTemplateBackButtonResponse(BackButtonResponse::Close);

@@ -16,8 +16,17 @@ class GameObject;
 class ObjectTemplate;
 } // namespace Ruvadi::Engine
 
+namespace Corvane::Platform::GuiFrameworkCommon
+{
+class DynamicHeightController;
+}
+
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
+
+class NameDisplay;
+class PlayerProfileWidgets;
+class ScreenNodes;
 
 struct MyCorvaneProfileTemplates
 {
@@ -51,6 +60,22 @@ struct MyCorvaneProfileTemplates
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> PreviewItem();
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> InviteItem();
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> SendInviteItem();
+
+    // The widgets both profiles show, bound under "Profile/Body" of a profile's document: the name display
+    // ("Name/Username", "Name/Nickname"), the stats ("Stats/Distance", "Stats/ActiveSince", each "Value" and
+    // "Label"), the game rows ("Games/Title", "Games/Rows") and the previews ("Previews/Title", "Previews/Items"),
+    // gathered by PlayerProfileWidgets on the body, and the body's height controller; the game rows' title shows
+    // gamesTitleKey. All null when a node is missing (the nodes' binding has failed then).
+    struct ProfileWidgetsBinding
+    {
+        NameDisplay* Name = nullptr;
+        PlayerProfileWidgets* Widgets = nullptr;
+        GuiFrameworkCommon::DynamicHeightController* Height = nullptr;
+    };
+    [[nodiscard]] static ProfileWidgetsBinding BindProfileWidgets(ScreenNodes& node,
+                                                                  std::string_view gamesTitleKey = kGamesTitleKey);
+    // A height controller on the object, sizing its rect to its own layout group; none without an object.
+    [[nodiscard]] static GuiFrameworkCommon::DynamicHeightController* HeightOf(Ruvadi::Engine::GameObject* object);
 };
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal

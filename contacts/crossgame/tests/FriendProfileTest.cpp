@@ -43,6 +43,9 @@ protected:
         FriendProfileScene::SetUp();
         MakeRegistry(); // the test's own services, to change the fake before the profile opens
     }
+
+public:
+    using FriendProfileScene::ToastKey;
     // The key of the screen's error toast; empty when none shows.
     [[nodiscard]] static std::string ToastKey(const FriendCorvaneProfileGuiController* screen)
     {
@@ -175,15 +178,15 @@ std::vector<FeatureCase> FeatureCases()
         {"Nickname", Feature::NICKNAME,
          [](FriendProfileTest& test, FriendCorvaneProfileGuiController& screen)
          {
-             EXPECT_FALSE(Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(screen.Owner(),
-                                                                                  "Profile/Body/Name/Nickname")
-                              ->Owner()
-                              .ActiveInHierarchy());
+             EXPECT_FALSE(
+                 Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(screen.Owner(), "Profile/Body/Name/Nickname")
+                     ->Owner()
+                     .ActiveInHierarchy());
              screen.OpenSettings();
              test.StepUntil([&] { return screen.SettingsScreen() != nullptr; });
              ASSERT_NE(screen.SettingsScreen(), nullptr);
              test.Step(10);
-             EXPECT_FALSE(Click(screen.SettingsScreen()->Owner(), "ChangeNickname/Button"))
+             EXPECT_FALSE(FriendProfileTest::Click(screen.SettingsScreen()->Owner(), "ChangeNickname/Button"))
                  << "no change-nickname button";
          }},
         {"SendGameInvite", Feature::GAME_INVITE_SENDER,
@@ -203,8 +206,8 @@ std::vector<FeatureCase> FeatureCases()
          [](FriendProfileTest&, FriendCorvaneProfileGuiController& screen)
          {
              EXPECT_FALSE(screen.LastShown()->Online);
-             for (auto* row : Rows(screen))
-                 EXPECT_FALSE(OnlineMarker(*row)) << row->AppKey();
+             for (auto* row : FriendProfileTest::Rows(screen))
+                 EXPECT_FALSE(FriendProfileTest::OnlineMarker(*row)) << row->AppKey();
          }},
         {"SharedFriendGraph", Feature::SHARED_FRIEND_GRAPH,
          [](FriendProfileTest& test, FriendCorvaneProfileGuiController& screen)
@@ -213,13 +216,12 @@ std::vector<FeatureCase> FeatureCases()
              test.StepUntil([&] { return screen.SettingsScreen() != nullptr; });
              ASSERT_NE(screen.SettingsScreen(), nullptr);
              test.Step(10);
-             ASSERT_TRUE(Click(screen.SettingsScreen()->Owner(), "RemoveFriend/Button"));
+             ASSERT_TRUE(FriendProfileTest::Click(screen.SettingsScreen()->Owner(), "RemoveFriend/Button"));
              test.Step(10);
              auto* confirm = screen.SettingsScreen()->GetFields().RemoveFriend.Get()->OpenConfirmation();
              ASSERT_NE(confirm, nullptr);
-             EXPECT_EQ(TextAt(confirm->Owner(), "Panel/Title"), "Remove Quill as a friend?");
-             EXPECT_FALSE(Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(confirm->Owner(),
-                                                                                  "Panel/Description")
+             EXPECT_EQ(FriendProfileTest::TextAt(confirm->Owner(), "Panel/Title"), "Remove Quill as a friend?");
+             EXPECT_FALSE(Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(confirm->Owner(), "Panel/Description")
                               ->Owner()
                               .ActiveInHierarchy());
          }},
@@ -255,8 +257,15 @@ TEST_F(FriendProfileTest, AFailedLoadShowsItsToastAndHandsTheFailureToTheHost)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> failures = {
         {"Failed to get profile with result: ERROR_NOT_FRIEND",
-         [this] { RefuseNext(SocialAction::GET_PROFILE_V2, 3); }},
-        {"", [this] { FailNextInTransport(); }},
+         [this]
+         {
+             RefuseNext(SocialAction::GET_PROFILE_V2, 3);
+         }},
+        {"",
+         [this]
+         {
+             FailNextInTransport();
+         }},
     };
     for (const auto& [message, fail] : failures)
     {
@@ -427,7 +436,10 @@ std::function<bool()> SubmitNickname(FriendProfileTest& test, FriendCorvaneProfi
     auto* modal = button->OpenModal();
     modal->GetFields().NicknameInput.Get()->Type(U'Q');
     modal->SubmitNickname();
-    return [button] { return button->OpenModal() == nullptr || !button->OpenModal()->IsSubmitting(); };
+    return [button]
+    {
+        return button->OpenModal() == nullptr || !button->OpenModal()->IsSubmitting();
+    };
 }
 
 std::function<bool()> ConfirmRemoval(FriendProfileTest& test, FriendCorvaneProfileGuiController& screen)
@@ -439,7 +451,10 @@ std::function<bool()> ConfirmRemoval(FriendProfileTest& test, FriendCorvaneProfi
     test.Step(10);
     removal->ConfirmUnfriend();
     const auto live = Ruvadi::Engine::MakeWeakRef(removal);
-    return [live] { return live.Get() == nullptr || !live.Get()->IsRemoving(); };
+    return [live]
+    {
+        return live.Get() == nullptr || !live.Get()->IsRemoving();
+    };
 }
 
 std::function<bool()> SendInvite(FriendProfileTest&, FriendCorvaneProfileGuiController& screen)
@@ -448,7 +463,10 @@ std::function<bool()> SendInvite(FriendProfileTest&, FriendCorvaneProfileGuiCont
     auto done = std::make_shared<bool>(false);
     invites->SetOnSendFinished([done](const std::string&, const std::string&) { *done = true; });
     invites->SendGameInviteItems().front()->OnClick();
-    return [done] { return *done; };
+    return [done]
+    {
+        return *done;
+    };
 }
 
 std::function<bool()> Reload(FriendProfileTest&, FriendCorvaneProfileGuiController& screen)
@@ -456,7 +474,10 @@ std::function<bool()> Reload(FriendProfileTest&, FriendCorvaneProfileGuiControll
     const int loads = screen.LoadsStarted();
     screen.UpdateProfile();
     const auto live = Ruvadi::Engine::MakeWeakRef(&screen);
-    return [live, loads] { return live.Get() != nullptr && live.Get()->LoadsStarted() > loads; };
+    return [live, loads]
+    {
+        return live.Get() != nullptr && live.Get()->LoadsStarted() > loads;
+    };
 }
 
 TEST_P(BlockerAfterEachEnding, LeavesTheBlockerDown)
@@ -486,10 +507,10 @@ std::vector<BlockerCase> BlockerCases()
         decltype(BlockerCase::Run) Run;
     };
     const std::vector<Request> requests = {
-        {"Nickname", SocialAction::UPDATE_FRIENDSHIP_V2, 5, SubmitNickname},    // ERROR_FILTERED_NICKNAME
-        {"Removal", SocialAction::REMOVE_FRIEND, 3, ConfirmRemoval},            // ERROR_PLAYER_NOT_A_FRIEND
-        {"GameInvite", SocialAction::INVITE_GAME_V2, 4, SendInvite},            // ERROR_EXCEED_LIMIT
-        {"Reload", SocialAction::GET_FRIEND_DETAILS_V2, 2, Reload},             // ERROR_UNKNOWN
+        {"Nickname", SocialAction::UPDATE_FRIENDSHIP_V2, 5, SubmitNickname}, // ERROR_FILTERED_NICKNAME
+        {"Removal", SocialAction::REMOVE_FRIEND, 3, ConfirmRemoval},         // ERROR_PLAYER_NOT_A_FRIEND
+        {"GameInvite", SocialAction::INVITE_GAME_V2, 4, SendInvite},         // ERROR_EXCEED_LIMIT
+        {"Reload", SocialAction::GET_FRIEND_DETAILS_V2, 2, Reload},          // ERROR_UNKNOWN
     };
     const std::vector<std::pair<Ending, const char*>> endings = {
         {Ending::Success, "Success"}, {Ending::Refusal, "Refusal"}, {Ending::TransportFailure, "TransportFailure"}};

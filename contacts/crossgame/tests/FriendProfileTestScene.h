@@ -66,6 +66,7 @@ protected:
         Server.reset();
     }
 
+public:
     // A registry with the framework's parts on the canvas and the friend's services, as the friend profile makes
     // them (the settings screen and its widgets read them from it).
     void MakeRegistry()
