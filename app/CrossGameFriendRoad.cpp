@@ -33,6 +33,9 @@ using CrossGame::FriendCorvaneProfileGuiController;
 // The fixture's friend (plugin/fakegame/data/SocialAccounts.txtpb) and the nickname the player gives them.
 constexpr const char* kFriendAccountId = "cvx-9102";
 constexpr const char32_t* kNickname = U"Quilly";
+// The frames the player looks at a screen once it has opened, before acting on it (so a picture taken
+// --screenshot-after frames after a line shows the screen at rest).
+constexpr int kLookFrames = 10;
 
 // What the scripted player does next, in order.
 enum class Phase
@@ -58,6 +61,22 @@ struct FriendScript
     std::optional<std::string> InviteFailure;   // likewise for the invite
     std::optional<int> BlockerAtClose;          // the blocker's count when the close completed
     int LoadsBeforeSettingsClosed = 0;
+    int Looked = 0; // frames the player has looked at the screen of the phase
+
+    // Whether the player has looked long enough at the opened screen; counts the frame otherwise.
+    bool LookedAt(const Corvane::Platform::GuiFrameworkCommon::GuiController* screen)
+    {
+        if (screen == nullptr ||
+            screen->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
+            return false;
+        if (Looked < kLookFrames)
+        {
+            ++Looked;
+            return false;
+        }
+        Looked = 0;
+        return true;
+    }
 };
 
 std::string Outcome(const std::string& failure)
@@ -91,19 +110,21 @@ void Play(CrossGameHost& host, const std::shared_ptr<FriendScript>& shared)
     case Phase::WaitForProfile:
         if (!Settled(*screen))
             return;
+        // The line comes as the profile shows, the player looks at it before the next step.
         CrossGameHost::Print(Core::Format("friend profile: online {0}, {1} games, can invite {2}",
                                           screen->LastShown()->Online ? "true" : "false", screen->LastShown()->Games,
                                           screen->LastShown()->InviteAppKeys.size()));
         script.Now = Phase::OpenSettings;
         return;
     case Phase::OpenSettings:
+        if (!script.LookedAt(screen))
+            return;
         screen->OpenSettings();
         script.Now = Phase::OpenNickname;
         return;
     case Phase::OpenNickname:
     {
-        if (settings == nullptr ||
-            settings->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
+        if (!script.LookedAt(settings))
             return;
         auto* button = settings->GetFields().ChangeNickname.Get();
         if (button == nullptr || !button->Owner().ActiveInHierarchy())
@@ -128,9 +149,12 @@ void Play(CrossGameHost& host, const std::shared_ptr<FriendScript>& shared)
         if (modal == nullptr ||
             modal->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
             return;
-        if (auto* input = modal->GetFields().NicknameInput.Get())
+        auto* input = modal->GetFields().NicknameInput.Get();
+        if (input != nullptr && input->GetText().empty())
             for (const char32_t* c = kNickname; *c != 0; ++c)
                 input->Type(*c);
+        if (!script.LookedAt(modal))
+            return; // the player looks at the typed nickname before OK
         modal->SubmitNickname();
         script.Now = Phase::WaitForNickname;
         return;
@@ -194,7 +218,7 @@ void Play(CrossGameHost& host, const std::shared_ptr<FriendScript>& shared)
         auto* invites = screen->GetFields().SendGameInviteWidget.Get();
         if (auto* message = invites != nullptr ? invites->OpenMessage() : nullptr)
         {
-            if (message->CurrentState() == Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
+            if (script.LookedAt(message))
                 message->ClickClose();
             return;
         }
