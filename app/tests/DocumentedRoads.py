@@ -431,6 +431,19 @@ TABLE = [
     # A first refresh before any sync is not due either (the import screen runs the first sync).
     Case("contact-refresh-first", [Run(["--login", "facebook", "--contact-refresh"],
                                        present=[app(r"contacts: background sync skipped \((no permission|not due)\)")])]),
+    # The friend profile of the fixture's friend Quill (two games, online, one of the player's games to invite to): the
+    # player gives a nickname in its settings, sends the invite the profile offers and closes it, with the input
+    # blocker down at the end.
+    Case("crossgame-friend", [
+        Run(["--login", "facebook", "--crossgame", "friend"],
+            only=(app(r"crossgame: .*"), [
+                exact("crossgame: open"), exact("crossgame: open complete"),
+                exact("crossgame: friend profile: online true, 2 games, can invite 1"),
+                exact("crossgame: nickname -> SUCCESS"), exact("crossgame: game invite talverin -> SUCCESS"),
+                exact("crossgame: close"), exact("crossgame: close complete"),
+                exact("crossgame: closed, blocker 0")]),
+            absent=[app(r"crossgame: error .*")]),
+    ]),
     social_calls("social-calls-banned", ["--scenario", "social-banned", "--social-calls"],
                  "social: SocialServiceV2.CreateInviteCode -> SUCCESS",
                  'social calls: 28 replied, 27 failed, 28 proxy actions, host "social-1"', 55,
