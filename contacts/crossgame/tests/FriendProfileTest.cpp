@@ -528,5 +528,158 @@ std::vector<BlockerCase> BlockerCases()
 INSTANTIATE_TEST_SUITE_P(Requests, BlockerAfterEachEnding, testing::ValuesIn(BlockerCases()),
                          [](const auto& info) { return info.param.Name; });
 
+// ---- Which games the profile offers and previews, by the two players' games, the friend's status and the flags
+
+AppInfoList Catalogue()
+{
+    AppInfoList catalogue;
+    for (const char* key : {"ruvadi", "talverin", "marrowisp", "brisketh", "wexo"})
+        catalogue.InfoList.push_back(AppInfo{.AppKey = key,
+                                             .GameImage = "",
+                                             .GameTitleKey = "",
+                                             .GameDescriptionKey = "",
+                                             .GameIdIos = "",
+                                             .GameIdAndroid = "",
+                                             .WebInfoLink = "",
+                                             .HelpArticleLink = "",
+                                             .ContactHelpArticleLink = ""});
+    return catalogue;
+}
+
+std::vector<AppPlayerDetails> Games(std::initializer_list<const char*> keys)
+{
+    std::vector<AppPlayerDetails> games;
+    for (const char* key : keys)
+    {
+        AppPlayerDetails game;
+        game.AppKey = key;
+        games.push_back(game);
+    }
+    return games;
+}
+
+Strings KeysOf(const std::vector<AppInfo>& apps)
+{
+    Strings keys;
+    for (const auto& app : apps)
+        keys.push_back(app.AppKey);
+    return keys;
+}
+
+struct OfferCase
+{
+    const char* Name;
+    std::optional<std::vector<AppPlayerDetails>> Friend;
+    std::optional<std::vector<AppPlayerDetails>> Player;
+    Strings Sent;
+    Strings Dismissed;
+    Strings Excluded;
+    Strings Unreleased;
+    Strings Offered;
+    Strings Previewed;
+};
+
+void PrintTo(const OfferCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class Offers : public testing::TestWithParam<OfferCase>
+{
+};
+
+TEST_P(Offers, TheInvitesInThePlayersOrderAndThePreviewsInCatalogueOrder)
+{
+    const auto& row = GetParam();
+    SocialClientApis::ClientSettings settings;
+    settings.ExcludedOutgoingInviteAppKeys = row.Excluded;
+    settings.UnreleasedAppKeys = row.Unreleased;
+    const auto catalogue = Catalogue();
+    const auto* friendGames = row.Friend ? &*row.Friend : nullptr;
+    const auto* playerGames = row.Player ? &*row.Player : nullptr;
+    EXPECT_EQ(KeysOf(FriendCorvaneProfileGuiController::GetSendInviteApps(friendGames, playerGames, row.Sent,
+                                                                          row.Dismissed, settings, catalogue)),
+              row.Offered);
+    EXPECT_EQ(
+        KeysOf(FriendCorvaneProfileGuiController::GetGamePreviewApps(friendGames, playerGames, settings, catalogue)),
+        row.Previewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, Offers,
+    testing::Values(OfferCase{"TheFixture",
+                              Games({"ruvadi", "marrowisp"}),
+                              Games({"ruvadi", "talverin"}),
+                              {},
+                              {},
+                              {},
+                              {"brisketh"},
+                              {"talverin"},
+                              {"wexo"}},
+                    OfferCase{"ThePlayersOrderNotTheCatalogues",
+                              Games({"ruvadi"}),
+                              Games({"wexo", "talverin", "ruvadi"}),
+                              {},
+                              {},
+                              {},
+                              {},
+                              {"wexo", "talverin"},
+                              {"marrowisp", "brisketh"}},
+                    OfferCase{"TheFriendPlaysEveryGameOfThePlayer",
+                              Games({"ruvadi", "talverin", "wexo"}),
+                              Games({"talverin", "ruvadi"}),
+                              {},
+                              {},
+                              {},
+                              {},
+                              {},
+                              {"marrowisp", "brisketh"}},
+                    OfferCase{"SentAndDismissedInvitesAreNotOfferedAgain",
+                              Games({"ruvadi"}),
+                              Games({"ruvadi", "talverin", "wexo", "marrowisp"}),
+                              {"talverin"},
+                              {"wexo"},
+                              {},
+                              {},
+                              {"marrowisp"},
+                              {"brisketh"}},
+                    OfferCase{"ExcludedAndUnreleasedAppsAreNeitherOfferedNorPreviewed",
+                              Games({"ruvadi"}),
+                              Games({"ruvadi", "talverin", "brisketh"}),
+                              {},
+                              {},
+                              {"talverin"},
+                              {"brisketh"},
+                              {},
+                              {"marrowisp", "wexo"}},
+                    OfferCase{"AGameTheCatalogueLacksIsNeverOffered",
+                              Games({"ruvadi"}),
+                              Games({"ruvadi", "unknown", "wexo"}),
+                              {},
+                              {},
+                              {},
+                              {},
+                              {"wexo"},
+                              {"talverin", "marrowisp", "brisketh"}},
+                    OfferCase{"WithoutThePlayersListNothingIsOfferedAndOnlyTheFriendsGamesLeaveThePreviews",
+                              Games({"ruvadi"}),
+                              std::nullopt,
+                              {},
+                              {},
+                              {},
+                              {"brisketh"},
+                              {},
+                              {"talverin", "marrowisp", "wexo"}},
+                    OfferCase{"WithoutTheFriendsListThePlayersGamesAreOffered",
+                              std::nullopt,
+                              Games({"ruvadi", "talverin"}),
+                              {},
+                              {},
+                              {},
+                              {},
+                              {"ruvadi", "talverin"},
+                              {"marrowisp", "brisketh", "wexo"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Corvane::Platform::CrossGameSocial::Testing
