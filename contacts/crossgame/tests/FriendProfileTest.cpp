@@ -297,6 +297,33 @@ void ExpectNoInviteOffered(FriendCorvaneProfileGuiController& screen)
     EXPECT_FALSE(content->Owner().ActiveInHierarchy()) << "the content block is hidden without items";
 }
 
+TEST_F(FriendProfileTest, WithoutAnRpcManagerTheLoadFailsWithItsToastAndNothingStaysBlocked)
+{
+    auto* screen = Internal::MakeFrom<FriendCorvaneProfileGuiController>(
+        *m_runtime, FriendProfileTemplates::FriendProfile().get(), &Root->GetTransform());
+    ASSERT_NE(screen, nullptr);
+    screen->Initialize(kQuill, nullptr, nullptr, "ruvadi", {}, {}, {}, {}, {},
+                       [this](const Promises::ExceptionPtr& error) { Errors.push_back(error->what()); });
+    screen->Open();
+    ASSERT_TRUE(StepUntil([&] { return !Errors.empty(); }));
+    EXPECT_EQ(ToastKey(screen), CrossGameSocialConstants::GetProfileGenericErrorKey);
+    EXPECT_EQ(screen->BlockerCount(), 0);
+    EXPECT_EQ(Server->Calls(), 0u) << "nothing was sent";
+}
+
+TEST_F(FriendProfileTest, ASecondInitializeChangesNothing)
+{
+    auto* screen = OpenShown();
+    ASSERT_NE(screen, nullptr);
+    auto* locator = screen->Locator();
+    screen->Initialize("cvx-9101", m_rpc, nullptr, "ruvadi", {}, {}, {}, {}, {}, {});
+    Step(10);
+    EXPECT_EQ(screen->Locator(), locator);
+    EXPECT_EQ(screen->LoadsStarted(), 1);
+    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Body/Name/Username"), "Quill");
+    EXPECT_EQ(screen->BlockerCount(), 0);
+}
+
 TEST_F(FriendProfileTest, AnInviteSentBeforeIsNotOfferedAgain)
 {
     ASSERT_TRUE(Finish(Friends.SendGameInvite("talverin", kQuill))->Value);
