@@ -56,11 +56,8 @@ Ruvadi::Engine::GameObject& ScreenNotShown(Ruvadi::Engine::Runtime& runtime, std
     return object;
 }
 
-namespace ScreenKitDetail
-{
-
-Ruvadi::Engine::GameObject* BuildDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
-                                          std::string_view layoutKey)
+Ruvadi::Engine::GameObject* BuildScreenDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
+                                                std::string_view layoutKey)
 {
     std::string error;
     const auto document = Ruvadi::Engine::LayoutContent::Load(runtime, layoutKey, &error);
@@ -72,15 +69,13 @@ Ruvadi::Engine::GameObject* BuildDocument(Ruvadi::Engine::Runtime& runtime, std:
     return &document->Instantiate(runtime);
 }
 
-Ruvadi::Engine::GameObject& BindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
-                                          std::string_view name)
+Ruvadi::Engine::GameObject& ScreenBindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
+                                                std::string_view name)
 {
     Debugging::Log::ErrorToChannel(kCrossGameSocialLogChannel, "The {0} screen is not shown: its document lacks a node",
                                    name);
     runtime.Destroy(root);
     return ScreenNotShown(runtime, name);
 }
-
-} // namespace ScreenKitDetail
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal

@@ -104,16 +104,12 @@ T* MakeFrom(Ruvadi::Engine::Runtime& runtime, const Ruvadi::Engine::ObjectTempla
     return nullptr;
 }
 
-namespace ScreenKitDetail
-{
 // Loads and builds the document; null (with the error logged) when it does not load.
-Ruvadi::Engine::GameObject* BuildDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
-                                          std::string_view layoutKey);
+Ruvadi::Engine::GameObject* BuildScreenDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
+                                                std::string_view layoutKey);
 // Logs the failed binding and destroys the tree.
-Ruvadi::Engine::GameObject& BindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
-                                          std::string_view name);
-} // namespace ScreenKitDetail
-
+Ruvadi::Engine::GameObject& ScreenBindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
+                                                std::string_view name);
 template <typename TScreen>
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate>
 ScreenTemplate(std::string name, std::string layoutKey,
@@ -124,7 +120,7 @@ ScreenTemplate(std::string name, std::string layoutKey,
         [name, layoutKey = std::move(layoutKey),
          bind = std::move(bind)](Ruvadi::Engine::Runtime& runtime) -> Ruvadi::Engine::GameObject&
         {
-            Ruvadi::Engine::GameObject* root = ScreenKitDetail::BuildDocument(runtime, name, layoutKey);
+            Ruvadi::Engine::GameObject* root = BuildScreenDocument(runtime, name, layoutKey);
             if (root == nullptr)
                 return ScreenNotShown(runtime, name);
             AddScreenFades(*root);
@@ -134,7 +130,7 @@ ScreenTemplate(std::string name, std::string layoutKey,
                 bind(nodes, screen, *root);
             if (nodes.Complete())
                 return *root;
-            return ScreenKitDetail::BindingFailed(runtime, *root, name);
+            return ScreenBindingFailed(runtime, *root, name);
         });
 }
 
