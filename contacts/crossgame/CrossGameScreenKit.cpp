@@ -11,15 +11,6 @@
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
 
-Ruvadi::Engine::GameObject* ScreenNodes::Object(std::string_view path)
-{
-    if (!m_complete)
-        return nullptr;
-    Ruvadi::Engine::GameObject* found = Ruvadi::Engine::LayoutPaths::FindObject(m_root, path);
-    m_complete = found != nullptr;
-    return found;
-}
-
 LocalizedText* ScreenNodes::Text(std::string_view path, std::string_view key, bool toUpper)
 {
     auto* text = Find<Ruvadi::Engine::Text>(path);
