@@ -1,7 +1,7 @@
 #include "app/CrossGameScreenSample.h"
 
 #include "app/AppLog.h"
-#include "app/AppScreenshot.h"
+#include "app/PlatformScreenSample.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/crossgame/ConfirmModalController.h"
 #include "contacts/crossgame/CrossGameScreenKit.h"
@@ -10,14 +10,10 @@
 #include "contacts/crossgame/CrossGameSocialLog.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
 #include "contacts/crossgame/MessageModalController.h"
-#include "engine/AppInfo.h"
 #include "engine/GameObject.h"
-#include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/SystemLanguage.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -32,7 +28,6 @@ namespace
 {
 namespace CrossGame = Corvane::Platform::CrossGameSocial;
 using CrossGame::CrossGameSocialConstants;
-constexpr int kDefaultFrames = 30;
 } // namespace
 
 int CrossGameScreenSample::Run(const AppOptions& options)
@@ -42,27 +37,11 @@ int CrossGameScreenSample::Run(const AppOptions& options)
     if (thai)
         screen.resize(screen.size() - 5);
 
-    auto clock = std::make_shared<Engine::ManualClock>();
-    Engine::AppInfo app;
-    app.FirstScene.clear(); // the engine alone: no boot scene
-    app.ContentPath = Engine::ContentBesideExecutable();
-    app.StreamingAssetsPath = Engine::StreamingAssetsBesideExecutable();
-    Engine::DeviceInfo device;
-    device.SystemLanguage =
-        static_cast<std::int32_t>(thai ? Engine::SystemLanguage::Thai : Engine::SystemLanguage::English);
-    Engine::Runtime runtime(clock, app, device);
-    ApplyScreenOption(runtime, options);
-    Engine::Renderer::Attach(runtime);
-    AppScreenshot screenshot(runtime, options);
+    PlatformScreenSample sample(options, "CrossGameSocial",
+                                thai ? Engine::SystemLanguage::Thai : Engine::SystemLanguage::English);
+    Engine::Runtime& runtime = sample.Runtime();
+    auto& root = sample.Canvas();
 
-    // An entry screen's canvas: a ground behind, then the framework parts as the screens' templates add them.
-    auto& root = runtime.CreateObject("CrossGameSocial");
-    root.AddComponent<Engine::RectTransform>();
-    root.AddComponent<Engine::Canvas>();
-    auto& scaler = root.AddComponent<Engine::CanvasScaler>();
-    scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
-    (void)scaler.SetReferenceResolution({1080, 2340});
-    scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
     // A stand-in of the entry screen the framework's screens open over: a header and two cards on its ground.
     const auto panel = [&](const char* name, Engine::Vector2 min, Engine::Vector2 max, Engine::Color colour)
     {
@@ -122,13 +101,7 @@ int CrossGameScreenSample::Run(const AppOptions& options)
     }
     AppLog().Info("crossgame-screen: {0} shown", options.CrossGameScreen);
 
-    const int frames = static_cast<int>(options.Frames.value_or(kDefaultFrames));
-    for (int frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
-    {
-        clock->Advance(options.FrameSeconds);
-        runtime.Tick();
-    }
-    return screenshot.Finish() ? 0 : 1;
+    return sample.RunAndFinish() ? 0 : 1;
 }
 
 } // namespace Ruvadi::App
