@@ -124,6 +124,21 @@ TEST_F(Modals, ForceCloseClosesTheToastWhichIsThenDestroyedAndANewOneCanShow)
     EXPECT_EQ(ToastText(*Errors().Instance()), "Your contacts could not be synced. Please try again later.");
 }
 
+TEST_F(Modals, TheBackKeyDismissesTheToastBeforeTheScreenBelowHearsIt)
+{
+    int belowHeard = 0;
+    auto receipt = Input().ListenForBackButton([&] { ++belowHeard; });
+    Errors().Show(CrossGameSocialConstants::GetProfileGenericErrorKey, false);
+    Step(3);
+    PressBack();
+    Step(3);
+    EXPECT_EQ(Errors().Instance(), nullptr);
+    EXPECT_EQ(belowHeard, 0);
+    PressBack();
+    EXPECT_EQ(belowHeard, 1);
+    receipt.Complete();
+}
+
 TEST_F(Modals, HideDestroysTheToastAtOnceAndForgetsIt)
 {
     Errors().Show(CrossGameSocialConstants::GetProfileGenericErrorKey, false);
