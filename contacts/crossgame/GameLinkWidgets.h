@@ -250,7 +250,7 @@ public:
         Ruvadi::Engine::Transform* InviteParent = nullptr;
         Ruvadi::Engine::WeakRef<LocalizedText> Title;
         Ruvadi::Engine::WeakRef<DynamicHeightController> HeightController;
-        Ruvadi::Engine::WeakRef<Scheduler> Scheduler;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::Scheduler> Scheduler;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> CanvasGroup;
         AnimationCurve OpacityCurve; // none: fades out (1 - progress)
         AnimationCurve ScaleCurve;   // none: shrinks to 80 %
@@ -332,7 +332,7 @@ public:
         Ruvadi::Engine::ObjectRef ContentParent;
         Ruvadi::Engine::WeakRef<LocalizedText> Title;
         Ruvadi::Engine::WeakRef<DynamicHeightController> HeightController;
-        Ruvadi::Engine::WeakRef<Scheduler> Scheduler;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::Scheduler> Scheduler;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> CanvasGroup;
         AnimationCurve OpacityCurve;
         AnimationCurve ScaleCurve;

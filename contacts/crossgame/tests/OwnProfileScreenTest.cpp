@@ -11,6 +11,7 @@
 #include "contacts/crossgame/MyCorvaneProfileGuiController.h"
 #include "contacts/crossgame/MyCorvaneProfileTemplates.h"
 #include "contacts/crossgame/ProfileWidgets.h"
+#include "contacts/crossgame/tests/ScreenOverProxyFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/UrlOpener.h"
@@ -21,7 +22,6 @@
 #include "plugin/fakegame/FakeSocialServer.h"
 #include "protocol/social/Social.msg.h"
 #include "protocol/social/SocialV2.msg.h"
-#include "social/client/tests/SocialProxyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -89,25 +89,20 @@ Replies DefaultReplies()
     return r;
 }
 
-class OwnProfileScreenTest : public SocialClientApis::Testing::SocialProxyFixture
+class OwnProfileScreenTest : public Testing::ScreenOverProxyFixture
 {
 protected:
     void SetUp() override
     {
-        App.ContentPath = RUVADI_APP_CONTENT_SOURCE;
-        App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
-        m_culture = Internal::CultureInfo::CurrentUICulture();
-        Internal::CultureInfo::SetCurrentUICulture(Internal::CultureInfo::FromName("en-US"));
-        SocialProxyFixture::SetUp();
+        ScreenOverProxyFixture::SetUp();
         auto& canvas = m_runtime->CreateObject("Canvas");
         canvas.AddComponent<Ruvadi::Engine::RectTransform>();
         m_parent = &canvas.GetTransform();
     }
     void TearDown() override
     {
-        SocialProxyFixture::TearDown();
+        ScreenOverProxyFixture::TearDown();
         m_server.reset();
-        Internal::CultureInfo::SetCurrentUICulture(m_culture);
     }
 
     void Script(const Replies& replies)
@@ -141,11 +136,6 @@ protected:
     [[nodiscard]] CrossGameHostServices Host() const
     {
         return {.RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = nullptr, .TokenProviderService = nullptr};
-    }
-    void RunFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            Frame();
     }
 
     // The invite status reports the proxy received, as "key STATUS".
@@ -184,7 +174,6 @@ protected:
     int m_opened = 0;
     int m_closeCompleted = 0;
     std::vector<std::string> m_errors;
-    Internal::CultureInfo m_culture;
 };
 
 TEST_F(OwnProfileScreenTest, TheFixturePlayerOfTheFakeBackendIsDrawnAsTheRoadShowsIt)

@@ -11,6 +11,7 @@
 #include "contacts/crossgame/GameLinkWidgets.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/MyCorvaneProfileTemplates.h"
+#include "contacts/crossgame/tests/ScreenOverProxyFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "protocol/social/SocialV2.msg.h"
-#include "social/client/tests/SocialProxyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +40,12 @@ using Internal::SendGameInviteItem;
 using Internal::SendGameInviteWidget;
 using SocialClientApis::Internal::SocialAction;
 
-class SendGameInviteTest : public SocialClientApis::Testing::SocialProxyFixture
+class SendGameInviteTest : public Testing::ScreenOverProxyFixture
 {
 protected:
     void SetUp() override
     {
-        App.ContentPath = RUVADI_APP_CONTENT_SOURCE;
-        App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
-        m_culture = Internal::CultureInfo::CurrentUICulture();
-        Internal::CultureInfo::SetCurrentUICulture(Internal::CultureInfo::FromName("en-US"));
-        SocialProxyFixture::SetUp();
+        ScreenOverProxyFixture::SetUp();
 
         // A screen's root with the entry screen's parts and a registry over the plug-in stand-in.
         auto& root = m_runtime->CreateObject("FriendScreen");
@@ -87,8 +83,7 @@ protected:
     void TearDown() override
     {
         m_registry.reset();
-        SocialProxyFixture::TearDown();
-        Internal::CultureInfo::SetCurrentUICulture(m_culture);
+        ScreenOverProxyFixture::TearDown();
     }
 
     [[nodiscard]] static std::vector<AppInfo> Apps()
@@ -104,11 +99,6 @@ protected:
         reply.Status = status;
         ReplyTo(SocialAction::INVITE_GAME_V2, reply);
     }
-    void RunFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            Frame();
-    }
     [[nodiscard]] std::string MessageShown() const
     {
         auto* message = m_widget->OpenMessage();
@@ -122,7 +112,6 @@ protected:
     CorvaneFriendService m_friends;
     SendGameInviteWidget* m_widget = nullptr;
     std::vector<std::string> m_reports;
-    Internal::CultureInfo m_culture;
 };
 
 TEST_F(SendGameInviteTest, EachAppIsAnItemDescribingTheFriendAndTheGame)
