@@ -56,16 +56,12 @@ TemplatePtr FriendProfileTemplates::FriendProfile()
         [](ScreenNodes& node, S& screen, GameObject& root)
         {
             S::Fields fields;
-            fields.Parts = EntryScreenParts::AddTo(root);
-            auto& links = root.AddComponent<AppLinkManager>();
-            auto& switchApp = root.AddComponent<SwitchAppModalController>();
-            links.SetSwitchAppModalController(&switchApp);
-            fields.AppLinkManager = Weak(&links);
+            auto frame =
+                MyCorvaneProfileTemplates::BindProfileFrame(node, screen, root, kTitleKey, kCloseKey, kSettingsKey);
+            fields.Parts = frame.Parts;
+            fields.AppLinkManager = Weak(frame.Links);
+            fields.Labels = std::move(frame.Labels);
             fields.CanvasGroup = Weak(node.Find<Ruvadi::Engine::CanvasGroup>("Profile"));
-            fields.Labels.push_back(Weak(node.Text("Profile/Header/Title", kTitleKey)));
-            fields.Labels.push_back(Weak(node.Button<S>("Profile/Header/Close", kCloseKey, screen, &S::Close)));
-            fields.Labels.push_back(
-                Weak(node.Button<S>("Profile/Header/Settings", kSettingsKey, screen, &S::OpenSettings)));
 
             const auto shared = MyCorvaneProfileTemplates::BindProfileWidgets(node, kGamesTitleKey);
             fields.DynamicHeightController = Weak(shared.Height);

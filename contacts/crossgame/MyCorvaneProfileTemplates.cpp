@@ -44,6 +44,13 @@ template <typename T> void BindRootButton(GameObject& root, T& item, void (T::*h
 
 } // namespace
 
+AppLinkManager* MyCorvaneProfileTemplates::AddAppLinks(GameObject& root)
+{
+    auto& links = root.AddComponent<AppLinkManager>();
+    links.SetSwitchAppModalController(&root.AddComponent<SwitchAppModalController>());
+    return &links;
+}
+
 DynamicHeightController* MyCorvaneProfileTemplates::HeightOf(GameObject* object)
 {
     if (object == nullptr)
@@ -194,17 +201,11 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
         [](ScreenNodes& node, S& screen, GameObject& root)
         {
             S::Fields fields;
-            fields.Parts = EntryScreenParts::AddTo(root);
-            auto& links = root.AddComponent<AppLinkManager>();
-            auto& switchApp = root.AddComponent<SwitchAppModalController>();
-            links.SetSwitchAppModalController(&switchApp);
-            fields.AppLinkManager = MakeWeakRef(&links);
+            auto frame = BindProfileFrame(node, screen, root, kTitleKey, kCloseKey, kSettingsKey);
+            fields.Parts = frame.Parts;
+            fields.AppLinkManager = MakeWeakRef(frame.Links);
+            fields.Labels = std::move(frame.Labels);
             fields.CanvasGroup = MakeWeakRef(node.Find<Ruvadi::Engine::CanvasGroup>("Profile"));
-
-            fields.Labels.push_back(MakeWeakRef(node.Text("Profile/Header/Title", kTitleKey)));
-            fields.Labels.push_back(MakeWeakRef(node.Button<S>("Profile/Header/Close", kCloseKey, screen, &S::Close)));
-            fields.Labels.push_back(
-                MakeWeakRef(node.Button<S>("Profile/Header/Settings", kSettingsKey, screen, &S::OpenSettings)));
 
             const auto shared = BindProfileWidgets(node);
             fields.HeightController = MakeWeakRef(shared.Height);

@@ -7,8 +7,15 @@
 //     auto* screen = MakeFrom<MyCorvaneProfileGuiController>(runtime, MyCorvaneProfileTemplates::Screen().get(),
 //     &parent);
 
+#include "contacts/crossgame/CrossGameScreenKit.h"
+#include "contacts/crossgame/CrossGameScreenTemplates.h"
+#include "contacts/crossgame/LocalizedText.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Text.h" // for LocalizedText's weak reference to its text
+
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -24,9 +31,9 @@ class DynamicHeightController;
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
 
+class AppLinkManager;
 class NameDisplay;
 class PlayerProfileWidgets;
-class ScreenNodes;
 
 struct MyCorvaneProfileTemplates
 {
@@ -74,6 +81,30 @@ struct MyCorvaneProfileTemplates
     };
     [[nodiscard]] static ProfileWidgetsBinding BindProfileWidgets(ScreenNodes& node,
                                                                   std::string_view gamesTitleKey = kGamesTitleKey);
+    // What both profiles' roots carry and their headers show, bound the same way: the entry screen's parts, the
+    // app-link manager with its switch-app confirmation (AddAppLinks), and the labels of the header's title
+    // ("Profile/Header/Title") and of its close and settings controls, bound to the screen's Close and OpenSettings.
+    struct ProfileFrame
+    {
+        EntryScreenParts Parts;
+        AppLinkManager* Links = nullptr;
+        std::vector<Ruvadi::Engine::WeakRef<LocalizedText>> Labels;
+    };
+    template <typename S>
+    [[nodiscard]] static ProfileFrame BindProfileFrame(ScreenNodes& node, S& screen, Ruvadi::Engine::GameObject& root,
+                                                       std::string_view titleKey, std::string_view closeKey,
+                                                       std::string_view settingsKey)
+    {
+        ProfileFrame frame{.Parts = EntryScreenParts::AddTo(root), .Links = AddAppLinks(root), .Labels = {}};
+        frame.Labels.push_back(Ruvadi::Engine::MakeWeakRef(node.Text("Profile/Header/Title", titleKey)));
+        frame.Labels.push_back(
+            Ruvadi::Engine::MakeWeakRef(node.Button<S>("Profile/Header/Close", closeKey, screen, &S::Close)));
+        frame.Labels.push_back(Ruvadi::Engine::MakeWeakRef(
+            node.Button<S>("Profile/Header/Settings", settingsKey, screen, &S::OpenSettings)));
+        return frame;
+    }
+    // The app-link manager of a profile's root, with the switch-app confirmation it opens.
+    [[nodiscard]] static AppLinkManager* AddAppLinks(Ruvadi::Engine::GameObject& root);
     // A height controller on the object, sizing its rect to its own layout group; none without an object.
     [[nodiscard]] static GuiFrameworkCommon::DynamicHeightController* HeightOf(Ruvadi::Engine::GameObject* object);
 };
