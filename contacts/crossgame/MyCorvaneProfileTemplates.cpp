@@ -53,81 +53,85 @@ template <typename T> void BindRootButton(GameObject& root, T& item, void (T::*h
             });
 }
 
+// An item of a game list: its picture ("Picture"), the fields the item's own binder fills, and its root's button
+// calling the item's OnClick while it lives.
+template <typename S, typename Fill> TemplatePtr ItemTemplate(const char* name, std::string_view layout, Fill fill)
+{
+    return ScreenTemplate<S>(name, std::string(layout),
+                             [fill](ScreenNodes& node, S& item, GameObject& root)
+                             {
+                                 typename S::Fields fields;
+                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
+                                 fill(node, root, fields);
+                                 item.SetFields(std::move(fields));
+                                 BindRootButton(root, item, &S::OnClick);
+                             });
+}
+
+// The row's own button and its switch-app icon.
+AppLinkControls LinkOf(ScreenNodes& node, GameObject& root)
+{
+    return {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
+            .SwitchAppIcon = node.Object("SwitchApp")};
+}
+
 } // namespace
 
 TemplatePtr MyCorvaneProfileTemplates::AchievementRow()
 {
     using S = GameAchievementWidget;
-    return ScreenTemplate<S>("CvxGameAchievementRow", std::string(kAchievementRowLayout),
-                             [](ScreenNodes& node, S& row, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.UsernameText = MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Texts/Name"));
-                                 fields.LevelText = MakeWeakRef(node.Text("Texts/Level", kLevelKey));
-                                 fields.LastPlayedText = MakeWeakRef(node.Text("Texts/LastPlayed", ""));
-                                 fields.Link = {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
-                                                .SwitchAppIcon = node.Object("SwitchApp")};
-                                 fields.OnlineStatusIndicator = node.Object("Online");
-                                 row.SetFields(std::move(fields));
-                                 BindRootButton(root, row, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxGameAchievementRow", kAchievementRowLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.UsernameText = MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Texts/Name"));
+                               fields.LevelText = MakeWeakRef(node.Text("Texts/Level", kLevelKey));
+                               fields.LastPlayedText = MakeWeakRef(node.Text("Texts/LastPlayed", ""));
+                               fields.Link = LinkOf(node, root);
+                               fields.OnlineStatusIndicator = node.Object("Online");
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::PreviewItem()
 {
     using S = GamePreviewWidget;
-    return ScreenTemplate<S>("CvxGamePreviewItem", std::string(kPreviewItemLayout),
-                             [](ScreenNodes& node, S& item, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
-                                 fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
-                                 fields.Link = {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
-                                                .SwitchAppIcon = node.Object("SwitchApp")};
-                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
-                                 item.SetFields(std::move(fields));
-                                 BindRootButton(root, item, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxGamePreviewItem", kPreviewItemLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
+                               fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
+                               fields.Link = LinkOf(node, root);
+                               fields.HeightController = MakeWeakRef(HeightOf(&root));
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::InviteItem()
 {
     using S = GameInviteItem;
-    return ScreenTemplate<S>("CvxGameInviteItem", std::string(kInviteItemLayout),
-                             [](ScreenNodes& node, S& item, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.SeenIndicator = node.Object("New");
-                                 fields.InviteMessageText = MakeWeakRef(node.Text("Texts/Message", ""));
-                                 fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
-                                 fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
-                                 fields.TapPromptText = MakeWeakRef(node.Text("Texts/TapPrompt", ""));
-                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
-                                 item.SetFields(std::move(fields));
-                                 BindRootButton(root, item, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxGameInviteItem", kInviteItemLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.SeenIndicator = node.Object("New");
+                               fields.InviteMessageText = MakeWeakRef(node.Text("Texts/Message", ""));
+                               fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
+                               fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
+                               fields.TapPromptText = MakeWeakRef(node.Text("Texts/TapPrompt", ""));
+                               fields.HeightController = MakeWeakRef(HeightOf(&root));
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::SendInviteItem()
 {
     using S = SendGameInviteItem;
-    return ScreenTemplate<S>("CvxSendGameInviteItem", std::string(kSendInviteItemLayout),
-                             [](ScreenNodes& node, S& item, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.SendInviteDescText =
-                                     MakeWeakRef(node.Text("Texts/Description", kSendInviteDescriptionKey));
-                                 fields.TapPromptText =
-                                     MakeWeakRef(node.Text("Texts/TapPrompt", kSendInviteTapPromptKey));
-                                 fields.CanvasGroup = MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
-                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
-                                 item.SetFields(std::move(fields));
-                                 BindRootButton(root, item, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxSendGameInviteItem", kSendInviteItemLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.SendInviteDescText =
+                                   MakeWeakRef(node.Text("Texts/Description", kSendInviteDescriptionKey));
+                               fields.TapPromptText =
+                                   MakeWeakRef(node.Text("Texts/TapPrompt", kSendInviteTapPromptKey));
+                               fields.CanvasGroup = MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
+                               fields.HeightController = MakeWeakRef(HeightOf(&root));
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::Screen()
