@@ -63,13 +63,13 @@ TemplatePtr FriendProfileTemplates::FriendProfile()
             fields.Labels = std::move(frame.Labels);
             fields.CanvasGroup = Weak(node.Find<Ruvadi::Engine::CanvasGroup>("Profile"));
 
-            const auto shared = MyCorvaneProfileTemplates::BindProfileWidgets(node, kGamesTitleKey);
+            const auto shared = MyCorvaneProfileTemplates::BindProfileWidgets(node, kBodyPath, kGamesTitleKey);
             fields.DynamicHeightController = Weak(shared.Height);
             fields.FriendNameWidget = Weak(shared.Name);
             fields.PlayerProfileWidgets = Weak(shared.Widgets);
-            auto* invites = node.Object("Profile/Body/SendInvites");
-            auto* content = node.Object("Profile/Body/SendInvites/Content");
-            auto* items = node.Object("Profile/Body/SendInvites/Content/Items");
+            auto* invites = node.Object("Profile/Scroll/Body/SendInvites");
+            auto* content = node.Object("Profile/Scroll/Body/SendInvites/Content");
+            auto* items = node.Object("Profile/Scroll/Body/SendInvites/Content/Items");
             if (shared.Widgets == nullptr || invites == nullptr || content == nullptr || items == nullptr)
                 return; // the document lacks a node: its binding fails
             auto& sendInvites = invites->AddComponent<SendGameInviteWidget>();
@@ -78,7 +78,7 @@ TemplatePtr FriendProfileTemplates::FriendProfile()
                 .MessageTemplate = nullptr, // the framework's message modal
                 .InviteParent = &items->GetTransform(),
                 .ContentParent = content,
-                .Title = Weak(node.Text("Profile/Body/SendInvites/Content/Header/Title", kSendInvitesTitleKey)),
+                .Title = Weak(node.Text("Profile/Scroll/Body/SendInvites/Content/Header/Title", kSendInvitesTitleKey)),
                 .HeightController = Weak(MyCorvaneProfileTemplates::HeightOf(invites)),
                 .Scheduler = Weak(&invites->AddComponent<Scheduler>()),
                 .CanvasGroup = Weak(invites->GetComponent<Ruvadi::Engine::CanvasGroup>()),
@@ -87,8 +87,8 @@ TemplatePtr FriendProfileTemplates::FriendProfile()
                 .AnimationTime = 0.25f,
             });
             fields.Labels.push_back(
-                Weak(node.Button("Profile/Body/SendInvites/Content/Header/Dismiss", kDismissSendInvitesKey, sendInvites,
-                                 &SendGameInviteWidget::StartDismissAllInvites)));
+                Weak(node.Button("Profile/Scroll/Body/SendInvites/Content/Header/Dismiss", kDismissSendInvitesKey,
+                                 sendInvites, &SendGameInviteWidget::StartDismissAllInvites)));
             fields.SendGameInviteWidget = Weak(&sendInvites);
             fields.SettingsTemplate = Settings();
             screen.SetFields(std::move(fields));

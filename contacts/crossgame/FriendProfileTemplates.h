@@ -23,6 +23,8 @@ struct FriendProfileTemplates
     FriendProfileTemplates() = delete;
 
     static constexpr std::string_view kFriendProfileLayout = "ui/crossgame/CvxFriendProfile.layout";
+    // The profile's body, which scrolls under its header.
+    static constexpr std::string_view kBodyPath = "Profile/Scroll/Body";
     static constexpr std::string_view kSettingsLayout = "ui/crossgame/CvxFriendProfileSettings.layout";
 
     // The fixed texts of the profile.

@@ -43,6 +43,8 @@ struct MyCorvaneProfileTemplates
     static constexpr std::string_view kAchievementRowLayout = "ui/crossgame/CvxGameAchievementRow.layout";
     static constexpr std::string_view kPreviewItemLayout = "ui/crossgame/CvxGamePreviewItem.layout";
     static constexpr std::string_view kInviteItemLayout = "ui/crossgame/CvxGameInviteItem.layout";
+    // The own profile's body, which scrolls under its header.
+    static constexpr std::string_view kBodyPath = "Profile/Scroll/Body";
     static constexpr std::string_view kSendInviteItemLayout = "ui/crossgame/CvxSendGameInviteItem.layout";
 
     // The fixed texts of the screen.
@@ -68,7 +70,7 @@ struct MyCorvaneProfileTemplates
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> InviteItem();
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> SendInviteItem();
 
-    // The widgets both profiles show, bound under "Profile/Body" of a profile's document: the name display
+    // The widgets both profiles show, bound under the body node of a profile's document: the name display
     // ("Name/Username", "Name/Nickname"), the stats ("Stats/Distance", "Stats/ActiveSince", each "Value" and
     // "Label"), the game rows ("Games/Title", "Games/Rows") and the previews ("Previews/Title", "Previews/Items"),
     // gathered by PlayerProfileWidgets on the body, and the body's height controller; the game rows' title shows
@@ -79,7 +81,7 @@ struct MyCorvaneProfileTemplates
         PlayerProfileWidgets* Widgets = nullptr;
         GuiFrameworkCommon::DynamicHeightController* Height = nullptr;
     };
-    [[nodiscard]] static ProfileWidgetsBinding BindProfileWidgets(ScreenNodes& node,
+    [[nodiscard]] static ProfileWidgetsBinding BindProfileWidgets(ScreenNodes& node, std::string_view bodyPath,
                                                                   std::string_view gamesTitleKey = kGamesTitleKey);
     // What both profiles' roots carry and their headers show, bound the same way: the entry screen's parts, the
     // app-link manager with its switch-app confirmation (AddAppLinks), and the labels of the header's title

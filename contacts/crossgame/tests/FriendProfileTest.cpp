@@ -124,12 +124,13 @@ TEST_F(FriendProfileTest, ShowsTheFriendsGamesOnlineMarkerInviteAndStats)
     EXPECT_EQ(shown.Games, 2u);
     EXPECT_EQ(shown.InviteAppKeys, Strings{"talverin"}) << "the player's game the friend does not play";
     EXPECT_TRUE(shown.PreviewAppKeys.empty()) << "every released game is played by one of the two";
-    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Body/Name/Username"), "Quill");
-    EXPECT_FALSE(Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(screen->Owner(), "Profile/Body/Name/Nickname")
-                     ->Owner()
-                     .ActiveInHierarchy())
+    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Scroll/Body/Name/Username"), "Quill");
+    EXPECT_FALSE(
+        Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(screen->Owner(), "Profile/Scroll/Body/Name/Nickname")
+            ->Owner()
+            .ActiveInHierarchy())
         << "no nickname yet";
-    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Body/Stats/Distance/Value"), "120 KM");
+    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Scroll/Body/Stats/Distance/Value"), "120 KM");
 
     const auto rows = Rows(*screen);
     ASSERT_EQ(rows.size(), 2u);
@@ -178,10 +179,10 @@ std::vector<FeatureCase> FeatureCases()
         {"Nickname", Feature::NICKNAME,
          [](FriendProfileTest& test, FriendCorvaneProfileGuiController& screen)
          {
-             EXPECT_FALSE(
-                 Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(screen.Owner(), "Profile/Body/Name/Nickname")
-                     ->Owner()
-                     .ActiveInHierarchy());
+             EXPECT_FALSE(Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Text>(screen.Owner(),
+                                                                                  "Profile/Scroll/Body/Name/Nickname")
+                              ->Owner()
+                              .ActiveInHierarchy());
              screen.OpenSettings();
              test.StepUntil([&] { return screen.SettingsScreen() != nullptr; });
              ASSERT_NE(screen.SettingsScreen(), nullptr);
@@ -236,7 +237,7 @@ TEST_F(FriendProfileTest, WithEveryFeatureOnTheNicknameShowsInQuotes)
     ASSERT_TRUE(Finish(Friends.SetFriendNickname(kQuill, "Q"))->Value);
     auto* screen = OpenShown();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Body/Name/Nickname"), "\"Q\"");
+    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Scroll/Body/Name/Nickname"), "\"Q\"");
 }
 
 TEST_F(FriendProfileTest, TheProfileSwitchedOffShowsItsToastAndStaysHidden)
@@ -320,7 +321,7 @@ TEST_F(FriendProfileTest, ASecondInitializeChangesNothing)
     Step(10);
     EXPECT_EQ(screen->Locator(), locator);
     EXPECT_EQ(screen->LoadsStarted(), 1);
-    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Body/Name/Username"), "Quill");
+    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Scroll/Body/Name/Username"), "Quill");
     EXPECT_EQ(screen->BlockerCount(), 0);
 }
 
@@ -384,7 +385,7 @@ TEST_F(FriendProfileTest, SettingsOpenOnceAndTheirCloseReloadsTheProfile)
     settings->Close();
     ASSERT_TRUE(StepUntil([&] { return screen->SettingsScreen() == nullptr && Shown(*screen); }));
     EXPECT_EQ(screen->LoadsStarted(), loads + 1) << "the profile reloads as the settings close";
-    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Body/Name/Nickname"), "\"Quilly\"");
+    EXPECT_EQ(TextAt(screen->Owner(), "Profile/Scroll/Body/Name/Nickname"), "\"Quilly\"");
 }
 
 TEST_F(FriendProfileTest, RemovingTheFriendClosesTheProfileOnceWithoutAReload)

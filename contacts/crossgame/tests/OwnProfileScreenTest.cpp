@@ -304,6 +304,36 @@ TEST_F(OwnProfileScreenTest, AStoreLinkRowConfirmsFirstThenOpensTheStorePageAndT
     EXPECT_EQ(screen->ScreenBlockerCount(), 0);
 }
 
+TEST_F(OwnProfileScreenTest, ACancelledSwitchOpensNothingAndLeavesTheBlockerDown)
+{
+    Script(DefaultReplies());
+    auto* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* switchApp = screen->Owner().GetComponent<Internal::SwitchAppModalController>();
+    ASSERT_NE(switchApp, nullptr);
+    screen->GetFields().PlayerProfileWidgets.Get()->Achievements()->Rows()[1]->OnClick();
+    RunFrames(10);
+    ASSERT_NE(switchApp->OpenController(), nullptr);
+    switchApp->OpenController()->Cancel();
+    RunFrames(20);
+    EXPECT_EQ(switchApp->OpenController(), nullptr);
+    EXPECT_TRUE(m_runtime->Extension<Ruvadi::Engine::UrlOpener>().Opened().empty());
+    EXPECT_EQ(screen->ScreenBlockerCount(), 0);
+}
+
+TEST_F(OwnProfileScreenTest, AnInviteWithoutNamesIsLoggedAndItsItemHidden)
+{
+    auto replies = DefaultReplies();
+    replies.Invites.Invites[1].FriendProfileNames.clear(); // marrowisp
+    Script(replies);
+    auto* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    const auto items = screen->GetFields().GameInviteWidget.Get()->GameInviteItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FALSE(items[0]->Owner().ActiveSelf());
+    EXPECT_EQ(ChannelLogged("CrossGameSocial", "Missing usernames in invite."), 1);
+}
+
 TEST_F(OwnProfileScreenTest, DismissingInvitesReportsThemReadAndTheirGamesBecomePreviews)
 {
     Script(DefaultReplies());
