@@ -207,8 +207,9 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
                 .ScaleCurve = {},
                 .AnimationTime = 0.25f,
             });
-            fields.Labels.push_back(MakeWeakRef(node.Button("Profile/Scroll/Body/Invites/Header/Dismiss", kDismissInvitesKey,
-                                                            inviteWidget, &GameInviteWidget::StartDismissAllInvites)));
+            fields.Labels.push_back(
+                MakeWeakRef(node.Button("Profile/Scroll/Body/Invites/Header/Dismiss", kDismissInvitesKey, inviteWidget,
+                                        &GameInviteWidget::StartDismissAllInvites)));
             fields.GameInviteWidget = MakeWeakRef(&inviteWidget);
 
             auto& previewList = previews->AddComponent<GamePreviewListWidget>();
