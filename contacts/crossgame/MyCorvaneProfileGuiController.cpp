@@ -457,11 +457,10 @@ void MyCorvaneProfileGuiController::UpdateWithCachedProfile()
     const auto& account = m_accountSettingsService->CachedAccountSettings();
     const auto& client = m_clientSettingsService->CachedClientSettings();
     const auto& invites = m_gameInviteService->CachedGameInvites();
+    // Every cache is there once a loading has succeeded (a later failure keeps them), so without one the profile has
+    // never been drawn and stays hidden behind its error.
     if (!profile || !account || !client || !invites)
-    {
-        SetOpacity(1.0f); // the settings' close hid the profile: it shows what it drew before
         return;
-    }
     HandleGetProfileInfoStart();
     UpdateWidgets(ProfileInfo{
         .Profile = *profile,

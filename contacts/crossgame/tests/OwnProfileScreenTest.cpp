@@ -393,6 +393,23 @@ TEST_F(OwnProfileScreenTest, SettingsOpenOnceAndTheirCloseReloadsTheProfile)
     EXPECT_EQ(profileRequests, 0u);
 }
 
+TEST_F(OwnProfileScreenTest, ARedrawFromCachesThatWereNeverFilledDoesNothing)
+{
+    auto replies = DefaultReplies();
+    replies.Profile.Result = Protos::GetProfileResponse::Types::Result::ERROR_UNKNOWN;
+    Script(replies);
+    auto* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(m_drawn, 1); // the failure
+    const auto sent = Proxy.Sent.size();
+    screen->UpdateWithCachedProfile();
+    RunFrames(30);
+    EXPECT_EQ(m_drawn, 1);
+    EXPECT_FALSE(screen->IsVisible());
+    EXPECT_EQ(Proxy.Sent.size(), sent);
+    EXPECT_EQ(screen->ScreenBlockerCount(), 0);
+}
+
 // After each success, refusal and transport failure of the loading, the blocker is down.
 struct LoadingCase
 {
