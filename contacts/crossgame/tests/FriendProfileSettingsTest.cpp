@@ -12,6 +12,8 @@
 #include "contacts/crossgame/tests/FriendProfileTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "protocol/social/Social.msg.h"
 #include "protocol/social/SocialV2.msg.h"
 
@@ -86,6 +88,14 @@ protected:
     {
         const auto friends = Server->Friends();
         return std::ranges::find(friends, std::string(kQuill)) != friends.end();
+    }
+
+    // Presses and releases the device's back key over the next frames.
+    void PressBack()
+    {
+        m_runtime->Extension<Ruvadi::Engine::InputState>().Play(
+            Ruvadi::Engine::InputScript().KeyPress(m_runtime->FrameCount() + 1, Ruvadi::Engine::InputState::kBackKey));
+        Step(3);
     }
 
     int Closes = 0;
@@ -224,6 +234,21 @@ TEST_F(FriendProfileSettingsTest, AModalDestroyedWhileItsRequestRunsUnblocksAndT
     Step(10);
     EXPECT_EQ(Shown(*settings), "Quill") << "the settings did not redraw for a modal that has gone";
     EXPECT_EQ(Blocker(), 0);
+}
+
+TEST_F(FriendProfileSettingsTest, TheBackKeyClosesTheNicknameModalFirstThenTheSettings)
+{
+    auto* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    auto* modal = OpenNickname(*settings);
+    ASSERT_NE(modal, nullptr);
+    PressBack();
+    EXPECT_TRUE(StepUntil([&] { return settings->GetFields().ChangeNickname.Get()->OpenModal() == nullptr; }));
+    EXPECT_EQ(Closes, 0) << "the settings stay while the modal takes the key";
+    const auto settingsObject = Ruvadi::Engine::ObjectRef(&settings->Owner());
+    PressBack();
+    EXPECT_EQ(Closes, 1);
+    EXPECT_TRUE(StepUntil([&] { return settingsObject.Get() == nullptr; })) << "the settings close and go";
 }
 
 TEST_F(FriendProfileSettingsTest, WithNicknamesSwitchedOffThereIsNoButtonAndNoNickname)
