@@ -81,7 +81,8 @@ void FollowItemHeight(DynamicHeightController* listHeight, DynamicHeightControll
 
 void RebuildHeight(DynamicHeightController* height)
 {
-    if (height != nullptr)
+    // An inactive object has no layout to measure, and its scheduler would refuse the rebuild's routine.
+    if (height != nullptr && height->Owner().ActiveInHierarchy())
         height->Rebuild();
 }
 
@@ -306,8 +307,9 @@ void GamePreviewListWidget::RefreshGamePreviewList(const std::vector<AppInfo>& g
     CleanPreviewList();
     if (gamePreviewApps.empty() || m_serviceLocator == nullptr)
     {
-        RebuildHeight(HeightController());
+        // Hidden first: the height controller may sit on the block itself, which then has nothing to measure.
         SetObjectActive(m_fields.ContentParent, false);
+        RebuildHeight(HeightController());
         return;
     }
     SetObjectActive(m_fields.ContentParent, true);
