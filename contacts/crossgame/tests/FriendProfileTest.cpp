@@ -14,6 +14,7 @@
 #include "contacts/crossgame/ProfileWidgets.h"
 #include "contacts/crossgame/RemoveFriendButton.h"
 #include "contacts/crossgame/tests/FriendProfileTestScene.h"
+#include "engine/tests/ConsoleCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 
@@ -386,6 +387,24 @@ TEST_F(FriendProfileTest, SettingsOpenOnceAndTheirCloseReloadsTheProfile)
     ASSERT_TRUE(StepUntil([&] { return screen->SettingsScreen() == nullptr && Shown(*screen); }));
     EXPECT_EQ(screen->LoadsStarted(), loads + 1) << "the profile reloads as the settings close";
     EXPECT_EQ(TextAt(screen->Owner(), "Profile/Scroll/Body/Name/Nickname"), "\"Quilly\"");
+}
+
+TEST_F(FriendProfileTest, AReloadWithoutPreviewsKeepsTheirBlockHiddenAndTheEngineQuiet)
+{
+    auto* screen = OpenShown();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->LastShown()->PreviewAppKeys.empty()) << "the fixture's two play every released game";
+    auto* previews = Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::RectTransform>(screen->Owner(),
+                                                                                      "Profile/Scroll/Body/Previews");
+    ASSERT_NE(previews, nullptr);
+    EXPECT_FALSE(previews->Owner().ActiveInHierarchy());
+    Ruvadi::Engine::Testing::ConsoleCapture console;
+    const int loads = screen->LoadsStarted();
+    screen->UpdateProfile();
+    ASSERT_TRUE(StepUntil([&] { return screen->LoadsStarted() > loads && Shown(*screen); }));
+    Step(10);
+    EXPECT_FALSE(previews->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(console.LinesWith("routine refused").empty()) << console.All();
 }
 
 TEST_F(FriendProfileTest, RemovingTheFriendClosesTheProfileOnceWithoutAReload)
