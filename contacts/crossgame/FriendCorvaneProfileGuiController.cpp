@@ -366,22 +366,27 @@ std::vector<AppInfo> FriendCorvaneProfileGuiController::GetGamePreviewApps(
                                                       userAppKeys, clientSettings, appInfoList);
 }
 
+Internal::SendGameInviteWidget*
+FriendCorvaneProfileGuiController::ShowSendGameInviteWidget(const ClientSettings& clientSettings)
+{
+    auto* widget = m_fields.SendGameInviteWidget.Get();
+    if (widget == nullptr)
+        return nullptr;
+    const bool shown = !IsDisabled(clientSettings, FeatureType::SEND_GAME_INVITE);
+    widget->Owner().SetActive(shown);
+    return shown ? widget : nullptr;
+}
+
 void FriendCorvaneProfileGuiController::InitializeSendGameInviteWidget(const ClientSettings& clientSettings,
                                                                        const PlayerProfileDetails& friendProfile,
                                                                        const std::vector<AppInfo>& sendInviteApps)
 {
-    auto* widget = m_fields.SendGameInviteWidget.Get();
+    auto* widget = ShowSendGameInviteWidget(clientSettings);
     if (widget == nullptr)
         return;
-    if (IsDisabled(clientSettings, FeatureType::SEND_GAME_INVITE))
-    {
-        widget->Owner().SetActive(false);
-        return;
-    }
     if (auto* height = m_fields.DynamicHeightController.Get();
         height != nullptr && widget->HeightController() != nullptr)
         height->ListenToChild(*widget->HeightController());
-    widget->Owner().SetActive(true);
     widget->Initialize(*Locator(), m_fields.Parts.ModalParentTransform(), sendInviteApps, friendProfile.Name(),
                        _friendCvxAccountId);
 }
@@ -389,16 +394,8 @@ void FriendCorvaneProfileGuiController::InitializeSendGameInviteWidget(const Cli
 void FriendCorvaneProfileGuiController::RefreshGameInviteWidget(const ClientSettings& clientSettings,
                                                                 const std::vector<AppInfo>& sendInviteApps)
 {
-    auto* widget = m_fields.SendGameInviteWidget.Get();
-    if (widget == nullptr)
-        return;
-    if (IsDisabled(clientSettings, FeatureType::SEND_GAME_INVITE))
-    {
-        widget->Owner().SetActive(false);
-        return;
-    }
-    widget->Owner().SetActive(true);
-    widget->RefreshSendItems(sendInviteApps);
+    if (auto* widget = ShowSendGameInviteWidget(clientSettings))
+        widget->RefreshSendItems(sendInviteApps);
 }
 
 void FriendCorvaneProfileGuiController::OpenSettings()

@@ -173,6 +173,8 @@ private:
     // Both drawings: first (the Initialize forms) or later (the Update forms).
     void DrawWidgets(const Loaded& loaded, bool first);
     void UpdateNameDisplay(const PlayerProfileDetails& friendProfile, const ClientSettings& clientSettings);
+    // The invite widget shown (its object active), or hidden and none when SEND_GAME_INVITE is off or it is missing.
+    [[nodiscard]] Internal::SendGameInviteWidget* ShowSendGameInviteWidget(const ClientSettings& clientSettings);
     void InitializeSendGameInviteWidget(const ClientSettings& clientSettings, const PlayerProfileDetails& friendProfile,
                                         const std::vector<AppInfo>& sendInviteApps);
     void RefreshGameInviteWidget(const ClientSettings& clientSettings, const std::vector<AppInfo>& sendInviteApps);
