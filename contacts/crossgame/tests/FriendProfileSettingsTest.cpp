@@ -80,6 +80,13 @@ protected:
     {
         return settings.GetFields().RemoveFriend.Get();
     }
+    // The removal's confirmation opened from the settings' button; none when it did not open.
+    ConfirmModalController* OpenRemoval(FriendProfileSettingGuiController& settings)
+    {
+        EXPECT_TRUE(Click(settings.Owner(), "RemoveFriend/Button")) << "no remove-friend button";
+        Step(10);
+        return Removal(settings)->OpenConfirmation();
+    }
     [[nodiscard]] std::string Shown(FriendProfileSettingGuiController& settings) const
     {
         return TextAt(settings.Owner(), "Nickname");
@@ -268,9 +275,7 @@ TEST_F(FriendProfileSettingsTest, TheRemovalConfirmationNamesTheFriendAndDescrib
         SCOPED_TRACE(graphOff);
         auto* settings = OpenSettings(false, graphOff);
         ASSERT_NE(settings, nullptr);
-        ASSERT_TRUE(Click(settings->Owner(), "RemoveFriend/Button"));
-        Step(10);
-        auto* confirm = Removal(*settings)->OpenConfirmation();
+        auto* confirm = OpenRemoval(*settings);
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(TextAt(confirm->Owner(), "Panel/Title"), "Remove Quill as a friend?");
         auto* description =
@@ -296,9 +301,7 @@ TEST_F(FriendProfileSettingsTest, ConfirmingTheRemovalRemovesTheFriendOnceAndClo
 {
     auto* settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(Click(settings->Owner(), "RemoveFriend/Button"));
-    Step(10);
-    auto* confirm = Removal(*settings)->OpenConfirmation();
+    auto* confirm = OpenRemoval(*settings);
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(Click(confirm->Owner(), "Panel/Confirm"));
     ASSERT_TRUE(Click(confirm->Owner(), "Panel/Confirm")) << "a second confirm while the first runs";
@@ -319,9 +322,7 @@ TEST_F(FriendProfileSettingsTest, ARefusedOrFailedRemovalKeepsTheConfirmationOpe
     };
     auto* settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(Click(settings->Owner(), "RemoveFriend/Button"));
-    Step(10);
-    auto* confirm = Removal(*settings)->OpenConfirmation();
+    auto* confirm = OpenRemoval(*settings);
     ASSERT_NE(confirm, nullptr);
     for (std::size_t i = 0; i < failures.size(); ++i)
     {
