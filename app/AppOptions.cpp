@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "app/ContactScreenSample.h"
+#include "app/CrossGameScreenSample.h"
 #include "boot/services/QRCodeManager.h"
 #include "core/Format.h"
 #include "core/Utf8.h"
@@ -1679,6 +1680,17 @@ const AppOptions::Option kOptions[] = {
          o.ContactSettings = true;
          return Result<void>::Ok();
      }},
+    // Cross-game social
+    {"--crossgame", "", 1, "ENTRY", "",
+     "once landed, open one of the cross-game social screens as a host would (own: the\n"
+     "own profile, settings: its settings, friend: a friend's profile, onboarding: the\n"
+     "onboarding), a scripted player going through it; each ends with the line\n"
+     "\"crossgame: closed, blocker N\" (docs/CrossGame.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.CrossGame, v[0], AppOptions::kCrossGameEntries, "--crossgame",
+                        "own, settings, friend or onboarding");
+     }},
     {"--social-calls", "", AppOptions::kOptionalValue, "[M]", "",
      "once landed, make every call of the social client one after the other, against the\n"
      "fake social service (M network, the default) or the offline services (M offline)",
@@ -1716,6 +1728,14 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.ContactScreen, v[0], ContactScreenSample::kScreens, "--contact-screen",
                         "a contact screen's name (intro, permission, discoverability, confirm, message, toast)");
+     }},
+    {"--crossgame-screen", "", 1, "NAME", "",
+     "show one of the cross-game framework's own screens alone for its picture: toast,\n"
+     "message or confirm, each also with -thai (docs/CrossGame.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.CrossGameScreen, v[0], CrossGameScreenSample::kScreens, "--crossgame-screen",
+                        "a cross-game screen's name (toast, message, confirm)");
      }},
     {"--ar-reveal", "", 1, "HERO", "",
      "play the AR hero reveal of HERO headless in a scripted room: the sequence, the\n"

@@ -226,6 +226,11 @@ struct AppOptions
     // --contact-settings: with --contact-import, the settings screen opened from the list after the invitations,
     // reported, and discoverability turned off there.
     bool ContactSettings = false;
+    // Cross-game social
+    // --crossgame ENTRY: once landed, one of the cross-game social library's entry screens opened as a host would
+    // (app/CrossGameRoad.h), a scripted player going through it; empty: none.
+    std::string CrossGame;
+    static constexpr std::array<std::string_view, 4> kCrossGameEntries = {"own", "settings", "friend", "onboarding"};
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     // --marketing-link URL: a marketing deep link handed to the marketing library's Android listener; unset: none.
     std::optional<std::string> MarketingLink;
@@ -250,6 +255,9 @@ struct AppOptions
     // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);
     // empty: none.
     std::string ContactScreen;
+    // --crossgame-screen NAME: one of the cross-game framework's own screens alone for its picture
+    // (app/CrossGameScreenSample.h); empty: none.
+    std::string CrossGameScreen;
     // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.
     std::string ARReveal;
     // --ar-upload FILE: the chunked AR upload of FILE to the fake object store (app/ArUploadRoad.h); empty: none.
