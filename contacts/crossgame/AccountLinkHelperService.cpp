@@ -26,7 +26,9 @@ using Promises::Promise;
 namespace
 {
 constexpr std::string_view kService = "AccountLinkHelperService";
-}
+using AddStatus = Protos::AddLoginActionOutProto::Types::Status;
+using RemoveStatus = Protos::RemoveLoginActionOutProto::Types::Status;
+} // namespace
 
 struct AccountLinkHelperService::State
 {
@@ -45,6 +47,31 @@ struct AccountLinkHelperService::State
         return *CachedLoginDetails;
     }
 };
+
+namespace
+{
+
+// An add or remove reply: its logins become the cache; a refusal shows the toast of its status (the one status with
+// a text of its own, else the generic one) and fails with the text naming the status.
+template <typename TReply, typename TStatus>
+void CompleteChange(const std::weak_ptr<AccountLinkHelperService::State>& weak, Promise<PlayerLoginDetails>& promise,
+                    const TReply& reply, TStatus ownStatus, const char* ownKey, const char* genericKey,
+                    std::string_view failureFormat)
+{
+    const auto state = weak.lock();
+    if (reply.Success)
+    {
+        promise.CompleteSucceeded(state != nullptr ? state->Store(reply.LoginDetail)
+                                                   : PlayerLoginDetails::FromLoginDetails(reply.LoginDetail));
+        return;
+    }
+    if (state != nullptr)
+        state->ShowErrorToast(reply.Status == ownStatus ? ownKey : genericKey);
+    promise.CompleteFailed(MakeException<SocialException>(
+        Ruvadi::Core::Format(failureFormat, Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
+}
+
+} // namespace
 
 AccountLinkHelperService::AccountLinkHelperService(ServiceLocator& serviceLocator) : m_state(std::make_shared<State>())
 {
@@ -142,19 +169,8 @@ Future<PlayerLoginDetails> AccountLinkHelperService::AddLinkedLogin(const std::s
                         [weak, promise, result](const Protos::AddLoginActionOutProto& reply) mutable
                         {
                             result.CleanupToken();
-                            if (reply.Success)
-                            {
-                                promise.CompleteSucceeded(StoreIfAlive(weak, reply.LoginDetail));
-                                return;
-                            }
-                            if (const auto live = weak.lock())
-                                live->ShowErrorToast(reply.Status ==
-                                                             Protos::AddLoginActionOutProto::Types::Status::LOGIN_TAKEN
-                                                         ? LOGIN_TAKEN_ERROR_KEY
-                                                         : ADD_LOGIN_GENERIC_ERROR_KEY);
-                            promise.CompleteFailed(MakeException<SocialException>(
-                                Ruvadi::Core::Format("Failed to add login with result: {0}",
-                                                     Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
+                            CompleteChange(weak, promise, reply, AddStatus::LOGIN_TAKEN, LOGIN_TAKEN_ERROR_KEY,
+                                           ADD_LOGIN_GENERIC_ERROR_KEY, "Failed to add login with result: {0}");
                         })
                     .OnFailed(
                         [promise, result](const Promises::ExceptionPtr& error) mutable
@@ -196,18 +212,8 @@ Future<PlayerLoginDetails> AccountLinkHelperService::RemoveLinkedLogin(const std
         .OnSucceeded(
             [weak, promise](const Protos::RemoveLoginActionOutProto& reply) mutable
             {
-                if (reply.Success)
-                {
-                    promise.CompleteSucceeded(StoreIfAlive(weak, reply.LoginDetail));
-                    return;
-                }
-                if (const auto live = weak.lock())
-                    live->ShowErrorToast(reply.Status ==
-                                                 Protos::RemoveLoginActionOutProto::Types::Status::LOGIN_NOT_REMOVABLE
-                                             ? LOGIN_NOT_REMOVABLE_ERROR_KEY
-                                             : REMOVE_LOGIN_ERROR_KEY);
-                promise.CompleteFailed(MakeException<SocialException>(Ruvadi::Core::Format(
-                    "Failed to remove login with result: {0}", Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
+                CompleteChange(weak, promise, reply, RemoveStatus::LOGIN_NOT_REMOVABLE, LOGIN_NOT_REMOVABLE_ERROR_KEY,
+                               REMOVE_LOGIN_ERROR_KEY, "Failed to remove login with result: {0}");
             })
         .OnFailed([promise](const Promises::ExceptionPtr& error) mutable { promise.CompleteFailed(error); })
         .Dispose();
