@@ -121,6 +121,11 @@ Future<> LinkAccountWidget::Initialize(ServiceLocator& serviceLocator, Ruvadi::E
 
 void LinkAccountWidget::BuildItems(const PlayerLoginDetails& logins)
 {
+    // A widget initialised again (its screen opened again) shows the new list only.
+    for (const auto& weak : _linkAccountItems)
+        if (auto* old = weak.Get())
+            GetRuntime().Destroy(old->Owner());
+    _linkAccountItems.clear();
     const std::vector<std::string> registered = _tokenProviderService != nullptr
                                                     ? _tokenProviderService->RegisteredTokenProviders()
                                                     : std::vector<std::string>();

@@ -356,6 +356,20 @@ TEST_F(LinkAccountWidgetTest, DisposeTakesTheManagerOffTheRegistry)
     EXPECT_FALSE(Locator().Has<IAccountLinkManager>());
 }
 
+TEST_F(LinkAccountWidgetTest, AWidgetInitialisedAgainAfterDisposeShowsOneRowPerProvider)
+{
+    ASSERT_TRUE(Open()->Value);
+    Widget->Dispose();
+
+    const auto again = Finish(Widget->Initialize(Locator(), Parts.ModalParentTransform()));
+
+    ASSERT_TRUE(again->Value) << again->Failure;
+    EXPECT_EQ(Rows(), (std::vector<RowView>{NotLinked(ProviderType::GOOGLE),
+                                            Linked(ProviderType::FACEBOOK, "player.two@example.com")}));
+    EXPECT_EQ(Widget->GetFields().ItemParent->Children().size(), 2u);
+    EXPECT_TRUE(Locator().Has<IAccountLinkManager>());
+}
+
 TEST_F(LinkAccountWidgetTest, AWidgetThatGoesDuringALinkLeavesTheBlockerDown)
 {
     ASSERT_TRUE(Open()->Value);
