@@ -33,7 +33,7 @@ using RemoveStatus = Protos::RemoveLoginActionOutProto::Types::Status;
 struct AccountLinkHelperService::State
 {
     std::optional<PlayerLoginDetails> CachedLoginDetails;
-    Ruvadi::Engine::WeakRef<ErrorControllerManager> ErrorControllerManager;
+    Ruvadi::Engine::WeakRef<Internal::ErrorControllerManager> ErrorControllerManager;
 
     void ShowErrorToast(const char* key) const
     {

@@ -158,7 +158,7 @@ TEST_F(LinkAccountWidgetTest, ALoginWithoutAnAddressNeverShowsAnEarlierAccountsA
     ASSERT_EQ(Rows().front(), Linked(ProviderType::GOOGLE, "wren@example.com"));
 
     // Relinked with a login that has no address, then redrawn again.
-    const PlayerLoginDetails withoutAddress({{.ProviderId = "google", .Email = ""}});
+    const PlayerLoginDetails withoutAddress(std::vector<ProviderLoginDetail>{{.ProviderId = "google", .Email = ""}});
     Widget->UpdateLinkAccountItems(withoutAddress);
     const RowView hidden{ProviderType::GOOGLE, true, "corvane_profile_account_linked", false, ""};
     EXPECT_EQ(Rows().front(), hidden);
