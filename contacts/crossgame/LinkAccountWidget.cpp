@@ -93,6 +93,8 @@ Future<> LinkAccountWidget::Initialize(ServiceLocator& serviceLocator, Ruvadi::E
                         "The linked logins were read after their widget had gone."));
                     return;
                 }
+                // Shown again when an earlier read had failed and hidden it.
+                live->Owner().SetActive(true);
                 live->BuildItems(logins);
                 auto* height = live->DynamicHeightController();
                 if (height == nullptr)

@@ -345,6 +345,13 @@ TEST_F(LinkAccountWidgetTest, AListThatCannotBeReadHidesTheWidget)
     EXPECT_EQ(ToastKey(), "get_providers_error_message");
     EXPECT_FALSE(Widget->Owner().ActiveSelf());
     EXPECT_TRUE(Widget->LinkAccountItems().empty());
+
+    // The screen opened again reads the list this time.
+    Widget->Dispose();
+    const auto again = Finish(Widget->Initialize(Locator(), Parts.ModalParentTransform()));
+    ASSERT_TRUE(again->Value) << again->Failure;
+    EXPECT_TRUE(Widget->Owner().ActiveSelf());
+    EXPECT_EQ(Rows().size(), 2u);
 }
 
 TEST_F(LinkAccountWidgetTest, DisposeTakesTheManagerOffTheRegistry)
