@@ -51,6 +51,15 @@ struct AccountLinkHelperService::State
 namespace
 {
 
+// The reply's logins, kept as the cache while the service lives.
+PlayerLoginDetails StoreIfAlive(const std::weak_ptr<AccountLinkHelperService::State>& weak,
+                                const std::vector<Protos::LoginDetail>& logins)
+{
+    if (const auto state = weak.lock())
+        return state->Store(logins);
+    return PlayerLoginDetails::FromLoginDetails(logins);
+}
+
 // An add or remove reply: its logins become the cache; a refusal shows the toast of its status (the one status with
 // a text of its own, else the generic one) and fails with the text naming the status.
 template <typename TReply, typename TStatus>
@@ -58,14 +67,12 @@ void CompleteChange(const std::weak_ptr<AccountLinkHelperService::State>& weak, 
                     const TReply& reply, TStatus ownStatus, const char* ownKey, const char* genericKey,
                     std::string_view failureFormat)
 {
-    const auto state = weak.lock();
     if (reply.Success)
     {
-        promise.CompleteSucceeded(state != nullptr ? state->Store(reply.LoginDetail)
-                                                   : PlayerLoginDetails::FromLoginDetails(reply.LoginDetail));
+        promise.CompleteSucceeded(StoreIfAlive(weak, reply.LoginDetail));
         return;
     }
-    if (state != nullptr)
+    if (const auto state = weak.lock())
         state->ShowErrorToast(reply.Status == ownStatus ? ownKey : genericKey);
     promise.CompleteFailed(MakeException<SocialException>(
         Ruvadi::Core::Format(failureFormat, Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
@@ -218,14 +225,6 @@ Future<PlayerLoginDetails> AccountLinkHelperService::RemoveLinkedLogin(const std
         .OnFailed([promise](const Promises::ExceptionPtr& error) mutable { promise.CompleteFailed(error); })
         .Dispose();
     return future;
-}
-
-PlayerLoginDetails AccountLinkHelperService::StoreIfAlive(const std::weak_ptr<State>& weak,
-                                                          const std::vector<Protos::LoginDetail>& logins)
-{
-    if (const auto state = weak.lock())
-        return state->Store(logins);
-    return PlayerLoginDetails::FromLoginDetails(logins);
 }
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal
