@@ -1,8 +1,8 @@
 #pragma once
 // The social introductions' two info assets, content documents of this client:
 // - "crossgame/InitialOnboardingInfo.json": {"InfoList": [{"OnboardingType": "PROFILE", "FeatureType":
-//   "CORVANE_PROFILE", "AvailableToMinors": true, "TitleKey": "...", "DescriptionKey": "...", "Picture": "x.png"}]}
-//   (AvailableToMinors true and Picture none when absent);
+//   "CORVANE_PROFILE", "AvailableToMinors": true, "TitleKey": "...", "DescriptionKey": "...", "Picture":
+//   "ui/crossgame/P.layout"}]} (AvailableToMinors true and Picture none when absent);
 // - "crossgame/OnlineOnboardingInfo.json": {"Features": ["ONLINE_STATUS"], "OnboardingTypes":
 //   ["ONLINE_STATUS_OVERVIEW", "ONLINE_STATUS_TOGGLE"]} (both lists empty when absent).
 // Both are read strictly: an unknown member, a member of the wrong type, an unknown or UNSET enumeration name, a row

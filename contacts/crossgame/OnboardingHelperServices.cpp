@@ -69,10 +69,12 @@ ReadBoth(SocialClientApis::IOnboardingService& onboardingService,
 OnboardingHelperService::OnboardingHelperService() = default;
 OnboardingHelperService::~OnboardingHelperService() = default;
 
-void OnboardingHelperService::Initialize(const ServiceLocator& serviceLocator)
+void OnboardingHelperService::Initialize(const ServiceLocator& serviceLocator,
+                                         std::shared_ptr<const void> servicesOwner)
 {
     _onboardingService = OnboardingServiceOver(serviceLocator);
     _clientSettingsService = serviceLocator.TryGet<SocialClientApis::IClientSettingsService>();
+    m_servicesOwner = std::move(servicesOwner);
 }
 
 bool OnboardingHelperService::ShowOnboarding(const GenericOnboardingInfo& onboardingInfo,
@@ -107,7 +109,10 @@ Promises::Future<> OnboardingHelperService::CompleteOnboardings(std::span<const 
     tutorials.reserve(onboardingTypes.size());
     for (const auto type : onboardingTypes)
         tutorials.push_back(OnboardingTypeExt::ToTutorialType(type));
-    return _onboardingService->CompleteTutorials(tutorials);
+    auto stored = _onboardingService->CompleteTutorials(tutorials);
+    if (m_servicesOwner != nullptr)
+        stored.OnCompleted([owner = m_servicesOwner] {});
+    return stored;
 }
 
 InitialOnboardingHelperService::InitialOnboardingHelperService() = default;

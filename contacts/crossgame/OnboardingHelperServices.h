@@ -7,8 +7,9 @@
 // - InitialOnboardingHelperService: which feature rows of the first introduction to show.
 // Without its references (not registered, or before Initialize) a service answers failed futures and sends nothing.
 // The answers hold no reference to the service: a service destroyed while a read is pending is never touched by it.
-// Storing completed tutorials goes on with the registry's social service after the answer's caller has gone only as
-// long as that caller keeps the registry; the entry screens keep theirs until the store has ended. Main thread only.
+// Storing completed tutorials reads and saves through the registry's social service after the answer: the owner of
+// the registry's services given to Initialize is kept until each store has ended, so a screen destroyed meanwhile
+// leaves no store calling into a service that has gone. Main thread only.
 //
 //     helper.Initialize(registry.Locator());
 //     helper.ShowOnboardingFromInfo(info).OnSucceeded([](bool show) { ... }).Dispose();
@@ -41,7 +42,9 @@ public:
     OnboardingHelperService(const OnboardingHelperService&) = delete;
     OnboardingHelperService& operator=(const OnboardingHelperService&) = delete;
 
-    void Initialize(const ServiceLocator& serviceLocator);
+    // servicesOwner: what keeps the registry's social service (kept by each store until it has ended; may be none
+    // when the registry outlives every store).
+    void Initialize(const ServiceLocator& serviceLocator, std::shared_ptr<const void> servicesOwner = {});
     // True exactly when no feature of Features is disabled and one type of OnboardingTypes (an empty list: none) is
     // not completed yet.
     [[nodiscard]] Promises::Future<bool> ShowOnboardingFromInfo(const GenericOnboardingInfo& onboardingInfo);
@@ -56,6 +59,7 @@ public:
 private:
     std::unique_ptr<SocialClientApis::IOnboardingService> _onboardingService;
     SocialClientApis::IClientSettingsService* _clientSettingsService = nullptr;
+    std::shared_ptr<const void> m_servicesOwner;
 };
 
 class InitialOnboardingHelperService

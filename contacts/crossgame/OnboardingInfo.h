@@ -26,8 +26,9 @@ struct GenericOnboardingInfo
     std::vector<OnboardingType> OnboardingTypes;
 };
 
-// What one feature row of the first introduction shows: its texts' keys and its default picture (a content image,
-// or none for a plain panel). The row's layout is the library's one feature-row document.
+// What one feature row of the first introduction shows: its texts' keys and its picture, the content key of a
+// picture's layout document (empty: the rows' default picture). The row's layout is the library's feature-row
+// document.
 struct OnboardingFeatureWidgetContent
 {
     std::string TitleKey;
