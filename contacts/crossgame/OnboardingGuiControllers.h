@@ -20,6 +20,7 @@
 
 #include "contacts/crossgame/CrossGameScreenTemplates.h"
 #include "contacts/crossgame/GuiController.h"
+#include "contacts/crossgame/MultipleDisplayGuiController.h"
 #include "contacts/crossgame/OnboardingInfo.h"
 #include "contacts/crossgame/OnboardingWidgets.h"
 #include "engine/ObjectRef.h"
@@ -45,9 +46,8 @@ namespace Corvane::Platform::CrossGameSocial
 
 namespace Internal
 {
-class MultipleDisplayGuiController;
 struct OnboardingEntryServices;
-} // namespace Internal
+}
 
 // The host's callbacks of an entry screen; each may be empty.
 struct OnboardingScreenCallbacks

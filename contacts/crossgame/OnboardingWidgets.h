@@ -11,9 +11,13 @@
 
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/crossgame/GameInvite.h"
+#include "contacts/crossgame/LocalizedText.h"
+#include "contacts/crossgame/SelectedTabIndicator.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "platform/promises/Exceptions.h"
 
 #include <functional>
@@ -42,9 +46,7 @@ class IAccountSettingsService;
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
 
-class LocalizedText;
 class OnboardingHelperService;
-class SelectedTabIndicator;
 
 using PictureTemplate = std::shared_ptr<const Ruvadi::Engine::ObjectTemplate>;
 using ErrorCallback = std::function<void(const Promises::ExceptionPtr&)>;
