@@ -90,6 +90,12 @@ Promises::Future<bool> AnswerWhenRead(TScreen& screen, Promises::Future<TRead> r
 OnboardingEntryScreen::OnboardingEntryScreen() = default;
 OnboardingEntryScreen::~OnboardingEntryScreen() = default;
 
+void OnboardingEntryScreen::SetGuiParent(Ruvadi::Engine::GameObject* content)
+{
+    m_guiParent = content;
+    SetContentShown(false);
+}
+
 bool OnboardingEntryScreen::IsContentShown() const
 {
     const auto* content = m_guiParent.Get();

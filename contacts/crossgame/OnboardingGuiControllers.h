@@ -69,7 +69,8 @@ public:
 
     // Set on the template.
     void SetParts(Internal::EntryScreenParts parts) { m_parts = std::move(parts); }
-    void SetGuiParent(Ruvadi::Engine::GameObject* content) { m_guiParent = content; }
+    // The visible content, hidden until the screen opens.
+    void SetGuiParent(Ruvadi::Engine::GameObject* content);
 
     [[nodiscard]] const Internal::EntryScreenParts& Parts() const { return m_parts; }
     [[nodiscard]] bool IsContentShown() const;
