@@ -71,7 +71,7 @@ TemplatePtr OnboardingScreenTemplates::Picture(std::string_view layoutKey)
         "CvxOnboardingPicture",
         [layoutKey = std::string(layoutKey)](Ruvadi::Engine::Runtime& runtime) -> GameObject&
         {
-            GameObject* root = ScreenKitDetail::BuildDocument(runtime, "onboarding picture", layoutKey);
+            GameObject* root = BuildScreenDocument(runtime, "onboarding picture", layoutKey);
             return root != nullptr ? *root : ScreenNotShown(runtime, "CvxOnboardingPicture");
         });
 }
