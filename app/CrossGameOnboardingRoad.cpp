@@ -72,8 +72,12 @@ std::string TypesText(const std::vector<TutorialType>& types)
 {
     std::string text;
     for (const auto type : types)
-        text += (text.empty() ? "" : ", ") + Protocol::EnumNameOrNumber(type);
-    return "[" + text + "]";
+    {
+        if (!text.empty())
+            text.append(", ");
+        text.append(Protocol::EnumNameOrNumber(type));
+    }
+    return Core::Format("[{0}]", text);
 }
 
 // The host's callbacks with the script's own close flag.

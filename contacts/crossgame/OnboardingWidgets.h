@@ -127,6 +127,7 @@ public:
                     const std::string& customDescription);
 
     [[nodiscard]] Ruvadi::Engine::GameObject* PictureInstance() const { return m_picture.Instance(); }
+    [[nodiscard]] bool HasCustomPicture() const { return m_picture.IsCustom(); }
     [[nodiscard]] LocalizedText* DescriptionText() const { return m_descriptionText.Get(); }
 
 private:
@@ -173,6 +174,7 @@ public:
     void HandleClose(bool optInStatus);
 
     [[nodiscard]] Ruvadi::Engine::GameObject* PictureInstance() const { return m_picture.Instance(); }
+    [[nodiscard]] bool HasCustomPicture() const { return m_picture.IsCustom(); }
     [[nodiscard]] LocalizedText* DescriptionText() const { return m_descriptionText.Get(); }
 
 private:

@@ -10,10 +10,10 @@
 #include "contacts/crossgame/OnboardingHelperServices.h"
 #include "contacts/crossgame/OnboardingScreenTemplates.h"
 #include "engine/GameObject.h"
-#include "engine/ui/InputScript.h"
-#include "engine/ui/InputState.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "engine/ui/RectTransform.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeProxyServer.h"
@@ -431,6 +431,70 @@ TEST_F(OnboardingScreens, TheStandaloneToggleSavesTheConsentClosesAndCompletesNo
     EXPECT_EQ(Completed(), std::vector<TutorialType>{TutorialType::CROSS_GAME_FRIEND_LIST});
     EXPECT_EQ(Host.Events, (std::vector<std::string>{"open", "open complete", "close", "confirm", "close complete"}));
     EXPECT_EQ(screen->Parts().BlockerCount(), 0);
+}
+
+TEST_F(OnboardingScreens, TheOnlinePagesShowTheHostsPicturesAndDescriptionsAsGiven)
+{
+    auto* screen = MakeOnline();
+    ASSERT_NE(screen, nullptr);
+    const auto picture = OnboardingScreenTemplates::Picture(OnboardingScreenTemplates::kDefaultFeaturePictureLayout);
+    ASSERT_EQ(Finish(screen->Initialize(m_rpc, nullptr, picture, picture, "Status as the host says it",
+                                        "Toggle as the host says it", Callbacks(), {}))
+                  ->Value,
+              true);
+    auto* page = screen->OnboardingScreens()->CurrentDisplayItem();
+    ASSERT_NE(page, nullptr);
+    auto* status = page->Owner().GetComponentInChildren<Internal::OnlineStatusOnboardingGuiController>(
+        Ruvadi::Engine::IncludeInactive::Yes);
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->HasCustomPicture());
+    EXPECT_EQ(status->DescriptionText()->GetText()->GetText(), "Status as the host says it");
+
+    screen->Open();
+    UntilState(*screen, TransitionState::OpenComplete);
+    screen->OnboardingScreens()->Next();
+    Frames(10);
+    auto* toggle = ToggleOf(*screen);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->HasCustomPicture());
+    EXPECT_EQ(toggle->DescriptionText()->GetText()->GetText(), "Toggle as the host says it");
+}
+
+TEST_F(OnboardingScreens, AStoreThatFailsAfterTheSavedConsentClosesWithoutTheAnswersCallback)
+{
+    auto* screen = MakeOnline();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(InitializeOnline(*screen), true);
+    screen->Open();
+    UntilState(*screen, TransitionState::OpenComplete);
+    screen->OnboardingScreens()->Next();
+    Frames(10);
+    ScriptResult(Action::GET_PLAYER_SETTINGS, 2); // the store's read, after the consent's save
+    ToggleOf(*screen)->OnDeclineToggle();
+    UntilState(*screen, TransitionState::CloseComplete);
+    EXPECT_EQ(screen->CurrentState(), TransitionState::CloseComplete);
+    EXPECT_EQ(Host.Errors(), std::vector<std::string>{"Failed to get player settings with result: ERROR_UNKNOWN"});
+    EXPECT_EQ(Host.Count("decline"), 0);
+    EXPECT_EQ(OnlineStatusConsent(), ConsentStatus::OPT_OUT);
+    EXPECT_EQ(Completed(), std::vector<TutorialType>{TutorialType::CROSS_GAME_FRIEND_LIST});
+    EXPECT_EQ(screen->Parts().BlockerCount(), 0);
+}
+
+TEST_F(OnboardingScreens, TheDotsDoNothingBeforeTheyAreMade)
+{
+    auto* screen = MakeOnline();
+    ASSERT_NE(screen, nullptr);
+    auto* dots = screen->ProgressIndicator();
+    ASSERT_NE(dots, nullptr);
+    dots->SetIndex(1);
+    EXPECT_EQ(dots->DotCount(), 0);
+    EXPECT_FALSE(dots->IsOn(1));
+    dots->Initialize(3, 2);
+    EXPECT_EQ(dots->DotCount(), 3);
+    EXPECT_TRUE(dots->IsOn(2));
+    dots->SetIndex(7); // outside the dots: nothing changes
+    EXPECT_TRUE(dots->IsOn(2));
+    EXPECT_EQ(dots->CurrentIndex(), 2);
 }
 
 // Each entry and its outcomes: the blocker is down after each, and the host hears what it should.
