@@ -1,7 +1,7 @@
 #include "contacts/crossgame/OnboardingContent.h"
 
+#include "contacts/common/ContentDocumentReader.h"
 #include "core/Format.h"
-#include "engine/FileStore.h"
 #include "engine/JsonFields.h"
 #include "engine/Runtime.h"
 
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <initializer_list>
 #include <utility>
 
@@ -55,66 +54,11 @@ std::optional<E> Named(const std::array<std::pair<std::string_view, E>, N>& tabl
     return found->second;
 }
 
-// Reads one document: every member known, of its type; the first fault is the error.
-class Reader
+// The shared strict reader with the enumerations' names.
+class Reader : public ContentDocumentReader
 {
 public:
-    explicit Reader(std::string_view file) : m_file(file) {}
-
-    [[nodiscard]] bool Failed() const { return !m_error.empty(); }
-    [[nodiscard]] const std::string& Error() const { return m_error; }
-
-    void Fail(std::string_view path, std::string_view reason)
-    {
-        if (m_error.empty())
-            m_error = Ruvadi::Core::Format("{0}: {1}: {2}", m_file, path, reason);
-    }
-
-    bool OnlyMembers(const json& object, std::string_view path, std::initializer_list<std::string_view> names)
-    {
-        if (!object.is_object())
-        {
-            Fail(path, "not an object");
-            return false;
-        }
-        for (const auto& [key, value] : object.items())
-            if (std::find(names.begin(), names.end(), key) == names.end())
-            {
-                Fail(path, Ruvadi::Core::Format("unknown member \"{0}\"", key));
-                return false;
-            }
-        return true;
-    }
-
-    // The list member, or none when absent (or faulty).
-    const json* List(const json& object, const char* name, std::string_view path)
-    {
-        const auto found = object.find(name);
-        if (found == object.end())
-            return nullptr;
-        if (!found->is_array())
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "not a list");
-        else if (found->size() > kMaxEntries)
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "too many entries");
-        return Failed() ? nullptr : &*found;
-    }
-
-    void Text(const json& object, const char* name, std::string_view path, std::string& out)
-    {
-        if (!Ruvadi::Engine::JsonFields::ReadText(object, name, out))
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "not a text");
-    }
-
-    void Bool(const json& object, const char* name, std::string_view path, bool& out)
-    {
-        const auto found = object.find(name);
-        if (found == object.end())
-            return;
-        if (!found->is_boolean())
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "not true or false");
-        else
-            out = found->get<bool>();
-    }
+    explicit Reader(std::string_view file) : ContentDocumentReader(file, kMaxEntries) {}
 
     // A name of the table (a text, present); the place names the member.
     template <typename E, std::size_t N>
@@ -161,10 +105,6 @@ public:
             values.push_back(Enum((*list)[i], Ruvadi::Core::Format("{0}.{1}[{2}]", path, name, i), table));
         return values;
     }
-
-private:
-    std::string m_file;
-    std::string m_error;
 };
 
 std::optional<json> Root(std::string_view text, std::string_view file, std::string* error)
@@ -186,19 +126,6 @@ template <typename T> std::optional<T> Result(const Reader& reader, T value, std
     if (error != nullptr)
         *error = reader.Error();
     return std::nullopt;
-}
-
-std::optional<std::string> ContentText(Ruvadi::Engine::Runtime& runtime, std::string_view key, std::string* error)
-{
-    const std::filesystem::path file = std::filesystem::path(runtime.App().ContentPath) / (std::string(key) + ".json");
-    auto content = Ruvadi::Engine::FileStore::ReadContent(file, kMaxDocumentBytes);
-    if (!content.Result.Ok())
-    {
-        if (error != nullptr)
-            *error = Ruvadi::Core::Format("{0}.json: cannot be read", key);
-        return std::nullopt;
-    }
-    return std::move(content.Bytes);
 }
 
 } // namespace
@@ -271,7 +198,7 @@ OnboardingContent::ParseGenericOnboardingInfo(std::string_view text, std::string
 std::optional<InitialOnboardingInfo> OnboardingContent::ReadInitialOnboardingInfo(Ruvadi::Engine::Runtime& runtime,
                                                                                   std::string* error)
 {
-    const auto text = ContentText(runtime, kInitialOnboardingInfoKey, error);
+    const auto text = ContentDocumentReader::ContentText(runtime, kInitialOnboardingInfoKey, kMaxDocumentBytes, error);
     if (!text)
         return std::nullopt;
     return ParseInitialOnboardingInfo(*text, Ruvadi::Core::Format("{0}.json", kInitialOnboardingInfoKey), error);
@@ -280,7 +207,7 @@ std::optional<InitialOnboardingInfo> OnboardingContent::ReadInitialOnboardingInf
 std::optional<GenericOnboardingInfo> OnboardingContent::ReadOnlineOnboardingInfo(Ruvadi::Engine::Runtime& runtime,
                                                                                  std::string* error)
 {
-    const auto text = ContentText(runtime, kOnlineOnboardingInfoKey, error);
+    const auto text = ContentDocumentReader::ContentText(runtime, kOnlineOnboardingInfoKey, kMaxDocumentBytes, error);
     if (!text)
         return std::nullopt;
     return ParseGenericOnboardingInfo(*text, Ruvadi::Core::Format("{0}.json", kOnlineOnboardingInfoKey), error);
