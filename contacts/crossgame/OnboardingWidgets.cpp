@@ -185,6 +185,18 @@ void OnlineToggleOnboardingGuiController::Fail(const Promises::ExceptionPtr& err
     ActionExt::SafeInvoke(onError, error);
 }
 
+std::function<void(const Promises::ExceptionPtr&)>
+OnlineToggleOnboardingGuiController::FailureStep(std::shared_ptr<GuiFrameworkCommon::InputBlock> block)
+{
+    return WhileAlive(
+        *this,
+        [block = std::move(block)](OnlineToggleOnboardingGuiController& live, const Promises::ExceptionPtr& error)
+        {
+            block->Lower();
+            live.Fail(error);
+        });
+}
+
 void OnlineToggleOnboardingGuiController::SetConsent(bool onlineStatusOptIn)
 {
     m_optInStatus = onlineStatusOptIn;
@@ -212,12 +224,7 @@ void OnlineToggleOnboardingGuiController::SetConsent(bool onlineStatusOptIn)
                                             std::string(kConsentFailedPrefix) +
                                             Ruvadi::Protocol::EnumNameOrNumber(reply.Result)));
                                 }))
-        .OnFailed(WhileAlive(*this,
-                             [block](OnlineToggleOnboardingGuiController& live, const Promises::ExceptionPtr& error)
-                             {
-                                 block->Lower();
-                                 live.Fail(error);
-                             }))
+        .OnFailed(FailureStep(block))
         .OnCompleted([block] { block->Lower(); })
         .Dispose();
 }
@@ -244,12 +251,7 @@ void OnlineToggleOnboardingGuiController::CompleteOnboarding(bool optInStatus)
                                     block->Lower();
                                     live.HandleClose(optInStatus);
                                 }))
-        .OnFailed(WhileAlive(*this,
-                             [block](OnlineToggleOnboardingGuiController& live, const Promises::ExceptionPtr& error)
-                             {
-                                 block->Lower();
-                                 live.Fail(error);
-                             }))
+        .OnFailed(FailureStep(block))
         .OnCompleted([block] { block->Lower(); })
         .Dispose();
 }

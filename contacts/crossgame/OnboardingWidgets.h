@@ -35,8 +35,9 @@ class Transform;
 
 namespace Corvane::Platform::GuiFrameworkCommon
 {
+class InputBlock;
 class InputEventService;
-}
+} // namespace Corvane::Platform::GuiFrameworkCommon
 
 namespace Corvane::Platform::SocialClientApis
 {
@@ -179,6 +180,9 @@ public:
 
 private:
     void Fail(const Promises::ExceptionPtr& error);
+    // A request's failure while this part lives: the block lowered, then the error to onError.
+    [[nodiscard]] std::function<void(const Promises::ExceptionPtr&)>
+    FailureStep(std::shared_ptr<GuiFrameworkCommon::InputBlock> block);
 
     OnboardingPicture m_picture;
     Ruvadi::Engine::WeakRef<LocalizedText> m_titleText;

@@ -156,6 +156,19 @@ protected:
             Frame();
     }
 
+    // An online onboarding that had something to show, opened and moved on to its consent question.
+    OnlineOnboardingGuiController* OnlineAtTheConsent()
+    {
+        auto* screen = MakeOnline();
+        if (screen == nullptr || InitializeOnline(*screen) != true)
+            return nullptr;
+        screen->Open();
+        UntilState(*screen, TransitionState::OpenComplete);
+        screen->OnboardingScreens()->Next();
+        Frames(10);
+        return screen;
+    }
+
     std::vector<TutorialType> Completed()
     {
         SocialClientApis::OnboardingService reader(*m_reader->Locator().TryGet<SocialClientApis::ISocialService>());
@@ -376,13 +389,8 @@ Internal::OnlineToggleOnboardingGuiController* ToggleOf(OnlineOnboardingGuiContr
 
 TEST_F(OnboardingScreens, DecliningTheConsentSavesOptOutStoresTheIntroductionsClosesThenTellsTheHost)
 {
-    auto* screen = MakeOnline();
+    auto* screen = OnlineAtTheConsent();
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(InitializeOnline(*screen), true);
-    screen->Open();
-    UntilState(*screen, TransitionState::OpenComplete);
-    screen->OnboardingScreens()->Next();
-    Frames(10);
     auto* toggle = ToggleOf(*screen);
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(KeyOf(toggle->DescriptionText()), "online_toggle_onboarding_description");
@@ -462,13 +470,8 @@ TEST_F(OnboardingScreens, TheOnlinePagesShowTheHostsPicturesAndDescriptionsAsGiv
 
 TEST_F(OnboardingScreens, AStoreThatFailsAfterTheSavedConsentClosesWithoutTheAnswersCallback)
 {
-    auto* screen = MakeOnline();
+    auto* screen = OnlineAtTheConsent();
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(InitializeOnline(*screen), true);
-    screen->Open();
-    UntilState(*screen, TransitionState::OpenComplete);
-    screen->OnboardingScreens()->Next();
-    Frames(10);
     ScriptResult(Action::GET_PLAYER_SETTINGS, 2); // the store's read, after the consent's save
     ToggleOf(*screen)->OnDeclineToggle();
     UntilState(*screen, TransitionState::CloseComplete);
