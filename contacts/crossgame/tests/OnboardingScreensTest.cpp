@@ -347,6 +347,17 @@ TEST_F(OnboardingScreens, AScreenDestroyedDuringTheStoreLeavesTheStoreToFinish)
                                                       TutorialType::ADDRESS_BOOK_IMPORT}));
 }
 
+TEST_F(OnboardingScreens, AScreenDestroyedBeforeItsAnswerAnswersNothingToOpen)
+{
+    auto* screen = MakeInitial();
+    ASSERT_NE(screen, nullptr);
+    auto answer = screen->Initialize(m_rpc, nullptr, {}, false, Callbacks());
+    m_runtime->Destroy(screen->Owner());
+    const auto outcome = Finish(std::move(answer));
+    EXPECT_EQ(outcome->Value, false);
+    EXPECT_TRUE(Host.Events.empty());
+}
+
 TEST_F(OnboardingScreens, TheOnlineOnboardingsPagesDotsAndBackKey)
 {
     auto* screen = MakeOnline();
