@@ -4,11 +4,13 @@
 
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/CrossGameServiceRegistry.h"
+#include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/MultipleDisplayGuiController.h"
 #include "contacts/crossgame/OnboardingGuiControllers.h"
 #include "contacts/crossgame/OnboardingHelperServices.h"
 #include "contacts/crossgame/OnboardingScreenTemplates.h"
+#include "contacts/crossgame/SelectedTabIndicator.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
@@ -509,6 +511,19 @@ TEST_F(OnboardingScreens, TheDotsDoNothingBeforeTheyAreMade)
     dots->SetIndex(7); // outside the dots: nothing changes
     EXPECT_TRUE(dots->IsOn(2));
     EXPECT_EQ(dots->CurrentIndex(), 2);
+
+    // The marks are plain squares: the on one in the library's blue, the others in their off colour.
+    const auto* marks = dots->Owner().GetComponent<Internal::SelectedTabIndicator>();
+    ASSERT_NE(marks, nullptr);
+    const auto colorOf = [&](int index)
+    {
+        const auto* mark = marks->ProgressImage(index);
+        return mark != nullptr && mark->CurrentImage() != nullptr ? mark->CurrentImage()->Color()
+                                                                  : Ruvadi::Engine::Color{};
+    };
+    EXPECT_EQ(colorOf(2), CrossGameSocialConstants::DefaultBlueColor);
+    EXPECT_NE(colorOf(0), CrossGameSocialConstants::DefaultBlueColor);
+    EXPECT_EQ(colorOf(0), colorOf(1));
 }
 
 // Each entry and its outcomes: the blocker is down after each, and the host hears what it should.
