@@ -396,6 +396,19 @@ TABLE = [
             present=[exact("contacts: background sync skipped (not due)")],
             absent=[app(r"contacts: sync .*")]),
     ]),
+    # The social introductions of the cross-game library: the first one as an update (the fake's player has completed
+    # the cross-game friend list, so the profile and the contact import are new), the online onboarding's two pages
+    # with the consent declined, the consent question alone confirmed; every introduction stored as completed.
+    Case("crossgame-onboarding", [
+        Run(["--login", "facebook", "--crossgame", "onboarding"], present=[
+            exact("crossgame: onboarding: 2 entries shown"), exact("crossgame: online onboarding: page 1 of 2"),
+            exact("crossgame: online onboarding: page 2 of 2"), exact("crossgame: online status consent -> OPT_OUT"),
+            exact("crossgame: online toggle shown"), exact("crossgame: online status consent -> OPT_IN"),
+            exact("crossgame: tutorials completed [CROSS_GAME_FRIEND_LIST, PROFILE, ADDRESS_BOOK_IMPORT, "
+                  "ONLINE_STATUS_OVERVIEW, ONLINE_STATUS_TOGGLE]")],
+            absent=[app(r"crossgame: error .*"), app(r"crossgame: onboarding failed .*")],
+            counts=[(exact("crossgame: closed, blocker 0"), 1)]),
+    ]),
     # The contact list after the import's sync: its rows with the players of this game first, a search, the full name
     # asked once, a friend request, an SMS (the composer with one number) and an e-mail invitation, each accepted by
     # the fake, then the close that destroys the manager; no contact's address or number reaches the output.
@@ -428,6 +441,15 @@ TABLE = [
                                               exact("contacts: permission Denied"),
                                               exact("contacts: onboarding -> false")],
                                      absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")])]),
+    # The own cross-game profile opened as a host would: the fixture player's two games, the one invite worth
+    # showing (to a released game the player does not play; the invites to a game played and to the unreleased app
+    # are reported read), no previews left, the joined year and the walked distance; then closed, the blocker down.
+    Case("crossgame-own", [Run(["--login", "facebook", "--crossgame", "own"],
+                               present=[exact("crossgame: open complete"),
+                                        exact("crossgame: own profile: 2 games, 1 invites, 0 previews, joined 2023, "
+                                              "42 KM"),
+                                        exact("crossgame: close complete"), exact("crossgame: closed, blocker 0")],
+                               absent=[app(r"crossgame: error .*"), app(r"crossgame: .* failed .*")])]),
     # A first refresh before any sync is not due either (the import screen runs the first sync).
     Case("contact-refresh-first", [Run(["--login", "facebook", "--contact-refresh"],
                                        present=[app(r"contacts: background sync skipped \((no permission|not due)\)")])]),
