@@ -465,6 +465,13 @@ TABLE = [
                 exact("crossgame: close"), exact("crossgame: close complete"),
                 exact("crossgame: closed, blocker 0")]),
             absent=[app(r"crossgame: error .*")]),
+        # The profile as it shows: the online marker on the game Quill plays now (the second row), none on the first.
+        Run(["--login", "facebook", "--crossgame", "friend", "--screen", "1080x2340", "--screenshot",
+             "{case}/friend.png", "--screenshot-on", "crossgame: friend profile:"],
+            present=[exact("crossgame: friend profile: online true, 2 games, can invite 1")],
+            pictures=[("friend.png", 1080, 2340)],
+            pixels=[("friend.png", 860, 1144, Near((70, 200, 90), 8)),
+                    ("friend.png", 860, 1392, Near((20, 26, 39), 8))]),
     ]),
     social_calls("social-calls-banned", ["--scenario", "social-banned", "--social-calls"],
                  "social: SocialServiceV2.CreateInviteCode -> SUCCESS",
