@@ -11,9 +11,8 @@
 // the profile, unless the profile itself is closing (after a removal). Every continuation runs only while the screen
 // lives, and every block of the input is lowered when its request ends or the screen goes. Main thread only.
 //
-//     auto* profile = MakeFrom<FriendCorvaneProfileGuiController>(runtime,
-//     FriendProfileTemplates::FriendProfile().get(),
-//                                                                 &parent);
+//     auto screenTemplate = FriendProfileTemplates::FriendProfile();
+//     auto* profile = MakeFrom<FriendCorvaneProfileGuiController>(runtime, screenTemplate.get(), &parent);
 //     profile->Initialize(friendAccountId, rpcManager, deviceManager, "ruvadi", onOpen, onOpenComplete, onClose,
 //                         onCloseComplete, onRemoveFriend, onError);
 //     profile->Open();
