@@ -2,7 +2,6 @@
 
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/common/StringExt.h"
-#include "contacts/common/Utf16.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/InputBlock.h"
 #include "engine/GameObject.h"
@@ -89,8 +88,8 @@ void FullNameInputGuiController::OnDestroy()
 
 void FullNameInputGuiController::RemoveEmojiAndSetDoneButton(const std::string& text)
 {
-    const std::string cleaned = Utf16::Cut(StringExt::FilterOutEmojis(std::string_view(text)),
-                                           static_cast<std::size_t>(std::max(0, m_fields.MaxNameLength)));
+    const std::string cleaned =
+        StringExt::FilterOutEmojis(text, static_cast<std::size_t>(std::max(0, m_fields.MaxNameLength)));
     if (auto* input = m_fields.NameInputField.Get(); input != nullptr && input->GetText() != cleaned)
         input->SetTextWithoutNotify(cleaned);
     if (auto* submit = m_fields.SubmitButton.Get())
