@@ -1679,6 +1679,17 @@ const AppOptions::Option kOptions[] = {
          o.ContactSettings = true;
          return Result<void>::Ok();
      }},
+    // Cross-game social
+    {"--crossgame", "", 1, "ENTRY", "",
+     "once landed, open one of the cross-game social screens as a host would (own: the\n"
+     "own profile, settings: its settings, friend: a friend's profile, onboarding: the\n"
+     "onboarding), a scripted player going through it; each ends with the line\n"
+     "\"crossgame: closed, blocker N\" (docs/CrossGame.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.CrossGame, v[0], AppOptions::kCrossGameEntries, "--crossgame",
+                        "own, settings, friend or onboarding");
+     }},
     {"--social-calls", "", AppOptions::kOptionalValue, "[M]", "",
      "once landed, make every call of the social client one after the other, against the\n"
      "fake social service (M network, the default) or the offline services (M offline)",

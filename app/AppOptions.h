@@ -226,6 +226,11 @@ struct AppOptions
     // --contact-settings: with --contact-import, the settings screen opened from the list after the invitations,
     // reported, and discoverability turned off there.
     bool ContactSettings = false;
+    // Cross-game social
+    // --crossgame ENTRY: once landed, one of the cross-game social library's entry screens opened as a host would
+    // (app/CrossGameRoad.h), a scripted player going through it; empty: none.
+    std::string CrossGame;
+    static constexpr std::array<std::string_view, 4> kCrossGameEntries = {"own", "settings", "friend", "onboarding"};
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     // --marketing-link URL: a marketing deep link handed to the marketing library's Android listener; unset: none.
     std::optional<std::string> MarketingLink;

@@ -12,6 +12,7 @@
 #include "app/CombatStageRoad.h"
 #include "app/ContactImportRoad.h"
 #include "app/CraftRoad.h"
+#include "app/CrossGameRoad.h"
 #include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
@@ -252,6 +253,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ContactImportRoad::Attach(runtime, options);
+         }},
+        {"CrossGameRoad", "--crossgame", CrossGameRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             CrossGameRoad::Attach(runtime, options);
          }},
         {"MarketingLinkRoad", "--marketing-link", MarketingLinkRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -435,6 +435,11 @@ void AuthManager::Logout()
         .Dispose();
 }
 
+Corvane::Platform::Auth::ITokenProviderService* AuthManager::GetTokenProviderService() const
+{
+    return m_tokenProviderService.get();
+}
+
 bool AuthManager::HasCachedCreds() const
 {
     return m_authService && m_authService->CachedCredentialsExist();

@@ -82,6 +82,7 @@ public:
     void RemoveExternalAuthListener(ListenerId id) override;
     void SetSharedLoginConsumerManager(std::shared_ptr<ISharedLoginConsumerManager> consumer) override;
     [[nodiscard]] Corvane::Platform::Auth::IAuthService* GetAuthService() const override { return m_authService.get(); }
+    [[nodiscard]] Corvane::Platform::Auth::ITokenProviderService* GetTokenProviderService() const override;
     void UpgradeGuestToGoogle(UpgradeSuccess onSuccess, UpgradeFailure onFailure) override;
     void UpgradeGuestToFacebook(UpgradeSuccess onSuccess, UpgradeFailure onFailure) override;
     void UpgradeGuestToApple(UpgradeSuccess onSuccess, UpgradeFailure onFailure) override;

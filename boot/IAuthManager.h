@@ -22,7 +22,8 @@
 namespace Corvane::Platform::Auth
 {
 class IAuthService;
-}
+class ITokenProviderService;
+} // namespace Corvane::Platform::Auth
 
 namespace Ruvadi::Boot
 {
@@ -68,6 +69,12 @@ public:
     virtual void SetSharedLoginConsumerManager(std::shared_ptr<Boot::ISharedLoginConsumerManager> consumer) = 0;
     // Null before the first start-up call and after a shutdown. Borrowed: do not keep it beyond the current call.
     [[nodiscard]] virtual Corvane::Platform::Auth::IAuthService* GetAuthService() const = 0;
+    // The token providers of the login's providers (the account links ask it for a provider's token); null before the
+    // first start-up call, after a shutdown and where a login system has none. Borrowed, as GetAuthService.
+    [[nodiscard]] virtual Corvane::Platform::Auth::ITokenProviderService* GetTokenProviderService() const
+    {
+        return nullptr;
+    }
     virtual void UpgradeGuestToGoogle(UpgradeSuccess onSuccess, UpgradeFailure onFailure) = 0;
     virtual void UpgradeGuestToFacebook(UpgradeSuccess onSuccess, UpgradeFailure onFailure) = 0;
     virtual void UpgradeGuestToApple(UpgradeSuccess onSuccess, UpgradeFailure onFailure) = 0;

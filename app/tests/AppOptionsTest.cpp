@@ -1039,6 +1039,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--preset", {"2"}},
         {"--avatar-edit", {}},
         {"--contact-import", {"deny"}},
+        {"--crossgame", {"friend"}},
         {"--contact-refresh", {}},
         {"--contact-settings", {}},
         {"--craft", {"VexaJacket"}},
