@@ -7,6 +7,7 @@
 //     settings->Initialize(locator, modalParent, [](const std::string& name) { ... });
 //     settings->Open();
 
+#include "contacts/import/InputBlock.h"
 #include "engine/WeakRef.h"
 #include "login/gui/GuiController.h"
 
@@ -32,7 +33,6 @@ namespace Corvane::Platform::AddressBookImport::Internal
 class DiscoverabilitySettingWidget;
 class EditNameWidget;
 class EditPhoneNumberWidget;
-class InputBlock;
 class ServiceLocator;
 
 class AbiSettingsGuiController final : public GuiFrameworkCommon::GuiController

@@ -11,6 +11,7 @@
 // Every request that can change server state or that the row waits for blocks input until it completes (also on a
 // transport failure, also when the row has gone). Main thread only.
 
+#include "contacts/import/InputBlock.h"
 #include "contacts/import/MaskedPhoneNumberInfo.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
@@ -55,7 +56,6 @@ namespace Corvane::Platform::AddressBookImport::Internal
 {
 
 class FullNameInputGuiController;
-class InputBlock;
 class MultiBackgroundToggle;
 class PhoneNumberVerificationFlow;
 class ServiceLocator;

@@ -10,6 +10,7 @@
 
 #include "contacts/import/AbiAppInfo.h"
 #include "contacts/import/IImportScreen.h"
+#include "contacts/import/InputBlock.h"
 #include "contacts/import/InvitableContact.h"
 #include "contacts/import/SyncContactHelperService.h"
 #include "engine/WeakRef.h"
@@ -45,7 +46,6 @@ namespace Internal
 class AbiSettingsGuiController;
 class ContactListScroller;
 class FullNameInputGuiController;
-class InputBlock;
 class MessageModalController;
 class SelectContactMethodGuiController;
 class SendContactEmailInviteGuiController;

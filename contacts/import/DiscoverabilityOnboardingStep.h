@@ -6,6 +6,7 @@
 
 #include "contacts/import/AbiOnboardingParams.h"
 #include "contacts/import/AbiOnboardingStep.h"
+#include "contacts/import/InputBlock.h"
 #include "engine/WeakRef.h"
 
 #include <memory>
@@ -32,8 +33,6 @@ class ICrossGameSocialService;
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
-
-class InputBlock;
 
 class DiscoverabilityOnboardingStep final : public AbiOnboardingStep
 {

@@ -4,6 +4,7 @@
 // with its own toast. Shown by the contact list before the first invitation and by the settings screen's name row
 // (settings mode hides the tip). Main thread only.
 
+#include "contacts/import/InputBlock.h"
 #include "engine/WeakRef.h"
 #include "login/gui/GuiController.h"
 #include "protocol/social/Social.msg.h"
@@ -28,7 +29,6 @@ class LocalizedText;
 namespace Corvane::Platform::AddressBookImport::Internal
 {
 
-class InputBlock;
 class ServiceLocator;
 
 class FullNameInputGuiController final : public GuiFrameworkCommon::GuiController

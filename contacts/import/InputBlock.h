@@ -1,56 +1,10 @@
 #pragma once
-// One raise of the library's input blocker (InputEventService::EnableInputEvents(false)) that is lowered exactly
-// once: by the reply it waited for, or by the screen that raised it when that screen goes first. Shared between the
-// screen and its pending continuations, so a lost or late reply cannot leave the blocker up or lower it twice.
-// Main thread only.
-//
-//     auto block = InputBlock::Raise(GetInputEventService());
-//     Ask().OnCompleted([block] { block->Lower(); }).Dispose();
+// The contact-import screens raise the screen framework's InputBlock (login/gui/InputBlock.h): one raise of the
+// library's input blocker, lowered exactly once.
 
-#include "engine/WeakRef.h"
-#include "login/gui/InputEventService.h"
-
-#include <memory>
+#include "login/gui/InputBlock.h"
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
-
-class InputBlock
-{
-public:
-    // Raises the blocker of the service (none: a block that blocks nothing).
-    [[nodiscard]] static std::shared_ptr<InputBlock> Raise(GuiFrameworkCommon::InputEventService* service)
-    {
-        auto block = std::make_shared<InputBlock>(Token{}, service);
-        if (auto* live = block->m_service.Get())
-            live->EnableInputEvents(false);
-        return block;
-    }
-    InputBlock(const InputBlock&) = delete;
-    InputBlock& operator=(const InputBlock&) = delete;
-
-    // Lowers the blocker the first time; later calls (and a service that went) do nothing.
-    void Lower()
-    {
-        if (m_lowered)
-            return;
-        m_lowered = true;
-        if (auto* live = m_service.Get())
-            live->EnableInputEvents(true);
-    }
-    [[nodiscard]] bool IsLowered() const { return m_lowered; }
-
-    // Made by Raise only (the token is private).
-    struct Token
-    {
-    };
-    InputBlock(Token, GuiFrameworkCommon::InputEventService* service) : m_service(Ruvadi::Engine::MakeWeakRef(service))
-    {
-    }
-
-private:
-    Ruvadi::Engine::WeakRef<GuiFrameworkCommon::InputEventService> m_service;
-    bool m_lowered = false;
-};
-
+using InputBlock = GuiFrameworkCommon::InputBlock;
 } // namespace Corvane::Platform::AddressBookImport::Internal

@@ -5,6 +5,7 @@
 // The screen calls its owner back and makes no account-service call itself. Made, opened and destroyed by
 // PhoneNumberVerificationFlow. Main thread only.
 
+#include "contacts/import/InputBlock.h"
 #include "contacts/import/PhoneNumberFlowType.h"
 #include "engine/WeakRef.h"
 #include "login/gui/GuiController.h"
@@ -33,7 +34,6 @@ namespace Corvane::Platform::AddressBookImport::Internal
 {
 
 class CountryPhoneCodePicker;
-class InputBlock;
 class ServiceLocator;
 
 class InputPhoneNumberGuiController final : public GuiFrameworkCommon::GuiController

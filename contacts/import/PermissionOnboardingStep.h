@@ -9,6 +9,7 @@
 #include "contacts/common/AbiScheduler.h"
 #include "contacts/import/AbiOnboardingParams.h"
 #include "contacts/import/AbiOnboardingStep.h"
+#include "contacts/import/InputBlock.h"
 #include "engine/WeakRef.h"
 
 #include <memory>
@@ -36,8 +37,6 @@ class PermissionService;
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
-
-class InputBlock;
 
 class PermissionOnboardingStep final : public AbiOnboardingStep
 {

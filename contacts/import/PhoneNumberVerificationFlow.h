@@ -13,6 +13,7 @@
 //         .OnSucceeded([](bool verified) { ... })
 //         .Dispose();
 
+#include "contacts/import/InputBlock.h"
 #include "contacts/import/MaskedPhoneNumberInfo.h"
 #include "contacts/import/PhoneNumberFlowType.h"
 #include "engine/Component.h"
@@ -60,7 +61,6 @@ namespace Corvane::Platform::AddressBookImport::Internal
 {
 
 class ErrorControllerManager;
-class InputBlock;
 class InputPhoneNumberGuiController;
 class InputVerificationCodeGuiController;
 class ServiceLocator;

@@ -6,6 +6,7 @@
 // pending reply does nothing once it has gone, and its blocker is lowered then. Main thread only.
 
 #include "contacts/import/AbiAppInfo.h"
+#include "contacts/import/InputBlock.h"
 #include "contacts/import/InvitableContact.h"
 #include "engine/WeakRef.h"
 #include "login/gui/GuiController.h"
@@ -28,7 +29,6 @@ class LocalizedText;
 namespace Corvane::Platform::AddressBookImport::Internal
 {
 
-class InputBlock;
 class ServiceLocator;
 
 class SendContactEmailInviteGuiController final : public GuiFrameworkCommon::GuiController

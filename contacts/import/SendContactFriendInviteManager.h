@@ -7,6 +7,7 @@
 // once it has gone, and its blocker is lowered then. Main thread only.
 
 #include "contacts/import/ConfirmModalController.h"
+#include "contacts/import/InputBlock.h"
 #include "contacts/import/InvitableContact.h"
 #include "contacts/import/MessageModalController.h"
 #include "engine/Component.h"
@@ -26,7 +27,6 @@ class Transform;
 namespace Corvane::Platform::AddressBookImport::Internal
 {
 
-class InputBlock;
 class ServiceLocator;
 
 class SendContactFriendInviteManager final : public Ruvadi::Engine::Component

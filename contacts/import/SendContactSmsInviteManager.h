@@ -6,6 +6,7 @@
 // nothing once it has gone, and its blocker is lowered then. Main thread only.
 
 #include "contacts/import/AbiAppInfo.h"
+#include "contacts/import/InputBlock.h"
 #include "contacts/import/InvitableContact.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
@@ -18,7 +19,6 @@
 namespace Corvane::Platform::AddressBookImport::Internal
 {
 
-class InputBlock;
 class ServiceLocator;
 
 class SendContactSmsInviteManager final : public Ruvadi::Engine::Component

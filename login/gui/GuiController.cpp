@@ -130,7 +130,11 @@ void GuiController::BeginPhase(TransitionState entering, GuiTransitionType type)
                 m_currentState = opening ? TransitionState::OpenComplete : TransitionState::CloseComplete;
                 (opening ? m_onOpenComplete : m_onCloseComplete).Invoke();
                 if (!opening)
+                {
                     Cleanup();
+                    if (phase == m_phase)
+                        m_currentState = m_stateAfterClose;
+                }
             })
         .Dispose();
 }

@@ -69,6 +69,9 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The state a completed close leaves once Cleanup has run: None here; a framework whose owners read the
+    // screen's state after its close (the cross-game screens) keeps CloseComplete.
+    void SetStateAfterClose(TransitionState state) { m_stateAfterClose = state; }
 
 private:
     // Opening with the IN transitions or closing with the OUT ones.
@@ -85,6 +88,7 @@ private:
     Event m_onClose;
     Event m_onCloseComplete;
     TransitionState m_currentState = TransitionState::None;
+    TransitionState m_stateAfterClose = TransitionState::None;
     std::optional<Promises::Receipt> m_backButtonListenerReceipt;
     Ruvadi::Engine::WeakRef<InputEventService> m_inputEventService;
     // Counts the opens and closes begun, so a completion that arrives after a later one began changes nothing.
