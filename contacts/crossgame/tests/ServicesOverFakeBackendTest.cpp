@@ -62,7 +62,7 @@ TEST_F(ServicesOverFakeBackendTest, TheOwnProfileAndItsInvites)
 
     const auto invites = Finish(m_invites.GetGameInvites());
     ASSERT_TRUE(invites->Value) << invites->Failure;
-    ASSERT_EQ(invites->Value->size(), 2u);
+    ASSERT_EQ(invites->Value->size(), 3u);
     EXPECT_EQ((*invites->Value)[1].AppKey, "marrowisp");
     EXPECT_EQ((*invites->Value)[1].FriendUsernames, (std::vector<std::string>{"Quill", "Brindle"}));
     EXPECT_EQ((*invites->Value)[1].Status, InviteStatus::NEW);
@@ -72,8 +72,10 @@ TEST_F(ServicesOverFakeBackendTest, TheOwnProfileAndItsInvites)
     ASSERT_TRUE(Finish(m_invites.UpdateGameInvite("marrowisp", InviteStatus::SEEN))->Value);
     const auto after = Finish(m_invites.GetGameInvites());
     ASSERT_TRUE(after->Value) << after->Failure;
-    ASSERT_EQ(after->Value->size(), 1u);
+    ASSERT_EQ(after->Value->size(), 2u);
+    EXPECT_EQ(after->Value->front().AppKey, "marrowisp");
     EXPECT_EQ(after->Value->front().Status, InviteStatus::SEEN);
+    EXPECT_EQ(after->Value->back().AppKey, "brisketh");
     EXPECT_EQ(Finish(m_invites.UpdateGameInvite("talverin", InviteStatus::SEEN))->Failure,
               "Failed to update game invite.");
 }

@@ -347,7 +347,8 @@ TEST_F(FakeSocialServerTest, GameInvitesAreSeenReadSentAndDismissed)
     using NewStatus = P::UpdateIncomingGameInviteRequest::Types::NewStatus;
     const auto invites = Call<P::GetIncomingGameInvitesResponse>(Action::GET_INCOMING_GAME_INVITES_V2,
                                                                  P::GetIncomingGameInvitesRequest{});
-    ASSERT_EQ(invites.Invites.size(), 2U);
+    ASSERT_EQ(invites.Invites.size(), 3U);
+    EXPECT_EQ(invites.Invites[2].AppKey, "brisketh");
     P::UpdateIncomingGameInviteRequest update;
     update.AppKey = "talverin";
     update.NewStatus = NewStatus::SEEN;
@@ -361,9 +362,11 @@ TEST_F(FakeSocialServerTest, GameInvitesAreSeenReadSentAndDismissed)
               P::UpdateIncomingGameInviteResponse::Types::Result::UNSET);
     const auto after = Call<P::GetIncomingGameInvitesResponse>(Action::GET_INCOMING_GAME_INVITES_V2,
                                                                P::GetIncomingGameInvitesRequest{});
-    ASSERT_EQ(after.Invites.size(), 1U);
+    ASSERT_EQ(after.Invites.size(), 2U);
+    EXPECT_EQ(after.Invites[0].AppKey, "talverin");
     EXPECT_EQ(after.Invites[0].Status,
               P::GetIncomingGameInvitesResponse::Types::IncomingGameInvite::Types::Status::SEEN);
+    EXPECT_EQ(after.Invites[1].AppKey, "brisketh");
 
     using Status = P::InviteGameResponse::Types::Status;
     P::InviteGameRequest invite;
