@@ -1,9 +1,27 @@
 #include "login/auth/TokenProviderResult.h"
 
+#include "protocol/login/AuthTokens.msg.h"
+
 #include <utility>
 
 namespace Corvane::Platform::Auth
 {
+namespace
+{
+
+template <typename... Messages> std::optional<std::string> SerializeAny(const std::any& token)
+{
+    std::optional<std::string> bytes;
+    ((bytes ? void() : [&] {
+        if (const auto* message = std::any_cast<Messages>(&token))
+        {
+            bytes = message->ToByteArray();
+        }
+    }()), ...);
+    return bytes;
+}
+
+} // namespace
 
 TokenProviderResult::TokenProviderResult(std::any token, std::shared_ptr<Promises::IReceipt> finishReceipt)
     : Success(true), Token(std::move(token)), m_finishReceipt(std::move(finishReceipt))
@@ -19,6 +37,12 @@ void TokenProviderResult::CleanupToken()
     {
         m_finishReceipt->Complete();
     }
+}
+
+std::optional<std::string> TokenProviderResult::SerializedToken() const
+{
+    return SerializeAny<Token::GoogleToken, Token::FbTokenProto, Token::AppleToken, Token::SuperAwesomeTokenProto>(
+        Token);
 }
 
 } // namespace Corvane::Platform::Auth

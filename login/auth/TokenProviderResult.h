@@ -24,6 +24,9 @@ public:
 
     // Runs the provider's clean-up through the finish receipt, once; without a receipt it does nothing.
     void CleanupToken();
+    // The token message's bytes as a link request carries them; none when the result holds no token or one of no
+    // known credential message (GoogleToken, FbTokenProto, AppleToken, SuperAwesomeTokenProto).
+    [[nodiscard]] std::optional<std::string> SerializedToken() const;
 
     bool Success = false;
     std::any Token;

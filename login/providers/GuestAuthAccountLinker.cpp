@@ -23,25 +23,6 @@ using ResponseStatus = LinkToAccountLoginResponseProto::Types::Status;
 constexpr std::int32_t kLinkAction =
     static_cast<std::int32_t>(Internal::Protos::GameAccountRegistryActions::LINK_TO_ACCOUNT_LOGIN_ACTION);
 
-// The serialized token message the result holds, or none for a token of no known message type.
-template <typename... Messages> std::optional<std::string> SerializeAny(const std::any& token)
-{
-    std::optional<std::string> bytes;
-    ((bytes ? void() : [&] {
-        if (const auto* message = std::any_cast<Messages>(&token))
-        {
-            bytes = message->ToByteArray();
-        }
-    }()), ...);
-    return bytes;
-}
-
-std::optional<std::string> SerializeToken(const std::any& token)
-{
-    return SerializeAny<Token::GoogleToken, Token::FbTokenProto, Token::AppleToken, Token::SuperAwesomeTokenProto>(
-        token);
-}
-
 } // namespace
 
 std::string_view ToString(GuestLinkStatus status)
@@ -133,7 +114,7 @@ Promises::Future<GuestLinkResult> GuestAuthAccountLinker::LinkAccount(const std:
                     promise.CompleteSucceeded(GuestLinkResult(GuestLinkStatus::UnknownError, result.ErrorMsg));
                     return;
                 }
-                auto token = SerializeToken(result.Token);
+                auto token = result.SerializedToken();
                 if (!token)
                 {
                     promise.CompleteSucceeded(GuestLinkResult(GuestLinkStatus::UnknownError,

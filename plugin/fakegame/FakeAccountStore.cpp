@@ -458,6 +458,38 @@ FakeLinkOutcome FakeAccountStore::LinkLogin(std::string_view accountId, std::str
     return FakeLinkOutcome::Linked;
 }
 
+FakeUnlinkOutcome FakeAccountStore::UnlinkLogins(std::string_view accountId, std::string_view providerId)
+{
+    const std::string prefix = std::string(providerId) + ":";
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> keys;
+    bool otherWayIn = false;
+    for (const auto& [key, account] : m_providerLogins)
+    {
+        if (account != accountId)
+            continue;
+        if (key.starts_with(prefix))
+            keys.push_back(key);
+        else
+            otherWayIn = true;
+    }
+    if (keys.empty())
+        return FakeUnlinkOutcome::NotLinked;
+    for (const auto& [digest, guest] : m_guests)
+        otherWayIn = otherWayIn || guest.AccountId == accountId;
+    for (const auto& [digest, account] : m_developers)
+        otherWayIn = otherWayIn || account == accountId;
+    if (!otherWayIn)
+        return FakeUnlinkOutcome::NotRemovable;
+    for (const auto& key : keys)
+    {
+        m_providerLogins.erase(key);
+        m_loginEmails.erase(key);
+    }
+    Save();
+    return FakeUnlinkOutcome::Unlinked;
+}
+
 std::vector<FakeProviderLogin> FakeAccountStore::ProviderLogins(std::string_view accountId) const
 {
     std::lock_guard lock(m_mutex);

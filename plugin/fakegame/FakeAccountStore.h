@@ -50,6 +50,15 @@ enum class FakeLinkOutcome
     Refused,       // not a credential this server issued or accepts (or no such account)
 };
 
+// How the fake server answers the detachment of a provider's logins from an account.
+enum class FakeUnlinkOutcome
+{
+    Unlinked,     // the account has no login of the provider any more
+    NotLinked,    // the account had no login of the provider (or there is no such account)
+    NotRemovable, // the provider's logins are the account's last way in: a guest secret, a developer token or
+                  // another provider's login must remain
+};
+
 // A provider login of an account: its provider id and the e-mail address it was presented with ("" when it has not
 // been presented since the store was opened: the file keeps digests only).
 struct FakeProviderLogin
@@ -157,6 +166,8 @@ public:
     // account, so that a later login with it finds the account.
     [[nodiscard]] FakeLinkOutcome LinkLogin(std::string_view accountId, std::string_view providerId,
                                             std::string_view credential);
+    // Detaches every login of the provider from the account, unless the account would be left without a way in.
+    [[nodiscard]] FakeUnlinkOutcome UnlinkLogins(std::string_view accountId, std::string_view providerId);
     // Replaces a guest secret issued for the device by a new one.
     [[nodiscard]] FakeRotation RotateGuestSecret(std::string_view secret, std::string_view apiKey,
                                                  std::string_view deviceId);

@@ -49,6 +49,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
         backend->m_telemetry.UseAccounts(*backend->m_login);
         backend->m_loginList = std::make_unique<FakeLoginListServer>(backend->m_control, *backend->m_login);
         backend->m_loginList->Install();
+        backend->m_loginActions = std::make_unique<FakeLoginActionServer>(backend->m_control, *backend->m_login);
+        backend->m_loginActions->Install();
         backend->m_accountService = std::make_unique<FakeAccountServiceServer>(backend->m_control, *backend->m_login);
         backend->m_accountService->Install();
         backend->m_crm = std::make_unique<FakeCrmServer>(backend->m_control, *backend->m_login);

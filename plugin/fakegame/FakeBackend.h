@@ -17,6 +17,7 @@
 #include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeFriendsServer.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeLoginActionServer.h"
 #include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeMapWorld.h"
@@ -63,6 +64,9 @@ public:
     [[nodiscard]] FakeLoginServer* Login() { return m_login.get(); }
     // The login list of the session's account (action 600002); null when started without an account store.
     [[nodiscard]] FakeLoginListServer* LoginList() { return m_loginList.get(); }
+    // The platform's login actions on the session's account (5008 add, 5009 remove, 5010 list); null when started
+    // without an account store.
+    [[nodiscard]] FakeLoginActionServer* LoginActions() { return m_loginActions.get(); }
     // The account service (action 600005) and the CRM service (action 680000) of the session's account; null when
     // started without an account store.
     [[nodiscard]] FakeAccountServiceServer* AccountService() { return m_accountService.get(); }
@@ -96,6 +100,7 @@ private:
     FakeGameServer m_game;
     std::unique_ptr<FakeLoginServer> m_login;
     std::unique_ptr<FakeLoginListServer> m_loginList;           // after m_login, which it reads
+    std::unique_ptr<FakeLoginActionServer> m_loginActions;      // after m_login, which it reads
     std::unique_ptr<FakeAccountServiceServer> m_accountService; // after m_login, which it reads
     std::unique_ptr<FakeCrmServer> m_crm;                       // after m_login, which it reads
     std::unique_ptr<FakeSocialServer> m_social;

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeLoginListServer.h"
 
 #include "core/LogGroup.h"
+#include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "protocol/platform/AccountRpcClient.msg.h"
 
@@ -84,17 +85,23 @@ std::string FakeLoginListServer::AnswerList()
     const std::string account = m_login.SessionAccount();
     answer.Success = !account.empty();
     if (answer.Success)
-    {
-        for (const auto& login : m_login.Accounts().ProviderLogins(account))
-        {
-            LoginDetail detail;
-            detail.IdentityProvider = IdentityProviderOf(login.ProviderId);
-            detail.Email = login.Email;
-            detail.AuthProviderId = login.ProviderId;
-            answer.LoginDetail.push_back(std::move(detail));
-        }
-    }
+        answer.LoginDetail = LoginDetailsOf(m_login.Accounts(), account);
     return answer.ToByteArray();
+}
+
+std::vector<LoginDetail> FakeLoginListServer::LoginDetailsOf(const FakeAccountStore& accounts,
+                                                             std::string_view accountId)
+{
+    std::vector<LoginDetail> details;
+    for (const auto& login : accounts.ProviderLogins(accountId))
+    {
+        LoginDetail detail;
+        detail.IdentityProvider = IdentityProviderOf(login.ProviderId);
+        detail.Email = login.Email;
+        detail.AuthProviderId = login.ProviderId;
+        details.push_back(std::move(detail));
+    }
+    return details;
 }
 
 std::int32_t FakeLoginListServer::OnList(void* user, std::int32_t, const std::uint8_t*, std::int32_t,

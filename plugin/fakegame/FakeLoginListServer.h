@@ -11,6 +11,7 @@
 //     logins.Script({FakeLoginListServer::kDispatchError});
 
 #include "platform/mirrin/tests/KestroFakeControl.h"
+#include "protocol/platform/AccountRpcClient.msg.h"
 
 #include <cstdint>
 #include <deque>
@@ -23,6 +24,7 @@
 namespace Ruvadi::FakeGame
 {
 
+class FakeAccountStore;
 class FakeLoginServer;
 
 class FakeLoginListServer
@@ -46,6 +48,10 @@ public:
 
     // The serialized ListLoginActionOutProto of the session's account.
     [[nodiscard]] std::string AnswerList();
+    // The account's provider logins as the login replies carry them, in the store's order, with the identity
+    // provider numbers the server gives them.
+    [[nodiscard]] static std::vector<Corvane::Platform::Internal::Protos::LoginDetail>
+    LoginDetailsOf(const FakeAccountStore& accounts, std::string_view accountId);
 
 private:
     static std::int32_t OnList(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
