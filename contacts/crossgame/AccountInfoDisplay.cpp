@@ -7,8 +7,7 @@
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
 
-void AccountInfoDisplay::Initialize(const ServiceLocator& serviceLocator, bool isLinked,
-                                    const std::string& accountName)
+void AccountInfoDisplay::Initialize(const ServiceLocator& serviceLocator, bool isLinked, const std::string& accountName)
 {
     if (auto* provider = m_fields.AccountProvider.Get())
         provider->Initialize(serviceLocator);

@@ -3,6 +3,7 @@
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/crossgame/CrossGameSocialLog.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/IAccountLinkManager.h"
 #include "contacts/crossgame/IAccountLinkService.h"
 #include "core/Format.h"
@@ -45,8 +46,7 @@ struct AccountLinkHelperService::State
     }
 };
 
-AccountLinkHelperService::AccountLinkHelperService(ServiceLocator& serviceLocator)
-    : m_state(std::make_shared<State>())
+AccountLinkHelperService::AccountLinkHelperService(ServiceLocator& serviceLocator) : m_state(std::make_shared<State>())
 {
     _accountLinkManager = serviceLocator.TryGet<IAccountLinkManager>();
     m_state->ErrorControllerManager = Ruvadi::Engine::MakeWeakRef(serviceLocator.TryGet<ErrorControllerManager>());
@@ -116,9 +116,8 @@ Future<PlayerLoginDetails> AccountLinkHelperService::AddLinkedLogin(const std::s
                 const auto state = weak.lock();
                 if (result.WasCanceled)
                 {
-                    promise.CompleteSucceeded(state != nullptr && state->CachedLoginDetails
-                                                  ? *state->CachedLoginDetails
-                                                  : PlayerLoginDetails());
+                    promise.CompleteSucceeded(state != nullptr && state->CachedLoginDetails ? *state->CachedLoginDetails
+                                                                                            : PlayerLoginDetails());
                     return;
                 }
                 // A successful result must carry the provider's token message: an empty one is no login.
@@ -149,10 +148,10 @@ Future<PlayerLoginDetails> AccountLinkHelperService::AddLinkedLogin(const std::s
                                 return;
                             }
                             if (const auto live = weak.lock())
-                                live->ShowErrorToast(
-                                    reply.Status == Protos::AddLoginActionOutProto::Types::Status::LOGIN_TAKEN
-                                        ? LOGIN_TAKEN_ERROR_KEY
-                                        : ADD_LOGIN_GENERIC_ERROR_KEY);
+                                live->ShowErrorToast(reply.Status ==
+                                                             Protos::AddLoginActionOutProto::Types::Status::LOGIN_TAKEN
+                                                         ? LOGIN_TAKEN_ERROR_KEY
+                                                         : ADD_LOGIN_GENERIC_ERROR_KEY);
                             promise.CompleteFailed(MakeException<SocialException>(
                                 Ruvadi::Core::Format("Failed to add login with result: {0}",
                                                      Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
@@ -165,9 +164,8 @@ Future<PlayerLoginDetails> AccountLinkHelperService::AddLinkedLogin(const std::s
                         })
                     .Dispose();
             })
-        .OnFailed(
-            [promise](const Promises::ExceptionPtr& error) mutable
-            { promise.CompleteFailed(MakeException<SocialException>(error->what(), error)); })
+        .OnFailed([promise](const Promises::ExceptionPtr& error) mutable
+                  { promise.CompleteFailed(MakeException<SocialException>(error->what(), error)); })
         .Dispose();
     return future;
 }
@@ -204,10 +202,10 @@ Future<PlayerLoginDetails> AccountLinkHelperService::RemoveLinkedLogin(const std
                     return;
                 }
                 if (const auto live = weak.lock())
-                    live->ShowErrorToast(
-                        reply.Status == Protos::RemoveLoginActionOutProto::Types::Status::LOGIN_NOT_REMOVABLE
-                            ? LOGIN_NOT_REMOVABLE_ERROR_KEY
-                            : REMOVE_LOGIN_ERROR_KEY);
+                    live->ShowErrorToast(reply.Status ==
+                                                 Protos::RemoveLoginActionOutProto::Types::Status::LOGIN_NOT_REMOVABLE
+                                             ? LOGIN_NOT_REMOVABLE_ERROR_KEY
+                                             : REMOVE_LOGIN_ERROR_KEY);
                 promise.CompleteFailed(MakeException<SocialException>(Ruvadi::Core::Format(
                     "Failed to remove login with result: {0}", Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
             })

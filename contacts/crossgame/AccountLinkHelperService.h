@@ -49,8 +49,8 @@ public:
 private:
     struct State;
     // The reply's logins, kept as the cache while the service lives.
-    [[nodiscard]] static PlayerLoginDetails StoreIfAlive(const std::weak_ptr<State>& weak,
-                                                         const std::vector<Platform::Internal::Protos::LoginDetail>& logins);
+    [[nodiscard]] static PlayerLoginDetails
+    StoreIfAlive(const std::weak_ptr<State>& weak, const std::vector<Platform::Internal::Protos::LoginDetail>& logins);
 
     IAccountLinkManager* _accountLinkManager = nullptr;
     std::shared_ptr<State> m_state; // the cache and the toast owner, reached weakly by pending replies

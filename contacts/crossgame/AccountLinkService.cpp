@@ -16,9 +16,8 @@ Promises::Future<Protos::AddLoginActionOutProto> AccountLinkService::AddLinkedLo
     Protos::AddLoginActionProto request;
     request.AuthProviderId = authProviderId;
     request.InnerMessage = std::move(tokenMessage);
-    return _platformRpcHandler.Send<Protos::AddLoginActionOutProto>(ADD_LOGIN_ACTION, request,
-                                                                    kAccountLinkRpcRetryDelayMs,
-                                                                    kAccountLinkRpcTimeoutMs);
+    return _platformRpcHandler.Send<Protos::AddLoginActionOutProto>(
+        ADD_LOGIN_ACTION, request, kAccountLinkRpcRetryDelayMs, kAccountLinkRpcTimeoutMs);
 }
 
 Promises::Future<Protos::RemoveLoginActionOutProto>
@@ -26,9 +25,8 @@ AccountLinkService::RemoveLinkedLogin(const std::string& authProviderId)
 {
     Protos::RemoveLoginActionProto request;
     request.AuthProviderId = authProviderId;
-    return _platformRpcHandler.Send<Protos::RemoveLoginActionOutProto>(REMOVE_LOGIN_ACTION, request,
-                                                                       kAccountLinkRpcRetryDelayMs,
-                                                                       kAccountLinkRpcTimeoutMs);
+    return _platformRpcHandler.Send<Protos::RemoveLoginActionOutProto>(
+        REMOVE_LOGIN_ACTION, request, kAccountLinkRpcRetryDelayMs, kAccountLinkRpcTimeoutMs);
 }
 
 Promises::Future<Protos::ListLoginActionOutProto> AccountLinkService::GetLinkedLogins()

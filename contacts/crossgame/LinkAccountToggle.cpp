@@ -52,7 +52,7 @@ void LinkAccountToggle::SetKey(bool isLinked)
 void LinkAccountToggle::SetVisualStatus(bool isLinked)
 {
     if (auto* toggle = m_fields.Toggle.Get())
-        UiExt::SetValueWithoutInvokingOnValueChange(*toggle, isLinked);
+        Extensions::UiExt::SetValueWithoutInvokingOnValueChange(*toggle, isLinked);
     const Ruvadi::Engine::Color color = isLinked ? m_fields.OnColor : m_fields.OffColor;
     if (auto* background = m_fields.ToggleBackground.Get())
         background->SetColor(color);

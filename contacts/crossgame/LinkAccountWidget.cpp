@@ -6,6 +6,7 @@
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/CrossGameSocialLog.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/GuiFramework.h"
 #include "contacts/crossgame/LinkAccountItem.h"
 #include "contacts/crossgame/LocalizedText.h"
@@ -120,9 +121,9 @@ Future<> LinkAccountWidget::Initialize(ServiceLocator& serviceLocator, Ruvadi::E
 
 void LinkAccountWidget::BuildItems(const PlayerLoginDetails& logins)
 {
-    const std::vector<std::string> registered =
-        _tokenProviderService != nullptr ? _tokenProviderService->RegisteredTokenProviders()
-                                         : std::vector<std::string>();
+    const std::vector<std::string> registered = _tokenProviderService != nullptr
+                                                    ? _tokenProviderService->RegisteredTokenProviders()
+                                                    : std::vector<std::string>();
     for (const auto& itemTemplate : m_fields.LinkAccountItemTemplates)
     {
         if (itemTemplate == nullptr)
@@ -222,8 +223,7 @@ void LinkAccountWidget::HandleRemoveLinkedLogin(ProviderType providerType)
     }
     if (_confirmUnlinkController.Get() != nullptr)
         return;
-    auto* modal =
-        MakeFrom<ConfirmModalController>(GetRuntime(), m_fields.ConfirmModalTemplate.get(), _modalParent);
+    auto* modal = MakeFrom<ConfirmModalController>(GetRuntime(), m_fields.ConfirmModalTemplate.get(), _modalParent);
     if (modal == nullptr)
     {
         Debugging::Log::ErrorToChannel(kCrossGameSocialLogChannel, "The unlink confirmation could not be made.");

@@ -119,8 +119,8 @@ private:
     void ConfirmRemoveLinkedLogin(ProviderType providerType);
     void BuildItems(const PlayerLoginDetails& logins);
     // Redraws the rows from a success, lowers the change's blocker and tells the watchers.
-    void FinishChange(Promises::Future<PlayerLoginDetails> change, std::shared_ptr<GuiFrameworkCommon::InputBlock> block,
-                      ProviderType providerType, bool link);
+    void FinishChange(Promises::Future<PlayerLoginDetails> change,
+                      std::shared_ptr<GuiFrameworkCommon::InputBlock> block, ProviderType providerType, bool link);
     void RedrawFromCache();
     void ShowErrorToast(const char* key) const;
     void Report(ProviderType providerType, bool link, std::string result) const;
@@ -135,7 +135,7 @@ private:
     Ruvadi::Engine::WeakRef<ErrorControllerManager> _errorControllerManager;
     Ruvadi::Engine::WeakRef<ConfirmModalController> _confirmUnlinkController;
     std::vector<Ruvadi::Engine::WeakRef<LinkAccountItem>> _linkAccountItems; // children of the item parent
-    std::vector<std::shared_ptr<GuiFrameworkCommon::InputBlock>> m_blocks; // lowered when the widget goes
+    std::vector<std::shared_ptr<GuiFrameworkCommon::InputBlock>> m_blocks;   // lowered when the widget goes
     std::function<void(const AccountLinkChange&)> m_onLinkChanged;
 };
 

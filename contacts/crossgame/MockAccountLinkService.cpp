@@ -50,8 +50,8 @@ Promises::Future<TReply> MockAccountLinkService::Reply(std::function<TReply(Mock
         });
 }
 
-Promises::Future<Protos::AddLoginActionOutProto> MockAccountLinkService::AddLinkedLogin(const std::string& authProviderId,
-                                                                                        std::string)
+Promises::Future<Protos::AddLoginActionOutProto>
+MockAccountLinkService::AddLinkedLogin(const std::string& authProviderId, std::string)
 {
     if (!IsRegistered(authProviderId) && m_settings.AddLoginSuccess)
         m_settings.RegisteredProviders.push_back(authProviderId);

@@ -40,10 +40,7 @@ public:
     void SetSettings(Settings settings) { m_settings = std::move(settings); }
     // The scheduler the replies wait on; without one the component adds its own beside itself.
     void SetScheduler(Scheduler* scheduler) { _scheduler = Ruvadi::Engine::MakeWeakRef(scheduler); }
-    [[nodiscard]] const std::vector<std::string>& RegisteredProviders() const
-    {
-        return m_settings.RegisteredProviders;
-    }
+    [[nodiscard]] const std::vector<std::string>& RegisteredProviders() const { return m_settings.RegisteredProviders; }
 
     Promises::Future<Platform::Internal::Protos::AddLoginActionOutProto>
     AddLinkedLogin(const std::string& authProviderId, std::string tokenMessage) override;
