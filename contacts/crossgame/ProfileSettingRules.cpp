@@ -13,11 +13,6 @@ namespace
 using Extensions::AccountSettingsProtoExt;
 using SocialClientApis::FeatureType;
 
-bool Holds(std::span<const std::string> keys, std::string_view key)
-{
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 bool IsDisabled(const SocialClientApis::ClientSettings& settings, FeatureType feature)
 {
     return std::find(settings.DisabledFeatures.begin(), settings.DisabledFeatures.end(), feature) !=
@@ -31,30 +26,15 @@ bool DefaultOf(ConsentSetting consent)
 
 } // namespace
 
-std::vector<NameSelectionEntry>
-ProfileSettingRules::NameSelectionEntries(std::span<const AppPlayerDetails> games,
-                                          const SocialClientApis::ClientSettings& settings,
-                                          const std::function<bool(std::string_view appKey)>& inCatalogue)
-{
-    std::vector<NameSelectionEntry> entries;
-    for (const AppPlayerDetails& game : games)
-    {
-        if (!inCatalogue || !inCatalogue(game.AppKey) || Holds(settings.UnreleasedAppKeys, game.AppKey))
-            continue;
-        entries.push_back({.AppKey = game.AppKey, .Codename = game.Codename});
-    }
-    return entries;
-}
-
-ProfileSettingRules::Selection ProfileSettingRules::SelectionFor(std::span<const NameSelectionEntry> entries,
+ProfileSettingRules::Selection ProfileSettingRules::SelectionFor(std::span<const std::string> rowAppKeys,
                                                                  std::string_view appKey)
 {
-    for (std::size_t i = 0; i < entries.size(); ++i)
+    for (std::size_t i = 0; i < rowAppKeys.size(); ++i)
     {
-        if (entries[i].AppKey == appKey)
+        if (rowAppKeys[i] == appKey)
             return {.Index = i, .Found = true};
     }
-    if (entries.empty())
+    if (rowAppKeys.empty())
         return {.Index = std::nullopt, .Found = false};
     return {.Index = 0, .Found = false};
 }
@@ -94,13 +74,12 @@ std::string_view ProfileSettingRules::NameOf(ConsentSetting consent)
 }
 
 PlayerSettingsView ProfileSettingRules::PlayerSettingsViewOf(const AccountSettings& settings,
-                                                            const SocialClientApis::ClientSettings& clientSettings,
-                                                            std::span<const TutorialType> completedTutorials)
+                                                             const SocialClientApis::ClientSettings& clientSettings,
+                                                             std::span<const TutorialType> completedTutorials)
 {
     const bool importDisabled = IsDisabled(clientSettings, FeatureType::ADDRESS_BOOK_IMPORT);
-    const bool discoverabilityDone =
-        std::find(completedTutorials.begin(), completedTutorials.end(), TutorialType::ADDRESS_BOOK_DISCOVERABILITY) !=
-        completedTutorials.end();
+    const bool discoverabilityDone = std::find(completedTutorials.begin(), completedTutorials.end(),
+                                               TutorialType::ADDRESS_BOOK_DISCOVERABILITY) != completedTutorials.end();
     PlayerSettingsView view;
     view.LastPlayedOn = IsOptedIn(settings, ConsentSetting::LastPlayed);
     view.CodeNameShown = clientSettings.IsCodeNameSettingEnabled;

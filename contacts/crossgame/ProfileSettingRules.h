@@ -1,6 +1,6 @@
 #pragma once
-// The decisions of the own-profile settings screen that need no screen: which games offer their code name as the
-// shown name and which one starts selected, which consent rows show and in which state, what a consent change
+// The decisions of the own-profile settings screen that need no screen: which row of the shown-name choice starts
+// selected, which consent rows show and in which state, what a consent change
 // sends and which text names the contacts that would see the player's full name. Main thread for SetConsent (it
 // calls the service); the rest are values and run anywhere.
 //
@@ -13,7 +13,6 @@
 #include "social/client/ClientSettings.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,15 +26,6 @@ class IAccountSettingsService;
 
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
-
-// One game whose code name the player may show as their name.
-struct NameSelectionEntry
-{
-    std::string AppKey;
-    std::string Codename;
-
-    friend bool operator==(const NameSelectionEntry&, const NameSelectionEntry&) = default;
-};
 
 // The three consents the settings screen switches (the online status is the onboarding's).
 enum class ConsentSetting
@@ -78,18 +68,14 @@ public:
 
     ProfileSettingRules() = delete;
 
-    // The profile's games in its order, without those the catalogue lacks and those the settings call unreleased.
-    [[nodiscard]] static std::vector<NameSelectionEntry>
-    NameSelectionEntries(std::span<const AppPlayerDetails> games, const SocialClientApis::ClientSettings& settings,
-                         const std::function<bool(std::string_view appKey)>& inCatalogue);
-    // The entry to switch on for the shown-name game: the first with that key, else the first entry (found is then
-    // false, for the caller's error line); none without entries.
+    // The row to switch on for the shown-name game: the first with that key, else the first row (found is then
+    // false, for the caller's error line); none without rows.
     struct Selection
     {
         std::optional<std::size_t> Index;
         bool Found = false;
     };
-    [[nodiscard]] static Selection SelectionFor(std::span<const NameSelectionEntry> entries, std::string_view appKey);
+    [[nodiscard]] static Selection SelectionFor(std::span<const std::string> rowAppKeys, std::string_view appKey);
 
     // The consent's stored state with its default (last played and code name opted in, contact list opted out).
     [[nodiscard]] static bool IsOptedIn(const AccountSettings& settings, ConsentSetting consent);

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LimitCase{"SixtyLettersKeepFifty", std::string(60, 'a'), 50, std::string(50, 'a')},
                     LimitCase{"OnlyEmojiLeavesNothing", "\xF0\x9F\x98\x80\xF0\x9F\x8E\x89", 50, ""},
                     // emoji between the letters take no room: the limit counts what is kept.
-                    LimitCase{"EmojiTakeNoRoom", "ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "cd", 3, "abc"},
+                    LimitCase{"EmojiTakeNoRoom",
+                              "ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                              "cd",
+                              3, "abc"},
                     // U+00E9 is two UTF-8 bytes and one UTF-16 unit: never half of it.
                     LimitCase{"AccentedLettersAreOneUnitEach", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9"},
                     LimitCase{"ZeroKeepsNothing", "abc", 0, ""}),

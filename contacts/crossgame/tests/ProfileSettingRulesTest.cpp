@@ -2,12 +2,12 @@
 // consent rows shown and their states, the one consent a change sends, and the text naming the contacts.
 
 #include "contacts/crossgame/ProfileSettingRules.h"
+
 #include "platform/promises/PromiseUtil.h"
 #include "social/client/IAccountSettingsService.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,32 +22,9 @@ using Tutorial = ProfileSettingRules::TutorialType;
 using SocialClientApis::ClientSettings;
 using SocialClientApis::FeatureType;
 
-AppPlayerDetails Game(std::string appKey, std::string codename)
-{
-    AppPlayerDetails game;
-    game.AppKey = std::move(appKey);
-    game.Codename = std::move(codename);
-    return game;
-}
-
-TEST(NameSelectionEntries, KeepTheProfilesOrderWithoutUncataloguedAndUnreleasedGames)
-{
-    const std::vector<AppPlayerDetails> games = {Game("ruvadi", "Ravel"), Game("unknown", "Nobody"),
-                                                 Game("brisketh", "Soon"), Game("marrowisp", "Rav")};
-    ClientSettings settings;
-    settings.UnreleasedAppKeys = {"brisketh"};
-    const std::set<std::string, std::less<>> catalogue = {"ruvadi", "marrowisp", "brisketh"};
-    const auto entries = ProfileSettingRules::NameSelectionEntries(
-        games, settings, [&](std::string_view key) { return catalogue.contains(key); });
-    EXPECT_EQ(entries, (std::vector<NameSelectionEntry>{{.AppKey = "ruvadi", .Codename = "Ravel"},
-                                                        {.AppKey = "marrowisp", .Codename = "Rav"}}));
-    EXPECT_TRUE(ProfileSettingRules::NameSelectionEntries(games, settings, nullptr).empty());
-}
-
 TEST(NameSelection, SwitchesOnTheShownNamesGameOrTheFirstWhenItHasNoRow)
 {
-    const std::vector<NameSelectionEntry> entries = {{.AppKey = "ruvadi", .Codename = "Ravel"},
-                                                     {.AppKey = "marrowisp", .Codename = "Rav"}};
+    const std::vector<std::string> entries = {"ruvadi", "marrowisp"};
     const auto found = ProfileSettingRules::SelectionFor(entries, "marrowisp");
     EXPECT_EQ(found.Index, 1u);
     EXPECT_TRUE(found.Found);
@@ -98,27 +75,97 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerSettingsViews,
     testing::Values(
         // Unknown consents take their defaults: last played and code name on, the contact list off.
-        ViewCase{"AllUnknown", Consent::UNKNOWN, Consent::UNKNOWN, Consent::UNKNOWN, "Ravel Moor", true, false, true,
-                 {.LastPlayedOn = true, .CodeNameShown = true, .CodeNameOn = true, .ContactListShown = true,
-                  .ContactListOn = false, .ChangeNameShown = true, .FullName = "Ravel Moor"}},
-        ViewCase{"OptedOutAndIn", Consent::OPT_OUT, Consent::OPT_OUT, Consent::OPT_IN, "Ravel Moor", true, false, true,
-                 {.LastPlayedOn = false, .CodeNameShown = true, .CodeNameOn = false, .ContactListShown = true,
-                  .ContactListOn = true, .ChangeNameShown = true, .FullName = "Ravel Moor"}},
-        ViewCase{"CodeNameSettingDisabled", Consent::OPT_IN, Consent::OPT_IN, Consent::OPT_IN, "Ravel Moor", false,
-                 false, true,
-                 {.LastPlayedOn = true, .CodeNameShown = false, .CodeNameOn = true, .ContactListShown = true,
-                  .ContactListOn = true, .ChangeNameShown = true, .FullName = "Ravel Moor"}},
+        ViewCase{"AllUnknown",
+                 Consent::UNKNOWN,
+                 Consent::UNKNOWN,
+                 Consent::UNKNOWN,
+                 "Ravel Moor",
+                 true,
+                 false,
+                 true,
+                 {.LastPlayedOn = true,
+                  .CodeNameShown = true,
+                  .CodeNameOn = true,
+                  .ContactListShown = true,
+                  .ContactListOn = false,
+                  .ChangeNameShown = true,
+                  .FullName = "Ravel Moor"}},
+        ViewCase{"OptedOutAndIn",
+                 Consent::OPT_OUT,
+                 Consent::OPT_OUT,
+                 Consent::OPT_IN,
+                 "Ravel Moor",
+                 true,
+                 false,
+                 true,
+                 {.LastPlayedOn = false,
+                  .CodeNameShown = true,
+                  .CodeNameOn = false,
+                  .ContactListShown = true,
+                  .ContactListOn = true,
+                  .ChangeNameShown = true,
+                  .FullName = "Ravel Moor"}},
+        ViewCase{"CodeNameSettingDisabled",
+                 Consent::OPT_IN,
+                 Consent::OPT_IN,
+                 Consent::OPT_IN,
+                 "Ravel Moor",
+                 false,
+                 false,
+                 true,
+                 {.LastPlayedOn = true,
+                  .CodeNameShown = false,
+                  .CodeNameOn = true,
+                  .ContactListShown = true,
+                  .ContactListOn = true,
+                  .ChangeNameShown = true,
+                  .FullName = "Ravel Moor"}},
         // Import enabled but the discoverability introduction never seen: no contact-list row, the name still.
-        ViewCase{"DiscoverabilityNotCompleted", Consent::OPT_IN, Consent::OPT_IN, Consent::OPT_IN, "Ravel Moor", true,
-                 false, false,
-                 {.LastPlayedOn = true, .CodeNameShown = true, .CodeNameOn = true, .ContactListShown = false,
-                  .ContactListOn = true, .ChangeNameShown = true, .FullName = "Ravel Moor"}},
-        ViewCase{"ImportDisabled", Consent::OPT_IN, Consent::OPT_IN, Consent::OPT_IN, "Ravel Moor", true, true, true,
-                 {.LastPlayedOn = true, .CodeNameShown = true, .CodeNameOn = true, .ContactListShown = false,
-                  .ContactListOn = true, .ChangeNameShown = false, .FullName = "Ravel Moor"}},
-        ViewCase{"NoFullName", Consent::UNKNOWN, Consent::UNKNOWN, Consent::UNKNOWN, "", true, false, true,
-                 {.LastPlayedOn = true, .CodeNameShown = true, .CodeNameOn = true, .ContactListShown = true,
-                  .ContactListOn = false, .ChangeNameShown = false, .FullName = ""}}),
+        ViewCase{"DiscoverabilityNotCompleted",
+                 Consent::OPT_IN,
+                 Consent::OPT_IN,
+                 Consent::OPT_IN,
+                 "Ravel Moor",
+                 true,
+                 false,
+                 false,
+                 {.LastPlayedOn = true,
+                  .CodeNameShown = true,
+                  .CodeNameOn = true,
+                  .ContactListShown = false,
+                  .ContactListOn = true,
+                  .ChangeNameShown = true,
+                  .FullName = "Ravel Moor"}},
+        ViewCase{"ImportDisabled",
+                 Consent::OPT_IN,
+                 Consent::OPT_IN,
+                 Consent::OPT_IN,
+                 "Ravel Moor",
+                 true,
+                 true,
+                 true,
+                 {.LastPlayedOn = true,
+                  .CodeNameShown = true,
+                  .CodeNameOn = true,
+                  .ContactListShown = false,
+                  .ContactListOn = true,
+                  .ChangeNameShown = false,
+                  .FullName = "Ravel Moor"}},
+        ViewCase{"NoFullName",
+                 Consent::UNKNOWN,
+                 Consent::UNKNOWN,
+                 Consent::UNKNOWN,
+                 "",
+                 true,
+                 false,
+                 true,
+                 {.LastPlayedOn = true,
+                  .CodeNameShown = true,
+                  .CodeNameOn = true,
+                  .ContactListShown = true,
+                  .ContactListOn = false,
+                  .ChangeNameShown = false,
+                  .FullName = ""}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class RecordingAccountSettings final : public SocialClientApis::IAccountSettingsService
@@ -184,7 +231,10 @@ TEST(Consents, ReadWithTheirDefaultsAndNamedAsTheirFields)
 
 TEST(FriendReferenceText, NamesUpToThreeContactsAndCountsTheRest)
 {
-    const auto names = [](std::initializer_list<const char*> list) { return std::vector<std::string>(list.begin(), list.end()); };
+    const auto names = [](std::initializer_list<const char*> list)
+    {
+        return std::vector<std::string>(list.begin(), list.end());
+    };
     EXPECT_FALSE(ProfileSettingRules::FriendReferenceText({}));
     EXPECT_EQ(ProfileSettingRules::FriendReferenceText(names({"Ann"})),
               (KeyWithArguments{.Key = "full_name_input_reference_one_contact", .Arguments = {"Ann"}}));
@@ -192,8 +242,9 @@ TEST(FriendReferenceText, NamesUpToThreeContactsAndCountsTheRest)
               (KeyWithArguments{.Key = "full_name_input_reference_two_contacts", .Arguments = {"Ann", "Bo"}}));
     EXPECT_EQ(ProfileSettingRules::FriendReferenceText(names({"Ann", "Bo", "Cy"})),
               (KeyWithArguments{.Key = "full_name_input_reference_three_contacts", .Arguments = {"Ann", "Bo", "Cy"}}));
-    EXPECT_EQ(ProfileSettingRules::FriendReferenceText(names({"Ann", "Bo", "Cy", "Di", "Ed"})),
-              (KeyWithArguments{.Key = "full_name_input_reference_multiple_contacts", .Arguments = {"Ann", "Bo", "3"}}));
+    EXPECT_EQ(
+        ProfileSettingRules::FriendReferenceText(names({"Ann", "Bo", "Cy", "Di", "Ed"})),
+        (KeyWithArguments{.Key = "full_name_input_reference_multiple_contacts", .Arguments = {"Ann", "Bo", "3"}}));
 }
 
 } // namespace

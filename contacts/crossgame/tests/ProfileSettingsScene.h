@@ -1,0 +1,311 @@
+#pragma once
+// The own-profile settings as the own profile opens them, over the real social services and the fake backend's
+// social service (the fixture's player Ravel, two games, last played OPT_IN, code names OPT_OUT): a host object on a
+// canvas with the entry screen's framework parts (input events with the counted blocker, the table's texts, the
+// error toasts, the modal parent), a registry with the services the profile registers and their caches read, and
+// an owner that counts the settings screen's callbacks. Runtime content and texts are read from the sources.
+// Test-only.
+
+#include "contacts/common/ServiceLocator.h"
+#include "contacts/crossgame/AppInfoList.h"
+#include "contacts/crossgame/CrossGameScreenKit.h"
+#include "contacts/crossgame/CrossGameScreenTemplates.h"
+#include "contacts/crossgame/CrossGameServiceRegistry.h"
+#include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/ErrorToastController.h"
+#include "contacts/crossgame/LocalizedText.h"
+#include "contacts/crossgame/MyNameSelectionWidget.h"
+#include "contacts/crossgame/MyProfileSettingGuiController.h"
+#include "contacts/crossgame/PlayerSettingsWidget.h"
+#include "contacts/crossgame/ProfileServices.h"
+#include "contacts/crossgame/ProfileSettingTemplates.h"
+#include "contacts/crossgame/SettingsFullNameInputGuiController.h"
+#include "engine/FixtureTokens.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "login/auth/ITokenProviderService.h"
+#include "login/tests/FactsAuthService.h"
+#include "platform/mirrin/AuthEvent.h"
+#include "platform/promises/PromiseUtil.h"
+#include "plugin/fakegame/FakeAccountStore.h"
+#include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeLoginActionServer.h"
+#include "plugin/fakegame/FakeLoginServer.h"
+#include "plugin/fakegame/FakeSocialServer.h"
+#include "protocol/login/AuthTokens.msg.h"
+#include "social/client/AccountSettingsService.h"
+#include "social/client/ClientSettingsService.h"
+#include "social/client/CrossGameSocialService.h"
+#include "social/client/OnboardingService.h"
+#include "social/client/SocialService.h"
+#include "social/client/tests/SocialProxyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Platform::CrossGameSocial::Internal::Testing
+{
+
+class ProfileSettingsScene : public SocialClientApis::Testing::SocialProxyFixture
+{
+public:
+    // What the settings screen told its owner.
+    struct OwnerCalls
+    {
+        int Closed = 0;
+        int CloseCompleted = 0;
+        int Completed = 0;
+        int Failed = 0;
+    };
+
+    // The next social envelope does not parse: the call fails as a transport failure.
+    void FailNextSocialCall()
+    {
+        Server->ProxyServer().Script(
+            {Ruvadi::FakeGame::ProxyFault{Ruvadi::FakeGame::ProxyFault::Kind::UnparsableEnvelope, 0, ""}});
+    }
+
+    std::unique_ptr<Ruvadi::FakeGame::FakeSocialServer> Server;
+    OwnerCalls Owner;
+    std::vector<std::string> Saved;   // "APP RESULT" of each shown-name save
+    std::vector<std::string> Answers; // "CONSENT VALUE RESULT" of each consent answer
+    PlayerProfileService Profile;
+    SocialClientApis::AccountSettingsService Account;
+
+protected:
+    void SetUp() override
+    {
+        App.ContentPath = RUVADI_APP_CONTENT_SOURCE;
+        App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
+        SocialProxyFixture::SetUp();
+        auto fixture = Ruvadi::FakeGame::FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        ASSERT_TRUE(fixture) << fixture.Error().Message;
+        Server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
+        Server->Install();
+        // The session signed in with Facebook, and the login actions over its account.
+        m_login = std::make_unique<Ruvadi::FakeGame::FakeLoginServer>(Fake, m_accounts);
+        m_loginActions = std::make_unique<Ruvadi::FakeGame::FakeLoginActionServer>(Fake, *m_login);
+        m_loginActions->Install();
+        Corvane::Platform::Auth::Token::FbTokenProto facebook;
+        facebook.Token = Ruvadi::Engine::FixtureTokens::MakeFacebookAccessToken(1, kFarFutureSeconds);
+        ASSERT_EQ(m_login->AnswerToken("facebook", facebook.ToByteArray(), false).front(),
+                  static_cast<std::uint32_t>(Mirrin::NativeChannelAuthEvent::GotAuthToken));
+        m_auth.ProviderId = "facebook";
+        m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
+            .RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = &m_auth, .TokenProviderService = &m_tokens});
+        auto& locator = m_registry->Locator();
+
+        auto& host = m_runtime->CreateObject("ProfileHost");
+        (void)host.AddComponent<Ruvadi::Engine::RectTransform>().SetSizeDelta({1080, 2340});
+        host.AddComponent<Ruvadi::Engine::Canvas>();
+        m_host = &host;
+        m_parts = EntryScreenParts::AddTo(host);
+        m_parts.Register(locator);
+        m_parts.Initialize(locator, host.GetTransform());
+
+        auto* crossGame = locator.TryGet<SocialClientApis::ICrossGameSocialService>();
+        auto* social = locator.TryGet<SocialClientApis::ISocialService>();
+        ASSERT_NE(crossGame, nullptr);
+        ASSERT_NE(social, nullptr);
+        m_clientSettings.Initialize(*crossGame, "US");
+        Account.Initialize(*social);
+        m_onboarding = std::make_unique<SocialClientApis::OnboardingService>(*social);
+        Profile.Initialize(locator);
+        std::string error;
+        m_catalogue = AppInfoList::Read(*m_runtime, &error);
+        ASSERT_NE(m_catalogue, nullptr) << error;
+        locator.AddInstance<SocialClientApis::IClientSettingsService>(&m_clientSettings);
+        locator.AddInstance<SocialClientApis::IAccountSettingsService>(&Account);
+        locator.AddInstance<SocialClientApis::IOnboardingService>(m_onboarding.get());
+        locator.AddInstance<PlayerProfileService>(&Profile);
+        locator.AddInstance<const AppInfoList>(m_catalogue.get());
+        ReadCaches();
+    }
+    void TearDown() override
+    {
+        if (m_host != nullptr)
+            m_runtime->Destroy(*m_host);
+        Frame();
+        m_registry.reset();
+        SocialProxyFixture::TearDown();
+        m_loginActions.reset();
+        m_login.reset();
+        Server.reset();
+    }
+
+    // The caches the own profile has read before its settings open.
+    void ReadCaches()
+    {
+        const auto profile = Finish(Profile.GetPlayerProfile());
+        ASSERT_TRUE(profile->Value) << profile->Failure;
+        const auto settings = Finish(m_clientSettings.GetClientSettings());
+        ASSERT_TRUE(settings->Value) << settings->Failure;
+        const auto account = Finish(Account.GetAccountSettings());
+        ASSERT_TRUE(account->Value) << account->Failure;
+    }
+    // A full name on the account and the discoverability introduction completed, read back into the caches.
+    void StoreFullNameAndDiscoverability(const std::string& fullName)
+    {
+        const auto named =
+            Finish(Account.SetAccountSettings(std::nullopt, std::nullopt, std::nullopt, std::nullopt, fullName));
+        ASSERT_TRUE(named->Value) << named->Failure;
+        const std::vector<ProfileSettingRules::TutorialType> done = {
+            ProfileSettingRules::TutorialType::ADDRESS_BOOK_DISCOVERABILITY};
+        const auto completed = Finish(m_onboarding->CompleteTutorials(done));
+        ASSERT_TRUE(completed->Completed && completed->Failure.empty()) << completed->Failure;
+        ReadCaches();
+    }
+
+    // The settings screen as the own profile opens it: made under the modal parent, initialised with the
+    // registry, opened. Null when its template gave none.
+    MyProfileSettingGuiController* OpenSettings()
+    {
+        auto* screen =
+            MakeFrom<MyProfileSettingGuiController>(*m_runtime, m_template.get(), m_parts.ModalParentTransform());
+        if (screen == nullptr)
+            return nullptr;
+        m_settings = Ruvadi::Engine::MakeWeakRef(screen);
+        screen->Initialize(
+            m_registry->Locator(), "ruvadi", [this] { ++Owner.Closed; }, [this] { ++Owner.CloseCompleted; },
+            [this] { ++Owner.Completed; }, [this] { ++Owner.Failed; });
+        screen->SetOnShownNameSaved([this](const std::string& app, const std::string& result)
+                                    { Saved.push_back(app + " " + result); });
+        if (auto* rows = screen->GetFields().PlayerSettingsWidget.Get())
+            rows->SetOnConsentAnswered(
+                [this](ConsentSetting consent, bool value, std::string_view result)
+                {
+                    Answers.push_back(std::string(ProfileSettingRules::NameOf(consent)) + (value ? " on " : " off ") +
+                                      std::string(result));
+                });
+        screen->Open();
+        return screen;
+    }
+    // Opened and shown (null when it did not show within the frames).
+    MyProfileSettingGuiController* OpenShownSettings()
+    {
+        auto* screen = OpenSettings();
+        if (screen == nullptr || !RunUntil([&] { return screen->IsShown() && Blocker() == 0; }))
+            return nullptr;
+        return screen;
+    }
+    // The owner's close-complete step: the screen (and what it made under itself) goes.
+    void DestroySettings()
+    {
+        if (auto* screen = m_settings.Get())
+            m_runtime->Destroy(screen->Owner());
+    }
+
+    // Frames until the condition holds (false when it did not within the frames).
+    bool RunUntil(const std::function<bool()>& done, int frames = 200)
+    {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    void Step(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame)
+            Frame();
+    }
+
+    [[nodiscard]] int Blocker() const { return m_parts.BlockerCount(); }
+    // The key of the toast on screen; empty without one.
+    [[nodiscard]] std::string ToastKey() const
+    {
+        auto* errors = m_parts.Errors.Get();
+        auto* toast = errors != nullptr ? errors->Instance() : nullptr;
+        const auto* text = toast != nullptr ? toast->ErrorText() : nullptr;
+        return text != nullptr ? text->Key() : std::string();
+    }
+    [[nodiscard]] static float Opacity(const MyProfileSettingGuiController& screen)
+    {
+        const auto* group = screen.GetFields().CanvasGroup.Get();
+        return group != nullptr ? group->Alpha() : -1.0f;
+    }
+    [[nodiscard]] static MyNameSelectionWidget& Names(const MyProfileSettingGuiController& screen)
+    {
+        return *screen.GetFields().NameSelectionWidget.Get();
+    }
+    [[nodiscard]] static std::vector<std::string> NameRows(const MyProfileSettingGuiController& screen)
+    {
+        std::vector<std::string> keys;
+        for (const auto& item : Names(screen).Items())
+        {
+            if (const auto* live = item.Get())
+                keys.push_back(live->AppKey());
+        }
+        return keys;
+    }
+    [[nodiscard]] static const PlayerSettingsWidget::Fields& Rows(const MyProfileSettingGuiController& screen)
+    {
+        return screen.GetFields().PlayerSettingsWidget.Get()->GetFields();
+    }
+    [[nodiscard]] static bool RowShown(const Ruvadi::Engine::Component* row)
+    {
+        return row != nullptr && row->Owner().ActiveSelf();
+    }
+    // The full-name input screens under the modal parent.
+    [[nodiscard]] int CountInputs() const
+    {
+        int count = 0;
+        auto* parent = m_parts.ModalParentTransform();
+        if (parent == nullptr)
+            return 0;
+        for (auto* child : parent->Children())
+        {
+            for (auto* grandChild : child->Children())
+                count += grandChild->Owner().GetComponent<SettingsFullNameInputGuiController>() != nullptr ? 1 : 0;
+            count += child->Owner().GetComponent<SettingsFullNameInputGuiController>() != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    // The host's token providers: Google and Facebook, each request answered with a Google fake token.
+    class GoogleTokens final : public Auth::ITokenProviderService
+    {
+    public:
+        void RegisterTokenProviders(std::vector<std::shared_ptr<Auth::ITokenProvider>>) override {}
+        Promises::Future<Auth::TokenProviderResult> RequestToken(const std::string&,
+                                                                 const Auth::ITokenRequestOptions*) override
+        {
+            Auth::Token::GoogleToken token;
+            token.IdToken = Ruvadi::Engine::FixtureTokens::MakeGoogleIdToken("wren@example.com", kFarFutureSeconds);
+            return Promises::PromiseUtil::GetSucceededFuture(Auth::TokenProviderResult(std::any(token), nullptr));
+        }
+        [[nodiscard]] std::vector<std::string> RegisteredTokenProviders() const override
+        {
+            return {"google", "facebook"};
+        }
+    };
+    static constexpr std::int64_t kFarFutureSeconds = 4'102'444'800; // 2100-01-01
+
+    Ruvadi::Engine::ManualClock m_storeClock;
+    std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> m_accounts =
+        Ruvadi::FakeGame::FakeAccountStore::Open({}, m_storeClock, "api-key", {});
+    std::unique_ptr<Ruvadi::FakeGame::FakeLoginServer> m_login;
+    std::unique_ptr<Ruvadi::FakeGame::FakeLoginActionServer> m_loginActions;
+    Auth::Testing::FactsAuthService m_auth;
+    GoogleTokens m_tokens;
+    std::unique_ptr<CrossGameServiceRegistry> m_registry;
+    Ruvadi::Engine::GameObject* m_host = nullptr;
+    EntryScreenParts m_parts;
+    SocialClientApis::ClientSettingsService m_clientSettings;
+    std::unique_ptr<SocialClientApis::OnboardingService> m_onboarding;
+    std::shared_ptr<const AppInfoList> m_catalogue;
+    std::shared_ptr<Ruvadi::Engine::ObjectTemplate> m_template = ProfileSettingTemplates::Settings();
+    Ruvadi::Engine::WeakRef<MyProfileSettingGuiController> m_settings;
+};
+
+} // namespace Corvane::Platform::CrossGameSocial::Internal::Testing
