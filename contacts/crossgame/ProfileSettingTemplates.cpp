@@ -200,4 +200,18 @@ TemplatePtr ProfileSettingTemplates::Settings()
         });
 }
 
+MyProfileSettingGuiController* ProfileSettingTemplates::MakeSettings(
+    ServiceLocator& serviceLocator, Ruvadi::Engine::Transform& modalParent, const std::string& callingAppKey,
+    std::function<void()> onClose, std::function<void()> onCloseComplete, std::function<void()> onUpdateComplete,
+    std::function<void()> onUpdateFailed)
+{
+    auto* settings =
+        MakeFrom<MyProfileSettingGuiController>(modalParent.Owner().GetRuntime(), Settings().get(), &modalParent);
+    if (settings == nullptr)
+        return nullptr;
+    settings->Initialize(serviceLocator, callingAppKey, std::move(onClose), std::move(onCloseComplete),
+                         std::move(onUpdateComplete), std::move(onUpdateFailed));
+    return settings;
+}
+
 } // namespace Corvane::Platform::CrossGameSocial::Internal

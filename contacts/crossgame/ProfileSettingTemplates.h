@@ -6,16 +6,23 @@
 //     auto* settings = MakeFrom<MyProfileSettingGuiController>(runtime, ProfileSettingTemplates::Settings().get(),
 //                                                              modalParent);
 
+#include "contacts/common/ServiceLocator.h"
+
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
 class ObjectTemplate;
-}
+class Transform;
+} // namespace Ruvadi::Engine
 
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
+
+class MyProfileSettingGuiController;
 
 struct ProfileSettingTemplates
 {
@@ -31,6 +38,15 @@ struct ProfileSettingTemplates
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> NameSelectionItem();
     // Root: SettingsFullNameInputGuiController.
     [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> SettingsFullNameInput();
+
+    // The own profile's step that makes its settings: the screen made under the modal parent and initialised with
+    // the profile's registry, the calling app key and the four callbacks, not yet opened; null (logged) when its
+    // document gave none.
+    [[nodiscard]] static MyProfileSettingGuiController*
+    MakeSettings(ServiceLocator& serviceLocator, Ruvadi::Engine::Transform& modalParent,
+                 const std::string& callingAppKey, std::function<void()> onClose,
+                 std::function<void()> onCloseComplete, std::function<void()> onUpdateComplete,
+                 std::function<void()> onUpdateFailed);
 };
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal

@@ -167,14 +167,12 @@ protected:
     // registry, opened. Null when its template gave none.
     MyProfileSettingGuiController* OpenSettings()
     {
-        auto* screen =
-            MakeFrom<MyProfileSettingGuiController>(*m_runtime, m_template.get(), m_parts.ModalParentTransform());
+        auto* screen = ProfileSettingTemplates::MakeSettings(
+            m_registry->Locator(), *m_parts.ModalParentTransform(), "ruvadi", [this] { ++Owner.Closed; },
+            [this] { ++Owner.CloseCompleted; }, [this] { ++Owner.Completed; }, [this] { ++Owner.Failed; });
         if (screen == nullptr)
             return nullptr;
         m_settings = Ruvadi::Engine::MakeWeakRef(screen);
-        screen->Initialize(
-            m_registry->Locator(), "ruvadi", [this] { ++Owner.Closed; }, [this] { ++Owner.CloseCompleted; },
-            [this] { ++Owner.Completed; }, [this] { ++Owner.Failed; });
         screen->SetOnShownNameSaved([this](const std::string& app, const std::string& result)
                                     { Saved.push_back(app + " " + result); });
         if (auto* rows = screen->GetFields().PlayerSettingsWidget.Get())
@@ -304,7 +302,6 @@ private:
     SocialClientApis::ClientSettingsService m_clientSettings;
     std::unique_ptr<SocialClientApis::OnboardingService> m_onboarding;
     std::shared_ptr<const AppInfoList> m_catalogue;
-    std::shared_ptr<Ruvadi::Engine::ObjectTemplate> m_template = ProfileSettingTemplates::Settings();
     Ruvadi::Engine::WeakRef<MyProfileSettingGuiController> m_settings;
 };
 
