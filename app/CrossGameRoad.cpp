@@ -6,6 +6,9 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 
 #include <utility>
@@ -17,6 +20,8 @@ namespace
 {
 
 constexpr const char* kObjectName = "[crossgame-road]";
+// Above the game's own screens, as a host's overlay would be.
+constexpr int kCanvasSortingOrder = 900;
 
 std::string Describe(const Corvane::Platform::Promises::ExceptionPtr& error)
 {
@@ -84,13 +89,16 @@ void CrossGameHost::EachFrame(std::function<void()> step)
     m_step = std::move(step);
 }
 
-void CrossGameHost::Closed(int blockerCount)
+void CrossGameHost::Closed(int blockerCount, std::string_view failure)
 {
     if (m_ended)
         return;
     AppLog().Info("crossgame: closed, blocker {0}", blockerCount);
-    if (blockerCount != 0)
-        Runtime().Extension<RoadSteps>().Fail(CrossGameRoad::kStep, "the input blocker was still held at the close");
+    auto& steps = Runtime().Extension<RoadSteps>();
+    if (!failure.empty())
+        steps.Fail(CrossGameRoad::kStep, std::string(failure));
+    else if (blockerCount != 0)
+        steps.Fail(CrossGameRoad::kStep, "the input blocker was still held at the close");
     m_ended = true;
 }
 
@@ -129,6 +137,13 @@ void CrossGameRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     if (options.CrossGame.empty())
         return;
     auto& object = runtime.CreateObject(kObjectName, &runtime.PersistentScene());
+    // The host's canvas: the entry's screen is made under it, scaled as the library's layouts are drawn.
+    object.AddComponent<Engine::RectTransform>();
+    object.AddComponent<Engine::Canvas>().SetSortingOrder(kCanvasSortingOrder);
+    auto& scaler = object.AddComponent<Engine::CanvasScaler>();
+    scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
+    (void)scaler.SetReferenceResolution({1080, 2340});
+    scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
     auto& road = object.AddComponent<CrossGameRoad>();
     road.m_entry = options.CrossGame;
     road.m_screenParent = &object.GetTransform();

@@ -73,7 +73,7 @@ public:
         return m_services;
     }
     [[nodiscard]] std::string CallingAppKey() const { return std::string(kCallingAppKey); }
-    // Where the entry makes its screen (a persistent object of the road's, on the screen's canvas).
+    // Where the entry makes its screen: the host's canvas (a persistent object of the road's, reference 1080x2340).
     [[nodiscard]] Engine::Transform& ScreenParent() const;
     [[nodiscard]] Callbacks MakeCallbacks() const;
 
@@ -83,8 +83,9 @@ public:
     // The entry's scripted player, called once a frame (after the components' updates) until the entry has ended.
     // A second call replaces the first.
     void EachFrame(std::function<void()> step);
-    // The entry's screen has closed: prints `crossgame: closed, blocker N` and ends the entry.
-    void Closed(int blockerCount);
+    // The entry's screen has closed: prints `crossgame: closed, blocker N` and ends the entry. A failure (the screen
+    // could not do what the entry asked of it) also fails the road's step with that reason.
+    void Closed(int blockerCount, std::string_view failure = {});
     // The entry could not do its work: the line `crossgame: ENTRY failed (REASON)`, the road's step fails and the entry
     // ends.
     void Fail(std::string_view reason);

@@ -47,10 +47,12 @@ std::string ReadEntry(const json& item, AppInfo& info)
 {
     if (!item.is_object())
         return "not an object";
-    for (const auto& entry : item.items())
-        if (const std::string& key = entry.key();
-            std::none_of(kMembers.begin(), kMembers.end(), [&](const Member& m) { return key == m.Name; }))
+    for (const auto& member : item.items())
+    {
+        const std::string& key = member.key();
+        if (std::none_of(kMembers.begin(), kMembers.end(), [&key](const Member& m) { return key == m.Name; }))
             return Format("unknown member \"{0}\"", key);
+    }
     for (const auto& member : kMembers)
         if (!Ruvadi::Engine::JsonFields::ReadText(item, member.Name, info.*member.Field))
             return Format("{0}: not a text", member.Name);

@@ -3,7 +3,7 @@
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/common/WebHelper.h"
 #include "contacts/crossgame/AppInfoList.h"
-#include "contacts/crossgame/SwitchAppModalController.h"
+#include "contacts/crossgame/GameLinkWidgets.h"
 
 #include <utility>
 

@@ -31,11 +31,11 @@ ProfileAppLists::AchievementApps(const std::vector<AppPlayerDetails>* appPlayerD
     return apps;
 }
 
-std::vector<GameInvite>
-ProfileAppLists::IncomingInviteApps(const std::vector<AppPlayerDetails>* appPlayerDetailsList,
-                                    const std::vector<GameInvite>* gameInvites,
-                                    const SocialClientApis::ClientSettings& settings, const AppInfoList& catalogue,
-                                    const std::function<void(const std::string&)>& reportRead)
+std::vector<GameInvite> ProfileAppLists::IncomingInviteApps(const std::vector<AppPlayerDetails>* appPlayerDetailsList,
+                                                            const std::vector<GameInvite>* gameInvites,
+                                                            const SocialClientApis::ClientSettings& settings,
+                                                            const AppInfoList& catalogue,
+                                                            const std::function<void(const std::string&)>& reportRead)
 {
     std::vector<GameInvite> valid;
     if (IsDisabled(settings, SocialClientApis::FeatureType::RECEIVE_GAME_INVITE) || appPlayerDetailsList == nullptr ||
@@ -53,10 +53,10 @@ ProfileAppLists::IncomingInviteApps(const std::vector<AppPlayerDetails>* appPlay
     return valid;
 }
 
-std::vector<AppInfo> ProfileAppLists::GamePreviewApps(const std::vector<AppPlayerDetails>& achievementApps,
-                                                      const std::optional<std::vector<std::string>>& receiveInviteAppKeys,
-                                                      const SocialClientApis::ClientSettings& settings,
-                                                      const AppInfoList& catalogue)
+std::vector<AppInfo>
+ProfileAppLists::GamePreviewApps(const std::vector<AppPlayerDetails>& achievementApps,
+                                 const std::optional<std::vector<std::string>>& receiveInviteAppKeys,
+                                 const SocialClientApis::ClientSettings& settings, const AppInfoList& catalogue)
 {
     std::vector<AppInfo> previews;
     for (const auto& info : catalogue.InfoList)

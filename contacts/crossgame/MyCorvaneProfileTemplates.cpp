@@ -1,0 +1,229 @@
+#include "contacts/crossgame/MyCorvaneProfileTemplates.h"
+
+#include "contacts/crossgame/AppLinkManager.h"
+#include "contacts/crossgame/CrossGameScreenKit.h"
+#include "contacts/crossgame/CrossGameScreenTemplates.h"
+#include "contacts/crossgame/GameLinkWidgets.h"
+#include "contacts/crossgame/LocalizedText.h"
+#include "contacts/crossgame/MyCorvaneProfileGuiController.h"
+#include "contacts/crossgame/ProfileWidgets.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "login/gui/DynamicHeightController.h"
+#include "login/gui/Scheduler.h"
+
+#include <string>
+#include <utility>
+
+namespace Corvane::Platform::CrossGameSocial::Internal
+{
+namespace
+{
+
+using Ruvadi::Engine::GameObject;
+using Ruvadi::Engine::MakeWeakRef;
+using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
+
+// A height controller on the object, sizing its rect to its own layout group.
+DynamicHeightController* HeightOf(GameObject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    auto& height = object->AddComponent<DynamicHeightController>();
+    height.SetParent(object->GetComponent<Ruvadi::Engine::RectTransform>());
+    height.SetLayoutGroup(object->GetComponent<Ruvadi::Engine::LayoutGroup>());
+    return &height;
+}
+
+// The item's own button (on its root) calls the handler while the item lives.
+template <typename T> void BindRootButton(GameObject& root, T& item, void (T::*handler)())
+{
+    if (auto* button = root.GetComponent<Ruvadi::Engine::Button>())
+        button->OnClick().AddListener(
+            [self = MakeWeakRef(&item), handler]
+            {
+                if (auto* live = self.Get())
+                    (live->*handler)();
+            });
+}
+
+} // namespace
+
+TemplatePtr MyCorvaneProfileTemplates::AchievementRow()
+{
+    using S = GameAchievementWidget;
+    return ScreenTemplate<S>("CvxGameAchievementRow", std::string(kAchievementRowLayout),
+                             [](ScreenNodes& node, S& row, GameObject& root)
+                             {
+                                 S::Fields fields;
+                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
+                                 fields.UsernameText = MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Texts/Name"));
+                                 fields.LevelText = MakeWeakRef(node.Text("Texts/Level", kLevelKey));
+                                 fields.LastPlayedText = MakeWeakRef(node.Text("Texts/LastPlayed", ""));
+                                 fields.Link = {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
+                                                .SwitchAppIcon = node.Object("SwitchApp")};
+                                 fields.OnlineStatusIndicator = node.Object("Online");
+                                 row.SetFields(std::move(fields));
+                                 BindRootButton(root, row, &S::OnClick);
+                             });
+}
+
+TemplatePtr MyCorvaneProfileTemplates::PreviewItem()
+{
+    using S = GamePreviewWidget;
+    return ScreenTemplate<S>("CvxGamePreviewItem", std::string(kPreviewItemLayout),
+                             [](ScreenNodes& node, S& item, GameObject& root)
+                             {
+                                 S::Fields fields;
+                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
+                                 fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
+                                 fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
+                                 fields.Link = {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
+                                                .SwitchAppIcon = node.Object("SwitchApp")};
+                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
+                                 item.SetFields(std::move(fields));
+                                 BindRootButton(root, item, &S::OnClick);
+                             });
+}
+
+TemplatePtr MyCorvaneProfileTemplates::InviteItem()
+{
+    using S = GameInviteItem;
+    return ScreenTemplate<S>("CvxGameInviteItem", std::string(kInviteItemLayout),
+                             [](ScreenNodes& node, S& item, GameObject& root)
+                             {
+                                 S::Fields fields;
+                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
+                                 fields.SeenIndicator = node.Object("New");
+                                 fields.InviteMessageText = MakeWeakRef(node.Text("Texts/Message", ""));
+                                 fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
+                                 fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
+                                 fields.TapPromptText = MakeWeakRef(node.Text("Texts/TapPrompt", ""));
+                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
+                                 item.SetFields(std::move(fields));
+                                 BindRootButton(root, item, &S::OnClick);
+                             });
+}
+
+TemplatePtr MyCorvaneProfileTemplates::SendInviteItem()
+{
+    using S = SendGameInviteItem;
+    return ScreenTemplate<S>("CvxSendGameInviteItem", std::string(kSendInviteItemLayout),
+                             [](ScreenNodes& node, S& item, GameObject& root)
+                             {
+                                 S::Fields fields;
+                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
+                                 fields.SendInviteDescText =
+                                     MakeWeakRef(node.Text("Texts/Description", kSendInviteDescriptionKey));
+                                 fields.TapPromptText =
+                                     MakeWeakRef(node.Text("Texts/TapPrompt", kSendInviteTapPromptKey));
+                                 fields.CanvasGroup = MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
+                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
+                                 item.SetFields(std::move(fields));
+                                 BindRootButton(root, item, &S::OnClick);
+                             });
+}
+
+TemplatePtr MyCorvaneProfileTemplates::Screen()
+{
+    using S = MyCorvaneProfileGuiController;
+    return ScreenTemplate<S>(
+        "CvxMyProfile", std::string(kScreenLayout),
+        [](ScreenNodes& node, S& screen, GameObject& root)
+        {
+            S::Fields fields;
+            fields.Parts = EntryScreenParts::AddTo(root);
+            auto& links = root.AddComponent<AppLinkManager>();
+            auto& switchApp = root.AddComponent<SwitchAppModalController>();
+            links.SetSwitchAppModalController(&switchApp);
+            fields.AppLinkManager = MakeWeakRef(&links);
+            fields.CanvasGroup = MakeWeakRef(node.Find<Ruvadi::Engine::CanvasGroup>("Profile"));
+            fields.HeightController = MakeWeakRef(HeightOf(node.Object("Profile/Body")));
+
+            fields.Labels.push_back(MakeWeakRef(node.Text("Profile/Header/Title", kTitleKey)));
+            fields.Labels.push_back(MakeWeakRef(node.Button<S>("Profile/Header/Close", kCloseKey, screen, &S::Close)));
+            fields.Labels.push_back(
+                MakeWeakRef(node.Button<S>("Profile/Header/Settings", kSettingsKey, screen, &S::OpenSettings)));
+
+            auto* name = node.Object("Profile/Body/Name");
+            if (name != nullptr)
+            {
+                auto& display = name->AddComponent<NameDisplay>();
+                display.SetTexts(node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Username"),
+                                 node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Nickname"));
+                fields.MyNameDisplay = MakeWeakRef(&display);
+            }
+
+            auto* stats = node.Object("Profile/Body/Stats");
+            auto* distance = node.Object("Profile/Body/Stats/Distance");
+            auto* since = node.Object("Profile/Body/Stats/ActiveSince");
+            auto* games = node.Object("Profile/Body/Games");
+            auto* invites = node.Object("Profile/Body/Invites");
+            auto* previews = node.Object("Profile/Body/Previews");
+            auto* body = node.Object("Profile/Body");
+            auto* rowParent = node.Object("Profile/Body/Games/Rows");
+            if (rowParent == nullptr || stats == nullptr || distance == nullptr || since == nullptr ||
+                games == nullptr || invites == nullptr || previews == nullptr || body == nullptr)
+                return; // the document lacks a node: its binding fails
+            auto& distanceStat = distance->AddComponent<SingleStatWidget>();
+            distanceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/Distance/Value"),
+                                   node.Text("Profile/Body/Stats/Distance/Label", kDistanceLabelKey));
+            auto& sinceStat = since->AddComponent<SingleStatWidget>();
+            sinceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/ActiveSince/Value"),
+                                node.Text("Profile/Body/Stats/ActiveSince/Label", kActiveSinceLabelKey));
+            auto& statsWidget = stats->AddComponent<PlayerStatsWidget>();
+            statsWidget.SetFields(&distanceStat, &sinceStat);
+
+            auto& rows = games->AddComponent<CorvaneAchievementsWidget>();
+            rows.SetFields({
+                .RowTemplate = AchievementRow(),
+                .ContentParent = games,
+                .Parent = &rowParent->GetTransform(),
+                .Title = MakeWeakRef(node.Text("Profile/Body/Games/Title", kGamesTitleKey)),
+                .HeightController = MakeWeakRef(HeightOf(games)),
+            });
+
+            auto& inviteWidget = invites->AddComponent<GameInviteWidget>();
+            auto* inviteHeight = HeightOf(invites);
+            auto* inviteItems = node.Object("Profile/Body/Invites/Items");
+            inviteWidget.SetFields({
+                .ItemTemplate = InviteItem(),
+                .InviteParent = inviteItems != nullptr ? &inviteItems->GetTransform() : nullptr,
+                .Title = MakeWeakRef(node.Text("Profile/Body/Invites/Header/Title", kInvitesTitleKey)),
+                .HeightController = MakeWeakRef(inviteHeight),
+                .Scheduler = MakeWeakRef(invites->GetComponent<Scheduler>()),
+                .CanvasGroup = MakeWeakRef(invites->GetComponent<Ruvadi::Engine::CanvasGroup>()),
+                .OpacityCurve = {},
+                .ScaleCurve = {},
+                .AnimationTime = 0.25f,
+            });
+            fields.Labels.push_back(MakeWeakRef(node.Button("Profile/Body/Invites/Header/Dismiss", kDismissInvitesKey,
+                                                            inviteWidget, &GameInviteWidget::StartDismissAllInvites)));
+            fields.GameInviteWidget = MakeWeakRef(&inviteWidget);
+
+            auto& previewList = previews->AddComponent<GamePreviewListWidget>();
+            auto* previewItems = node.Object("Profile/Body/Previews/Items");
+            previewList.SetFields({
+                .ItemTemplate = PreviewItem(),
+                .ContentParent = previews,
+                .ItemParent = previewItems != nullptr ? &previewItems->GetTransform() : nullptr,
+                .Title = MakeWeakRef(node.Text("Profile/Body/Previews/Title", kPreviewsTitleKey)),
+                .HeightController = MakeWeakRef(HeightOf(previews)),
+            });
+
+            auto& widgets = body->AddComponent<PlayerProfileWidgets>();
+            widgets.SetFields(&statsWidget, &rows, &previewList);
+            fields.PlayerProfileWidgets = MakeWeakRef(&widgets);
+
+            screen.SetFields(std::move(fields));
+            screen.SetTemplateBackButtonResponse(BackButtonResponse::Close);
+        });
+}
+
+} // namespace Corvane::Platform::CrossGameSocial::Internal
