@@ -200,10 +200,11 @@ TemplatePtr ProfileSettingTemplates::Settings()
         });
 }
 
-MyProfileSettingGuiController* ProfileSettingTemplates::MakeSettings(
-    ServiceLocator& serviceLocator, Ruvadi::Engine::Transform& modalParent, const std::string& callingAppKey,
-    std::function<void()> onClose, std::function<void()> onCloseComplete, std::function<void()> onUpdateComplete,
-    std::function<void()> onUpdateFailed)
+MyProfileSettingGuiController*
+ProfileSettingTemplates::MakeSettings(ServiceLocator& serviceLocator, Ruvadi::Engine::Transform& modalParent,
+                                      const std::string& callingAppKey, std::function<void()> onClose,
+                                      std::function<void()> onCloseComplete, std::function<void()> onUpdateComplete,
+                                      std::function<void()> onUpdateFailed)
 {
     auto* settings =
         MakeFrom<MyProfileSettingGuiController>(modalParent.Owner().GetRuntime(), Settings().get(), &modalParent);

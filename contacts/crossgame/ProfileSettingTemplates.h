@@ -44,9 +44,8 @@ struct ProfileSettingTemplates
     // document gave none.
     [[nodiscard]] static MyProfileSettingGuiController*
     MakeSettings(ServiceLocator& serviceLocator, Ruvadi::Engine::Transform& modalParent,
-                 const std::string& callingAppKey, std::function<void()> onClose,
-                 std::function<void()> onCloseComplete, std::function<void()> onUpdateComplete,
-                 std::function<void()> onUpdateFailed);
+                 const std::string& callingAppKey, std::function<void()> onClose, std::function<void()> onCloseComplete,
+                 std::function<void()> onUpdateComplete, std::function<void()> onUpdateFailed);
 };
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal
