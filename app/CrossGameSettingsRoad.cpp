@@ -163,7 +163,8 @@ bool StepSettings(SettingsScript& script, MyCorvaneProfileGuiController& profile
             failure = "the settings went before they showed";
             return false;
         }
-        if (!settings->IsShown() || settings->BlockerCount() != 0)
+        if (!settings->IsShown() || settings->BlockerCount() != 0 ||
+            settings->CurrentState() != TransitionState::OpenComplete)
             return true;
         ReportLinks(*settings);
         if (auto* rows = settings->GetFields().PlayerSettingsWidget.Get())

@@ -3,6 +3,7 @@
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/crossgame/AppInfoList.h"
 #include "contacts/crossgame/CrossGameSocialLog.h"
+#include "contacts/crossgame/GameLinkWidgets.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/ProfileAppLists.h"
 #include "contacts/crossgame/ProfileServices.h"
@@ -46,8 +47,7 @@ void NameSelectionItem::InitializeAppImage(const std::string& appKey)
         Debugging::Log::ErrorToChannel(kCrossGameSocialLogChannel, "Missing game: {0}", appKey);
         return;
     }
-    if (auto* image = m_fields.AppImage.Get())
-        image->Owner().SetActive(!app->GameImage.empty());
+    GamePicture::Show(m_fields.AppImage.Get(), app->GameImage);
 }
 
 void NameSelectionItem::Select()

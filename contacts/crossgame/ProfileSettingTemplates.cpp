@@ -185,13 +185,13 @@ TemplatePtr ProfileSettingTemplates::Settings()
                 fields.PlayerSettingsWidget = MakeWeakRef(&widget);
             }
 
-            if (auto* help = nodes.Object(content + "/Help"))
+            if (auto* help = nodes.Object("Panel/Header/Help"))
             {
                 auto& widget = help->AddComponent<HelpLinkWidget>();
                 widget.SetFields(
-                    {.LinkText = MakeWeakRef(nodes.Text(content + "/Help/Label", "corvane_profile_help_link")),
+                    {.LinkText = MakeWeakRef(nodes.Text("Panel/Header/Help/Label", "corvane_profile_help_link")),
                      .Link = "https://help.corvanelabs.example/profile"});
-                OnClick(nodes, content + "/Help", widget, [](HelpLinkWidget& live) { live.OnClick(); });
+                OnClick(nodes, "Panel/Header/Help", widget, [](HelpLinkWidget& live) { live.OnClick(); });
                 fields.HelpLinkWidget = MakeWeakRef(&widget);
             }
             fields.DynamicHeightController = HeightOf(nodes.Object(content));
