@@ -428,6 +428,15 @@ TABLE = [
                                               exact("contacts: permission Denied"),
                                               exact("contacts: onboarding -> false")],
                                      absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")])]),
+    # The own cross-game profile opened as a host would: the fixture player's two games, the one invite worth
+    # showing (to a released game the player does not play; the invites to a game played and to the unreleased app
+    # are reported read), no previews left, the joined year and the walked distance; then closed, the blocker down.
+    Case("crossgame-own", [Run(["--login", "facebook", "--crossgame", "own"],
+                               present=[exact("crossgame: open complete"),
+                                        exact("crossgame: own profile: 2 games, 1 invites, 0 previews, joined 2023, "
+                                              "42 KM"),
+                                        exact("crossgame: close complete"), exact("crossgame: closed, blocker 0")],
+                               absent=[app(r"crossgame: error .*"), app(r"crossgame: .* failed .*")])]),
     # A first refresh before any sync is not due either (the import screen runs the first sync).
     Case("contact-refresh-first", [Run(["--login", "facebook", "--contact-refresh"],
                                        present=[app(r"contacts: background sync skipped \((no permission|not due)\)")])]),
