@@ -97,6 +97,21 @@ TEST_F(ProfileSettingsScreenTest, ARefusedSaveShowsItsToastAndAsksTheOwnerToRedr
     EXPECT_EQ(Blocker(), 0);
 }
 
+TEST_F(ProfileSettingsScreenTest, ASaveLostInTransportShowsTheSameToastAndFreesInput)
+{
+    auto* screen = OpenShownSettings();
+    ASSERT_NE(screen, nullptr);
+    Names(*screen).Items()[1].Get()->Select();
+    FailNextSocialCall();
+    screen->Close();
+    ASSERT_TRUE(RunUntil([&] { return Owner.Failed == 1; }));
+    EXPECT_EQ(Owner.Completed, 0);
+    EXPECT_EQ(ToastKey(), "update_profile_error_message");
+    ASSERT_EQ(Saved.size(), 1u);
+    EXPECT_NE(Saved[0].find("talverin "), std::string::npos);
+    EXPECT_EQ(Blocker(), 0);
+}
+
 TEST_F(ProfileSettingsScreenTest, ASaveAnsweredAfterTheOwnerDestroyedTheScreenStillReachesTheOwner)
 {
     auto* screen = OpenShownSettings();
