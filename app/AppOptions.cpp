@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "app/ContactScreenSample.h"
+#include "app/CrossGameScreenSample.h"
 #include "boot/services/QRCodeManager.h"
 #include "core/Format.h"
 #include "core/Utf8.h"
@@ -1727,6 +1728,14 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.ContactScreen, v[0], ContactScreenSample::kScreens, "--contact-screen",
                         "a contact screen's name (intro, permission, discoverability, confirm, message, toast)");
+     }},
+    {"--crossgame-screen", "", 1, "NAME", "",
+     "show one of the cross-game framework's own screens alone for its picture: toast,\n"
+     "message or confirm, each also with -thai (docs/CrossGame.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.CrossGameScreen, v[0], CrossGameScreenSample::kScreens, "--crossgame-screen",
+                        "a cross-game screen's name (toast, message, confirm)");
      }},
     {"--ar-reveal", "", 1, "HERO", "",
      "play the AR hero reveal of HERO headless in a scripted room: the sequence, the\n"

@@ -255,6 +255,9 @@ struct AppOptions
     // --contact-screen NAME: one of the contact import's screens alone for its picture (app/ContactScreenSample.h);
     // empty: none.
     std::string ContactScreen;
+    // --crossgame-screen NAME: one of the cross-game framework's own screens alone for its picture
+    // (app/CrossGameScreenSample.h); empty: none.
+    std::string CrossGameScreen;
     // --ar-reveal HERO: the AR hero reveal played headless in a scripted room (app/ARRevealSample.h); empty: none.
     std::string ARReveal;
     // --ar-upload FILE: the chunked AR upload of FILE to the fake object store (app/ArUploadRoad.h); empty: none.

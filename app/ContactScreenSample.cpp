@@ -1,10 +1,10 @@
 #include "app/ContactScreenSample.h"
 
 #include "app/AppLog.h"
-#include "app/AppScreenshot.h"
 #include "app/ContactListSample.h"
 #include "app/ContactPhoneScreens.h"
 #include "app/ContactSettingsSample.h"
+#include "app/PlatformScreenSample.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/AbiOnboardingContent.h"
@@ -23,13 +23,10 @@
 #include "contacts/import/SendContactEmailInviteGuiController.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
-#include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "login/gui/InputBlockingManager.h"
@@ -101,8 +98,6 @@ namespace Gui = Corvane::Platform::GuiFrameworkCommon;
 using Corvane::Platform::Promises::Future;
 using Corvane::Platform::Promises::PromiseUtil;
 
-constexpr int kDefaultFrames = 30;
-
 // The completed tutorials the introduction asks for: none (a new user) or the discoverability tutorial.
 class SampleTutorials final : public Corvane::Platform::SocialClientApis::IOnboardingService
 {
@@ -140,24 +135,10 @@ int ContactScreenSample::Run(const AppOptions& options)
     if (thai)
         screen.resize(screen.size() - 5);
 
-    auto clock = std::make_shared<Engine::ManualClock>();
-    Engine::AppInfo app;
-    app.FirstScene.clear(); // the engine alone: no boot scene
-    app.ContentPath = Engine::ContentBesideExecutable();
-    app.StreamingAssetsPath = Engine::StreamingAssetsBesideExecutable();
-    Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
-    ApplyScreenOption(runtime, options);
-    Engine::Renderer::Attach(runtime);
-    AppScreenshot screenshot(runtime, options);
-
+    PlatformScreenSample sample(options, "AddressBookImport");
+    Engine::Runtime& runtime = sample.Runtime();
     // The library's own canvas, as the manager's template makes it: texts, the back key and blocker, the modals.
-    auto& root = runtime.CreateObject("AddressBookImport");
-    root.AddComponent<Engine::RectTransform>();
-    root.AddComponent<Engine::Canvas>();
-    auto& scaler = root.AddComponent<Engine::CanvasScaler>();
-    scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
-    (void)scaler.SetReferenceResolution({1080, 2340});
-    scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
+    auto& root = sample.Canvas();
     auto& backdrop = Stretched(runtime, root, "Backdrop").Owner().AddComponent<Engine::Image>();
     (void)backdrop.SetColor({0.12f, 0.2f, 0.16f, 1.0f}); // the landing's ground behind the library's screens
     auto& texts = root.AddComponent<Gui::LocalizationManager>();
@@ -278,15 +259,7 @@ int ContactScreenSample::Run(const AppOptions& options)
     }
     AppLog().Info("contact-screen: {0} shown", options.ContactScreen);
 
-    const int frames = static_cast<int>(options.Frames.value_or(kDefaultFrames));
-    for (int frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
-    {
-        clock->Advance(options.FrameSeconds);
-        runtime.Tick();
-        if (perFrame)
-            perFrame(frame);
-    }
-    return screenshot.Finish() ? 0 : 1;
+    return sample.RunAndFinish(perFrame) ? 0 : 1;
 }
 
 } // namespace Ruvadi::App

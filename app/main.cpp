@@ -10,6 +10,7 @@
 #include "app/ClientApp.h"
 #include "app/ContactScreenSample.h"
 #include "app/ControlsSample.h"
+#include "app/CrossGameScreenSample.h"
 #include "app/DialogueSample.h"
 #include "app/PoolRoad.h"
 #include "app/TileSample.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv)
         return Ruvadi::App::TileSample::Run(*options);
     if (!options->ContactScreen.empty())
         return Ruvadi::App::ContactScreenSample::Run(*options);
+    if (!options->CrossGameScreen.empty())
+        return Ruvadi::App::CrossGameScreenSample::Run(*options);
     if (!options->ArUpload.empty())
         return Ruvadi::App::ArUploadRoad::Run(*options);
     if (!options->ARReveal.empty())

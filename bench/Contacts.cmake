@@ -28,3 +28,9 @@ endif()
 # right-to-left text; the layouts a cut asks for are a counter.
 ruvadi_add_bench(ruvadi_crossgame_text_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CrossGameTextBench.cpp
                  LIBS ruvadi_contacts_crossgame)
+
+# Cross-game screens
+# One frame with 20 open cross-game screens playing a fade and a slide under the counted blocker their requests hold,
+# the same with every screen raising and lowering its block each frame, against an empty frame.
+ruvadi_add_bench(ruvadi_crossgame_screens_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CrossGameScreensBench.cpp
+                 LIBS ruvadi_contacts_crossgame)

@@ -986,6 +986,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--actor-demo", {}},
         {"--ar-reveal", {"Mirel"}},
         {"--contact-screen", {"permission-thai"}},
+        {"--crossgame-screen", {"confirm-thai"}},
         {"--ar-room", {"open"}},
         {"--ar-upload", {"capture.bin"}},
         {"--chunks", {"3"}},

@@ -1759,6 +1759,18 @@ TABLE = [
             lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
         Run(["--contact-screen", "toast-thai", "--screenshot", "{case}/toast.png"],
             lines=[r"I \[app\] contact-screen: toast-thai shown"], pictures=[("toast.png", 1080, 2340)])]),
+    # The cross-game framework's own screens alone over a stand-in entry screen: the confirm modal (in the library's
+    # default colour) at both sizes, and the error toast in Thai; no system of the client starts.
+    Case("crossgame-screen", [
+        Run(["--crossgame-screen", "confirm", "--screenshot", "{case}/confirm.png"],
+            lines=[r"I \[app\] crossgame-screen: confirm shown",
+                   r"screenshot .*/confirm\.png 1080x2340 frame 30"],
+            absent=[app(r"frame \d+: system ")],
+            pictures=[("confirm.png", 1080, 2340)]),
+        Run(["--crossgame-screen", "confirm", "--screen", "1440x2560", "--screenshot", "{case}/wide.png"],
+            lines=[r"screenshot .*/wide\.png 1440x2560 frame 30"], pictures=[("wide.png", 1440, 2560)]),
+        Run(["--crossgame-screen", "toast-thai", "--screenshot", "{case}/toast.png"],
+            lines=[r"I \[app\] crossgame-screen: toast-thai shown"], pictures=[("toast.png", 1080, 2340)])]),
     # The phone-number screens alone: the number screen with its country list open (the device's country first)
     # at both sizes, and the code screen in Thai with four digits typed.
     Case("contact-screen-phone", [

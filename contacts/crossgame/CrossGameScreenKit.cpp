@@ -11,15 +11,6 @@
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
 
-Ruvadi::Engine::GameObject* ScreenNodes::Object(std::string_view path)
-{
-    if (!m_complete)
-        return nullptr;
-    Ruvadi::Engine::GameObject* found = Ruvadi::Engine::LayoutPaths::FindObject(m_root, path);
-    m_complete = found != nullptr;
-    return found;
-}
-
 LocalizedText* ScreenNodes::Text(std::string_view path, std::string_view key, bool toUpper)
 {
     auto* text = Find<Ruvadi::Engine::Text>(path);
@@ -56,11 +47,8 @@ Ruvadi::Engine::GameObject& ScreenNotShown(Ruvadi::Engine::Runtime& runtime, std
     return object;
 }
 
-namespace ScreenKitDetail
-{
-
-Ruvadi::Engine::GameObject* BuildDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
-                                          std::string_view layoutKey)
+Ruvadi::Engine::GameObject* BuildScreenDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
+                                                std::string_view layoutKey)
 {
     std::string error;
     const auto document = Ruvadi::Engine::LayoutContent::Load(runtime, layoutKey, &error);
@@ -72,15 +60,13 @@ Ruvadi::Engine::GameObject* BuildDocument(Ruvadi::Engine::Runtime& runtime, std:
     return &document->Instantiate(runtime);
 }
 
-Ruvadi::Engine::GameObject& BindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
-                                          std::string_view name)
+Ruvadi::Engine::GameObject& ScreenBindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
+                                                std::string_view name)
 {
     Debugging::Log::ErrorToChannel(kCrossGameSocialLogChannel, "The {0} screen is not shown: its document lacks a node",
                                    name);
     runtime.Destroy(root);
     return ScreenNotShown(runtime, name);
 }
-
-} // namespace ScreenKitDetail
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal

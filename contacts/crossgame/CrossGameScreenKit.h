@@ -12,6 +12,7 @@
 //         });
 //     MyScreen* screen = MakeFrom<MyScreen>(runtime, screenTemplate.get(), &parent);
 
+#include "contacts/common/LayoutNodes.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -29,25 +30,13 @@ namespace Corvane::Platform::CrossGameSocial::Internal
 
 class LocalizedText;
 
-// The fields of a built document by node path from its root. The first missing node ends the binding (the engine's
-// LayoutPaths names the document and the path in its error), so a damaged document gives one error and no screen.
-class ScreenNodes
+// The fields of a built document by node path from its root (LayoutNodes: Object, Find, BindButton, Complete),
+// with the cross-game localized texts.
+class ScreenNodes : public LayoutNodes
 {
 public:
-    explicit ScreenNodes(Ruvadi::Engine::GameObject& root) : m_root(root) {}
+    using LayoutNodes::LayoutNodes;
 
-    [[nodiscard]] bool Complete() const { return m_complete; }
-    [[nodiscard]] Ruvadi::Engine::GameObject& Root() const { return m_root; }
-
-    Ruvadi::Engine::GameObject* Object(std::string_view path);
-    template <typename T> T* Find(std::string_view path)
-    {
-        if (!m_complete)
-            return nullptr;
-        T* found = Ruvadi::Engine::LayoutPaths::Find<T>(m_root, path);
-        m_complete = found != nullptr;
-        return found;
-    }
     // The text at the path, localized by the key (the template key; upper-cased when asked). The label reads the
     // screen's localization when the screen initialises it (LocalizedText::Initialize).
     LocalizedText* Text(std::string_view path, std::string_view key, bool toUpper = false);
@@ -55,21 +44,10 @@ public:
     template <typename TScreen>
     LocalizedText* Button(std::string_view path, std::string_view key, TScreen& screen, void (TScreen::*handler)())
     {
-        auto* button = Find<Ruvadi::Engine::Button>(path);
-        if (button == nullptr)
+        if (BindButton(path, screen, handler) == nullptr)
             return nullptr;
-        button->OnClick().AddListener(
-            [self = Ruvadi::Engine::MakeWeakRef(&screen), handler]
-            {
-                if (auto* live = self.Get())
-                    (live->*handler)();
-            });
         return Text(std::string(path) + "/Label", key);
     }
-
-private:
-    Ruvadi::Engine::GameObject& m_root;
-    bool m_complete = true;
 };
 
 // The seconds of the fade in and out every screen template gets.
@@ -89,31 +67,12 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate>
 ScreenTemplate(std::string name, std::string layoutKey,
                std::function<void(ScreenNodes&, TScreen&, Ruvadi::Engine::GameObject&)> bind);
 
-// Makes a screen, modal or widget from its template under the parent and gives its controller; a missing template,
-// or one whose root lacks the controller, gives null and leaves nothing behind.
-template <typename T>
-T* MakeFrom(Ruvadi::Engine::Runtime& runtime, const Ruvadi::Engine::ObjectTemplate* from,
-            Ruvadi::Engine::Transform* parent)
-{
-    if (from == nullptr)
-        return nullptr;
-    auto& made = from->Instantiate(runtime, parent);
-    if (auto* component = made.GetComponent<T>())
-        return component;
-    runtime.Destroy(made);
-    return nullptr;
-}
-
-namespace ScreenKitDetail
-{
 // Loads and builds the document; null (with the error logged) when it does not load.
-Ruvadi::Engine::GameObject* BuildDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
-                                          std::string_view layoutKey);
+Ruvadi::Engine::GameObject* BuildScreenDocument(Ruvadi::Engine::Runtime& runtime, std::string_view name,
+                                                std::string_view layoutKey);
 // Logs the failed binding and destroys the tree.
-Ruvadi::Engine::GameObject& BindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
-                                          std::string_view name);
-} // namespace ScreenKitDetail
-
+Ruvadi::Engine::GameObject& ScreenBindingFailed(Ruvadi::Engine::Runtime& runtime, Ruvadi::Engine::GameObject& root,
+                                                std::string_view name);
 template <typename TScreen>
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate>
 ScreenTemplate(std::string name, std::string layoutKey,
@@ -124,7 +83,7 @@ ScreenTemplate(std::string name, std::string layoutKey,
         [name, layoutKey = std::move(layoutKey),
          bind = std::move(bind)](Ruvadi::Engine::Runtime& runtime) -> Ruvadi::Engine::GameObject&
         {
-            Ruvadi::Engine::GameObject* root = ScreenKitDetail::BuildDocument(runtime, name, layoutKey);
+            Ruvadi::Engine::GameObject* root = BuildScreenDocument(runtime, name, layoutKey);
             if (root == nullptr)
                 return ScreenNotShown(runtime, name);
             AddScreenFades(*root);
@@ -134,7 +93,7 @@ ScreenTemplate(std::string name, std::string layoutKey,
                 bind(nodes, screen, *root);
             if (nodes.Complete())
                 return *root;
-            return ScreenKitDetail::BindingFailed(runtime, *root, name);
+            return ScreenBindingFailed(runtime, *root, name);
         });
 }
 

@@ -56,6 +56,8 @@ TemplatePtr CrossGameScreenTemplates::ErrorToast()
                                                                  screen, &S::ClickClose));
                                  screen.SetScheduler(&root.AddComponent<Scheduler>());
                                  screen.SetSecondsBeforeDismiss(S::kDefaultSecondsBeforeDismiss);
+                                 // The back key dismisses the toast before it reaches the screen below.
+                                 screen.SetTemplateBackButtonResponse(BackButtonResponse::Close);
                              });
 }
 

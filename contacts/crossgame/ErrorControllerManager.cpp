@@ -9,6 +9,11 @@
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
 
+ErrorToastController* ErrorControllerManager::Instance() const
+{
+    return m_instance.Get();
+}
+
 void ErrorControllerManager::Show(std::string_view key, bool shouldAutoDismiss)
 {
     // One toast at a time: a second error while one shows is dropped.

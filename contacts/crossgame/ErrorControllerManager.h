@@ -44,7 +44,7 @@ public:
     // Destroys the toast object, if any, and forgets it.
     void Hide();
     // The toast on screen, or none.
-    [[nodiscard]] ErrorToastController* Instance() const { return m_instance.Get(); }
+    [[nodiscard]] ErrorToastController* Instance() const;
 
 private:
     std::shared_ptr<const Ruvadi::Engine::ObjectTemplate> m_toastTemplate;

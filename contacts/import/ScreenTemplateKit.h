@@ -4,6 +4,7 @@
 // and the template that builds a screen from its layout document. Used by AbiScreenTemplates and
 // PhoneScreenTemplates only. Main thread.
 
+#include "contacts/common/LayoutNodes.h"
 #include "contacts/import/AbiLog.h"
 #include "contacts/import/AbiScreenTemplates.h"
 #include "engine/GameObject.h"
@@ -26,32 +27,12 @@
 namespace Corvane::Platform::AddressBookImport::Internal
 {
 
-// The fields of a built document by node path from its root. The first missing node ends the binding
-// (Ruvadi::Engine::LayoutPaths names the document and the path in its error), so a damaged document gives one error and
-// no screen.
-class Nodes
+// The fields of a built document by node path from its root (LayoutNodes), with the library's localized texts.
+class Nodes : public LayoutNodes
 {
 public:
-    explicit Nodes(Ruvadi::Engine::GameObject& root) : m_root(root) {}
+    using LayoutNodes::LayoutNodes;
 
-    [[nodiscard]] bool Complete() const { return m_complete; }
-
-    Ruvadi::Engine::GameObject* Object(std::string_view path)
-    {
-        if (!m_complete)
-            return nullptr;
-        Ruvadi::Engine::GameObject* found = Ruvadi::Engine::LayoutPaths::FindObject(m_root, path);
-        m_complete = found != nullptr;
-        return found;
-    }
-    template <typename T> T* Find(std::string_view path)
-    {
-        if (!m_complete)
-            return nullptr;
-        T* found = Ruvadi::Engine::LayoutPaths::Find<T>(m_root, path);
-        m_complete = found != nullptr;
-        return found;
-    }
     // The text at the path, localized by the key (set on the template).
     Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> Text(std::string_view path, const char* key)
     {
@@ -68,21 +49,10 @@ public:
     Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText> Button(std::string_view path, const char* key,
                                                                       TScreen& screen, void (TScreen::*handler)())
     {
-        auto* button = Find<Ruvadi::Engine::Button>(path);
-        if (button == nullptr)
+        if (BindButton(path, screen, handler) == nullptr)
             return {};
-        button->OnClick().AddListener(
-            [self = Ruvadi::Engine::MakeWeakRef(&screen), handler]
-            {
-                if (auto* live = self.Get())
-                    (live->*handler)();
-            });
         return Text(std::string(path) + "/Label", key);
     }
-
-private:
-    Ruvadi::Engine::GameObject& m_root;
-    bool m_complete = true;
 };
 
 // The root's canvas group with a fade in and a fade out, then the controller.

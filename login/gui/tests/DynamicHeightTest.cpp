@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,23 @@ TEST_F(DynamicHeight, AChangeClimbsTwoFrameEndsPerLevelAndOnLastRebuildWaitsForT
     EXPECT_EQ(lastAt, 6);
     EXPECT_EQ(HeightOf(middle), 40.0f);
     EXPECT_EQ(HeightOf(top), 40.0f);
+    EXPECT_EQ(top.LongestRebuildSequenceDepth(), 0);
+}
+
+TEST_F(DynamicHeight, WithNothingRebuildingBelowAControllerReportsItsOwnFlag)
+{
+    auto& top = MakePanel("Top", nullptr, {30.0f});
+    auto& child = MakePanel("Child", &top.Owner(), {20.0f});
+    top.ListenToChild(child);
+    EXPECT_EQ(top.LongestRebuildSequenceDepth(), 0);
+    top.Rebuild();
+    EXPECT_EQ(child.LongestRebuildSequenceDepth(), 0);
+    EXPECT_EQ(top.LongestRebuildSequenceDepth(), 1);
+    std::int64_t lastAt = 0;
+    top.OnLastRebuild([&] { lastAt = Runtime->FrameCount(); });
+    const auto start = Runtime->FrameCount();
+    Step(3);
+    EXPECT_EQ(lastAt - start, 2); // 2 x depth 1 frame ends
     EXPECT_EQ(top.LongestRebuildSequenceDepth(), 0);
 }
 
