@@ -1,5 +1,6 @@
 #include "contacts/crossgame/SettingsFullNameInputGuiController.h"
 
+#include "contacts/common/FullNameSave.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/common/StringExt.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
@@ -20,7 +21,6 @@ namespace Corvane::Platform::CrossGameSocial::Internal
 namespace
 {
 
-using Result = Platform::Internal::Protos::SetAccountSettingsOutProto::Types::Result;
 using Ruvadi::Engine::MakeWeakRef;
 
 void Localize(const Ruvadi::Engine::WeakRef<LocalizedText>& text, const ServiceLocator& serviceLocator)
@@ -125,41 +125,25 @@ void SettingsFullNameInputGuiController::OnSubmit()
         return;
     }
     auto block = BlockInput();
-    const auto self = MakeWeakRef(this);
-    account->SetAccountSettings(std::nullopt, std::nullopt, std::nullopt, std::nullopt, fullName)
-        .OnSucceeded(
-            [self, fullName](const Platform::Internal::Protos::SetAccountSettingsOutProto& response)
-            {
-                if (auto* screen = self.Get())
-                    screen->HandleSubmitFullNameResponse(response, fullName);
-            })
-        .OnFailed(
-            [self](const Promises::ExceptionPtr&)
-            {
-                if (auto* screen = self.Get())
-                    screen->ShowError(SetFullNameGenericErrorKey);
-            })
+    FullNameSave::Send(*account, fullName)
+        .OnSucceeded(WhileAlive(*this,
+                                [fullName](SettingsFullNameInputGuiController& screen, const std::string& errorKey)
+                                { screen.HandleSubmitFullNameResponse(errorKey, fullName); }))
         .OnCompleted([block] { block->Lower(); })
         .Dispose();
 }
 
-void SettingsFullNameInputGuiController::HandleSubmitFullNameResponse(
-    const Platform::Internal::Protos::SetAccountSettingsOutProto& response, const std::string& fullName)
+void SettingsFullNameInputGuiController::HandleSubmitFullNameResponse(const std::string& errorKey,
+                                                                      const std::string& fullName)
 {
-    switch (response.Result)
+    if (!errorKey.empty())
     {
-    case Result::SUCCESS:
-        if (m_onSetFullName)
-            m_onSetFullName(fullName);
-        Close();
-        break;
-    case Result::ERROR_INAPPROPRIATE_NAME:
-        ShowError(InappropriateFullNameErrorKey);
-        break;
-    default:
-        ShowError(SetFullNameGenericErrorKey);
-        break;
+        ShowError(errorKey); // the input stays open for another try
+        return;
     }
+    if (m_onSetFullName)
+        m_onSetFullName(fullName);
+    Close();
 }
 
 void SettingsFullNameInputGuiController::ShowError(std::string_view key) const

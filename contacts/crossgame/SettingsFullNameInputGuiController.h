@@ -7,11 +7,11 @@
 // button cancel. SettingsFriendReferenceWidget names the contacts who will see the name (hidden without names).
 // Main thread only.
 
+#include "contacts/common/FullNameSave.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/crossgame/GuiFramework.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
-#include "protocol/social/Social.msg.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,8 +61,8 @@ private:
 class SettingsFullNameInputGuiController final : public GuiController
 {
 public:
-    static constexpr std::string_view SetFullNameGenericErrorKey = "generic_set_full_name_error_message";
-    static constexpr std::string_view InappropriateFullNameErrorKey = "inappropriate_receiver_name_error_message";
+    static constexpr std::string_view SetFullNameGenericErrorKey = FullNameSave::SetFullNameGenericErrorKey;
+    static constexpr std::string_view InappropriateFullNameErrorKey = FullNameSave::InappropriateFullNameErrorKey;
     static constexpr std::string_view DescriptionInSettingsKey = "name_change_setting_description";
     static constexpr std::string_view DescriptionInAbiImportKey = "full_name_input_description";
     static constexpr std::int32_t kDefaultMaxNameLength = 50;
@@ -97,8 +97,8 @@ public:
     void Cancel();
 
 private:
-    void HandleSubmitFullNameResponse(const Platform::Internal::Protos::SetAccountSettingsOutProto& response,
-                                      const std::string& fullName);
+    // The save's answer: the toast's key, or empty when the name is stored.
+    void HandleSubmitFullNameResponse(const std::string& errorKey, const std::string& fullName);
     void ShowError(std::string_view key) const;
 
     Fields m_fields;
