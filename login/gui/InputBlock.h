@@ -1,8 +1,8 @@
 #pragma once
 // One raise of the library's input blocker (InputEventService::EnableInputEvents(false)) that is lowered exactly
-// once: by the reply it waited for, or by the screen that raised it when that screen goes first. Shared between the
-// screen and its pending continuations, so a lost or late reply cannot leave the blocker up or lower it twice.
-// Main thread only.
+// once: by the reply it waited for, by the screen that raised it when that screen goes first, or when its last holder
+// lets it go. Shared between the screen and its pending continuations, so a lost or late reply cannot leave the
+// blocker up or lower it twice. Main thread only.
 //
 //     auto block = InputBlock::Raise(GetInputEventService());
 //     Ask().OnCompleted([block] { block->Lower(); }).Dispose();
@@ -28,6 +28,9 @@ public:
     }
     InputBlock(const InputBlock&) = delete;
     InputBlock& operator=(const InputBlock&) = delete;
+    // A block that nobody holds any more (its request's continuations were dropped without running) can never be
+    // lowered by its reply: it lowers itself, so the blocker cannot stay up for the rest of the run.
+    ~InputBlock() { Lower(); }
 
     // Lowers the blocker the first time; later calls (and a service that went) do nothing.
     void Lower()

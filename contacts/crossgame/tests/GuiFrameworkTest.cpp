@@ -309,6 +309,24 @@ TEST_F(Framework, TwoBlocksOfOneScreenAreLoweredOnceEachAndDestructionLowersTheR
     EXPECT_EQ(PlatformLines("Trying to dismiss blocker when it doesn't exist."), 0);
 }
 
+TEST_F(Framework, ABlockThatNobodyHoldsAnyMoreLowersItself)
+{
+    auto& screen = MakeScreen();
+    screen.InitializeFrom(Locator);
+    {
+        Promises::Future<int> reply;
+        auto promise = Promises::Promise<int>::Create(reply);
+        auto block = screen.BlockInput();
+        reply.OnCompleted([block] { block->Lower(); });
+        block.reset();
+        EXPECT_EQ(Blocker(), 1);
+        // The request is given up: its continuation (the block's last holder) goes without running.
+        reply.DisposeAndUnsubscribe();
+    }
+    EXPECT_EQ(Blocker(), 0);
+    EXPECT_EQ(screen.RaisedInputBlocks(), 0);
+}
+
 TEST_F(Framework, WhileAliveRunsWithTheArgumentsUntilTheComponentIsDestroyed)
 {
     auto& screen = MakeScreen();

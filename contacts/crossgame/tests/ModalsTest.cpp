@@ -95,6 +95,45 @@ TEST_F(Modals, AScreenWhoseDocumentIsMissingOrLacksANodeIsNotMade)
     EXPECT_EQ(PlatformLines("The CvxUnbound screen is not shown: its document lacks a node"), 1);
 }
 
+struct BoundScreen final : GuiController
+{
+    void Press() { ++*Pressed; }
+    LocalizedText* Title = nullptr;
+    LocalizedText* CloseLabel = nullptr;
+    int* Pressed = nullptr;
+};
+
+TEST_F(Modals, ScreenNodesLocalizeTextsAndBindButtonsOnlyWhileTheScreenLives)
+{
+    const auto bound = ScreenTemplate<BoundScreen>(
+        "CvxBound", std::string(CrossGameScreenTemplates::kMessageModalLayout),
+        [](ScreenNodes& nodes, BoundScreen& screen, GameObject&)
+        {
+            screen.Title = nodes.Text("Panel/Title", CrossGameSocialConstants::GenericCancelKey, true);
+            screen.CloseLabel =
+                nodes.Button("Panel/Close", CrossGameSocialConstants::GenericSendKey, screen, &BoundScreen::Press);
+        });
+    auto* screen = MakeFrom<BoundScreen>(*Runtime, bound.get(), &ModalParent());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Title, nullptr);
+    int pressed = 0;
+    screen->Pressed = &pressed;
+    screen->Title->Initialize(Locator);
+    screen->CloseLabel->Initialize(Locator);
+    EXPECT_EQ(screen->Title->GetText()->GetText(), "CANCEL");
+    EXPECT_EQ(screen->CloseLabel->GetText()->GetText(), "Send");
+    auto* button = Ruvadi::Engine::LayoutPaths::Find<Ruvadi::Engine::Button>(screen->Owner(), "Panel/Close");
+    button->Press();
+    EXPECT_EQ(pressed, 1);
+    // The button outlives its screen's controller: a press then reaches nothing.
+    const auto life = Ruvadi::Engine::MakeWeakRef(screen);
+    Runtime->Destroy(*screen);
+    Step();
+    EXPECT_FALSE(life.IsAlive());
+    button->Press();
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(Modals, ASecondErrorWhileAToastShowsIsDroppedNotQueued)
 {
     Errors().Show(CrossGameSocialConstants::GetProfileGenericErrorKey, false);
