@@ -628,7 +628,10 @@ void SendGameInviteWidget::StartSendGameInvite(SendGameInviteItem& item, const A
             m_onSendFinished(appInfo.AppKey, "no friend service");
         return;
     }
+    if (auto pending = m_sendBlock.lock(); pending && !pending->IsLowered())
+        return; // one send at a time
     auto block = GuiFrameworkCommon::InputBlock::Raise(m_inputEventService);
+    m_sendBlock = block;
     m_friendService->SendGameInvite(appInfo.AppKey, m_friendCvxAccountId)
         .OnCompleted([block] { block->Lower(); }) // success, refusal and transport failure alike
         .OnSucceeded(WhileAlive(*this,
@@ -760,6 +763,12 @@ void SendGameInviteWidget::DismissAllInvites()
     CleanInviteList();
     RebuildHeight(HeightController());
     Owner().SetActive(false);
+}
+
+void SendGameInviteWidget::OnDestroy()
+{
+    if (auto block = m_sendBlock.lock())
+        block->Lower();
 }
 
 std::vector<SendGameInviteItem*> SendGameInviteWidget::SendGameInviteItems() const

@@ -45,6 +45,7 @@ class Transform;
 namespace Corvane::Platform::GuiFrameworkCommon
 {
 class DynamicHeightController;
+class InputBlock;
 class InputEventService;
 class Scheduler;
 } // namespace Corvane::Platform::GuiFrameworkCommon
@@ -249,7 +250,7 @@ public:
         Ruvadi::Engine::Transform* InviteParent = nullptr;
         Ruvadi::Engine::WeakRef<LocalizedText> Title;
         Ruvadi::Engine::WeakRef<DynamicHeightController> HeightController;
-        Ruvadi::Engine::WeakRef<Scheduler> Scheduler;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::Scheduler> Scheduler;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> CanvasGroup;
         AnimationCurve OpacityCurve; // none: fades out (1 - progress)
         AnimationCurve ScaleCurve;   // none: shrinks to 80 %
@@ -331,7 +332,7 @@ public:
         Ruvadi::Engine::ObjectRef ContentParent;
         Ruvadi::Engine::WeakRef<LocalizedText> Title;
         Ruvadi::Engine::WeakRef<DynamicHeightController> HeightController;
-        Ruvadi::Engine::WeakRef<Scheduler> Scheduler;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::Scheduler> Scheduler;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> CanvasGroup;
         AnimationCurve OpacityCurve;
         AnimationCurve ScaleCurve;
@@ -362,6 +363,10 @@ public:
     [[nodiscard]] MessageModalController* OpenMessage() const { return m_successMessageController.Get(); }
     [[nodiscard]] DynamicHeightController* HeightController() const { return m_fields.HeightController.Get(); }
 
+protected:
+    // A send still pending when the widget goes lowers its block.
+    void OnDestroy() override;
+
 private:
     void SetLook(float opacity, float scale);
     [[nodiscard]] std::string TitleOf(const AppInfo& appInfo) const;
@@ -378,6 +383,7 @@ private:
     Ruvadi::Engine::Transform* m_modalParent = nullptr;
     Ruvadi::Engine::WeakRef<MessageModalController> m_successMessageController;
     SendReport m_onSendFinished;
+    std::weak_ptr<GuiFrameworkCommon::InputBlock> m_sendBlock; // the pending send's, while it runs
 };
 
 // The default curves of the invite widgets' animations: the opacity falls from 1 to 0, the scale from 1 to 0.8.

@@ -312,34 +312,18 @@ MyCorvaneProfileGuiController::GetGamePreviewApps(const std::vector<AppPlayerDet
 
 void MyCorvaneProfileGuiController::InitializeWidgets(const ProfileInfo& info)
 {
-    using Internal::Extensions::AccountSettingsProtoExt;
-    UpdateNameDisplay(info.Profile);
-    if (auto* links = m_fields.AppLinkManager.Get())
-        links->SetAppLinkType(info.ClientSettings.AppLink);
-    auto* widgets = m_fields.PlayerProfileWidgets.Get();
-    const auto apps = info.Profile.AppPlayerDetailsList();
-    std::vector<AppPlayerDetails> achievementApps;
-    if (widgets != nullptr)
-    {
-        widgets->InitializePlayerStats(info.Profile);
-        achievementApps = widgets->GetAchievementApps(&apps, info.ClientSettings);
-        widgets->InitializeGameAchievementsWidget(
-            achievementApps, AccountSettingsProtoExt::HasOptedIn(info.AccountSettings.LastPlayedDateConsent, true),
-            AccountSettingsProtoExt::HasOptedIn(info.AccountSettings.CodenameConsent, true), false, std::nullopt);
-    }
-    const auto validInvites = FilterIncomingInviteApps(info.Profile, info.Invites, info.ClientSettings);
-    InitializeGameInviteWidget(info.ClientSettings, validInvites, info.Profile);
-    std::optional<std::vector<std::string>> inviteKeys;
-    if (!ProfileAppLists::IsDisabled(info.ClientSettings, FeatureType::RECEIVE_GAME_INVITE))
-        inviteKeys = ProfileAppLists::AppKeysOf(validInvites);
-    if (widgets != nullptr)
-        widgets->InitializeGamePreviewWidget(GetGamePreviewApps(achievementApps, inviteKeys, info.ClientSettings));
-    ShowWhenLaidOut();
+    DrawWidgets(info, Drawing::First);
 }
 
 void MyCorvaneProfileGuiController::UpdateWidgets(const ProfileInfo& info)
 {
+    DrawWidgets(info, Drawing::Again);
+}
+
+void MyCorvaneProfileGuiController::DrawWidgets(const ProfileInfo& info, Drawing drawing)
+{
     using Internal::Extensions::AccountSettingsProtoExt;
+    const bool first = drawing == Drawing::First;
     UpdateNameDisplay(info.Profile);
     if (auto* links = m_fields.AppLinkManager.Get())
         links->SetAppLinkType(info.ClientSettings.AppLink);
@@ -348,19 +332,37 @@ void MyCorvaneProfileGuiController::UpdateWidgets(const ProfileInfo& info)
     std::vector<AppPlayerDetails> achievementApps;
     if (widgets != nullptr)
     {
-        widgets->UpdatePlayerStatsWidget(info.Profile);
+        if (first)
+            widgets->InitializePlayerStats(info.Profile);
+        else
+            widgets->UpdatePlayerStatsWidget(info.Profile);
         achievementApps = widgets->GetAchievementApps(&apps, info.ClientSettings);
-        widgets->UpdateGameAchievementsWidget(
-            achievementApps, AccountSettingsProtoExt::HasOptedIn(info.AccountSettings.LastPlayedDateConsent, true),
-            AccountSettingsProtoExt::HasOptedIn(info.AccountSettings.CodenameConsent, true), false, std::nullopt);
+        // Both consents count as given while UNKNOWN; the friend's online status is not part of the own profile.
+        const bool showLastPlayed =
+            AccountSettingsProtoExt::HasOptedIn(info.AccountSettings.LastPlayedDateConsent, true);
+        const bool showCodeName = AccountSettingsProtoExt::HasOptedIn(info.AccountSettings.CodenameConsent, true);
+        if (first)
+            widgets->InitializeGameAchievementsWidget(achievementApps, showLastPlayed, showCodeName, false,
+                                                      std::nullopt);
+        else
+            widgets->UpdateGameAchievementsWidget(achievementApps, showLastPlayed, showCodeName, false, std::nullopt);
     }
     const auto validInvites = FilterIncomingInviteApps(info.Profile, info.Invites, info.ClientSettings);
-    RefreshGameInviteWidget(info.ClientSettings, validInvites);
+    if (first)
+        InitializeGameInviteWidget(info.ClientSettings, validInvites, info.Profile);
+    else
+        RefreshGameInviteWidget(info.ClientSettings, validInvites);
     std::optional<std::vector<std::string>> inviteKeys;
     if (!ProfileAppLists::IsDisabled(info.ClientSettings, FeatureType::RECEIVE_GAME_INVITE))
         inviteKeys = ProfileAppLists::AppKeysOf(validInvites);
     if (widgets != nullptr)
-        widgets->UpdateGamePreviewListWidget(GetGamePreviewApps(achievementApps, inviteKeys, info.ClientSettings));
+    {
+        const auto previews = GetGamePreviewApps(achievementApps, inviteKeys, info.ClientSettings);
+        if (first)
+            widgets->InitializeGamePreviewWidget(previews);
+        else
+            widgets->UpdateGamePreviewListWidget(previews);
+    }
     ShowWhenLaidOut();
 }
 
@@ -374,7 +376,6 @@ void MyCorvaneProfileGuiController::InitializeGameInviteWidget(const SocialClien
     if (ProfileAppLists::IsDisabled(clientSettings, FeatureType::RECEIVE_GAME_INVITE))
     {
         invites->Owner().SetActive(false);
-        m_shownInvites = 0;
         return;
     }
     if (auto* height = m_fields.HeightController.Get(); height != nullptr && invites->HeightController() != nullptr)
@@ -383,7 +384,6 @@ void MyCorvaneProfileGuiController::InitializeGameInviteWidget(const SocialClien
     invites->Initialize(*Locator(), validGameInvites,
                         Internal::WhileAlive(*this, [playerProfile, clientSettings](MyCorvaneProfileGuiController& live)
                                              { live.OnInvitesDismissed(playerProfile, clientSettings); }));
-    m_shownInvites = invites->GameInviteItems().size();
 }
 
 void MyCorvaneProfileGuiController::RefreshGameInviteWidget(const SocialClientApis::ClientSettings& clientSettings,
@@ -395,19 +395,16 @@ void MyCorvaneProfileGuiController::RefreshGameInviteWidget(const SocialClientAp
     if (ProfileAppLists::IsDisabled(clientSettings, FeatureType::RECEIVE_GAME_INVITE))
     {
         invites->Owner().SetActive(false);
-        m_shownInvites = 0;
         return;
     }
     invites->Owner().SetActive(true);
     invites->RefreshInvites(gameInvites);
-    m_shownInvites = invites->GameInviteItems().size();
 }
 
 void MyCorvaneProfileGuiController::OnInvitesDismissed(const PlayerProfileDetails& playerProfile,
                                                        const SocialClientApis::ClientSettings& clientSettings)
 {
     HandleGetProfileInfoStart();
-    m_shownInvites = 0;
     auto* widgets = m_fields.PlayerProfileWidgets.Get();
     if (widgets != nullptr)
     {
@@ -460,11 +457,10 @@ void MyCorvaneProfileGuiController::UpdateWithCachedProfile()
     const auto& account = m_accountSettingsService->CachedAccountSettings();
     const auto& client = m_clientSettingsService->CachedClientSettings();
     const auto& invites = m_gameInviteService->CachedGameInvites();
+    // Every cache is there once a loading has succeeded (a later failure keeps them), so without one the profile has
+    // never been drawn and stays hidden behind its error.
     if (!profile || !account || !client || !invites)
-    {
-        SetOpacity(1.0f); // the settings' close hid the profile: it shows what it drew before
         return;
-    }
     HandleGetProfileInfoStart();
     UpdateWidgets(ProfileInfo{
         .Profile = *profile,

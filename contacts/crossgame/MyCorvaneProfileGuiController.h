@@ -121,7 +121,6 @@ public:
         std::size_t Previews = 0;
         std::string JoinedYear;
         std::string Distance;
-        std::string Name;
     };
     [[nodiscard]] Shown WhatIsShown() const;
     // Raised after each drawing, once the profile is visible again; and after each loading failure.
@@ -145,6 +144,13 @@ private:
     void GetProfileInfo(std::function<void(MyCorvaneProfileGuiController&, const ProfileInfo&)> onGetProfileInfo);
     void InitializeWidgets(const ProfileInfo& info);
     void UpdateWidgets(const ProfileInfo& info);
+    // The first drawing initialises the widgets, a later one updates them (the invite widget is not initialised again).
+    enum class Drawing
+    {
+        First,
+        Again,
+    };
+    void DrawWidgets(const ProfileInfo& info, Drawing drawing);
     void UpdateNameDisplay(const PlayerProfileDetails& playerProfile);
     [[nodiscard]] std::vector<GameInvite> FilterIncomingInviteApps(const PlayerProfileDetails& playerProfile,
                                                                    const std::vector<GameInvite>& gameInvites,
@@ -181,7 +187,6 @@ private:
     std::function<void(const Promises::ExceptionPtr&)> m_onError;
     std::function<void()> m_onDrawn;
     std::shared_ptr<Internal::InputBlock> m_loadingBlock;
-    std::size_t m_shownInvites = 0;
 };
 
 } // namespace Corvane::Platform::CrossGameSocial

@@ -53,81 +53,85 @@ template <typename T> void BindRootButton(GameObject& root, T& item, void (T::*h
             });
 }
 
+// An item of a game list: its picture ("Picture"), the fields the item's own binder fills, and its root's button
+// calling the item's OnClick while it lives.
+template <typename S, typename Fill> TemplatePtr ItemTemplate(const char* name, std::string_view layout, Fill fill)
+{
+    return ScreenTemplate<S>(name, std::string(layout),
+                             [fill](ScreenNodes& node, S& item, GameObject& root)
+                             {
+                                 typename S::Fields fields;
+                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
+                                 fill(node, root, fields);
+                                 item.SetFields(std::move(fields));
+                                 BindRootButton(root, item, &S::OnClick);
+                             });
+}
+
+// The row's own button and its switch-app icon.
+AppLinkControls LinkOf(ScreenNodes& node, GameObject& root)
+{
+    return {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
+            .SwitchAppIcon = node.Object("SwitchApp")};
+}
+
 } // namespace
 
 TemplatePtr MyCorvaneProfileTemplates::AchievementRow()
 {
     using S = GameAchievementWidget;
-    return ScreenTemplate<S>("CvxGameAchievementRow", std::string(kAchievementRowLayout),
-                             [](ScreenNodes& node, S& row, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.UsernameText = MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Texts/Name"));
-                                 fields.LevelText = MakeWeakRef(node.Text("Texts/Level", kLevelKey));
-                                 fields.LastPlayedText = MakeWeakRef(node.Text("Texts/LastPlayed", ""));
-                                 fields.Link = {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
-                                                .SwitchAppIcon = node.Object("SwitchApp")};
-                                 fields.OnlineStatusIndicator = node.Object("Online");
-                                 row.SetFields(std::move(fields));
-                                 BindRootButton(root, row, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxGameAchievementRow", kAchievementRowLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.UsernameText = MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Texts/Name"));
+                               fields.LevelText = MakeWeakRef(node.Text("Texts/Level", kLevelKey));
+                               fields.LastPlayedText = MakeWeakRef(node.Text("Texts/LastPlayed", ""));
+                               fields.Link = LinkOf(node, root);
+                               fields.OnlineStatusIndicator = node.Object("Online");
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::PreviewItem()
 {
     using S = GamePreviewWidget;
-    return ScreenTemplate<S>("CvxGamePreviewItem", std::string(kPreviewItemLayout),
-                             [](ScreenNodes& node, S& item, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
-                                 fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
-                                 fields.Link = {.Button = MakeWeakRef(root.GetComponent<Ruvadi::Engine::Button>()),
-                                                .SwitchAppIcon = node.Object("SwitchApp")};
-                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
-                                 item.SetFields(std::move(fields));
-                                 BindRootButton(root, item, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxGamePreviewItem", kPreviewItemLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
+                               fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
+                               fields.Link = LinkOf(node, root);
+                               fields.HeightController = MakeWeakRef(HeightOf(&root));
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::InviteItem()
 {
     using S = GameInviteItem;
-    return ScreenTemplate<S>("CvxGameInviteItem", std::string(kInviteItemLayout),
-                             [](ScreenNodes& node, S& item, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.SeenIndicator = node.Object("New");
-                                 fields.InviteMessageText = MakeWeakRef(node.Text("Texts/Message", ""));
-                                 fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
-                                 fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
-                                 fields.TapPromptText = MakeWeakRef(node.Text("Texts/TapPrompt", ""));
-                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
-                                 item.SetFields(std::move(fields));
-                                 BindRootButton(root, item, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxGameInviteItem", kInviteItemLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.SeenIndicator = node.Object("New");
+                               fields.InviteMessageText = MakeWeakRef(node.Text("Texts/Message", ""));
+                               fields.GameTitleText = MakeWeakRef(node.Text("Texts/Title", ""));
+                               fields.GameDescriptionText = MakeWeakRef(node.Text("Texts/Description", ""));
+                               fields.TapPromptText = MakeWeakRef(node.Text("Texts/TapPrompt", ""));
+                               fields.HeightController = MakeWeakRef(HeightOf(&root));
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::SendInviteItem()
 {
     using S = SendGameInviteItem;
-    return ScreenTemplate<S>("CvxSendGameInviteItem", std::string(kSendInviteItemLayout),
-                             [](ScreenNodes& node, S& item, GameObject& root)
-                             {
-                                 S::Fields fields;
-                                 fields.GameImage = MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Picture"));
-                                 fields.SendInviteDescText =
-                                     MakeWeakRef(node.Text("Texts/Description", kSendInviteDescriptionKey));
-                                 fields.TapPromptText =
-                                     MakeWeakRef(node.Text("Texts/TapPrompt", kSendInviteTapPromptKey));
-                                 fields.CanvasGroup = MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
-                                 fields.HeightController = MakeWeakRef(HeightOf(&root));
-                                 item.SetFields(std::move(fields));
-                                 BindRootButton(root, item, &S::OnClick);
-                             });
+    return ItemTemplate<S>("CvxSendGameInviteItem", kSendInviteItemLayout,
+                           [](ScreenNodes& node, GameObject& root, S::Fields& fields)
+                           {
+                               fields.SendInviteDescText =
+                                   MakeWeakRef(node.Text("Texts/Description", kSendInviteDescriptionKey));
+                               fields.TapPromptText =
+                                   MakeWeakRef(node.Text("Texts/TapPrompt", kSendInviteTapPromptKey));
+                               fields.CanvasGroup = MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
+                               fields.HeightController = MakeWeakRef(HeightOf(&root));
+                           });
 }
 
 TemplatePtr MyCorvaneProfileTemplates::Screen()
@@ -144,39 +148,39 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
             links.SetSwitchAppModalController(&switchApp);
             fields.AppLinkManager = MakeWeakRef(&links);
             fields.CanvasGroup = MakeWeakRef(node.Find<Ruvadi::Engine::CanvasGroup>("Profile"));
-            fields.HeightController = MakeWeakRef(HeightOf(node.Object("Profile/Body")));
+            fields.HeightController = MakeWeakRef(HeightOf(node.Object("Profile/Scroll/Body")));
 
             fields.Labels.push_back(MakeWeakRef(node.Text("Profile/Header/Title", kTitleKey)));
             fields.Labels.push_back(MakeWeakRef(node.Button<S>("Profile/Header/Close", kCloseKey, screen, &S::Close)));
             fields.Labels.push_back(
                 MakeWeakRef(node.Button<S>("Profile/Header/Settings", kSettingsKey, screen, &S::OpenSettings)));
 
-            auto* name = node.Object("Profile/Body/Name");
+            auto* name = node.Object("Profile/Scroll/Body/Name");
             if (name != nullptr)
             {
                 auto& display = name->AddComponent<NameDisplay>();
-                display.SetTexts(node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Username"),
-                                 node.Find<Ruvadi::Engine::Text>("Profile/Body/Name/Nickname"));
+                display.SetTexts(node.Find<Ruvadi::Engine::Text>("Profile/Scroll/Body/Name/Username"),
+                                 node.Find<Ruvadi::Engine::Text>("Profile/Scroll/Body/Name/Nickname"));
                 fields.MyNameDisplay = MakeWeakRef(&display);
             }
 
-            auto* stats = node.Object("Profile/Body/Stats");
-            auto* distance = node.Object("Profile/Body/Stats/Distance");
-            auto* since = node.Object("Profile/Body/Stats/ActiveSince");
-            auto* games = node.Object("Profile/Body/Games");
-            auto* invites = node.Object("Profile/Body/Invites");
-            auto* previews = node.Object("Profile/Body/Previews");
-            auto* body = node.Object("Profile/Body");
-            auto* rowParent = node.Object("Profile/Body/Games/Rows");
+            auto* stats = node.Object("Profile/Scroll/Body/Stats");
+            auto* distance = node.Object("Profile/Scroll/Body/Stats/Distance");
+            auto* since = node.Object("Profile/Scroll/Body/Stats/ActiveSince");
+            auto* games = node.Object("Profile/Scroll/Body/Games");
+            auto* invites = node.Object("Profile/Scroll/Body/Invites");
+            auto* previews = node.Object("Profile/Scroll/Body/Previews");
+            auto* body = node.Object("Profile/Scroll/Body");
+            auto* rowParent = node.Object("Profile/Scroll/Body/Games/Rows");
             if (rowParent == nullptr || stats == nullptr || distance == nullptr || since == nullptr ||
                 games == nullptr || invites == nullptr || previews == nullptr || body == nullptr)
                 return; // the document lacks a node: its binding fails
             auto& distanceStat = distance->AddComponent<SingleStatWidget>();
-            distanceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/Distance/Value"),
-                                   node.Text("Profile/Body/Stats/Distance/Label", kDistanceLabelKey));
+            distanceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Scroll/Body/Stats/Distance/Value"),
+                                   node.Text("Profile/Scroll/Body/Stats/Distance/Label", kDistanceLabelKey));
             auto& sinceStat = since->AddComponent<SingleStatWidget>();
-            sinceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Body/Stats/ActiveSince/Value"),
-                                node.Text("Profile/Body/Stats/ActiveSince/Label", kActiveSinceLabelKey));
+            sinceStat.SetFields(node.Find<Ruvadi::Engine::Text>("Profile/Scroll/Body/Stats/ActiveSince/Value"),
+                                node.Text("Profile/Scroll/Body/Stats/ActiveSince/Label", kActiveSinceLabelKey));
             auto& statsWidget = stats->AddComponent<PlayerStatsWidget>();
             statsWidget.SetFields(&distanceStat, &sinceStat);
 
@@ -185,17 +189,17 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
                 .RowTemplate = AchievementRow(),
                 .ContentParent = games,
                 .Parent = &rowParent->GetTransform(),
-                .Title = MakeWeakRef(node.Text("Profile/Body/Games/Title", kGamesTitleKey)),
+                .Title = MakeWeakRef(node.Text("Profile/Scroll/Body/Games/Title", kGamesTitleKey)),
                 .HeightController = MakeWeakRef(HeightOf(games)),
             });
 
             auto& inviteWidget = invites->AddComponent<GameInviteWidget>();
             auto* inviteHeight = HeightOf(invites);
-            auto* inviteItems = node.Object("Profile/Body/Invites/Items");
+            auto* inviteItems = node.Object("Profile/Scroll/Body/Invites/Items");
             inviteWidget.SetFields({
                 .ItemTemplate = InviteItem(),
                 .InviteParent = inviteItems != nullptr ? &inviteItems->GetTransform() : nullptr,
-                .Title = MakeWeakRef(node.Text("Profile/Body/Invites/Header/Title", kInvitesTitleKey)),
+                .Title = MakeWeakRef(node.Text("Profile/Scroll/Body/Invites/Header/Title", kInvitesTitleKey)),
                 .HeightController = MakeWeakRef(inviteHeight),
                 .Scheduler = MakeWeakRef(invites->GetComponent<Scheduler>()),
                 .CanvasGroup = MakeWeakRef(invites->GetComponent<Ruvadi::Engine::CanvasGroup>()),
@@ -203,17 +207,18 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
                 .ScaleCurve = {},
                 .AnimationTime = 0.25f,
             });
-            fields.Labels.push_back(MakeWeakRef(node.Button("Profile/Body/Invites/Header/Dismiss", kDismissInvitesKey,
-                                                            inviteWidget, &GameInviteWidget::StartDismissAllInvites)));
+            fields.Labels.push_back(
+                MakeWeakRef(node.Button("Profile/Scroll/Body/Invites/Header/Dismiss", kDismissInvitesKey, inviteWidget,
+                                        &GameInviteWidget::StartDismissAllInvites)));
             fields.GameInviteWidget = MakeWeakRef(&inviteWidget);
 
             auto& previewList = previews->AddComponent<GamePreviewListWidget>();
-            auto* previewItems = node.Object("Profile/Body/Previews/Items");
+            auto* previewItems = node.Object("Profile/Scroll/Body/Previews/Items");
             previewList.SetFields({
                 .ItemTemplate = PreviewItem(),
                 .ContentParent = previews,
                 .ItemParent = previewItems != nullptr ? &previewItems->GetTransform() : nullptr,
-                .Title = MakeWeakRef(node.Text("Profile/Body/Previews/Title", kPreviewsTitleKey)),
+                .Title = MakeWeakRef(node.Text("Profile/Scroll/Body/Previews/Title", kPreviewsTitleKey)),
                 .HeightController = MakeWeakRef(HeightOf(previews)),
             });
 

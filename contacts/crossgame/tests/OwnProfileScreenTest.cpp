@@ -11,6 +11,7 @@
 #include "contacts/crossgame/MyCorvaneProfileGuiController.h"
 #include "contacts/crossgame/MyCorvaneProfileTemplates.h"
 #include "contacts/crossgame/ProfileWidgets.h"
+#include "contacts/crossgame/tests/ScreenOverProxyFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/UrlOpener.h"
@@ -21,7 +22,6 @@
 #include "plugin/fakegame/FakeSocialServer.h"
 #include "protocol/social/Social.msg.h"
 #include "protocol/social/SocialV2.msg.h"
-#include "social/client/tests/SocialProxyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -89,25 +89,20 @@ Replies DefaultReplies()
     return r;
 }
 
-class OwnProfileScreenTest : public SocialClientApis::Testing::SocialProxyFixture
+class OwnProfileScreenTest : public Testing::ScreenOverProxyFixture
 {
 protected:
     void SetUp() override
     {
-        App.ContentPath = RUVADI_APP_CONTENT_SOURCE;
-        App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
-        m_culture = Internal::CultureInfo::CurrentUICulture();
-        Internal::CultureInfo::SetCurrentUICulture(Internal::CultureInfo::FromName("en-US"));
-        SocialProxyFixture::SetUp();
+        ScreenOverProxyFixture::SetUp();
         auto& canvas = m_runtime->CreateObject("Canvas");
         canvas.AddComponent<Ruvadi::Engine::RectTransform>();
         m_parent = &canvas.GetTransform();
     }
     void TearDown() override
     {
-        SocialProxyFixture::TearDown();
+        ScreenOverProxyFixture::TearDown();
         m_server.reset();
-        Internal::CultureInfo::SetCurrentUICulture(m_culture);
     }
 
     void Script(const Replies& replies)
@@ -141,11 +136,6 @@ protected:
     [[nodiscard]] CrossGameHostServices Host() const
     {
         return {.RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = nullptr, .TokenProviderService = nullptr};
-    }
-    void RunFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            Frame();
     }
 
     // The invite status reports the proxy received, as "key STATUS".
@@ -184,7 +174,6 @@ protected:
     int m_opened = 0;
     int m_closeCompleted = 0;
     std::vector<std::string> m_errors;
-    Internal::CultureInfo m_culture;
 };
 
 TEST_F(OwnProfileScreenTest, TheFixturePlayerOfTheFakeBackendIsDrawnAsTheRoadShowsIt)
@@ -315,6 +304,36 @@ TEST_F(OwnProfileScreenTest, AStoreLinkRowConfirmsFirstThenOpensTheStorePageAndT
     EXPECT_EQ(screen->ScreenBlockerCount(), 0);
 }
 
+TEST_F(OwnProfileScreenTest, ACancelledSwitchOpensNothingAndLeavesTheBlockerDown)
+{
+    Script(DefaultReplies());
+    auto* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* switchApp = screen->Owner().GetComponent<Internal::SwitchAppModalController>();
+    ASSERT_NE(switchApp, nullptr);
+    screen->GetFields().PlayerProfileWidgets.Get()->Achievements()->Rows()[1]->OnClick();
+    RunFrames(10);
+    ASSERT_NE(switchApp->OpenController(), nullptr);
+    switchApp->OpenController()->Cancel();
+    RunFrames(20);
+    EXPECT_EQ(switchApp->OpenController(), nullptr);
+    EXPECT_TRUE(m_runtime->Extension<Ruvadi::Engine::UrlOpener>().Opened().empty());
+    EXPECT_EQ(screen->ScreenBlockerCount(), 0);
+}
+
+TEST_F(OwnProfileScreenTest, AnInviteWithoutNamesIsLoggedAndItsItemHidden)
+{
+    auto replies = DefaultReplies();
+    replies.Invites.Invites[1].FriendProfileNames.clear(); // marrowisp
+    Script(replies);
+    auto* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    const auto items = screen->GetFields().GameInviteWidget.Get()->GameInviteItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FALSE(items[0]->Owner().ActiveSelf());
+    EXPECT_EQ(ChannelLogged("CrossGameSocial", "Missing usernames in invite."), 1);
+}
+
 TEST_F(OwnProfileScreenTest, DismissingInvitesReportsThemReadAndTheirGamesBecomePreviews)
 {
     Script(DefaultReplies());
@@ -372,6 +391,23 @@ TEST_F(OwnProfileScreenTest, SettingsOpenOnceAndTheirCloseReloadsTheProfile)
     for (std::size_t i = sent; i < Proxy.Sent.size(); ++i)
         profileRequests += Proxy.Sent[i].Action == static_cast<std::uint32_t>(SocialAction::GET_PROFILE_V2) ? 1 : 0;
     EXPECT_EQ(profileRequests, 0u);
+}
+
+TEST_F(OwnProfileScreenTest, ARedrawFromCachesThatWereNeverFilledDoesNothing)
+{
+    auto replies = DefaultReplies();
+    replies.Profile.Result = Protos::GetProfileResponse::Types::Result::ERROR_UNKNOWN;
+    Script(replies);
+    auto* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(m_drawn, 1); // the failure
+    const auto sent = Proxy.Sent.size();
+    screen->UpdateWithCachedProfile();
+    RunFrames(30);
+    EXPECT_EQ(m_drawn, 1);
+    EXPECT_FALSE(screen->IsVisible());
+    EXPECT_EQ(Proxy.Sent.size(), sent);
+    EXPECT_EQ(screen->ScreenBlockerCount(), 0);
 }
 
 // After each success, refusal and transport failure of the loading, the blocker is down.
