@@ -26,12 +26,14 @@ using Promises::Promise;
 namespace
 {
 constexpr std::string_view kService = "AccountLinkHelperService";
-}
+using AddStatus = Protos::AddLoginActionOutProto::Types::Status;
+using RemoveStatus = Protos::RemoveLoginActionOutProto::Types::Status;
+} // namespace
 
 struct AccountLinkHelperService::State
 {
     std::optional<PlayerLoginDetails> CachedLoginDetails;
-    Ruvadi::Engine::WeakRef<ErrorControllerManager> ErrorControllerManager;
+    Ruvadi::Engine::WeakRef<Internal::ErrorControllerManager> ErrorControllerManager;
 
     void ShowErrorToast(const char* key) const
     {
@@ -45,6 +47,38 @@ struct AccountLinkHelperService::State
         return *CachedLoginDetails;
     }
 };
+
+namespace
+{
+
+// The reply's logins, kept as the cache while the service lives.
+PlayerLoginDetails StoreIfAlive(const std::weak_ptr<AccountLinkHelperService::State>& weak,
+                                const std::vector<Protos::LoginDetail>& logins)
+{
+    if (const auto state = weak.lock())
+        return state->Store(logins);
+    return PlayerLoginDetails::FromLoginDetails(logins);
+}
+
+// An add or remove reply: its logins become the cache; a refusal shows the toast of its status (the one status with
+// a text of its own, else the generic one) and fails with the text naming the status.
+template <typename TReply, typename TStatus>
+void CompleteChange(const std::weak_ptr<AccountLinkHelperService::State>& weak, Promise<PlayerLoginDetails>& promise,
+                    const TReply& reply, TStatus ownStatus, const char* ownKey, const char* genericKey,
+                    std::string_view failureFormat)
+{
+    if (reply.Success)
+    {
+        promise.CompleteSucceeded(StoreIfAlive(weak, reply.LoginDetail));
+        return;
+    }
+    if (const auto state = weak.lock())
+        state->ShowErrorToast(reply.Status == ownStatus ? ownKey : genericKey);
+    promise.CompleteFailed(MakeException<SocialException>(
+        Ruvadi::Core::Format(failureFormat, Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
+}
+
+} // namespace
 
 AccountLinkHelperService::AccountLinkHelperService(ServiceLocator& serviceLocator) : m_state(std::make_shared<State>())
 {
@@ -142,19 +176,8 @@ Future<PlayerLoginDetails> AccountLinkHelperService::AddLinkedLogin(const std::s
                         [weak, promise, result](const Protos::AddLoginActionOutProto& reply) mutable
                         {
                             result.CleanupToken();
-                            if (reply.Success)
-                            {
-                                promise.CompleteSucceeded(StoreIfAlive(weak, reply.LoginDetail));
-                                return;
-                            }
-                            if (const auto live = weak.lock())
-                                live->ShowErrorToast(reply.Status ==
-                                                             Protos::AddLoginActionOutProto::Types::Status::LOGIN_TAKEN
-                                                         ? LOGIN_TAKEN_ERROR_KEY
-                                                         : ADD_LOGIN_GENERIC_ERROR_KEY);
-                            promise.CompleteFailed(MakeException<SocialException>(
-                                Ruvadi::Core::Format("Failed to add login with result: {0}",
-                                                     Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
+                            CompleteChange(weak, promise, reply, AddStatus::LOGIN_TAKEN, LOGIN_TAKEN_ERROR_KEY,
+                                           ADD_LOGIN_GENERIC_ERROR_KEY, "Failed to add login with result: {0}");
                         })
                     .OnFailed(
                         [promise, result](const Promises::ExceptionPtr& error) mutable
@@ -196,30 +219,12 @@ Future<PlayerLoginDetails> AccountLinkHelperService::RemoveLinkedLogin(const std
         .OnSucceeded(
             [weak, promise](const Protos::RemoveLoginActionOutProto& reply) mutable
             {
-                if (reply.Success)
-                {
-                    promise.CompleteSucceeded(StoreIfAlive(weak, reply.LoginDetail));
-                    return;
-                }
-                if (const auto live = weak.lock())
-                    live->ShowErrorToast(reply.Status ==
-                                                 Protos::RemoveLoginActionOutProto::Types::Status::LOGIN_NOT_REMOVABLE
-                                             ? LOGIN_NOT_REMOVABLE_ERROR_KEY
-                                             : REMOVE_LOGIN_ERROR_KEY);
-                promise.CompleteFailed(MakeException<SocialException>(Ruvadi::Core::Format(
-                    "Failed to remove login with result: {0}", Ruvadi::Protocol::EnumNameOrNumber(reply.Status))));
+                CompleteChange(weak, promise, reply, RemoveStatus::LOGIN_NOT_REMOVABLE, LOGIN_NOT_REMOVABLE_ERROR_KEY,
+                               REMOVE_LOGIN_ERROR_KEY, "Failed to remove login with result: {0}");
             })
         .OnFailed([promise](const Promises::ExceptionPtr& error) mutable { promise.CompleteFailed(error); })
         .Dispose();
     return future;
-}
-
-PlayerLoginDetails AccountLinkHelperService::StoreIfAlive(const std::weak_ptr<State>& weak,
-                                                          const std::vector<Protos::LoginDetail>& logins)
-{
-    if (const auto state = weak.lock())
-        return state->Store(logins);
-    return PlayerLoginDetails::FromLoginDetails(logins);
 }
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal

@@ -46,12 +46,10 @@ public:
     [[nodiscard]] bool AllowUnlinkLogin(const std::string& provider) const override;
     Promises::Future<PlayerLoginDetails> RemoveLinkedLogin(const std::string& providerId) override;
 
-private:
+    // The cache and the toast owner (defined with the service).
     struct State;
-    // The reply's logins, kept as the cache while the service lives.
-    [[nodiscard]] static PlayerLoginDetails
-    StoreIfAlive(const std::weak_ptr<State>& weak, const std::vector<Platform::Internal::Protos::LoginDetail>& logins);
 
+private:
     IAccountLinkManager* _accountLinkManager = nullptr;
     std::shared_ptr<State> m_state; // the cache and the toast owner, reached weakly by pending replies
 };

@@ -21,7 +21,7 @@ public:
     // Set on the template.
     struct Fields
     {
-        ProviderType ProviderType = ProviderType::NONE;
+        Internal::ProviderType ProviderType = Internal::ProviderType::NONE;
         Ruvadi::Engine::WeakRef<LinkAccountToggle> Toggle;
         Ruvadi::Engine::WeakRef<AccountInfoDisplay> AccountInfo;
     };

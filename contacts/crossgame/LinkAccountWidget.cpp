@@ -93,6 +93,8 @@ Future<> LinkAccountWidget::Initialize(ServiceLocator& serviceLocator, Ruvadi::E
                         "The linked logins were read after their widget had gone."));
                     return;
                 }
+                // Shown again when an earlier read had failed and hidden it.
+                live->Owner().SetActive(true);
                 live->BuildItems(logins);
                 auto* height = live->DynamicHeightController();
                 if (height == nullptr)
@@ -121,6 +123,11 @@ Future<> LinkAccountWidget::Initialize(ServiceLocator& serviceLocator, Ruvadi::E
 
 void LinkAccountWidget::BuildItems(const PlayerLoginDetails& logins)
 {
+    // A widget initialised again (its screen opened again) shows the new list only.
+    for (const auto& weak : _linkAccountItems)
+        if (auto* old = weak.Get())
+            GetRuntime().Destroy(old->Owner());
+    _linkAccountItems.clear();
     const std::vector<std::string> registered = _tokenProviderService != nullptr
                                                     ? _tokenProviderService->RegisteredTokenProviders()
                                                     : std::vector<std::string>();

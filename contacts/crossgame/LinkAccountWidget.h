@@ -79,7 +79,7 @@ public:
         std::shared_ptr<const Ruvadi::Engine::ObjectTemplate> ConfirmModalTemplate;
         Ruvadi::Engine::WeakRef<LocalizedText> Title;
         Ruvadi::Engine::WeakRef<LocalizedText> LinkAccountTip;
-        Ruvadi::Engine::WeakRef<AccountLinkManager> AccountLinkManager;
+        Ruvadi::Engine::WeakRef<Internal::AccountLinkManager> AccountLinkManager;
         Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> DynamicHeightController;
     };
     LinkAccountWidget();

@@ -4,6 +4,7 @@
 #include "login/auth/AuthException.h"
 #include "login/auth/TokenProviderResult.h"
 #include "login/tests/FakeAuthSource.h"
+#include "protocol/login/AuthTokens.msg.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,22 @@ TEST(AuthTypes, TokenResultCleanupRunsTheReceiptOnce)
     TokenProviderResult noReceipt(std::string("t"), nullptr);
     noReceipt.CleanupToken();
     EXPECT_TRUE(noReceipt.Success);
+}
+
+TEST(AuthTypes, ASerializedTokenIsTheCredentialMessagesBytesAndNoneWithoutOne)
+{
+    Token::FbTokenProto facebook;
+    facebook.Token = "access-token";
+    EXPECT_EQ(TokenProviderResult(std::any(facebook), nullptr).SerializedToken(), facebook.ToByteArray());
+    Token::GoogleToken google;
+    google.IdToken = "id-token";
+    EXPECT_EQ(TokenProviderResult(std::any(google), nullptr).SerializedToken(), google.ToByteArray());
+
+    EXPECT_EQ(TokenProviderResult(std::any(std::string("not a message")), nullptr).SerializedToken(), std::nullopt);
+    TokenProviderResult tokenless;
+    tokenless.Success = true;
+    EXPECT_EQ(tokenless.SerializedToken(), std::nullopt);
+    EXPECT_EQ(TokenProviderResult("refused").SerializedToken(), std::nullopt);
 }
 
 TEST(AuthTypes, AuthExceptionKeepsItsMessageAndCause)
