@@ -73,7 +73,7 @@ public:
         Ruvadi::Engine::WeakRef<LocalizedText> Title;
         Ruvadi::Engine::Transform* NameItemParent = nullptr;
         std::shared_ptr<const Ruvadi::Engine::ObjectTemplate> NameSelectionItem;
-        Ruvadi::Engine::WeakRef<DynamicHeightController> DynamicHeightController;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> DynamicHeightController;
     };
     void SetFields(Fields fields) { m_fields = std::move(fields); }
     [[nodiscard]] DynamicHeightController* GetDynamicHeightController() const;

@@ -69,10 +69,10 @@ public:
         Ruvadi::Engine::WeakRef<LocalizedText> SettingTitle;
         Ruvadi::Engine::WeakRef<LocalizedText> CloseButtonText;
         Ruvadi::Engine::WeakRef<MyNameSelectionWidget> NameSelectionWidget;
-        Ruvadi::Engine::WeakRef<LinkAccountWidget> LinkAccountWidget;
-        Ruvadi::Engine::WeakRef<PlayerSettingsWidget> PlayerSettingsWidget;
-        Ruvadi::Engine::WeakRef<HelpLinkWidget> HelpLinkWidget;
-        Ruvadi::Engine::WeakRef<DynamicHeightController> DynamicHeightController;
+        Ruvadi::Engine::WeakRef<Internal::LinkAccountWidget> LinkAccountWidget;
+        Ruvadi::Engine::WeakRef<Internal::PlayerSettingsWidget> PlayerSettingsWidget;
+        Ruvadi::Engine::WeakRef<Internal::HelpLinkWidget> HelpLinkWidget;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> DynamicHeightController;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::CanvasGroup> CanvasGroup;
     };
     void SetFields(Fields fields) { m_fields = std::move(fields); }

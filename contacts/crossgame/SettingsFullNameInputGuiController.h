@@ -47,7 +47,7 @@ public:
     struct Fields
     {
         Ruvadi::Engine::WeakRef<LocalizedText> ConnectText;
-        Ruvadi::Engine::WeakRef<DynamicHeightController> DynamicHeightController;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> DynamicHeightController;
     };
     void SetFields(Fields fields) { m_fields = std::move(fields); }
 
@@ -77,7 +77,7 @@ public:
         Ruvadi::Engine::WeakRef<LocalizedText> DeclineButtonText;
         Ruvadi::Engine::WeakRef<SettingsFriendReferenceWidget> FriendReferenceWidget;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::InputField> NameInputField;
-        Ruvadi::Engine::WeakRef<DynamicHeightController> DynamicHeightController;
+        Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> DynamicHeightController;
         Ruvadi::Engine::WeakRef<Ruvadi::Engine::Button> SubmitButton;
         std::int32_t MaxNameLength = kDefaultMaxNameLength; // UTF-16 units
     };
