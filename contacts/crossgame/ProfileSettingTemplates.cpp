@@ -14,7 +14,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -38,12 +37,7 @@ constexpr Ruvadi::Engine::Color kSwitchOn{0.16f, 0.38f, 0.83f, 1.0f};
 // A height controller on the object, sizing its rect to its own layout group.
 Ruvadi::Engine::WeakRef<DynamicHeightController> HeightOf(GameObject* object)
 {
-    if (object == nullptr)
-        return {};
-    auto& height = object->AddComponent<DynamicHeightController>();
-    height.SetParent(object->GetComponent<Ruvadi::Engine::RectTransform>());
-    height.SetLayoutGroup(object->GetComponent<Ruvadi::Engine::LayoutGroup>());
-    return MakeWeakRef(&height);
+    return MakeWeakRef(DynamicHeightController::AddSizedToOwnLayout(object));
 }
 
 // The switch row at the path: "Description" and "Switch" (its "Knob/Mark" the checkmark).
