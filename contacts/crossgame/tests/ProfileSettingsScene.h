@@ -163,6 +163,16 @@ protected:
         ReadCaches();
     }
 
+    // The feature flags the settings read from now on: the cached ones with the change applied.
+    void ChangeClientSettings(const std::function<void(SocialClientApis::ClientSettings&)>& change)
+    {
+        m_fixedClientSettings.Settings = *m_clientSettings.CachedClientSettings();
+        change(*m_fixedClientSettings.Settings);
+        auto& locator = m_registry->Locator();
+        locator.RemoveInstance<SocialClientApis::IClientSettingsService>();
+        locator.AddInstance<SocialClientApis::IClientSettingsService>(&m_fixedClientSettings);
+    }
+
     // The settings screen as the own profile opens it: made under the modal parent, initialised with the
     // registry, opened. Null when its template gave none.
     MyProfileSettingGuiController* OpenSettings()
@@ -288,6 +298,27 @@ private:
         }
     };
     static constexpr std::int64_t kFarFutureSeconds = 4'102'444'800; // 2100-01-01
+
+    // Client settings that answer what a test set (from the cache, as the settings read them).
+    class FixedClientSettings final : public SocialClientApis::IClientSettingsService
+    {
+    public:
+        void Initialize(SocialClientApis::ICrossGameSocialService&, std::string) override {}
+        [[nodiscard]] const std::optional<SocialClientApis::ClientSettings>& CachedClientSettings() const override
+        {
+            return Settings;
+        }
+        Promises::Future<SocialClientApis::ClientSettings> GetClientSettings() override
+        {
+            return Promises::PromiseUtil::GetSucceededFuture(*Settings);
+        }
+        Promises::Future<bool> AreFeaturesEnabled(std::span<const SocialClientApis::FeatureType>, bool) override
+        {
+            return Promises::PromiseUtil::GetSucceededFuture(true);
+        }
+        std::optional<SocialClientApis::ClientSettings> Settings;
+    };
+    FixedClientSettings m_fixedClientSettings;
 
     Ruvadi::Engine::ManualClock m_storeClock;
     std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> m_accounts =

@@ -137,6 +137,25 @@ TEST_F(ProfileSettingsScreenTest, SettingsThatCannotBeReadLeaveTheScreenHiddenAn
     EXPECT_EQ(Blocker(), 0);
 }
 
+TEST_F(ProfileSettingsScreenTest, FlagsThatHideTheCodeNamesAndTheImportHideTheirRows)
+{
+    StoreFullNameAndDiscoverability("Ravel Moor");
+    ChangeClientSettings(
+        [](SocialClientApis::ClientSettings& settings)
+        {
+            settings.IsCodeNameSettingEnabled = false;
+            settings.DisabledFeatures.push_back(SocialClientApis::FeatureType::ADDRESS_BOOK_IMPORT);
+        });
+    auto* screen = OpenShownSettings();
+    ASSERT_NE(screen, nullptr);
+    auto& rows = Rows(*screen);
+    EXPECT_TRUE(RowShown(rows.LastPlayedSetting.Get()));
+    EXPECT_FALSE(RowShown(rows.CodeNameSetting.Get()));
+    EXPECT_FALSE(RowShown(rows.AbiVisibilitySetting.Get())) << "contact import is off";
+    EXPECT_FALSE(RowShown(rows.ChangeNameWidget.Get())) << "contact import is off, whatever the name";
+    EXPECT_EQ(Blocker(), 0);
+}
+
 // A consent change: the answer, what the row shows afterwards, the toast, and the consent the server keeps.
 struct ConsentCase
 {
