@@ -13,6 +13,7 @@
 #include "contacts/crossgame/CrossGameServiceRegistry.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
 #include "contacts/crossgame/ErrorToastController.h"
+#include "contacts/crossgame/IAccountLinkManager.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/MyNameSelectionWidget.h"
 #include "contacts/crossgame/MyProfileSettingGuiController.h"
@@ -228,6 +229,7 @@ protected:
     }
 
     [[nodiscard]] int Blocker() const { return m_parts.BlockerCount(); }
+    [[nodiscard]] const ServiceLocator& Locator() const { return m_registry->Locator(); }
     // The key of the toast on screen; empty without one.
     [[nodiscard]] std::string ToastKey() const
     {

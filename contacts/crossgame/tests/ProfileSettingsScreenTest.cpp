@@ -59,7 +59,9 @@ TEST_F(ProfileSettingsScreenTest, ClosingWithTheSelectionUnchangedSendsNoProfile
 {
     auto* screen = OpenShownSettings();
     ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Locator().Has<IAccountLinkManager>()) << "the link block's manager while the settings are open";
     screen->Close();
+    EXPECT_FALSE(Locator().Has<IAccountLinkManager>()) << "the close disposes the link block";
     ASSERT_TRUE(RunUntil([&] { return Owner.Completed == 1; }));
     EXPECT_EQ(Owner.Failed, 0);
     EXPECT_FALSE(Server->LastRequest(kUpdateProfile));
