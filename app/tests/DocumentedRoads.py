@@ -396,6 +396,19 @@ TABLE = [
             present=[exact("contacts: background sync skipped (not due)")],
             absent=[app(r"contacts: sync .*")]),
     ]),
+    # The social introductions of the cross-game library: the first one as an update (the fake's player has completed
+    # the cross-game friend list, so the profile and the contact import are new), the online onboarding's two pages
+    # with the consent declined, the consent question alone confirmed; every introduction stored as completed.
+    Case("crossgame-onboarding", [
+        Run(["--login", "facebook", "--crossgame", "onboarding"], present=[
+            exact("crossgame: onboarding: 2 entries shown"), exact("crossgame: online onboarding: page 1 of 2"),
+            exact("crossgame: online onboarding: page 2 of 2"), exact("crossgame: online status consent -> OPT_OUT"),
+            exact("crossgame: online toggle shown"), exact("crossgame: online status consent -> OPT_IN"),
+            exact("crossgame: tutorials completed [CROSS_GAME_FRIEND_LIST, PROFILE, ADDRESS_BOOK_IMPORT, "
+                  "ONLINE_STATUS_OVERVIEW, ONLINE_STATUS_TOGGLE]")],
+            absent=[app(r"crossgame: error .*"), app(r"crossgame: onboarding failed .*")],
+            counts=[(exact("crossgame: closed, blocker 0"), 1)]),
+    ]),
     # The contact list after the import's sync: its rows with the players of this game first, a search, the full name
     # asked once, a friend request, an SMS (the composer with one number) and an e-mail invitation, each accepted by
     # the fake, then the close that destroys the manager; no contact's address or number reaches the output.

@@ -28,6 +28,8 @@
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/inventory/QuestGiverItem.msg.h"
 #include "protocol/world/Questgiver.msg.h"
+#include "state/api/EvtInventoryReceived.h"
+#include "state/api/EvtInventoryUpdated.h"
 #include "state/api/EvtPlayerCharacterUpdate.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IGmtManager.h"
@@ -256,6 +258,18 @@ CharacterInfoScreenController::CharacterInfoScreenController()
             if (IsCurrentScreen() && evt.Id == _selectedCharacterKey)
                 UpdateCharacter(_selectedCharacterKey);
         }));
+    // The shard count follows the vault while the screen shows a hero: the inventory can arrive, or change, after
+    // the screen has opened.
+    const auto refreshShards = [this]
+    {
+        const auto* roster = Core::Singleton<State::IRosterManager>::Get();
+        if (IsCurrentScreen() && roster != nullptr && !_selectedCharacterKey.empty())
+            ShowShards(*roster, _selectedCharacterKey);
+    };
+    _ch.Move(Core::StaticCh<State::EvtInventoryReceived>::Subscribe([refreshShards](const State::EvtInventoryReceived&)
+                                                                    { refreshShards(); }));
+    _ch.Move(Core::StaticCh<State::EvtInventoryUpdated>::Subscribe([refreshShards](const State::EvtInventoryUpdated&)
+                                                                   { refreshShards(); }));
     _ch.Move(Core::StaticCh<F::EvtCurrentCharacter>::Subscribe(
         [this](const F::EvtCurrentCharacter& evt)
         {
@@ -410,14 +424,7 @@ void CharacterInfoScreenController::UpdateCharacter(const std::string& key)
 
     Text("chinfo_txt_level").SetText(std::to_string(roster->GetPlayerCharacterLevel(key, _playerCharacter)), nullptr);
 
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    const auto* shards =
-        inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>("Shard_" + key) : nullptr;
-    const int owned = shards != nullptr && _unlocked ? shards->Quantity : 0;
-    const int required = roster->GetCharacterLevelShardRequirement(key);
-    Text("chinfo_text_xp").SetText(Core::Format("{0}/{1}", owned, required), nullptr);
-    Image("chinfo_xp_bar_fill")
-        .SetFillAmount(required != 0 ? static_cast<float>(owned) / static_cast<float>(required) : 1.0F);
+    ShowShards(*roster, key);
 
     bool secondary = false;
     if (const auto* texts = Core::Singleton<F::ITextManager>::Get())
@@ -430,6 +437,18 @@ void CharacterInfoScreenController::UpdateCharacter(const std::string& key)
         secondary = name != identity;
     }
     _badgeAnimator->SetBool(Hash("SecondaryVisible"), secondary);
+}
+
+void CharacterInfoScreenController::ShowShards(const State::IRosterManager& roster, const std::string& key)
+{
+    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+    const auto* shards =
+        inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>("Shard_" + key) : nullptr;
+    const int owned = shards != nullptr && _unlocked ? shards->Quantity : 0;
+    const int required = roster.GetCharacterLevelShardRequirement(key);
+    Text("chinfo_text_xp").SetText(Core::Format("{0}/{1}", owned, required), nullptr);
+    Image("chinfo_xp_bar_fill")
+        .SetFillAmount(required != 0 ? static_cast<float>(owned) / static_cast<float>(required) : 1.0F);
 }
 
 void CharacterInfoScreenController::SetLockedState(bool unlocked)

@@ -49,6 +49,10 @@ namespace Ruvadi::Core
 {
 class LogGroup;
 }
+namespace Ruvadi::State
+{
+class IRosterManager;
+}
 
 namespace Ruvadi::Avatar
 {
@@ -152,6 +156,8 @@ private:
 
     [[nodiscard]] static bool IsCurrentScreen();
     void SetLockedState(bool unlocked);
+    // The hero's shards against the next level's requirement: the text and the bar.
+    void ShowShards(const State::IRosterManager& roster, const std::string& key);
     void SetAvailability();
     void StopCountdown();
     void GetCharacterLevelRewards();

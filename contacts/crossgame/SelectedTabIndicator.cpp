@@ -13,7 +13,11 @@ void ToggleableImage::UpdateState(bool on)
 {
     m_on = on;
     if (auto* image = m_currentImage.Get())
+    {
         image->SetSprite(on ? m_onImage : m_offImage);
+        if (m_colors)
+            (void)image->SetColor((*m_colors)[on ? 0 : 1]);
+    }
 }
 
 void SelectedTabIndicator::SetProgressImagesParent(Ruvadi::Engine::Transform* parent)

@@ -10,7 +10,9 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -23,13 +25,14 @@ class Transform;
 namespace Corvane::Platform::CrossGameSocial::Internal
 {
 
-// An image with an on and an off picture.
+// An image with an on and an off picture (and, when set, an on and an off colour: a mark drawn as a plain shape).
 class ToggleableImage final : public Ruvadi::Engine::Component
 {
 public:
     // Set on the template.
     void SetOnImage(Ruvadi::Engine::Sprite* sprite) { m_onImage = sprite; }
     void SetOffImage(Ruvadi::Engine::Sprite* sprite) { m_offImage = sprite; }
+    void SetColors(Ruvadi::Engine::Color on, Ruvadi::Engine::Color off) { m_colors = {{on, off}}; }
     void SetCurrentImage(Ruvadi::Engine::Image* image) { m_currentImage = Ruvadi::Engine::MakeWeakRef(image); }
 
     // The on picture when true, the off picture when false.
@@ -40,6 +43,7 @@ public:
 private:
     Ruvadi::Engine::Sprite* m_onImage = nullptr; // the engine's sprites live as long as the content
     Ruvadi::Engine::Sprite* m_offImage = nullptr;
+    std::optional<std::array<Ruvadi::Engine::Color, 2>> m_colors; // on, off
     Ruvadi::Engine::WeakRef<Ruvadi::Engine::Image> m_currentImage;
     bool m_on = false;
 };

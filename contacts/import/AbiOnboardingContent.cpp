@@ -1,9 +1,9 @@
 #include "contacts/import/AbiOnboardingContent.h"
 
+#include "contacts/common/ContentDocumentReader.h"
 #include "contacts/import/AbiScreenTemplates.h"
 #include "contacts/import/PhoneScreenTemplates.h"
 #include "core/Format.h"
-#include "engine/FileStore.h"
 #include "engine/JsonFields.h"
 #include "engine/Runtime.h"
 
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <initializer_list>
 
 namespace Corvane::Platform::AddressBookImport::Internal
@@ -26,72 +25,11 @@ constexpr int kMaxNesting = 8;
 // Entries of one list: far beyond what a real list holds, low enough that a damaged file cannot fill memory.
 constexpr std::size_t kMaxEntries = 256;
 
-// Reads one document: every member known, of its type; the first fault is the error.
-class Reader
+// The shared strict reader with this library's permission type and instruction lists.
+class Reader : public ContentDocumentReader
 {
 public:
-    explicit Reader(std::string_view file) : m_file(file) {}
-
-    [[nodiscard]] bool Failed() const { return !m_error.empty(); }
-    [[nodiscard]] const std::string& Error() const { return m_error; }
-
-    void Fail(std::string_view path, std::string_view reason)
-    {
-        if (m_error.empty())
-            m_error = Ruvadi::Core::Format("{0}: {1}: {2}", m_file, path, reason);
-    }
-
-    // The object's members must all be among the names.
-    bool OnlyMembers(const json& object, std::string_view path, std::initializer_list<std::string_view> names)
-    {
-        if (!object.is_object())
-        {
-            Fail(path, "not an object");
-            return false;
-        }
-        for (const auto& [key, value] : object.items())
-            if (std::find(names.begin(), names.end(), key) == names.end())
-            {
-                Fail(path, Ruvadi::Core::Format("unknown member \"{0}\"", key));
-                return false;
-            }
-        return true;
-    }
-
-    const json* List(const json& object, const char* name, std::string_view path)
-    {
-        const auto found = object.find(name);
-        if (found == object.end())
-            return nullptr;
-        if (!found->is_array())
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "not a list");
-        else if (found->size() > kMaxEntries)
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "too many entries");
-        return Failed() ? nullptr : &*found;
-    }
-
-    void Text(const json& object, const char* name, std::string_view path, std::string& out)
-    {
-        if (!Ruvadi::Engine::JsonFields::ReadText(object, name, out))
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "not a text");
-    }
-
-    void Int(const json& object, const char* name, std::string_view path, std::int32_t& out)
-    {
-        if (!Ruvadi::Engine::JsonFields::ReadInt(object, name, out))
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "not a whole number");
-    }
-
-    void Bool(const json& object, const char* name, std::string_view path, bool& out)
-    {
-        const auto found = object.find(name);
-        if (found == object.end())
-            return;
-        if (!found->is_boolean())
-            Fail(Ruvadi::Core::Format("{0}.{1}", path, name), "not true or false");
-        else
-            out = found->get<bool>();
-    }
+    explicit Reader(std::string_view file) : ContentDocumentReader(file, kMaxEntries) {}
 
     void Type(const json& object, std::string_view path, PermissionType& out)
     {
@@ -126,24 +64,7 @@ public:
         }
         return instructions;
     }
-
-private:
-    std::string m_file;
-    std::string m_error;
 };
-
-std::optional<std::string> ContentText(Ruvadi::Engine::Runtime& runtime, std::string_view key, std::string* error)
-{
-    const std::filesystem::path file = std::filesystem::path(runtime.App().ContentPath) / (std::string(key) + ".json");
-    auto content = Ruvadi::Engine::FileStore::ReadContent(file, kMaxDocumentBytes);
-    if (!content.Result.Ok())
-    {
-        if (error != nullptr)
-            *error = Ruvadi::Core::Format("{0}.json: cannot be read", key);
-        return std::nullopt;
-    }
-    return std::move(content.Bytes);
-}
 
 struct StepKind
 {
@@ -279,7 +200,7 @@ AbiOnboardingContent::ParseManualPermissionInfoList(std::string_view text, std::
 std::shared_ptr<const AbiOnboardingSequenceData> AbiOnboardingContent::ReadSequence(Ruvadi::Engine::Runtime& runtime,
                                                                                     std::string* error)
 {
-    const auto text = ContentText(runtime, kSequenceKey, error);
+    const auto text = ContentDocumentReader::ContentText(runtime, kSequenceKey, kMaxDocumentBytes, error);
     if (!text)
         return nullptr;
     return ParseSequence(*text, std::string(kSequenceKey) + ".json", error);
@@ -288,7 +209,8 @@ std::shared_ptr<const AbiOnboardingSequenceData> AbiOnboardingContent::ReadSeque
 std::shared_ptr<const ManualPermissionInfoList>
 AbiOnboardingContent::ReadManualPermissionInfoList(Ruvadi::Engine::Runtime& runtime, std::string* error)
 {
-    const auto text = ContentText(runtime, kManualPermissionInfoListKey, error);
+    const auto text =
+        ContentDocumentReader::ContentText(runtime, kManualPermissionInfoListKey, kMaxDocumentBytes, error);
     if (!text)
         return nullptr;
     return ParseManualPermissionInfoList(*text, std::string(kManualPermissionInfoListKey) + ".json", error);

@@ -5,6 +5,8 @@
 #include "core/StaticCh.h"
 #include "engine/tween/Animator.h"
 #include "map/api/CameraEvents.h"
+#include "state/api/EvtInventoryReceived.h"
+#include "state/api/EvtInventoryUpdated.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/api/EvtScreenClosed.h"
 #include "ui/framework/api/EvtScreenOpened.h"
@@ -108,6 +110,28 @@ TEST_F(InfoScreen, OpeningFromTheRosterShowsTheHeroWithItsNeighbours)
     EXPECT_FLOAT_EQ(controller.Image("chinfo_xp_bar_fill").Data()._fillValue, 0.5F);
     EXPECT_TRUE(controller.Rect("chinfo_rect_level_bg").Visible());
     EXPECT_FALSE(controller.Rect("chinfo_rect_locked").Visible());
+}
+
+TEST_F(InfoScreen, TheShardCountFollowsAnInventoryThatArrivesOrChangesAfterTheScreenOpened)
+{
+    Controller controller;
+    OpenOn("Orrin");
+    EXPECT_EQ(controller.Text("chinfo_text_xp").Data()._text, "0/10");
+
+    Stage.Inventory.SetShards("Orrin", 5);
+    Core::StaticCh<State::EvtInventoryReceived>::Send({});
+    EXPECT_EQ(controller.Text("chinfo_text_xp").Data()._text, "5/10");
+    EXPECT_FLOAT_EQ(controller.Image("chinfo_xp_bar_fill").Data()._fillValue, 0.5F);
+
+    Stage.Inventory.Vault.front().Quantity = 8;
+    Core::StaticCh<State::EvtInventoryUpdated>::Send({});
+    EXPECT_EQ(controller.Text("chinfo_text_xp").Data()._text, "8/10");
+
+    // Under another screen an update no longer touches it.
+    Stage.ShowScreen("roster");
+    Stage.Inventory.Vault.front().Quantity = 9;
+    Core::StaticCh<State::EvtInventoryUpdated>::Send({});
+    EXPECT_EQ(controller.Text("chinfo_text_xp").Data()._text, "8/10");
 }
 
 TEST_F(InfoScreen, ARequirementOf0FillsTheBarAndALockedHeroShowsTheMapCallToAction)
