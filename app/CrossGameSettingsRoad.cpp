@@ -1,10 +1,10 @@
 // The road's "settings" entry of --crossgame (app/CrossGameRoad.h): the own profile opened as a host would, its
-// settings opened through the profile's settings control, and a scripted player in them: it reports the linked logins
-// once the link block is filled (`crossgame: links [PROVIDERS]`), turns the last-played consent off (`crossgame:
-// consent LastPlayedDateConsent -> STATUS`, the status the server stored, or the refusal), links Google with the
-// Google token provider's fake (`crossgame: link google -> Success|ERROR (reason)`), picks the other game's code name
-// as the shown name and closes the settings (`crossgame: shown name app KEY -> RESULT`); once the profile has
-// reloaded it closes the profile, and the host prints the blocker.
+// settings opened through the profile's settings control (the profile's template makes them), and a scripted player in
+// them: it reports the linked logins once the link block is filled (`crossgame: links [PROVIDERS]`), turns the
+// last-played consent off (`crossgame: consent LastPlayedDateConsent -> STATUS`, the status the server stored, or the
+// refusal), links Google with the Google token provider's fake (`crossgame: link google -> Success|ERROR (reason)`),
+// picks the other game's code name as the shown name and closes the settings (`crossgame: shown name app KEY ->
+// RESULT`); once the profile has reloaded it closes the profile, and the host prints the blocker.
 #include "app/CrossGameRoad.h"
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/IAccountLinkHelperService.h"
@@ -15,7 +15,6 @@
 #include "contacts/crossgame/MyProfileSettingGuiController.h"
 #include "contacts/crossgame/PlayerLoginDetails.h"
 #include "contacts/crossgame/PlayerSettingsWidget.h"
-#include "contacts/crossgame/ProfileSettingTemplates.h"
 #include "contacts/crossgame/ProviderInfoHelper.h"
 #include "core/Format.h"
 #include "engine/GameObject.h"
@@ -94,27 +93,19 @@ void ReportLinks(const MyProfileSettingGuiController& settings)
     CrossGameHost::Print(Core::Format("links [{0}]", JoinIds(ids)));
 }
 
-// Makes the settings as the profile's template does, with the road's watchers on the consent and the shown name.
-Cross::Internal::GuiController* OpenSettingsWatched(const std::shared_ptr<SettingsScript>& script,
-                                                    Cross::Internal::ServiceLocator& locator,
-                                                    Engine::Transform& modalParent, const std::string& callingAppKey,
-                                                    Cross::ProfileSettingsCallbacks callbacks)
+// The road's watchers on the settings the profile opened: the consent, the link and the shown name.
+void WatchSettings(const std::shared_ptr<SettingsScript>& script, MyProfileSettingGuiController& settings)
 {
-    auto* settings = Cross::Internal::ProfileSettingTemplates::MakeSettings(
-        locator, modalParent, callingAppKey, std::move(callbacks.OnClose), std::move(callbacks.OnCloseComplete),
-        std::move(callbacks.OnUpdateComplete), std::move(callbacks.OnUpdateFailed));
-    if (settings == nullptr)
-        return nullptr;
-    script->Settings = Engine::MakeWeakRef(settings);
+    script->Settings = Engine::MakeWeakRef(&settings);
     const std::weak_ptr<SettingsScript> weak = script;
-    settings->SetOnShownNameSaved(
+    settings.SetOnShownNameSaved(
         [weak](const std::string& appKey, const std::string& result)
         {
             CrossGameHost::Print(Core::Format("shown name app {0} -> {1}", appKey, result));
             if (auto live = weak.lock())
                 live->NameSaved = true;
         });
-    if (auto* rows = settings->GetFields().PlayerSettingsWidget.Get())
+    if (auto* rows = settings.GetFields().PlayerSettingsWidget.Get())
         rows->SetOnConsentAnswered(
             [weak](ConsentSetting consent, bool value, std::string_view result)
             {
@@ -124,7 +115,7 @@ Cross::Internal::GuiController* OpenSettingsWatched(const std::shared_ptr<Settin
                 if (auto live = weak.lock())
                     live->ConsentAnswered = true;
             });
-    if (auto* links = LinksOf(*settings))
+    if (auto* links = LinksOf(settings))
         links->SetOnLinkChanged(
             [weak](const Cross::Internal::AccountLinkChange& change)
             {
@@ -135,25 +126,28 @@ Cross::Internal::GuiController* OpenSettingsWatched(const std::shared_ptr<Settin
                 if (auto live = weak.lock())
                     live->LinkAnswered = true;
             });
-    return settings;
 }
 
 // One frame of the scripted player; false when the entry cannot go on (the reason in `failure`).
-bool StepSettings(SettingsScript& script, MyCorvaneProfileGuiController& profile, std::string& failure)
+bool StepSettings(const std::shared_ptr<SettingsScript>& shared, MyCorvaneProfileGuiController& profile,
+                  std::string& failure)
 {
     using Phase = SettingsScript::Phase;
+    SettingsScript& script = *shared;
     auto* settings = script.Settings.Get();
     switch (script.Step)
     {
     case Phase::WaitingForProfile:
         if (script.Draws > 0 && profile.IsVisible() && profile.CurrentState() == TransitionState::OpenComplete)
         {
-            profile.OpenSettings();
-            if (script.Settings.Get() == nullptr)
+            profile.OpenSettings(); // the settings control, as the player taps it
+            auto* opened = dynamic_cast<MyProfileSettingGuiController*>(profile.SettingsScreen());
+            if (opened == nullptr)
             {
                 failure = "the settings screen did not load";
                 return false;
             }
+            WatchSettings(shared, *opened);
             script.Step = Phase::WaitingForSettings;
         }
         return true;
@@ -245,15 +239,6 @@ void RunCrossGameSettings(CrossGameHost& host)
     auto script = std::make_shared<SettingsScript>();
     script->Profile = Engine::MakeWeakRef(profile);
     const std::weak_ptr<SettingsScript> weak = script;
-    profile->SetSettingsOpener(
-        [weak](Cross::Internal::ServiceLocator& locator, Engine::Transform& modalParent,
-               const std::string& callingAppKey,
-               Cross::ProfileSettingsCallbacks callbacks) -> Cross::Internal::GuiController*
-        {
-            auto live = weak.lock();
-            return live ? OpenSettingsWatched(live, locator, modalParent, callingAppKey, std::move(callbacks))
-                        : nullptr;
-        });
     profile->SetOnDrawn(
         [weak]
         {
@@ -299,7 +284,7 @@ void RunCrossGameSettings(CrossGameHost& host)
                 return;
             }
             std::string failure;
-            if (!StepSettings(*script, *live, failure))
+            if (!StepSettings(script, *live, failure))
                 host.Fail(failure);
         });
 }
