@@ -1,48 +1,29 @@
 #pragma once
 // The own-profile settings as the own profile opens them, over the real social services and the fake backend's
-// social service (the fixture's player Ravel, two games, last played OPT_IN, code names OPT_OUT): a host object on a
-// canvas with the entry screen's framework parts (input events with the counted blocker, the table's texts, the
-// error toasts, the modal parent), a registry with the services the profile registers and their caches read, and
-// an owner that counts the settings screen's callbacks. Runtime content and texts are read from the sources.
-// Test-only.
+// social service (the fixture's player Ravel, two games, last played OPT_IN, code names OPT_OUT), on the account
+// links' scene (the session signed in with Facebook, its login actions, the host with the entry screen's parts and
+// the registry): the services the profile registers with their caches read, and an owner that counts the settings
+// screen's callbacks. Runtime content and texts are read from the sources. Test-only.
 
-#include "contacts/common/ServiceLocator.h"
 #include "contacts/crossgame/AppInfoList.h"
-#include "contacts/crossgame/CrossGameScreenKit.h"
-#include "contacts/crossgame/CrossGameScreenTemplates.h"
-#include "contacts/crossgame/CrossGameServiceRegistry.h"
-#include "contacts/crossgame/ErrorControllerManager.h"
-#include "contacts/crossgame/ErrorToastController.h"
 #include "contacts/crossgame/IAccountLinkManager.h"
-#include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/MyNameSelectionWidget.h"
 #include "contacts/crossgame/MyProfileSettingGuiController.h"
 #include "contacts/crossgame/PlayerSettingsWidget.h"
 #include "contacts/crossgame/ProfileServices.h"
 #include "contacts/crossgame/ProfileSettingTemplates.h"
 #include "contacts/crossgame/SettingsFullNameInputGuiController.h"
-#include "engine/FixtureTokens.h"
+#include "contacts/crossgame/tests/AccountLinkTestScene.h"
 #include "engine/GameObject.h"
-#include "engine/ManualClock.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "login/auth/ITokenProviderService.h"
-#include "login/tests/FactsAuthService.h"
-#include "platform/mirrin/AuthEvent.h"
 #include "platform/promises/PromiseUtil.h"
-#include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeLoginActionServer.h"
-#include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeSocialServer.h"
-#include "protocol/login/AuthTokens.msg.h"
 #include "social/client/AccountSettingsService.h"
 #include "social/client/ClientSettingsService.h"
 #include "social/client/CrossGameSocialService.h"
 #include "social/client/OnboardingService.h"
 #include "social/client/SocialService.h"
-#include "social/client/tests/SocialProxyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +35,7 @@
 namespace Corvane::Platform::CrossGameSocial::Internal::Testing
 {
 
-class ProfileSettingsScene : public SocialClientApis::Testing::SocialProxyFixture
+class ProfileSettingsScene : public AccountLinkScene
 {
 public:
     // What the settings screen told its owner.
@@ -83,34 +64,12 @@ public:
 protected:
     void SetUp() override
     {
-        App.ContentPath = RUVADI_APP_CONTENT_SOURCE;
-        App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
-        SocialProxyFixture::SetUp();
+        AccountLinkScene::SetUp(); // the session signed in with Facebook, its login actions, the registry and parts
         auto fixture = Ruvadi::FakeGame::FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
         ASSERT_TRUE(fixture) << fixture.Error().Message;
         Server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
         Server->Install();
-        // The session signed in with Facebook, and the login actions over its account.
-        m_login = std::make_unique<Ruvadi::FakeGame::FakeLoginServer>(Fake, m_accounts);
-        m_loginActions = std::make_unique<Ruvadi::FakeGame::FakeLoginActionServer>(Fake, *m_login);
-        m_loginActions->Install();
-        Corvane::Platform::Auth::Token::FbTokenProto facebook;
-        facebook.Token = Ruvadi::Engine::FixtureTokens::MakeFacebookAccessToken(1, kFarFutureSeconds);
-        ASSERT_EQ(m_login->AnswerToken("facebook", facebook.ToByteArray(), false).front(),
-                  static_cast<std::uint32_t>(Mirrin::NativeChannelAuthEvent::GotAuthToken));
-        m_auth.ProviderId = "facebook";
-        m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
-            .RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = &m_auth, .TokenProviderService = &m_tokens});
-        auto& locator = m_registry->Locator();
-
-        auto& host = m_runtime->CreateObject("ProfileHost");
-        (void)host.AddComponent<Ruvadi::Engine::RectTransform>().SetSizeDelta({1080, 2340});
-        host.AddComponent<Ruvadi::Engine::Canvas>();
-        m_host = &host;
-        m_parts = EntryScreenParts::AddTo(host);
-        m_parts.Register(locator);
-        m_parts.Initialize(locator, host.GetTransform());
-
+        auto& locator = Locator();
         auto* crossGame = locator.TryGet<SocialClientApis::ICrossGameSocialService>();
         auto* social = locator.TryGet<SocialClientApis::ISocialService>();
         ASSERT_NE(crossGame, nullptr);
@@ -131,13 +90,10 @@ protected:
     }
     void TearDown() override
     {
-        if (m_host != nullptr)
-            m_runtime->Destroy(*m_host);
+        if (Host != nullptr)
+            m_runtime->Destroy(*Host);
         Frame();
-        m_registry.reset();
-        SocialProxyFixture::TearDown();
-        m_loginActions.reset();
-        m_login.reset();
+        AccountLinkScene::TearDown();
         Server.reset();
     }
 
@@ -169,7 +125,7 @@ protected:
     {
         m_fixedClientSettings.Settings = *m_clientSettings.CachedClientSettings();
         change(*m_fixedClientSettings.Settings);
-        auto& locator = m_registry->Locator();
+        auto& locator = Locator();
         locator.RemoveInstance<SocialClientApis::IClientSettingsService>();
         locator.AddInstance<SocialClientApis::IClientSettingsService>(&m_fixedClientSettings);
     }
@@ -179,7 +135,7 @@ protected:
     MyProfileSettingGuiController* OpenSettings()
     {
         auto* screen = ProfileSettingTemplates::MakeSettings(
-            m_registry->Locator(), *m_parts.ModalParentTransform(), "ruvadi", [this] { ++Owner.Closed; },
+            Locator(), *Parts.ModalParentTransform(), "ruvadi", [this] { ++Owner.Closed; },
             [this] { ++Owner.CloseCompleted; }, [this] { ++Owner.Completed; }, [this] { ++Owner.Failed; });
         if (screen == nullptr)
             return nullptr;
@@ -228,16 +184,7 @@ protected:
             Frame();
     }
 
-    [[nodiscard]] int Blocker() const { return m_parts.BlockerCount(); }
-    [[nodiscard]] const ServiceLocator& Locator() const { return m_registry->Locator(); }
-    // The key of the toast on screen; empty without one.
-    [[nodiscard]] std::string ToastKey() const
-    {
-        auto* errors = m_parts.Errors.Get();
-        auto* toast = errors != nullptr ? errors->Instance() : nullptr;
-        const auto* text = toast != nullptr ? toast->ErrorText() : nullptr;
-        return text != nullptr ? text->Key() : std::string();
-    }
+    [[nodiscard]] int Blocker() const { return Parts.BlockerCount(); }
     [[nodiscard]] static float Opacity(const MyProfileSettingGuiController& screen)
     {
         const auto* group = screen.GetFields().CanvasGroup.Get();
@@ -269,7 +216,7 @@ protected:
     [[nodiscard]] int CountInputs() const
     {
         int count = 0;
-        auto* parent = m_parts.ModalParentTransform();
+        auto* parent = Parts.ModalParentTransform();
         if (parent == nullptr)
             return 0;
         for (auto* child : parent->Children())
@@ -282,25 +229,6 @@ protected:
     }
 
 private:
-    // The host's token providers: Google and Facebook, each request answered with a Google fake token.
-    class GoogleTokens final : public Auth::ITokenProviderService
-    {
-    public:
-        void RegisterTokenProviders(std::vector<std::shared_ptr<Auth::ITokenProvider>>) override {}
-        Promises::Future<Auth::TokenProviderResult> RequestToken(const std::string&,
-                                                                 const Auth::ITokenRequestOptions*) override
-        {
-            Auth::Token::GoogleToken token;
-            token.IdToken = Ruvadi::Engine::FixtureTokens::MakeGoogleIdToken("wren@example.com", kFarFutureSeconds);
-            return Promises::PromiseUtil::GetSucceededFuture(Auth::TokenProviderResult(std::any(token), nullptr));
-        }
-        [[nodiscard]] std::vector<std::string> RegisteredTokenProviders() const override
-        {
-            return {"google", "facebook"};
-        }
-    };
-    static constexpr std::int64_t kFarFutureSeconds = 4'102'444'800; // 2100-01-01
-
     // Client settings that answer what a test set (from the cache, as the settings read them).
     class FixedClientSettings final : public SocialClientApis::IClientSettingsService
     {
@@ -322,16 +250,6 @@ private:
     };
     FixedClientSettings m_fixedClientSettings;
 
-    Ruvadi::Engine::ManualClock m_storeClock;
-    std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> m_accounts =
-        Ruvadi::FakeGame::FakeAccountStore::Open({}, m_storeClock, "api-key", {});
-    std::unique_ptr<Ruvadi::FakeGame::FakeLoginServer> m_login;
-    std::unique_ptr<Ruvadi::FakeGame::FakeLoginActionServer> m_loginActions;
-    Auth::Testing::FactsAuthService m_auth;
-    GoogleTokens m_tokens;
-    std::unique_ptr<CrossGameServiceRegistry> m_registry;
-    Ruvadi::Engine::GameObject* m_host = nullptr;
-    EntryScreenParts m_parts;
     SocialClientApis::ClientSettingsService m_clientSettings;
     std::unique_ptr<SocialClientApis::OnboardingService> m_onboarding;
     std::shared_ptr<const AppInfoList> m_catalogue;
