@@ -21,6 +21,8 @@
 #include "engine/Runtime.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Toggle.h"
+#include "protocol/runtime/EnumNames.h"
+#include "social/client/IAccountSettingsService.h"
 
 #include <memory>
 #include <string>
@@ -93,6 +95,15 @@ void ReportLinks(const MyProfileSettingGuiController& settings)
     CrossGameHost::Print(Core::Format("links [{0}]", JoinIds(ids)));
 }
 
+// The account-settings service of the settings' registry (the profile's), or null.
+Corvane::Platform::SocialClientApis::IAccountSettingsService*
+AccountSettingsOf(const MyProfileSettingGuiController& settings)
+{
+    const auto* locator = settings.Locator();
+    return locator != nullptr ? locator->TryGet<Corvane::Platform::SocialClientApis::IAccountSettingsService>()
+                              : nullptr;
+}
+
 // The road's watchers on the settings the profile opened: the consent, the link and the shown name.
 void WatchSettings(const std::shared_ptr<SettingsScript>& script, MyProfileSettingGuiController& settings)
 {
@@ -107,13 +118,34 @@ void WatchSettings(const std::shared_ptr<SettingsScript>& script, MyProfileSetti
         });
     if (auto* rows = settings.GetFields().PlayerSettingsWidget.Get())
         rows->SetOnConsentAnswered(
-            [weak](ConsentSetting consent, bool value, std::string_view result)
+            [weak, account = AccountSettingsOf(settings)](ConsentSetting consent, bool, std::string_view result)
             {
-                const std::string status = result == "SUCCESS" ? (value ? "OPT_IN" : "OPT_OUT") : std::string(result);
-                CrossGameHost::Print(
-                    Core::Format("consent {0} -> {1}", Cross::Internal::ProfileSettingRules::NameOf(consent), status));
-                if (auto live = weak.lock())
-                    live->ConsentAnswered = true;
+                const std::string name(Cross::Internal::ProfileSettingRules::NameOf(consent));
+                const auto done = [weak]
+                {
+                    if (auto live = weak.lock())
+                        live->ConsentAnswered = true;
+                };
+                if (result != "SUCCESS" || account == nullptr)
+                {
+                    CrossGameHost::Print(Core::Format("consent {0} -> {1}", name, result));
+                    done();
+                    return;
+                }
+                // The status the service now keeps, read back.
+                account->GetAccountSettings()
+                    .OnSucceeded(
+                        [name, consent](const Cross::Internal::ProfileSettingRules::AccountSettings& stored)
+                        {
+                            CrossGameHost::Print(
+                                Core::Format("consent {0} -> {1}", name,
+                                             Protocol::EnumNameOrNumber(
+                                                 Cross::Internal::ProfileSettingRules::StatusOf(stored, consent))));
+                        })
+                    .OnFailed([name](const Corvane::Platform::Promises::ExceptionPtr&)
+                              { CrossGameHost::Print(Core::Format("consent {0} -> UNREAD", name)); })
+                    .OnCompleted(done)
+                    .Dispose();
             });
     if (auto* links = LinksOf(settings))
         links->SetOnLinkChanged(

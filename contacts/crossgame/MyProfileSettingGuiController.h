@@ -84,6 +84,8 @@ public:
 
     // Whether the three blocks were ready and the screen was shown.
     [[nodiscard]] bool IsShown() const { return m_shown; }
+    // The registry the screen was initialised with (its owner's), or null before.
+    [[nodiscard]] const ServiceLocator* Locator() const { return m_serviceLocator; }
     // Watcher of the shown-name save on close (the app's road): the app key and "SUCCESS", "UNCHANGED" or the
     // failure's message.
     void SetOnShownNameSaved(std::function<void(const std::string&, const std::string&)> onSaved)
