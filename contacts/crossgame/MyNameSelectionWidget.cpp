@@ -85,8 +85,15 @@ Promises::Future<> MyNameSelectionWidget::Initialize(const ServiceLocator& servi
     const SocialClientApis::ClientSettings settings =
         clientSettings != nullptr && clientSettings->CachedClientSettings() ? *clientSettings->CachedClientSettings()
                                                                             : SocialClientApis::ClientSettings{};
-    if (m_playerProfileService == nullptr || !m_playerProfileService->CachedPlayerProfile())
-        return MissingDependencyFuture("MyNameSelectionWidget", "cached own profile");
+    if (m_playerProfileService == nullptr)
+        return MissingDependencyFuture("MyNameSelectionWidget", "PlayerProfileService");
+    if (!m_playerProfileService->CachedPlayerProfile())
+    {
+        // The own profile loads it before it opens its settings.
+        Debugging::Log::ErrorToChannel(kCrossGameSocialLogChannel, "The shown-name choice has no own profile loaded.");
+        return Promises::PromiseUtil::GetFailedFuture(
+            Promises::MakeException<SocialException>("The shown-name choice has no own profile loaded."));
+    }
     const PlayerProfileDetails& profile = *m_playerProfileService->CachedPlayerProfile();
     const std::vector<AppPlayerDetails> games = profile.AppPlayerDetailsList();
     auto rows = CreateNameSelectionItems(games, settings);
