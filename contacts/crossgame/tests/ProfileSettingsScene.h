@@ -130,6 +130,20 @@ protected:
         locator.AddInstance<SocialClientApis::IClientSettingsService>(&m_fixedClientSettings);
     }
 
+    // A catalogue of the document's text in place of the content's (a test's own; null when it does not parse).
+    const AppInfoList* UseCatalogue(std::string_view text)
+    {
+        std::string error;
+        auto catalogue = AppInfoList::Parse(text, "test catalogue", &error);
+        EXPECT_NE(catalogue, nullptr) << error;
+        if (catalogue == nullptr)
+            return nullptr;
+        m_catalogue = std::move(catalogue);
+        Locator().RemoveInstance<const AppInfoList>();
+        Locator().AddInstance<const AppInfoList>(m_catalogue.get());
+        return m_catalogue.get();
+    }
+
     // The settings screen as the own profile opens it: made under the modal parent, initialised with the
     // registry, opened. Null when its template gave none.
     MyProfileSettingGuiController* OpenSettings()

@@ -55,6 +55,23 @@ TEST_F(ProfileSettingsScreenTest, ShowsTheFixturesGamesAndConsentsOnceItsBlocksA
     EXPECT_FALSE(RowShown(rows.ChangeNameWidget.Get())) << "the account has no full name";
 }
 
+TEST_F(ProfileSettingsScreenTest, AShownNameGameWithoutARowIsLoggedAndTheFirstRowIsOn)
+{
+    // A catalogue without this game: the profile's shown-name game ("ruvadi") gets no row.
+    ASSERT_NE(UseCatalogue(R"({"InfoList": [{"AppKey": "talverin", "HelpArticleLink": "https://help.example/t"}]})"),
+              nullptr);
+    auto* screen = OpenShownSettings();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(NameRows(*screen), std::vector<std::string>{"talverin"});
+    EXPECT_EQ(Names(*screen).GetCurrentSelectedApp(), "talverin");
+    EXPECT_EQ(ChannelLogged("CrossGameSocial", "Missing app ruvadi in list."), 1);
+    // Closing saves the row that is on, as the player now sees it.
+    screen->Close();
+    ASSERT_TRUE(RunUntil([&] { return Owner.Completed == 1; }));
+    EXPECT_EQ(Saved, (std::vector<std::string>{"talverin SUCCESS"}));
+    EXPECT_EQ(Blocker(), 0);
+}
+
 TEST_F(ProfileSettingsScreenTest, ClosingWithTheSelectionUnchangedSendsNoProfileUpdate)
 {
     auto* screen = OpenShownSettings();
