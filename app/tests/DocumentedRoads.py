@@ -430,6 +430,21 @@ TABLE = [
             exact("contacts: discoverable off -> SUCCESS"), exact("contacts: manager destroyed")],
             absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")]),
     ]),
+    # The own profile's settings opened from the profile as a host would: the logins linked (the session's
+    # Facebook), the last-played consent turned off and stored, Google linked with its token provider's fake, the
+    # other game's code name saved as the shown name on close, then the profile closed with the blocker down; the
+    # picture is taken once the settings have opened.
+    Case("crossgame-settings", [
+        Run(["--login", "facebook", "--crossgame", "settings", "--screenshot", "{case}/settings.png",
+             "--screenshot-on", "crossgame: links"], lines=[
+            exact("crossgame: links [facebook]"), exact("crossgame: consent LastPlayedDateConsent -> OPT_OUT"),
+            exact("crossgame: link google -> Success"), exact("crossgame: shown name app talverin -> SUCCESS"),
+            exact("crossgame: closed, blocker 0")],
+            absent=[app(r"crossgame: error .*"), app(r"crossgame: settings failed .*")],
+            # the profile's redraw after the settings rebuilds its hidden preview list (the own profile's to mend)
+            errors=[r"E \[engine\] routine refused: its host on 'Previews' is not active"],
+            pictures=[("settings.png", 1080, 2340)]),
+    ]),
     # Declining the introduction ends the onboarding: no sync.
     Case("contact-import-decline", [Run(["--login", "facebook", "--contact-import", "decline"],
                                         present=[exact("contacts: step introduction shown"),

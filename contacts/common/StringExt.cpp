@@ -35,4 +35,9 @@ std::optional<std::string> StringExt::FilterOutEmojis(const std::optional<std::s
     return FilterOutEmojis(std::string_view(*input));
 }
 
+std::string StringExt::FilterOutEmojis(std::string_view input, std::size_t maxUnits)
+{
+    return Utf16::Cut(FilterOutEmojis(input), maxUnits);
+}
+
 } // namespace Corvane::Platform::AddressBookImport::Internal

@@ -5,6 +5,7 @@
 //
 //     const std::string shown = StringExt::FilterOutEmojis(contactName);
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ public:
     [[nodiscard]] static std::string FilterOutEmojis(std::string_view input);
     // None for none.
     [[nodiscard]] static std::optional<std::string> FilterOutEmojis(const std::optional<std::string>& input);
+    // The text without emoji, then cut to at most maxUnits UTF-16 units between two code points (a typed name's
+    // limit): the longest emoji-free start that fits.
+    [[nodiscard]] static std::string FilterOutEmojis(std::string_view input, std::size_t maxUnits);
 };
 
 } // namespace Corvane::Platform::AddressBookImport::Internal

@@ -6,6 +6,8 @@
 #include "contacts/crossgame/GameLinkWidgets.h"
 #include "contacts/crossgame/LocalizedText.h"
 #include "contacts/crossgame/MyCorvaneProfileGuiController.h"
+#include "contacts/crossgame/MyProfileSettingGuiController.h"
+#include "contacts/crossgame/ProfileSettingTemplates.h"
 #include "contacts/crossgame/ProfileWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -247,6 +249,16 @@ TemplatePtr MyCorvaneProfileTemplates::Screen()
 
             screen.SetFields(std::move(fields));
             screen.SetTemplateBackButtonResponse(BackButtonResponse::Close);
+            // The settings control opens the own profile's settings screen.
+            screen.SetSettingsOpener(
+                [](ServiceLocator& locator, Ruvadi::Engine::Transform& modalParent, const std::string& callingAppKey,
+                   ProfileSettingsCallbacks callbacks) -> GuiController*
+                {
+                    return ProfileSettingTemplates::MakeSettings(
+                        locator, modalParent, callingAppKey, std::move(callbacks.OnClose),
+                        std::move(callbacks.OnCloseComplete), std::move(callbacks.OnUpdateComplete),
+                        std::move(callbacks.OnUpdateFailed));
+                });
         });
 }
 

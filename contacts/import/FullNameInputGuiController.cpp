@@ -1,8 +1,8 @@
 #include "contacts/import/FullNameInputGuiController.h"
 
+#include "contacts/common/FullNameSave.h"
 #include "contacts/common/ServiceLocator.h"
 #include "contacts/common/StringExt.h"
-#include "contacts/common/Utf16.h"
 #include "contacts/import/ErrorControllerManager.h"
 #include "contacts/import/InputBlock.h"
 #include "engine/GameObject.h"
@@ -21,8 +21,6 @@ namespace Corvane::Platform::AddressBookImport::Internal
 {
 namespace
 {
-
-using Result = Platform::Internal::Protos::SetAccountSettingsOutProto::Types::Result;
 
 void Localize(const Ruvadi::Engine::WeakRef<GuiFrameworkCommon::LocalizedText>& text,
               GuiFrameworkCommon::LocalizationManager* texts)
@@ -89,8 +87,8 @@ void FullNameInputGuiController::OnDestroy()
 
 void FullNameInputGuiController::RemoveEmojiAndSetDoneButton(const std::string& text)
 {
-    const std::string cleaned = Utf16::Cut(StringExt::FilterOutEmojis(std::string_view(text)),
-                                           static_cast<std::size_t>(std::max(0, m_fields.MaxNameLength)));
+    const std::string cleaned =
+        StringExt::FilterOutEmojis(text, static_cast<std::size_t>(std::max(0, m_fields.MaxNameLength)));
     if (auto* input = m_fields.NameInputField.Get(); input != nullptr && input->GetText() != cleaned)
         input->SetTextWithoutNotify(cleaned);
     if (auto* submit = m_fields.SubmitButton.Get())
@@ -121,41 +119,28 @@ void FullNameInputGuiController::OnSubmit()
     }
     auto block = InputBlock::Raise(GetInputEventService());
     m_block = block;
-    const auto self = Ruvadi::Engine::MakeWeakRef(this);
-    account->SetAccountSettings(std::nullopt, std::nullopt, std::nullopt, std::nullopt, name)
+    const auto self = MakeWeakRef(this);
+    FullNameSave::Send(*account, name)
         .OnSucceeded(
-            [self, name](const Platform::Internal::Protos::SetAccountSettingsOutProto& response)
+            [self, name](const std::string& errorKey)
             {
                 if (auto* dialog = self.Get())
-                    dialog->HandleSubmitFullNameResponse(response, name);
-            })
-        .OnFailed(
-            [self](const Promises::ExceptionPtr&)
-            {
-                if (auto* dialog = self.Get())
-                    dialog->ShowError(SetFullNameGenericErrorKey);
+                    dialog->HandleSubmitFullNameResponse(errorKey, name);
             })
         .OnCompleted([block] { block->Lower(); })
         .Dispose();
 }
 
-void FullNameInputGuiController::HandleSubmitFullNameResponse(
-    const Platform::Internal::Protos::SetAccountSettingsOutProto& response, const std::string& name)
+void FullNameInputGuiController::HandleSubmitFullNameResponse(const std::string& errorKey, const std::string& name)
 {
-    switch (response.Result)
+    if (!errorKey.empty())
     {
-    case Result::SUCCESS:
-        if (m_onSetFullName)
-            m_onSetFullName(name);
-        Close();
-        break;
-    case Result::ERROR_INAPPROPRIATE_NAME:
-        ShowError(InappropriateFullNameErrorKey);
-        break;
-    default:
-        ShowError(SetFullNameGenericErrorKey);
-        break;
+        ShowError(errorKey);
+        return;
     }
+    if (m_onSetFullName)
+        m_onSetFullName(name);
+    Close();
 }
 
 void FullNameInputGuiController::Cancel()

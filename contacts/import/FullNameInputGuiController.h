@@ -4,10 +4,10 @@
 // with its own toast. Shown by the contact list before the first invitation and by the settings screen's name row
 // (settings mode hides the tip). Main thread only.
 
+#include "contacts/common/FullNameSave.h"
 #include "contacts/import/InputBlock.h"
 #include "engine/WeakRef.h"
 #include "login/gui/GuiController.h"
-#include "protocol/social/Social.msg.h"
 
 #include <functional>
 #include <memory>
@@ -34,8 +34,8 @@ class ServiceLocator;
 class FullNameInputGuiController final : public GuiFrameworkCommon::GuiController
 {
 public:
-    static constexpr std::string_view SetFullNameGenericErrorKey = "generic_set_full_name_error_message";
-    static constexpr std::string_view InappropriateFullNameErrorKey = "inappropriate_receiver_name_error_message";
+    static constexpr std::string_view SetFullNameGenericErrorKey = FullNameSave::SetFullNameGenericErrorKey;
+    static constexpr std::string_view InappropriateFullNameErrorKey = FullNameSave::InappropriateFullNameErrorKey;
     static constexpr int kDefaultMaxNameLength = 50;
 
     // Set on the template.
@@ -69,8 +69,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HandleSubmitFullNameResponse(const Platform::Internal::Protos::SetAccountSettingsOutProto& response,
-                                      const std::string& name);
+    // The save's answer: the toast's key, or empty when the name is stored.
+    void HandleSubmitFullNameResponse(const std::string& errorKey, const std::string& name);
     void ShowError(std::string_view key) const;
 
     Fields m_fields;

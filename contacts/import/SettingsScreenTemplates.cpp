@@ -8,7 +8,6 @@
 #include "contacts/import/PhoneScreenTemplates.h"
 #include "contacts/import/ScreenTemplateKit.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "login/gui/DynamicHeightController.h"
 #include "login/gui/Scheduler.h"
@@ -29,12 +28,7 @@ constexpr Ruvadi::Engine::Color kSwitchOn{0.16f, 0.56f, 0.34f, 1.0f};
 // A height controller on the object, sizing its rect to its own layout group.
 Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> HeightOf(GameObject* object)
 {
-    if (object == nullptr)
-        return {};
-    auto& height = object->AddComponent<GuiFrameworkCommon::DynamicHeightController>();
-    height.SetParent(object->GetComponent<Ruvadi::Engine::RectTransform>());
-    height.SetLayoutGroup(object->GetComponent<Ruvadi::Engine::LayoutGroup>());
-    return MakeWeakRef(&height);
+    return MakeWeakRef(GuiFrameworkCommon::DynamicHeightController::AddSizedToOwnLayout(object));
 }
 
 } // namespace

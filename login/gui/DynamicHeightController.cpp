@@ -24,6 +24,16 @@ void DynamicHeightController::Awake()
     m_scheduler = MakeWeakRef(scheduler != nullptr ? scheduler : &Owner().AddComponent<Scheduler>());
 }
 
+DynamicHeightController* DynamicHeightController::AddSizedToOwnLayout(Ruvadi::Engine::GameObject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    auto& height = object->AddComponent<DynamicHeightController>();
+    height.SetParent(object->GetComponent<Ruvadi::Engine::RectTransform>());
+    height.SetLayoutGroup(object->GetComponent<Ruvadi::Engine::LayoutGroup>());
+    return &height;
+}
+
 void DynamicHeightController::SetParent(Ruvadi::Engine::RectTransform* parent)
 {
     m_parent = MakeWeakRef(parent);

@@ -20,6 +20,7 @@
 
 namespace Ruvadi::Engine
 {
+class GameObject;
 class LayoutGroup;
 class RectTransform;
 } // namespace Ruvadi::Engine
@@ -33,6 +34,10 @@ class DynamicHeightController final : public Ruvadi::Engine::Component
 {
 public:
     static constexpr int RebuildFrames = 2;
+
+    // A controller added to the object that sizes the object's own rect to its own layout group, as a template's
+    // block whose content is laid out by that block; null for no object.
+    static DynamicHeightController* AddSizedToOwnLayout(Ruvadi::Engine::GameObject* object);
 
     // Set on the template: the rect whose height is set and the group that arranges the content.
     void SetParent(Ruvadi::Engine::RectTransform* parent);

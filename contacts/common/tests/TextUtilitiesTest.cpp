@@ -53,6 +53,39 @@ TEST(EmojiFilterOfNone, GivesNone)
     EXPECT_EQ(StringExt::FilterOutEmojis(std::optional<std::string>("x\xF0\x9F\x98\x80")), "x");
 }
 
+struct LimitCase
+{
+    const char* Name;
+    std::string Input;
+    std::size_t MaxUnits;
+    std::string Expected;
+};
+
+class EmojiFilterWithinALimit : public testing::TestWithParam<LimitCase>
+{
+};
+
+TEST_P(EmojiFilterWithinALimit, KeepsTheLongestEmojiFreeStartThatFits)
+{
+    const std::string cleaned = StringExt::FilterOutEmojis(GetParam().Input, GetParam().MaxUnits);
+    EXPECT_EQ(cleaned, GetParam().Expected);
+    EXPECT_LE(Utf16::Length(cleaned), GetParam().MaxUnits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EmojiFilterWithinALimit,
+    testing::Values(LimitCase{"SixtyLettersKeepFifty", std::string(60, 'a'), 50, std::string(50, 'a')},
+                    LimitCase{"OnlyEmojiLeavesNothing", "\xF0\x9F\x98\x80\xF0\x9F\x8E\x89", 50, ""},
+                    // emoji between the letters take no room: the limit counts what is kept.
+                    LimitCase{"EmojiTakeNoRoom",
+                              "ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                              "cd",
+                              3, "abc"},
+                    // U+00E9 is two UTF-8 bytes and one UTF-16 unit: never half of it.
+                    LimitCase{"AccentedLettersAreOneUnitEach", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9"},
+                    LimitCase{"ZeroKeepsNothing", "abc", 0, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(Utf16Units, RoundTripAndCountSurrogatePairs)
 {
     const std::string text = "a\xF0\x9F\x98\x80\xC3\xA9";

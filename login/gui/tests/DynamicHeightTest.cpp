@@ -64,6 +64,21 @@ TEST_F(DynamicHeight, SetsTheRectToTheGroupsPreferredHeightTwoFrameEndsLater)
     EXPECT_FALSE(panel.IsRebuilding());
 }
 
+TEST_F(DynamicHeight, AControllerAddedToABlockSizesItByItsOwnGroup)
+{
+    auto& rect = MakeRect("Block");
+    auto& group = rect.Owner().AddComponent<Ruvadi::Engine::VerticalLayoutGroup>();
+    group.SetChildControlHeight(true);
+    auto& row = MakeRect("Row", &rect.Owner());
+    (void)row.Owner().AddComponent<Ruvadi::Engine::LayoutElement>().SetPreferredHeight(70.0f);
+    auto* height = DynamicHeightController::AddSizedToOwnLayout(&rect.Owner());
+    ASSERT_NE(height, nullptr);
+    height->Rebuild();
+    Step(2);
+    EXPECT_EQ(HeightOf(*height), 70.0f);
+    EXPECT_EQ(DynamicHeightController::AddSizedToOwnLayout(nullptr), nullptr);
+}
+
 TEST_F(DynamicHeight, EveryRebuildRunsItsOwnStep)
 {
     auto& panel = MakePanel("Panel", nullptr, {30.0f});
