@@ -341,16 +341,18 @@ void Actor::Protect(const Gmt::CombatCoreStatusEffectProtected& effect, Result* 
     AttachStatusEffect(std::move(message), result);
 }
 
-ActorState& Actor::TempState()
+ActorState& Actor::MakeTempState()
 {
-    if (!m_temp && m_spareTemp)
+    if (m_spareTemp)
     {
         m_spareTemp->AssignShallowClone(*m_main, !m_spareFromOtherActor);
         m_spareFromOtherActor = false;
         m_temp = std::move(m_spareTemp);
     }
-    if (!m_temp)
+    else
+    {
         m_temp = m_main->Clone(false);
+    }
     return *m_temp;
 }
 

@@ -107,8 +107,14 @@ public:
     // The two states.
     [[nodiscard]] ActorState& MainState() const { return *m_main; }
     [[nodiscard]] bool HasTempState() const { return m_temp != nullptr; }
-    // Creates the temp state (a shallow clone of the main state) when there is none.
-    ActorState& TempState();
+    // Creates the temp state (a shallow clone of the main state) when there is none. Inline: every pending
+    // result asks its actors' temp states, which mostly exist already.
+    ActorState& TempState()
+    {
+        if (m_temp)
+            return *m_temp;
+        return MakeTempState();
+    }
     // The temp state if one exists, else the actor itself.
     [[nodiscard]] IActorState& TempOrCurrent();
     // Drops the temp state. Its storage is kept for the next one unless something else still holds it (an undo
@@ -166,6 +172,7 @@ private:
     void Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
                CharacterData ownership);
     void DropTempState();
+    ActorState& MakeTempState();
     void AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result);
     void EmitEnergy(bool abilityEnergy, int charIndex);
 

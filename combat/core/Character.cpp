@@ -52,6 +52,7 @@ void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::Co
     m_ability01 = nullptr;
     m_ability02 = nullptr;
     m_passiveStats = nullptr;
+    m_passiveExecs = 0;
     for (auto& limits : m_targetLimits)
         limits.clear();
     HasUsedAB01 = false;
@@ -83,6 +84,7 @@ void Character::ReadTemplate()
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Npc:
         m_ability01 = Inline(m_version->Npc().Ability01.Get());
         m_passiveStats = &m_version->Npc().PassiveStats;
+        NotePassiveExecs(m_version->Npc().PassiveAbilities);
         break;
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Collectible:
         m_ability01 = Inline(m_version->Collectible().Ability01.Get());
@@ -92,6 +94,7 @@ void Character::ReadTemplate()
         m_ability01 = Inline(m_version->Avatar().Ability01.Get());
         m_ability02 = Inline(m_version->Avatar().Ability02.Get());
         m_passiveStats = &m_version->Avatar().PassiveStats;
+        NotePassiveExecs(m_version->Avatar().PassiveAbilities);
         break;
     default:
         break;
@@ -100,6 +103,23 @@ void Character::ReadTemplate()
         if (const Gmt::ActionTask* ability = k == 0 ? m_ability01 : m_ability02)
             for (const Gmt::Action& action : ability->Actions)
                 m_targetLimits[k].push_back(State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0));
+}
+
+void Character::NotePassiveExecs(const std::vector<Gmt::PassiveAbilityWrapper>& passives)
+{
+    for (const auto& slot : passives)
+    {
+        if (slot.TypeCase() != Gmt::PassiveAbilityWrapper::TypeOneofCase::PassiveAbl)
+            continue;
+        const auto exec = static_cast<std::uint32_t>(slot.PassiveAbl().Exec);
+        m_passiveExecs |= std::uint64_t{1} << (exec < kOtherExecs ? exec : kOtherExecs);
+    }
+}
+
+bool Character::MayRunPassive(Gmt::CCOPassiveExecType exec) const
+{
+    const auto e = static_cast<std::uint32_t>(exec);
+    return ((m_passiveExecs >> (e < kOtherExecs ? e : kOtherExecs)) & 1U) != 0;
 }
 
 int Character::GetCharacterStat(Gmt::CCOCharacterStats stat) const

@@ -9,6 +9,7 @@
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // The passive stat changes of the version in force (an NPC's or the avatar's); none for a collectible or
     // without a version. Read on every character change of the fight, so looked up once.
     [[nodiscard]] const std::vector<Gmt::SimpleStatModifier>* PassiveStats() const { return m_passiveStats; }
+    // False when no passive ability of the version in force runs at exec (a trigger walks every actor of the
+    // board, and most have none for it); true when one may.
+    [[nodiscard]] bool MayRunPassive(Gmt::CCOPassiveExecType exec) const;
     [[nodiscard]] int Index() const override { return m_index; }
     [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data->OneofCharacterCase(); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
@@ -64,6 +68,7 @@ public:
 private:
     // The level, the version in force and the abilities, from the template.
     void ReadTemplate();
+    void NotePassiveExecs(const std::vector<Gmt::PassiveAbilityWrapper>& passives);
 
     SessionRunner* m_session;
     int m_index;
@@ -77,6 +82,9 @@ private:
     const Gmt::ActionTask* m_ability01 = nullptr;
     const Gmt::ActionTask* m_ability02 = nullptr;
     const std::vector<Gmt::SimpleStatModifier>* m_passiveStats = nullptr;
+    // One bit per exec type of the version's passive abilities; numbers past the enumeration share the last bit.
+    static constexpr std::uint32_t kOtherExecs = 63;
+    std::uint64_t m_passiveExecs = 0;
     // The limit of each action of ability 1 and ability 2 at the ability's level, as GetTargetData reads them for
     // every shown input; both come from the template alone.
     std::array<SmallVector<int, 4>, 2> m_targetLimits;

@@ -27,16 +27,6 @@ Result::Result(int sId, int tId, Gmt::CCOTaskType taskType, int level, int combo
 {
 }
 
-const std::vector<std::shared_ptr<ProcInstance>>* Result::ProcAdd() const
-{
-    return m_procAdd ? &*m_procAdd : nullptr;
-}
-
-const std::vector<std::shared_ptr<ProcInstance>>* Result::ProcRemove() const
-{
-    return m_procRemove ? &*m_procRemove : nullptr;
-}
-
 void Result::SetDamage(int value)
 {
     // Later writes would leave the prediction of the temp states behind: refused.
@@ -82,9 +72,7 @@ void Result::AddProc(IActorState& source, IActorState& target, const std::shared
 {
     if (target.Health() <= 0 || !proc || proc->Data() == nullptr)
         return;
-    if (!m_procAdd)
-        m_procAdd.emplace();
-    m_procAdd->push_back(proc);
+    m_procAdd.push_back(proc);
     Outcome.push_back(Gmt::CCOOutcome::CCO_O_PROC_ADD);
     if (!InSession)
         return;
@@ -97,9 +85,7 @@ void Result::RemoveProc(IActorState& target, const std::shared_ptr<ProcInstance>
 {
     if (!proc)
         return;
-    if (!m_procRemove)
-        m_procRemove.emplace();
-    m_procRemove->push_back(proc);
+    m_procRemove.push_back(proc);
     Outcome.push_back(Gmt::CCOOutcome::CCO_O_PROC_REMOVE);
     proc->SetExpired(expired);
     if (InSession)
@@ -133,14 +119,12 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
             tgt->SetActionPoints(State::Rules::CombatMath::WrapAdd(tgt->ActionPoints(), ActionPoints));
         if (main && src != nullptr)
         {
-            if (m_procAdd)
-                for (const auto& proc : *m_procAdd)
-                    if (tgt->AddProc(*src, proc) == ProcAddStatus::added && proc->Data() != nullptr)
-                        if (ICombatRules* rules = runner.Rules())
-                            rules->OnProcAdded(*proc->Data(), *src, *tgt, *proc);
-            if (m_procRemove)
-                for (const auto& proc : *m_procRemove)
-                    tgt->RemoveProc(proc);
+            for (const auto& proc : m_procAdd)
+                if (tgt->AddProc(*src, proc) == ProcAddStatus::added && proc->Data() != nullptr)
+                    if (ICombatRules* rules = runner.Rules())
+                        rules->OnProcAdded(*proc->Data(), *src, *tgt, *proc);
+            for (const auto& proc : m_procRemove)
+                tgt->RemoveProc(proc);
         }
         if (m_obEnergyDelta != 0)
             for (const int k : m_affectedChars)

@@ -151,7 +151,9 @@ void Session::Start(const State::Rules::PlayerConsumablesData* playerConsumables
     {
         if (OnEventAdded)
             OnEventAdded(e);
-        CheckForBotActions(e);
+        // Every event passes here; only a bot's next input in test mode plays on.
+        if (m_isUnitTest && e.Kind() == EventKind::NextInput)
+            CheckForBotActions(e);
     };
     if (!m_isUnitTest)
         StartNextThing(true);
@@ -433,7 +435,6 @@ void Session::Advance()
     }
     if (Actor* target = r.GetActor(result->TargetID()))
         target->ClearTempState();
-    Actor* source = r.GetActor(result->SourceID());
     result->Apply(r, ResultStates::Main);
     result->ExecResultEvents(r);
     const Task a = result->Ability();
@@ -444,7 +445,8 @@ void Session::Advance()
         r.ResimulateResults();
     else
         TryMoveToNextThing();
-    PerformPassives(r.GetDefaultActor(source));
+    // The death trigger names no primary actor, so none is looked up for it.
+    PerformPassives(nullptr);
     if (OnAdvanced)
         OnAdvanced();
 }
@@ -511,12 +513,21 @@ bool Session::IsObjectiveCompleted(int teamIndex)
     const ObjectiveInstance& o = m_objectives[static_cast<std::size_t>(teamIndex)];
     if (o.Objective == nullptr)
         return false;
-    // The objective is the side's current one, whose kind the side keeps; checked after every shown result.
+    // Once the side's first wave is laid out, the objective is the side's current one (the handler moves it on
+    // wave by wave), whose kind the side keeps; checked after every shown result.
     const WaveHandler& side = *m_waves[static_cast<std::size_t>(teamIndex)];
-    const ObjectiveHelper::Kind kind = o.Objective == &side.GetCurrentObjectiveData()
-                                           ? side.CurrentObjectiveKind()
-                                           : ObjectiveHelper::KindOf(*o.Objective);
-    return ObjectiveHelper::IsCompleted(kind, *o.Objective, *m_runner, o.Team);
+    // The kill objectives ask the other side's board, which this session holds (the runner's owner).
+    const WaveHandler& other = *m_waves[static_cast<std::size_t>(1 - teamIndex)];
+    switch (side.CurrentObjectiveKind())
+    {
+    case ObjectiveHelper::Kind::KillAll:
+        return other.IsSideEmpty();
+    case ObjectiveHelper::Kind::KillBosses:
+        return other.AreAllBossesDead();
+    default:
+        return ObjectiveHelper::IsCompleted(side.CurrentObjectiveKind(), side.GetCurrentObjectiveData(), *m_runner,
+                                            o.Team);
+    }
 }
 
 void Session::Quit(Team whichTeamQuit)
@@ -641,8 +652,25 @@ void Session::CheckAndStartNewWave(int currentIndex, bool isFirstWave, int other
 void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
 {
     SessionRunner& r = *m_runner;
-    // Called after every shown result: the lists are the session's, given back at the end (a nested call finds
-    // them taken and starts new ones).
+    const auto removable = [&](const Actor& a)
+    {
+        return a.IsDead() && !r.IsInPendingResult(a.Id());
+    };
+    // Called after every shown result, which mostly kills nobody: then only the end of the fight and the next
+    // waves are checked, as the walk below would with no dead.
+    bool anyDead = false;
+    r.Entities().ForEach([&](const Actor& a) { anyDead = anyDead || removable(a); });
+    if (!anyDead)
+    {
+        CheckForFinalResult();
+        if (!r.IsWinnerDecided())
+        {
+            CheckAndStartNewWave(0, false, 1);
+            CheckAndStartNewWave(1, false, 0);
+        }
+        return;
+    }
+    // The lists are the session's, given back at the end (a nested call finds them taken and starts new ones).
     std::vector<int> dead = std::move(m_deadScratch);
     std::vector<Actor*> deadActors = std::move(m_deadActorScratch);
     dead.clear();
@@ -650,7 +678,7 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
     r.Entities().ForEach(
         [&](Actor& a)
         {
-            if (!a.IsDead() || r.IsInPendingResult(a.Id()))
+            if (!removable(a))
                 return;
             dead.push_back(a.Id());
             deadActors.push_back(&a);

@@ -55,7 +55,8 @@ struct SessionSettings
     int DriverMoveCeilingFactor = 100;
 };
 
-// Who must meet which objective of its current wave.
+// Who must meet the objective of its current wave; Objective is set once the side's first wave is laid out, and
+// the side's wave handler then holds the objective in force.
 struct ObjectiveInstance
 {
     Gmt::CombatTeam Team{};
@@ -124,7 +125,7 @@ public:
     void Perform(Gmt::CCOTaskType taskType, int combo, bool switchStateImmediately);
     void ConsumeAllResults();
     // Runs the queued passives, labels their last result, then raises the death passives (at once) of every
-    // actor that a result added since then killed. primary is handed to the death trigger.
+    // actor that a result added since then killed. primary is not read: the death trigger names no primary actor.
     void PerformPassives(Actor* primary);
     void CheckForFinalResult();
     void Quit(Gmt::CombatTeam whichTeamQuit);
