@@ -12,6 +12,7 @@
 #include "state/rules/CombatMath.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Ruvadi::Combat::Core
 {
@@ -375,9 +376,14 @@ IActorState& Actor::TempOrCurrent()
 
 CharacterIndexList Actor::GetCharacterIndexes() const
 {
+    // Every own result of an actor lists its characters: a few, copied as one block from a table of indexes.
+    static constexpr std::array<int, 8> kIndexes{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::size_t n = m_characters.size();
+    if (n <= kIndexes.size())
+        return CharacterIndexList(kIndexes.data(), kIndexes.data() + n);
     CharacterIndexList indexes;
-    indexes.reserve(m_characters.size());
-    for (std::size_t i = 0; i < m_characters.size(); ++i)
+    indexes.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
         indexes.push_back(static_cast<int>(i));
     return indexes;
 }

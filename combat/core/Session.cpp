@@ -60,16 +60,6 @@ ConsumableInstances(const State::Rules::PlayerConsumablesData* data)
 
 } // namespace
 
-Session::Nesting::Nesting(Session& s) : session(s)
-{
-    session.m_deepest = std::max(session.m_deepest, ++session.m_nesting);
-}
-
-Session::Nesting::~Nesting()
-{
-    --session.m_nesting;
-}
-
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
                  SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
     : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
@@ -210,16 +200,22 @@ bool Session::AcceptsCombo(int combo) const
 
 void Session::Progress(std::vector<int>& progress) const
 {
+    // Taken after every move outside test mode: the list keeps its storage, and each value is appended alone.
     progress.clear();
     for (const auto& waves : m_waves)
         progress.push_back(waves->CurrentWave());
     m_runner->Entities().ForEach(
         [&](const Actor& actor)
         {
-            progress.insert(progress.end(), {actor.Id(), actor.Health(), actor.Shield(),
-                                             static_cast<int>(actor.StatusEffects.StatusEffectTypeCase())});
+            progress.push_back(actor.Id());
+            progress.push_back(actor.Health());
+            progress.push_back(actor.Shield());
+            progress.push_back(static_cast<int>(actor.StatusEffects.StatusEffectTypeCase()));
             for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
-                progress.insert(progress.end(), {actor.GetCharAbilityEnergy(i), actor.GetOBEnergy(i)});
+            {
+                progress.push_back(actor.GetCharAbilityEnergy(i));
+                progress.push_back(actor.GetOBEnergy(i));
+            }
         });
 }
 

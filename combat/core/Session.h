@@ -14,6 +14,7 @@
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -182,8 +183,12 @@ private:
     void Start(const State::Rules::PlayerConsumablesData* playerConsumablesData);
     struct Nesting
     {
-        explicit Nesting(Session& s);
-        ~Nesting();
+        // Inline: every loop call counts its depth.
+        explicit Nesting(Session& s) : session(s)
+        {
+            session.m_deepest = std::max(session.m_deepest, ++session.m_nesting);
+        }
+        ~Nesting() { --session.m_nesting; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
         Session& session;
