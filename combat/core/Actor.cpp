@@ -360,10 +360,7 @@ ActorState& Actor::MakeTempState()
 void Actor::DropTempState()
 {
     if (m_temp.use_count() == 1)
-    {
-        m_temp->ReleaseProcs();
         m_spareTemp = std::move(m_temp);
-    }
     m_temp.reset();
 }
 

@@ -184,8 +184,9 @@ private:
     std::vector<ICharacterEntity*> m_characterEntities;
     std::shared_ptr<ActorState> m_main;
     std::shared_ptr<ActorState> m_temp;
-    // A dropped temp state nobody else holds, reused by TempState instead of a new clone; m_spareFromOtherActor:
-    // last filled before the actor was reused, so it holds another actor's base stats and boosts.
+    // A dropped temp state nobody else holds, reused by TempState instead of a new clone (it keeps the procs it
+    // held, which it never reads, so a refill from an unchanged list copies none); m_spareFromOtherActor: last
+    // filled before the actor was reused, so it holds another actor's base stats and boosts.
     std::shared_ptr<ActorState> m_spareTemp;
     bool m_spareFromOtherActor = false;
     std::string m_name;

@@ -151,17 +151,16 @@ void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
     else
     {
         m_position = source.m_position;
-        // Most states hold no state flags and no procs: two empty lists need no assignment.
+        // Most states hold no state flags, and a spare keeps the procs it last held: lists already equal need no
+        // assignment.
         if (!m_inState.empty() || !source.m_inState.empty())
             m_inState = source.m_inState;
-        if (!m_procs.empty() || !source.m_procs.empty())
+        if (m_procs != source.m_procs)
             m_procs = source.m_procs;
+        // The maxima, like the base stats, are fixed when the actor is made.
         m_health = source.m_health;
         m_shield = source.m_shield;
         m_actionPoints = source.m_actionPoints;
-        m_maxActionPoints = source.m_maxActionPoints;
-        m_maxHealth = source.m_maxHealth;
-        m_maxShield = source.m_maxShield;
         // The stat rows change far less often than the rest (stat changes only): rows still as they were copied
         // from this very source, unchanged on both sides since, need no copy.
         if (m_statsSource != &source || m_statsSourceVersion != source.m_statsVersion ||

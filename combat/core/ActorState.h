@@ -40,8 +40,6 @@ public:
     // Makes this state what source.Clone(false) would give, reusing this state's storage. sameActor: this state
     // was last filled from source's actor as it is now (its base stats and boosts are already source's).
     void AssignShallowClone(const ActorState& source, bool sameActor = true);
-    // Lets go of the procs (a dropped state kept for reuse holds none).
-    void ReleaseProcs() { m_procs.clear(); }
     // Makes work a copy of source without its procs, reusing work's storage when there is one (the proc tick's
     // work copy: the ticks change its health and shield and read only the procs' own figures, so the procs need
     // no copies and keep their turns).
