@@ -251,7 +251,8 @@ void PassiveHelper::EndOfTurn(Actor& actor, int startRes, Actor* on)
     {
         const std::shared_ptr<Result> r = runner.ParseResult(i);
         Actor* src = r != nullptr ? runner.GetActor(r->SourceID()) : nullptr;
-        if (src == nullptr)
+        // The trigger's first test, asked here before its callbacks are made: most results are no critical hit.
+        if (src == nullptr || !r->IsOutcome(Gmt::CCOOutcome::CCO_O_CRITICAL))
             continue;
         RunGlobalPassiveForExecType(
             actor, [&r] { return r->IsOutcome(Gmt::CCOOutcome::CCO_O_CRITICAL); }, [src] { return !src->IsDead(); },

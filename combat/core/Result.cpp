@@ -140,6 +140,9 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
 
 void Result::ExecResultEvents(SessionRunner& runner)
 {
+    // Every shown result asks; most carry no events.
+    if (m_resultEvents.empty())
+        return;
     auto events = std::move(m_resultEvents);
     m_resultEvents.clear();
     for (auto& e : events)

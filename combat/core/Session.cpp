@@ -451,9 +451,10 @@ void Session::PerformPassives(Actor* /*primary*/)
 {
     SessionRunner& r = *m_runner;
     const int startRes = r.ResultCount();
-    auto queued = r.TakePassiveQueue();
-    if (!queued.empty())
+    // Every shown result passes here; the queue is mostly empty.
+    if (r.PassiveQueueSize() > 0)
     {
+        auto queued = r.TakePassiveQueue();
         for (auto& passive : queued)
             passive();
         r.AddPassiveLabelEvent(startRes, nullptr);
