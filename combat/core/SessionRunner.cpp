@@ -17,7 +17,26 @@ namespace Ruvadi::Combat::Core
 namespace
 {
 Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", Ruvadi::Core::LogLevel::Warning);
+
+// Takes the oldest entry of a list read from a head index (the event queue, the pending results): the list is
+// emptied (storage kept) when its last entry is taken, and one that never quite runs out drops its taken half now
+// and then, so it does not grow without end. The list holds an entry past head.
+template <typename T> std::shared_ptr<T> TakeFromHead(std::vector<std::shared_ptr<T>>& list, std::size_t& head)
+{
+    auto taken = std::move(list[head++]);
+    if (head == list.size())
+    {
+        list.clear();
+        head = 0;
+    }
+    else if (head >= 64 && 2 * head >= list.size())
+    {
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    return taken;
 }
+} // namespace
 
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
     : m_onLog(std::move(onLog)), m_ownConstants(std::move(constantsProto)), m_ownRecord(std::move(combatData)),
@@ -104,19 +123,7 @@ std::shared_ptr<Event> SessionRunner::GetNextEvent()
 {
     if (m_eventHead == m_events.size())
         return nullptr;
-    auto e = std::move(m_events[m_eventHead++]);
-    if (m_eventHead == m_events.size())
-    {
-        m_events.clear();
-        m_eventHead = 0;
-    }
-    else if (m_eventHead >= 64 && 2 * m_eventHead >= m_events.size())
-    {
-        // A queue that is never quite drained drops its taken half now and then, so it does not grow without end.
-        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(m_eventHead));
-        m_eventHead = 0;
-    }
-    return e;
+    return TakeFromHead(m_events, m_eventHead);
 }
 
 void SessionRunner::AddResult(const std::shared_ptr<Result>& r, bool resimulate)
@@ -181,20 +188,7 @@ std::shared_ptr<Result> SessionRunner::TakeOldestResult()
 {
     if (m_resultHead == m_results.size())
         return nullptr;
-    auto r = std::move(m_results[m_resultHead++]);
-    if (m_resultHead == m_results.size())
-    {
-        m_results.clear();
-        m_resultHead = 0;
-    }
-    else if (m_resultHead >= 64 && 2 * m_resultHead >= m_results.size())
-    {
-        // Results that never quite run out drop their taken half now and then, so the list does not grow without
-        // end.
-        m_results.erase(m_results.begin(), m_results.begin() + static_cast<std::ptrdiff_t>(m_resultHead));
-        m_resultHead = 0;
-    }
-    return r;
+    return TakeFromHead(m_results, m_resultHead);
 }
 
 int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) const
