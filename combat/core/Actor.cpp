@@ -364,13 +364,6 @@ void Actor::DropTempState()
     m_temp.reset();
 }
 
-IActorState& Actor::TempOrCurrent()
-{
-    if (m_temp)
-        return *m_temp;
-    return *this;
-}
-
 CharacterIndexList Actor::GetCharacterIndexes() const
 {
     // Every own result of an actor lists its characters: a few, copied as one block from a table of indexes.

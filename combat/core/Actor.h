@@ -115,8 +115,13 @@ public:
             return *m_temp;
         return MakeTempState();
     }
-    // The temp state if one exists, else the actor itself.
-    [[nodiscard]] IActorState& TempOrCurrent();
+    // The temp state if one exists, else the actor itself. Inline: the passives and filters ask it per actor.
+    [[nodiscard]] IActorState& TempOrCurrent()
+    {
+        if (m_temp)
+            return *m_temp;
+        return *this;
+    }
     // Drops the temp state. Its storage is kept for the next one unless something else still holds it (an undo
     // record keeps the state it changed alive): a state dropped here is never handed out again while held.
     // Inline: the runner asks every actor after each result, and most hold none.

@@ -116,12 +116,6 @@ void Character::NotePassiveExecs(const std::vector<Gmt::PassiveAbilityWrapper>& 
     }
 }
 
-bool Character::MayRunPassive(Gmt::CCOPassiveExecType exec) const
-{
-    const auto e = static_cast<std::uint32_t>(exec);
-    return ((m_passiveExecs >> (e < kOtherExecs ? e : kOtherExecs)) & 1U) != 0;
-}
-
 int Character::GetCharacterStat(Gmt::CCOCharacterStats stat) const
 {
     return m_owner->MainState().Get(stat, false, m_index);

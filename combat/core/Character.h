@@ -47,7 +47,11 @@ public:
     [[nodiscard]] const std::vector<Gmt::SimpleStatModifier>* PassiveStats() const { return m_passiveStats; }
     // False when no passive ability of the version in force runs at exec (a trigger walks every actor of the
     // board, and most have none for it); true when one may.
-    [[nodiscard]] bool MayRunPassive(Gmt::CCOPassiveExecType exec) const;
+    [[nodiscard]] bool MayRunPassive(Gmt::CCOPassiveExecType exec) const
+    {
+        const auto e = static_cast<std::uint32_t>(exec);
+        return ((m_passiveExecs >> (e < kOtherExecs ? e : kOtherExecs)) & 1U) != 0;
+    }
     [[nodiscard]] int Index() const override { return m_index; }
     [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data->OneofCharacterCase(); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }

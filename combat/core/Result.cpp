@@ -103,9 +103,12 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
     const bool main = states == ResultStates::Main;
     auto stateOf = [&](int id) -> IActorState*
     {
+        Actor* actor = runner.GetActor(id);
+        // The temp view as SessionRunner::TempStateGather gives it, inline: every pending result comes here again
+        // after each shown one.
         if (!main)
-            return runner.TempStateGather(id);
-        return runner.GetActor(id);
+            return actor != nullptr ? &actor->TempState() : nullptr;
+        return actor;
     };
     IActorState* src = stateOf(m_sourceId);
     IActorState* tgt = stateOf(m_targetId);

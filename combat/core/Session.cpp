@@ -487,11 +487,9 @@ void Session::ConsumeAllResults()
         Advance();
 }
 
-void Session::CheckForFinalResult()
+void Session::ResolveFinalResult()
 {
     SessionRunner& r = *m_runner;
-    if (r.IsWinnerDecided())
-        return;
     const auto resolve = [&](Team winner)
     {
         r.SetWinner(winner);
@@ -505,26 +503,11 @@ void Session::CheckForFinalResult()
         resolve(Team::CCO_T_TEAMA);
 }
 
-bool Session::IsObjectiveCompleted(int teamIndex)
+bool Session::IsOtherObjectiveCompleted(int teamIndex)
 {
-    const ObjectiveInstance& o = m_objectives[static_cast<std::size_t>(teamIndex)];
-    if (o.Objective == nullptr)
-        return false;
-    // Once the side's first wave is laid out, the objective is the side's current one (the handler moves it on
-    // wave by wave), whose kind the side keeps; checked after every shown result.
     const WaveHandler& side = *m_waves[static_cast<std::size_t>(teamIndex)];
-    // The kill objectives ask the other side's board, which this session holds (the runner's owner).
-    const WaveHandler& other = *m_waves[static_cast<std::size_t>(1 - teamIndex)];
-    switch (side.CurrentObjectiveKind())
-    {
-    case ObjectiveHelper::Kind::KillAll:
-        return other.IsSideEmpty();
-    case ObjectiveHelper::Kind::KillBosses:
-        return other.AreAllBossesDead();
-    default:
-        return ObjectiveHelper::IsCompleted(side.CurrentObjectiveKind(), side.GetCurrentObjectiveData(), *m_runner,
-                                            o.Team);
-    }
+    return ObjectiveHelper::IsCompleted(side.CurrentObjectiveKind(), side.GetCurrentObjectiveData(), *m_runner,
+                                        m_objectives[static_cast<std::size_t>(teamIndex)].Team);
 }
 
 void Session::Quit(Team whichTeamQuit)
@@ -618,13 +601,11 @@ Actor* Session::GetDefaultTarget(const Actor* forActor)
     return m_waves[1]->GetFrontLiner(*a);
 }
 
-void Session::CheckAndStartNewWave(int currentIndex, bool isFirstWave, int otherIndex)
+void Session::StartNewWave(int currentIndex, bool isFirstWave)
 {
     WaveHandler& handler = *m_waves[static_cast<std::size_t>(currentIndex)];
     if (!isFirstWave)
     {
-        if (!handler.IsSideEmpty() && !IsObjectiveCompleted(otherIndex))
-            return;
         handler.WaveEnded();
         const auto& players = PlayerActors();
         if (currentIndex == 1 && !players.empty())
