@@ -19,6 +19,27 @@ namespace Ruvadi::Combat::Core
 class Actor;
 class SessionRunner;
 
+// The board walks of one input display, which lists the targets of every ability of the current actor's
+// characters at once: nothing changes the board meanwhile, so the walk of each relation (enemies, allies) is
+// taken once and read in place by the selectors that take it as it is. Holds two of the runner's actor lists,
+// given back when it goes.
+class TargetWalks
+{
+public:
+    explicit TargetWalks(SessionRunner& runner);
+    ~TargetWalks();
+    TargetWalks(const TargetWalks&) = delete;
+    TargetWalks& operator=(const TargetWalks&) = delete;
+    // The living actors of that relation (enemy or ally) to acting, as SessionRunner::GetActors lists them.
+    [[nodiscard]] const std::vector<Actor*>& Of(const Actor& acting, Gmt::CCORelationship rel);
+
+private:
+    SessionRunner& m_runner;
+    const Actor* m_acting = nullptr;
+    std::vector<Actor*> m_lists[2];
+    bool m_walked[2] = {false, false};
+};
+
 class Character final : public ICharacterEntity
 {
 public:
@@ -63,8 +84,9 @@ public:
     // ability. Repeatable selectors draw from the fight's generator.
     [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType) const;
     // The same with a list of the caller's for the picks (the input display lists every character's two
-    // abilities into one).
-    [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks) const;
+    // abilities into one) and, while the display is built, its board walks.
+    [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks,
+                                            TargetWalks* walks = nullptr) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;

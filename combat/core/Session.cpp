@@ -772,11 +772,12 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
     // The target picks draw from the fight's generator, for a bot as well: character by character, ability 1 first.
     // One of the runner's actor lists holds the picks of them all.
     std::vector<Actor*> picks = m_runner->TakeActorList();
+    TargetWalks walks(*m_runner);
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
         const Character& c = current->CharacterAt(i);
-        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks));
-        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks));
+        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks, &walks));
+        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks, &walks));
         e->CanCharAbility.emplace_back(
             &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
         e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);
