@@ -357,13 +357,6 @@ ActorState& Actor::MakeTempState()
     return *m_temp;
 }
 
-void Actor::DropTempState()
-{
-    if (m_temp.use_count() == 1)
-        m_spareTemp = std::move(m_temp);
-    m_temp.reset();
-}
-
 CharacterIndexList Actor::GetCharacterIndexes() const
 {
     // Every own result of an actor lists its characters: a few, copied as one block from a table of indexes.

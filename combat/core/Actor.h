@@ -176,7 +176,13 @@ private:
     // The constructor's work after the plain members: the characters, the main state, the name.
     void Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
                CharacterData ownership);
-    void DropTempState();
+    // Inline: every character change drops the temp states of the board.
+    void DropTempState()
+    {
+        if (m_temp.use_count() == 1)
+            m_spareTemp = std::move(m_temp);
+        m_temp.reset();
+    }
     ActorState& MakeTempState();
     void AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result);
     void EmitEnergy(bool abilityEnergy, int charIndex);
