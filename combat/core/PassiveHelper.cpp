@@ -99,6 +99,13 @@ inline bool NothingToRefresh(const Actor& actor, const std::vector<Gmt::SimpleSt
 {
     return (stats == nullptr || stats->empty()) && (!actor.PassiveStatUndo || actor.PassiveStatUndo->empty());
 }
+bool AnyCharacterMayRunPassive(const Actor& actor, Exec exec)
+{
+    for (const auto& character : actor.GetCharacters())
+        if (character->MayRunPassive(exec))
+            return true;
+    return false;
+}
 } // namespace
 
 void PassiveHelper::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current)
@@ -208,6 +215,10 @@ int PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
     for (Actor* x : living)
     {
         if (except != nullptr && std::find(except->begin(), except->end(), x) != except->end())
+            continue;
+        // An actor none of whose characters has a passive for the trigger matches nothing (RunPassive would say
+        // so after its own tests); only the critical hit's cache needs to hear of it.
+        if (source == nullptr && !AnyCharacterMayRunPassive(*x, exec))
             continue;
         if (RunPassive(*x, exec, &actor, extra, nullptr, runNow))
             ++matched;
