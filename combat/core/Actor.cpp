@@ -12,6 +12,7 @@
 #include "state/rules/CombatMath.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Ruvadi::Combat::Core
 {
@@ -341,41 +342,31 @@ void Actor::Protect(const Gmt::CombatCoreStatusEffectProtected& effect, Result* 
     AttachStatusEffect(std::move(message), result);
 }
 
-ActorState& Actor::TempState()
+ActorState& Actor::MakeTempState()
 {
-    if (!m_temp && m_spareTemp)
+    if (m_spareTemp)
     {
         m_spareTemp->AssignShallowClone(*m_main, !m_spareFromOtherActor);
         m_spareFromOtherActor = false;
         m_temp = std::move(m_spareTemp);
     }
-    if (!m_temp)
-        m_temp = m_main->Clone(false);
-    return *m_temp;
-}
-
-void Actor::DropTempState()
-{
-    if (m_temp.use_count() == 1)
+    else
     {
-        m_temp->ReleaseProcs();
-        m_spareTemp = std::move(m_temp);
+        m_temp = m_main->Clone(false);
     }
-    m_temp.reset();
-}
-
-IActorState& Actor::TempOrCurrent()
-{
-    if (m_temp)
-        return *m_temp;
-    return *this;
+    return *m_temp;
 }
 
 CharacterIndexList Actor::GetCharacterIndexes() const
 {
+    // Every own result of an actor lists its characters: a few, copied as one block from a table of indexes.
+    static constexpr std::array<int, 8> kIndexes{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::size_t n = m_characters.size();
+    if (n <= kIndexes.size())
+        return CharacterIndexList(kIndexes.data(), kIndexes.data() + n);
     CharacterIndexList indexes;
-    indexes.reserve(m_characters.size());
-    for (std::size_t i = 0; i < m_characters.size(); ++i)
+    indexes.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
         indexes.push_back(static_cast<int>(i));
     return indexes;
 }

@@ -107,10 +107,21 @@ public:
     // The two states.
     [[nodiscard]] ActorState& MainState() const { return *m_main; }
     [[nodiscard]] bool HasTempState() const { return m_temp != nullptr; }
-    // Creates the temp state (a shallow clone of the main state) when there is none.
-    ActorState& TempState();
-    // The temp state if one exists, else the actor itself.
-    [[nodiscard]] IActorState& TempOrCurrent();
+    // Creates the temp state (a shallow clone of the main state) when there is none. Inline: every pending
+    // result asks its actors' temp states, which mostly exist already.
+    ActorState& TempState()
+    {
+        if (m_temp)
+            return *m_temp;
+        return MakeTempState();
+    }
+    // The temp state if one exists, else the actor itself. Inline: the passives and filters ask it per actor.
+    [[nodiscard]] IActorState& TempOrCurrent()
+    {
+        if (m_temp)
+            return *m_temp;
+        return *this;
+    }
     // Drops the temp state. Its storage is kept for the next one unless something else still holds it (an undo
     // record keeps the state it changed alive): a state dropped here is never handed out again while held.
     // Inline: the runner asks every actor after each result, and most hold none.
@@ -165,7 +176,14 @@ private:
     // The constructor's work after the plain members: the characters, the main state, the name.
     void Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
                CharacterData ownership);
-    void DropTempState();
+    // Inline: every character change drops the temp states of the board.
+    void DropTempState()
+    {
+        if (m_temp.use_count() == 1)
+            m_spareTemp = std::move(m_temp);
+        m_temp.reset();
+    }
+    ActorState& MakeTempState();
     void AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result);
     void EmitEnergy(bool abilityEnergy, int charIndex);
 
@@ -177,8 +195,9 @@ private:
     std::vector<ICharacterEntity*> m_characterEntities;
     std::shared_ptr<ActorState> m_main;
     std::shared_ptr<ActorState> m_temp;
-    // A dropped temp state nobody else holds, reused by TempState instead of a new clone; m_spareFromOtherActor:
-    // last filled before the actor was reused, so it holds another actor's base stats and boosts.
+    // A dropped temp state nobody else holds, reused by TempState instead of a new clone (it keeps the procs it
+    // held, which it never reads, so a refill from an unchanged list copies none); m_spareFromOtherActor: last
+    // filled before the actor was reused, so it holds another actor's base stats and boosts.
     std::shared_ptr<ActorState> m_spareTemp;
     bool m_spareFromOtherActor = false;
     std::string m_name;

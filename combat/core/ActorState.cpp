@@ -77,6 +77,8 @@ void ActorState::Refill(Position position, int numberOfCharacters, int maxAction
 void ActorState::FillFromCharacters(int numberOfCharacters)
 {
     const auto n = static_cast<std::size_t>(std::max(numberOfCharacters, 0));
+    ++m_statsVersion;
+    m_statsSource = nullptr;
     m_current.assign(n, StatArray{});
     m_base.assign(n, StatArray{});
     m_boosts.assign(n, BoostArray{});
@@ -144,22 +146,29 @@ void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
     if (!sameActor || m_owner != source.m_owner || m_base.size() != source.m_base.size())
     {
         *this = source;
+        NoteStatsCopiedFrom(source);
     }
     else
     {
         m_position = source.m_position;
-        // Most states hold no state flags and no procs: two empty lists need no assignment.
+        // Most states hold no state flags, and a spare keeps the procs it last held: lists already equal need no
+        // assignment.
         if (!m_inState.empty() || !source.m_inState.empty())
             m_inState = source.m_inState;
-        if (!m_procs.empty() || !source.m_procs.empty())
+        if (m_procs != source.m_procs)
             m_procs = source.m_procs;
+        // The maxima, like the base stats, are fixed when the actor is made.
         m_health = source.m_health;
         m_shield = source.m_shield;
         m_actionPoints = source.m_actionPoints;
-        m_maxActionPoints = source.m_maxActionPoints;
-        m_maxHealth = source.m_maxHealth;
-        m_maxShield = source.m_maxShield;
-        m_current = source.m_current;
+        // The stat rows change far less often than the rest (stat changes only): rows still as they were copied
+        // from this very source, unchanged on both sides since, need no copy.
+        if (m_statsSource != &source || m_statsSourceVersion != source.m_statsVersion ||
+            m_statsVersionAtCopy != m_statsVersion)
+        {
+            m_current = source.m_current;
+            NoteStatsCopiedFrom(source);
+        }
         m_lockedStats = source.m_lockedStats;
         if (m_lockedStats != 0)
             m_lockValue = source.m_lockValue;
@@ -172,12 +181,21 @@ void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
         proc->TempNumTurns = proc->TurnsLeft();
 }
 
+void ActorState::NoteStatsCopiedFrom(const ActorState& source)
+{
+    ++m_statsVersion;
+    m_statsSource = &source;
+    m_statsSourceVersion = source.m_statsVersion;
+    m_statsVersionAtCopy = m_statsVersion;
+}
+
 void ActorState::AssignWithoutProcs(std::shared_ptr<ActorState>& work, const ActorState& source)
 {
     if (!work)
         work = std::make_shared<ActorState>(source, CloneTag{});
     else
         *work = source;
+    work->NoteStatsCopiedFrom(source);
     work->m_procs.clear();
     work->m_primaryAttack = source.m_primaryAttack;
 }
@@ -252,9 +270,11 @@ void ActorState::Change(Stat stat, int delta, bool useBaseValue, int charIndex)
         }
         const int oldValue = m_current[c][s];
         m_current[c][s] = WrapAdd(oldValue, delta);
+        ++m_statsVersion;
         EmitStatUpdate(c, stat, StatUpdateType::Update, oldValue, m_current[c][s]);
         return;
     }
+    ++m_statsVersion;
     for (int i = 0; i < NumberOfCharacters(); ++i)
     {
         const int oldValue = m_current[i][s];

@@ -40,8 +40,6 @@ public:
     // Makes this state what source.Clone(false) would give, reusing this state's storage. sameActor: this state
     // was last filled from source's actor as it is now (its base stats and boosts are already source's).
     void AssignShallowClone(const ActorState& source, bool sameActor = true);
-    // Lets go of the procs (a dropped state kept for reuse holds none).
-    void ReleaseProcs() { m_procs.clear(); }
     // Makes work a copy of source without its procs, reusing work's storage when there is one (the proc tick's
     // work copy: the ticks change its health and shield and read only the procs' own figures, so the procs need
     // no copies and keep their turns).
@@ -181,6 +179,8 @@ private:
     void EmitStatUpdate(int charIndex, Gmt::CCOCharacterStats stat, StatUpdateType type, int oldValue,
                         int newValue) const;
     void SetEnergy(PerCharacter<int>& energies, Gmt::CCOCharacterStats maxStat, int delta, int charIndex);
+    // Records that the stat rows are now a copy of source's (see m_statsVersion).
+    void NoteStatsCopiedFrom(const ActorState& source);
 
     Actor* m_owner;
     Position m_position;
@@ -204,6 +204,13 @@ private:
     PerCharacter<int> m_caEnergy;
     PerCharacter<int> m_obEnergy;
     bool m_primaryAttack = true;
+    // Counts the changes of the stat rows (m_current), so that a spare temp state refilled from the main state
+    // it was last copied from copies them only when either side changed them since: m_statsSource and
+    // m_statsSourceVersion name the state and its count at the last copy, m_statsVersionAtCopy this state's.
+    std::uint32_t m_statsVersion = 0;
+    const ActorState* m_statsSource = nullptr;
+    std::uint32_t m_statsSourceVersion = 0;
+    std::uint32_t m_statsVersionAtCopy = 0;
 };
 
 } // namespace Ruvadi::Combat::Core

@@ -52,6 +52,7 @@ void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::Co
     m_ability01 = nullptr;
     m_ability02 = nullptr;
     m_passiveStats = nullptr;
+    m_passiveExecs = 0;
     for (auto& limits : m_targetLimits)
         limits.clear();
     HasUsedAB01 = false;
@@ -83,6 +84,7 @@ void Character::ReadTemplate()
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Npc:
         m_ability01 = Inline(m_version->Npc().Ability01.Get());
         m_passiveStats = &m_version->Npc().PassiveStats;
+        NotePassiveExecs(m_version->Npc().PassiveAbilities);
         break;
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Collectible:
         m_ability01 = Inline(m_version->Collectible().Ability01.Get());
@@ -92,6 +94,7 @@ void Character::ReadTemplate()
         m_ability01 = Inline(m_version->Avatar().Ability01.Get());
         m_ability02 = Inline(m_version->Avatar().Ability02.Get());
         m_passiveStats = &m_version->Avatar().PassiveStats;
+        NotePassiveExecs(m_version->Avatar().PassiveAbilities);
         break;
     default:
         break;
@@ -100,6 +103,17 @@ void Character::ReadTemplate()
         if (const Gmt::ActionTask* ability = k == 0 ? m_ability01 : m_ability02)
             for (const Gmt::Action& action : ability->Actions)
                 m_targetLimits[k].push_back(State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0));
+}
+
+void Character::NotePassiveExecs(const std::vector<Gmt::PassiveAbilityWrapper>& passives)
+{
+    for (const auto& slot : passives)
+    {
+        if (slot.TypeCase() != Gmt::PassiveAbilityWrapper::TypeOneofCase::PassiveAbl)
+            continue;
+        const auto exec = static_cast<std::uint32_t>(slot.PassiveAbl().Exec);
+        m_passiveExecs |= std::uint64_t{1} << (exec < kOtherExecs ? exec : kOtherExecs);
+    }
 }
 
 int Character::GetCharacterStat(Gmt::CCOCharacterStats stat) const
@@ -121,7 +135,49 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
     return ids;
 }
 
-TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks) const
+TargetWalks::TargetWalks(SessionRunner& runner)
+    : m_runner(runner), m_lists{runner.TakeActorList(), runner.TakeActorList()}
+{
+}
+
+TargetWalks::~TargetWalks()
+{
+    for (auto& list : m_lists)
+        m_runner.GiveActorList(std::move(list));
+}
+
+const std::vector<Actor*>& TargetWalks::Of(const Actor& acting, Gmt::CCORelationship rel)
+{
+    if (m_acting != &acting)
+    {
+        m_acting = &acting;
+        m_walked[0] = m_walked[1] = false;
+    }
+    const std::size_t k = rel == Gmt::CCORelationship::CCO_R_ENEMY ? 0 : 1;
+    if (!m_walked[k])
+    {
+        m_runner.GetActors(m_lists[k], nullptr, &acting, rel);
+        m_walked[k] = true;
+    }
+    return m_lists[k];
+}
+
+namespace
+{
+// A selector whose picks are the board walk of its relation as it is (ActionTargetHelper::GetTarget adds, drops,
+// repeats and orders nothing for it).
+bool TakesTheWalk(const Gmt::ActionTarget& t)
+{
+    using Relation = Gmt::CCORelationship;
+    return t.Type != Gmt::ActionTarget::Types::CCOSelectionType::CCO_ST_PREVIOUS &&
+           (t.Relation == Relation::CCO_R_ENEMY || t.Relation == Relation::CCO_R_ALLY) && !t.PrimaryTarget &&
+           !t.Repeatable && t.StatsSort == Gmt::CCOStatsFilter::CCO_SF_UNDEFINED &&
+           !(t.TargetFilter.HasValue() &&
+             t.TargetFilter->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue);
+}
+} // namespace
+
+TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks, TargetWalks* walks) const
 {
     TargetIdSet ids;
     const bool first = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01;
@@ -137,10 +193,17 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Acto
         if (!action.Target.HasValue() ||
             action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
             continue;
-        picks.clear();
-        Actions::ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, picks, limit,
-                                               m_session->Rng());
+        const Gmt::ActionTarget& target = action.Target->ActionTarget();
         const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
+        if (walks != nullptr && !m_session->IsWinnerDecided() && TakesTheWalk(target))
+        {
+            const std::vector<Actor*>& walked = walks->Of(*m_owner, target.Relation);
+            for (std::size_t k = 0; k < walked.size() && k < keep; ++k)
+                ids.insert(walked[k]->Id());
+            continue;
+        }
+        picks.clear();
+        Actions::ActionTargetHelper::GetTarget(target, *m_owner, *m_session, picks, limit, m_session->Rng());
         for (std::size_t k = 0; k < picks.size() && k < keep; ++k)
             ids.insert(picks[k]->Id());
     }

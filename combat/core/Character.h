@@ -9,6 +9,7 @@
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,27 @@ namespace Ruvadi::Combat::Core
 
 class Actor;
 class SessionRunner;
+
+// The board walks of one input display, which lists the targets of every ability of the current actor's
+// characters at once: nothing changes the board meanwhile, so the walk of each relation (enemies, allies) is
+// taken once and read in place by the selectors that take it as it is. Holds two of the runner's actor lists,
+// given back when it goes.
+class TargetWalks
+{
+public:
+    explicit TargetWalks(SessionRunner& runner);
+    ~TargetWalks();
+    TargetWalks(const TargetWalks&) = delete;
+    TargetWalks& operator=(const TargetWalks&) = delete;
+    // The living actors of that relation (enemy or ally) to acting, as SessionRunner::GetActors lists them.
+    [[nodiscard]] const std::vector<Actor*>& Of(const Actor& acting, Gmt::CCORelationship rel);
+
+private:
+    SessionRunner& m_runner;
+    const Actor* m_acting = nullptr;
+    std::vector<Actor*> m_lists[2];
+    bool m_walked[2] = {false, false};
+};
 
 class Character final : public ICharacterEntity
 {
@@ -44,6 +66,13 @@ public:
     // The passive stat changes of the version in force (an NPC's or the avatar's); none for a collectible or
     // without a version. Read on every character change of the fight, so looked up once.
     [[nodiscard]] const std::vector<Gmt::SimpleStatModifier>* PassiveStats() const { return m_passiveStats; }
+    // False when no passive ability of the version in force runs at exec (a trigger walks every actor of the
+    // board, and most have none for it); true when one may.
+    [[nodiscard]] bool MayRunPassive(Gmt::CCOPassiveExecType exec) const
+    {
+        const auto e = static_cast<std::uint32_t>(exec);
+        return ((m_passiveExecs >> (e < kOtherExecs ? e : kOtherExecs)) & 1U) != 0;
+    }
     [[nodiscard]] int Index() const override { return m_index; }
     [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data->OneofCharacterCase(); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
@@ -55,8 +84,9 @@ public:
     // ability. Repeatable selectors draw from the fight's generator.
     [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType) const;
     // The same with a list of the caller's for the picks (the input display lists every character's two
-    // abilities into one).
-    [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks) const;
+    // abilities into one) and, while the display is built, its board walks.
+    [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks,
+                                            TargetWalks* walks = nullptr) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;
@@ -64,6 +94,7 @@ public:
 private:
     // The level, the version in force and the abilities, from the template.
     void ReadTemplate();
+    void NotePassiveExecs(const std::vector<Gmt::PassiveAbilityWrapper>& passives);
 
     SessionRunner* m_session;
     int m_index;
@@ -77,6 +108,9 @@ private:
     const Gmt::ActionTask* m_ability01 = nullptr;
     const Gmt::ActionTask* m_ability02 = nullptr;
     const std::vector<Gmt::SimpleStatModifier>* m_passiveStats = nullptr;
+    // One bit per exec type of the version's passive abilities; numbers past the enumeration share the last bit.
+    static constexpr std::uint32_t kOtherExecs = 63;
+    std::uint64_t m_passiveExecs = 0;
     // The limit of each action of ability 1 and ability 2 at the ability's level, as GetTargetData reads them for
     // every shown input; both come from the template alone.
     std::array<SmallVector<int, 4>, 2> m_targetLimits;

@@ -38,6 +38,18 @@ void CombatRules::RefreshPassiveStats(Actor& actor, Actor* current)
     PassiveHelper::RefreshPassiveStats(actor, current);
 }
 
+void ICombatRules::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current)
+{
+    for (Actor* actor : actors)
+        if (!actor->IsDead())
+            actor->OnCurrent(current);
+}
+
+void CombatRules::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current)
+{
+    PassiveHelper::OnCurrentForEach(actors, current);
+}
+
 void CombatRules::RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change)
 {
     PassiveHelper::RaiseBelowHealth(target, attacker, change);

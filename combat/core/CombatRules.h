@@ -18,6 +18,7 @@ public:
     void OnProcAdded(const Gmt::ProcProto& data, IActorState& source, IActorState& target, ProcInstance& proc) override;
     void OnProcRemoved(IActorState& holder, ProcInstance& proc) override;
     void RefreshPassiveStats(Actor& actor, Actor* current) override;
+    void OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current) override;
     void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change) override;
 
     // IActionRules

@@ -289,7 +289,8 @@ public:
     explicit EventResult(Gmt::CCOTaskType taskType) : TaskType(taskType) {}
     [[nodiscard]] EventKind Kind() const override { return EventKind::Result; }
     [[nodiscard]] std::string ToString() const override;
-    SmallVector<std::shared_ptr<Core::Result>, 2> Result;
+    // An attack of a few hits with its splash and ricochet gives up to eight: inline.
+    SmallVector<std::shared_ptr<Core::Result>, 8> Result;
     // Empty until a handler files results under a cut-scene.
     CutsceneResultMap CutsceneToResultMap;
     Gmt::CCOTaskType TaskType;

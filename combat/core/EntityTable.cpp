@@ -86,10 +86,4 @@ std::vector<Actor*> EntityTable::Snapshot() const
     return actors;
 }
 
-void EntityTable::SnapshotInto(std::vector<Actor*>& actors) const
-{
-    actors.clear();
-    ForEach([&](Actor& actor) { actors.push_back(&actor); });
-}
-
 } // namespace Ruvadi::Combat::Core

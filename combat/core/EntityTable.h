@@ -34,7 +34,15 @@ public:
     // The actors in slot order (a snapshot: safe against removals during the walk).
     [[nodiscard]] std::vector<Actor*> Snapshot() const;
     // The same snapshot into a buffer the caller keeps (cleared first), so a frequent walk allocates nothing.
-    void SnapshotInto(std::vector<Actor*>& actors) const;
+    // Inline: the runner's character change takes one after every shown result.
+    void SnapshotInto(std::vector<Actor*>& actors) const
+    {
+        actors.resize(m_count);
+        std::size_t k = 0;
+        for (const Slot& slot : m_slots)
+            if (slot.Entry != nullptr)
+                actors[k++] = slot.Entry;
+    }
     // The id in each slot, -1 for a free slot.
     [[nodiscard]] std::vector<int> SlotIds() const;
 

@@ -6,6 +6,8 @@
 
 #include "combat/core/CombatTypes.h"
 
+#include <vector>
+
 namespace Ruvadi::Protos::Gmt::Combat
 {
 class Filter;
@@ -42,6 +44,10 @@ public:
     virtual void OnProcRemoved(IActorState& holder, ProcInstance& proc) = 0;
     // The actor's selected character's passive stats are re-applied against the current actor.
     virtual void RefreshPassiveStats(Actor& actor, Actor* current) = 0;
+    // The runner's character change: every actor of the list, in order, that is alive when its turn comes drops
+    // its temp state and has its passive stats re-applied against current (Actor::OnCurrent, one by one, is what
+    // this does unless overridden; the engine's rules do the same without a call per actor).
+    virtual void OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current);
     virtual void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change) = 0;
 };
 

@@ -85,16 +85,49 @@ void Perform(Actor& holder, Actor* target, const Gmt::ActionTask* task, int leve
 
 } // namespace
 
+namespace
+{
+// The passive stats to apply for the actor's selected character; none when it names no character.
+inline const std::vector<Gmt::SimpleStatModifier>* SelectedPassiveStats(const Actor& actor, int sel)
+{
+    return sel >= 0 && sel < actor.GetNumberOfCharacters() ? actor.CharacterAt(sel).PassiveStats() : nullptr;
+}
+
+// Every shown result refreshes every living actor, and most carry no passive stats: with nothing applied and
+// nothing to apply there is nothing to take back or to do again.
+inline bool NothingToRefresh(const Actor& actor, const std::vector<Gmt::SimpleStatModifier>* stats)
+{
+    return (stats == nullptr || stats->empty()) && (!actor.PassiveStatUndo || actor.PassiveStatUndo->empty());
+}
+bool AnyCharacterMayRunPassive(const Actor& actor, Exec exec)
+{
+    for (const auto& character : actor.GetCharacters())
+        if (character->MayRunPassive(exec))
+            return true;
+    return false;
+}
+} // namespace
+
+void PassiveHelper::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current)
+{
+    for (Actor* actor : actors)
+    {
+        if (actor->IsDead())
+            continue;
+        actor->ClearTempState();
+        if (current != nullptr &&
+            !NothingToRefresh(*actor, SelectedPassiveStats(*actor, actor->MainState().GetSelectedCharacter())))
+            RefreshPassiveStats(*actor, current);
+    }
+}
+
 void PassiveHelper::RefreshPassiveStats(Actor& actor, Actor* current)
 {
     if (current == nullptr)
         return;
     const int sel = actor.MainState().GetSelectedCharacter();
-    const std::vector<Gmt::SimpleStatModifier>* stats =
-        sel >= 0 && sel < actor.GetNumberOfCharacters() ? actor.CharacterAt(sel).PassiveStats() : nullptr;
-    // Every shown result refreshes every living actor, and most carry no passive stats: with nothing applied
-    // and nothing to apply there is nothing to take back or to do again.
-    if ((stats == nullptr || stats->empty()) && (!actor.PassiveStatUndo || actor.PassiveStatUndo->empty()))
+    const std::vector<Gmt::SimpleStatModifier>* stats = SelectedPassiveStats(actor, sel);
+    if (NothingToRefresh(actor, stats))
         return;
     GeneralHelper::Dispose(actor.PassiveStatUndo);
     if (stats == nullptr)
@@ -124,6 +157,9 @@ bool PassiveHelper::RunPassive(Actor& actor, Exec exec, Actor* on, const Passive
     const int sel = actor.TempOrCurrent().GetSelectedCharacter();
     const Gmt::CombatCoreCharacterVersion* v = SelectedVersion(actor, sel);
     if (v == nullptr)
+        return false;
+    // The version's own passives, none of which runs at exec: nothing matches below.
+    if (passiveData == nullptr && !actor.CharacterAt(sel).MayRunPassive(exec))
         return false;
     const std::vector<Gmt::PassiveAbilityWrapper>* passives = passiveData != nullptr ? passiveData : PassivesOf(*v);
     if (passives == nullptr || passives->empty())
@@ -180,6 +216,10 @@ int PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
     {
         if (except != nullptr && std::find(except->begin(), except->end(), x) != except->end())
             continue;
+        // An actor none of whose characters has a passive for the trigger matches nothing (RunPassive would say
+        // so after its own tests); only the critical hit's cache needs to hear of it.
+        if (source == nullptr && !AnyCharacterMayRunPassive(*x, exec))
+            continue;
         if (RunPassive(*x, exec, &actor, extra, nullptr, runNow))
             ++matched;
         else if (source != nullptr)
@@ -222,7 +262,8 @@ void PassiveHelper::EndOfTurn(Actor& actor, int startRes, Actor* on)
     {
         const std::shared_ptr<Result> r = runner.ParseResult(i);
         Actor* src = r != nullptr ? runner.GetActor(r->SourceID()) : nullptr;
-        if (src == nullptr)
+        // The trigger's first test, asked here before its callbacks are made: most results are no critical hit.
+        if (src == nullptr || !r->IsOutcome(Gmt::CCOOutcome::CCO_O_CRITICAL))
             continue;
         RunGlobalPassiveForExecType(
             actor, [&r] { return r->IsOutcome(Gmt::CCOOutcome::CCO_O_CRITICAL); }, [src] { return !src->IsDead(); },

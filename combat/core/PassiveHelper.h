@@ -28,6 +28,9 @@ struct PassiveHelper
 
     // The actor's selected character's passive stats are re-applied against current (none: only dropped).
     static void RefreshPassiveStats(Actor& actor, Actor* current);
+    // Actor::OnCurrent of every actor of the list that is alive when its turn comes, in order (the runner's
+    // character change, after every shown result: most actors carry no passive stats).
+    static void OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current);
     // The damaged actor raises its below-health trigger for every actor of the board.
     static void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change);
     // The dying actor raises its death trigger for every actor of the board (itself included); runNow performs

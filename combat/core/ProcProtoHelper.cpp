@@ -164,6 +164,12 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
     const int tempHealth = temp.Health();
     if (tempHealth < 1)
         return;
+    // Only a proc of this trigger ticks or counts down, and one without a template is removed at any trigger:
+    // without either there is nothing to do (most actors at most triggers).
+    if (std::none_of(temp.Procs().begin(), temp.Procs().end(),
+                     [trigger](const std::shared_ptr<ProcInstance>& p)
+                     { return p->Data() == nullptr || p->Data()->Expiration == trigger; }))
+        return;
     SessionRunner& runner = actor.Session();
     std::shared_ptr<Result> pending;
     if (result == nullptr)

@@ -27,16 +27,6 @@ Result::Result(int sId, int tId, Gmt::CCOTaskType taskType, int level, int combo
 {
 }
 
-const std::vector<std::shared_ptr<ProcInstance>>* Result::ProcAdd() const
-{
-    return m_procAdd ? &*m_procAdd : nullptr;
-}
-
-const std::vector<std::shared_ptr<ProcInstance>>* Result::ProcRemove() const
-{
-    return m_procRemove ? &*m_procRemove : nullptr;
-}
-
 void Result::SetDamage(int value)
 {
     // Later writes would leave the prediction of the temp states behind: refused.
@@ -82,9 +72,7 @@ void Result::AddProc(IActorState& source, IActorState& target, const std::shared
 {
     if (target.Health() <= 0 || !proc || proc->Data() == nullptr)
         return;
-    if (!m_procAdd)
-        m_procAdd.emplace();
-    m_procAdd->push_back(proc);
+    m_procAdd.push_back(proc);
     Outcome.push_back(Gmt::CCOOutcome::CCO_O_PROC_ADD);
     if (!InSession)
         return;
@@ -97,9 +85,7 @@ void Result::RemoveProc(IActorState& target, const std::shared_ptr<ProcInstance>
 {
     if (!proc)
         return;
-    if (!m_procRemove)
-        m_procRemove.emplace();
-    m_procRemove->push_back(proc);
+    m_procRemove.push_back(proc);
     Outcome.push_back(Gmt::CCOOutcome::CCO_O_PROC_REMOVE);
     proc->SetExpired(expired);
     if (InSession)
@@ -117,9 +103,12 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
     const bool main = states == ResultStates::Main;
     auto stateOf = [&](int id) -> IActorState*
     {
+        Actor* actor = runner.GetActor(id);
+        // The temp view as SessionRunner::TempStateGather gives it, inline: every pending result comes here again
+        // after each shown one.
         if (!main)
-            return runner.TempStateGather(id);
-        return runner.GetActor(id);
+            return actor != nullptr ? &actor->TempState() : nullptr;
+        return actor;
     };
     IActorState* src = stateOf(m_sourceId);
     IActorState* tgt = stateOf(m_targetId);
@@ -133,14 +122,12 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
             tgt->SetActionPoints(State::Rules::CombatMath::WrapAdd(tgt->ActionPoints(), ActionPoints));
         if (main && src != nullptr)
         {
-            if (m_procAdd)
-                for (const auto& proc : *m_procAdd)
-                    if (tgt->AddProc(*src, proc) == ProcAddStatus::added && proc->Data() != nullptr)
-                        if (ICombatRules* rules = runner.Rules())
-                            rules->OnProcAdded(*proc->Data(), *src, *tgt, *proc);
-            if (m_procRemove)
-                for (const auto& proc : *m_procRemove)
-                    tgt->RemoveProc(proc);
+            for (const auto& proc : m_procAdd)
+                if (tgt->AddProc(*src, proc) == ProcAddStatus::added && proc->Data() != nullptr)
+                    if (ICombatRules* rules = runner.Rules())
+                        rules->OnProcAdded(*proc->Data(), *src, *tgt, *proc);
+            for (const auto& proc : m_procRemove)
+                tgt->RemoveProc(proc);
         }
         if (m_obEnergyDelta != 0)
             for (const int k : m_affectedChars)
@@ -156,6 +143,9 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
 
 void Result::ExecResultEvents(SessionRunner& runner)
 {
+    // Every shown result asks; most carry no events.
+    if (m_resultEvents.empty())
+        return;
     auto events = std::move(m_resultEvents);
     m_resultEvents.clear();
     for (auto& e : events)

@@ -29,6 +29,8 @@ class Result
 public:
     using OnAddedCallback = std::function<void(SessionRunner&, Result&)>;
     using OutcomeList = SmallVector<Gmt::CCOOutcome, 4>;
+    // A result adds or removes a proc or two: inline.
+    using ProcList = SmallVector<std::shared_ptr<ProcInstance>, 2>;
 
     Result(int sId, int tId, Gmt::CCOTaskType taskType, int level, int combo, int sourceChar,
            CharacterIndexList affectedCharsIndex);
@@ -42,8 +44,9 @@ public:
     [[nodiscard]] const CharacterIndexList& AffectedCharacterIndexes() const { return m_affectedChars; }
     [[nodiscard]] int CharacterEnergyDelta() const { return m_characterEnergyDelta; }
     [[nodiscard]] int ObEnergyDelta() const { return m_obEnergyDelta; }
-    [[nodiscard]] const std::vector<std::shared_ptr<ProcInstance>>* ProcAdd() const;
-    [[nodiscard]] const std::vector<std::shared_ptr<ProcInstance>>* ProcRemove() const;
+    // None when the result adds (removes) no proc.
+    [[nodiscard]] const ProcList* ProcAdd() const { return m_procAdd.empty() ? nullptr : &m_procAdd; }
+    [[nodiscard]] const ProcList* ProcRemove() const { return m_procRemove.empty() ? nullptr : &m_procRemove; }
     [[nodiscard]] const std::shared_ptr<EventAddStatusEffect>& AddedStatusEffect() const { return m_statusEffectAdded; }
     [[nodiscard]] const std::shared_ptr<EventUpdateStatusEffect>& UpdatedStatusEffect() const
     {
@@ -101,8 +104,8 @@ private:
     SmallVector<std::shared_ptr<Event>, 2> m_resultEvents;
     int m_level;
     int m_combo;
-    std::optional<std::vector<std::shared_ptr<ProcInstance>>> m_procRemove;
-    std::optional<std::vector<std::shared_ptr<ProcInstance>>> m_procAdd;
+    ProcList m_procRemove;
+    ProcList m_procAdd;
     std::shared_ptr<EventAddStatusEffect> m_statusEffectAdded;
     std::shared_ptr<EventRemoveStatusEffect> m_statusEffectRemove;
     std::shared_ptr<EventUpdateStatusEffect> m_statusEffectUpdate;

@@ -60,16 +60,6 @@ ConsumableInstances(const State::Rules::PlayerConsumablesData* data)
 
 } // namespace
 
-Session::Nesting::Nesting(Session& s) : session(s)
-{
-    session.m_deepest = std::max(session.m_deepest, ++session.m_nesting);
-}
-
-Session::Nesting::~Nesting()
-{
-    --session.m_nesting;
-}
-
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
                  SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
     : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
@@ -151,7 +141,9 @@ void Session::Start(const State::Rules::PlayerConsumablesData* playerConsumables
     {
         if (OnEventAdded)
             OnEventAdded(e);
-        CheckForBotActions(e);
+        // Every event passes here; only a bot's next input in test mode plays on.
+        if (m_isUnitTest && e.Kind() == EventKind::NextInput)
+            CheckForBotActions(e);
     };
     if (!m_isUnitTest)
         StartNextThing(true);
@@ -208,16 +200,22 @@ bool Session::AcceptsCombo(int combo) const
 
 void Session::Progress(std::vector<int>& progress) const
 {
+    // Taken after every move outside test mode: the list keeps its storage, and each value is appended alone.
     progress.clear();
     for (const auto& waves : m_waves)
         progress.push_back(waves->CurrentWave());
     m_runner->Entities().ForEach(
         [&](const Actor& actor)
         {
-            progress.insert(progress.end(), {actor.Id(), actor.Health(), actor.Shield(),
-                                             static_cast<int>(actor.StatusEffects.StatusEffectTypeCase())});
+            progress.push_back(actor.Id());
+            progress.push_back(actor.Health());
+            progress.push_back(actor.Shield());
+            progress.push_back(static_cast<int>(actor.StatusEffects.StatusEffectTypeCase()));
             for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
-                progress.insert(progress.end(), {actor.GetCharAbilityEnergy(i), actor.GetOBEnergy(i)});
+            {
+                progress.push_back(actor.GetCharAbilityEnergy(i));
+                progress.push_back(actor.GetOBEnergy(i));
+            }
         });
 }
 
@@ -433,7 +431,6 @@ void Session::Advance()
     }
     if (Actor* target = r.GetActor(result->TargetID()))
         target->ClearTempState();
-    Actor* source = r.GetActor(result->SourceID());
     result->Apply(r, ResultStates::Main);
     result->ExecResultEvents(r);
     const Task a = result->Ability();
@@ -444,7 +441,8 @@ void Session::Advance()
         r.ResimulateResults();
     else
         TryMoveToNextThing();
-    PerformPassives(r.GetDefaultActor(source));
+    // The death trigger names no primary actor, so none is looked up for it.
+    PerformPassives(nullptr);
     if (OnAdvanced)
         OnAdvanced();
 }
@@ -453,9 +451,10 @@ void Session::PerformPassives(Actor* /*primary*/)
 {
     SessionRunner& r = *m_runner;
     const int startRes = r.ResultCount();
-    auto queued = r.TakePassiveQueue();
-    if (!queued.empty())
+    // Every shown result passes here; the queue is mostly empty.
+    if (r.PassiveQueueSize() > 0)
     {
+        auto queued = r.TakePassiveQueue();
         for (auto& passive : queued)
             passive();
         r.AddPassiveLabelEvent(startRes, nullptr);
@@ -488,11 +487,9 @@ void Session::ConsumeAllResults()
         Advance();
 }
 
-void Session::CheckForFinalResult()
+void Session::ResolveFinalResult()
 {
     SessionRunner& r = *m_runner;
-    if (r.IsWinnerDecided())
-        return;
     const auto resolve = [&](Team winner)
     {
         r.SetWinner(winner);
@@ -506,17 +503,11 @@ void Session::CheckForFinalResult()
         resolve(Team::CCO_T_TEAMA);
 }
 
-bool Session::IsObjectiveCompleted(int teamIndex)
+bool Session::IsOtherObjectiveCompleted(int teamIndex)
 {
-    const ObjectiveInstance& o = m_objectives[static_cast<std::size_t>(teamIndex)];
-    if (o.Objective == nullptr)
-        return false;
-    // The objective is the side's current one, whose kind the side keeps; checked after every shown result.
     const WaveHandler& side = *m_waves[static_cast<std::size_t>(teamIndex)];
-    const ObjectiveHelper::Kind kind = o.Objective == &side.GetCurrentObjectiveData()
-                                           ? side.CurrentObjectiveKind()
-                                           : ObjectiveHelper::KindOf(*o.Objective);
-    return ObjectiveHelper::IsCompleted(kind, *o.Objective, *m_runner, o.Team);
+    return ObjectiveHelper::IsCompleted(side.CurrentObjectiveKind(), side.GetCurrentObjectiveData(), *m_runner,
+                                        m_objectives[static_cast<std::size_t>(teamIndex)].Team);
 }
 
 void Session::Quit(Team whichTeamQuit)
@@ -610,13 +601,11 @@ Actor* Session::GetDefaultTarget(const Actor* forActor)
     return m_waves[1]->GetFrontLiner(*a);
 }
 
-void Session::CheckAndStartNewWave(int currentIndex, bool isFirstWave, int otherIndex)
+void Session::StartNewWave(int currentIndex, bool isFirstWave)
 {
     WaveHandler& handler = *m_waves[static_cast<std::size_t>(currentIndex)];
     if (!isFirstWave)
     {
-        if (!handler.IsSideEmpty() && !IsObjectiveCompleted(otherIndex))
-            return;
         handler.WaveEnded();
         const auto& players = PlayerActors();
         if (currentIndex == 1 && !players.empty())
@@ -641,8 +630,25 @@ void Session::CheckAndStartNewWave(int currentIndex, bool isFirstWave, int other
 void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
 {
     SessionRunner& r = *m_runner;
-    // Called after every shown result: the lists are the session's, given back at the end (a nested call finds
-    // them taken and starts new ones).
+    const auto removable = [&](const Actor& a)
+    {
+        return a.IsDead() && !r.IsInPendingResult(a.Id());
+    };
+    // Called after every shown result, which mostly kills nobody: then only the end of the fight and the next
+    // waves are checked, as the walk below would with no dead.
+    bool anyDead = false;
+    r.Entities().ForEach([&](const Actor& a) { anyDead = anyDead || removable(a); });
+    if (!anyDead)
+    {
+        CheckForFinalResult();
+        if (!r.IsWinnerDecided())
+        {
+            CheckAndStartNewWave(0, false, 1);
+            CheckAndStartNewWave(1, false, 0);
+        }
+        return;
+    }
+    // The lists are the session's, given back at the end (a nested call finds them taken and starts new ones).
     std::vector<int> dead = std::move(m_deadScratch);
     std::vector<Actor*> deadActors = std::move(m_deadActorScratch);
     dead.clear();
@@ -650,7 +656,7 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
     r.Entities().ForEach(
         [&](Actor& a)
         {
-            if (!a.IsDead() || r.IsInPendingResult(a.Id()))
+            if (!removable(a))
                 return;
             dead.push_back(a.Id());
             deadActors.push_back(&a);
@@ -766,11 +772,12 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
     // The target picks draw from the fight's generator, for a bot as well: character by character, ability 1 first.
     // One of the runner's actor lists holds the picks of them all.
     std::vector<Actor*> picks = m_runner->TakeActorList();
+    TargetWalks walks(*m_runner);
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
         const Character& c = current->CharacterAt(i);
-        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks));
-        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks));
+        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks, &walks));
+        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks, &walks));
         e->CanCharAbility.emplace_back(
             &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
         e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);

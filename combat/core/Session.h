@@ -14,6 +14,7 @@
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -55,7 +56,8 @@ struct SessionSettings
     int DriverMoveCeilingFactor = 100;
 };
 
-// Who must meet which objective of its current wave.
+// Who must meet the objective of its current wave; Objective is set once the side's first wave is laid out, and
+// the side's wave handler then holds the objective in force.
 struct ObjectiveInstance
 {
     Gmt::CombatTeam Team{};
@@ -124,9 +126,17 @@ public:
     void Perform(Gmt::CCOTaskType taskType, int combo, bool switchStateImmediately);
     void ConsumeAllResults();
     // Runs the queued passives, labels their last result, then raises the death passives (at once) of every
-    // actor that a result added since then killed. primary is handed to the death trigger.
+    // actor that a result added since then killed. primary is not read: the death trigger names no primary actor.
     void PerformPassives(Actor* primary);
-    void CheckForFinalResult();
+    // Inline: asked after every shown result, which mostly decides nothing.
+    void CheckForFinalResult()
+    {
+        if (m_runner->IsWinnerDecided())
+            return;
+        if ((m_waves[0]->IsLastWave() && IsObjectiveCompleted(1)) ||
+            (m_waves[1]->IsLastWave() && IsObjectiveCompleted(0)))
+            ResolveFinalResult();
+    }
     void Quit(Gmt::CombatTeam whichTeamQuit);
     void ProcessBotInput(Actor& entity);
     // Ends an open fight that cannot go on as a quit of team A (team B wins), with a log line naming the reason.
@@ -141,11 +151,35 @@ public:
     [[nodiscard]] const std::vector<Actor*>& PlayerActors() const { return m_waves[0]->ActorsInPlay(); }
     // forActor none: the current actor.
     [[nodiscard]] Actor* GetDefaultTarget(const Actor* forActor);
-    void CheckAndStartNewWave(int currentIndex, bool isFirstWave, int otherIndex);
+    // Inline: asked for both sides after every shown result, and a side mostly plays on with its wave.
+    void CheckAndStartNewWave(int currentIndex, bool isFirstWave, int otherIndex)
+    {
+        if (!isFirstWave && !m_waves[static_cast<std::size_t>(currentIndex)]->IsSideEmpty() &&
+            !IsObjectiveCompleted(otherIndex))
+            return;
+        StartNewWave(currentIndex, isFirstWave);
+    }
     void RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent);
     void RemoveEntities(const std::vector<int>& remove);
     void RepositionPlayerActor(Position pos);
-    [[nodiscard]] bool IsObjectiveCompleted(int teamIndex);
+    // Inline: asked after every shown result. Once the side's first wave is laid out, the objective is the side's
+    // current one (the handler moves it on wave by wave), whose kind the side keeps; the kill objectives ask the
+    // other side's board, which this session holds.
+    [[nodiscard]] bool IsObjectiveCompleted(int teamIndex)
+    {
+        if (m_objectives[static_cast<std::size_t>(teamIndex)].Objective == nullptr)
+            return false;
+        const WaveHandler& other = *m_waves[static_cast<std::size_t>(1 - teamIndex)];
+        switch (m_waves[static_cast<std::size_t>(teamIndex)]->CurrentObjectiveKind())
+        {
+        case ObjectiveHelper::Kind::KillAll:
+            return other.IsSideEmpty();
+        case ObjectiveHelper::Kind::KillBosses:
+            return other.AreAllBossesDead();
+        default:
+            return IsOtherObjectiveCompleted(teamIndex);
+        }
+    }
     // The input display for the current actor: none in test mode or without a current actor.
     [[nodiscard]] std::shared_ptr<Event> ConstructUpdateEvent();
     void UpdatePlayerInputAbility();
@@ -181,8 +215,12 @@ private:
     void Start(const State::Rules::PlayerConsumablesData* playerConsumablesData);
     struct Nesting
     {
-        explicit Nesting(Session& s);
-        ~Nesting();
+        // Inline: every loop call counts its depth.
+        explicit Nesting(Session& s) : session(s)
+        {
+            session.m_deepest = std::max(session.m_deepest, ++session.m_nesting);
+        }
+        ~Nesting() { --session.m_nesting; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
         Session& session;
@@ -195,6 +233,12 @@ private:
     [[nodiscard]] bool AcceptsCombo(int combo) const;
     // Counts the point a stun or bind took as a move and plays on; false when that reached the move cap.
     bool ConsumeLostPoint();
+    // CheckForFinalResult once a side has met its objective in its last wave: the resolution events.
+    void ResolveFinalResult();
+    // CheckAndStartNewWave past its test: ends the side's wave (unless it is the first) and lays out the next.
+    void StartNewWave(int currentIndex, bool isFirstWave);
+    // IsObjectiveCompleted for the kinds other than the kill objectives.
+    [[nodiscard]] bool IsOtherObjectiveCompleted(int teamIndex);
 
     // The engine's rules, installed in the runner and as the action rules unless a test installs others. Declared
     // before the runner, which borrows them, so they outlive it; held through a pointer so that this header, which

@@ -17,7 +17,26 @@ namespace Ruvadi::Combat::Core
 namespace
 {
 Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", Ruvadi::Core::LogLevel::Warning);
+
+// Takes the oldest entry of a list read from a head index (the event queue, the pending results): the list is
+// emptied (storage kept) when its last entry is taken, and one that never quite runs out drops its taken half now
+// and then, so it does not grow without end. The list holds an entry past head.
+template <typename T> std::shared_ptr<T> TakeFromHead(std::vector<std::shared_ptr<T>>& list, std::size_t& head)
+{
+    auto taken = std::move(list[head++]);
+    if (head == list.size())
+    {
+        list.clear();
+        head = 0;
+    }
+    else if (head >= 64 && 2 * head >= list.size())
+    {
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    return taken;
 }
+} // namespace
 
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
     : m_onLog(std::move(onLog)), m_ownConstants(std::move(constantsProto)), m_ownRecord(std::move(combatData)),
@@ -41,6 +60,7 @@ void SessionRunner::Reset(BorrowedFightData data, OnLog onLog)
     m_events.clear();
     m_eventHead = 0;
     m_results.clear();
+    m_resultHead = 0;
     m_passiveQueue.clear();
     m_globalStat.clear();
     StatLockUndo.reset();
@@ -103,19 +123,7 @@ std::shared_ptr<Event> SessionRunner::GetNextEvent()
 {
     if (m_eventHead == m_events.size())
         return nullptr;
-    auto e = std::move(m_events[m_eventHead++]);
-    if (m_eventHead == m_events.size())
-    {
-        m_events.clear();
-        m_eventHead = 0;
-    }
-    else if (m_eventHead >= 64 && 2 * m_eventHead >= m_events.size())
-    {
-        // A queue that is never quite drained drops its taken half now and then, so it does not grow without end.
-        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(m_eventHead));
-        m_eventHead = 0;
-    }
-    return e;
+    return TakeFromHead(m_events, m_eventHead);
 }
 
 void SessionRunner::AddResult(const std::shared_ptr<Result>& r, bool resimulate)
@@ -139,9 +147,9 @@ void SessionRunner::AddResult(const std::shared_ptr<Result>& r, bool resimulate)
 void SessionRunner::ResimulateResults()
 {
     ClearTempStates();
-    for (std::size_t i = 0; i < m_results.size(); ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(ResultCount()); ++i)
     {
-        const auto& r = m_results[i];
+        const auto& r = PendingAt(i);
         if (!Ruvadi::Core::Dbg::Check(s_log, r->InSession && !r->OnAdded, "pending result {0} not settled", i))
         {
             // Safe path for our own slip: settle it the way AddResult would have.
@@ -167,22 +175,20 @@ std::shared_ptr<Result> SessionRunner::ParseResult(int index) const
 {
     if (index < 0 || index >= ResultCount())
         return nullptr;
-    return m_results[static_cast<std::size_t>(index)];
+    return PendingAt(static_cast<std::size_t>(index));
 }
 
 bool SessionRunner::IsInPendingResult(int id) const
 {
-    return std::any_of(m_results.begin(), m_results.end(),
+    return std::any_of(m_results.begin() + static_cast<std::ptrdiff_t>(m_resultHead), m_results.end(),
                        [id](const std::shared_ptr<Result>& r) { return r->SourceID() == id || r->TargetID() == id; });
 }
 
 std::shared_ptr<Result> SessionRunner::TakeOldestResult()
 {
-    if (m_results.empty())
+    if (m_resultHead == m_results.size())
         return nullptr;
-    auto r = m_results.front();
-    m_results.erase(m_results.begin());
-    return r;
+    return TakeFromHead(m_results, m_resultHead);
 }
 
 int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) const
@@ -192,7 +198,7 @@ int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) 
     if (to < 0 || to >= ResultCount())
         to = ResultCount() - 1;
     for (int i = to; i >= from; --i)
-        if (!test || test(*m_results[static_cast<std::size_t>(i)]))
+        if (!test || test(*PendingAt(static_cast<std::size_t>(i))))
             return i;
     return -1;
 }
@@ -200,14 +206,14 @@ int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) 
 std::shared_ptr<Result> SessionRunner::GetLastResult(const ResultTest& test, int from, int to) const
 {
     const int index = GetLastResultIndex(test, from, to);
-    return index < 0 ? nullptr : m_results[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : PendingAt(static_cast<std::size_t>(index));
 }
 
 std::shared_ptr<Result> SessionRunner::GetLastResultOn(int id) const
 {
-    for (auto it = m_results.rbegin(); it != m_results.rend(); ++it)
-        if ((*it)->TargetID() == id)
-            return *it;
+    for (std::size_t i = m_results.size(); i-- > m_resultHead;)
+        if (m_results[i]->TargetID() == id)
+            return m_results[i];
     return nullptr;
 }
 
@@ -335,9 +341,16 @@ void SessionRunner::OnCharacterChange()
     // finds it taken and fills a fresh one.
     std::vector<Actor*> actors = std::move(m_walkBuffer);
     m_entities.SnapshotInto(actors);
-    for (Actor* actor : actors)
-        if (!actor->IsDead())
-            actor->OnCurrent(m_current);
+    if (m_rules != nullptr)
+    {
+        m_rules->OnCurrentForEach(actors, m_current);
+    }
+    else
+    {
+        for (Actor* actor : actors)
+            if (!actor->IsDead())
+                actor->OnCurrent(m_current);
+    }
     m_walkBuffer = std::move(actors);
 }
 
@@ -358,7 +371,7 @@ void SessionRunner::AddPassiveLabelEvent(int startRes, IEntity* e)
         startRes = 0;
     for (int i = ResultCount() - 1; i >= startRes; --i)
     {
-        Result& r = *m_results[static_cast<std::size_t>(i)];
+        Result& r = *PendingAt(static_cast<std::size_t>(i));
         if (r.Ability() != Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY)
             continue;
         auto label = Make<EventPassiveTrigger>();

@@ -103,7 +103,7 @@ public:
     // The temp state of actor id, created on demand; none when the id names no actor of the entity table.
     [[nodiscard]] IActorState* TempStateGather(int id);
     void ClearTempStates();
-    [[nodiscard]] int ResultCount() const { return static_cast<int>(m_results.size()); }
+    [[nodiscard]] int ResultCount() const { return static_cast<int>(m_results.size() - m_resultHead); }
     // None when index is out of range.
     [[nodiscard]] std::shared_ptr<Result> ParseResult(int index) const;
     // Whether a pending result names actor id as its source or its target (asked for every dead actor after
@@ -269,7 +269,14 @@ private:
     // storage) whenever the last one is taken.
     std::vector<std::shared_ptr<Event>> m_events;
     std::size_t m_eventHead = 0;
+    // The pending results: those from m_resultHead on, oldest first; emptied (storage kept) when the last one is
+    // taken, so taking the oldest moves none of the others.
     std::vector<std::shared_ptr<Result>> m_results;
+    std::size_t m_resultHead = 0;
+    [[nodiscard]] const std::shared_ptr<Result>& PendingAt(std::size_t index) const
+    {
+        return m_results[m_resultHead + index];
+    }
     Actor* m_current = nullptr;
     Gmt::CombatTeam m_currentTeam{};
     int m_nextId = 0;

@@ -46,7 +46,8 @@ std::optional<StatUndo> SimpleStatModifierHelper::Apply(const Gmt::SimpleStatMod
 void StatModHelper::Apply(const std::vector<Gmt::StatModifier>* data, UndoList& undo, IActorState& owner,
                           IActorState& target, int targetRoleLevel, bool isApplyingUsingBase)
 {
-    if (data == nullptr)
+    // Every action of a task asks with its own and the task's modifiers, mostly none.
+    if (data == nullptr || data->empty())
         return;
     std::optional<std::vector<const Actor*>> starting;
     if (undo)

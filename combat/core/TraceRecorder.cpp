@@ -3,16 +3,6 @@
 namespace Ruvadi::Combat::Core
 {
 
-std::uint64_t TraceRecorder::Fnv1a(std::string_view bytes, std::uint64_t hash)
-{
-    for (const char c : bytes)
-    {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= kPrime;
-    }
-    return hash;
-}
-
 void TraceRecorder::Append(std::string_view line)
 {
     m_lines.emplace_back(line);

@@ -5,6 +5,7 @@
 //     TraceRecorder trace;
 //     SessionRunner runner(constants, record, trace.Callback());
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,7 +28,23 @@ public:
     [[nodiscard]] const std::vector<std::string>& Lines() const { return m_lines; }
     [[nodiscard]] std::uint64_t Hash() const { return m_hash; }
 
-    [[nodiscard]] static std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = kOffsetBasis);
+    // Inline: the driver hashes every call line of a fight in three pieces. Four bytes a step: the hash is byte
+    // by byte all the same, the loop's own steps are a quarter.
+    [[nodiscard]] static std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = kOffsetBasis)
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::size_t n = bytes.size();
+        for (; n >= 4; n -= 4, p += 4)
+        {
+            hash = (hash ^ p[0]) * kPrime;
+            hash = (hash ^ p[1]) * kPrime;
+            hash = (hash ^ p[2]) * kPrime;
+            hash = (hash ^ p[3]) * kPrime;
+        }
+        for (; n > 0; --n, ++p)
+            hash = (hash ^ *p) * kPrime;
+        return hash;
+    }
 
 private:
     std::vector<std::string> m_lines;

@@ -29,6 +29,9 @@ int Lane(std::size_t k)
     return k < CoreConstants::GridColumnOrder.size() ? CoreConstants::GridColumnOrder[k] : 0;
 }
 
+// The objective of a side before its first wave.
+const Gmt::CombatObjective kNoObjective{};
+
 void Erase(std::vector<Actor*>& list, const Actor* a)
 {
     list.erase(std::remove(list.begin(), list.end(), a), list.end());
@@ -38,7 +41,7 @@ void Erase(std::vector<Actor*>& list, const Actor* a)
 
 WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, const std::vector<Waves>& waves, int currentWave)
     : m_session(&session), m_team(forTeam), m_actorsInPlay(std::make_shared<std::vector<Actor*>>()),
-      m_currentWave(currentWave), m_waves(&waves)
+      m_currentObjective(&kNoObjective), m_currentWave(currentWave), m_waves(&waves)
 {
     if (HasCurrentWave())
         SetCurrentObjective((*m_waves)[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get());
@@ -53,7 +56,7 @@ void WaveHandler::Reset(const std::vector<Waves>& waves, int currentWave)
         m_actorsInPlay->clear();
     else
         m_actorsInPlay = std::make_shared<std::vector<Actor*>>();
-    SetCurrentObjective(Gmt::CombatObjective{});
+    SetCurrentObjective(kNoObjective);
     m_currentWave = currentWave;
     m_waves = &waves;
     m_pendingDead.clear();
@@ -64,8 +67,8 @@ void WaveHandler::Reset(const std::vector<Waves>& waves, int currentWave)
 
 void WaveHandler::SetCurrentObjective(const Gmt::CombatObjective& objective)
 {
-    m_currentObjective = objective;
-    m_currentObjectiveKind = ObjectiveHelper::KindOf(m_currentObjective);
+    m_currentObjective = &objective;
+    m_currentObjectiveKind = ObjectiveHelper::KindOf(objective);
 }
 
 void WaveHandler::StartNextWave()
@@ -154,7 +157,7 @@ void WaveHandler::StartNextWave()
         runner.AddEvent(runner.Make<EventSpawn>(a, a->GetMaxActionPoints()));
     auto update = std::dynamic_pointer_cast<EventInputAbilityUpdate>(m_session->ConstructUpdateEvent());
     runner.AddEvent(runner.Make<EventNewWave>(
-        m_currentWave, static_cast<int>(m_waves->size()), m_team, m_actorsInPlay, m_currentObjective,
+        m_currentWave, static_cast<int>(m_waves->size()), m_team, m_actorsInPlay, *m_currentObjective,
         m_team == Gmt::CombatTeam::CCO_T_TEAMA ? m_session->NewConsumableInstances()
                                                : std::vector<std::shared_ptr<IConsumableInstance>>{},
         update));

@@ -38,7 +38,8 @@ public:
     }
     [[nodiscard]] bool IsSideEmpty() const { return m_actorsInPlay->empty(); }
     [[nodiscard]] bool AreAllBossesDead() const { return m_bosses.empty(); }
-    [[nodiscard]] const Gmt::CombatObjective& GetCurrentObjectiveData() const { return m_currentObjective; }
+    // The current wave's objective, read in place from the waves (an empty one before the first wave).
+    [[nodiscard]] const Gmt::CombatObjective& GetCurrentObjectiveData() const { return *m_currentObjective; }
     // ObjectiveHelper::KindOf(GetCurrentObjectiveData()), kept with the objective.
     [[nodiscard]] ObjectiveHelper::Kind CurrentObjectiveKind() const { return m_currentObjectiveKind; }
     [[nodiscard]] int CurrentWave() const { return m_currentWave; }
@@ -77,7 +78,7 @@ private:
     std::vector<std::vector<Actor*>> m_rows;
     std::vector<Actor*> m_bosses;
     std::shared_ptr<std::vector<Actor*>> m_actorsInPlay;
-    Gmt::CombatObjective m_currentObjective;
+    const Gmt::CombatObjective* m_currentObjective;
     ObjectiveHelper::Kind m_currentObjectiveKind = ObjectiveHelper::Kind::None;
     int m_currentWave;
     const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>* m_waves;

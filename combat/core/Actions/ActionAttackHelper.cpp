@@ -390,12 +390,17 @@ Results PerformExtraTargets(const ActionContent& content, Actor& targetActor, in
     Results out;
     Session* owner = content.session->Owner();
     if (calculationType == CalculationType::Action && ActionAttackHelper::CanSplash(content))
-        for (Actor* extra : ActionAttackHelper::GetSplashTargets(content))
+    {
+        std::vector<Actor*> extras = content.session->TakeActorList();
+        ActionAttackHelper::GetSplashTargets(content, extras);
+        for (Actor* extra : extras)
         {
             Results more = ActionAttackHelper::PerformAttackCalculation(content, extra->TempState(), hitCount, rng,
                                                                         CalculationType::Splash);
             out.insert(out.end(), more.begin(), more.end());
         }
+        content.session->GiveActorList(std::move(extras));
+    }
     if (calculationType == CalculationType::Action && ActionAttackHelper::CanRicochet(content) && owner != nullptr)
     {
         // Each bounce is one call deeper; a count from the record in the thousands would overflow the stack.
@@ -534,9 +539,9 @@ float ActionAttackHelper::CalculateSplashPercent(const ActionContent& content, c
         table, AbilityLevel(actionOwner, content.taskType), content.session->CombatConstantsProto().SplashPercentage);
 }
 
-std::vector<Actor*> ActionAttackHelper::GetSplashTargets(const ActionContent& content)
+void ActionAttackHelper::GetSplashTargets(const ActionContent& content, std::vector<Actor*>& targets)
 {
-    std::vector<Actor*> targets;
+    targets.clear();
     const Gmt::StatusAttribute* attr = FirstAttribute(content, AttributeCase::RefSesplashSplash);
     const auto* effect =
         attr != nullptr ? content.session->GetStatusEffect<Gmt::CombatCoreStatusEffectSplash>(attr->RefSesplashSplash())
@@ -548,12 +553,11 @@ std::vector<Actor*> ActionAttackHelper::GetSplashTargets(const ActionContent& co
         selector = InlineTarget(constants.DefaultSplashTarget.Get());
     // Without any inline selector there are no extra targets.
     if (selector == nullptr)
-        return targets;
+        return;
     ActionTargetHelper::GetTarget(*selector, *content.owner, *content.session, targets, LimitValue(content),
                                   content.session->Rng());
     Actor* self = &content.owner->GetActor();
     targets.erase(std::remove(targets.begin(), targets.end(), self), targets.end());
-    return targets;
 }
 
 std::pair<float, int> ActionAttackHelper::GetRicochetDetails(const ActionContent& content)
@@ -586,17 +590,24 @@ ActionAttackHelper::Results ActionAttackHelper::SendRicochet(const ActionContent
         constants.DefaultRicochetTarget.HasValue() ? InlineTarget(constants.DefaultRicochetTarget.Get()) : nullptr;
     if (selector == nullptr)
         return {};
-    std::vector<Actor*> candidates;
+    // One of the runner's actor lists, given back before the bounce (which takes one of its own).
+    std::vector<Actor*> candidates = content.session->TakeActorList();
     ActionTargetHelper::GetTarget(*selector, *content.owner, *content.session, candidates, LimitValue(content),
                                   content.session->Rng());
     candidates.erase(std::remove(candidates.begin(), candidates.end(), &target), candidates.end());
     Session* owner = content.session->Owner();
-    if (candidates.empty() || owner == nullptr || owner->RicochetTargetsLeft <= 0)
+    Actor* next = nullptr;
+    if (!candidates.empty() && owner != nullptr && owner->RicochetTargetsLeft > 0)
+    {
+        --owner->RicochetTargetsLeft;
+        const int index = content.session->Rng().Get(0, static_cast<int>(candidates.size()));
+        next = candidates[static_cast<std::size_t>(index)];
+    }
+    content.session->GiveActorList(std::move(candidates));
+    if (next == nullptr)
         return {};
-    --owner->RicochetTargetsLeft;
-    const int index = content.session->Rng().Get(0, static_cast<int>(candidates.size()));
-    return PerformAttackCalculation(content, candidates[static_cast<std::size_t>(index)]->TempState(), splitNumber,
-                                    content.session->Rng(), CalculationType::Ricochet);
+    return PerformAttackCalculation(content, next->TempState(), splitNumber, content.session->Rng(),
+                                    CalculationType::Ricochet);
 }
 
 } // namespace Ruvadi::Combat::Core::Actions

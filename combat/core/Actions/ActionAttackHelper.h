@@ -42,7 +42,8 @@ struct ActionAttackHelper
     [[nodiscard]] static float CalculateSplashPercent(const ActionContent& content, const Actor& actionOwner);
     [[nodiscard]] static bool CanSplash(const ActionContent& content);
     [[nodiscard]] static bool CanRicochet(const ActionContent& content);
-    [[nodiscard]] static std::vector<Actor*> GetSplashTargets(const ActionContent& content);
+    // The splash targets of the action into targets (emptied first).
+    static void GetSplashTargets(const ActionContent& content, std::vector<Actor*>& targets);
     [[nodiscard]] static float CalculateRicochetPercent(const ActionContent& content, const Actor& actionOwner);
     [[nodiscard]] static std::pair<float, int> GetRicochetDetails(const ActionContent& content);
     [[nodiscard]] static Results SendRicochet(const ActionContent& content, int splitNumber, Actor& target);

@@ -22,6 +22,8 @@ void ActionTargetHelper::GetTarget(const Gmt::ActionTarget& data, IActorState& o
     Actor& acting = owner.GetActor();
     if (data.Relation != Gmt::CCORelationship::CCO_R_ANY)
         sessionRunner.GetActors(prevTarget, nullptr, &acting, data.Relation);
+    // The walk lists living actors only; the primary target may be none or dead.
+    const std::size_t walked = prevTarget.size();
     if (data.PrimaryTarget)
     {
         Session* session = sessionRunner.Owner();
@@ -31,12 +33,14 @@ void ActionTargetHelper::GetTarget(const Gmt::ActionTarget& data, IActorState& o
     if (data.TargetFilter.HasValue() &&
         data.TargetFilter->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue)
         filter = &data.TargetFilter->FilterValue();
-    for (std::size_t i = prevTarget.size(); i-- > 0;)
+    // Without a filter every entry passes it (most selectors have none; the input display asks them all), and
+    // the walk's entries are alive: only the primary target is left to test.
+    const std::size_t first = filter != nullptr ? 0 : walked;
+    for (std::size_t i = prevTarget.size(); i-- > first;)
     {
         Actor* entry = prevTarget[i];
-        // Without a filter every entry passes it (most selectors have none; the input display asks them all).
         if (entry == nullptr || (filter != nullptr && !FilterHelper::IsValid(filter, acting, *entry, nullptr)) ||
-            entry->IsDead())
+            (i >= walked && entry->IsDead()))
             prevTarget.erase(prevTarget.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (data.Repeatable && static_cast<int>(prevTarget.size()) == limitIfNeeded && limitIfNeeded > 0)
