@@ -441,8 +441,6 @@ TABLE = [
             exact("crossgame: link google -> Success"), exact("crossgame: shown name app talverin -> SUCCESS"),
             exact("crossgame: closed, blocker 0")],
             absent=[app(r"crossgame: error .*"), app(r"crossgame: settings failed .*")],
-            # the profile's redraw after the settings rebuilds its hidden preview list (the own profile's to mend)
-            errors=[r"E \[engine\] routine refused: its host on 'Previews' is not active"],
             pictures=[("settings.png", 1080, 2340)]),
     ]),
     # Declining the introduction ends the onboarding: no sync.

@@ -426,6 +426,7 @@ TEST_F(OnboardingScreens, DecliningTheConsentSavesOptOutStoresTheIntroductionsCl
 TEST_F(OnboardingScreens, ADisabledFeatureOfTheInfoMeansNothingToShowEvenWithNothingCompleted)
 {
     SetCompleted({});
+    m_server->ScriptDisabledFeatures({Ruvadi::FakeGame::FakeSocialServer::FeatureType::CROSS_GAME_ONLINE_STATUS});
     auto* screen = MakeOnline();
     ASSERT_NE(screen, nullptr);
     screen->SetOnboardingInfo(

@@ -252,7 +252,8 @@ TEST_F(OnboardingServicesOverFakeBackend, TheOnlineOnboardingUntilItsIntroductio
     ASSERT_TRUE(Finish(m_helper.CompleteOnboardings(kOnlineInfo.OnboardingTypes))->Value);
     EXPECT_EQ(Finish(m_helper.ShowOnboardingFromInfo(kOnlineInfo))->Value, false);
 
-    // The fixture switches the cross-game online status off.
+    // With the cross-game online status switched off its introduction has nothing to show.
+    m_server->ScriptDisabledFeatures({Ruvadi::FakeGame::FakeSocialServer::FeatureType::CROSS_GAME_ONLINE_STATUS});
     const GenericOnboardingInfo crossGame{.Features = {FeatureType::CROSS_GAME_ONLINE_STATUS},
                                           .OnboardingTypes = {OnboardingType::PROFILE}};
     EXPECT_EQ(Finish(m_helper.ShowOnboardingFromInfo(crossGame))->Value, false);
