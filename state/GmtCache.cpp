@@ -3,8 +3,11 @@
 #include "core/Format.h"
 #include "engine/FileStore.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <optional>
 #include <string_view>
-#include <unordered_set>
 
 namespace Ruvadi::State
 {
@@ -48,6 +51,44 @@ template <class T> void Write(std::string& out, T value)
         out.push_back(static_cast<char>((raw >> (8 * i)) & 0xFF));
 }
 
+// The template ids read so far, to find one that comes twice: an open-addressed table of the templates' indices
+// with 32 bits of each id's hash beside them, at most half full, so a load makes one allocation, hashes each id
+// once while its bytes are still in the cache and compares two ids only when their hashes agree.
+class IdIndex
+{
+public:
+    explicit IdIndex(std::size_t count) : m_slots(std::bit_ceil(std::max<std::size_t>(2 * count, 16))) {}
+
+    // Adds templates[index]'s id; false when an earlier template has the same one.
+    [[nodiscard]] bool Insert(std::span<const Protos::Gmt::RuvadiGMTProto> templates, std::uint32_t index)
+    {
+        const std::string_view id = templates[index].TemplateId;
+        const auto hash = std::hash<std::string_view>{}(id);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const auto mask = m_slots.size() - 1;
+        for (auto at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask)
+        {
+            Slot& slot = m_slots[at];
+            if (slot.Index == kEmpty)
+            {
+                slot = Slot{.Tag = tag, .Index = index};
+                return true;
+            }
+            if (slot.Tag == tag && templates[slot.Index].TemplateId == id)
+                return false;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    struct Slot
+    {
+        std::uint32_t Tag = 0;
+        std::uint32_t Index = kEmpty;
+    };
+    std::vector<Slot> m_slots;
+};
+
 Core::Result<GmtCacheData> Corrupt(std::string message)
 {
     return Core::Result<GmtCacheData>::Fail(Core::ErrorCode::Corrupt, std::move(message));
@@ -78,8 +119,9 @@ Core::Result<GmtCacheData> GmtCache::Parse(std::span<const std::uint8_t> bytes)
     if (templateCount < 0 || static_cast<std::size_t>(templateCount) > in.Left() / 4)
         return Corrupt(Core::Format("template count {0} does not fit the file", templateCount));
     data.Templates.reserve(static_cast<std::size_t>(templateCount));
-    std::unordered_set<std::string_view> ids;
-    ids.reserve(static_cast<std::size_t>(templateCount));
+    IdIndex ids(static_cast<std::size_t>(templateCount));
+    // The first template whose id an earlier one has; a record that does not parse is reported before it.
+    std::optional<std::int32_t> repeated;
     for (std::int32_t i = 0; i < templateCount; ++i)
     {
         std::int32_t length = 0;
@@ -88,15 +130,20 @@ Core::Result<GmtCacheData> GmtCache::Parse(std::span<const std::uint8_t> bytes)
         if (length < 0 || static_cast<std::size_t>(length) > in.Left())
             return Corrupt(
                 Core::Format("record {0}: length {1} at byte {2} does not fit the file", i, length, in.At()));
-        auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(in.Take(static_cast<std::size_t>(length)));
-        if (!envelope)
-            return Corrupt(Core::Format("record {0}: the template does not parse: {1}", i,
-                                        Protocol::DescribeParseError(envelope.Error())));
-        data.Templates.push_back(std::move(*envelope));
+        // Decoded straight into its place in the list: a fresh envelope, dropped with the rest on a failure.
+        const auto record = in.Take(static_cast<std::size_t>(length));
+        auto& envelope = data.Templates.emplace_back();
+        const auto error =
+            Protocol::MergeFromWire(&envelope, Protos::Gmt::RuvadiGMTProto::kMessageInfo, record.data(), record.size());
+        if (error != Protocol::ParseError::None)
+            return Corrupt(
+                Core::Format("record {0}: the template does not parse: {1}", i, Protocol::DescribeParseError(error)));
+        if (!repeated && !ids.Insert(data.Templates, static_cast<std::uint32_t>(i)))
+            repeated = i;
     }
-    for (const auto& envelope : data.Templates)
-        if (!ids.insert(envelope.TemplateId).second)
-            return Corrupt(Core::Format("template '{0}' appears twice", envelope.TemplateId));
+    if (repeated)
+        return Corrupt(Core::Format("template '{0}' appears twice",
+                                    data.Templates[static_cast<std::size_t>(*repeated)].TemplateId));
     if (in.Left() != 0)
         return Corrupt(Core::Format("{0} bytes follow the last record", in.Left()));
     return data;
