@@ -53,31 +53,33 @@ template <class T> void Write(std::string& out, T value)
 
 // The template ids read so far, to find one that comes twice: an open-addressed table of the templates' indices
 // with 32 bits of each id's hash beside them, at most half full, so a load makes one allocation, hashes each id
-// once while its bytes are still in the cache and compares two ids only when their hashes agree.
+// once while its bytes are still in the cache and compares two ids only when their hashes agree. An id is hashed
+// and its slot asked of the memory as soon as its envelope is read, and added after the next envelope is read, so
+// the slot's cache miss falls within that decoding.
 class IdIndex
 {
 public:
     explicit IdIndex(std::size_t count) : m_slots(std::bit_ceil(std::max<std::size_t>(2 * count, 16))) {}
 
-    // Adds templates[index]'s id; false when an earlier template has the same one.
-    [[nodiscard]] bool Insert(std::span<const Protos::Gmt::RuvadiGMTProto> templates, std::uint32_t index)
+    // Hashes templates[index]'s id and adds the id before it; false when that one repeats an earlier id.
+    [[nodiscard]] bool Add(std::span<const Protos::Gmt::RuvadiGMTProto> templates, std::uint32_t index)
     {
-        const std::string_view id = templates[index].TemplateId;
-        const auto hash = std::hash<std::string_view>{}(id);
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
-        const auto mask = m_slots.size() - 1;
-        for (auto at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask)
-        {
-            Slot& slot = m_slots[at];
-            if (slot.Index == kEmpty)
-            {
-                slot = Slot{.Tag = tag, .Index = index};
-                return true;
-            }
-            if (slot.Tag == tag && templates[slot.Index].TemplateId == id)
-                return false;
-        }
+        const auto hash = std::hash<std::string_view>{}(templates[index].TemplateId);
+        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)], 1);
+        const bool fresh = m_waiting == kEmpty || Insert(templates, m_waiting, m_waitingHash);
+        m_waiting = index;
+        m_waitingHash = hash;
+        return fresh;
     }
+    // Adds the last id; false when it repeats an earlier one.
+    [[nodiscard]] bool Finish(std::span<const Protos::Gmt::RuvadiGMTProto> templates)
+    {
+        const bool fresh = m_waiting == kEmpty || Insert(templates, m_waiting, m_waitingHash);
+        m_waiting = kEmpty;
+        return fresh;
+    }
+    // The template whose id the last Add or Finish found repeated.
+    [[nodiscard]] std::uint32_t Repeated() const { return m_repeated; }
 
 private:
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
@@ -86,7 +88,32 @@ private:
         std::uint32_t Tag = 0;
         std::uint32_t Index = kEmpty;
     };
+
+    bool Insert(std::span<const Protos::Gmt::RuvadiGMTProto> templates, std::uint32_t index, std::size_t hash)
+    {
+        const std::string_view id = templates[index].TemplateId;
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const auto mask = m_slots.size() - 1;
+        for (auto at = hash & mask;; at = (at + 1) & mask)
+        {
+            Slot& slot = m_slots[at];
+            if (slot.Index == kEmpty)
+            {
+                slot = Slot{.Tag = tag, .Index = index};
+                return true;
+            }
+            if (slot.Tag == tag && templates[slot.Index].TemplateId == id)
+            {
+                m_repeated = index;
+                return false;
+            }
+        }
+    }
+
     std::vector<Slot> m_slots;
+    std::uint32_t m_waiting = kEmpty;
+    std::size_t m_waitingHash = 0;
+    std::uint32_t m_repeated = kEmpty;
 };
 
 Core::Result<GmtCacheData> Corrupt(std::string message)
@@ -121,7 +148,7 @@ Core::Result<GmtCacheData> GmtCache::Parse(std::span<const std::uint8_t> bytes)
     data.Templates.reserve(static_cast<std::size_t>(templateCount));
     IdIndex ids(static_cast<std::size_t>(templateCount));
     // The first template whose id an earlier one has; a record that does not parse is reported before it.
-    std::optional<std::int32_t> repeated;
+    std::optional<std::uint32_t> repeated;
     for (std::int32_t i = 0; i < templateCount; ++i)
     {
         std::int32_t length = 0;
@@ -138,12 +165,13 @@ Core::Result<GmtCacheData> GmtCache::Parse(std::span<const std::uint8_t> bytes)
         if (error != Protocol::ParseError::None)
             return Corrupt(
                 Core::Format("record {0}: the template does not parse: {1}", i, Protocol::DescribeParseError(error)));
-        if (!repeated && !ids.Insert(data.Templates, static_cast<std::uint32_t>(i)))
-            repeated = i;
+        if (!repeated && !ids.Add(data.Templates, static_cast<std::uint32_t>(i)))
+            repeated = ids.Repeated();
     }
+    if (!repeated && !ids.Finish(data.Templates))
+        repeated = ids.Repeated();
     if (repeated)
-        return Corrupt(Core::Format("template '{0}' appears twice",
-                                    data.Templates[static_cast<std::size_t>(*repeated)].TemplateId));
+        return Corrupt(Core::Format("template '{0}' appears twice", data.Templates[*repeated].TemplateId));
     if (in.Left() != 0)
         return Corrupt(Core::Format("{0} bytes follow the last record", in.Left()));
     return data;

@@ -76,6 +76,41 @@ TEST(GmtCache, LaysTheFileOutAsVersionBasisExperimentsAndLengthPrefixedEnvelopes
     EXPECT_EQ(bytes, expected);
 }
 
+// Many ids of one shape, some repeated: the load keeps every distinct one in order, or names the first template whose
+// id an earlier one has.
+std::vector<RuvadiGMTProto> NumberedSettings(const std::vector<int>& numbers)
+{
+    std::vector<RuvadiGMTProto> templates;
+    for (const int number : numbers)
+        templates.push_back(Settings("CSET_Settings" + std::to_string(number), static_cast<std::uint32_t>(number)));
+    return templates;
+}
+
+TEST(GmtCache, ManyDistinctIdsReadBackInOrder)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < 3000; ++i)
+        numbers.push_back(i);
+    const auto templates = NumberedSettings(numbers);
+    const auto data = ParseText(FileOf(1, {}, templates));
+    ASSERT_TRUE(data) << data.Error().Message;
+    EXPECT_EQ(data->Templates, templates);
+}
+
+TEST(GmtCache, NamesTheFirstRepeatedIdAmongMany)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < 500; ++i)
+        numbers.push_back(i);
+    numbers[200] = 7; // the first repeat in the file
+    numbers[201] = 8; // the record right after it repeats too
+    numbers[300] = 41;
+    const auto data = ParseText(FileOf(1, {}, NumberedSettings(numbers)));
+    ASSERT_FALSE(data);
+    EXPECT_EQ(data.Error().Code, Core::ErrorCode::Corrupt);
+    EXPECT_EQ(data.Error().Message, "template 'CSET_Settings7' appears twice");
+}
+
 // The good file with the 32-bit value at byte at replaced.
 std::function<std::string()> GoodFileWith(std::size_t at, std::int32_t value)
 {
