@@ -138,7 +138,7 @@ std::string PlayerStatsWidget::FormatYearMs(const CultureInfo& culture, std::int
 
 void GameAchievementWidget::Initialize(const ServiceLocator& serviceLocator, const std::string& appKey,
                                        const std::string& appImage, const std::string& appTitleKey,
-                                       const std::string& username, std::int32_t level, std::int64_t lastPlayedMsAgo,
+                                       const std::string& username, std::int32_t level, std::int64_t lastPlayedMs,
                                        bool showLastPlayed, bool isOnline, bool showCodename, bool appLinkDisabled,
                                        AppKeyCallback onClick)
 {
@@ -159,7 +159,7 @@ void GameAchievementWidget::Initialize(const ServiceLocator& serviceLocator, con
         lastPlayed->Owner().SetActive(showLastPlayed);
         if (showLastPlayed)
             lastPlayed->InitializeWithKey(serviceLocator,
-                                          TimeFormatUtil::KeyForDaysAgo(TimeFormatUtil::DaysAgo(lastPlayedMsAgo)));
+                                          TimeFormatUtil::KeyForDaysAgo(TimeFormatUtil::DaysAgo(lastPlayedMs)));
     }
     m_appLinkDisabled = appLinkDisabled;
     m_fields.Link.Set(appLinkDisabled);

@@ -115,7 +115,7 @@ public:
 
     void Initialize(const ServiceLocator& serviceLocator, const std::string& appKey, const std::string& appImage,
                     const std::string& appTitleKey, const std::string& username, std::int32_t level,
-                    std::int64_t lastPlayedMsAgo, bool showLastPlayed, bool isOnline, bool showCodename,
+                    std::int64_t lastPlayedMs, bool showLastPlayed, bool isOnline, bool showCodename,
                     bool appLinkDisabled, AppKeyCallback onClick);
     // Bound to the row's button.
     void OnClick();
