@@ -62,10 +62,9 @@ template <class Mission> std::optional<Progression::ICampaignManager::MissionInd
     return found;
 }
 
-// Asks the memory for a member's payload ahead of its turn, and for an And or Or also for its member list, whose
-// block lies apart from the payload: each part of a tree is a heap block of its own, and a walk that reaches each
-// only when it gets there waits for one after the other, while the parts of all members of a node can be on their
-// way together. Evaluates nothing, so the order in which And and Or decide is unchanged.
+// Asks the memory for a member's payload ahead of its turn: each member of a tree is a block of its own, so a walk
+// that waits for one after the other spends most of its time waiting. Evaluates nothing and reads only the member's
+// slot, so the order in which And and Or decide is unchanged.
 void Prefetch(const Gmt::ConditionalProto& condition)
 {
     const void* payload = nullptr;
@@ -75,10 +74,10 @@ void Prefetch(const Gmt::ConditionalProto& condition)
         payload = &condition.NumTest();
         break;
     case Case::And:
-        payload = condition.And().Conditional.data();
+        payload = &condition.And();
         break;
     case Case::Or:
-        payload = condition.Or().Conditional.data();
+        payload = &condition.Or();
         break;
     case Case::Not:
         payload = &condition.Not();
