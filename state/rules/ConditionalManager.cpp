@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "progression/api/ICampaignManager.h"
 #include "protocol/gmt/Conditional.msg.h"
+#include "protocol/gmt/NumExpression.msg.h"
 #include "protocol/inventory/PlayerCharacter.msg.h"
 #include "protocol/inventory/QuestGiverItem.msg.h"
 #include "protocol/runtime/EnumNames.h"
@@ -17,8 +18,11 @@
 #include "state/rules/INumExpressionManager.h"
 #include "state/rules/SimpleExpressionVariableProvider.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ruvadi::State::Rules
 {
@@ -59,8 +63,8 @@ template <class Mission> std::optional<Progression::ICampaignManager::MissionInd
 }
 
 // Asks the memory for a member's payload ahead of its turn: each member of a tree is a block of its own, so a walk
-// that waits for one after the other spends most of its time waiting. Evaluates nothing, so the order in which And
-// and Or decide is unchanged.
+// that waits for one after the other spends most of its time waiting. Evaluates nothing and reads only the member's
+// slot, so the order in which And and Or decide is unchanged.
 void Prefetch(const Gmt::ConditionalProto& condition)
 {
     const void* payload = nullptr;
@@ -85,6 +89,25 @@ void Prefetch(const Gmt::ConditionalProto& condition)
         return;
     }
     __builtin_prefetch(payload);
+}
+
+// The first members of an And or Or, asked for before the first is walked (a long list, which And and Or may leave
+// early, is not read ahead whole).
+void PrefetchMembers(const std::vector<Gmt::ConditionalProto>& members)
+{
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = std::min(members.size(), kAhead);
+    for (std::size_t i = 0; i < count; ++i)
+        Prefetch(members[i]);
+}
+
+// An operand's value: a constant read in place, anything else through the expression evaluator.
+double Operand(const INumExpressionManager& expressions, const Gmt::NumExpressionProto& operand,
+               const IExpressionVariableProvider* provider)
+{
+    if (operand.TypeCase() == Gmt::NumExpressionProto::TypeOneofCase::Value)
+        return operand.Value();
+    return ValueOrThrow(expressions.Evaluate(operand, provider));
 }
 
 } // namespace
@@ -198,8 +221,8 @@ bool ConditionalManager::EvaluateNumTest(const Gmt::NumTest& test, const IExpres
 {
     const auto& expressions = Core::Singleton<INumExpressionManager>::Require();
     __builtin_prefetch(&test.Right.Get());
-    const double left = ValueOrThrow(expressions.Evaluate(test.Left.Get(), provider));
-    const double right = ValueOrThrow(expressions.Evaluate(test.Right.Get(), provider));
+    const double left = Operand(expressions, test.Left.Get(), provider);
+    const double right = Operand(expressions, test.Right.Get(), provider);
     switch (test.Op)
     {
     case Op::OP_LESS:
@@ -222,10 +245,9 @@ bool ConditionalManager::EvaluateNumTest(const Gmt::NumTest& test, const IExpres
 bool ConditionalManager::EvaluateAnd(const Gmt::AndCond& all, const IExpressionVariableProvider* provider) const
 {
     const auto& members = all.Conditional;
+    PrefetchMembers(members);
     for (std::size_t i = 0; i < members.size(); ++i)
     {
-        if (i + 1 < members.size())
-            Prefetch(members[i + 1]);
         if (!Walk(members[i], provider))
             return false;
     }
@@ -235,10 +257,9 @@ bool ConditionalManager::EvaluateAnd(const Gmt::AndCond& all, const IExpressionV
 bool ConditionalManager::EvaluateOr(const Gmt::OrCond& any, const IExpressionVariableProvider* provider) const
 {
     const auto& members = any.Conditional;
+    PrefetchMembers(members);
     for (std::size_t i = 0; i < members.size(); ++i)
     {
-        if (i + 1 < members.size())
-            Prefetch(members[i + 1]);
         if (Walk(members[i], provider))
             return true;
     }
