@@ -1,9 +1,14 @@
 // Layout documents over a screen of 200 nodes (a canvas with a title and a list of 49 rows in a vertical group;
 // each row an image with a layout element and a button, holding a label, an icon and a badge): reading the
 // document (against the JSON parse alone), building it, and both, against building the same tree in code with the same
-// settings. Building is timed alone; the tree is destroyed outside the timing. Then the largest document of the
-// game's content, the login scene with its screens as templates, read from its folder (with the theme) and built.
+// settings. Building is timed alone; the tree is destroyed outside the timing. Then the login scene with its screens
+// as templates, read from the app's content folder (with the theme) and built; and the largest screen of the game's
+// content by nodes built, the player profile (155 nodes with its avatar editor's template), instantiated from its
+// loaded document in turns with the same tree built in code from its plain description (EngineLayoutPlainTree.h),
+// the two trees checked alike first.
 
+#include "bench/EngineLayoutPlainTree.h"
+#include "bench/TakingTurns.h"
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -23,8 +28,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -75,7 +82,11 @@ std::string ScreenText()
           {"type": "VerticalLayoutGroup", "padding": 24, "spacing": 16, "childForceExpandHeight": false}],
          "children": [)";
     for (int i = 0; i < kRows; ++i)
-        text += (i == 0 ? "" : ",") + RowText(i);
+    {
+        if (i > 0)
+            text += ',';
+        text += RowText(i);
+    }
     text += R"(]},
         {"name": "Footer", "components": [
           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 200]},
@@ -281,6 +292,71 @@ void GameSceneBuild(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(nodes);
 }
 BENCHMARK(GameSceneBuild)->Unit(benchmark::kMicrosecond);
+
+// The largest screen of the game's content, by the nodes it builds (its templates included).
+constexpr const char* kLargestScreen = "ui/scenes/PlayerProfile.layout";
+
+// The screen instantiated from its document, loaded and read beforehand as the content system keeps it, against the
+// same tree built in code from its plain description; each tree is destroyed after its run, outside the timing.
+void GameScreenPaired(benchmark::State& state)
+{
+    std::string error;
+    const auto screen = LayoutContent::Load(RUVADI_APP_CONTENT_DIR, kLargestScreen, &error);
+    if (screen == nullptr)
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<Ruvadi::Bench::LayoutPlain::Node> plain;
+    try
+    {
+        plain = Ruvadi::Bench::LayoutPlain::Extractor(RUVADI_APP_CONTENT_DIR).Extract(kLargestScreen);
+    }
+    catch (const std::exception& e)
+    {
+        state.SkipWithError(e.what());
+        return;
+    }
+    Engine engine;
+    Runtime& run = *engine.Run;
+    // The screen's pictures load as in the game, on a later frame (outside the timing).
+    for (const auto& node : plain)
+        for (const auto& part : node.Parts)
+            if (const auto* image = std::get_if<Ruvadi::Bench::LayoutPlain::ImageSet>(&part); image && image->Sprite)
+                run.Content().RegisterLoader(
+                    *image->Sprite,
+                    [key = *image->Sprite]() -> AssetTable::Made {
+                        return {Sprite::FromTexture(key, std::make_shared<Texture2D>(4, 4)), {}};
+                    });
+
+    const std::size_t before = run.ObjectCount();
+    GameObject& fromDocument = screen->Instantiate(run);
+    const std::size_t built = run.ObjectCount() - before;
+    GameObject& fromCode = Ruvadi::Bench::LayoutPlain::Build(run, plain);
+    Ruvadi::Bench::LayoutPlain::Same same;
+    const std::string differs = same.Compare(fromDocument, fromCode);
+    run.Destroy(fromDocument);
+    run.Destroy(fromCode);
+    run.Tick();
+    if (!differs.empty() || same.Objects() != built || built != plain.size())
+    {
+        state.SkipWithError(("the trees differ: " + (differs.empty() ? std::string("in size") : differs)).c_str());
+        return;
+    }
+
+    GameObject* last = nullptr;
+    Ruvadi::Bench::TakeTurnsAndTidy(
+        state, "document_ms", [&] { last = &screen->Instantiate(run); }, "code_ms",
+        [&] { last = &Ruvadi::Bench::LayoutPlain::Build(run, plain); },
+        [&]
+        {
+            run.Destroy(*last);
+            run.Tick();
+        });
+    state.counters["nodes"] = static_cast<double>(built);
+    state.counters["components"] = static_cast<double>(same.Components());
+}
+BENCHMARK(GameScreenPaired)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

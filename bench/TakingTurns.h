@@ -59,4 +59,48 @@ void TakeTurns(benchmark::State& state, const std::string& firstName, First&& fi
     state.counters["ratio"] = secondSeconds > 0 ? firstSeconds / secondSeconds : 0;
 }
 
+// The same for work that leaves something behind to undo before its next run (a built tree to destroy): tidy runs
+// after every run of either side, outside the timing, so each run is timed alone.
+//
+//     Ruvadi::Bench::TakeTurnsAndTidy(state, "document_ms", instantiate, "code_ms", build, destroy);
+template <typename First, typename Second, typename Tidy>
+void TakeTurnsAndTidy(benchmark::State& state, const std::string& firstName, First&& first,
+                      const std::string& secondName, Second&& second, Tidy&& tidy, Turns turns = {})
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [chunk = turns.Chunk, &tidy](auto& work)
+    {
+        double seconds = 0;
+        for (std::int64_t i = 0; i < chunk; ++i)
+        {
+            const auto start = Clock::now();
+            work();
+            seconds += std::chrono::duration<double>(Clock::now() - start).count();
+            tidy();
+        }
+        return seconds;
+    };
+    double firstSeconds = 0;
+    double secondSeconds = 0;
+    bool firstFirst = true;
+    for (auto _ : state)
+    {
+        if (firstFirst)
+        {
+            firstSeconds += timed(first);
+            secondSeconds += timed(second);
+        }
+        else
+        {
+            secondSeconds += timed(second);
+            firstSeconds += timed(first);
+        }
+        firstFirst = !firstFirst;
+    }
+    const auto runs = static_cast<double>(state.iterations() * turns.Chunk);
+    state.counters[firstName] = firstSeconds / runs * turns.UnitsPerSecond;
+    state.counters[secondName] = secondSeconds / runs * turns.UnitsPerSecond;
+    state.counters["ratio"] = secondSeconds > 0 ? firstSeconds / secondSeconds : 0;
+}
+
 } // namespace Ruvadi::Bench
