@@ -125,7 +125,7 @@ void CombatAdapter::Dispose()
     m_interrupted = false;
     m_activeCombat = {};
     m_session.reset();
-    m_logs.clear();
+    m_logs.Clear();
 }
 
 // --- The fight
@@ -147,7 +147,7 @@ void CombatAdapter::StartCombat(CombatGmt::CombatCoreDataProto data, const Comba
     m_activeCombat = std::move(data);
     const auto consumables = InCombatConsumables();
     m_session = std::make_unique<Combat::Core::Session>(
-        m_activeCombat, constants, [this](std::string_view line) { AddLog(std::string(line)); },
+        m_activeCombat, constants, [this](std::string_view line) { AddLog(line); },
         consumables ? &*consumables : nullptr, /*isUnitTest=*/false);
     m_interrupted = false;
     m_combatStarted = true;
@@ -196,11 +196,9 @@ Ruvadi::Core::RepeatCall CombatAdapter::Pump(float /*deltaTime*/)
     return Ruvadi::Core::RepeatCall::Again;
 }
 
-void CombatAdapter::AddLog(std::string line)
+void CombatAdapter::AddLog(std::string_view line)
 {
-    if (m_logs.size() >= kKeptLogLines)
-        m_logs.pop_front();
-    m_logs.push_back(std::move(line));
+    m_logs.Add(line);
 }
 
 // --- Forwarders

@@ -19,9 +19,10 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <cstddef>
-#include <deque>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Combat::Core
@@ -36,6 +37,79 @@ class LogGroup;
 
 namespace Ruvadi::Combat::Presentation
 {
+
+// The last lines of a log, oldest first, in a ring of fixed size: once full, each new line takes the storage of the
+// oldest, so a steady stream of lines allocates nothing.
+class KeptLogLines
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string*;
+        using reference = const std::string&;
+
+        Iterator() = default;
+        Iterator(const KeptLogLines* lines, std::size_t index) : m_lines(lines), m_index(index) {}
+        reference operator*() const { return (*m_lines)[m_index]; }
+        pointer operator->() const { return &(*m_lines)[m_index]; }
+        Iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_index == b.m_index; }
+
+    private:
+        const KeptLogLines* m_lines = nullptr;
+        std::size_t m_index = 0;
+    };
+
+    explicit KeptLogLines(std::size_t capacity) : m_capacity(capacity) {}
+
+    void Add(std::string_view line)
+    {
+        if (m_slots.size() < m_capacity)
+        {
+            m_slots.emplace_back(line);
+            return;
+        }
+        m_slots[m_oldest].assign(line);
+        m_oldest = m_oldest + 1 == m_capacity ? 0 : m_oldest + 1;
+    }
+    void Clear()
+    {
+        m_slots.clear();
+        m_oldest = 0;
+    }
+
+    [[nodiscard]] std::size_t size() const { return m_slots.size(); }
+    [[nodiscard]] bool empty() const { return m_slots.empty(); }
+    // The i-th line, oldest first.
+    [[nodiscard]] const std::string& operator[](std::size_t i) const
+    {
+        const std::size_t at = m_oldest + i;
+        return m_slots[at < m_slots.size() ? at : at - m_slots.size()];
+    }
+    [[nodiscard]] const std::string& front() const { return (*this)[0]; }
+    [[nodiscard]] const std::string& back() const { return (*this)[size() - 1]; }
+    [[nodiscard]] Iterator begin() const { return {this, 0}; }
+    [[nodiscard]] Iterator end() const { return {this, size()}; }
+
+private:
+    std::size_t m_capacity;
+    std::vector<std::string> m_slots;
+    std::size_t m_oldest = 0; // the slot of the oldest line once the ring is full
+};
 
 class CombatAdapter final : public Ruvadi::Core::ISystem, public ICombatAdapter
 {
@@ -102,13 +176,13 @@ public:
     // The running session; null outside a fight.
     [[nodiscard]] Combat::Core::Session* CurrentSession() const { return m_session.get(); }
     // The simulation's kept log lines, oldest first.
-    [[nodiscard]] const std::deque<std::string>& Logs() const { return m_logs; }
+    [[nodiscard]] const KeptLogLines& Logs() const { return m_logs; }
 
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
 
 private:
     void Subscribe();
-    void AddLog(std::string line);
+    void AddLog(std::string_view line);
     // Calls forward with the session, when there is one and this is a development build.
     template <typename F> void Debug(F&& forward);
 
@@ -120,7 +194,7 @@ private:
     bool m_pumping = false;
     Protos::Gmt::Combat::CombatCoreDataProto m_activeCombat;
     std::unique_ptr<Combat::Core::Session> m_session;
-    std::deque<std::string> m_logs;
+    KeptLogLines m_logs{kKeptLogLines};
     Ruvadi::Core::ChList m_subscriptions;
     Ruvadi::Core::ScopedUpdate m_pump;
 };
