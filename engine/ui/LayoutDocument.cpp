@@ -1551,10 +1551,16 @@ GameObject& LayoutDocument::Build(Runtime& runtime) const
 {
     Building building{runtime, *this, {}, nullptr, nullptr};
     building.Objects.reserve(m_nodes.size());
-    std::vector<std::vector<Component*>> made(m_nodes.size());
-    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+    // The components with values applied once every node stands (links), in node and component order.
+    struct LatePart
     {
-        const Node& node = m_nodes[i];
+        Component* Made = nullptr;
+        const Node::Part* Part = nullptr;
+        const std::string* NodePath = nullptr;
+    };
+    std::vector<LatePart> late;
+    for (const Node& node : m_nodes)
+    {
         GameObject& object = runtime.CreateObject(node.Name);
         if (node.Parent >= 0)
             object.GetTransform().SetParent(&building.Objects[static_cast<std::size_t>(node.Parent)]->GetTransform());
@@ -1564,24 +1570,26 @@ GameObject& LayoutDocument::Build(Runtime& runtime) const
         for (const auto& part : node.Components)
         {
             if (part.Rule->Added != nullptr)
-            {
-                made[i].push_back(nullptr); // joins once the tree stands
-                continue;
-            }
+                continue; // joins once the tree stands
             Component& component = part.Rule->Add(object);
-            made[i].push_back(&component);
+            bool hasLate = false;
             for (const auto& set : part.Fields)
-                if (!set.What->Late)
+            {
+                if (set.What->Late)
+                    hasLate = true;
+                else
                     set.What->Apply(component, set.Is, building);
+            }
+            if (hasLate)
+                late.push_back({&component, &part, &node.Path});
         }
     }
-    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+    for (const LatePart& each : late)
     {
-        building.NodePath = &m_nodes[i].Path;
-        for (std::size_t c = 0; c < m_nodes[i].Components.size(); ++c)
-            for (const auto& set : m_nodes[i].Components[c].Fields)
-                if (set.What->Late && made[i][c] != nullptr)
-                    set.What->Apply(*made[i][c], set.Is, building);
+        building.NodePath = each.NodePath;
+        for (const auto& set : each.Part->Fields)
+            if (set.What->Late)
+                set.What->Apply(*each.Made, set.Is, building);
     }
     for (std::size_t i = 0; i < m_nodes.size(); ++i)
         if (!m_nodes[i].Active)
