@@ -307,10 +307,10 @@ void GameScreenPaired(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
-    std::vector<Ruvadi::Bench::LayoutPlain::Node> plain;
+    std::vector<Ruvadi::Bench::PlainNode> plain;
     try
     {
-        plain = Ruvadi::Bench::LayoutPlain::Extractor(RUVADI_APP_CONTENT_DIR).Extract(kLargestScreen);
+        plain = Ruvadi::Bench::PlainTreeReader(RUVADI_APP_CONTENT_DIR).Extract(kLargestScreen);
     }
     catch (const std::exception& e)
     {
@@ -322,7 +322,7 @@ void GameScreenPaired(benchmark::State& state)
     // The screen's pictures load as in the game, on a later frame (outside the timing).
     for (const auto& node : plain)
         for (const auto& part : node.Parts)
-            if (const auto* image = std::get_if<Ruvadi::Bench::LayoutPlain::ImageSet>(&part); image && image->Sprite)
+            if (const auto* image = std::get_if<Ruvadi::Bench::ImageSet>(&part); image && image->Sprite)
                 run.Content().RegisterLoader(
                     *image->Sprite,
                     [key = *image->Sprite]() -> AssetTable::Made {
@@ -332,8 +332,8 @@ void GameScreenPaired(benchmark::State& state)
     const std::size_t before = run.ObjectCount();
     GameObject& fromDocument = screen->Instantiate(run);
     const std::size_t built = run.ObjectCount() - before;
-    GameObject& fromCode = Ruvadi::Bench::LayoutPlain::Build(run, plain);
-    Ruvadi::Bench::LayoutPlain::Same same;
+    GameObject& fromCode = Ruvadi::Bench::BuildPlainTree(run, plain);
+    Ruvadi::Bench::SameTrees same;
     const std::string differs = same.Compare(fromDocument, fromCode);
     run.Destroy(fromDocument);
     run.Destroy(fromCode);
@@ -347,7 +347,7 @@ void GameScreenPaired(benchmark::State& state)
     GameObject* last = nullptr;
     Ruvadi::Bench::TakeTurnsAndTidy(
         state, "document_ms", [&] { last = &screen->Instantiate(run); }, "code_ms",
-        [&] { last = &Ruvadi::Bench::LayoutPlain::Build(run, plain); },
+        [&] { last = &Ruvadi::Bench::BuildPlainTree(run, plain); },
         [&]
         {
             run.Destroy(*last);

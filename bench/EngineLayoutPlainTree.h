@@ -3,10 +3,10 @@
 // in depth-first order, each with its name, parent, active flag and components, every value already decoded (theme
 // names resolved, enumerations as the engine's enums, links as node indices), so that building it is what a screen
 // written out by hand does: create the objects, add the components, call their setters in the order a document
-// applies them, and wire the links once every node stands. Extract reads a layout document of a content folder (its
-// templates and the folder's theme) into the description before any timing; it knows the components and fields the
-// game's big screens use and refuses the rest, so that a description never silently leaves out a value. Same checks
-// that two built trees are alike: names, active flags, components and their key settings, links by node.
+// applies them, and wire the links once every node stands. PlainTreeReader reads a layout document of a content folder
+// (its templates and the folder's theme) into the description before any timing; it knows the components and fields the
+// game's big screens use and refuses the rest, so that a description never silently leaves out a value. SameTrees
+// checks that two built trees are alike: names, active flags, components and their key settings, links by node.
 
 #include "engine/AssetTable.h"
 #include "engine/FileStore.h"
@@ -44,7 +44,7 @@
 #include <variant>
 #include <vector>
 
-namespace Ruvadi::Bench::LayoutPlain
+namespace Ruvadi::Bench
 {
 
 using namespace Ruvadi::Engine;
@@ -133,21 +133,21 @@ struct InputSet
     int Placeholder = -1;
 };
 
-using Part = std::variant<RectSet, CanvasSet, ScalerSet, RaycasterSet, ImageSet, RawImageSet, TextSet, LineSet, GridSet,
-                          ElementSet, AspectSet, ButtonSet, InputSet>;
+using PlainPart = std::variant<RectSet, CanvasSet, ScalerSet, RaycasterSet, ImageSet, RawImageSet, TextSet, LineSet,
+                               GridSet, ElementSet, AspectSet, ButtonSet, InputSet>;
 
-struct Node
+struct PlainNode
 {
     std::string Name;
     int Parent = -1;
     bool Active = true;
-    std::vector<Part> Parts;
+    std::vector<PlainPart> Parts;
 };
 
 // --- Building
 
 // Holds the sprite loads of one built tree and gives them up with its root (as a document's tree does).
-class SpriteLoads final : public Component
+class PlainSpriteLoads final : public Component
 {
 public:
     void Hold(AsyncOperationHandle<Object> load) { m_loads.push_back(std::move(load)); }
@@ -165,10 +165,10 @@ private:
     std::vector<AsyncOperationHandle<Object>> m_loads;
 };
 
-class Builder
+class PlainTreeBuilder
 {
 public:
-    Builder(Runtime& runtime, std::span<const Node> nodes) : m_runtime(runtime), m_nodes(nodes)
+    PlainTreeBuilder(Runtime& runtime, std::span<const PlainNode> nodes) : m_runtime(runtime), m_nodes(nodes)
     {
         m_objects.reserve(nodes.size());
         m_graphics.reserve(nodes.size());
@@ -176,7 +176,7 @@ public:
 
     GameObject& Build()
     {
-        for (const Node& node : m_nodes)
+        for (const PlainNode& node : m_nodes)
         {
             GameObject& object = m_runtime.CreateObject(node.Name);
             if (node.Parent >= 0)
@@ -184,7 +184,7 @@ public:
             m_rect = &object.AddComponent<RectTransform>();
             m_objects.push_back(&object);
             m_graphics.push_back(nullptr);
-            for (const Part& part : node.Parts)
+            for (const PlainPart& part : node.Parts)
             {
                 m_part = &part;
                 std::visit([this, &object](const auto& set) { Add(object, set); }, part);
@@ -201,9 +201,9 @@ public:
 private:
     struct Late
     {
-        void (*Wire)(const Builder&, Component&, const Part&) = nullptr;
+        void (*Wire)(const PlainTreeBuilder&, Component&, const PlainPart&) = nullptr;
         Component* Control = nullptr;
-        const Part* Set = nullptr;
+        const PlainPart* Set = nullptr;
     };
 
     [[nodiscard]] Graphic* GraphicAt(int node) const { return m_graphics[static_cast<std::size_t>(node)]; }
@@ -361,7 +361,7 @@ private:
         auto& button = object.AddComponent<Button>();
         if (set.TargetGraphic >= 0)
             m_late.push_back(
-                {[](const Builder& b, Component& c, const Part& p)
+                {[](const PlainTreeBuilder& b, Component& c, const PlainPart& p)
                  { static_cast<Button&>(c).SetTargetGraphic(b.GraphicAt(std::get<ButtonSet>(p).TargetGraphic)); },
                  &button, m_part});
     }
@@ -369,7 +369,7 @@ private:
     {
         auto& input = object.AddComponent<InputField>();
         if (set.TargetGraphic >= 0 || set.TextComponent >= 0 || set.Placeholder >= 0)
-            m_late.push_back({[](const Builder& b, Component& c, const Part& p)
+            m_late.push_back({[](const PlainTreeBuilder& b, Component& c, const PlainPart& p)
                               {
                                   auto& field = static_cast<InputField&>(c);
                                   const auto& links = std::get<InputSet>(p);
@@ -388,7 +388,7 @@ private:
     {
         image.SetEnabled(false);
         if (m_loads == nullptr)
-            m_loads = &m_objects.front()->AddComponent<SpriteLoads>();
+            m_loads = &m_objects.front()->AddComponent<PlainSpriteLoads>();
         auto load = m_runtime.Content().LoadObjectAsync(key);
         m_loads->Hold(load);
         load.OnCompleted(
@@ -406,28 +406,28 @@ private:
     }
 
     Runtime& m_runtime;
-    std::span<const Node> m_nodes;
+    std::span<const PlainNode> m_nodes;
     std::vector<GameObject*> m_objects;
     std::vector<Graphic*> m_graphics; // each node's graphic, for links
     std::vector<Late> m_late;
-    RectTransform* m_rect = nullptr; // the node being built
-    const Part* m_part = nullptr;    // the part being added
-    SpriteLoads* m_loads = nullptr;
+    RectTransform* m_rect = nullptr;   // the node being built
+    const PlainPart* m_part = nullptr; // the part being added
+    PlainSpriteLoads* m_loads = nullptr;
 };
 
-inline GameObject& Build(Runtime& runtime, std::span<const Node> nodes)
+inline GameObject& BuildPlainTree(Runtime& runtime, std::span<const PlainNode> nodes)
 {
-    return Builder(runtime, nodes).Build();
+    return PlainTreeBuilder(runtime, nodes).Build();
 }
 
 // --- Extracting a document's description (before any timing)
 
-class Extractor
+class PlainTreeReader
 {
 public:
     using Json = nlohmann::json;
 
-    explicit Extractor(std::filesystem::path folder) : m_folder(std::move(folder))
+    explicit PlainTreeReader(std::filesystem::path folder) : m_folder(std::move(folder))
     {
         const auto text = ReadFile("theme.json");
         auto read = LayoutTheme::Parse(text, "theme.json",
@@ -439,7 +439,7 @@ public:
     }
 
     // The nodes of the document at a key (without ".json"), templates included where they are used.
-    std::vector<Node> Extract(const std::string& key)
+    std::vector<PlainNode> Extract(const std::string& key)
     {
         m_nodes.clear();
         m_links.clear();
@@ -447,7 +447,7 @@ public:
         // Links name nodes anywhere in their document, so they resolve once every node is read.
         for (const PendingLink& link : m_links)
         {
-            Part& part = m_nodes[static_cast<std::size_t>(link.Node)].Parts[link.Part];
+            PlainPart& part = m_nodes[static_cast<std::size_t>(link.NodeIndex)].Parts[link.PartIndex];
             const int target = Walk(link.Path, link.Root);
             if (auto* button = std::get_if<ButtonSet>(&part))
                 button->TargetGraphic = target;
@@ -485,7 +485,7 @@ private:
         const int index = static_cast<int>(m_nodes.size());
         if (docRoot < 0)
             docRoot = index;
-        Node node;
+        PlainNode node;
         node.Name = name ? *name : json.at("name").get<std::string>();
         node.Parent = parent;
         node.Active = active ? *active : json.value("active", true);
@@ -496,7 +496,7 @@ private:
         if (const auto components = json.find("components"); components != json.end())
             for (const Json& component : *components)
             {
-                Part part = ReadPart(component, docRoot, index);
+                PlainPart part = ReadPart(component, docRoot, index);
                 m_nodes[static_cast<std::size_t>(index)].Parts.push_back(std::move(part));
             }
         if (const auto children = json.find("children"); children != json.end())
@@ -596,7 +596,7 @@ private:
 
     // --- Components: each field the description knows is taken; any other is refused.
 
-    Part ReadPart(const Json& json, int docRoot, int node)
+    PlainPart ReadPart(const Json& json, int docRoot, int node)
     {
         const std::string type = json.at("type").get<std::string>();
         std::vector<std::string> seen{"type"};
@@ -606,14 +606,14 @@ private:
             const auto found = json.find(name);
             return found != json.end() ? &*found : nullptr;
         };
-        Part part = ReadKnown(type, field, docRoot, node);
+        PlainPart part = ReadKnown(type, field, docRoot, node);
         for (const auto& [key, value] : json.items())
             if (std::find(seen.begin(), seen.end(), key) == seen.end())
                 Refuse(type + "." + key);
         return part;
     }
 
-    template <typename Field> Part ReadKnown(const std::string& type, const Field& field, int docRoot, int node)
+    template <typename Field> PlainPart ReadKnown(const std::string& type, const Field& field, int docRoot, int node)
     {
         constexpr const char* kRenderModes[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
         constexpr const char* kScaleModes[] = {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"};
@@ -808,22 +808,22 @@ private:
     std::filesystem::path m_folder;
     struct PendingLink
     {
-        int Node = -1;
-        std::size_t Part = 0;
+        int NodeIndex = -1;
+        std::size_t PartIndex = 0;
         int Slot = 0; // a control's first, second or third link
         int Root = -1;
         std::string Path;
     };
 
     std::shared_ptr<const LayoutTheme> m_theme;
-    std::vector<Node> m_nodes;
+    std::vector<PlainNode> m_nodes;
     std::vector<PendingLink> m_links;
 };
 
 // --- Comparing two built trees
 
 // What kind a component is, by the types a screen uses; anything else (a tree's holder of content loads) is "other".
-inline const char* KindOf(const Component& c)
+inline const char* ComponentKind(const Component& c)
 {
 #define RUVADI_KIND(T)                                                                                                 \
     if (dynamic_cast<const T*>(&c) != nullptr)                                                                         \
@@ -846,7 +846,7 @@ inline const char* KindOf(const Component& c)
     return "other";
 }
 
-class Same
+class SameTrees
 {
 public:
     // Empty when the trees under a and b are alike; else where they first differ.
@@ -857,7 +857,7 @@ public:
         if (m_a.size() != m_b.size())
             return "object counts " + std::to_string(m_a.size()) + " and " + std::to_string(m_b.size());
         for (std::size_t i = 0; i < m_a.size(); ++i)
-            if (auto why = Node(*m_a[i], *m_b[i]); !why.empty())
+            if (auto why = CompareNode(*m_a[i], *m_b[i]); !why.empty())
                 return m_a[i]->Name() + ": " + why;
         return {};
     }
@@ -882,7 +882,7 @@ private:
         return -1;
     }
 
-    std::string Node(const GameObject& a, const GameObject& b)
+    std::string CompareNode(const GameObject& a, const GameObject& b)
     {
         if (a.Name() != b.Name())
             return "named " + b.Name();
@@ -895,9 +895,9 @@ private:
         for (std::size_t i = 0; i < ca.size(); ++i)
         {
             ++m_components;
-            const std::string kind = KindOf(*ca[i]);
-            if (kind != KindOf(*cb[i]))
-                return "component " + std::to_string(i) + " " + kind + " against " + KindOf(*cb[i]);
+            const std::string kind = ComponentKind(*ca[i]);
+            if (kind != ComponentKind(*cb[i]))
+                return "component " + std::to_string(i) + " " + kind + " against " + ComponentKind(*cb[i]);
             if (ca[i]->Enabled() != cb[i]->Enabled())
                 return kind + " enabled";
             if (!Settings(*ca[i], *cb[i]))
@@ -993,4 +993,4 @@ private:
     std::size_t m_components = 0;
 };
 
-} // namespace Ruvadi::Bench::LayoutPlain
+} // namespace Ruvadi::Bench
