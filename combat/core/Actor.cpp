@@ -82,8 +82,13 @@ void Actor::Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrap
         m_name += m_characters[0]->Name();
     m_characterEntities.clear();
     m_characterEntities.reserve(n);
+    m_hasPassiveStats = false;
     for (const auto& character : m_characters)
+    {
         m_characterEntities.push_back(character.get());
+        const auto* stats = character->PassiveStats();
+        m_hasPassiveStats = m_hasPassiveStats || (stats != nullptr && !stats->empty());
+    }
 }
 
 Actor::~Actor() = default;

@@ -135,6 +135,9 @@ public:
     [[nodiscard]] int GetNumberOfCharacters() const { return static_cast<int>(m_characters.size()); }
     [[nodiscard]] Character& CharacterAt(int index) const { return *m_characters[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const std::vector<std::unique_ptr<Character>>& GetCharacters() const { return m_characters; }
+    // Whether any of the characters carries passive stats (fixed when the actor is made): an actor without any, and
+    // without passive-stat undo records, has nothing to refresh at a character change.
+    [[nodiscard]] bool HasPassiveStats() const { return m_hasPassiveStats; }
     [[nodiscard]] CharacterIndexList GetCharacterIndexes() const;
     [[nodiscard]] bool HasUsedAbility(Gmt::AbilityType abilityType) const;
     [[nodiscard]] int GetMaxOBEnergy(int charIndex) const;
@@ -201,6 +204,7 @@ private:
     std::shared_ptr<ActorState> m_spareTemp;
     bool m_spareFromOtherActor = false;
     std::string m_name;
+    bool m_hasPassiveStats = false;
     int m_turnNumber = 0;
     bool m_destroyedOnClient = false;
     Gmt::CCOOnActor m_role{};

@@ -43,6 +43,17 @@ public:
             if (slot.Entry != nullptr)
                 actors[k++] = slot.Entry;
     }
+    // The snapshot's part from slot firstSlot on (a walk that goes on over a snapshot once it may change the table).
+    void SnapshotFromSlot(std::size_t firstSlot, std::vector<Actor*>& actors) const
+    {
+        actors.clear();
+        for (std::size_t i = firstSlot; i < m_slots.size(); ++i)
+            if (m_slots[i].Entry != nullptr)
+                actors.push_back(m_slots[i].Entry);
+    }
+    // Slot by slot (a free slot holds none), for walks that read the table live as long as they leave it alone.
+    [[nodiscard]] std::size_t SlotCount() const { return m_slots.size(); }
+    [[nodiscard]] Actor* EntryAt(std::size_t slot) const { return m_slots[slot].Entry; }
     // The id in each slot, -1 for a free slot.
     [[nodiscard]] std::vector<int> SlotIds() const;
 

@@ -2,6 +2,7 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
+#include "combat/core/EntityTable.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
@@ -118,6 +119,27 @@ void PassiveHelper::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* c
         if (current != nullptr &&
             !NothingToRefresh(*actor, SelectedPassiveStats(*actor, actor->MainState().GetSelectedCharacter())))
             RefreshPassiveStats(*actor, current);
+    }
+}
+
+void PassiveHelper::OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current)
+{
+    for (std::size_t slot = 0; slot < table.SlotCount(); ++slot)
+    {
+        Actor* actor = table.EntryAt(slot);
+        if (actor == nullptr)
+            continue;
+        // An actor that may have passive stats to refresh: the rest of the walk as OnCurrentForEach does it.
+        if (current != nullptr &&
+            (actor->HasPassiveStats() || (actor->PassiveStatUndo && !actor->PassiveStatUndo->empty())))
+        {
+            table.SnapshotFromSlot(slot, buffer);
+            OnCurrentForEach(buffer, current);
+            return;
+        }
+        // Nothing to refresh: a living actor drops its temp state, if it holds one.
+        if (actor->HasTempState() && !actor->IsDead())
+            actor->ClearTempState();
     }
 }
 

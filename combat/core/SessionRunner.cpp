@@ -340,13 +340,13 @@ void SessionRunner::OnCharacterChange()
     // Every shown result changes the character: the walk reuses one buffer. A nested change (from a passive)
     // finds it taken and fills a fresh one.
     std::vector<Actor*> actors = std::move(m_walkBuffer);
-    m_entities.SnapshotInto(actors);
     if (m_rules != nullptr)
     {
-        m_rules->OnCurrentForEach(actors, m_current);
+        m_rules->OnCharacterChange(m_entities, actors, m_current);
     }
     else
     {
+        m_entities.SnapshotInto(actors);
         for (Actor* actor : actors)
             if (!actor->IsDead())
                 actor->OnCurrent(m_current);

@@ -367,8 +367,11 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
     Erase(m_bosses, &dead);
     if (y >= 0 && y < static_cast<int>(m_rows.size()))
         Erase(m_rows[static_cast<std::size_t>(y)], &dead);
-    if (updatePosition)
-        m_pendingDead.erase(std::remove(m_pendingDead.begin(), m_pendingDead.end(), dead.Id()), m_pendingDead.end());
+    // Without a position update nobody moves and no event is sent: the dead only leave the board's lists (a side
+    // whose dead wait for the next formation update passes here after every shown result).
+    if (!updatePosition)
+        return;
+    m_pendingDead.erase(std::remove(m_pendingDead.begin(), m_pendingDead.end(), dead.Id()), m_pendingDead.end());
 
     EventPosition::Entities moved;
     EventPosition::Positions newPositions;
@@ -383,7 +386,7 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
     const auto& players = m_session->PlayerActors();
     const bool hasPlayer = !players.empty();
 
-    if (updatePosition && y >= 0 && y < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(y)].empty())
+    if (y >= 0 && y < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(y)].empty())
     {
         for (Actor* a : std::vector<Actor*>(*m_actorsInPlay))
             if (a->GetPosition().y > y)
@@ -393,13 +396,13 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
         if (sendPositionEvent && !m_rows.empty() && hasPlayer)
             m_session->RepositionPlayerActor(Position{0, 0});
     }
-    if (updatePosition && hasPlayer && x >= 0)
+    if (hasPlayer && x >= 0)
         for (int e = x; GetActorAtPosition(e + 1, y) != nullptr && GetActorAtPosition(e, y) == nullptr; ++e)
             move(*GetActorAtPosition(e + 1, y), Position{e, y});
-    if (updatePosition && hasPlayer && x <= 0)
+    if (hasPlayer && x <= 0)
         for (int e = x; GetActorAtPosition(e - 1, y) != nullptr && GetActorAtPosition(e, y) == nullptr; --e)
             move(*GetActorAtPosition(e - 1, y), Position{e, y});
-    if (hasPlayer && updatePosition && sendPositionEvent)
+    if (hasPlayer && sendPositionEvent)
     {
         const auto noTarget = [&]()
         {
