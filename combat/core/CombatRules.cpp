@@ -48,8 +48,10 @@ void ICombatRules::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* cu
 
 void ICombatRules::OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current)
 {
-    table.SnapshotInto(buffer);
-    OnCurrentForEach(buffer, current);
+    std::vector<Actor*> actors = std::move(buffer);
+    table.SnapshotInto(actors);
+    OnCurrentForEach(actors, current);
+    buffer = std::move(actors);
 }
 
 void CombatRules::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current)

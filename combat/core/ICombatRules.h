@@ -50,7 +50,8 @@ public:
     // this does unless overridden; the engine's rules do the same without a call per actor).
     virtual void OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current);
     // The runner's character change over the board: OnCurrentForEach over a snapshot of the table (taken into
-    // buffer, which the runner keeps) unless overridden; the engine's rules read the table in place up to the
+    // the runner's buffer, which a walk takes for itself and gives back, so that a nested change fills a fresh
+    // one) unless overridden; the engine's rules read the table in place up to the
     // first actor whose passive stats may need a refresh, and go on over a snapshot from there.
     virtual void OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current);
     virtual void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change) = 0;

@@ -133,8 +133,10 @@ void PassiveHelper::OnCharacterChange(const EntityTable& table, std::vector<Acto
         if (current != nullptr &&
             (actor->HasPassiveStats() || (actor->PassiveStatUndo && !actor->PassiveStatUndo->empty())))
         {
-            table.SnapshotFromSlot(slot, buffer);
-            OnCurrentForEach(buffer, current);
+            std::vector<Actor*> rest = std::move(buffer);
+            table.SnapshotFromSlot(slot, rest);
+            OnCurrentForEach(rest, current);
+            buffer = std::move(rest);
             return;
         }
         // Nothing to refresh: a living actor drops its temp state, if it holds one.

@@ -337,20 +337,19 @@ Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
 
 void SessionRunner::OnCharacterChange()
 {
-    // Every shown result changes the character: the walk reuses one buffer. A nested change (from a passive)
-    // finds it taken and fills a fresh one.
-    std::vector<Actor*> actors = std::move(m_walkBuffer);
+    // Every shown result changes the character: the walk's snapshot, when one is taken, goes into one buffer that
+    // the rules take for the walk and give back (a nested change, from a passive, finds it taken and fills a fresh
+    // one).
     if (m_rules != nullptr)
     {
-        m_rules->OnCharacterChange(m_entities, actors, m_current);
+        m_rules->OnCharacterChange(m_entities, m_walkBuffer, m_current);
+        return;
     }
-    else
-    {
-        m_entities.SnapshotInto(actors);
-        for (Actor* actor : actors)
-            if (!actor->IsDead())
-                actor->OnCurrent(m_current);
-    }
+    std::vector<Actor*> actors = std::move(m_walkBuffer);
+    m_entities.SnapshotInto(actors);
+    for (Actor* actor : actors)
+        if (!actor->IsDead())
+            actor->OnCurrent(m_current);
     m_walkBuffer = std::move(actors);
 }
 
