@@ -94,6 +94,9 @@ public:
     [[nodiscard]] std::string ToString() const;
 
 private:
+    // Apply on one view: Actor (the main facade, with the proc changes) or ActorState (the temp states).
+    template <typename View> void ApplyTo(SessionRunner& runner, View* src, View* tgt);
+
     int m_damage = 0;
     int m_shieldDamage = 0;
     int m_sourceId;
