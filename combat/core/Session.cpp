@@ -137,14 +137,6 @@ void Session::Start(const State::Rules::PlayerConsumablesData* playerConsumables
     }
     m_objectives[0].Team = Team::CCO_T_TEAMA;
     m_objectives[1].Team = Team::CCO_T_ENEMIES_OR_TEAMB;
-    m_runner->OnEventAdded = [this](const Event& e)
-    {
-        if (OnEventAdded)
-            OnEventAdded(e);
-        // Every event passes here; only a bot's next input in test mode plays on.
-        if (m_isUnitTest && e.Kind() == EventKind::NextInput)
-            CheckForBotActions(e);
-    };
     if (!m_isUnitTest)
         StartNextThing(true);
 }

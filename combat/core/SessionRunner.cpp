@@ -5,6 +5,7 @@
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ICombatRules.h"
 #include "combat/core/Result.h"
+#include "combat/core/Session.h"
 #include "combat/core/TaskPerformer.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
@@ -113,6 +114,8 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         m_onLog(e->ToString());
     // The parameter keeps the event alive through the callbacks, which may take it off the queue.
     m_events.push_back(e);
+    if (m_owner != nullptr)
+        m_owner->OnQueued(*e);
     if (OnEventAdded)
         OnEventAdded(*e);
     if (OnCombatResolution && e->Kind() == EventKind::CombatResolution)

@@ -94,6 +94,7 @@ public:
     // The oldest queued event, removed from the queue; none when it is empty.
     [[nodiscard]] std::shared_ptr<Event> GetNextEvent();
     [[nodiscard]] std::size_t EventCount() const { return m_events.size() - m_eventHead; }
+    // Called for every queued event after the owning session has heard of it (Session::OnQueued, a direct call).
     std::function<void(const Event&)> OnEventAdded;
     std::function<void(const Event&)> OnCombatResolution;
 
