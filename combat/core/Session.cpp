@@ -292,7 +292,7 @@ void Session::StartNextThing(bool isFirstWave)
     auto turn = m_runner->Make<EventTurnSwitch>();
     turn->Current = &current;
     turn->Old = old;
-    r.AddEvent(turn);
+    r.AddEvent(std::move(turn));
     TaskPerformer::OnTurnStart(*this, current);
     if (r.CurrentTeam() == Team::CCO_T_ENEMIES_OR_TEAMB || m_isUnitTest)
     {
@@ -487,7 +487,7 @@ void Session::ResolveFinalResult()
         r.SetWinner(winner);
         auto e = m_runner->Make<EventCombatResolution>();
         e->Winner = winner;
-        r.AddEvent(e);
+        r.AddEvent(std::move(e));
     };
     if (m_waves[0]->IsLastWave() && IsObjectiveCompleted(1))
         resolve(Team::CCO_T_ENEMIES_OR_TEAMB);
@@ -666,7 +666,7 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
         {
             auto e = m_runner->Make<EventDestroy>();
             e->Entity = a;
-            r.AddEvent(e);
+            r.AddEvent(std::move(e));
             a->SetDestroyedOnClient(true);
         }
     if (!dead.empty())
