@@ -152,11 +152,8 @@ template <typename View> void Result::ApplyTo(SessionRunner& runner, View* src, 
         src->SetSelectedCharacter(m_sourceChar);
 }
 
-void Result::ExecResultEvents(SessionRunner& runner)
+void Result::QueueResultEvents(SessionRunner& runner)
 {
-    // Every shown result asks; most carry no events.
-    if (m_resultEvents.empty())
-        return;
     auto events = std::move(m_resultEvents);
     m_resultEvents.clear();
     for (auto& e : events)

@@ -192,21 +192,26 @@ bool Session::AcceptsCombo(int combo) const
 
 void Session::Progress(std::vector<int>& progress) const
 {
-    // Taken after every move outside test mode: the list keeps its storage, and each value is appended alone.
-    progress.clear();
+    // Taken after every move outside test mode: the list keeps its storage, is sized once and written in place.
+    std::size_t count = m_waves.size();
+    m_runner->Entities().ForEach(
+        [&](const Actor& actor)
+        { count += 4 + 2 * static_cast<std::size_t>(std::max(actor.GetNumberOfCharacters(), 0)); });
+    progress.resize(count);
+    int* out = progress.data();
     for (const auto& waves : m_waves)
-        progress.push_back(waves->CurrentWave());
+        *out++ = waves->CurrentWave();
     m_runner->Entities().ForEach(
         [&](const Actor& actor)
         {
-            progress.push_back(actor.Id());
-            progress.push_back(actor.Health());
-            progress.push_back(actor.Shield());
-            progress.push_back(static_cast<int>(actor.StatusEffects.StatusEffectTypeCase()));
+            *out++ = actor.Id();
+            *out++ = actor.Health();
+            *out++ = actor.Shield();
+            *out++ = static_cast<int>(actor.StatusEffects.StatusEffectTypeCase());
             for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
             {
-                progress.push_back(actor.GetCharAbilityEnergy(i));
-                progress.push_back(actor.GetOBEnergy(i));
+                *out++ = actor.GetCharAbilityEnergy(i);
+                *out++ = actor.GetOBEnergy(i);
             }
         });
 }
