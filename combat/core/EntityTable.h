@@ -21,11 +21,11 @@ public:
     // Inline for the ids a fight gives (every result's application looks its actors up); others out of line.
     [[nodiscard]] Actor* Find(int id) const
     {
-        if (!Indexed(id))
-            return FindUnindexed(id);
-        const auto i = static_cast<std::size_t>(id);
-        const int slot = i < m_slotOfId.size() ? m_slotOfId[i] : -1;
-        return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;
+        // One compare and one load for the ids of a fight: a negative id wraps past every size.
+        const auto i = static_cast<std::size_t>(static_cast<unsigned>(id));
+        if (i < m_actorOfId.size())
+            return m_actorOfId[i];
+        return Indexed(id) ? nullptr : FindUnindexed(id);
     }
     [[nodiscard]] std::size_t Count() const { return m_count; }
     // Empties the table as a new one is, keeping its storage.
@@ -76,12 +76,13 @@ private:
     // walk over the slots.
     static constexpr int MaxIndexedId = 4096;
     [[nodiscard]] static bool Indexed(int id) { return id >= 0 && id < MaxIndexedId; }
-    void SetSlotOf(int id, int slot);
+    void SetSlotOf(int id, int slot, Actor* actor);
 
     std::vector<Slot> m_slots;
     std::vector<std::size_t> m_freeSlots; // most recently freed last
-    // The slot of each indexed id in the table, -1 for none.
+    // The slot of each indexed id in the table, -1 for none, and the actor in it (none for none).
     std::vector<int> m_slotOfId;
+    std::vector<Actor*> m_actorOfId;
     std::size_t m_count = 0;
 };
 
