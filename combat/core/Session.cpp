@@ -438,8 +438,10 @@ void Session::Advance()
         r.ResimulateResults();
     else
         TryMoveToNextThing();
-    // The death trigger names no primary actor, so none is looked up for it.
-    PerformPassives(nullptr);
+    // The death trigger names no primary actor, so none is looked up for it. With nothing queued the passives
+    // add no result, so no death among them is left to raise.
+    if (r.PassiveQueueSize() > 0)
+        PerformPassives(nullptr);
     if (OnAdvanced)
         OnAdvanced();
 }

@@ -187,11 +187,10 @@ bool SessionRunner::IsInPendingResult(int id) const
                        [id](const std::shared_ptr<Result>& r) { return r->SourceID() == id || r->TargetID() == id; });
 }
 
-std::shared_ptr<Result> SessionRunner::TakeOldestResult()
+void SessionRunner::DropTakenResults()
 {
-    if (m_resultHead == m_results.size())
-        return nullptr;
-    return TakeFromHead(m_results, m_resultHead);
+    m_results.erase(m_results.begin(), m_results.begin() + static_cast<std::ptrdiff_t>(m_resultHead));
+    m_resultHead = 0;
 }
 
 int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) const

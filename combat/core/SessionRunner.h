@@ -110,8 +110,25 @@ public:
     // Whether a pending result names actor id as its source or its target (asked for every dead actor after
     // every shown result).
     [[nodiscard]] bool IsInPendingResult(int id) const;
-    // The oldest pending result, removed from the pending list; none when nothing is pending.
-    [[nodiscard]] std::shared_ptr<Result> TakeOldestResult();
+    // The oldest pending result, removed from the pending list; none when nothing is pending. Inline: every shown
+    // result is taken here (the list is emptied, storage kept, when its last one goes, and drops its taken half now
+    // and then when it never quite runs out).
+    [[nodiscard]] std::shared_ptr<Result> TakeOldestResult()
+    {
+        if (m_resultHead == m_results.size())
+            return nullptr;
+        auto taken = std::move(m_results[m_resultHead++]);
+        if (m_resultHead == m_results.size())
+        {
+            m_results.clear();
+            m_resultHead = 0;
+        }
+        else if (m_resultHead >= 64 && 2 * m_resultHead >= m_results.size())
+        {
+            DropTakenResults();
+        }
+        return taken;
+    }
     [[nodiscard]] int GetLastResultIndex(const ResultTest& test, int from, int to) const;
     [[nodiscard]] std::shared_ptr<Result> GetLastResult(const ResultTest& test, int from, int to) const;
     // The newest pending result whose target is actor id; none without one.
@@ -274,6 +291,7 @@ private:
     // taken, so taking the oldest moves none of the others.
     std::vector<std::shared_ptr<Result>> m_results;
     std::size_t m_resultHead = 0;
+    void DropTakenResults();
     [[nodiscard]] const std::shared_ptr<Result>& PendingAt(std::size_t index) const
     {
         return m_results[m_resultHead + index];
