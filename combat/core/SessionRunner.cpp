@@ -19,24 +19,6 @@ namespace
 {
 Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", Ruvadi::Core::LogLevel::Warning);
 
-// Takes the oldest entry of a list read from a head index (the event queue, the pending results): the list is
-// emptied (storage kept) when its last entry is taken, and one that never quite runs out drops its taken half now
-// and then, so it does not grow without end. The list holds an entry past head.
-template <typename T> std::shared_ptr<T> TakeFromHead(std::vector<std::shared_ptr<T>>& list, std::size_t& head)
-{
-    auto taken = std::move(list[head++]);
-    if (head == list.size())
-    {
-        list.clear();
-        head = 0;
-    }
-    else if (head >= 64 && 2 * head >= list.size())
-    {
-        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(head));
-        head = 0;
-    }
-    return taken;
-}
 } // namespace
 
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
@@ -122,11 +104,10 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         OnCombatResolution(*e);
 }
 
-std::shared_ptr<Event> SessionRunner::GetNextEvent()
+void SessionRunner::DropTakenEvents()
 {
-    if (m_eventHead == m_events.size())
-        return nullptr;
-    return TakeFromHead(m_events, m_eventHead);
+    m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(m_eventHead));
+    m_eventHead = 0;
 }
 
 void SessionRunner::AddResult(const std::shared_ptr<Result>& r, bool resimulate)

@@ -91,8 +91,25 @@ public:
 
     // Events.
     void AddEvent(std::shared_ptr<Event> e);
-    // The oldest queued event, removed from the queue; none when it is empty.
-    [[nodiscard]] std::shared_ptr<Event> GetNextEvent();
+    // The oldest queued event, removed from the queue; none when it is empty. Inline: the presentation takes every
+    // event here (the queue is emptied, storage kept, when its last one goes, and drops its taken half now and
+    // then when it never quite runs out).
+    [[nodiscard]] std::shared_ptr<Event> GetNextEvent()
+    {
+        if (m_eventHead == m_events.size())
+            return nullptr;
+        auto taken = std::move(m_events[m_eventHead++]);
+        if (m_eventHead == m_events.size())
+        {
+            m_events.clear();
+            m_eventHead = 0;
+        }
+        else if (m_eventHead >= 64 && 2 * m_eventHead >= m_events.size())
+        {
+            DropTakenEvents();
+        }
+        return taken;
+    }
     [[nodiscard]] std::size_t EventCount() const { return m_events.size() - m_eventHead; }
     // Called for every queued event after the owning session has heard of it (Session::OnQueued, a direct call).
     std::function<void(const Event&)> OnEventAdded;
@@ -287,6 +304,7 @@ private:
     // storage) whenever the last one is taken.
     std::vector<std::shared_ptr<Event>> m_events;
     std::size_t m_eventHead = 0;
+    void DropTakenEvents();
     // The pending results: those from m_resultHead on, oldest first; emptied (storage kept) when the last one is
     // taken, so taking the oldest moves none of the others.
     std::vector<std::shared_ptr<Result>> m_results;
