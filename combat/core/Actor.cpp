@@ -135,12 +135,6 @@ void Actor::SetShield(int value)
     m_session->AddEvent(std::move(event));
 }
 
-void Actor::SetSelectedCharacter(int index)
-{
-    m_main->SetSelectedCharacter(index);
-    m_session->OnCharacterChange();
-}
-
 int Actor::Get(Stat stat, bool getBaseValue, int charIndex) const
 {
     return m_main->Get(stat, getBaseValue, charIndex);

@@ -7,6 +7,7 @@
 #include "combat/core/ActorState.h"
 #include "combat/core/IActorState.h"
 #include "combat/core/IEntity.h"
+#include "combat/core/SessionRunner.h"
 #include "combat/core/StatUndo.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
@@ -76,7 +77,12 @@ public:
     [[nodiscard]] int GetMaxActionPoints() const { return m_main->MaxActionPoints(); }
     [[nodiscard]] bool PrimaryAttack() const override { return m_main->PrimaryAttack(); }
     void SetPrimaryAttack(bool value) override { m_main->SetPrimaryAttack(value); }
-    void SetSelectedCharacter(int index) override;
+    // Inline: every shown result selects its source character, and the runner's character change follows.
+    void SetSelectedCharacter(int index) override
+    {
+        m_main->SetSelectedCharacter(index);
+        m_session->OnCharacterChange();
+    }
     [[nodiscard]] int GetSelectedCharacter() const override { return m_main->GetSelectedCharacter(); }
     void SetPosition(Position position) override { m_main->SetPosition(position); }
     [[nodiscard]] bool IsInState(Gmt::CCOState state) const override { return m_main->IsInState(state); }

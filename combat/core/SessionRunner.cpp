@@ -318,16 +318,10 @@ Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
     return found;
 }
 
-void SessionRunner::OnCharacterChange()
+void SessionRunner::OnCharacterChangeWithoutRules()
 {
-    // Every shown result changes the character: the walk's snapshot, when one is taken, goes into one buffer that
-    // the rules take for the walk and give back (a nested change, from a passive, finds it taken and fills a fresh
-    // one).
-    if (m_rules != nullptr)
-    {
-        m_rules->OnCharacterChange(m_entities, m_walkBuffer, m_current);
-        return;
-    }
+    // Every living actor as it comes, over a snapshot of the table in the walk buffer (a nested change, from a
+    // passive, finds it taken and fills a fresh one).
     std::vector<Actor*> actors = std::move(m_walkBuffer);
     m_entities.SnapshotInto(actors);
     for (Actor* actor : actors)
