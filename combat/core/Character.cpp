@@ -83,6 +83,8 @@ void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::Co
         limits.clear();
     for (auto& selectors : m_targetSelectors)
         selectors.clear();
+    for (auto& targets : m_targets)
+        targets.clear();
     HasUsedAB01 = false;
     HasUsedAB02 = false;
     ReadTemplate();
@@ -133,6 +135,8 @@ void Character::ReadTemplate()
             {
                 m_targetLimits[k].push_back(State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0));
                 m_targetSelectors[k].push_back(SelectorOf(action));
+                m_targets[k].push_back(m_targetSelectors[k].back() == Selector::None ? nullptr
+                                                                                     : &action.Target->ActionTarget());
             }
 }
 
@@ -166,15 +170,13 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
     return ids;
 }
 
-TargetWalks::TargetWalks(SessionRunner& runner)
-    : m_runner(runner), m_lists{runner.TakeActorList(), runner.TakeActorList()}
-{
-}
+TargetWalks::TargetWalks(SessionRunner& runner) : m_runner(runner) {}
 
 TargetWalks::~TargetWalks()
 {
-    for (auto& list : m_lists)
-        m_runner.GiveActorList(std::move(list));
+    for (std::size_t k = 0; k < 2; ++k)
+        if (m_taken[k])
+            m_runner.GiveActorList(std::move(m_lists[k]));
 }
 
 void TargetWalks::Acting(const Actor& acting)
@@ -205,6 +207,11 @@ const std::vector<Actor*>& TargetWalks::Of(const Actor& acting, Gmt::CCORelation
     const std::size_t k = rel == Gmt::CCORelationship::CCO_R_ENEMY ? 0 : 1;
     if (!m_walked[k])
     {
+        if (!m_taken[k])
+        {
+            m_lists[k] = m_runner.TakeActorList();
+            m_taken[k] = true;
+        }
         m_runner.GetActors(m_lists[k], nullptr, &acting, rel);
         m_walked[k] = true;
     }
@@ -214,12 +221,21 @@ const std::vector<Actor*>& TargetWalks::Of(const Actor& acting, Gmt::CCORelation
 TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks, TargetWalks* walks) const
 {
     TargetIdSet ids;
+    FillTargetData(taskType, ids, picks, walks);
+    return ids;
+}
+
+void Character::FillTargetData(Gmt::CCOTaskType taskType, TargetIdSet& ids, std::vector<Actor*>& picks,
+                               TargetWalks* walks) const
+{
     const bool first = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01;
     const Gmt::ActionTask* ability = first ? m_ability01 : m_ability02;
     if (ability == nullptr)
-        return ids;
-    const SmallVector<int, 4>& limits = m_targetLimits[first ? 0 : 1];
-    const SmallVector<Selector, 4>& selectors = m_targetSelectors[first ? 0 : 1];
+        return;
+    const std::size_t which = first ? 0 : 1;
+    const SmallVector<int, 4>& limits = m_targetLimits[which];
+    const SmallVector<Selector, 4>& selectors = m_targetSelectors[which];
+    const SmallVector<const Gmt::ActionTarget*, 4>& targets = m_targets[which];
     // While the fight is open the display's walks stand in for the selectors that take them as they are.
     if (walks != nullptr && m_session->IsWinnerDecided())
         walks = nullptr;
@@ -229,7 +245,7 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Acto
         // A missing selector selects nobody, as when the action runs.
         if (selector == Selector::None)
             continue;
-        const Gmt::ActionTarget& target = ability->Actions[a].Target->ActionTarget();
+        const Gmt::ActionTarget& target = *targets[a];
         const int limit = limits[a];
         const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
         if (walks != nullptr && selector == Selector::Walk)
@@ -250,7 +266,6 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Acto
         for (std::size_t k = 0; k < picks.size() && k < keep; ++k)
             ids.insert(picks[k]->Id());
     }
-    return ids;
 }
 
 Character::Selector Character::SelectorOf(const Gmt::Action& action)

@@ -41,7 +41,9 @@ private:
 
     SessionRunner& m_runner;
     const Actor* m_acting = nullptr;
+    // Taken from the runner when first walked, given back when the walks go.
     std::vector<Actor*> m_lists[2];
+    bool m_taken[2] = {false, false};
     bool m_walked[2] = {false, false};
     Actor* m_primary = nullptr;
     bool m_primaryKnown = false;
@@ -94,6 +96,9 @@ public:
     // abilities into one) and, while the display is built, its board walks.
     [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks,
                                             TargetWalks* walks = nullptr) const;
+    // The same into a set of the caller's (empty), so that the display fills its entries in place.
+    void FillTargetData(Gmt::CCOTaskType taskType, TargetIdSet& ids, std::vector<Actor*>& picks,
+                        TargetWalks* walks) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;
@@ -131,6 +136,8 @@ private:
         Full
     };
     std::array<SmallVector<Selector, 4>, 2> m_targetSelectors;
+    // Each of those actions' selector (none without one), read from the template.
+    std::array<SmallVector<const Gmt::ActionTarget*, 4>, 2> m_targets;
     [[nodiscard]] static Selector SelectorOf(const Gmt::Action& action);
 };
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace Ruvadi::Combat::Core
@@ -775,8 +776,17 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
         const Character& c = current->CharacterAt(i);
-        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks, &walks));
-        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks, &walks));
+        // Each entry's set is filled in place.
+        c.FillTargetData(Task::CCO_TASK_ABILITY_01,
+                         e->Ability01Targets
+                             .emplace_back(std::piecewise_construct, std::forward_as_tuple(&c), std::forward_as_tuple())
+                             .second,
+                         picks, &walks);
+        c.FillTargetData(Task::CCO_TASK_ABILITY_02,
+                         e->Ability02Targets
+                             .emplace_back(std::piecewise_construct, std::forward_as_tuple(&c), std::forward_as_tuple())
+                             .second,
+                         picks, &walks);
         e->CanCharAbility.emplace_back(
             &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
         e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);
