@@ -326,6 +326,13 @@ bool WaveHandler::IsActorOfType(const Actor& target, const Actor& source, Gmt::C
 
 void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool sendPositionEvent, bool updatePosition)
 {
+    if (!updatePosition && deadCharacters != nullptr)
+    {
+        // The dead wait for a later update (after every shown result, while a side's dead stay on the board): they
+        // are noted and leave the board's lists, nobody moves.
+        NoteDead(*deadCharacters);
+        return;
+    }
     // The caller's list is read in place; the pending dead are taken over.
     std::vector<int> pending;
     const std::vector<int>& list = deadCharacters != nullptr ? *deadCharacters : pending;
@@ -356,6 +363,35 @@ void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool s
     }
     if (fromPending || m_session->IsUnitTest())
         m_session->RemoveEntities(list);
+}
+
+void WaveHandler::NoteDead(const std::vector<int>& dead)
+{
+    for (int id : dead)
+        if (std::find(m_pendingDead.begin(), m_pendingDead.end(), id) == m_pendingDead.end())
+            m_pendingDead.push_back(id);
+    SessionRunner& runner = m_session->Runner();
+    for (int id : dead)
+    {
+        Actor* a = runner.GetActor(id);
+        // In test mode the other side's update may already have taken this side's dead out of the entity table;
+        // its board must still let them go.
+        if (a == nullptr)
+        {
+            const auto it = std::find_if(m_actorsInPlay->begin(), m_actorsInPlay->end(),
+                                         [id](const Actor* p) { return p->Id() == id; });
+            a = it != m_actorsInPlay->end() ? *it : nullptr;
+        }
+        if (a == nullptr || a->Team() != m_team)
+            continue;
+        const int y = a->GetPosition().y;
+        Erase(*m_actorsInPlay, a);
+        Erase(m_bosses, a);
+        if (y >= 0 && y < static_cast<int>(m_rows.size()))
+            Erase(m_rows[static_cast<std::size_t>(y)], a);
+    }
+    if (m_session->IsUnitTest())
+        m_session->RemoveEntities(dead);
 }
 
 void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool updatePosition)

@@ -71,6 +71,8 @@ public:
     [[nodiscard]] const std::vector<int>& PendingDead() const { return m_pendingDead; }
 
 private:
+    // UpdateFormation's work for dead that wait for a later update: noted, and off the board's lists.
+    void NoteDead(const std::vector<int>& dead);
     [[nodiscard]] bool IsFirstRowActor(const Actor& a) const;
     void SetCurrentObjective(const Gmt::CombatObjective& objective);
     Session* m_session;
