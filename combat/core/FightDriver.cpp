@@ -187,9 +187,11 @@ struct Play
             {
                 idle = 0;
                 ++rec.events;
-                if (e->Kind() == EventKind::Result)
+                // Asked once per event.
+                const EventKind kind = e->Kind();
+                if (kind == EventKind::Result)
                     rec.results += static_cast<int>(static_cast<const EventResult&>(*e).Result.size());
-                switch (e->Kind())
+                switch (kind)
                 {
                 case EventKind::Result:
                     for (std::size_t i = 0; i < static_cast<const EventResult&>(*e).Result.size(); ++i)
