@@ -271,13 +271,17 @@ bool SessionRunner::RemoveEntity(int id)
 inline bool SessionRunner::Admits(const Actor& actor, const Actor* except, const Actor* sourceActor,
                                   Gmt::CCORelationship rel)
 {
-    if (&actor == except || actor.IsDead())
+    if (&actor == except)
         return false;
-    if (sourceActor == nullptr)
-        return true;
-    const bool sameTeam = actor.Team() == sourceActor->Team();
-    return !(rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam) &&
-           !(rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam);
+    // The relation first: it needs no stat read, and a walk of one side passes over the other side's actors.
+    if (sourceActor != nullptr)
+    {
+        const bool sameTeam = actor.Team() == sourceActor->Team();
+        if ((rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam) ||
+            (rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam))
+            return false;
+    }
+    return !actor.IsDead();
 }
 
 void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,
