@@ -322,10 +322,16 @@ Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
     return found;
 }
 
-void SessionRunner::OnCharacterChangeWithoutRules()
+void SessionRunner::OnCharacterChange()
 {
-    // Every living actor as it comes, over a snapshot of the table in the walk buffer (a nested change, from a
-    // passive, finds it taken and fills a fresh one).
+    // Every shown result changes the character: the rules walk the board. Without them every living actor as it
+    // comes, over a snapshot of the table in the walk buffer (a nested change, from a passive, finds it taken and
+    // fills a fresh one).
+    if (m_rules != nullptr)
+    {
+        m_rules->OnCharacterChange(m_entities, m_walkBuffer, m_current);
+        return;
+    }
     std::vector<Actor*> actors = std::move(m_walkBuffer);
     m_entities.SnapshotInto(actors);
     for (Actor* actor : actors)

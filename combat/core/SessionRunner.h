@@ -172,15 +172,8 @@ public:
     // The first actor GetActors would list, else sourceActor.
     [[nodiscard]] Actor* GetActor(const Actor* except, Actor* sourceActor, Gmt::CCORelationship rel) const;
     [[nodiscard]] Actor* GetDefaultActor(const Actor* sourceActor) const;
-    // Every living actor refreshes its passive stats against the current actor. Inline: every shown result
-    // changes the character; the rules walk the board.
-    void OnCharacterChange()
-    {
-        if (m_rules != nullptr)
-            m_rules->OnCharacterChange(m_entities, m_walkBuffer, m_current);
-        else
-            OnCharacterChangeWithoutRules();
-    }
+    // Every living actor refreshes its passive stats against the current actor (the rules walk the board).
+    void OnCharacterChange();
 
     // Passives waiting for the next advance, run in the order queued.
     void AddPassiveToQueue(std::function<void()> action);
@@ -313,7 +306,6 @@ private:
     std::vector<std::shared_ptr<Event>> m_events;
     std::size_t m_eventHead = 0;
     void DropTakenEvents();
-    void OnCharacterChangeWithoutRules();
     // The pending results: those from m_resultHead on, oldest first; emptied (storage kept) when the last one is
     // taken, so taking the oldest moves none of the others.
     std::vector<std::shared_ptr<Result>> m_results;
