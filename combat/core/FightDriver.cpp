@@ -123,7 +123,8 @@ private:
         std::memcpy(m_text + m_size, part.data(), n);
         m_size += n;
     }
-    char m_text[64] = {};
+    // Only the first m_size bytes are ever read.
+    char m_text[64];
     std::size_t m_size = 0;
 };
 

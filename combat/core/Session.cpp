@@ -312,7 +312,9 @@ void Session::StartNextThing(bool isFirstWave)
     if (r.CurrentTeam() == Team::CCO_T_TEAMA && r.Current() != nullptr && !r.IsWinnerDecided())
         TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeLostPoint(); });
     r.OnCharacterChange();
-    r.AddEvent(ConstructUpdateEvent());
+    // Test mode shows no input (the display is none there).
+    if (!m_isUnitTest)
+        r.AddEvent(ConstructUpdateEvent());
 }
 
 void Session::TryMoveToNextThing()
@@ -352,10 +354,11 @@ void Session::Perform(Task taskType, int combo, bool switchStateImmediately)
     if (current == nullptr || current->MainState().ActionPoints() < 1 || current->IsDead())
         return;
     Actor* on = GetDefaultTarget(current);
-    if (on == nullptr && !IsSwitch(taskType))
+    const bool isSwitch = IsSwitch(taskType);
+    if (on == nullptr && !isSwitch)
         return;
     TaskPerformer::Perform(*this, *current, taskType, on, combo, switchStateImmediately);
-    if (IsSwitch(taskType))
+    if (isSwitch)
         RemoveDeadCharacters(false, false);
 }
 
@@ -843,7 +846,9 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
 
 void Session::UpdatePlayerInputAbility()
 {
-    m_runner->AddEvent(ConstructUpdateEvent());
+    // Test mode shows no input (the display is none there).
+    if (!m_isUnitTest)
+        m_runner->AddEvent(ConstructUpdateEvent());
 }
 
 } // namespace Ruvadi::Combat::Core
