@@ -343,9 +343,8 @@ bool TaskPerformer::CanSwitchTarget(Session& s, const Actor& actor, Task type)
     if (!IsIn(type, CoreConstants::SwitchTargetTasks) || actor.Team() == Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB)
         return false;
     const int dir = type == Task::CCO_TASK_SWITCH_TARGET_RIGHT ? 1 : 0;
-    return !s.GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB)
-                .GetActorsToEitherSide(actor.MainState().GetPosition(), dir)
-                .empty();
+    return s.GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB)
+        .AnyToEitherSide(actor.MainState().GetPosition(), dir);
 }
 
 void TaskPerformer::SwitchTarget(Session& s, Actor& actor, Task taskType)

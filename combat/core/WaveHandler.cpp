@@ -258,6 +258,19 @@ SmallVector<Actor*, 8> WaveHandler::GetActorsToEitherSide(Position pos, int dir)
     return out;
 }
 
+bool WaveHandler::AnyToEitherSide(Position pos, int dir) const
+{
+    if (dir != 0 && dir != 1)
+        return false;
+    for (const Actor* a : *m_actorsInPlay)
+    {
+        const Position p = a->GetPosition();
+        if (p.y == pos.y && (dir == 1 ? p.x > pos.x : p.x < pos.x))
+            return true;
+    }
+    return false;
+}
+
 int WaveHandler::GetCountForActorsInRow(int rowNumber) const
 {
     if (rowNumber < 0 || rowNumber >= static_cast<int>(m_rows.size()))
