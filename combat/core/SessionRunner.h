@@ -12,7 +12,6 @@
 #include "combat/core/CombatRNG.h"
 #include "combat/core/CombatTypes.h"
 #include "combat/core/EntityTable.h"
-#include "combat/core/ICombatRules.h"
 #include "combat/core/SessionObjectPool.h"
 #include "combat/core/StatUndo.h"
 #include "protocol/combat/Combatcore.msg.h"
