@@ -124,7 +124,9 @@ void PassiveHelper::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* c
 
 void PassiveHelper::OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current)
 {
-    for (std::size_t slot = 0; slot < table.SlotCount(); ++slot)
+    // Dropping temp states leaves the table as it is: its size is read once.
+    const std::size_t slots = table.SlotCount();
+    for (std::size_t slot = 0; slot < slots; ++slot)
     {
         Actor* actor = table.EntryAt(slot);
         if (actor == nullptr)
@@ -251,7 +253,7 @@ int PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
     }
     // One of the runner's actor lists, given back at the end.
     std::vector<Actor*> living = runner.TakeActorList();
-    for (std::size_t slot = from; slot < table.SlotCount(); ++slot)
+    for (std::size_t slot = from, slots = table.SlotCount(); slot < slots; ++slot)
         if (Actor* x = table.EntryAt(slot); x != nullptr && !x->IsDead())
             living.push_back(x);
     // The dying actor of a death trigger, off the living, comes last.
