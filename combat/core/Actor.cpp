@@ -82,8 +82,13 @@ void Actor::Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrap
         m_name += m_characters[0]->Name();
     m_characterEntities.clear();
     m_characterEntities.reserve(n);
+    m_hasPassiveStats = false;
     for (const auto& character : m_characters)
+    {
         m_characterEntities.push_back(character.get());
+        const auto* stats = character->PassiveStats();
+        m_hasPassiveStats = m_hasPassiveStats || (stats != nullptr && !stats->empty());
+    }
 }
 
 Actor::~Actor() = default;
@@ -128,12 +133,6 @@ void Actor::SetShield(int value)
     event->OldShield = before;
     event->Shield = value;
     m_session->AddEvent(std::move(event));
-}
-
-void Actor::SetSelectedCharacter(int index)
-{
-    m_main->SetSelectedCharacter(index);
-    m_session->OnCharacterChange();
 }
 
 int Actor::Get(Stat stat, bool getBaseValue, int charIndex) const

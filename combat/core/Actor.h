@@ -7,6 +7,7 @@
 #include "combat/core/ActorState.h"
 #include "combat/core/IActorState.h"
 #include "combat/core/IEntity.h"
+#include "combat/core/SessionRunner.h"
 #include "combat/core/StatUndo.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
@@ -76,7 +77,12 @@ public:
     [[nodiscard]] int GetMaxActionPoints() const { return m_main->MaxActionPoints(); }
     [[nodiscard]] bool PrimaryAttack() const override { return m_main->PrimaryAttack(); }
     void SetPrimaryAttack(bool value) override { m_main->SetPrimaryAttack(value); }
-    void SetSelectedCharacter(int index) override;
+    // Inline: every shown result selects its source character, and the runner's character change follows.
+    void SetSelectedCharacter(int index) override
+    {
+        m_main->SetSelectedCharacter(index);
+        m_session->OnCharacterChange();
+    }
     [[nodiscard]] int GetSelectedCharacter() const override { return m_main->GetSelectedCharacter(); }
     void SetPosition(Position position) override { m_main->SetPosition(position); }
     [[nodiscard]] bool IsInState(Gmt::CCOState state) const override { return m_main->IsInState(state); }
@@ -135,6 +141,9 @@ public:
     [[nodiscard]] int GetNumberOfCharacters() const { return static_cast<int>(m_characters.size()); }
     [[nodiscard]] Character& CharacterAt(int index) const { return *m_characters[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const std::vector<std::unique_ptr<Character>>& GetCharacters() const { return m_characters; }
+    // Whether any of the characters carries passive stats (fixed when the actor is made): an actor without any, and
+    // without passive-stat undo records, has nothing to refresh at a character change.
+    [[nodiscard]] bool HasPassiveStats() const { return m_hasPassiveStats; }
     [[nodiscard]] CharacterIndexList GetCharacterIndexes() const;
     [[nodiscard]] bool HasUsedAbility(Gmt::AbilityType abilityType) const;
     [[nodiscard]] int GetMaxOBEnergy(int charIndex) const;
@@ -201,6 +210,7 @@ private:
     std::shared_ptr<ActorState> m_spareTemp;
     bool m_spareFromOtherActor = false;
     std::string m_name;
+    bool m_hasPassiveStats = false;
     int m_turnNumber = 0;
     bool m_destroyedOnClient = false;
     Gmt::CCOOnActor m_role{};

@@ -484,7 +484,8 @@ bool ActorState::IsCAAvailable(int charIndex) const
     const int c = ResolveCharacter(charIndex);
     if (c < 0)
         return false;
-    return m_caEnergy[c] == GetEffective(Stat::CCO_CS_CA_ENERGY_MAX, false, c) && m_caEnergy[c] != 0;
+    // An empty meter is never full: the maximum is read only for a meter holding energy.
+    return m_caEnergy[c] != 0 && m_caEnergy[c] == GetEffective(Stat::CCO_CS_CA_ENERGY_MAX, false, c);
 }
 
 bool ActorState::IsOBAvailable(int charIndex) const
@@ -492,7 +493,7 @@ bool ActorState::IsOBAvailable(int charIndex) const
     const int c = ResolveCharacter(charIndex);
     if (c < 0)
         return false;
-    return m_obEnergy[c] == GetEffective(Stat::CCO_CS_OB_ENERGY_MAX, false, c) && m_obEnergy[c] != 0;
+    return m_obEnergy[c] != 0 && m_obEnergy[c] == GetEffective(Stat::CCO_CS_OB_ENERGY_MAX, false, c);
 }
 
 void ActorState::SetCharAbilityToMax(int charIndex)

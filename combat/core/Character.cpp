@@ -2,6 +2,7 @@
 
 #include "combat/core/Actions/ActionTargetHelper.h"
 #include "combat/core/Actor.h"
+#include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "core/LogGroup.h"
 #include "state/rules/LevelNumberHelper.h"
@@ -21,6 +22,31 @@ const Gmt::ActionTask* Inline(const Gmt::ActionTaskWrapper& wrapper)
     if (wrapper.OneofTaskCase() != Gmt::ActionTaskWrapper::OneofTaskOneofCase::ActionTask)
         return nullptr;
     return &wrapper.ActionTask();
+}
+
+bool HasInlineFilter(const Gmt::ActionTarget& t)
+{
+    return t.TargetFilter.HasValue() &&
+           t.TargetFilter->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue;
+}
+
+// A selector whose picks are the board walk of its relation as it is (ActionTargetHelper::GetTarget adds, drops,
+// repeats and orders nothing for it).
+bool TakesTheWalk(const Gmt::ActionTarget& t)
+{
+    using Relation = Gmt::CCORelationship;
+    return t.Type != Gmt::ActionTarget::Types::CCOSelectionType::CCO_ST_PREVIOUS &&
+           (t.Relation == Relation::CCO_R_ENEMY || t.Relation == Relation::CCO_R_ALLY) && !t.PrimaryTarget &&
+           !t.Repeatable && t.StatsSort == Gmt::CCOStatsFilter::CCO_SF_UNDEFINED && !HasInlineFilter(t);
+}
+
+// A selector of any relation (no walk) whose one pick is the primary target when it is alive (GetTarget then
+// lists it alone, or nobody).
+bool TakesThePrimaryAlone(const Gmt::ActionTarget& t)
+{
+    return t.Type != Gmt::ActionTarget::Types::CCOSelectionType::CCO_ST_PREVIOUS &&
+           t.Relation == Gmt::CCORelationship::CCO_R_ANY && t.PrimaryTarget && !t.Repeatable &&
+           t.StatsSort == Gmt::CCOStatsFilter::CCO_SF_UNDEFINED && !HasInlineFilter(t);
 }
 } // namespace
 
@@ -55,6 +81,10 @@ void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::Co
     m_passiveExecs = 0;
     for (auto& limits : m_targetLimits)
         limits.clear();
+    for (auto& selectors : m_targetSelectors)
+        selectors.clear();
+    for (auto& targets : m_targets)
+        targets.clear();
     HasUsedAB01 = false;
     HasUsedAB02 = false;
     ReadTemplate();
@@ -102,7 +132,12 @@ void Character::ReadTemplate()
     for (std::size_t k = 0; k < m_targetLimits.size(); ++k)
         if (const Gmt::ActionTask* ability = k == 0 ? m_ability01 : m_ability02)
             for (const Gmt::Action& action : ability->Actions)
+            {
                 m_targetLimits[k].push_back(State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0));
+                m_targetSelectors[k].push_back(SelectorOf(action));
+                m_targets[k].push_back(m_targetSelectors[k].back() == Selector::None ? nullptr
+                                                                                     : &action.Target->ActionTarget());
+            }
 }
 
 void Character::NotePassiveExecs(const std::vector<Gmt::PassiveAbilityWrapper>& passives)
@@ -135,71 +170,95 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
     return ids;
 }
 
-TargetWalks::TargetWalks(SessionRunner& runner)
-    : m_runner(runner), m_lists{runner.TakeActorList(), runner.TakeActorList()}
-{
-}
+TargetWalks::TargetWalks(SessionRunner& runner) : m_runner(runner) {}
 
 TargetWalks::~TargetWalks()
 {
-    for (auto& list : m_lists)
-        m_runner.GiveActorList(std::move(list));
+    for (std::size_t k = 0; k < 2; ++k)
+        if (m_taken[k])
+            m_runner.GiveActorList(std::move(m_lists[k]));
+}
+
+void TargetWalks::Acting(const Actor& acting)
+{
+    if (m_acting == &acting)
+        return;
+    m_acting = &acting;
+    m_walked[0] = m_walked[1] = false;
+    m_primaryKnown = false;
+}
+
+Actor* TargetWalks::LivingPrimary(const Actor& acting)
+{
+    Acting(acting);
+    if (!m_primaryKnown)
+    {
+        Session* session = m_runner.Owner();
+        Actor* primary = session != nullptr ? session->GetDefaultTarget(&acting) : nullptr;
+        m_primary = primary != nullptr && !primary->IsDead() ? primary : nullptr;
+        m_primaryKnown = true;
+    }
+    return m_primary;
 }
 
 const std::vector<Actor*>& TargetWalks::Of(const Actor& acting, Gmt::CCORelationship rel)
 {
-    if (m_acting != &acting)
-    {
-        m_acting = &acting;
-        m_walked[0] = m_walked[1] = false;
-    }
+    Acting(acting);
     const std::size_t k = rel == Gmt::CCORelationship::CCO_R_ENEMY ? 0 : 1;
     if (!m_walked[k])
     {
+        if (!m_taken[k])
+        {
+            m_lists[k] = m_runner.TakeActorList();
+            m_taken[k] = true;
+        }
         m_runner.GetActors(m_lists[k], nullptr, &acting, rel);
         m_walked[k] = true;
     }
     return m_lists[k];
 }
 
-namespace
-{
-// A selector whose picks are the board walk of its relation as it is (ActionTargetHelper::GetTarget adds, drops,
-// repeats and orders nothing for it).
-bool TakesTheWalk(const Gmt::ActionTarget& t)
-{
-    using Relation = Gmt::CCORelationship;
-    return t.Type != Gmt::ActionTarget::Types::CCOSelectionType::CCO_ST_PREVIOUS &&
-           (t.Relation == Relation::CCO_R_ENEMY || t.Relation == Relation::CCO_R_ALLY) && !t.PrimaryTarget &&
-           !t.Repeatable && t.StatsSort == Gmt::CCOStatsFilter::CCO_SF_UNDEFINED &&
-           !(t.TargetFilter.HasValue() &&
-             t.TargetFilter->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue);
-}
-} // namespace
-
 TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks, TargetWalks* walks) const
 {
     TargetIdSet ids;
+    FillTargetData(taskType, ids, picks, walks);
+    return ids;
+}
+
+void Character::FillTargetData(Gmt::CCOTaskType taskType, TargetIdSet& ids, std::vector<Actor*>& picks,
+                               TargetWalks* walks) const
+{
     const bool first = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01;
     const Gmt::ActionTask* ability = first ? m_ability01 : m_ability02;
     if (ability == nullptr)
-        return ids;
-    const SmallVector<int, 4>& limits = m_targetLimits[first ? 0 : 1];
+        return;
+    const std::size_t which = first ? 0 : 1;
+    const SmallVector<int, 4>& limits = m_targetLimits[which];
+    const SmallVector<Selector, 4>& selectors = m_targetSelectors[which];
+    const SmallVector<const Gmt::ActionTarget*, 4>& targets = m_targets[which];
+    // While the fight is open the display's walks stand in for the selectors that take them as they are.
+    if (walks != nullptr && m_session->IsWinnerDecided())
+        walks = nullptr;
     for (std::size_t a = 0; a < ability->Actions.size(); ++a)
     {
-        const Gmt::Action& action = ability->Actions[a];
-        const int limit = limits[a];
+        const Selector selector = selectors[a];
         // A missing selector selects nobody, as when the action runs.
-        if (!action.Target.HasValue() ||
-            action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
+        if (selector == Selector::None)
             continue;
-        const Gmt::ActionTarget& target = action.Target->ActionTarget();
+        const Gmt::ActionTarget& target = *targets[a];
+        const int limit = limits[a];
         const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
-        if (walks != nullptr && !m_session->IsWinnerDecided() && TakesTheWalk(target))
+        if (walks != nullptr && selector == Selector::Walk)
         {
             const std::vector<Actor*>& walked = walks->Of(*m_owner, target.Relation);
             for (std::size_t k = 0; k < walked.size() && k < keep; ++k)
                 ids.insert(walked[k]->Id());
+            continue;
+        }
+        if (walks != nullptr && selector == Selector::Primary)
+        {
+            if (Actor* primary = walks->LivingPrimary(*m_owner))
+                ids.insert(primary->Id());
             continue;
         }
         picks.clear();
@@ -207,7 +266,19 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Acto
         for (std::size_t k = 0; k < picks.size() && k < keep; ++k)
             ids.insert(picks[k]->Id());
     }
-    return ids;
+}
+
+Character::Selector Character::SelectorOf(const Gmt::Action& action)
+{
+    if (!action.Target.HasValue() ||
+        action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
+        return Selector::None;
+    const Gmt::ActionTarget& target = action.Target->ActionTarget();
+    if (TakesTheWalk(target))
+        return Selector::Walk;
+    if (TakesThePrimaryAlone(target))
+        return Selector::Primary;
+    return Selector::Full;
 }
 
 } // namespace Ruvadi::Combat::Core

@@ -32,12 +32,21 @@ public:
     TargetWalks& operator=(const TargetWalks&) = delete;
     // The living actors of that relation (enemy or ally) to acting, as SessionRunner::GetActors lists them.
     [[nodiscard]] const std::vector<Actor*>& Of(const Actor& acting, Gmt::CCORelationship rel);
+    // Acting's primary target (the session's default target) when it is alive, else none: the one pick of a
+    // selector of any relation that takes the primary target and nothing else.
+    [[nodiscard]] Actor* LivingPrimary(const Actor& acting);
 
 private:
+    void Acting(const Actor& acting);
+
     SessionRunner& m_runner;
     const Actor* m_acting = nullptr;
+    // Taken from the runner when first walked, given back when the walks go.
     std::vector<Actor*> m_lists[2];
+    bool m_taken[2] = {false, false};
     bool m_walked[2] = {false, false};
+    Actor* m_primary = nullptr;
+    bool m_primaryKnown = false;
 };
 
 class Character final : public ICharacterEntity
@@ -87,6 +96,9 @@ public:
     // abilities into one) and, while the display is built, its board walks.
     [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks,
                                             TargetWalks* walks = nullptr) const;
+    // The same into a set of the caller's (empty), so that the display fills its entries in place.
+    void FillTargetData(Gmt::CCOTaskType taskType, TargetIdSet& ids, std::vector<Actor*>& picks,
+                        TargetWalks* walks) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;
@@ -114,6 +126,19 @@ private:
     // The limit of each action of ability 1 and ability 2 at the ability's level, as GetTargetData reads them for
     // every shown input; both come from the template alone.
     std::array<SmallVector<int, 4>, 2> m_targetLimits;
+    // How the input display finds each of those actions' picks, from the template alone: no selector (nobody), the
+    // board walk of its relation as it is, the primary target alone, or the selector run in full.
+    enum class Selector : std::uint8_t
+    {
+        None,
+        Walk,
+        Primary,
+        Full
+    };
+    std::array<SmallVector<Selector, 4>, 2> m_targetSelectors;
+    // Each of those actions' selector (none without one), read from the template.
+    std::array<SmallVector<const Gmt::ActionTarget*, 4>, 2> m_targets;
+    [[nodiscard]] static Selector SelectorOf(const Gmt::Action& action);
 };
 
 } // namespace Ruvadi::Combat::Core

@@ -7,6 +7,7 @@
 #include "combat/core/Actions/ActionStunHelper.h"
 #include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actor.h"
+#include "combat/core/EntityTable.h"
 #include "combat/core/PassiveHelper.h"
 #include "combat/core/ProcProtoHelper.h"
 #include "combat/core/StatusEffects/StatusEffectHelper.h"
@@ -45,9 +46,22 @@ void ICombatRules::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* cu
             actor->OnCurrent(current);
 }
 
+void ICombatRules::OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current)
+{
+    std::vector<Actor*> actors = std::move(buffer);
+    table.SnapshotInto(actors);
+    OnCurrentForEach(actors, current);
+    buffer = std::move(actors);
+}
+
 void CombatRules::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current)
 {
     PassiveHelper::OnCurrentForEach(actors, current);
+}
+
+void CombatRules::OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current)
+{
+    PassiveHelper::OnCharacterChange(table, buffer, current);
 }
 
 void CombatRules::RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change)

@@ -19,6 +19,7 @@ public:
     void OnProcRemoved(IActorState& holder, ProcInstance& proc) override;
     void RefreshPassiveStats(Actor& actor, Actor* current) override;
     void OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current) override;
+    void OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current) override;
     void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change) override;
 
     // IActionRules

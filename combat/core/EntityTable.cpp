@@ -13,14 +13,18 @@ int EntityTable::SlotOf(int id) const
     return -1;
 }
 
-void EntityTable::SetSlotOf(int id, int slot)
+void EntityTable::SetSlotOf(int id, int slot, Actor* actor)
 {
     if (!Indexed(id))
         return;
     const auto i = static_cast<std::size_t>(id);
     if (i >= m_slotOfId.size())
+    {
         m_slotOfId.resize(i + 1, -1);
+        m_actorOfId.resize(i + 1, nullptr);
+    }
     m_slotOfId[i] = slot;
+    m_actorOfId[i] = actor;
 }
 
 bool EntityTable::Add(int id, Actor& actor)
@@ -32,12 +36,12 @@ bool EntityTable::Add(int id, Actor& actor)
         const std::size_t slot = m_freeSlots.back();
         m_freeSlots.pop_back();
         m_slots[slot] = Slot{id, &actor};
-        SetSlotOf(id, static_cast<int>(slot));
+        SetSlotOf(id, static_cast<int>(slot), &actor);
     }
     else
     {
         m_slots.push_back(Slot{id, &actor});
-        SetSlotOf(id, static_cast<int>(m_slots.size() - 1));
+        SetSlotOf(id, static_cast<int>(m_slots.size() - 1), &actor);
     }
     ++m_count;
     return true;
@@ -49,7 +53,7 @@ bool EntityTable::Remove(int id)
     if (slot < 0)
         return false;
     m_slots[static_cast<std::size_t>(slot)] = Slot{};
-    SetSlotOf(id, -1);
+    SetSlotOf(id, -1, nullptr);
     m_freeSlots.push_back(static_cast<std::size_t>(slot));
     --m_count;
     return true;
@@ -60,6 +64,7 @@ void EntityTable::Clear()
     m_slots.clear();
     m_freeSlots.clear();
     m_slotOfId.clear();
+    m_actorOfId.clear();
     m_count = 0;
 }
 

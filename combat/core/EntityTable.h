@@ -21,11 +21,11 @@ public:
     // Inline for the ids a fight gives (every result's application looks its actors up); others out of line.
     [[nodiscard]] Actor* Find(int id) const
     {
-        if (!Indexed(id))
-            return FindUnindexed(id);
-        const auto i = static_cast<std::size_t>(id);
-        const int slot = i < m_slotOfId.size() ? m_slotOfId[i] : -1;
-        return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;
+        // One compare and one load for the ids of a fight: a negative id wraps past every size.
+        const auto i = static_cast<std::size_t>(static_cast<unsigned>(id));
+        if (i < m_actorOfId.size())
+            return m_actorOfId[i];
+        return Indexed(id) ? nullptr : FindUnindexed(id);
     }
     [[nodiscard]] std::size_t Count() const { return m_count; }
     // Empties the table as a new one is, keeping its storage.
@@ -43,6 +43,17 @@ public:
             if (slot.Entry != nullptr)
                 actors[k++] = slot.Entry;
     }
+    // The snapshot's part from slot firstSlot on (a walk that goes on over a snapshot once it may change the table).
+    void SnapshotFromSlot(std::size_t firstSlot, std::vector<Actor*>& actors) const
+    {
+        actors.clear();
+        for (std::size_t i = firstSlot; i < m_slots.size(); ++i)
+            if (m_slots[i].Entry != nullptr)
+                actors.push_back(m_slots[i].Entry);
+    }
+    // Slot by slot (a free slot holds none), for walks that read the table live as long as they leave it alone.
+    [[nodiscard]] std::size_t SlotCount() const { return m_slots.size(); }
+    [[nodiscard]] Actor* EntryAt(std::size_t slot) const { return m_slots[slot].Entry; }
     // The id in each slot, -1 for a free slot.
     [[nodiscard]] std::vector<int> SlotIds() const;
 
@@ -65,12 +76,13 @@ private:
     // walk over the slots.
     static constexpr int MaxIndexedId = 4096;
     [[nodiscard]] static bool Indexed(int id) { return id >= 0 && id < MaxIndexedId; }
-    void SetSlotOf(int id, int slot);
+    void SetSlotOf(int id, int slot, Actor* actor);
 
     std::vector<Slot> m_slots;
     std::vector<std::size_t> m_freeSlots; // most recently freed last
-    // The slot of each indexed id in the table, -1 for none.
+    // The slot of each indexed id in the table, -1 for none, and the actor in it (none for none).
     std::vector<int> m_slotOfId;
+    std::vector<Actor*> m_actorOfId;
     std::size_t m_count = 0;
 };
 

@@ -123,7 +123,8 @@ private:
         std::memcpy(m_text + m_size, part.data(), n);
         m_size += n;
     }
-    char m_text[64] = {};
+    // Only the first m_size bytes are ever read.
+    char m_text[64];
     std::size_t m_size = 0;
 };
 
@@ -187,9 +188,11 @@ struct Play
             {
                 idle = 0;
                 ++rec.events;
-                if (e->Kind() == EventKind::Result)
+                // Asked once per event.
+                const EventKind kind = e->Kind();
+                if (kind == EventKind::Result)
                     rec.results += static_cast<int>(static_cast<const EventResult&>(*e).Result.size());
-                switch (e->Kind())
+                switch (kind)
                 {
                 case EventKind::Result:
                     for (std::size_t i = 0; i < static_cast<const EventResult&>(*e).Result.size(); ++i)

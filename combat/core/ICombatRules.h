@@ -20,6 +20,7 @@ namespace Ruvadi::Combat::Core
 
 class Actor;
 class Character;
+class EntityTable;
 class IActorState;
 class ProcInstance;
 
@@ -48,6 +49,11 @@ public:
     // its temp state and has its passive stats re-applied against current (Actor::OnCurrent, one by one, is what
     // this does unless overridden; the engine's rules do the same without a call per actor).
     virtual void OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current);
+    // The runner's character change over the board: OnCurrentForEach over a snapshot of the table (taken into
+    // the runner's buffer, which a walk takes for itself and gives back, so that a nested change fills a fresh
+    // one) unless overridden; the engine's rules read the table in place up to the
+    // first actor whose passive stats may need a refresh, and go on over a snapshot from there.
+    virtual void OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current);
     virtual void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change) = 0;
 };
 

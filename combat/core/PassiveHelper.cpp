@@ -2,6 +2,7 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
+#include "combat/core/EntityTable.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
@@ -121,6 +122,31 @@ void PassiveHelper::OnCurrentForEach(const std::vector<Actor*>& actors, Actor* c
     }
 }
 
+void PassiveHelper::OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current)
+{
+    // Dropping temp states leaves the table as it is: its size is read once.
+    const std::size_t slots = table.SlotCount();
+    for (std::size_t slot = 0; slot < slots; ++slot)
+    {
+        Actor* actor = table.EntryAt(slot);
+        if (actor == nullptr)
+            continue;
+        // An actor that may have passive stats to refresh: the rest of the walk as OnCurrentForEach does it.
+        if (current != nullptr &&
+            (actor->HasPassiveStats() || (actor->PassiveStatUndo && !actor->PassiveStatUndo->empty())))
+        {
+            std::vector<Actor*> rest = std::move(buffer);
+            table.SnapshotFromSlot(slot, rest);
+            OnCurrentForEach(rest, current);
+            buffer = std::move(rest);
+            return;
+        }
+        // Nothing to refresh: a living actor drops its temp state, if it holds one.
+        if (actor->HasTempState() && !actor->IsDead())
+            actor->ClearTempState();
+    }
+}
+
 void PassiveHelper::RefreshPassiveStats(Actor& actor, Actor* current)
 {
     if (current == nullptr)
@@ -206,15 +232,37 @@ int PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
                                     const std::vector<Actor*>* except, bool runNow, Actor* source)
 {
     SessionRunner& runner = actor.Session();
+    const auto excepted = [except](Actor* x)
+    {
+        return except != nullptr && std::find(except->begin(), except->end(), x) != except->end();
+    };
+    // The walk is over the living actors as they are when it begins. Up to the first actor that has a passive for
+    // the trigger nothing runs, so the board is read in place; from that one on (a passive may change the board)
+    // the walk goes over a snapshot of the living rest. The critical hit's cache hears of every actor: it takes the
+    // snapshot from the start.
+    const EntityTable& table = runner.Entities();
+    std::size_t from = 0;
+    if (source == nullptr)
+    {
+        for (; from < table.SlotCount(); ++from)
+        {
+            Actor* x = table.EntryAt(from);
+            if (x != nullptr && AnyCharacterMayRunPassive(*x, exec) && !x->IsDead() && !excepted(x))
+                break;
+        }
+    }
     // One of the runner's actor lists, given back at the end.
     std::vector<Actor*> living = runner.TakeActorList();
-    runner.GetActors(living, nullptr, nullptr, Gmt::CCORelationship::CCO_R_ANY);
+    for (std::size_t slot = from, slots = table.SlotCount(); slot < slots; ++slot)
+        if (Actor* x = table.EntryAt(slot); x != nullptr && !x->IsDead())
+            living.push_back(x);
+    // The dying actor of a death trigger, off the living, comes last.
     if (exec == Exec::CCO_PE_DEATH && actor.IsDead() && std::find(living.begin(), living.end(), &actor) == living.end())
         living.push_back(&actor);
     int matched = 0;
     for (Actor* x : living)
     {
-        if (except != nullptr && std::find(except->begin(), except->end(), x) != except->end())
+        if (excepted(x))
             continue;
         // An actor none of whose characters has a passive for the trigger matches nothing (RunPassive would say
         // so after its own tests); only the critical hit's cache needs to hear of it.

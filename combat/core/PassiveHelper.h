@@ -17,6 +17,7 @@ namespace Ruvadi::Combat::Core
 {
 
 class Actor;
+class EntityTable;
 
 // What a trigger carries to the passives it fires: nothing, the below-health percentages, the state entered or
 // left, or the death trigger's flag.
@@ -31,6 +32,10 @@ struct PassiveHelper
     // Actor::OnCurrent of every actor of the list that is alive when its turn comes, in order (the runner's
     // character change, after every shown result: most actors carry no passive stats).
     static void OnCurrentForEach(const std::vector<Actor*>& actors, Actor* current);
+    // The same over the table's actors in slot order, as over a snapshot of it taken now: read in place while only
+    // temp states are dropped (which leaves the table as it is), over a snapshot (in buffer) of the rest from the
+    // first actor whose passive stats may need a refresh, since a refresh may change the board.
+    static void OnCharacterChange(const EntityTable& table, std::vector<Actor*>& buffer, Actor* current);
     // The damaged actor raises its below-health trigger for every actor of the board.
     static void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change);
     // The dying actor raises its death trigger for every actor of the board (itself included); runNow performs

@@ -12,6 +12,7 @@
 #include "state/rules/CombatMath.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Ruvadi::Combat::Core
 {
@@ -100,18 +101,25 @@ void Result::AddResultEvents(std::shared_ptr<Event> e)
 
 void Result::Apply(SessionRunner& runner, ResultStates states)
 {
-    const bool main = states == ResultStates::Main;
-    auto stateOf = [&](int id) -> IActorState*
+    // Each view on its own concrete (final) state type, so that the reads and writes below are direct calls: every
+    // pending result comes here again on the temp states after each shown one.
+    if (states == ResultStates::Main)
     {
-        Actor* actor = runner.GetActor(id);
-        // The temp view as SessionRunner::TempStateGather gives it, inline: every pending result comes here again
-        // after each shown one.
-        if (!main)
-            return actor != nullptr ? &actor->TempState() : nullptr;
-        return actor;
-    };
-    IActorState* src = stateOf(m_sourceId);
-    IActorState* tgt = stateOf(m_targetId);
+        Actor* src = runner.GetActor(m_sourceId);
+        Actor* tgt = runner.GetActor(m_targetId);
+        ApplyTo(runner, src, tgt);
+        return;
+    }
+    // The temp view as SessionRunner::TempStateGather gives it (created on demand), source first.
+    Actor* srcActor = runner.GetActor(m_sourceId);
+    ActorState* src = srcActor != nullptr ? &srcActor->TempState() : nullptr;
+    Actor* tgtActor = runner.GetActor(m_targetId);
+    ActorState* tgt = tgtActor != nullptr ? &tgtActor->TempState() : nullptr;
+    ApplyTo(runner, src, tgt);
+}
+
+template <typename View> void Result::ApplyTo(SessionRunner& runner, View* src, View* tgt)
+{
     if (tgt != nullptr)
     {
         if (m_damage != 0)
@@ -120,14 +128,17 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
             tgt->SetShield(State::Rules::CombatMath::WrapSub(tgt->Shield(), m_shieldDamage));
         if (ActionPoints != 0)
             tgt->SetActionPoints(State::Rules::CombatMath::WrapAdd(tgt->ActionPoints(), ActionPoints));
-        if (main && src != nullptr)
+        if constexpr (std::is_same_v<View, Actor>)
         {
-            for (const auto& proc : m_procAdd)
-                if (tgt->AddProc(*src, proc) == ProcAddStatus::added && proc->Data() != nullptr)
-                    if (ICombatRules* rules = runner.Rules())
-                        rules->OnProcAdded(*proc->Data(), *src, *tgt, *proc);
-            for (const auto& proc : m_procRemove)
-                tgt->RemoveProc(proc);
+            if (src != nullptr)
+            {
+                for (const auto& proc : m_procAdd)
+                    if (tgt->AddProc(*src, proc) == ProcAddStatus::added && proc->Data() != nullptr)
+                        if (ICombatRules* rules = runner.Rules())
+                            rules->OnProcAdded(*proc->Data(), *src, *tgt, *proc);
+                for (const auto& proc : m_procRemove)
+                    tgt->RemoveProc(proc);
+            }
         }
         if (m_obEnergyDelta != 0)
             for (const int k : m_affectedChars)
@@ -141,11 +152,8 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
         src->SetSelectedCharacter(m_sourceChar);
 }
 
-void Result::ExecResultEvents(SessionRunner& runner)
+void Result::QueueResultEvents(SessionRunner& runner)
 {
-    // Every shown result asks; most carry no events.
-    if (m_resultEvents.empty())
-        return;
     auto events = std::move(m_resultEvents);
     m_resultEvents.clear();
     for (auto& e : events)

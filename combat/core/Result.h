@@ -88,12 +88,21 @@ public:
     // Applies the result: to the temp states (created on demand; procs not replayed) or through the actors to the
     // main states, with their events and the proc changes. Actors missing from the fight are skipped.
     void Apply(SessionRunner& runner, ResultStates states);
-    // Queues the attached events in order on the runner and forgets them.
-    void ExecResultEvents(SessionRunner& runner);
+    // Queues the attached events in order on the runner and forgets them. Inline: every shown result asks, and
+    // most carry none.
+    void ExecResultEvents(SessionRunner& runner)
+    {
+        if (!m_resultEvents.empty())
+            QueueResultEvents(runner);
+    }
 
     [[nodiscard]] std::string ToString() const;
 
 private:
+    // Apply on one view: Actor (the main facade, with the proc changes) or ActorState (the temp states).
+    template <typename View> void ApplyTo(SessionRunner& runner, View* src, View* tgt);
+    void QueueResultEvents(SessionRunner& runner);
+
     int m_damage = 0;
     int m_shieldDamage = 0;
     int m_sourceId;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace Ruvadi::Combat::Core
@@ -137,14 +138,6 @@ void Session::Start(const State::Rules::PlayerConsumablesData* playerConsumables
     }
     m_objectives[0].Team = Team::CCO_T_TEAMA;
     m_objectives[1].Team = Team::CCO_T_ENEMIES_OR_TEAMB;
-    m_runner->OnEventAdded = [this](const Event& e)
-    {
-        if (OnEventAdded)
-            OnEventAdded(e);
-        // Every event passes here; only a bot's next input in test mode plays on.
-        if (m_isUnitTest && e.Kind() == EventKind::NextInput)
-            CheckForBotActions(e);
-    };
     if (!m_isUnitTest)
         StartNextThing(true);
 }
@@ -200,21 +193,26 @@ bool Session::AcceptsCombo(int combo) const
 
 void Session::Progress(std::vector<int>& progress) const
 {
-    // Taken after every move outside test mode: the list keeps its storage, and each value is appended alone.
-    progress.clear();
+    // Taken after every move outside test mode: the list keeps its storage, is sized once and written in place.
+    std::size_t count = m_waves.size();
+    m_runner->Entities().ForEach(
+        [&](const Actor& actor)
+        { count += 4 + 2 * static_cast<std::size_t>(std::max(actor.GetNumberOfCharacters(), 0)); });
+    progress.resize(count);
+    int* out = progress.data();
     for (const auto& waves : m_waves)
-        progress.push_back(waves->CurrentWave());
+        *out++ = waves->CurrentWave();
     m_runner->Entities().ForEach(
         [&](const Actor& actor)
         {
-            progress.push_back(actor.Id());
-            progress.push_back(actor.Health());
-            progress.push_back(actor.Shield());
-            progress.push_back(static_cast<int>(actor.StatusEffects.StatusEffectTypeCase()));
+            *out++ = actor.Id();
+            *out++ = actor.Health();
+            *out++ = actor.Shield();
+            *out++ = static_cast<int>(actor.StatusEffects.StatusEffectTypeCase());
             for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
             {
-                progress.push_back(actor.GetCharAbilityEnergy(i));
-                progress.push_back(actor.GetOBEnergy(i));
+                *out++ = actor.GetCharAbilityEnergy(i);
+                *out++ = actor.GetOBEnergy(i);
             }
         });
 }
@@ -300,7 +298,7 @@ void Session::StartNextThing(bool isFirstWave)
     auto turn = m_runner->Make<EventTurnSwitch>();
     turn->Current = &current;
     turn->Old = old;
-    r.AddEvent(turn);
+    r.AddEvent(std::move(turn));
     TaskPerformer::OnTurnStart(*this, current);
     if (r.CurrentTeam() == Team::CCO_T_ENEMIES_OR_TEAMB || m_isUnitTest)
     {
@@ -314,7 +312,9 @@ void Session::StartNextThing(bool isFirstWave)
     if (r.CurrentTeam() == Team::CCO_T_TEAMA && r.Current() != nullptr && !r.IsWinnerDecided())
         TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeLostPoint(); });
     r.OnCharacterChange();
-    r.AddEvent(ConstructUpdateEvent());
+    // Test mode shows no input (the display is none there).
+    if (!m_isUnitTest)
+        r.AddEvent(ConstructUpdateEvent());
 }
 
 void Session::TryMoveToNextThing()
@@ -354,10 +354,11 @@ void Session::Perform(Task taskType, int combo, bool switchStateImmediately)
     if (current == nullptr || current->MainState().ActionPoints() < 1 || current->IsDead())
         return;
     Actor* on = GetDefaultTarget(current);
-    if (on == nullptr && !IsSwitch(taskType))
+    const bool isSwitch = IsSwitch(taskType);
+    if (on == nullptr && !isSwitch)
         return;
     TaskPerformer::Perform(*this, *current, taskType, on, combo, switchStateImmediately);
-    if (IsSwitch(taskType))
+    if (isSwitch)
         RemoveDeadCharacters(false, false);
 }
 
@@ -441,8 +442,10 @@ void Session::Advance()
         r.ResimulateResults();
     else
         TryMoveToNextThing();
-    // The death trigger names no primary actor, so none is looked up for it.
-    PerformPassives(nullptr);
+    // The death trigger names no primary actor, so none is looked up for it. With nothing queued the passives
+    // add no result, so no death among them is left to raise.
+    if (r.PassiveQueueSize() > 0)
+        PerformPassives(nullptr);
     if (OnAdvanced)
         OnAdvanced();
 }
@@ -495,7 +498,7 @@ void Session::ResolveFinalResult()
         r.SetWinner(winner);
         auto e = m_runner->Make<EventCombatResolution>();
         e->Winner = winner;
-        r.AddEvent(e);
+        r.AddEvent(std::move(e));
     };
     if (m_waves[0]->IsLastWave() && IsObjectiveCompleted(1))
         resolve(Team::CCO_T_ENEMIES_OR_TEAMB);
@@ -674,7 +677,7 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
         {
             auto e = m_runner->Make<EventDestroy>();
             e->Entity = a;
-            r.AddEvent(e);
+            r.AddEvent(std::move(e));
             a->SetDestroyedOnClient(true);
         }
     if (!dead.empty())
@@ -776,8 +779,17 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
         const Character& c = current->CharacterAt(i);
-        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks, &walks));
-        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks, &walks));
+        // Each entry's set is filled in place.
+        c.FillTargetData(Task::CCO_TASK_ABILITY_01,
+                         e->Ability01Targets
+                             .emplace_back(std::piecewise_construct, std::forward_as_tuple(&c), std::forward_as_tuple())
+                             .second,
+                         picks, &walks);
+        c.FillTargetData(Task::CCO_TASK_ABILITY_02,
+                         e->Ability02Targets
+                             .emplace_back(std::piecewise_construct, std::forward_as_tuple(&c), std::forward_as_tuple())
+                             .second,
+                         picks, &walks);
         e->CanCharAbility.emplace_back(
             &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
         e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);
@@ -834,7 +846,9 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
 
 void Session::UpdatePlayerInputAbility()
 {
-    m_runner->AddEvent(ConstructUpdateEvent());
+    // Test mode shows no input (the display is none there).
+    if (!m_isUnitTest)
+        m_runner->AddEvent(ConstructUpdateEvent());
 }
 
 } // namespace Ruvadi::Combat::Core

@@ -9,6 +9,7 @@
 //     session.Runner().Winner();
 
 #include "combat/core/CombatTypes.h"
+#include "combat/core/CoreEvents.h"
 #include "combat/core/SessionRunner.h"
 #include "combat/core/WaveHandler.h"
 #include "protocol/combat/Combatcore.msg.h"
@@ -207,6 +208,15 @@ public:
 
     // The session a runner belongs to (every runner made by a session has one).
     [[nodiscard]] static Session& Of(const SessionRunner& runner);
+    // The runner's call for every event it queues (its owner's, before the runner's own OnEventAdded): the
+    // session's OnEventAdded, then, in test mode, a bot's next input plays on. Inline: every event passes here.
+    void OnQueued(const Event& e)
+    {
+        if (OnEventAdded)
+            OnEventAdded(e);
+        if (m_isUnitTest && e.Kind() == EventKind::NextInput)
+            CheckForBotActions(e);
+    }
 
 private:
     Session(std::unique_ptr<SessionRunner> runner, const State::Rules::PlayerConsumablesData* playerConsumablesData,

@@ -5,6 +5,7 @@
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ICombatRules.h"
 #include "combat/core/Result.h"
+#include "combat/core/Session.h"
 #include "combat/core/TaskPerformer.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
@@ -18,24 +19,6 @@ namespace
 {
 Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", Ruvadi::Core::LogLevel::Warning);
 
-// Takes the oldest entry of a list read from a head index (the event queue, the pending results): the list is
-// emptied (storage kept) when its last entry is taken, and one that never quite runs out drops its taken half now
-// and then, so it does not grow without end. The list holds an entry past head.
-template <typename T> std::shared_ptr<T> TakeFromHead(std::vector<std::shared_ptr<T>>& list, std::size_t& head)
-{
-    auto taken = std::move(list[head++]);
-    if (head == list.size())
-    {
-        list.clear();
-        head = 0;
-    }
-    else if (head >= 64 && 2 * head >= list.size())
-    {
-        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(head));
-        head = 0;
-    }
-    return taken;
-}
 } // namespace
 
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
@@ -113,17 +96,18 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         m_onLog(e->ToString());
     // The parameter keeps the event alive through the callbacks, which may take it off the queue.
     m_events.push_back(e);
+    if (m_owner != nullptr)
+        m_owner->OnQueued(*e);
     if (OnEventAdded)
         OnEventAdded(*e);
     if (OnCombatResolution && e->Kind() == EventKind::CombatResolution)
         OnCombatResolution(*e);
 }
 
-std::shared_ptr<Event> SessionRunner::GetNextEvent()
+void SessionRunner::DropTakenEvents()
 {
-    if (m_eventHead == m_events.size())
-        return nullptr;
-    return TakeFromHead(m_events, m_eventHead);
+    m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(m_eventHead));
+    m_eventHead = 0;
 }
 
 void SessionRunner::AddResult(const std::shared_ptr<Result>& r, bool resimulate)
@@ -184,11 +168,10 @@ bool SessionRunner::IsInPendingResult(int id) const
                        [id](const std::shared_ptr<Result>& r) { return r->SourceID() == id || r->TargetID() == id; });
 }
 
-std::shared_ptr<Result> SessionRunner::TakeOldestResult()
+void SessionRunner::DropTakenResults()
 {
-    if (m_resultHead == m_results.size())
-        return nullptr;
-    return TakeFromHead(m_results, m_resultHead);
+    m_results.erase(m_results.begin(), m_results.begin() + static_cast<std::ptrdiff_t>(m_resultHead));
+    m_resultHead = 0;
 }
 
 int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) const
@@ -288,13 +271,17 @@ bool SessionRunner::RemoveEntity(int id)
 inline bool SessionRunner::Admits(const Actor& actor, const Actor* except, const Actor* sourceActor,
                                   Gmt::CCORelationship rel)
 {
-    if (&actor == except || actor.IsDead())
+    if (&actor == except)
         return false;
-    if (sourceActor == nullptr)
-        return true;
-    const bool sameTeam = actor.Team() == sourceActor->Team();
-    return !(rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam) &&
-           !(rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam);
+    // The relation first: it needs no stat read, and a walk of one side passes over the other side's actors.
+    if (sourceActor != nullptr)
+    {
+        const bool sameTeam = actor.Team() == sourceActor->Team();
+        if ((rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam) ||
+            (rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam))
+            return false;
+    }
+    return !actor.IsDead();
 }
 
 void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,
@@ -337,20 +324,19 @@ Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
 
 void SessionRunner::OnCharacterChange()
 {
-    // Every shown result changes the character: the walk reuses one buffer. A nested change (from a passive)
-    // finds it taken and fills a fresh one.
-    std::vector<Actor*> actors = std::move(m_walkBuffer);
-    m_entities.SnapshotInto(actors);
+    // Every shown result changes the character: the rules walk the board. Without them every living actor as it
+    // comes, over a snapshot of the table in the walk buffer (a nested change, from a passive, finds it taken and
+    // fills a fresh one).
     if (m_rules != nullptr)
     {
-        m_rules->OnCurrentForEach(actors, m_current);
+        m_rules->OnCharacterChange(m_entities, m_walkBuffer, m_current);
+        return;
     }
-    else
-    {
-        for (Actor* actor : actors)
-            if (!actor->IsDead())
-                actor->OnCurrent(m_current);
-    }
+    std::vector<Actor*> actors = std::move(m_walkBuffer);
+    m_entities.SnapshotInto(actors);
+    for (Actor* actor : actors)
+        if (!actor->IsDead())
+            actor->OnCurrent(m_current);
     m_walkBuffer = std::move(actors);
 }
 

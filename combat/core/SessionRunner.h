@@ -91,9 +91,27 @@ public:
 
     // Events.
     void AddEvent(std::shared_ptr<Event> e);
-    // The oldest queued event, removed from the queue; none when it is empty.
-    [[nodiscard]] std::shared_ptr<Event> GetNextEvent();
+    // The oldest queued event, removed from the queue; none when it is empty. Inline: the presentation takes every
+    // event here (the queue is emptied, storage kept, when its last one goes, and drops its taken half now and
+    // then when it never quite runs out).
+    [[nodiscard]] std::shared_ptr<Event> GetNextEvent()
+    {
+        if (m_eventHead == m_events.size())
+            return nullptr;
+        auto taken = std::move(m_events[m_eventHead++]);
+        if (m_eventHead == m_events.size())
+        {
+            m_events.clear();
+            m_eventHead = 0;
+        }
+        else if (m_eventHead >= 64 && 2 * m_eventHead >= m_events.size())
+        {
+            DropTakenEvents();
+        }
+        return taken;
+    }
     [[nodiscard]] std::size_t EventCount() const { return m_events.size() - m_eventHead; }
+    // Called for every queued event after the owning session has heard of it (Session::OnQueued, a direct call).
     std::function<void(const Event&)> OnEventAdded;
     std::function<void(const Event&)> OnCombatResolution;
 
@@ -109,8 +127,25 @@ public:
     // Whether a pending result names actor id as its source or its target (asked for every dead actor after
     // every shown result).
     [[nodiscard]] bool IsInPendingResult(int id) const;
-    // The oldest pending result, removed from the pending list; none when nothing is pending.
-    [[nodiscard]] std::shared_ptr<Result> TakeOldestResult();
+    // The oldest pending result, removed from the pending list; none when nothing is pending. Inline: every shown
+    // result is taken here (the list is emptied, storage kept, when its last one goes, and drops its taken half now
+    // and then when it never quite runs out).
+    [[nodiscard]] std::shared_ptr<Result> TakeOldestResult()
+    {
+        if (m_resultHead == m_results.size())
+            return nullptr;
+        auto taken = std::move(m_results[m_resultHead++]);
+        if (m_resultHead == m_results.size())
+        {
+            m_results.clear();
+            m_resultHead = 0;
+        }
+        else if (m_resultHead >= 64 && 2 * m_resultHead >= m_results.size())
+        {
+            DropTakenResults();
+        }
+        return taken;
+    }
     [[nodiscard]] int GetLastResultIndex(const ResultTest& test, int from, int to) const;
     [[nodiscard]] std::shared_ptr<Result> GetLastResult(const ResultTest& test, int from, int to) const;
     // The newest pending result whose target is actor id; none without one.
@@ -136,7 +171,7 @@ public:
     // The first actor GetActors would list, else sourceActor.
     [[nodiscard]] Actor* GetActor(const Actor* except, Actor* sourceActor, Gmt::CCORelationship rel) const;
     [[nodiscard]] Actor* GetDefaultActor(const Actor* sourceActor) const;
-    // Every living actor refreshes its passive stats against the current actor.
+    // Every living actor refreshes its passive stats against the current actor (the rules walk the board).
     void OnCharacterChange();
 
     // Passives waiting for the next advance, run in the order queued.
@@ -269,10 +304,12 @@ private:
     // storage) whenever the last one is taken.
     std::vector<std::shared_ptr<Event>> m_events;
     std::size_t m_eventHead = 0;
+    void DropTakenEvents();
     // The pending results: those from m_resultHead on, oldest first; emptied (storage kept) when the last one is
     // taken, so taking the oldest moves none of the others.
     std::vector<std::shared_ptr<Result>> m_results;
     std::size_t m_resultHead = 0;
+    void DropTakenResults();
     [[nodiscard]] const std::shared_ptr<Result>& PendingAt(std::size_t index) const
     {
         return m_results[m_resultHead + index];

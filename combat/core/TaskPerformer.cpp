@@ -244,7 +244,7 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         GeneralHelper::Dispose(performUndo);
         (void)ran;
     }
-    runner.AddEvent(eventResult);
+    runner.AddEvent(std::move(eventResult));
     runner.GiveActorList(std::move(prevTargets));
     runner.TaskTagScratch = std::move(tags);
     runner.TaskCutsceneScratch = std::move(cutscenes);
@@ -343,9 +343,8 @@ bool TaskPerformer::CanSwitchTarget(Session& s, const Actor& actor, Task type)
     if (!IsIn(type, CoreConstants::SwitchTargetTasks) || actor.Team() == Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB)
         return false;
     const int dir = type == Task::CCO_TASK_SWITCH_TARGET_RIGHT ? 1 : 0;
-    return !s.GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB)
-                .GetActorsToEitherSide(actor.MainState().GetPosition(), dir)
-                .empty();
+    return s.GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB)
+        .AnyToEitherSide(actor.MainState().GetPosition(), dir);
 }
 
 void TaskPerformer::SwitchTarget(Session& s, Actor& actor, Task taskType)
@@ -374,7 +373,7 @@ void TaskPerformer::SwapCharacter(Session& s, Actor& actor, int charIndex)
     s.Runner().AddResult(r, false);
     auto e = s.Runner().Make<EventResult>(Task::CCO_TASK_SWITCH_CHARACTER);
     e->Result.push_back(r);
-    s.Runner().AddEvent(e);
+    s.Runner().AddEvent(std::move(e));
 }
 
 void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
@@ -386,7 +385,7 @@ void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
         e->Entity = &actor;
         e->CharacterIndex = i;
         e->CharacterAbilityEnergy = actor.MainState().GetCharAbilityEnergy(i);
-        runner.AddEvent(e);
+        runner.AddEvent(std::move(e));
     }
     for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
     {
@@ -394,7 +393,7 @@ void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
         e->Entity = &actor;
         e->CharacterIndex = i;
         e->OBEnergy = actor.MainState().GetOBEnergy(i);
-        runner.AddEvent(e);
+        runner.AddEvent(std::move(e));
     }
     if (Actions::IActionRules* rules = s.ActionRules())
         rules->OnTrigger(actor, Gmt::ProcProto::Types::CCOProcExpiration::CCO_PE_START_OF_TURN, nullptr);
@@ -421,7 +420,7 @@ std::shared_ptr<Result> TaskPerformer::CreateAPGenResult(Session& s, Actor& acto
     s.Runner().AddResult(r, false);
     auto e = s.Runner().Make<EventResult>(Task::CCO_TASK_UNDEFINED);
     e->Result.push_back(r);
-    s.Runner().AddEvent(e);
+    s.Runner().AddEvent(std::move(e));
     return r;
 }
 

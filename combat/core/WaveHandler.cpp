@@ -258,6 +258,19 @@ SmallVector<Actor*, 8> WaveHandler::GetActorsToEitherSide(Position pos, int dir)
     return out;
 }
 
+bool WaveHandler::AnyToEitherSide(Position pos, int dir) const
+{
+    if (dir != 0 && dir != 1)
+        return false;
+    for (const Actor* a : *m_actorsInPlay)
+    {
+        const Position p = a->GetPosition();
+        if (p.y == pos.y && (dir == 1 ? p.x > pos.x : p.x < pos.x))
+            return true;
+    }
+    return false;
+}
+
 int WaveHandler::GetCountForActorsInRow(int rowNumber) const
 {
     if (rowNumber < 0 || rowNumber >= static_cast<int>(m_rows.size()))
@@ -326,6 +339,13 @@ bool WaveHandler::IsActorOfType(const Actor& target, const Actor& source, Gmt::C
 
 void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool sendPositionEvent, bool updatePosition)
 {
+    if (!updatePosition && deadCharacters != nullptr)
+    {
+        // The dead wait for a later update (after every shown result, while a side's dead stay on the board): they
+        // are noted and leave the board's lists, nobody moves.
+        NoteDead(*deadCharacters);
+        return;
+    }
     // The caller's list is read in place; the pending dead are taken over.
     std::vector<int> pending;
     const std::vector<int>& list = deadCharacters != nullptr ? *deadCharacters : pending;
@@ -358,6 +378,35 @@ void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool s
         m_session->RemoveEntities(list);
 }
 
+void WaveHandler::NoteDead(const std::vector<int>& dead)
+{
+    for (int id : dead)
+        if (std::find(m_pendingDead.begin(), m_pendingDead.end(), id) == m_pendingDead.end())
+            m_pendingDead.push_back(id);
+    SessionRunner& runner = m_session->Runner();
+    for (int id : dead)
+    {
+        Actor* a = runner.GetActor(id);
+        // In test mode the other side's update may already have taken this side's dead out of the entity table;
+        // its board must still let them go.
+        if (a == nullptr)
+        {
+            const auto it = std::find_if(m_actorsInPlay->begin(), m_actorsInPlay->end(),
+                                         [id](const Actor* p) { return p->Id() == id; });
+            a = it != m_actorsInPlay->end() ? *it : nullptr;
+        }
+        if (a == nullptr || a->Team() != m_team)
+            continue;
+        const int y = a->GetPosition().y;
+        Erase(*m_actorsInPlay, a);
+        Erase(m_bosses, a);
+        if (y >= 0 && y < static_cast<int>(m_rows.size()))
+            Erase(m_rows[static_cast<std::size_t>(y)], a);
+    }
+    if (m_session->IsUnitTest())
+        m_session->RemoveEntities(dead);
+}
+
 void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool updatePosition)
 {
     const Position p = dead.GetPosition();
@@ -367,8 +416,11 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
     Erase(m_bosses, &dead);
     if (y >= 0 && y < static_cast<int>(m_rows.size()))
         Erase(m_rows[static_cast<std::size_t>(y)], &dead);
-    if (updatePosition)
-        m_pendingDead.erase(std::remove(m_pendingDead.begin(), m_pendingDead.end(), dead.Id()), m_pendingDead.end());
+    // Without a position update nobody moves and no event is sent: the dead only leave the board's lists (a side
+    // whose dead wait for the next formation update passes here after every shown result).
+    if (!updatePosition)
+        return;
+    m_pendingDead.erase(std::remove(m_pendingDead.begin(), m_pendingDead.end(), dead.Id()), m_pendingDead.end());
 
     EventPosition::Entities moved;
     EventPosition::Positions newPositions;
@@ -383,7 +435,7 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
     const auto& players = m_session->PlayerActors();
     const bool hasPlayer = !players.empty();
 
-    if (updatePosition && y >= 0 && y < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(y)].empty())
+    if (y >= 0 && y < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(y)].empty())
     {
         for (Actor* a : std::vector<Actor*>(*m_actorsInPlay))
             if (a->GetPosition().y > y)
@@ -393,13 +445,13 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
         if (sendPositionEvent && !m_rows.empty() && hasPlayer)
             m_session->RepositionPlayerActor(Position{0, 0});
     }
-    if (updatePosition && hasPlayer && x >= 0)
+    if (hasPlayer && x >= 0)
         for (int e = x; GetActorAtPosition(e + 1, y) != nullptr && GetActorAtPosition(e, y) == nullptr; ++e)
             move(*GetActorAtPosition(e + 1, y), Position{e, y});
-    if (updatePosition && hasPlayer && x <= 0)
+    if (hasPlayer && x <= 0)
         for (int e = x; GetActorAtPosition(e - 1, y) != nullptr && GetActorAtPosition(e, y) == nullptr; --e)
             move(*GetActorAtPosition(e - 1, y), Position{e, y});
-    if (hasPlayer && updatePosition && sendPositionEvent)
+    if (hasPlayer && sendPositionEvent)
     {
         const auto noTarget = [&]()
         {

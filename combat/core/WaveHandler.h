@@ -55,6 +55,8 @@ public:
     // Direction 1 right (x ascending), 0 left (x descending), nearest first.
     // A row holds a few actors: the list is inline (the heap past 8).
     [[nodiscard]] SmallVector<Actor*, 8> GetActorsToEitherSide(Position pos, int dir) const;
+    // Whether any actor in play stands on that side (GetActorsToEitherSide would list one), without the list.
+    [[nodiscard]] bool AnyToEitherSide(Position pos, int dir) const;
     [[nodiscard]] int GetCountForActorsInRow(int rowNumber) const;
     [[nodiscard]] bool IsActorPresentInRow(const Actor& entity, Gmt::CCORowSelect rowSelect) const;
     [[nodiscard]] bool IsActorPresentInLane(const Actor& target, const Actor& owner,
@@ -71,6 +73,8 @@ public:
     [[nodiscard]] const std::vector<int>& PendingDead() const { return m_pendingDead; }
 
 private:
+    // UpdateFormation's work for dead that wait for a later update: noted, and off the board's lists.
+    void NoteDead(const std::vector<int>& dead);
     [[nodiscard]] bool IsFirstRowActor(const Actor& a) const;
     void SetCurrentObjective(const Gmt::CombatObjective& objective);
     Session* m_session;

@@ -33,6 +33,36 @@ TEST(EntityTable, NewActorsTakeTheMostRecentlyFreedSlotsFirst)
     EXPECT_EQ(Ids(*fight.Runner), (std::vector<int>{0, 6, 2, 5, 4, 7}));
 }
 
+TEST(EntityTable, EachIdFindsItsActorThroughRemovalsAndReusedSlots)
+{
+    Fight fight;
+    std::vector<Actor*> made;
+    for (int i = 0; i < 5; ++i)
+        made.push_back(&fight.Add({CharacterSetup{}}));
+    ASSERT_TRUE(fight.Runner->RemoveEntity(1));
+    ASSERT_TRUE(fight.Runner->RemoveEntity(3));
+    made.push_back(&fight.Add({CharacterSetup{}})); // id 5 in the slot of id 3
+    made.push_back(&fight.Add({CharacterSetup{}})); // id 6 in the slot of id 1
+    for (int id = 0; id < 7; ++id)
+        EXPECT_EQ(fight.Runner->GetActor(id), id == 1 || id == 3 ? nullptr : made[static_cast<std::size_t>(id)])
+            << "id " << id;
+    for (const int id : {-1, 7, 4095, 4096, 1 << 20})
+        EXPECT_EQ(fight.Runner->GetActor(id), nullptr) << "id " << id;
+
+    // Ids past the indexed range are found by their slot.
+    EntityTable table;
+    ASSERT_TRUE(table.Add(5000, *made[0]));
+    ASSERT_TRUE(table.Add(2, *made[2]));
+    EXPECT_FALSE(table.Add(5000, *made[4])) << "an id already in the table";
+    EXPECT_EQ(table.Find(5000), made[0]);
+    EXPECT_EQ(table.Find(2), made[2]);
+    ASSERT_TRUE(table.Remove(5000));
+    EXPECT_EQ(table.Find(5000), nullptr);
+    EXPECT_EQ(table.Find(2), made[2]);
+    table.Clear();
+    EXPECT_EQ(table.Find(2), nullptr);
+}
+
 TEST(EntityTable, RemovedActorsStayAliveForTheEvents)
 {
     Fight fight;
