@@ -431,11 +431,114 @@ private:
     BilinearRows m_rows; // spans along one texel row
 };
 
+// Spans of an alpha texture (a glyph page) read bilinearly under one colour and blended over the target, with the
+// bytes of the pixel-by-pixel path: an alpha texture samples as white with the bilinear alpha, so the source keeps
+// its colour and only its alpha changes from pixel to pixel; that alpha and the blend are worked out as Sample and
+// Put work them out, in the same operations and order, and a pixel whose four texels are all transparent (a sample
+// of alpha 0, which draws nothing) is passed over at once. Along a span whose texel row position does not change
+// (a glyph upright on the target), the rows and their weight are found once.
+class CoverageSpans
+{
+public:
+    // The colour must be finite: its channels times the texture's white are then the colour as it is.
+    CoverageSpans(const TextureView& texture, Color colour)
+        : m_texels(texture.Alpha), m_width(texture.Width), m_height(texture.Height),
+          m_w(static_cast<float>(texture.Width)), m_h(static_cast<float>(texture.Height)),
+          m_colour(colour), m_solid{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(1.0f)}
+    {
+    }
+
+    // The pixels xBegin to xEnd - 1 of a row, at texture coordinates u and v along it.
+    void Draw(Color32* line, int xBegin, int xEnd, const Plane& u, const Plane& v) const
+    {
+        // A zero step leaves the coordinate as it is at the first pixel, bit for bit.
+        const bool upright = v.Step == 0.0;
+        Rows rows = upright ? RowsAt(v.At(0.0)) : Rows{};
+        for (int x = xBegin; x < xEnd; ++x)
+        {
+            const double k = x - xBegin;
+            const float uf = u.At(k);
+            if (!upright)
+                rows = RowsAt(v.At(k));
+            if (rows.Top == nullptr || !std::isfinite(uf))
+                continue; // samples as transparent
+            const float fx = std::clamp(uf, 0.0f, 1.0f) * m_w;
+            const float sx = std::clamp(fx - 0.5f, 0.0f, m_w - 1.0f);
+            const int x0 = static_cast<int>(sx);
+            const int x1 = std::min(x0 + 1, m_width - 1);
+            const std::uint8_t a00 = rows.Top[x0];
+            const std::uint8_t a10 = rows.Top[x1];
+            const std::uint8_t a01 = rows.Bottom[x0];
+            const std::uint8_t a11 = rows.Bottom[x1];
+            if ((a00 | a10 | a01 | a11) == 0)
+                continue;
+            const float tx = sx - static_cast<float>(x0);
+            const float ty = rows.Ty;
+            float sum = 0.0f;
+            sum += (1 - tx) * (1 - ty) * (static_cast<float>(a00) * kByte);
+            sum += tx * (1 - ty) * (static_cast<float>(a10) * kByte);
+            sum += (1 - tx) * ty * (static_cast<float>(a01) * kByte);
+            sum += tx * ty * (static_cast<float>(a11) * kByte);
+            if (sum <= 0.0f)
+                continue;
+            const float sa = std::clamp(m_colour.a * sum, 0.0f, 1.0f);
+            Color32& dst = line[x];
+            if (sa >= 1.0f)
+            {
+                dst = m_solid;
+                continue;
+            }
+            if (sa <= 0.0f)
+                continue;
+            const float da = static_cast<float>(dst.a) * kByte;
+            const float keep = da * (1.0f - sa);
+            const float outA = sa + keep;
+            const auto mix = [&](float s, std::uint8_t d)
+            {
+                return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
+            };
+            dst = {mix(m_colour.r, dst.r), mix(m_colour.g, dst.g), mix(m_colour.b, dst.b), ToByte(outA)};
+        }
+    }
+
+private:
+    // The two texel rows a sample reads and the weight of the lower one; no rows for a position that is not finite.
+    struct Rows
+    {
+        const std::uint8_t* Top = nullptr;
+        const std::uint8_t* Bottom = nullptr;
+        float Ty = 0.0f;
+    };
+    [[nodiscard]] Rows RowsAt(float v) const
+    {
+        if (!std::isfinite(v))
+            return {};
+        const float fy = (1.0f - std::clamp(v, 0.0f, 1.0f)) * m_h;
+        const float sy = std::clamp(fy - 0.5f, 0.0f, m_h - 1.0f);
+        const int y0 = static_cast<int>(sy);
+        const int y1 = std::min(y0 + 1, m_height - 1);
+        const auto row = [this](int y)
+        {
+            return m_texels + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+        };
+        return {row(y0), row(y1), sy - static_cast<float>(y0)};
+    }
+
+    const std::uint8_t* m_texels;
+    int m_width;
+    int m_height;
+    float m_w;
+    float m_h;
+    Color m_colour;
+    Color32 m_solid;
+};
+
 // How one triangle's pixels get their colour.
 enum class Shading
 {
     Constant, // one colour: no texture, equal vertex colours, no mask or depth
     Copy,     // an RGBA texture read bilinearly under white: the texels as they are, no mask or depth
+    Coverage, // an alpha texture read bilinearly under one colour, blended: a glyph, no mask or depth
     General,  // everything else, pixel by pixel
 };
 
@@ -458,6 +561,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     const bool white = texture.IsWhite();
     const bool rgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
                               texture.Width > 0 && texture.Height > 0;
+    const bool alphaBilinear =
+        texture.Bound && !texture.Point && texture.Alpha != nullptr && texture.Width > 0 && texture.Height > 0;
     const bool plain = !useMask && !depth;
     const bool fogged = !state.Fog.empty() && state.Fog.size() == vertices.size();
     const bool fogInDepth = fogged && state.FogDepth.size() == vertices.size();
@@ -534,6 +639,9 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         else if (plain && flat && !pixelFog && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
                  inTexels(v0) && inTexels(v1) && inTexels(v2))
             shading = Shading::Copy;
+        else if (plain && flat && !pixelFog && alphaBilinear && state.Blend && !state.PixelByPixel &&
+                 std::isfinite(c0.r) && std::isfinite(c0.g) && std::isfinite(c0.b) && std::isfinite(c0.a))
+            shading = Shading::Coverage;
 
         Walked walked = Walked::Drawn;
         switch (shading)
@@ -584,6 +692,24 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                                                      static_cast<float>(v + dv * at)),
                                                   state.Blend);
                                           });
+                                  });
+            break;
+        }
+        case Shading::Coverage:
+        {
+            // Grayscale moves the colour alone: the texture's white leaves it as it is.
+            const CoverageSpans spans(texture, state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0);
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+                                  [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+                                  {
+                                      stats.Pixels += xEnd - xBegin;
+                                      const auto plane = [&start, &step](float f0, float f1, float f2)
+                                      {
+                                          return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
+                                                       f0 * step.A + f1 * step.B + f2 * step.C};
+                                      };
+                                      spans.Draw(surface.Row(y), xBegin, xEnd, plane(v0.U, v1.U, v2.U),
+                                                 plane(v0.V, v1.V, v2.V));
                                   });
             break;
         }
