@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Ruvadi::Engine
 {
 namespace
@@ -436,7 +440,7 @@ private:
 // its colour and only its alpha changes from pixel to pixel; that alpha and the blend are worked out as Sample and
 // Put work them out, in the same operations and order, and a pixel whose four texels are all transparent (a sample
 // of alpha 0, which draws nothing) is passed over at once. Along a span whose texel row position does not change
-// (a glyph upright on the target), the rows and their weight are found once.
+// (a glyph upright on the target), the rows and their weight are found once and the pixels go four at a time.
 class CoverageSpans
 {
 public:
@@ -451,53 +455,23 @@ public:
     // The pixels xBegin to xEnd - 1 of a row, at texture coordinates u and v along it.
     void Draw(Color32* line, int xBegin, int xEnd, const Plane& u, const Plane& v) const
     {
-        // A zero step leaves the coordinate as it is at the first pixel, bit for bit.
-        const bool upright = v.Step == 0.0;
-        Rows rows = upright ? RowsAt(v.At(0.0)) : Rows{};
-        for (int x = xBegin; x < xEnd; ++x)
+        if (xEnd <= xBegin)
+            return;
+        // Rounding keeps order, and so does First + Step * k along k: what holds at a span's first and last pixel
+        // (one v as floats, a u within the texture) holds at every pixel between them.
+        const double last = xEnd - 1 - xBegin;
+        const float vFirst = v.At(0.0);
+        const bool upright = vFirst == v.At(last);
+        const Rows fixed = upright ? RowsAt(vFirst) : Rows{};
+        int x = xBegin;
+#if defined(__SSE2__)
+        if (upright && fixed.Top != nullptr && Within(u.At(0.0)) && Within(u.At(last)))
+            x = DrawFours(line, xBegin, xEnd, u, fixed);
+#endif
+        for (; x < xEnd; ++x)
         {
             const double k = x - xBegin;
-            const float uf = u.At(k);
-            if (!upright)
-                rows = RowsAt(v.At(k));
-            if (rows.Top == nullptr || !std::isfinite(uf))
-                continue; // samples as transparent
-            const float fx = std::clamp(uf, 0.0f, 1.0f) * m_w;
-            const float sx = std::clamp(fx - 0.5f, 0.0f, m_w - 1.0f);
-            const int x0 = static_cast<int>(sx);
-            const int x1 = std::min(x0 + 1, m_width - 1);
-            const std::uint8_t a00 = rows.Top[x0];
-            const std::uint8_t a10 = rows.Top[x1];
-            const std::uint8_t a01 = rows.Bottom[x0];
-            const std::uint8_t a11 = rows.Bottom[x1];
-            if ((a00 | a10 | a01 | a11) == 0)
-                continue;
-            const float tx = sx - static_cast<float>(x0);
-            const float ty = rows.Ty;
-            float sum = 0.0f;
-            sum += (1 - tx) * (1 - ty) * (static_cast<float>(a00) * kByte);
-            sum += tx * (1 - ty) * (static_cast<float>(a10) * kByte);
-            sum += (1 - tx) * ty * (static_cast<float>(a01) * kByte);
-            sum += tx * ty * (static_cast<float>(a11) * kByte);
-            if (sum <= 0.0f)
-                continue;
-            const float sa = std::clamp(m_colour.a * sum, 0.0f, 1.0f);
-            Color32& dst = line[x];
-            if (sa >= 1.0f)
-            {
-                dst = m_solid;
-                continue;
-            }
-            if (sa <= 0.0f)
-                continue;
-            const float da = static_cast<float>(dst.a) * kByte;
-            const float keep = da * (1.0f - sa);
-            const float outA = sa + keep;
-            const auto mix = [&](float s, std::uint8_t d)
-            {
-                return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
-            };
-            dst = {mix(m_colour.r, dst.r), mix(m_colour.g, dst.g), mix(m_colour.b, dst.b), ToByte(outA)};
+            Pixel(line[x], u.At(k), upright ? fixed : RowsAt(v.At(k)));
         }
     }
 
@@ -523,6 +497,171 @@ private:
         };
         return {row(y0), row(y1), sy - static_cast<float>(y0)};
     }
+
+    // One pixel at texture coordinate u on the rows.
+    void Pixel(Color32& dst, float u, const Rows& rows) const
+    {
+        if (rows.Top == nullptr || !std::isfinite(u))
+            return; // samples as transparent
+        const float fx = std::clamp(u, 0.0f, 1.0f) * m_w;
+        const float sx = std::clamp(fx - 0.5f, 0.0f, m_w - 1.0f);
+        const int x0 = static_cast<int>(sx);
+        const int x1 = std::min(x0 + 1, m_width - 1);
+        const std::uint8_t a00 = rows.Top[x0];
+        const std::uint8_t a10 = rows.Top[x1];
+        const std::uint8_t a01 = rows.Bottom[x0];
+        const std::uint8_t a11 = rows.Bottom[x1];
+        if ((a00 | a10 | a01 | a11) == 0)
+            return;
+        const float tx = sx - static_cast<float>(x0);
+        const float ty = rows.Ty;
+        float sum = 0.0f;
+        sum += (1 - tx) * (1 - ty) * (static_cast<float>(a00) * kByte);
+        sum += tx * (1 - ty) * (static_cast<float>(a10) * kByte);
+        sum += (1 - tx) * ty * (static_cast<float>(a01) * kByte);
+        sum += tx * ty * (static_cast<float>(a11) * kByte);
+        if (sum <= 0.0f)
+            return;
+        const float sa = std::clamp(m_colour.a * sum, 0.0f, 1.0f);
+        if (sa >= 1.0f)
+        {
+            dst = m_solid;
+            return;
+        }
+        if (sa <= 0.0f)
+            return;
+        const float da = static_cast<float>(dst.a) * kByte;
+        const float keep = da * (1.0f - sa);
+        const float outA = sa + keep;
+        const auto mix = [&](float s, std::uint8_t d)
+        {
+            return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
+        };
+        dst = {mix(m_colour.r, dst.r), mix(m_colour.g, dst.g), mix(m_colour.b, dst.b), ToByte(outA)};
+    }
+
+#if defined(__SSE2__)
+    // True for a u whose sample needs neither clamp: within the texture, its texel position no nearer an edge than
+    // the first and last texel centres.
+    [[nodiscard]] bool Within(float u) const
+    {
+        if (!(u >= 0.0f && u <= 1.0f))
+            return false;
+        const float sx = u * m_w - 0.5f;
+        return sx >= 0.0f && sx <= m_w - 1.0f;
+    }
+
+    // Pixel for four pixels at once along fixed rows, for a span whose u is Within at both ends, as long as four
+    // are left; where the next pixel is. Four pixels that read four neighbouring texel columns (and the one right of
+    // them) take their texels in two reads of a row each; others go one at a time. The clamps of the pixel's path
+    // are left out (nothing there to clamp) but for its bytes, where a negative zero and the clamp's zero give the
+    // same byte.
+    int DrawFours(Color32* line, int xBegin, int xEnd, const Plane& u, const Rows& rows) const
+    {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 byte = _mm_set1_ps(kByte);
+        const __m128 width = _mm_set1_ps(m_w);
+        const __m128 half = _mm_set1_ps(0.5f);
+        const __m128 ty = _mm_set1_ps(rows.Ty);
+        const __m128 unty = _mm_set1_ps(1 - rows.Ty);
+        const __m128 alpha = _mm_set1_ps(m_colour.a);
+        const __m128 red = _mm_set1_ps(m_colour.r);
+        const __m128 green = _mm_set1_ps(m_colour.g);
+        const __m128 blue = _mm_set1_ps(m_colour.b);
+        const __m128d first = _mm_set1_pd(u.First);
+        const __m128d step = _mm_set1_pd(u.Step);
+        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+        const __m128i low = _mm_set1_epi32(0xFF);
+        std::uint32_t solidWord = 0;
+        std::memcpy(&solidWord, static_cast<const void*>(&m_solid), sizeof solidWord);
+        const __m128i solid = _mm_set1_epi32(static_cast<int>(solidWord));
+        const __m128i none = _mm_setzero_si128();
+        // Five texels of a row from column x on: the first four of them in the low four bytes, as a word of 64 bits.
+        const auto five = [](const std::uint8_t* row, int x)
+        {
+            std::uint32_t head = 0;
+            std::memcpy(&head, row + x, sizeof head);
+            return static_cast<std::uint64_t>(head) | static_cast<std::uint64_t>(row[x + 4]) << 32;
+        };
+        // Bytes 0 to 3 of a word as four lanes, in 0 to 1.
+        const auto texels = [&none, &byte](__m128i word)
+        {
+            return _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(word, none), none)), byte);
+        };
+        const auto toBytes = [&zero, &one](__m128 value)
+        {
+            const __m128 clamped = _mm_min_ps(_mm_max_ps(value, zero), one);
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+        };
+        int x = xBegin;
+        for (; x + 4 <= xEnd; x += 4)
+        {
+            const int k = x - xBegin;
+            const __m128d k01 = _mm_setr_pd(k, k + 1);
+            const __m128d k23 = _mm_setr_pd(k + 2, k + 3);
+            const __m128 uf = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(first, _mm_mul_pd(step, k01))),
+                                            _mm_cvtpd_ps(_mm_add_pd(first, _mm_mul_pd(step, k23))));
+            const __m128 sx = _mm_sub_ps(_mm_mul_ps(uf, width), half);
+            const __m128i x0 = _mm_cvttps_epi32(sx);
+            const int column = _mm_cvtsi128_si32(x0);
+            const __m128i expected = _mm_add_epi32(_mm_set1_epi32(column), lanes);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(x0, expected)) != 0xFFFF || column + 4 > m_width - 1)
+            {
+                alignas(16) float at[4];
+                _mm_store_ps(at, uf);
+                for (int i = 0; i < 4; ++i)
+                    Pixel(line[x + i], at[i], rows);
+                continue;
+            }
+            const std::uint64_t top = five(rows.Top, column);
+            const std::uint64_t bottom = five(rows.Bottom, column);
+            if ((top | bottom) == 0)
+                continue; // all clear
+            const __m128i topWord = _mm_cvtsi64_si128(static_cast<long long>(top));
+            const __m128i bottomWord = _mm_cvtsi64_si128(static_cast<long long>(bottom));
+            const __m128 tx = _mm_sub_ps(sx, _mm_cvtepi32_ps(x0));
+            const __m128 untx = _mm_sub_ps(one, tx);
+            __m128 sum = zero;
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(untx, unty), texels(topWord)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(tx, unty), texels(_mm_srli_epi64(topWord, 8))));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(untx, ty), texels(bottomWord)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(tx, ty), texels(_mm_srli_epi64(bottomWord, 8))));
+            const __m128 sa = _mm_min_ps(_mm_max_ps(_mm_mul_ps(alpha, sum), zero), one);
+            // Drawn where the sample is not clear and the source not transparent; solid where it is opaque.
+            const __m128 drawn = _mm_and_ps(_mm_cmpgt_ps(sum, zero), _mm_cmpgt_ps(sa, zero));
+            const int drawnLanes = _mm_movemask_ps(drawn);
+            if (drawnLanes == 0)
+                continue;
+            const __m128 opaque = _mm_cmpge_ps(sa, one);
+            __m128i* out = reinterpret_cast<__m128i*>(line + x);
+            if (drawnLanes == 0xF && _mm_movemask_ps(opaque) == 0xF)
+            {
+                _mm_storeu_si128(out, solid);
+                continue;
+            }
+            const __m128i under = _mm_loadu_si128(out);
+            const auto below = [&](int shift)
+            {
+                return _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(under, shift), low)), byte);
+            };
+            const __m128 keep = _mm_mul_ps(below(24), _mm_sub_ps(one, sa));
+            const __m128 outA = _mm_add_ps(sa, keep);
+            const auto mix = [&](__m128 s, int shift)
+            {
+                return toBytes(_mm_div_ps(_mm_add_ps(_mm_mul_ps(s, sa), _mm_mul_ps(below(shift), keep)), outA));
+            };
+            const __m128i blended =
+                _mm_or_si128(_mm_or_si128(mix(red, 0), _mm_slli_epi32(mix(green, 8), 8)),
+                             _mm_or_si128(_mm_slli_epi32(mix(blue, 16), 16), _mm_slli_epi32(toBytes(outA), 24)));
+            const __m128i opaqueMask = _mm_castps_si128(opaque);
+            const __m128i drawnMask = _mm_castps_si128(drawn);
+            const __m128i shown = _mm_or_si128(_mm_and_si128(opaqueMask, solid), _mm_andnot_si128(opaqueMask, blended));
+            _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(drawnMask, shown), _mm_andnot_si128(drawnMask, under)));
+        }
+        return x;
+    }
+#endif
 
     const std::uint8_t* m_texels;
     int m_width;
