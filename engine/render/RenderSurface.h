@@ -97,7 +97,7 @@ private:
     // Writes the fill still owed to one row, or to all of them.
     void SettleRow(int row) const
     {
-        if (!m_unfilled.empty())
+        if (!m_unfilled.empty() && m_unfilled[static_cast<std::size_t>(row)] != kSettled)
             SettleRows(row, row + 1);
     }
     void Settle() const
