@@ -791,18 +791,18 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             const float sa = std::clamp(src.a, 0.0f, 1.0f);
             const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
             const bool replace = !state.Blend || sa >= 1.0f;
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
-                                  [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
-                                  {
-                                      stats.Pixels += xEnd - xBegin;
-                                      Color32* line =
-                                          replace ? surface.RowToOverwrite(y, xBegin, xEnd) : surface.Row(y);
-                                      if (replace)
-                                          std::fill(line + xBegin, line + xEnd, bytes);
-                                      else
-                                          for (int x = xBegin; x < xEnd; ++x)
-                                              Put(line[x], src, true);
-                                  });
+            walked = WalkTriangle(
+                clip, v0, v1, v2, state.Cull,
+                [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
+                {
+                    stats.Pixels += xEnd - xBegin;
+                    Color32* line = replace ? surface.RowToOverwrite(y, xBegin, xEnd) : surface.Row(y);
+                    if (replace)
+                        RenderSurface::FillPixels(line + xBegin, static_cast<std::size_t>(xEnd - xBegin), bytes);
+                    else
+                        for (int x = xBegin; x < xEnd; ++x)
+                            Put(line[x], src, true);
+                });
             break;
         }
         case Shading::Copy:

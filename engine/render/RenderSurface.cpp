@@ -7,24 +7,64 @@
 #include <array>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace Ruvadi::Engine
 {
 namespace
 {
 
-// Every pixel as one colour, a block of 16 a store (a loop of single pixels is several times slower).
-void FillPixels(Color32* out, std::size_t count, Color32 color)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RUVADI_SURFACE_WIDE_FILL 1
+// Eight pixels a store on processors with 256-bit lanes, chosen when the program runs.
+bool HasWideStores()
 {
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+__attribute__((target("avx2"))) void FillWide(Color32* out, std::size_t count, Color32 color)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, &color, sizeof word);
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(word));
+    std::size_t i = 0;
+    for (; i + 32 <= count; i += 32)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), eight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), eight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16), eight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 24), eight);
+    }
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), eight);
+    for (; i < count; ++i)
+        out[i] = color;
+}
+#endif
+
+} // namespace
+
+void RenderSurface::FillPixels(Color32* out, std::size_t count, Color32 color)
+{
+#if defined(RUVADI_SURFACE_WIDE_FILL)
+    if (count >= 8 && HasWideStores())
+    {
+        FillWide(out, count, color);
+        return;
+    }
+#endif
+    // A block of 16 a store (a loop of single pixels is several times slower).
     std::array<Color32, 16> block;
     block.fill(color);
     std::size_t i = 0;
     for (; i + block.size() <= count; i += block.size())
-        std::memcpy(out + i, block.data(), sizeof block);
+        std::memcpy(static_cast<void*>(out + i), block.data(), sizeof block);
     for (; i < count; ++i)
         out[i] = color;
 }
-
-} // namespace
 
 PixelRect PixelRect::Intersect(const PixelRect& other) const
 {
@@ -50,18 +90,35 @@ RenderSurface::RenderSurface(int width, int height, Color32 fill)
         FillPixels(m_color.data(), m_color.size(), fill);
 }
 
-RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when) : RenderSurface(width, height)
+RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when)
+    : RenderSurface(width, height, fill, when, nullptr)
 {
-    if (!Valid() || fill == Color32{})
-        return;
-    if (when == Fill::Now)
+}
+
+RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when, PixelStore store)
+{
+    if (when == Fill::Now || fill == Color32{} || !ValidSize(width, height))
     {
-        FillPixels(m_color.data(), m_color.size(), fill);
+        *this = RenderSurface(width, height, when == Fill::Now ? fill : Color32{});
         return;
     }
+    m_width = width;
+    m_height = height;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (store != nullptr && store->size() == count)
+        m_color.swap(*store);
+    else
+        m_color.resize(count);
+    m_store = std::move(store);
     m_fill = fill;
     m_unfilled.assign(static_cast<std::size_t>(height), 0);
     m_owedRows = height;
+}
+
+RenderSurface::~RenderSurface()
+{
+    if (m_store != nullptr && !m_color.empty())
+        m_store->swap(m_color);
 }
 
 Color32* RenderSurface::RowToOverwrite(int row, int x0, int x1)

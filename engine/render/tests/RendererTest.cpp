@@ -147,6 +147,29 @@ TEST_F(RendererTest, DrawsTheSameBytesAndFiguresInBandsAsGraphicByGraphic)
     EXPECT_EQ(LinesContaining("'Broken' has vertices that are not finite"), 1);
 }
 
+// The next screen takes over the pixels of the one given up before it, and none of them shows: where nothing is
+// drawn any more (a whole row, part of a row, under a translucent image) the screen is its black fill again.
+TEST_F(RendererTest, AScreenShowsNothingOfTheScreenGivenUpBeforeIt)
+{
+    Image& left = Place("Left", nullptr, 0, 0, 80, 120).Owner().AddComponent<Image>();
+    (void)left.SetColor(Rgb(250, 20, 20));
+    Image& veil = Place("Veil", nullptr, 100, 30, 40, 40).Owner().AddComponent<Image>();
+    (void)veil.SetColor(Rgb(20, 250, 20));
+    Color32 first;
+    {
+        const RenderSurface before = Render();
+        first = before.Pixel(10, 10);
+    }
+    EXPECT_EQ(first, (Color32{250, 20, 20, 255}));
+    left.Owner().SetActive(false);
+    (void)veil.SetColor(Rgb(20, 250, 20, 0.5f));
+    const RenderSurface after = Render();
+    EXPECT_EQ(after.Pixel(10, 10), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(after.Pixel(10, 110), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(after.Pixel(120, 70), (Color32{10, 125, 10, 255})); // half green over black, not over the old green
+    EXPECT_EQ(after.Pixel(150, 70), (Color32{0, 0, 0, 255}));
+}
+
 struct RefusedPath
 {
     const char* Name;
