@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace Ruvadi::Engine
 {
@@ -435,6 +438,38 @@ private:
     BilinearRows m_rows; // spans along one texel row
 };
 
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Glyph spans eight pixels a step on processors with 256-bit lanes, chosen when the program runs.
+#define RUVADI_COVERAGE_EIGHTS 1
+
+bool HasEightLanes()
+{
+    static const bool s_eight = __builtin_cpu_supports("avx2") != 0;
+    return s_eight;
+}
+
+// Bytes 0 to 7 of a word as eight lanes, in 0 to 1.
+__attribute__((target("avx2"))) inline __m256 Coverage8(std::uint64_t bytes)
+{
+    const __m256i widened = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(widened), _mm256_set1_ps(ColorMath::kByte));
+}
+
+// One channel of eight pixels, in 0 to 1.
+template <int Shift> __attribute__((target("avx2"))) inline __m256 Below8(__m256i pixels)
+{
+    const __m256i channel = _mm256_and_si256(_mm256_srli_epi32(pixels, Shift), _mm256_set1_epi32(0xFF));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(channel), _mm256_set1_ps(ColorMath::kByte));
+}
+
+// ToByte lane by lane (a negative zero and the clamp's zero give the same byte).
+__attribute__((target("avx2"))) inline __m256i ToBytes8(__m256 value)
+{
+    const __m256 clamped = _mm256_min_ps(_mm256_max_ps(value, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(clamped, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+}
+#endif
+
 // Spans of an alpha texture (a glyph page) read bilinearly under one colour and blended over the target, with the
 // bytes of the pixel-by-pixel path: an alpha texture samples as white with the bilinear alpha, so the source keeps
 // its colour and only its alpha changes from pixel to pixel; that alpha and the blend are worked out as Sample and
@@ -466,7 +501,13 @@ public:
         int x = xBegin;
 #if defined(__SSE2__)
         if (upright && fixed.Top != nullptr && Within(u.At(0.0)) && Within(u.At(last)))
-            x = DrawFours(line, xBegin, xEnd, u, fixed);
+        {
+#if defined(RUVADI_COVERAGE_EIGHTS)
+            if (xEnd - xBegin >= 8 && HasEightLanes())
+                x = DrawEights(line, xBegin, xEnd, u, fixed);
+#endif
+            x = DrawFours(line, xBegin, x, xEnd, u, fixed);
+        }
 #endif
         for (; x < xEnd; ++x)
         {
@@ -556,7 +597,7 @@ private:
     // them) take their texels in two reads of a row each; others go one at a time. The clamps of the pixel's path
     // are left out (nothing there to clamp) but for its bytes, where a negative zero and the clamp's zero give the
     // same byte.
-    int DrawFours(Color32* line, int xBegin, int xEnd, const Plane& u, const Rows& rows) const
+    int DrawFours(Color32* line, int xBegin, int from, int xEnd, const Plane& u, const Rows& rows) const
     {
         const __m128 zero = _mm_setzero_ps();
         const __m128 one = _mm_set1_ps(1.0f);
@@ -594,7 +635,7 @@ private:
             const __m128 clamped = _mm_min_ps(_mm_max_ps(value, zero), one);
             return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
         };
-        int x = xBegin;
+        int x = from;
         for (; x + 4 <= xEnd; x += 4)
         {
             const int k = x - xBegin;
@@ -658,6 +699,101 @@ private:
             const __m128i drawnMask = _mm_castps_si128(drawn);
             const __m128i shown = _mm_or_si128(_mm_and_si128(opaqueMask, solid), _mm_andnot_si128(opaqueMask, blended));
             _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(drawnMask, shown), _mm_andnot_si128(drawnMask, under)));
+        }
+        return x;
+    }
+#endif
+
+#if defined(RUVADI_COVERAGE_EIGHTS)
+    // DrawFours eight pixels at a time with 256-bit lanes, as long as eight are left; where the next pixel is.
+    __attribute__((target("avx2"))) int DrawEights(Color32* line, int xBegin, int xEnd, const Plane& u,
+                                                   const Rows& rows) const
+    {
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 width = _mm256_set1_ps(m_w);
+        const __m256 half = _mm256_set1_ps(0.5f);
+        const __m256 ty = _mm256_set1_ps(rows.Ty);
+        const __m256 unty = _mm256_set1_ps(1 - rows.Ty);
+        const __m256 alpha = _mm256_set1_ps(m_colour.a);
+        const __m256d first = _mm256_set1_pd(u.First);
+        const __m256d step = _mm256_set1_pd(u.Step);
+        const __m256d lowLanes = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
+        const __m256d highLanes = _mm256_setr_pd(4.0, 5.0, 6.0, 7.0);
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        std::uint32_t solidWord = 0;
+        std::memcpy(&solidWord, static_cast<const void*>(&m_solid), sizeof solidWord);
+        const __m256i solid = _mm256_set1_epi32(static_cast<int>(solidWord));
+        int x = xBegin;
+        for (; x + 8 <= xEnd; x += 8)
+        {
+            const __m256d k = _mm256_set1_pd(static_cast<double>(x - xBegin));
+            const __m128 low = _mm256_cvtpd_ps(_mm256_add_pd(first, _mm256_mul_pd(step, _mm256_add_pd(k, lowLanes))));
+            const __m128 high = _mm256_cvtpd_ps(_mm256_add_pd(first, _mm256_mul_pd(step, _mm256_add_pd(k, highLanes))));
+            const __m256 uf = _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+            const __m256 sx = _mm256_sub_ps(_mm256_mul_ps(uf, width), half);
+            const __m256i x0 = _mm256_cvttps_epi32(sx);
+            const int column = _mm_cvtsi128_si32(_mm256_castsi256_si128(x0));
+            const __m256i expected = _mm256_add_epi32(_mm256_set1_epi32(column), lanes);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(x0, expected)) != -1 || column + 8 > m_width - 1)
+            {
+                alignas(32) float at[8];
+                _mm256_store_ps(at, uf);
+                for (int i = 0; i < 8; ++i)
+                    Pixel(line[x + i], at[i], rows);
+                continue;
+            }
+            std::uint64_t top = 0;
+            std::uint64_t topRight = 0;
+            std::uint64_t bottom = 0;
+            std::uint64_t bottomRight = 0;
+            std::memcpy(&top, rows.Top + column, sizeof top);
+            std::memcpy(&topRight, rows.Top + column + 1, sizeof topRight);
+            std::memcpy(&bottom, rows.Bottom + column, sizeof bottom);
+            std::memcpy(&bottomRight, rows.Bottom + column + 1, sizeof bottomRight);
+            if ((top | topRight | bottom | bottomRight) == 0)
+                continue; // all clear
+            const __m256 tx = _mm256_sub_ps(sx, _mm256_cvtepi32_ps(x0));
+            const __m256 untx = _mm256_sub_ps(one, tx);
+            __m256 sum = zero;
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(untx, unty), Coverage8(top)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(tx, unty), Coverage8(topRight)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(untx, ty), Coverage8(bottom)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(tx, ty), Coverage8(bottomRight)));
+            const __m256 sa = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(alpha, sum), zero), one);
+            const __m256 drawn =
+                _mm256_and_ps(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ), _mm256_cmp_ps(sa, zero, _CMP_GT_OQ));
+            const int drawnLanes = _mm256_movemask_ps(drawn);
+            if (drawnLanes == 0)
+                continue;
+            const __m256 opaque = _mm256_cmp_ps(sa, one, _CMP_GE_OQ);
+            auto* out = reinterpret_cast<__m256i*>(line + x);
+            if (drawnLanes == 0xFF && _mm256_movemask_ps(opaque) == 0xFF)
+            {
+                _mm256_storeu_si256(out, solid);
+                continue;
+            }
+            const __m256i under = _mm256_loadu_si256(out);
+            const __m256 keep = _mm256_mul_ps(Below8<24>(under), _mm256_sub_ps(one, sa));
+            const __m256 outA = _mm256_add_ps(sa, keep);
+            const __m256i red = ToBytes8(_mm256_div_ps(
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.r), sa), _mm256_mul_ps(Below8<0>(under), keep)),
+                outA));
+            const __m256i green = ToBytes8(_mm256_div_ps(
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.g), sa), _mm256_mul_ps(Below8<8>(under), keep)),
+                outA));
+            const __m256i blue = ToBytes8(_mm256_div_ps(
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.b), sa), _mm256_mul_ps(Below8<16>(under), keep)),
+                outA));
+            const __m256i blended =
+                _mm256_or_si256(_mm256_or_si256(red, _mm256_slli_epi32(green, 8)),
+                                _mm256_or_si256(_mm256_slli_epi32(blue, 16), _mm256_slli_epi32(ToBytes8(outA), 24)));
+            const __m256i opaqueMask = _mm256_castps_si256(opaque);
+            const __m256i drawnMask = _mm256_castps_si256(drawn);
+            const __m256i shown =
+                _mm256_or_si256(_mm256_and_si256(opaqueMask, solid), _mm256_andnot_si256(opaqueMask, blended));
+            _mm256_storeu_si256(
+                out, _mm256_or_si256(_mm256_and_si256(drawnMask, shown), _mm256_andnot_si256(drawnMask, under)));
         }
         return x;
     }

@@ -43,6 +43,34 @@ __attribute__((target("avx2"))) void FillWide(Color32* out, std::size_t count, C
     for (; i < count; ++i)
         out[i] = color;
 }
+
+// Sixteen pixels a store, each store a whole aligned cache line: processors that have 512-bit lanes need not read a
+// line that a store writes whole.
+bool HasWholeLineStores()
+{
+    static const bool s_whole = __builtin_cpu_supports("avx512f") != 0;
+    return s_whole;
+}
+
+__attribute__((target("avx512f"))) void FillLines(Color32* out, std::size_t count, Color32 color)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, &color, sizeof word);
+    const __m512i sixteen = _mm512_set1_epi32(static_cast<int>(word));
+    std::size_t i = 0;
+    // Up to the first line's start (pixels are 4-byte aligned, lines 64).
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(out) % 64;
+    if (misalignment != 0)
+    {
+        const std::size_t head = std::min(count, (64 - misalignment) / sizeof(Color32));
+        _mm512_mask_storeu_epi32(out, static_cast<__mmask16>((1u << head) - 1u), sixteen);
+        i = head;
+    }
+    for (; i + 16 <= count; i += 16)
+        _mm512_store_si512(reinterpret_cast<void*>(out + i), sixteen);
+    if (i < count)
+        _mm512_mask_storeu_epi32(out + i, static_cast<__mmask16>((1u << (count - i)) - 1u), sixteen);
+}
 #endif
 
 } // namespace
@@ -50,6 +78,11 @@ __attribute__((target("avx2"))) void FillWide(Color32* out, std::size_t count, C
 void RenderSurface::FillPixels(Color32* out, std::size_t count, Color32 color)
 {
 #if defined(RUVADI_SURFACE_WIDE_FILL)
+    if (count >= 32 && HasWholeLineStores())
+    {
+        FillLines(out, count, color);
+        return;
+    }
     if (count >= 8 && HasWideStores())
     {
         FillWide(out, count, color);
