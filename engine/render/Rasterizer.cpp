@@ -487,8 +487,8 @@ public:
     {
     }
 
-    // The pixels xBegin to xEnd - 1 of a row, at texture coordinates u and v along it.
-    void Draw(Color32* line, int xBegin, int xEnd, const Plane& u, const Plane& v) const
+    // The pixels xBegin to xEnd - 1 of a row of rowWidth pixels, at texture coordinates u and v along it.
+    void Draw(Color32* line, int xBegin, int xEnd, int rowWidth, const Plane& u, const Plane& v) const
     {
         if (xEnd <= xBegin)
             return;
@@ -503,8 +503,8 @@ public:
         if (upright && fixed.Top != nullptr && Within(u.At(0.0)) && Within(u.At(last)))
         {
 #if defined(RUVADI_COVERAGE_EIGHTS)
-            if (xEnd - xBegin >= 8 && HasEightLanes())
-                x = DrawEights(line, xBegin, xEnd, u, fixed);
+            if (HasEightLanes())
+                x = DrawEights(line, xBegin, xEnd, rowWidth, u, fixed);
 #endif
             x = DrawFours(line, xBegin, x, xEnd, u, fixed);
         }
@@ -705,8 +705,10 @@ private:
 #endif
 
 #if defined(RUVADI_COVERAGE_EIGHTS)
-    // DrawFours eight pixels at a time with 256-bit lanes, as long as eight are left; where the next pixel is.
-    __attribute__((target("avx2"))) int DrawEights(Color32* line, int xBegin, int xEnd, const Plane& u,
+    // DrawFours eight pixels at a time with 256-bit lanes; where the next pixel is. The last pixels of the span go
+    // as eight too while the row has eight from them on: the lanes past the span draw nothing and write back what
+    // they read.
+    __attribute__((target("avx2"))) int DrawEights(Color32* line, int xBegin, int xEnd, int rowWidth, const Plane& u,
                                                    const Rows& rows) const
     {
         const __m256 zero = _mm256_setzero_ps();
@@ -725,8 +727,11 @@ private:
         std::memcpy(&solidWord, static_cast<const void*>(&m_solid), sizeof solidWord);
         const __m256i solid = _mm256_set1_epi32(static_cast<int>(solidWord));
         int x = xBegin;
-        for (; x + 8 <= xEnd; x += 8)
+        for (; x < xEnd; x += 8)
         {
+            const int left = xEnd - x;
+            if (left < 8 && x + 8 > rowWidth)
+                break;
             const __m256d k = _mm256_set1_pd(static_cast<double>(x - xBegin));
             const __m128 low = _mm256_cvtpd_ps(_mm256_add_pd(first, _mm256_mul_pd(step, _mm256_add_pd(k, lowLanes))));
             const __m128 high = _mm256_cvtpd_ps(_mm256_add_pd(first, _mm256_mul_pd(step, _mm256_add_pd(k, highLanes))));
@@ -739,7 +744,7 @@ private:
             {
                 alignas(32) float at[8];
                 _mm256_store_ps(at, uf);
-                for (int i = 0; i < 8; ++i)
+                for (int i = 0; i < std::min(left, 8); ++i)
                     Pixel(line[x + i], at[i], rows);
                 continue;
             }
@@ -761,8 +766,9 @@ private:
             sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(untx, ty), Coverage8(bottom)));
             sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(tx, ty), Coverage8(bottomRight)));
             const __m256 sa = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(alpha, sum), zero), one);
-            const __m256 drawn =
-                _mm256_and_ps(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ), _mm256_cmp_ps(sa, zero, _CMP_GT_OQ));
+            const __m256 inSpan = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes));
+            const __m256 drawn = _mm256_and_ps(
+                inSpan, _mm256_and_ps(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ), _mm256_cmp_ps(sa, zero, _CMP_GT_OQ)));
             const int drawnLanes = _mm256_movemask_ps(drawn);
             if (drawnLanes == 0)
                 continue;
@@ -776,18 +782,22 @@ private:
             const __m256i under = _mm256_loadu_si256(out);
             const __m256 keep = _mm256_mul_ps(Below8<24>(under), _mm256_sub_ps(one, sa));
             const __m256 outA = _mm256_add_ps(sa, keep);
-            const __m256i red = ToBytes8(_mm256_div_ps(
-                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.r), sa), _mm256_mul_ps(Below8<0>(under), keep)),
-                outA));
-            const __m256i green = ToBytes8(_mm256_div_ps(
-                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.g), sa), _mm256_mul_ps(Below8<8>(under), keep)),
-                outA));
-            const __m256i blue = ToBytes8(_mm256_div_ps(
-                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.b), sa), _mm256_mul_ps(Below8<16>(under), keep)),
-                outA));
-            const __m256i blended =
-                _mm256_or_si256(_mm256_or_si256(red, _mm256_slli_epi32(green, 8)),
-                                _mm256_or_si256(_mm256_slli_epi32(blue, 16), _mm256_slli_epi32(ToBytes8(outA), 24)));
+            __m256 red =
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.r), sa), _mm256_mul_ps(Below8<0>(under), keep));
+            __m256 green =
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.g), sa), _mm256_mul_ps(Below8<8>(under), keep));
+            __m256 blue =
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.b), sa), _mm256_mul_ps(Below8<16>(under), keep));
+            // Over an opaque target the blend's alpha is mostly exactly one, and a division by one is no division.
+            if (_mm256_movemask_ps(_mm256_cmp_ps(outA, one, _CMP_EQ_OQ)) != 0xFF)
+            {
+                red = _mm256_div_ps(red, outA);
+                green = _mm256_div_ps(green, outA);
+                blue = _mm256_div_ps(blue, outA);
+            }
+            const __m256i blended = _mm256_or_si256(
+                _mm256_or_si256(ToBytes8(red), _mm256_slli_epi32(ToBytes8(green), 8)),
+                _mm256_or_si256(_mm256_slli_epi32(ToBytes8(blue), 16), _mm256_slli_epi32(ToBytes8(outA), 24)));
             const __m256i opaqueMask = _mm256_castps_si256(opaque);
             const __m256i drawnMask = _mm256_castps_si256(drawn);
             const __m256i shown =
@@ -795,7 +805,7 @@ private:
             _mm256_storeu_si256(
                 out, _mm256_or_si256(_mm256_and_si256(drawnMask, shown), _mm256_andnot_si256(drawnMask, under)));
         }
-        return x;
+        return std::min(x, xEnd);
     }
 #endif
 
@@ -983,7 +993,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                           return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
                                                        f0 * step.A + f1 * step.B + f2 * step.C};
                                       };
-                                      spans.Draw(surface.Row(y), xBegin, xEnd, plane(v0.U, v1.U, v2.U),
+                                      spans.Draw(surface.Row(y), xBegin, xEnd, surface.Width(), plane(v0.U, v1.U, v2.U),
                                                  plane(v0.V, v1.V, v2.V));
                                   });
             break;
