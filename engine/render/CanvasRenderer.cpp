@@ -140,7 +140,99 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas)
             if (control->TargetGraphic() != nullptr && dynamic_cast<const Slider*>(control) == nullptr &&
                 dynamic_cast<const Scrollbar*>(control) == nullptr)
                 m_tapTargets.insert(control->TargetGraphic());
+    // A dump's entries read the pixels drawn before them: with one, each graphic is drawn as it comes.
+    m_banded = m_dump == nullptr;
     DrawTree(canvas.Owner(), nullptr);
+    if (m_banded)
+        DrawBands();
+    m_banded = false;
+}
+
+RasterStats CanvasRenderer::Draw(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                 const DrawState& state)
+{
+    if (!m_banded)
+        return Rasterizer::Draw(m_surface, vertices, indices, state);
+    Deferred draw;
+    draw.First = m_vertices.size();
+    draw.Count = vertices.size();
+    draw.Indices = indices;
+    draw.State = state;
+    draw.Figures = m_pending.size();
+    // The pixels whose centres the finite vertices can reach, a pixel wider each way.
+    bool any = false;
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    for (const RasterVertex& v : vertices)
+    {
+        if (!std::isfinite(v.X) || !std::isfinite(v.Y))
+            continue;
+        x0 = any ? std::min(x0, v.X) : v.X;
+        y0 = any ? std::min(y0, v.Y) : v.Y;
+        x1 = any ? std::max(x1, v.X) : v.X;
+        y1 = any ? std::max(y1, v.Y) : v.Y;
+        any = true;
+    }
+    if (any)
+    {
+        const auto edge = [](float value)
+        {
+            return static_cast<int>(std::clamp(value, -1.0e6f, 1.0e6f));
+        };
+        draw.Reach = PixelRect{edge(std::floor(x0)) - 1, edge(std::floor(y0)) - 1, edge(std::ceil(x1)) + 1,
+                               edge(std::ceil(y1)) + 1}
+                         .Intersect(m_surface.Bounds());
+    }
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    m_draws.push_back(draw);
+    return {};
+}
+
+void CanvasRenderer::DrawBands()
+{
+    // A draw's figures but its pixels do not depend on the rows it is drawn into, as long as there are any: they are
+    // taken from the first band whose rows it is drawn into, and its pixels from every band. The first such band
+    // draws it even where its vertices do not reach, so that it is counted.
+    std::vector<RasterStats> figures(m_pending.size() + 1);
+    std::vector<char> counted(m_draws.size(), 0);
+    const PixelRect bounds = m_surface.Bounds();
+    for (int top = bounds.Y0; top < bounds.Y1; top += kBandRows)
+    {
+        const PixelRect band{bounds.X0, top, bounds.X1, std::min(bounds.Y1, top + kBandRows)};
+        for (std::size_t i = 0; i < m_draws.size(); ++i)
+        {
+            const Deferred& draw = m_draws[i];
+            const PixelRect clip = draw.State.Scissor ? draw.State.Scissor->Intersect(band) : band;
+            if (clip.Empty() || (counted[i] != 0 && draw.Reach.Intersect(clip).Empty()))
+                continue;
+            DrawState state = draw.State;
+            state.Scissor = clip;
+            const RasterStats drawn =
+                Rasterizer::Draw(m_surface, std::span(m_vertices).subspan(draw.First, draw.Count), draw.Indices, state);
+            RasterStats& into = figures[std::min(draw.Figures, m_pending.size())];
+            if (counted[i] != 0)
+                into.Pixels += drawn.Pixels;
+            else
+                into += drawn;
+            counted[i] = 1;
+        }
+    }
+    for (std::size_t k = 0; k < m_pending.size(); ++k)
+    {
+        const Pending& pending = m_pending[k];
+        RasterStats stats = pending.Stats;
+        stats += figures[k];
+        m_stats += stats;
+        m_diagnostics.Report(pending.Of->Owner().InstanceId(), pending.Of->Owner().Name(), stats);
+        if (pending.Clamped)
+            m_diagnostics.Report(RenderFault::GlyphClamped, pending.Of->Owner().InstanceId(),
+                                 pending.Of->Owner().Name(), 0);
+    }
+    m_vertices.clear();
+    m_draws.clear();
+    m_pending.clear();
 }
 
 void CanvasRenderer::DrawTree(const GameObject& object, const CoverageMask* mask)
@@ -221,6 +313,11 @@ std::optional<PixelRect> CanvasRenderer::Scissor(const Graphic& graphic) const
 
 void CanvasRenderer::Count(const Graphic& graphic, const RasterStats& stats)
 {
+    if (m_banded)
+    {
+        m_pending.push_back({&graphic, stats, false});
+        return;
+    }
     m_stats += stats;
     m_diagnostics.Report(graphic.Owner().InstanceId(), graphic.Owner().Name(), stats);
 }
@@ -249,7 +346,7 @@ void CanvasRenderer::DrawGraphic(const Graphic& graphic, const CoverageMask* mas
     }
     if (const auto texture = TextureOf(graphic))
         state.Texture = *texture;
-    Count(graphic, Rasterizer::Draw(m_surface, vertices, graphic.Mesh().Indices(), state));
+    Count(graphic, Draw(vertices, graphic.Mesh().Indices(), state));
 }
 
 void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<RasterVertex>& vertices,
@@ -355,7 +452,7 @@ void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std
     if (real == nullptr || glyphs.empty())
     {
         // The box font draws its boxes.
-        Count(text, Rasterizer::Draw(m_surface, mesh, text.Mesh().Indices(), base));
+        Count(text, Draw(mesh, text.Mesh().Indices(), base));
         return;
     }
     const Matrix4x4 toWorld = text.Owner().GetTransform().LocalToWorldMatrix();
@@ -496,12 +593,14 @@ void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std
                 static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
                 DrawState state = base;
                 state.Texture = shaped.Face->Page(image.Page);
-                stats += Rasterizer::Draw(m_surface, quadVertices, kQuad, state);
+                stats += Draw(quadVertices, kQuad, state);
             }
             stats += DrawStrokes(run.Begin, run.End, copy * perCopy, *real, pixelsPerUnit, base, text, toWorld);
         }
     Count(text, stats);
-    if (clamped)
+    if (clamped && m_banded)
+        m_pending.back().Clamped = true;
+    else if (clamped)
         m_diagnostics.Report(RenderFault::GlyphClamped, text.Owner().InstanceId(), text.Owner().Name(), 0);
 }
 
@@ -564,7 +663,7 @@ RasterStats CanvasRenderer::DrawStrokes(std::size_t begin, std::size_t end, std:
         static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
         DrawState state = base;
         state.Texture = {};
-        stats += Rasterizer::Draw(m_surface, quad, kQuad, state);
+        stats += Draw(quad, kQuad, state);
     };
     if (underline)
         stroke(metrics.UnderlineCentre, metrics.UnderlineThickness);

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_set>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -45,7 +47,36 @@ public:
     void Record(UiDump* dump) { m_dump = dump; }
     [[nodiscard]] const RasterStats& Stats() const { return m_stats; }
 
+    // Rows a band of the banded pass holds: its pixels stay in the processor's cache while every draw that reaches
+    // it is drawn over them.
+    static constexpr int kBandRows = 64;
+
 private:
+    // A draw of a canvas kept for the banded pass: its vertices (a range of m_vertices), indices and state, the
+    // pixels its vertices can reach, and the graphic whose figures it adds to (an index into m_pending).
+    struct Deferred
+    {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+        std::span<const int> Indices;
+        DrawState State;
+        PixelRect Reach;
+        std::size_t Figures = 0;
+    };
+    // A graphic's figures, counted and reported in drawing order once its canvas is drawn.
+    struct Pending
+    {
+        const Graphic* Of = nullptr;
+        RasterStats Stats;
+        bool Clamped = false; // its glyphs were drawn scaled
+    };
+
+    // Draws now (recording a dump, whose entries read what is drawn so far) or keeps the draw for the banded pass;
+    // what it drew, or nothing yet for a kept draw.
+    RasterStats Draw(std::span<const RasterVertex> vertices, std::span<const int> indices, const DrawState& state);
+    // The banded pass: the kept draws in their order, one band of rows at a time (each row is drawn over in the same
+    // order as by drawing each draw whole, so it gets the same bytes), then the figures of each graphic.
+    void DrawBands();
     void DrawTree(const GameObject& object, const CoverageMask* mask);
     void DrawGraphic(const Graphic& graphic, const CoverageMask* mask);
     void DrawText(const Text& text, const DrawState& state, const std::vector<RasterVertex>& mesh);
@@ -67,6 +98,10 @@ private:
     std::vector<std::unique_ptr<CoverageMask>> m_masks; // the masks of the current walk, outermost first
     UiDump* m_dump = nullptr;
     std::unordered_set<const Graphic*> m_tapTargets; // while recording: the target graphics of the canvas's controls
+    bool m_banded = false;                           // while drawing a canvas without a dump
+    std::vector<RasterVertex> m_vertices;
+    std::vector<Deferred> m_draws;
+    std::vector<Pending> m_pending;
 };
 
 } // namespace Ruvadi::Engine

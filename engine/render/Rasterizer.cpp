@@ -9,6 +9,13 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace Ruvadi::Engine
 {
 namespace
@@ -431,11 +438,392 @@ private:
     BilinearRows m_rows; // spans along one texel row
 };
 
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Glyph spans eight pixels a step on processors with 256-bit lanes, chosen when the program runs.
+#define RUVADI_COVERAGE_EIGHTS 1
+
+bool HasEightLanes()
+{
+    static const bool s_eight = __builtin_cpu_supports("avx2") != 0;
+    return s_eight;
+}
+
+// Bytes 0 to 7 of a word as eight lanes, in 0 to 1.
+__attribute__((target("avx2"))) inline __m256 Coverage8(std::uint64_t bytes)
+{
+    const __m256i widened = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(widened), _mm256_set1_ps(ColorMath::kByte));
+}
+
+// One channel of eight pixels, in 0 to 1.
+template <int Shift> __attribute__((target("avx2"))) inline __m256 Below8(__m256i pixels)
+{
+    const __m256i channel = _mm256_and_si256(_mm256_srli_epi32(pixels, Shift), _mm256_set1_epi32(0xFF));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(channel), _mm256_set1_ps(ColorMath::kByte));
+}
+
+// ToByte lane by lane (a negative zero and the clamp's zero give the same byte).
+__attribute__((target("avx2"))) inline __m256i ToBytes8(__m256 value)
+{
+    const __m256 clamped = _mm256_min_ps(_mm256_max_ps(value, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(clamped, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+}
+#endif
+
+// Spans of an alpha texture (a glyph page) read bilinearly under one colour and blended over the target, with the
+// bytes of the pixel-by-pixel path: an alpha texture samples as white with the bilinear alpha, so the source keeps
+// its colour and only its alpha changes from pixel to pixel; that alpha and the blend are worked out as Sample and
+// Put work them out, in the same operations and order, and a pixel whose four texels are all transparent (a sample
+// of alpha 0, which draws nothing) is passed over at once. Along a span whose texel row position does not change
+// (a glyph upright on the target), the rows and their weight are found once and the pixels go four at a time.
+class CoverageSpans
+{
+public:
+    // The colour must be finite: its channels times the texture's white are then the colour as it is.
+    CoverageSpans(const TextureView& texture, Color colour)
+        : m_texels(texture.Alpha), m_width(texture.Width), m_height(texture.Height),
+          m_w(static_cast<float>(texture.Width)), m_h(static_cast<float>(texture.Height)),
+          m_colour(colour), m_solid{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(1.0f)}
+    {
+    }
+
+    // The pixels xBegin to xEnd - 1 of a row of rowWidth pixels, at texture coordinates u and v along it.
+    void Draw(Color32* line, int xBegin, int xEnd, int rowWidth, const Plane& u, const Plane& v) const
+    {
+        if (xEnd <= xBegin)
+            return;
+        // Rounding keeps order, and so does First + Step * k along k: what holds at a span's first and last pixel
+        // (one v as floats, a u within the texture) holds at every pixel between them.
+        const double last = xEnd - 1 - xBegin;
+        const float vFirst = v.At(0.0);
+        const bool upright = vFirst == v.At(last);
+        const Rows fixed = upright ? RowsAt(vFirst) : Rows{};
+        int x = xBegin;
+#if defined(__SSE2__)
+        if (upright && fixed.Top != nullptr && Within(u.At(0.0)) && Within(u.At(last)))
+        {
+#if defined(RUVADI_COVERAGE_EIGHTS)
+            if (HasEightLanes())
+                x = DrawEights(line, xBegin, xEnd, rowWidth, u, fixed);
+#endif
+            x = DrawFours(line, xBegin, x, xEnd, u, fixed);
+        }
+#endif
+        for (; x < xEnd; ++x)
+        {
+            const double k = x - xBegin;
+            Pixel(line[x], u.At(k), upright ? fixed : RowsAt(v.At(k)));
+        }
+    }
+
+private:
+    // The two texel rows a sample reads and the weight of the lower one; no rows for a position that is not finite.
+    struct Rows
+    {
+        const std::uint8_t* Top = nullptr;
+        const std::uint8_t* Bottom = nullptr;
+        float Ty = 0.0f;
+    };
+    [[nodiscard]] Rows RowsAt(float v) const
+    {
+        if (!std::isfinite(v))
+            return {};
+        const float fy = (1.0f - std::clamp(v, 0.0f, 1.0f)) * m_h;
+        const float sy = std::clamp(fy - 0.5f, 0.0f, m_h - 1.0f);
+        const int y0 = static_cast<int>(sy);
+        const int y1 = std::min(y0 + 1, m_height - 1);
+        const auto row = [this](int y)
+        {
+            return m_texels + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+        };
+        return {row(y0), row(y1), sy - static_cast<float>(y0)};
+    }
+
+    // One pixel at texture coordinate u on the rows.
+    void Pixel(Color32& dst, float u, const Rows& rows) const
+    {
+        if (rows.Top == nullptr || !std::isfinite(u))
+            return; // samples as transparent
+        const float fx = std::clamp(u, 0.0f, 1.0f) * m_w;
+        const float sx = std::clamp(fx - 0.5f, 0.0f, m_w - 1.0f);
+        const int x0 = static_cast<int>(sx);
+        const int x1 = std::min(x0 + 1, m_width - 1);
+        const std::uint8_t a00 = rows.Top[x0];
+        const std::uint8_t a10 = rows.Top[x1];
+        const std::uint8_t a01 = rows.Bottom[x0];
+        const std::uint8_t a11 = rows.Bottom[x1];
+        if ((a00 | a10 | a01 | a11) == 0)
+            return;
+        const float tx = sx - static_cast<float>(x0);
+        const float ty = rows.Ty;
+        float sum = 0.0f;
+        sum += (1 - tx) * (1 - ty) * (static_cast<float>(a00) * kByte);
+        sum += tx * (1 - ty) * (static_cast<float>(a10) * kByte);
+        sum += (1 - tx) * ty * (static_cast<float>(a01) * kByte);
+        sum += tx * ty * (static_cast<float>(a11) * kByte);
+        if (sum <= 0.0f)
+            return;
+        const float sa = std::clamp(m_colour.a * sum, 0.0f, 1.0f);
+        if (sa >= 1.0f)
+        {
+            dst = m_solid;
+            return;
+        }
+        if (sa <= 0.0f)
+            return;
+        const float da = static_cast<float>(dst.a) * kByte;
+        const float keep = da * (1.0f - sa);
+        const float outA = sa + keep;
+        const auto mix = [&](float s, std::uint8_t d)
+        {
+            return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
+        };
+        dst = {mix(m_colour.r, dst.r), mix(m_colour.g, dst.g), mix(m_colour.b, dst.b), ToByte(outA)};
+    }
+
+#if defined(__SSE2__)
+    // True for a u whose sample needs neither clamp: within the texture, its texel position no nearer an edge than
+    // the first and last texel centres.
+    [[nodiscard]] bool Within(float u) const
+    {
+        if (!(u >= 0.0f && u <= 1.0f))
+            return false;
+        const float sx = u * m_w - 0.5f;
+        return sx >= 0.0f && sx <= m_w - 1.0f;
+    }
+
+    // Pixel for four pixels at once along fixed rows, for a span whose u is Within at both ends, as long as four
+    // are left; where the next pixel is. Four pixels that read four neighbouring texel columns (and the one right of
+    // them) take their texels in two reads of a row each; others go one at a time. The clamps of the pixel's path
+    // are left out (nothing there to clamp) but for its bytes, where a negative zero and the clamp's zero give the
+    // same byte.
+    int DrawFours(Color32* line, int xBegin, int from, int xEnd, const Plane& u, const Rows& rows) const
+    {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 byte = _mm_set1_ps(kByte);
+        const __m128 width = _mm_set1_ps(m_w);
+        const __m128 half = _mm_set1_ps(0.5f);
+        const __m128 ty = _mm_set1_ps(rows.Ty);
+        const __m128 unty = _mm_set1_ps(1 - rows.Ty);
+        const __m128 alpha = _mm_set1_ps(m_colour.a);
+        const __m128 red = _mm_set1_ps(m_colour.r);
+        const __m128 green = _mm_set1_ps(m_colour.g);
+        const __m128 blue = _mm_set1_ps(m_colour.b);
+        const __m128d first = _mm_set1_pd(u.First);
+        const __m128d step = _mm_set1_pd(u.Step);
+        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+        const __m128i low = _mm_set1_epi32(0xFF);
+        std::uint32_t solidWord = 0;
+        std::memcpy(&solidWord, static_cast<const void*>(&m_solid), sizeof solidWord);
+        const __m128i solid = _mm_set1_epi32(static_cast<int>(solidWord));
+        const __m128i none = _mm_setzero_si128();
+        // Five texels of a row from column x on: the first four of them in the low four bytes, as a word of 64 bits.
+        const auto five = [](const std::uint8_t* row, int x)
+        {
+            std::uint32_t head = 0;
+            std::memcpy(&head, row + x, sizeof head);
+            return static_cast<std::uint64_t>(head) | static_cast<std::uint64_t>(row[x + 4]) << 32;
+        };
+        // Bytes 0 to 3 of a word as four lanes, in 0 to 1.
+        const auto texels = [&none, &byte](__m128i word)
+        {
+            return _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(word, none), none)), byte);
+        };
+        const auto toBytes = [&zero, &one](__m128 value)
+        {
+            const __m128 clamped = _mm_min_ps(_mm_max_ps(value, zero), one);
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+        };
+        int x = from;
+        for (; x + 4 <= xEnd; x += 4)
+        {
+            const int k = x - xBegin;
+            const __m128d k01 = _mm_setr_pd(k, k + 1);
+            const __m128d k23 = _mm_setr_pd(k + 2, k + 3);
+            const __m128 uf = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(first, _mm_mul_pd(step, k01))),
+                                            _mm_cvtpd_ps(_mm_add_pd(first, _mm_mul_pd(step, k23))));
+            const __m128 sx = _mm_sub_ps(_mm_mul_ps(uf, width), half);
+            const __m128i x0 = _mm_cvttps_epi32(sx);
+            const int column = _mm_cvtsi128_si32(x0);
+            const __m128i expected = _mm_add_epi32(_mm_set1_epi32(column), lanes);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(x0, expected)) != 0xFFFF || column + 4 > m_width - 1)
+            {
+                alignas(16) float at[4];
+                _mm_store_ps(at, uf);
+                for (int i = 0; i < 4; ++i)
+                    Pixel(line[x + i], at[i], rows);
+                continue;
+            }
+            const std::uint64_t top = five(rows.Top, column);
+            const std::uint64_t bottom = five(rows.Bottom, column);
+            if ((top | bottom) == 0)
+                continue; // all clear
+            const __m128i topWord = _mm_cvtsi64_si128(static_cast<long long>(top));
+            const __m128i bottomWord = _mm_cvtsi64_si128(static_cast<long long>(bottom));
+            const __m128 tx = _mm_sub_ps(sx, _mm_cvtepi32_ps(x0));
+            const __m128 untx = _mm_sub_ps(one, tx);
+            __m128 sum = zero;
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(untx, unty), texels(topWord)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(tx, unty), texels(_mm_srli_epi64(topWord, 8))));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(untx, ty), texels(bottomWord)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(tx, ty), texels(_mm_srli_epi64(bottomWord, 8))));
+            const __m128 sa = _mm_min_ps(_mm_max_ps(_mm_mul_ps(alpha, sum), zero), one);
+            // Drawn where the sample is not clear and the source not transparent; solid where it is opaque.
+            const __m128 drawn = _mm_and_ps(_mm_cmpgt_ps(sum, zero), _mm_cmpgt_ps(sa, zero));
+            const int drawnLanes = _mm_movemask_ps(drawn);
+            if (drawnLanes == 0)
+                continue;
+            const __m128 opaque = _mm_cmpge_ps(sa, one);
+            __m128i* out = reinterpret_cast<__m128i*>(line + x);
+            if (drawnLanes == 0xF && _mm_movemask_ps(opaque) == 0xF)
+            {
+                _mm_storeu_si128(out, solid);
+                continue;
+            }
+            const __m128i under = _mm_loadu_si128(out);
+            const auto below = [&](int shift)
+            {
+                return _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(under, shift), low)), byte);
+            };
+            const __m128 keep = _mm_mul_ps(below(24), _mm_sub_ps(one, sa));
+            const __m128 outA = _mm_add_ps(sa, keep);
+            const auto mix = [&](__m128 s, int shift)
+            {
+                return toBytes(_mm_div_ps(_mm_add_ps(_mm_mul_ps(s, sa), _mm_mul_ps(below(shift), keep)), outA));
+            };
+            const __m128i blended =
+                _mm_or_si128(_mm_or_si128(mix(red, 0), _mm_slli_epi32(mix(green, 8), 8)),
+                             _mm_or_si128(_mm_slli_epi32(mix(blue, 16), 16), _mm_slli_epi32(toBytes(outA), 24)));
+            const __m128i opaqueMask = _mm_castps_si128(opaque);
+            const __m128i drawnMask = _mm_castps_si128(drawn);
+            const __m128i shown = _mm_or_si128(_mm_and_si128(opaqueMask, solid), _mm_andnot_si128(opaqueMask, blended));
+            _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(drawnMask, shown), _mm_andnot_si128(drawnMask, under)));
+        }
+        return x;
+    }
+#endif
+
+#if defined(RUVADI_COVERAGE_EIGHTS)
+    // DrawFours eight pixels at a time with 256-bit lanes; where the next pixel is. The last pixels of the span go
+    // as eight too while the row has eight from them on: the lanes past the span draw nothing and write back what
+    // they read.
+    __attribute__((target("avx2"))) int DrawEights(Color32* line, int xBegin, int xEnd, int rowWidth, const Plane& u,
+                                                   const Rows& rows) const
+    {
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 width = _mm256_set1_ps(m_w);
+        const __m256 half = _mm256_set1_ps(0.5f);
+        const __m256 ty = _mm256_set1_ps(rows.Ty);
+        const __m256 unty = _mm256_set1_ps(1 - rows.Ty);
+        const __m256 alpha = _mm256_set1_ps(m_colour.a);
+        const __m256d first = _mm256_set1_pd(u.First);
+        const __m256d step = _mm256_set1_pd(u.Step);
+        const __m256d lowLanes = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
+        const __m256d highLanes = _mm256_setr_pd(4.0, 5.0, 6.0, 7.0);
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        std::uint32_t solidWord = 0;
+        std::memcpy(&solidWord, static_cast<const void*>(&m_solid), sizeof solidWord);
+        const __m256i solid = _mm256_set1_epi32(static_cast<int>(solidWord));
+        int x = xBegin;
+        for (; x < xEnd; x += 8)
+        {
+            const int left = xEnd - x;
+            if (left < 8 && x + 8 > rowWidth)
+                break;
+            const __m256d k = _mm256_set1_pd(static_cast<double>(x - xBegin));
+            const __m128 low = _mm256_cvtpd_ps(_mm256_add_pd(first, _mm256_mul_pd(step, _mm256_add_pd(k, lowLanes))));
+            const __m128 high = _mm256_cvtpd_ps(_mm256_add_pd(first, _mm256_mul_pd(step, _mm256_add_pd(k, highLanes))));
+            const __m256 uf = _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+            const __m256 sx = _mm256_sub_ps(_mm256_mul_ps(uf, width), half);
+            const __m256i x0 = _mm256_cvttps_epi32(sx);
+            const int column = _mm_cvtsi128_si32(_mm256_castsi256_si128(x0));
+            const __m256i expected = _mm256_add_epi32(_mm256_set1_epi32(column), lanes);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(x0, expected)) != -1 || column + 8 > m_width - 1)
+            {
+                alignas(32) float at[8];
+                _mm256_store_ps(at, uf);
+                for (int i = 0; i < std::min(left, 8); ++i)
+                    Pixel(line[x + i], at[i], rows);
+                continue;
+            }
+            std::uint64_t top = 0;
+            std::uint64_t topRight = 0;
+            std::uint64_t bottom = 0;
+            std::uint64_t bottomRight = 0;
+            std::memcpy(&top, rows.Top + column, sizeof top);
+            std::memcpy(&topRight, rows.Top + column + 1, sizeof topRight);
+            std::memcpy(&bottom, rows.Bottom + column, sizeof bottom);
+            std::memcpy(&bottomRight, rows.Bottom + column + 1, sizeof bottomRight);
+            if ((top | topRight | bottom | bottomRight) == 0)
+                continue; // all clear
+            const __m256 tx = _mm256_sub_ps(sx, _mm256_cvtepi32_ps(x0));
+            const __m256 untx = _mm256_sub_ps(one, tx);
+            __m256 sum = zero;
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(untx, unty), Coverage8(top)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(tx, unty), Coverage8(topRight)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(untx, ty), Coverage8(bottom)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_mul_ps(tx, ty), Coverage8(bottomRight)));
+            const __m256 sa = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(alpha, sum), zero), one);
+            const __m256 inSpan = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes));
+            const __m256 drawn = _mm256_and_ps(
+                inSpan, _mm256_and_ps(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ), _mm256_cmp_ps(sa, zero, _CMP_GT_OQ)));
+            const int drawnLanes = _mm256_movemask_ps(drawn);
+            if (drawnLanes == 0)
+                continue;
+            const __m256 opaque = _mm256_cmp_ps(sa, one, _CMP_GE_OQ);
+            auto* out = reinterpret_cast<__m256i*>(line + x);
+            if (drawnLanes == 0xFF && _mm256_movemask_ps(opaque) == 0xFF)
+            {
+                _mm256_storeu_si256(out, solid);
+                continue;
+            }
+            const __m256i under = _mm256_loadu_si256(out);
+            const __m256 keep = _mm256_mul_ps(Below8<24>(under), _mm256_sub_ps(one, sa));
+            const __m256 outA = _mm256_add_ps(sa, keep);
+            __m256 red =
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.r), sa), _mm256_mul_ps(Below8<0>(under), keep));
+            __m256 green =
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.g), sa), _mm256_mul_ps(Below8<8>(under), keep));
+            __m256 blue =
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m_colour.b), sa), _mm256_mul_ps(Below8<16>(under), keep));
+            // Over an opaque target the blend's alpha is mostly exactly one, and a division by one is no division.
+            if (_mm256_movemask_ps(_mm256_cmp_ps(outA, one, _CMP_EQ_OQ)) != 0xFF)
+            {
+                red = _mm256_div_ps(red, outA);
+                green = _mm256_div_ps(green, outA);
+                blue = _mm256_div_ps(blue, outA);
+            }
+            const __m256i blended = _mm256_or_si256(
+                _mm256_or_si256(ToBytes8(red), _mm256_slli_epi32(ToBytes8(green), 8)),
+                _mm256_or_si256(_mm256_slli_epi32(ToBytes8(blue), 16), _mm256_slli_epi32(ToBytes8(outA), 24)));
+            const __m256i opaqueMask = _mm256_castps_si256(opaque);
+            const __m256i drawnMask = _mm256_castps_si256(drawn);
+            const __m256i shown =
+                _mm256_or_si256(_mm256_and_si256(opaqueMask, solid), _mm256_andnot_si256(opaqueMask, blended));
+            _mm256_storeu_si256(
+                out, _mm256_or_si256(_mm256_and_si256(drawnMask, shown), _mm256_andnot_si256(drawnMask, under)));
+        }
+        return std::min(x, xEnd);
+    }
+#endif
+
+    const std::uint8_t* m_texels;
+    int m_width;
+    int m_height;
+    float m_w;
+    float m_h;
+    Color m_colour;
+    Color32 m_solid;
+};
+
 // How one triangle's pixels get their colour.
 enum class Shading
 {
     Constant, // one colour: no texture, equal vertex colours, no mask or depth
     Copy,     // an RGBA texture read bilinearly under white: the texels as they are, no mask or depth
+    Coverage, // an alpha texture read bilinearly under one colour, blended: a glyph, no mask or depth
     General,  // everything else, pixel by pixel
 };
 
@@ -458,6 +846,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     const bool white = texture.IsWhite();
     const bool rgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
                               texture.Width > 0 && texture.Height > 0;
+    const bool alphaBilinear =
+        texture.Bound && !texture.Point && texture.Alpha != nullptr && texture.Width > 0 && texture.Height > 0;
     const bool plain = !useMask && !depth;
     const bool fogged = !state.Fog.empty() && state.Fog.size() == vertices.size();
     const bool fogInDepth = fogged && state.FogDepth.size() == vertices.size();
@@ -534,6 +924,9 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         else if (plain && flat && !pixelFog && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
                  inTexels(v0) && inTexels(v1) && inTexels(v2))
             shading = Shading::Copy;
+        else if (plain && flat && !pixelFog && alphaBilinear && state.Blend && !state.PixelByPixel &&
+                 std::isfinite(c0.r) && std::isfinite(c0.g) && std::isfinite(c0.b) && std::isfinite(c0.a))
+            shading = Shading::Coverage;
 
         Walked walked = Walked::Drawn;
         switch (shading)
@@ -544,18 +937,18 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             const float sa = std::clamp(src.a, 0.0f, 1.0f);
             const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
             const bool replace = !state.Blend || sa >= 1.0f;
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
-                                  [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
-                                  {
-                                      stats.Pixels += xEnd - xBegin;
-                                      Color32* line =
-                                          replace ? surface.RowToOverwrite(y, xBegin, xEnd) : surface.Row(y);
-                                      if (replace)
-                                          std::fill(line + xBegin, line + xEnd, bytes);
-                                      else
-                                          for (int x = xBegin; x < xEnd; ++x)
-                                              Put(line[x], src, true);
-                                  });
+            walked = WalkTriangle(
+                clip, v0, v1, v2, state.Cull,
+                [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
+                {
+                    stats.Pixels += xEnd - xBegin;
+                    Color32* line = replace ? surface.RowToOverwrite(y, xBegin, xEnd) : surface.Row(y);
+                    if (replace)
+                        RenderSurface::FillPixels(line + xBegin, static_cast<std::size_t>(xEnd - xBegin), bytes);
+                    else
+                        for (int x = xBegin; x < xEnd; ++x)
+                            Put(line[x], src, true);
+                });
             break;
         }
         case Shading::Copy:
@@ -584,6 +977,24 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                                                      static_cast<float>(v + dv * at)),
                                                   state.Blend);
                                           });
+                                  });
+            break;
+        }
+        case Shading::Coverage:
+        {
+            // Grayscale moves the colour alone: the texture's white leaves it as it is.
+            const CoverageSpans spans(texture, state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0);
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+                                  [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+                                  {
+                                      stats.Pixels += xEnd - xBegin;
+                                      const auto plane = [&start, &step](float f0, float f1, float f2)
+                                      {
+                                          return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
+                                                       f0 * step.A + f1 * step.B + f2 * step.C};
+                                      };
+                                      spans.Draw(surface.Row(y), xBegin, xEnd, surface.Width(), plane(v0.U, v1.U, v2.U),
+                                                 plane(v0.V, v1.V, v2.V));
                                   });
             break;
         }

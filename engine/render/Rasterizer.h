@@ -52,8 +52,8 @@ struct DrawState
     CullMode Cull = CullMode::None;
     // Drops triangles with a vertex nearer than depth 0 (in front of a camera's near plane); they are not clipped.
     bool DropNearPlane = false;
-    // Textured spans pixel by pixel rather than a texel row at a time: the same bytes, slower; the reference that
-    // the row copies are held to.
+    // Textured spans pixel by pixel rather than a texel row at a time (or, for an alpha texture, a sample at a time
+    // through the general sampler): the same bytes, slower; the reference that the faster spans are held to.
     bool PixelByPixel = false;
     // Fog: how much of each vertex's colour shows (1 all, 0 only the fog colour), one value a vertex, interpolated
     // like the colours and applied after the texture. Empty, or not one value a vertex: no fog.

@@ -7,24 +7,97 @@
 #include <array>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace Ruvadi::Engine
 {
 namespace
 {
 
-// Every pixel as one colour, a block of 16 a store (a loop of single pixels is several times slower).
-void FillPixels(Color32* out, std::size_t count, Color32 color)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RUVADI_SURFACE_WIDE_FILL 1
+// Eight pixels a store on processors with 256-bit lanes, chosen when the program runs.
+bool HasWideStores()
 {
-    std::array<Color32, 16> block;
-    block.fill(color);
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+__attribute__((target("avx2"))) void FillWide(Color32* out, std::size_t count, Color32 color)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, &color, sizeof word);
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(word));
     std::size_t i = 0;
-    for (; i + block.size() <= count; i += block.size())
-        std::memcpy(out + i, block.data(), sizeof block);
+    for (; i + 32 <= count; i += 32)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), eight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), eight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16), eight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 24), eight);
+    }
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), eight);
     for (; i < count; ++i)
         out[i] = color;
 }
 
+// Sixteen pixels a store, each store a whole aligned cache line: processors that have 512-bit lanes need not read a
+// line that a store writes whole.
+bool HasWholeLineStores()
+{
+    static const bool s_whole = __builtin_cpu_supports("avx512f") != 0;
+    return s_whole;
+}
+
+__attribute__((target("avx512f"))) void FillLines(Color32* out, std::size_t count, Color32 color)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, &color, sizeof word);
+    const __m512i sixteen = _mm512_set1_epi32(static_cast<int>(word));
+    std::size_t i = 0;
+    // Up to the first line's start (pixels are 4-byte aligned, lines 64).
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(out) % 64;
+    if (misalignment != 0)
+    {
+        const std::size_t head = std::min(count, (64 - misalignment) / sizeof(Color32));
+        _mm512_mask_storeu_epi32(out, static_cast<__mmask16>((1u << head) - 1u), sixteen);
+        i = head;
+    }
+    for (; i + 16 <= count; i += 16)
+        _mm512_store_si512(reinterpret_cast<void*>(out + i), sixteen);
+    if (i < count)
+        _mm512_mask_storeu_epi32(out + i, static_cast<__mmask16>((1u << (count - i)) - 1u), sixteen);
+}
+#endif
+
 } // namespace
+
+void RenderSurface::FillPixels(Color32* out, std::size_t count, Color32 color)
+{
+#if defined(RUVADI_SURFACE_WIDE_FILL)
+    if (count >= 32 && HasWholeLineStores())
+    {
+        FillLines(out, count, color);
+        return;
+    }
+    if (count >= 8 && HasWideStores())
+    {
+        FillWide(out, count, color);
+        return;
+    }
+#endif
+    // A block of 16 a store (a loop of single pixels is several times slower).
+    std::array<Color32, 16> block;
+    block.fill(color);
+    std::size_t i = 0;
+    for (; i + block.size() <= count; i += block.size())
+        std::memcpy(static_cast<void*>(out + i), block.data(), sizeof block);
+    for (; i < count; ++i)
+        out[i] = color;
+}
 
 PixelRect PixelRect::Intersect(const PixelRect& other) const
 {
@@ -50,18 +123,35 @@ RenderSurface::RenderSurface(int width, int height, Color32 fill)
         FillPixels(m_color.data(), m_color.size(), fill);
 }
 
-RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when) : RenderSurface(width, height)
+RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when)
+    : RenderSurface(width, height, fill, when, nullptr)
 {
-    if (!Valid() || fill == Color32{})
-        return;
-    if (when == Fill::Now)
+}
+
+RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when, PixelStore store)
+{
+    if (when == Fill::Now || fill == Color32{} || !ValidSize(width, height))
     {
-        FillPixels(m_color.data(), m_color.size(), fill);
+        *this = RenderSurface(width, height, when == Fill::Now ? fill : Color32{});
         return;
     }
+    m_width = width;
+    m_height = height;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (store != nullptr && store->size() == count)
+        m_color.swap(*store);
+    else
+        m_color.resize(count);
+    m_store = std::move(store);
     m_fill = fill;
     m_unfilled.assign(static_cast<std::size_t>(height), 0);
     m_owedRows = height;
+}
+
+RenderSurface::~RenderSurface()
+{
+    if (m_store != nullptr && !m_color.empty())
+        m_store->swap(m_color);
 }
 
 Color32* RenderSurface::RowToOverwrite(int row, int x0, int x1)

@@ -5,7 +5,9 @@
 
 #include "engine/Color32.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +47,17 @@ public:
         OnFirstUse,
     };
     RenderSurface(int width, int height, Color32 fill, Fill when);
+    // Pixels left behind by one surface for the next: a surface of the OnFirstUse kind made with a store takes the
+    // store's pixels when they are as many as it needs, instead of a new block of memory set to zero (each of its
+    // rows is owed its fill, so the bytes it takes over are never read), and leaves its own there when it goes. The
+    // renderer's screens share one, so a frame drawn after a frame does not clear the screen twice.
+    using PixelStore = std::shared_ptr<std::vector<Color32>>;
+    RenderSurface(int width, int height, Color32 fill, Fill when, PixelStore store);
+    ~RenderSurface();
+    RenderSurface(const RenderSurface&) = default;
+    RenderSurface& operator=(const RenderSurface&) = default;
+    RenderSurface(RenderSurface&&) noexcept = default;
+    RenderSurface& operator=(RenderSurface&&) noexcept = default;
 
     [[nodiscard]] static bool ValidSize(int width, int height);
     [[nodiscard]] bool Valid() const { return m_width > 0 && m_height > 0; }
@@ -53,6 +66,8 @@ public:
     [[nodiscard]] PixelRect Bounds() const { return {0, 0, m_width, m_height}; }
 
     void Clear(Color32 color);
+    // Writes count pixels of one colour from out on, several a store.
+    static void FillPixels(Color32* out, std::size_t count, Color32 color);
     // Depth 1 (the far plane) everywhere; the buffer is made on first use, so 2D drawing never pays for it.
     void ClearDepth();
     [[nodiscard]] bool HasDepth() const { return !m_depth.empty(); }
@@ -97,7 +112,7 @@ private:
     // Writes the fill still owed to one row, or to all of them.
     void SettleRow(int row) const
     {
-        if (!m_unfilled.empty())
+        if (!m_unfilled.empty() && m_unfilled[static_cast<std::size_t>(row)] != kSettled)
             SettleRows(row, row + 1);
     }
     void Settle() const
@@ -119,6 +134,7 @@ private:
     mutable std::vector<int> m_unfilled;
     mutable int m_owedRows = 0;
     Color32 m_fill;
+    PixelStore m_store; // where its pixels go when it does
 };
 
 // Where a graphic mask lets drawing through: 0 hides, 255 shows.

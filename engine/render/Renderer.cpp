@@ -401,7 +401,7 @@ void Renderer::RenderCamera(const Camera& camera, RenderTexture& target)
 RenderSurface Renderer::RenderScreen()
 {
     const ScreenInfo& screen = m_runtime.Screen();
-    RenderSurface surface(screen.Width, screen.Height, {0, 0, 0, 255}, RenderSurface::Fill::OnFirstUse);
+    RenderSurface surface(screen.Width, screen.Height, {0, 0, 0, 255}, RenderSurface::Fill::OnFirstUse, m_screens);
     if (!surface.Valid())
         return surface;
     ++m_renders;

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -111,6 +113,8 @@ private:
     RasterStats m_stats;
     std::int64_t m_renders = 0;
     UiDump* m_dump = nullptr;
+    // The pixels of the last screen given up, for the next one.
+    RenderSurface::PixelStore m_screens = std::make_shared<std::vector<Color32>>();
 };
 
 } // namespace Ruvadi::Engine

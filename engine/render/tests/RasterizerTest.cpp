@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
@@ -464,6 +465,186 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"PartOfTheTexture", 20, 20, 0, 0, kRowsWidth, kRowsHeight, 0.2f, 0.3f, 0.7f, 0.9f, false},
         RowCase{"BeyondTheTextureClamped", 10, 8, 0, 0, kRowsWidth, kRowsHeight, -0.5f, -0.5f, 1.5f, 1.5f, false},
         RowCase{"TranslucentTexelsBlend", 16, 16, 0, 0, kRowsWidth, kRowsHeight, 0, 0, 1, 1, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Coverage bytes as a glyph page holds them: runs of clear and solid texels with soft edges between.
+std::vector<std::uint8_t> CoveragePattern(int w, int h)
+{
+    std::vector<std::uint8_t> texels;
+    std::uint32_t state = 777;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            state = state * 1103515245u + 12345u;
+            const int kind = static_cast<int>(state >> 28) % 4;
+            texels.push_back(kind == 0 ? 0 : kind == 1 ? 255 : static_cast<std::uint8_t>(state >> 16));
+        }
+    return texels;
+}
+
+struct GlyphCase
+{
+    const char* Name;
+    float X0, Y0, X1, Y1; // the quad in target pixels, upright unless Turn is set
+    float U0, V0, U1, V1; // texture coordinates at its left, bottom, right and top
+    Color Colour;
+    float Grayscale;
+    bool TranslucentTarget; // the target's alpha varies below 255
+    bool Turn;              // the quad's right side lowered by a third of its height: rows cross texel rows
+};
+
+void PrintTo(const GlyphCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class GlyphSpans : public testing::TestWithParam<GlyphCase>
+{
+};
+
+// An alpha texture under one colour, blended over what is below (a text's glyphs), has the bytes of the same quad
+// drawn through the sampler a pixel at a time, and counts the same pixels.
+TEST_P(GlyphSpans, GiveTheBytesOfThePixelByPixelPath)
+{
+    const GlyphCase& c = GetParam();
+    constexpr int kSide = 64;
+    const std::vector<std::uint8_t> coverage = CoveragePattern(kSide, kSide);
+    DrawState state;
+    state.Texture = TextureView{kSide, kSide, nullptr, coverage.data(), false, true};
+    state.Grayscale = c.Grayscale;
+    const float drop = c.Turn ? (c.Y1 - c.Y0) / 3.0f : 0.0f;
+    const std::vector<RasterVertex> quad = {{c.X0, c.Y1, 0, c.Colour, c.U0, c.V0},
+                                            {c.X0, c.Y0, 0, c.Colour, c.U0, c.V1},
+                                            {c.X1, c.Y0 + drop, 0, c.Colour, c.U1, c.V1},
+                                            {c.X1, c.Y1 + drop, 0, c.Colour, c.U1, c.V0}};
+    const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+
+    const auto target = [&c]
+    {
+        RenderSurface surface(kRowsWidth, kRowsHeight);
+        for (int row = 0; row < kRowsHeight; ++row)
+            for (int x = 0; x < kRowsWidth; ++x)
+                surface.Row(row)[x] = {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(row * 7),
+                                       static_cast<std::uint8_t>(x * row),
+                                       static_cast<std::uint8_t>(c.TranslucentTarget ? (x * 13 + row * 3) % 256 : 255)};
+        return surface;
+    };
+    RenderSurface spans = target();
+    const RasterStats bySpans = Rasterizer::Draw(spans, quad, indices, state);
+    RenderSurface pixels = target();
+    state.PixelByPixel = true;
+    const RasterStats byPixels = Rasterizer::Draw(pixels, quad, indices, state);
+
+    EXPECT_GT(bySpans.Pixels, 0);
+    EXPECT_EQ(bySpans.Pixels, byPixels.Pixels);
+    int differing = 0;
+    int changed = 0;
+    const RenderSurface before = target();
+    for (int row = 0; row < kRowsHeight; ++row)
+        for (int x = 0; x < kRowsWidth; ++x)
+        {
+            changed += spans.Pixel(x, row) == before.Pixel(x, row) ? 0 : 1;
+            if (!(spans.Pixel(x, row) == pixels.Pixel(x, row)))
+            {
+                if (differing++ == 0)
+                    ADD_FAILURE() << "first difference at (" << x << ", " << row << ")";
+            }
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 0) << "the quad drew something";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quads, GlyphSpans,
+    testing::Values(
+        // A glyph's part of its page at one texel a pixel, at a sub-pixel offset, as a text's glyphs sit.
+        GlyphCase{"OneTexelAPixelOffCentre",
+                  10.3f,
+                  5.6f,
+                  50.3f,
+                  41.6f,
+                  0.125f,
+                  0.25f,
+                  0.75f,
+                  0.8125f,
+                  {1, 1, 1, 1},
+                  0,
+                  false,
+                  false},
+        GlyphCase{
+            "OnTexelCentres", 10, 5, 50, 41, 0.125f, 0.25f, 0.75f, 0.8125f, {0.9f, 0.2f, 0.1f, 1}, 0, false, false},
+        GlyphCase{"TranslucentColour",
+                  3.7f,
+                  2.2f,
+                  43.7f,
+                  38.2f,
+                  0.1f,
+                  0.15f,
+                  0.725f,
+                  0.7125f,
+                  {0.2f, 0.5f, 0.9f, 0.6f},
+                  0,
+                  false,
+                  false},
+        GlyphCase{"OverATranslucentTarget",
+                  3.7f,
+                  2.2f,
+                  43.7f,
+                  38.2f,
+                  0.1f,
+                  0.15f,
+                  0.725f,
+                  0.7125f,
+                  {1, 0.8f, 0.3f, 0.8f},
+                  0,
+                  true,
+                  false},
+        GlyphCase{"Grayscale",
+                  3.7f,
+                  2.2f,
+                  43.7f,
+                  38.2f,
+                  0.1f,
+                  0.15f,
+                  0.725f,
+                  0.7125f,
+                  {1, 0.1f, 0.3f, 1},
+                  0.7f,
+                  false,
+                  false},
+        // The whole page, its edges clamped.
+        GlyphCase{"TheWholeTexture", 10.3f, 5.6f, 74.3f, 69.6f, 0, 0, 1, 1, {1, 1, 1, 1}, 0, false, false},
+        GlyphCase{"ScaledUp", 0, 0, kRowsWidth, kRowsHeight, 0.1f, 0.2f, 0.4f, 0.6f, {1, 1, 1, 1}, 0, true, false},
+        GlyphCase{"ScaledDown",
+                  20.5f,
+                  10.25f,
+                  52.5f,
+                  40.25f,
+                  0.05f,
+                  0.05f,
+                  0.95f,
+                  0.95f,
+                  {0.3f, 0.3f, 0.3f, 0.9f},
+                  0,
+                  false,
+                  false},
+        GlyphCase{"Mirrored", 4, 3, 44, 39, 0.75f, 0.8125f, 0.125f, 0.25f, {1, 1, 1, 1}, 0, false, false},
+        GlyphCase{"BeyondTheTextureClamped",
+                  0,
+                  0,
+                  kRowsWidth,
+                  kRowsHeight,
+                  -0.5f,
+                  -0.5f,
+                  1.5f,
+                  1.5f,
+                  {1, 1, 1, 1},
+                  0,
+                  true,
+                  false},
+        GlyphCase{
+            "ClippedAtTheEdges", -20.5f, -10.25f, 120.75f, 70.5f, 0, 0, 1, 1, {0.5f, 1, 0.5f, 1}, 0, false, false},
+        GlyphCase{"Turned", 8.2f, 4.4f, 70.9f, 40.1f, 0.05f, 0.05f, 0.95f, 0.95f, {1, 1, 1, 0.9f}, 0, true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "engine/Camera.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/UiDump.h"
 #include "engine/render/tests/RenderTestScene.h"
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -92,6 +96,78 @@ TEST_F(RendererTest, SkipsBadTrianglesWithOneReportPerGraphic)
     RenderDiagnostics& diagnostics = Runtime->Extension<Renderer>().Diagnostics();
     EXPECT_EQ(diagnostics.Skipped(RenderFault::NonFinite), 4); // two triangles touch the vertex, two frames
     EXPECT_EQ(diagnostics.Skipped(RenderFault::BadIndex), 2);
+}
+
+// A canvas drawn without a dump goes a band of rows at a time; with one, graphic by graphic. Over a band's edge
+// (rows 56 to 72 of the 120), translucent images over each other, texts, a clipped and a masked child and a graphic
+// with a vertex that is not finite give the same bytes, the same figures and the same reports both ways.
+TEST_F(RendererTest, DrawsTheSameBytesAndFiguresInBandsAsGraphicByGraphic)
+{
+    ASSERT_LT(CanvasRenderer::kBandRows, 120);
+    (void)Place("Back", nullptr, 0, 0, 160, 120).Owner().AddComponent<Image>().SetColor(Rgb(30, 40, 60));
+    (void)Place("Wide", nullptr, 10, 40, 140, 40).Owner().AddComponent<Image>().SetColor(Rgb(200, 60, 20, 0.5f));
+    (void)Place("Tall", nullptr, 60, 5, 30, 110).Owner().AddComponent<Image>().SetColor(Rgb(20, 200, 90, 0.7f));
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& text = Place("Text" + std::to_string(i), nullptr, 5, 30.0f + 14.0f * static_cast<float>(i), 150, 20)
+                         .Owner()
+                         .AddComponent<Text>();
+        text.SetText("Band edge " + std::to_string(i) + " Wg");
+        (void)text.SetFontSize(15);
+        (void)text.SetColor(Rgb(250, 240, 200, i == 1 ? 0.6f : 1.0f));
+    }
+    RectTransform& clip = Place("Clip", nullptr, 100, 45, 40, 30);
+    clip.Owner().AddComponent<RectMask2D>();
+    (void)Place("Clipped", &clip, -20, -20, 80, 70).Owner().AddComponent<Image>().SetColor(Rgb(90, 90, 250));
+    RectTransform& masked = Place("Masked", nullptr, 20, 50, 30, 30);
+    (void)masked.Owner().AddComponent<Image>().SetColor(Rgb(250, 250, 250, 0.3f));
+    masked.Owner().AddComponent<Mask>();
+    (void)Place("UnderTheMask", &masked, -10, -10, 50, 50).Owner().AddComponent<Image>().SetColor(Rgb(250, 0, 200));
+    RectTransform& broken = Place("Broken", nullptr, 0, 60, 20, 20);
+    broken.Owner().AddComponent<Image>();
+    broken.Owner().AddComponent<BreakMesh>().NonFinite = true;
+
+    Renderer& renderer = Runtime->Extension<Renderer>();
+    const RenderSurface banded = Render();
+    const RasterStats bandedStats = renderer.LastStats();
+    const std::int64_t bandedSkipped = renderer.Diagnostics().Skipped(RenderFault::NonFinite);
+    UiDump dump;
+    renderer.SetRecorder(&dump);
+    const RenderSurface whole = Render();
+    renderer.SetRecorder(nullptr);
+    const RasterStats wholeStats = renderer.LastStats();
+
+    EXPECT_FALSE(dump.Entries.empty());
+    EXPECT_TRUE(banded.Pixels() == whole.Pixels());
+    EXPECT_EQ(bandedStats.Pixels, wholeStats.Pixels);
+    EXPECT_EQ(bandedStats.Triangles, wholeStats.Triangles);
+    EXPECT_EQ(bandedStats.NonFinite, wholeStats.NonFinite);
+    EXPECT_GT(bandedStats.NonFinite, 0);
+    EXPECT_EQ(renderer.Diagnostics().Skipped(RenderFault::NonFinite), 2 * bandedSkipped);
+    EXPECT_EQ(LinesContaining("'Broken' has vertices that are not finite"), 1);
+}
+
+// The next screen takes over the pixels of the one given up before it, and none of them shows: where nothing is
+// drawn any more (a whole row, part of a row, under a translucent image) the screen is its black fill again.
+TEST_F(RendererTest, AScreenShowsNothingOfTheScreenGivenUpBeforeIt)
+{
+    Image& left = Place("Left", nullptr, 0, 0, 80, 120).Owner().AddComponent<Image>();
+    (void)left.SetColor(Rgb(250, 20, 20));
+    Image& veil = Place("Veil", nullptr, 100, 30, 40, 40).Owner().AddComponent<Image>();
+    (void)veil.SetColor(Rgb(20, 250, 20));
+    Color32 first;
+    {
+        const RenderSurface before = Render();
+        first = before.Pixel(10, 10);
+    }
+    EXPECT_EQ(first, (Color32{250, 20, 20, 255}));
+    left.Owner().SetActive(false);
+    (void)veil.SetColor(Rgb(20, 250, 20, 0.5f));
+    const RenderSurface after = Render();
+    EXPECT_EQ(after.Pixel(10, 10), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(after.Pixel(10, 110), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(after.Pixel(120, 70), (Color32{10, 125, 10, 255})); // half green over black, not over the old green
+    EXPECT_EQ(after.Pixel(150, 70), (Color32{0, 0, 0, 255}));
 }
 
 struct RefusedPath
