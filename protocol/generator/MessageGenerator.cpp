@@ -576,6 +576,7 @@ private:
         out += "    static const " + std::string(kRuntime) + "MessageInfo kMessageInfo;\n";
         const bool hasFields = message->field_count() > 0;
         out += "\nprivate:\n";
+        out += "    friend struct " + std::string(kRuntime) + "Detail::Codec;\n";
         out += "    static void EncodeFields(const void* message, " + std::string(kRuntime) +
                "Detail::ReverseWriter& out);\n";
         out += "    static bool DecodeFields(void* message, " + std::string(kRuntime) +
@@ -862,8 +863,8 @@ private:
                     switch (member->type())
                     {
                     case pb::FieldDescriptor::TYPE_MESSAGE:
-                        out += "out.MessageField(" + memberNumber + ", &" + slot + ".Message<" + type + ">(" + entry +
-                               "), " + type + "::kMessageInfo);\n";
+                        out += "out.MessageField(" + memberNumber + ", " + slot + ".Message<" + type + ">(" + entry +
+                               "));\n";
                         break;
                     case pb::FieldDescriptor::TYPE_STRING:
                     case pb::FieldDescriptor::TYPE_BYTES:
@@ -907,8 +908,7 @@ private:
             if (field->is_repeated())
             {
                 out += "    for (std::size_t e = " + member + ".size(); e-- > 0;)\n    {\n        ";
-                out += IsMessage(field) ? "out.MessageField(" + number + ", &" + member + "[e], " + ValueType(field) +
-                                              "::kMessageInfo);\n"
+                out += IsMessage(field) ? "out.MessageField(" + number + ", " + member + "[e]);\n"
                                         : "out.TextField(" + number + ", " + member + "[e]);\n";
                 out += "    }\n";
                 continue;
@@ -917,7 +917,7 @@ private:
             {
             case pb::FieldDescriptor::TYPE_MESSAGE:
                 out += "    if (const void* sub = " + member + ".RawValue(); sub != nullptr)\n    {\n        " +
-                       "out.MessageField(" + number + ", sub, " + ValueType(field) + "::kMessageInfo);\n    }\n";
+                       "out.MessageField(" + number + ", *static_cast<const " + ValueType(field) + "*>(sub));\n    }\n";
                 break;
             case pb::FieldDescriptor::TYPE_STRING:
             case pb::FieldDescriptor::TYPE_BYTES:
@@ -952,9 +952,11 @@ private:
         out += "}\n\n";
     }
 
-    // The decoder of message: one case per tag that a field is written with, which reads the value straight into
-    // its member; packed repeated numbers have a case for the packed form too. Maps and every other tag (unknown
-    // numbers, wire types that do not match) go to the runtime's ReadField, which decodes by the table.
+    // The decoder of message: a switch over the field number, one case per field, which reads the value straight
+    // into its member when the tag's wire type is the one the field is written with (and the packed form of a
+    // repeated number). Maps and every other tag (unknown numbers, wire types that do not match) go to the
+    // runtime's ReadField, which decodes by the table. The numbers of a message are dense where the tags, eight
+    // apart, are not: a switch over them is one jump table rather than a tree of comparisons.
     static void WriteDecoder(const pb::Descriptor* message, std::string& out)
     {
         const std::string name = ClassName(message);
@@ -962,12 +964,22 @@ private:
         const std::string generic = std::string(kRuntime) + "Detail::ReadField(in, &m, kMessageInfo, tag, depth)";
         const std::vector<const pb::FieldDescriptor*> fields = FieldsByNumber(message);
         std::string cases;
-        const auto addCase = [&](const pb::FieldDescriptor* field, std::uint32_t wireType, const std::string& read)
+        const auto tagOf = [](const pb::FieldDescriptor* field, std::uint32_t wireType)
+        { return std::to_string((static_cast<std::uint32_t>(field->number()) << 3) | wireType) + "u"; };
+        // One case: each (wire type, statements) pair is taken when the tag has that wire type; any other goes to
+        // the table.
+        const auto addCase = [&](const pb::FieldDescriptor* field,
+                                 const std::vector<std::pair<std::uint32_t, std::string>>& reads)
         {
-            const std::uint32_t tag = (static_cast<std::uint32_t>(field->number()) << 3) | wireType;
-            cases += "        case " + std::to_string(tag) + "u: // " + MemberName(field) +
-                     "\n            ok = " + read + ";\n            break;\n";
+            cases += "        case " + std::to_string(field->number()) + ": // " + MemberName(field) + "\n";
+            for (const auto& [wireType, read] : reads)
+            {
+                cases += "            if (tag == " + tagOf(field, wireType) + ")\n            {\n" + read +
+                         "                break;\n            }\n";
+            }
+            cases += "            goto byTable;\n";
         };
+        const auto statement = [](const std::string& read) { return "                ok = " + read + ";\n"; };
         for (std::size_t i = 0; i < fields.size(); ++i)
         {
             const pb::FieldDescriptor* field = fields[i];
@@ -989,58 +1001,62 @@ private:
                 const std::string entry = "&kFields[" + std::to_string(i) + "]";
                 if (IsMessage(field))
                 {
-                    addCase(field, wireType,
-                            "in.Message(&" + slot + ".MutableMessage<" + type + ">(" + entry + "), " + type +
-                                "::kMessageInfo, depth)");
+                    addCase(field,
+                            {{wireType, statement("in.Message(" + slot + ".MutableMessage<" + type + ">(" + entry +
+                                                  "), depth)")}});
                 }
                 else if (IsString(field))
                 {
-                    addCase(field, wireType, text + slot + ".MutableText(" + entry + "))");
+                    addCase(field, {{wireType, statement(text + slot + ".MutableText(" + entry + "))")}});
                 }
                 else
                 {
                     // The value is read first: the member is selected only once it is known to decode.
-                    const std::uint32_t tag = (static_cast<std::uint32_t>(field->number()) << 3) | wireType;
-                    cases += "        case " + std::to_string(tag) + "u: // " + MemberName(field) +
-                             "\n        {\n            " + type + " value{};\n            ok = in.Value(value);\n" +
-                             "            if (ok)\n            {\n                " + slot + ".SetNumber<" + type +
-                             ">(" + entry + ", value);\n            }\n            break;\n        }\n";
+                    addCase(field, {{wireType, "                " + type +
+                                                   " value{};\n                ok = in.Value(value);\n"
+                                                   "                if (ok)\n                {\n                    " +
+                                                   slot + ".SetNumber<" + type + ">(" + entry +
+                                                   ", value);\n                }\n"}});
                 }
                 continue;
             }
             const std::string member = "m." + MemberName(field);
             if (IsMessage(field))
             {
-                addCase(field, wireType,
-                        "in.Message(&" + member + (field->is_repeated() ? ".emplace_back()" : ".Mutable()") + ", " +
-                            type + "::kMessageInfo, depth)");
+                addCase(field, {{wireType, statement("in.Message(" +
+                                                     (field->is_repeated() ? "in.NextElement(" + member + ", tag)"
+                                                                           : member + ".Mutable()") +
+                                                     ", depth)")}});
             }
             else if (IsString(field))
             {
-                addCase(field, wireType, text + member + (field->is_repeated() ? ".emplace_back())" : ")"));
+                addCase(field,
+                        {{wireType, statement(text + (field->is_repeated() ? "in.NextElement(" + member + ", tag)"
+                                                                           : member) +
+                                              ")")}});
             }
             else if (field->is_repeated())
             {
-                addCase(field, wireType, "in.Append(" + member + ")");
-                addCase(field, 2u, "in.Packed(" + member + ")");
+                addCase(field, {{2u, statement("in.Packed(" + member + ")")},
+                                {wireType, statement("in.Append(" + member + ")")}});
             }
             else
             {
-                addCase(field, wireType, "in.Value(" + member + ")");
+                addCase(field, {{wireType, statement("in.Value(" + member + ")")}});
             }
         }
         out += "bool " + name + "::DecodeFields(void* message, " + reader + "& in, int depth)\n{\n";
         out += "    " + name + "& m = *static_cast<" + name + "*>(message);\n";
-        out += "    while (in.More())\n    {\n        std::uint32_t tag = 0;\n        if (!in.Tag(tag))\n        {\n"
-               "            return false;\n        }\n        bool ok = true;\n";
+        out += "    while (in.More())\n    {\n        const std::uint32_t tag = in.ReadTag();\n"
+               "        if (tag == 0)\n        {\n            return false;\n        }\n        bool ok = true;\n";
         if (cases.empty())
         {
             out += "        ok = " + generic + ";\n";
         }
         else
         {
-            out += "        switch (tag)\n        {\n" + cases + "        default:\n            ok = " + generic +
-                   ";\n            break;\n        }\n";
+            out += "        switch (tag >> 3)\n        {\n" + cases + "        default:\n        byTable:\n" +
+                   "            ok = " + generic + ";\n            break;\n        }\n";
         }
         out += "        if (!ok)\n        {\n            return false;\n        }\n    }\n    return true;\n}\n\n";
     }

@@ -22,6 +22,7 @@ class OneofMessage final : public MessageFieldBase
 {
 public:
     OneofMessage() = default;
+    explicit OneofMessage(void* value) noexcept { m_value = value; }
     void Adopt(OneofMessage& other) noexcept
     {
         m_value = other.m_value;
@@ -150,7 +151,14 @@ public:
     }
     template <class T> void SetNumber(const FieldInfo* member, T value) noexcept
     {
-        std::memcpy(Select(member), &value, sizeof(T));
+        if (m_held != member)
+        {
+            Clear();
+            // Numbers of every width are read and written with memcpy: the bytes above a narrow one stay zero.
+            std::memset(m_storage, 0, sizeof(std::uint64_t));
+            m_held = member;
+        }
+        std::memcpy(m_storage, &value, sizeof(T));
     }
     [[nodiscard]] const std::string& Text(const FieldInfo* member) const noexcept
     {
@@ -158,7 +166,13 @@ public:
     }
     [[nodiscard]] std::string& MutableText(const FieldInfo* member) noexcept
     {
-        return *std::launder(static_cast<std::string*>(Select(member)));
+        if (m_held != member)
+        {
+            Clear();
+            ::new (m_storage) std::string();
+            m_held = member;
+        }
+        return *std::launder(reinterpret_cast<std::string*>(m_storage));
     }
     template <class T> [[nodiscard]] const T& Message(const FieldInfo* member) const
     {
@@ -172,10 +186,19 @@ public:
         }
         return DefaultInstance<T>();
     }
+    // Made here rather than through the member's table entry, so that the type's constructor is a direct call.
     template <class T> [[nodiscard]] T& MutableMessage(const FieldInfo* member)
     {
-        auto* holder = std::launder(static_cast<OneofMessage*>(Select(member)));
-        return *static_cast<T*>(holder->RawEnsure(*T::kMessageInfo.Ops));
+        if (m_held == member)
+        {
+            auto* holder = std::launder(reinterpret_cast<OneofMessage*>(m_storage));
+            return *static_cast<T*>(holder->RawEnsure(*T::kMessageInfo.Ops));
+        }
+        T* value = new T(); // before Clear(): a constructor that throws leaves the slot as it was
+        Clear();
+        ::new (m_storage) OneofMessage(value);
+        m_held = member;
+        return *value;
     }
 
 private:

@@ -112,6 +112,15 @@ public:
         Tag(number, Wire::kLengthDelimited);
     }
 
+    // A sub-message of type T, written by T's encoder, called directly.
+    template <class T> void MessageField(std::uint32_t number, const T& message)
+    {
+        const std::size_t before = Written();
+        Codec::Encode(message, *this);
+        Varint(Written() - before);
+        Tag(number, Wire::kLengthDelimited);
+    }
+
     // A repeated number, packed into one record; nothing for an empty one.
     template <class T> void PackedField(std::uint32_t number, const std::vector<T>& values)
     {
