@@ -965,11 +965,13 @@ private:
         const std::vector<const pb::FieldDescriptor*> fields = FieldsByNumber(message);
         std::string cases;
         const auto tagOf = [](const pb::FieldDescriptor* field, std::uint32_t wireType)
-        { return std::to_string((static_cast<std::uint32_t>(field->number()) << 3) | wireType) + "u"; };
+        {
+            return std::to_string((static_cast<std::uint32_t>(field->number()) << 3) | wireType) + "u";
+        };
         // One case: each (wire type, statements) pair is taken when the tag has that wire type; any other goes to
         // the table.
-        const auto addCase = [&](const pb::FieldDescriptor* field,
-                                 const std::vector<std::pair<std::uint32_t, std::string>>& reads)
+        const auto addCase =
+            [&](const pb::FieldDescriptor* field, const std::vector<std::pair<std::uint32_t, std::string>>& reads)
         {
             cases += "        case " + std::to_string(field->number()) + ": // " + MemberName(field) + "\n";
             for (const auto& [wireType, read] : reads)
@@ -979,7 +981,10 @@ private:
             }
             cases += "            goto byTable;\n";
         };
-        const auto statement = [](const std::string& read) { return "                ok = " + read + ";\n"; };
+        const auto statement = [](const std::string& read)
+        {
+            return "                ok = " + read + ";\n";
+        };
         for (std::size_t i = 0; i < fields.size(); ++i)
         {
             const pb::FieldDescriptor* field = fields[i];
@@ -1001,9 +1006,8 @@ private:
                 const std::string entry = "&kFields[" + std::to_string(i) + "]";
                 if (IsMessage(field))
                 {
-                    addCase(field,
-                            {{wireType, statement("in.Message(" + slot + ".MutableMessage<" + type + ">(" + entry +
-                                                  "), depth)")}});
+                    addCase(field, {{wireType, statement("in.Message(" + slot + ".MutableMessage<" + type + ">(" +
+                                                         entry + "), depth)")}});
                 }
                 else if (IsString(field))
                 {
@@ -1031,9 +1035,9 @@ private:
             else if (IsString(field))
             {
                 addCase(field,
-                        {{wireType, statement(text + (field->is_repeated() ? "in.NextElement(" + member + ", tag)"
-                                                                           : member) +
-                                              ")")}});
+                        {{wireType,
+                          statement(text + (field->is_repeated() ? "in.NextElement(" + member + ", tag)" : member) +
+                                    ")")}});
             }
             else if (field->is_repeated())
             {
@@ -1146,7 +1150,8 @@ private:
         out += name + "::" + name + "() = default;\n" + name + "::" + name + "(const " + name + "&) = default;\n" +
                name + "::" + name + "(" + name + "&&) noexcept = default;\n" + name + "& " + name +
                "::operator=(const " + name + "&) = default;\n" + name + "& " + name + "::operator=(" + name +
-               "&&) noexcept = default;\n" + name + "::~" + name + "() = default;\n";
+               "&&) noexcept = default;\n";
+        WriteDestructor(message, fields, out);
         out += "constinit const " + std::string(kRuntime) + "MessageInfo " + name + "::kMessageInfo = {\"" +
                message->full_name() + "\", " + (fields.empty() ? "nullptr" : "kFields") + ", " +
                std::to_string(fields.size()) + ", " + (message->real_oneof_decl_count() > 0 ? "kOneofs" : "nullptr") +
@@ -1159,6 +1164,40 @@ private:
                std::to_string(index.size()) + ", &" + name + "::EncodeFields, &" + name + "::DecodeFields};\n\n";
         WriteEncoder(message, out);
         WriteDecoder(message, out);
+    }
+
+    // The destructor ends the member each oneof holds by its type, found from the held entry's index: the slot's own
+    // way (on a copy or an assignment) reads the entry, its type's table and the type's delete in turn, each a cache
+    // miss when a oneof has many members, and then calls the delete through a pointer.
+    static void WriteDestructor(const pb::Descriptor* message, const std::vector<const pb::FieldDescriptor*>& fields,
+                                std::string& out)
+    {
+        const std::string name = ClassName(message);
+        if (message->real_oneof_decl_count() == 0)
+        {
+            out += name + "::~" + name + "() = default;\n";
+            return;
+        }
+        out += name + "::~" + name + "()\n{\n";
+        for (int o = 0; o < message->real_oneof_decl_count(); ++o)
+        {
+            const std::string slot = SlotName(OneofName(message->oneof_decl(o)));
+            out += "    switch (" + slot + ".HeldIndex(kFields))\n    {\n";
+            for (std::size_t i = 0; i < fields.size(); ++i)
+            {
+                if (fields[i]->real_containing_oneof() != message->oneof_decl(o) ||
+                    !(IsMessage(fields[i]) || IsString(fields[i])))
+                {
+                    continue;
+                }
+                out += "    case " + std::to_string(i) + ":\n        " + slot +
+                       (IsMessage(fields[i]) ? ".DestroyMessage<" + ValueType(fields[i]) + ">();\n"
+                                             : ".DestroyText();\n") +
+                       "        break;\n";
+            }
+            out += "    default:\n        " + slot + ".ClearNumber();\n        break;\n    }\n";
+        }
+        out += "}\n";
     }
 
     const pb::FileDescriptor* m_file;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -112,6 +113,29 @@ public:
         std::memcpy(&word, m_storage, sizeof word);
         return word;
     }
+    // The held member's index in fields, the table of the message that holds this slot; -1 for none. Reads no
+    // entry: the generated destructors end the held member by its index, with the type it has.
+    [[nodiscard]] std::ptrdiff_t HeldIndex(const FieldInfo* fields) const noexcept
+    {
+        return m_held == nullptr ? -1 : m_held - fields;
+    }
+    // Ends the held member, which is a message of type T.
+    template <class T> void DestroyMessage() noexcept
+    {
+        auto* holder = std::launder(reinterpret_cast<OneofMessage*>(m_storage));
+        delete static_cast<T*>(holder->RawValue());
+        std::destroy_at(holder);
+        m_held = nullptr;
+    }
+    // Ends the held member, which is a text.
+    void DestroyText() noexcept
+    {
+        std::destroy_at(std::launder(reinterpret_cast<std::string*>(m_storage)));
+        m_held = nullptr;
+    }
+    // Ends the held member, which is a number, or none: there is nothing to free.
+    void ClearNumber() noexcept { m_held = nullptr; }
+
     // The held member's field number, 0 for none.
     [[nodiscard]] std::int32_t Case() const noexcept
     {

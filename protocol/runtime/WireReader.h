@@ -4,7 +4,8 @@
 // straight into their members; every other tag (maps, the other form of a repeated number, a wire type that does
 // not match, unknown fields) goes to the runtime's ReadField, which decodes it by the message's table. Every read
 // checks its bytes against the end of the input; one that fails records why and returns false, and the decoding
-// stops there. Included by the runtime and by generated sources only; one reader per decoding.
+// stops there. Included by the runtime, by generated sources and by Message.h (whose parse calls the decoder of its
+// type directly); one reader per decoding.
 
 #include "protocol/runtime/FieldTable.h"
 #include "protocol/runtime/ParseResult.h"
@@ -321,6 +322,17 @@ private:
         return Wire::ReadVarint(P, End, value) || Fail(ParseError::TruncatedVarint);
     }
 };
+
+// Decodes all of [data, data + size) into message by T's decoder, called directly.
+template <class T> [[nodiscard]] ParseError DecodeWhole(T& message, const std::uint8_t* data, std::size_t size)
+{
+    WireReader in{data, data + size};
+    if (!Codec::Decode(message, in, 0))
+    {
+        return in.Error == ParseError::None ? ParseError::InvalidTag : in.Error;
+    }
+    return ParseError::None;
+}
 
 // Decodes the field of message (of info's type) whose tag was just read, by info's table: skips an unknown field
 // or a wire type that does not match, reads a packed or unpacked repeated number, a map entry, a oneof member.
