@@ -789,8 +789,7 @@ private:
     // The encoder of message: its fields back to front, in descending number order (the writer puts each in
     // front of the ones after it). Plain singular fields are tested and written inline, repeated messages and
     // texts in a loop here, repeated numbers as one packed record; maps go to the runtime's WriteField. Each run
-    // of consecutive numbers that belong to one oneof takes one test of what the oneof holds and a switch over
-    // the held member's number.
+    // of consecutive numbers that belong to one oneof is a switch over the held member's index in the table.
     static void WriteEncoder(const pb::Descriptor* message, std::string& out)
     {
         const std::string name = ClassName(message);
@@ -842,16 +841,10 @@ private:
                 {
                     --begin;
                 }
-                const bool whole = static_cast<int>(end - begin + 1) == oneof->field_count();
                 const std::string slot = "m." + SlotName(OneofName(oneof));
-                out += "    if (const auto* held = " + slot + ".Held(); held != nullptr";
-                if (!whole)
-                {
-                    out += " && held->Number >= " + std::to_string(fields[begin]->number()) +
-                           "u && held->Number <= " + number + "u";
-                }
-                // A held member is written even at its default.
-                out += ")\n    {\n        switch (held->Number)\n        {\n";
+                // By the held entry's index, which needs no read of the entry (a cache miss in a large table); a
+                // held member is written even at its default.
+                out += "    switch (" + slot + ".HeldIndex(kFields))\n    {\n";
                 for (std::size_t i = begin; i <= end; ++i)
                 {
                     const pb::FieldDescriptor* member = fields[i];
@@ -859,7 +852,7 @@ private:
                     const std::string entry = "&kFields[" + std::to_string(i) + "]";
                     const std::string type = ValueType(member);
                     const std::string value = slot + ".Number<" + type + ">(" + entry + ")";
-                    out += "        case " + memberNumber + "u:\n            ";
+                    out += "    case " + std::to_string(i) + ":\n        ";
                     switch (member->type())
                     {
                     case pb::FieldDescriptor::TYPE_MESSAGE:
@@ -889,9 +882,9 @@ private:
                         out += "out.VarintField(" + memberNumber + ", static_cast<std::uint64_t>(" + value + "));\n";
                         break;
                     }
-                    out += "            break;\n";
+                    out += "        break;\n";
                 }
-                out += "        default:\n            break;\n        }\n    }\n";
+                out += "    default:\n        break;\n    }\n";
                 end = begin;
                 continue;
             }

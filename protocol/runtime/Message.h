@@ -20,6 +20,7 @@
 #include "protocol/runtime/OneofSlot.h"
 #include "protocol/runtime/ParseResult.h"
 #include "protocol/runtime/WireReader.h"
+#include "protocol/runtime/WireWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -65,7 +66,7 @@ public:
     void MergeFrom(const T& other) { MergeMessage(&Self(), &other, T::kMessageInfo); }
 
     // The encoding, as a byte string (also the form bytes fields hold).
-    [[nodiscard]] std::string ToByteArray() const { return Encode(&Self(), T::kMessageInfo); }
+    [[nodiscard]] std::string ToByteArray() const { return Detail::EncodeWhole(Self()); }
     // Appends the encoding to out.
     void WriteTo(std::string& out) const { AppendEncoded(&Self(), T::kMessageInfo, out); }
 
