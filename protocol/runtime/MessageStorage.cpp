@@ -83,7 +83,7 @@ struct Reaper
             {
                 Unpoison(block, BlockSize(index));
                 FreeBlock* const next = block->Next;
-                ::operator delete(block, BlockSize(index));
+                ::operator delete(block);
                 block = next;
             }
             shelf.Heads[index] = nullptr;
@@ -118,7 +118,7 @@ void Keep(Shelf& shelf, std::size_t index, void* block) noexcept
     const std::size_t index = (size - 1) / kGrain;
     if (size == 0 || index >= kSizes)
     {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     Shelf& shelf = t_shelf;
@@ -138,7 +138,7 @@ void Keep(Shelf& shelf, std::size_t index, void* block) noexcept
             return;
         }
     }
-    ::operator delete(block, BlockSize(index));
+    ::operator delete(block);
 }
 
 } // namespace
