@@ -317,8 +317,27 @@ private:
         return static_cast<std::uint32_t>(wide);
     }
 
+    // A varint of more than one byte: unrolled, without a test of the end at every byte, when ten bytes are left.
     [[gnu::noinline]] bool ReadLongVarint(std::uint64_t& value) noexcept
     {
+        if (End - P >= static_cast<std::ptrdiff_t>(Wire::kMaxVarintSize))
+        {
+            const std::uint8_t* const p = P;
+            std::uint64_t result = 0;
+            for (std::size_t i = 0; i < Wire::kMaxVarintSize; ++i)
+            {
+                // The tenth byte's shift by 63 keeps its lowest bit: bits beyond 64 are dropped.
+                const std::uint64_t byte = p[i];
+                result |= (byte & 0x7f) << (7 * i);
+                if (byte < 0x80)
+                {
+                    P = p + i + 1;
+                    value = result;
+                    return true;
+                }
+            }
+            return Fail(ParseError::TruncatedVarint); // longer than ten bytes
+        }
         return Wire::ReadVarint(P, End, value) || Fail(ParseError::TruncatedVarint);
     }
 };
