@@ -174,14 +174,10 @@ void FreeMessage(void* block, std::size_t size) noexcept
     FreeUnkept(block, size);
 }
 
-std::size_t KeptMessageBlocks() noexcept
+std::size_t KeptMessageBlocks(std::size_t size) noexcept
 {
-    std::size_t count = 0;
-    for (const std::uint32_t kept : t_shelf.Counts)
-    {
-        count += kept;
-    }
-    return count;
+    const std::size_t index = (size - 1) / kGrain;
+    return index < kSizes ? t_shelf.Counts[index] : 0;
 }
 
 } // namespace Ruvadi::Protocol::Detail

@@ -17,7 +17,7 @@ namespace Ruvadi::Protocol::Detail
 // Takes back a block from AllocateMessage(size), with the same size.
 void FreeMessage(void* block, std::size_t size) noexcept;
 
-// How many blocks this thread keeps now, of every size: for the tests.
-[[nodiscard]] std::size_t KeptMessageBlocks() noexcept;
+// How many blocks of the size that a message of size bytes takes this thread keeps now: for the tests.
+[[nodiscard]] std::size_t KeptMessageBlocks(std::size_t size) noexcept;
 
 } // namespace Ruvadi::Protocol::Detail
