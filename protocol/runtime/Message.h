@@ -84,8 +84,21 @@ public:
 
     // Messages made with new (sub-messages among them) live in the thread's kept blocks
     // (protocol/runtime/MessageStorage.h). Placement new stays as it is.
-    [[nodiscard]] static void* operator new(std::size_t size) { return Detail::AllocateMessage(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { Detail::FreeMessage(block, size); }
+    [[nodiscard]] static void* operator new(std::size_t size)
+    {
+        return size == sizeof(T) ? Detail::AllocateMessageOf<sizeof(T)>() : Detail::AllocateMessage(size);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        if (size == sizeof(T))
+        {
+            Detail::FreeMessageOf<sizeof(T)>(block);
+        }
+        else
+        {
+            Detail::FreeMessage(block, size);
+        }
+    }
     [[nodiscard]] static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}
 

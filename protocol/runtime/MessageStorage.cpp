@@ -3,66 +3,34 @@
 #include <cstdint>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RUVADI_MESSAGE_STORAGE_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RUVADI_MESSAGE_STORAGE_POISON 1
-#endif
-#endif
-#if defined(RUVADI_MESSAGE_STORAGE_POISON)
-#include <sanitizer/asan_interface.h>
-#endif
-
 namespace Ruvadi::Protocol::Detail
 {
+
+constinit thread_local MessageShelf t_messageShelf [[gnu::tls_model("initial-exec")]]{};
+
 namespace
 {
 
-// Sizes are rounded up to a multiple of the grain; one list of kept blocks per multiple, up to the largest. Larger
-// messages go straight to the C library.
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kSizes = 32;
+constexpr std::size_t kGrain = kMessageGrain;
+constexpr std::size_t kSizes = kKeptMessageSizes;
 // Each size keeps at most this many bytes of blocks (a thread keeps at most kSizes times this).
 constexpr std::size_t kKeptBytes = 8 * 1024;
 
-struct FreeBlock
-{
-    FreeBlock* Next;
-};
-
-// A thread's kept blocks. The limits are 0 until the thread first keeps a block and again once it has ended, so
-// that one comparison tells whether a block is kept.
-struct Shelf
-{
-    FreeBlock* Heads[kSizes];
-    std::uint32_t Counts[kSizes];
-    std::uint32_t Limits[kSizes];
-    bool Opened;
-};
-
-// Plain data with a constant initialiser, reached without a guard, at a fixed offset from the thread pointer
-// (initial-exec: the runtime is linked into programs, not loaded later by dlopen, and the shelf is half a kilobyte
-// should it ever be).
-constinit thread_local Shelf t_shelf [[gnu::tls_model("initial-exec")]]{};
-
+using FreeBlock = FreeMessageBlock;
+using Shelf = MessageShelf;
 [[nodiscard]] constexpr std::size_t BlockSize(std::size_t index) noexcept
 {
     return (index + 1) * kGrain;
 }
 
-void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) noexcept
+void Poison(void* block, std::size_t size) noexcept
 {
-#if defined(RUVADI_MESSAGE_STORAGE_POISON)
-    ASAN_POISON_MEMORY_REGION(block, size);
-#endif
+    PoisonMessageBlock(block, size);
 }
 
-void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) noexcept
+void Unpoison(void* block, std::size_t size) noexcept
 {
-#if defined(RUVADI_MESSAGE_STORAGE_POISON)
-    ASAN_UNPOISON_MEMORY_REGION(block, size);
-#endif
+    UnpoisonMessageBlock(block, size);
 }
 
 // Frees the thread's kept blocks when it ends; messages freed after that (by destructors that run later) go
@@ -74,7 +42,7 @@ struct Reaper
     Reaper& operator=(const Reaper&) = delete;
     ~Reaper()
     {
-        Shelf& shelf = t_shelf;
+        Shelf& shelf = t_messageShelf;
         for (std::size_t index = 0; index < kSizes; ++index)
         {
             shelf.Limits[index] = 0;
@@ -121,7 +89,7 @@ void Keep(Shelf& shelf, std::size_t index, void* block) noexcept
         ::operator delete(block);
         return;
     }
-    Shelf& shelf = t_shelf;
+    Shelf& shelf = t_messageShelf;
     if (!shelf.Opened)
     {
         try
@@ -151,7 +119,7 @@ void* AllocateMessage(std::size_t size)
         // size 0 too, as the largest index
         return ::operator new(size);
     }
-    Shelf& shelf = t_shelf;
+    Shelf& shelf = t_messageShelf;
     if (FreeBlock* const block = shelf.Heads[index]; block != nullptr)
     {
         Unpoison(block, BlockSize(index));
@@ -165,7 +133,7 @@ void* AllocateMessage(std::size_t size)
 void FreeMessage(void* block, std::size_t size) noexcept
 {
     const std::size_t index = (size - 1) / kGrain;
-    Shelf& shelf = t_shelf;
+    Shelf& shelf = t_messageShelf;
     if (index < kSizes && shelf.Counts[index] < shelf.Limits[index]) [[likely]]
     {
         Keep(shelf, index, block);
@@ -177,7 +145,7 @@ void FreeMessage(void* block, std::size_t size) noexcept
 std::size_t KeptMessageBlocks(std::size_t size) noexcept
 {
     const std::size_t index = (size - 1) / kGrain;
-    return index < kSizes ? t_shelf.Counts[index] : 0;
+    return index < kSizes ? t_messageShelf.Counts[index] : 0;
 }
 
 } // namespace Ruvadi::Protocol::Detail
