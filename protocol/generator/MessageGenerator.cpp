@@ -576,6 +576,7 @@ private:
         out += "    static const " + std::string(kRuntime) + "MessageInfo kMessageInfo;\n";
         const bool hasFields = message->field_count() > 0;
         out += "\nprivate:\n";
+        out += "    friend struct " + std::string(kRuntime) + "Detail::Codec;\n";
         out += "    static void EncodeFields(const void* message, " + std::string(kRuntime) +
                "Detail::ReverseWriter& out);\n";
         out += "    static bool DecodeFields(void* message, " + std::string(kRuntime) +
@@ -788,8 +789,7 @@ private:
     // The encoder of message: its fields back to front, in descending number order (the writer puts each in
     // front of the ones after it). Plain singular fields are tested and written inline, repeated messages and
     // texts in a loop here, repeated numbers as one packed record; maps go to the runtime's WriteField. Each run
-    // of consecutive numbers that belong to one oneof takes one test of what the oneof holds and a switch over
-    // the held member's number.
+    // of consecutive numbers that belong to one oneof is a switch over the held member's index in the table.
     static void WriteEncoder(const pb::Descriptor* message, std::string& out)
     {
         const std::string name = ClassName(message);
@@ -841,16 +841,10 @@ private:
                 {
                     --begin;
                 }
-                const bool whole = static_cast<int>(end - begin + 1) == oneof->field_count();
                 const std::string slot = "m." + SlotName(OneofName(oneof));
-                out += "    if (const auto* held = " + slot + ".Held(); held != nullptr";
-                if (!whole)
-                {
-                    out += " && held->Number >= " + std::to_string(fields[begin]->number()) +
-                           "u && held->Number <= " + number + "u";
-                }
-                // A held member is written even at its default.
-                out += ")\n    {\n        switch (held->Number)\n        {\n";
+                // By the held entry's index, which needs no read of the entry (a cache miss in a large table); a
+                // held member is written even at its default.
+                out += "    switch (" + slot + ".HeldIndex(kFields))\n    {\n";
                 for (std::size_t i = begin; i <= end; ++i)
                 {
                     const pb::FieldDescriptor* member = fields[i];
@@ -858,12 +852,12 @@ private:
                     const std::string entry = "&kFields[" + std::to_string(i) + "]";
                     const std::string type = ValueType(member);
                     const std::string value = slot + ".Number<" + type + ">(" + entry + ")";
-                    out += "        case " + memberNumber + "u:\n            ";
+                    out += "    case " + std::to_string(i) + ":\n        ";
                     switch (member->type())
                     {
                     case pb::FieldDescriptor::TYPE_MESSAGE:
-                        out += "out.MessageField(" + memberNumber + ", &" + slot + ".Message<" + type + ">(" + entry +
-                               "), " + type + "::kMessageInfo);\n";
+                        out += "out.MessageField(" + memberNumber + ", " + slot + ".Message<" + type + ">(" + entry +
+                               "));\n";
                         break;
                     case pb::FieldDescriptor::TYPE_STRING:
                     case pb::FieldDescriptor::TYPE_BYTES:
@@ -888,9 +882,9 @@ private:
                         out += "out.VarintField(" + memberNumber + ", static_cast<std::uint64_t>(" + value + "));\n";
                         break;
                     }
-                    out += "            break;\n";
+                    out += "        break;\n";
                 }
-                out += "        default:\n            break;\n        }\n    }\n";
+                out += "    default:\n        break;\n    }\n";
                 end = begin;
                 continue;
             }
@@ -907,8 +901,7 @@ private:
             if (field->is_repeated())
             {
                 out += "    for (std::size_t e = " + member + ".size(); e-- > 0;)\n    {\n        ";
-                out += IsMessage(field) ? "out.MessageField(" + number + ", &" + member + "[e], " + ValueType(field) +
-                                              "::kMessageInfo);\n"
+                out += IsMessage(field) ? "out.MessageField(" + number + ", " + member + "[e]);\n"
                                         : "out.TextField(" + number + ", " + member + "[e]);\n";
                 out += "    }\n";
                 continue;
@@ -917,7 +910,7 @@ private:
             {
             case pb::FieldDescriptor::TYPE_MESSAGE:
                 out += "    if (const void* sub = " + member + ".RawValue(); sub != nullptr)\n    {\n        " +
-                       "out.MessageField(" + number + ", sub, " + ValueType(field) + "::kMessageInfo);\n    }\n";
+                       "out.MessageField(" + number + ", *static_cast<const " + ValueType(field) + "*>(sub));\n    }\n";
                 break;
             case pb::FieldDescriptor::TYPE_STRING:
             case pb::FieldDescriptor::TYPE_BYTES:
@@ -952,9 +945,11 @@ private:
         out += "}\n\n";
     }
 
-    // The decoder of message: one case per tag that a field is written with, which reads the value straight into
-    // its member; packed repeated numbers have a case for the packed form too. Maps and every other tag (unknown
-    // numbers, wire types that do not match) go to the runtime's ReadField, which decodes by the table.
+    // The decoder of message: a switch over the field number, one case per field, which reads the value straight
+    // into its member when the tag's wire type is the one the field is written with (and the packed form of a
+    // repeated number). Maps and every other tag (unknown numbers, wire types that do not match) go to the
+    // runtime's ReadField, which decodes by the table. The numbers of a message are dense where the tags, eight
+    // apart, are not: a switch over them is one jump table rather than a tree of comparisons.
     static void WriteDecoder(const pb::Descriptor* message, std::string& out)
     {
         const std::string name = ClassName(message);
@@ -962,11 +957,26 @@ private:
         const std::string generic = std::string(kRuntime) + "Detail::ReadField(in, &m, kMessageInfo, tag, depth)";
         const std::vector<const pb::FieldDescriptor*> fields = FieldsByNumber(message);
         std::string cases;
-        const auto addCase = [&](const pb::FieldDescriptor* field, std::uint32_t wireType, const std::string& read)
+        const auto tagOf = [](const pb::FieldDescriptor* field, std::uint32_t wireType)
         {
-            const std::uint32_t tag = (static_cast<std::uint32_t>(field->number()) << 3) | wireType;
-            cases += "        case " + std::to_string(tag) + "u: // " + MemberName(field) +
-                     "\n            ok = " + read + ";\n            break;\n";
+            return std::to_string((static_cast<std::uint32_t>(field->number()) << 3) | wireType) + "u";
+        };
+        // One case: each (wire type, statements) pair is taken when the tag has that wire type; any other goes to
+        // the table.
+        const auto addCase =
+            [&](const pb::FieldDescriptor* field, const std::vector<std::pair<std::uint32_t, std::string>>& reads)
+        {
+            cases += "        case " + std::to_string(field->number()) + ": // " + MemberName(field) + "\n";
+            for (const auto& [wireType, read] : reads)
+            {
+                cases += "            if (tag == " + tagOf(field, wireType) + ")\n            {\n" + read +
+                         "                break;\n            }\n";
+            }
+            cases += "            goto byTable;\n";
+        };
+        const auto statement = [](const std::string& read)
+        {
+            return "                ok = " + read + ";\n";
         };
         for (std::size_t i = 0; i < fields.size(); ++i)
         {
@@ -989,58 +999,61 @@ private:
                 const std::string entry = "&kFields[" + std::to_string(i) + "]";
                 if (IsMessage(field))
                 {
-                    addCase(field, wireType,
-                            "in.Message(&" + slot + ".MutableMessage<" + type + ">(" + entry + "), " + type +
-                                "::kMessageInfo, depth)");
+                    addCase(field, {{wireType, statement("in.Message(" + slot + ".MutableMessage<" + type + ">(" +
+                                                         entry + "), depth)")}});
                 }
                 else if (IsString(field))
                 {
-                    addCase(field, wireType, text + slot + ".MutableText(" + entry + "))");
+                    addCase(field, {{wireType, statement(text + slot + ".MutableText(" + entry + "))")}});
                 }
                 else
                 {
                     // The value is read first: the member is selected only once it is known to decode.
-                    const std::uint32_t tag = (static_cast<std::uint32_t>(field->number()) << 3) | wireType;
-                    cases += "        case " + std::to_string(tag) + "u: // " + MemberName(field) +
-                             "\n        {\n            " + type + " value{};\n            ok = in.Value(value);\n" +
-                             "            if (ok)\n            {\n                " + slot + ".SetNumber<" + type +
-                             ">(" + entry + ", value);\n            }\n            break;\n        }\n";
+                    addCase(field, {{wireType, "                " + type +
+                                                   " value{};\n                ok = in.Value(value);\n"
+                                                   "                if (ok)\n                {\n                    " +
+                                                   slot + ".SetNumber<" + type + ">(" + entry +
+                                                   ", value);\n                }\n"}});
                 }
                 continue;
             }
             const std::string member = "m." + MemberName(field);
             if (IsMessage(field))
             {
-                addCase(field, wireType,
-                        "in.Message(&" + member + (field->is_repeated() ? ".emplace_back()" : ".Mutable()") + ", " +
-                            type + "::kMessageInfo, depth)");
+                addCase(field, {{wireType, statement("in.Message(" +
+                                                     (field->is_repeated() ? "in.NextElement(" + member + ", tag)"
+                                                                           : member + ".Mutable()") +
+                                                     ", depth)")}});
             }
             else if (IsString(field))
             {
-                addCase(field, wireType, text + member + (field->is_repeated() ? ".emplace_back())" : ")"));
+                addCase(field,
+                        {{wireType,
+                          statement(text + (field->is_repeated() ? "in.NextElement(" + member + ", tag)" : member) +
+                                    ")")}});
             }
             else if (field->is_repeated())
             {
-                addCase(field, wireType, "in.Append(" + member + ")");
-                addCase(field, 2u, "in.Packed(" + member + ")");
+                addCase(field, {{2u, statement("in.Packed(" + member + ")")},
+                                {wireType, statement("in.Append(" + member + ")")}});
             }
             else
             {
-                addCase(field, wireType, "in.Value(" + member + ")");
+                addCase(field, {{wireType, statement("in.Value(" + member + ")")}});
             }
         }
         out += "bool " + name + "::DecodeFields(void* message, " + reader + "& in, int depth)\n{\n";
         out += "    " + name + "& m = *static_cast<" + name + "*>(message);\n";
-        out += "    while (in.More())\n    {\n        std::uint32_t tag = 0;\n        if (!in.Tag(tag))\n        {\n"
-               "            return false;\n        }\n        bool ok = true;\n";
+        out += "    while (in.More())\n    {\n        const std::uint32_t tag = in.ReadTag();\n"
+               "        if (tag == 0)\n        {\n            return false;\n        }\n        bool ok = true;\n";
         if (cases.empty())
         {
             out += "        ok = " + generic + ";\n";
         }
         else
         {
-            out += "        switch (tag)\n        {\n" + cases + "        default:\n            ok = " + generic +
-                   ";\n            break;\n        }\n";
+            out += "        switch (tag >> 3)\n        {\n" + cases + "        default:\n        byTable:\n" +
+                   "            ok = " + generic + ";\n            break;\n        }\n";
         }
         out += "        if (!ok)\n        {\n            return false;\n        }\n    }\n    return true;\n}\n\n";
     }
@@ -1130,7 +1143,8 @@ private:
         out += name + "::" + name + "() = default;\n" + name + "::" + name + "(const " + name + "&) = default;\n" +
                name + "::" + name + "(" + name + "&&) noexcept = default;\n" + name + "& " + name +
                "::operator=(const " + name + "&) = default;\n" + name + "& " + name + "::operator=(" + name +
-               "&&) noexcept = default;\n" + name + "::~" + name + "() = default;\n";
+               "&&) noexcept = default;\n";
+        WriteDestructor(message, fields, out);
         out += "constinit const " + std::string(kRuntime) + "MessageInfo " + name + "::kMessageInfo = {\"" +
                message->full_name() + "\", " + (fields.empty() ? "nullptr" : "kFields") + ", " +
                std::to_string(fields.size()) + ", " + (message->real_oneof_decl_count() > 0 ? "kOneofs" : "nullptr") +
@@ -1143,6 +1157,40 @@ private:
                std::to_string(index.size()) + ", &" + name + "::EncodeFields, &" + name + "::DecodeFields};\n\n";
         WriteEncoder(message, out);
         WriteDecoder(message, out);
+    }
+
+    // The destructor ends the member each oneof holds by its type, found from the held entry's index: the slot's own
+    // way (on a copy or an assignment) reads the entry, its type's table and the type's delete in turn, each a cache
+    // miss when a oneof has many members, and then calls the delete through a pointer.
+    static void WriteDestructor(const pb::Descriptor* message, const std::vector<const pb::FieldDescriptor*>& fields,
+                                std::string& out)
+    {
+        const std::string name = ClassName(message);
+        if (message->real_oneof_decl_count() == 0)
+        {
+            out += name + "::~" + name + "() = default;\n";
+            return;
+        }
+        out += name + "::~" + name + "()\n{\n";
+        for (int o = 0; o < message->real_oneof_decl_count(); ++o)
+        {
+            const std::string slot = SlotName(OneofName(message->oneof_decl(o)));
+            out += "    switch (" + slot + ".HeldIndex(kFields))\n    {\n";
+            for (std::size_t i = 0; i < fields.size(); ++i)
+            {
+                if (fields[i]->real_containing_oneof() != message->oneof_decl(o) ||
+                    !(IsMessage(fields[i]) || IsString(fields[i])))
+                {
+                    continue;
+                }
+                out += "    case " + std::to_string(i) + ":\n        " + slot +
+                       (IsMessage(fields[i]) ? ".DestroyMessage<" + ValueType(fields[i]) + ">();\n"
+                                             : ".DestroyText();\n") +
+                       "        break;\n";
+            }
+            out += "    default:\n        " + slot + ".ClearNumber();\n        break;\n    }\n";
+        }
+        out += "}\n";
     }
 
     const pb::FileDescriptor* m_file;

@@ -60,6 +60,18 @@ namespace Detail
 {
 class ReverseWriter;
 struct WireReader;
+
+// The generated encoder and decoder of a message type T, called directly by the generated code of the messages
+// that hold T (each generated class lets it in): a call whose target is known, where one through the table would be
+// an indirect call that the processor mispredicts whenever the sub-message type differs from the last one.
+struct Codec
+{
+    template <class T> static void Encode(const T& message, ReverseWriter& out) { T::EncodeFields(&message, out); }
+    template <class T> [[nodiscard]] static bool Decode(T& message, WireReader& in, int depth)
+    {
+        return T::DecodeFields(&message, in, depth);
+    }
+};
 } // namespace Detail
 
 // Type-erased operations on a message type T and on std::vector<T>.

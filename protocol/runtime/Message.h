@@ -14,10 +14,13 @@
 #include "protocol/runtime/Map.h"
 #include "protocol/runtime/MessageCodec.h"
 #include "protocol/runtime/MessageField.h"
+#include "protocol/runtime/MessageStorage.h"
 #include "protocol/runtime/MessageText.h"
 #include "protocol/runtime/MessageValue.h"
 #include "protocol/runtime/OneofSlot.h"
 #include "protocol/runtime/ParseResult.h"
+#include "protocol/runtime/WireReader.h"
+#include "protocol/runtime/WireWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +39,7 @@ public:
     [[nodiscard]] static ParseResult<T> ParseFrom(std::span<const std::uint8_t> bytes)
     {
         return ParseResult<T>::Decode([bytes](T& message)
-                                      { return MergeFromWire(&message, T::kMessageInfo, bytes.data(), bytes.size()); });
+                                      { return Detail::DecodeWhole(message, bytes.data(), bytes.size()); });
     }
     [[nodiscard]] static ParseResult<T> ParseFrom(std::string_view bytes)
     {
@@ -47,7 +50,7 @@ public:
     [[nodiscard]] ParseError MergeFrom(std::span<const std::uint8_t> bytes)
     {
         T copy(Self());
-        const ParseError error = MergeFromWire(&copy, T::kMessageInfo, bytes.data(), bytes.size());
+        const ParseError error = Detail::DecodeWhole(copy, bytes.data(), bytes.size());
         if (error == ParseError::None)
         {
             Self() = std::move(copy);
@@ -63,7 +66,7 @@ public:
     void MergeFrom(const T& other) { MergeMessage(&Self(), &other, T::kMessageInfo); }
 
     // The encoding, as a byte string (also the form bytes fields hold).
-    [[nodiscard]] std::string ToByteArray() const { return Encode(&Self(), T::kMessageInfo); }
+    [[nodiscard]] std::string ToByteArray() const { return Detail::EncodeWhole(Self()); }
     // Appends the encoding to out.
     void WriteTo(std::string& out) const { AppendEncoded(&Self(), T::kMessageInfo, out); }
 
@@ -78,6 +81,26 @@ public:
 
     // GoogleTest prints messages through this in failure output.
     friend void PrintTo(const T& message, std::ostream* out) { PrintMessage(&message, T::kMessageInfo, *out); }
+
+    // Messages made with new (sub-messages among them) live in the thread's kept blocks
+    // (protocol/runtime/MessageStorage.h). Placement new stays as it is.
+    [[nodiscard]] static void* operator new(std::size_t size)
+    {
+        return size == sizeof(T) ? Detail::AllocateMessageOf<sizeof(T)>() : Detail::AllocateMessage(size);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        if (size == sizeof(T))
+        {
+            Detail::FreeMessageOf<sizeof(T)>(block);
+        }
+        else
+        {
+            Detail::FreeMessage(block, size);
+        }
+    }
+    [[nodiscard]] static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
 private:
     [[nodiscard]] T& Self() noexcept { return static_cast<T&>(*this); }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -22,6 +23,7 @@ class OneofMessage final : public MessageFieldBase
 {
 public:
     OneofMessage() = default;
+    explicit OneofMessage(void* value) noexcept { m_value = value; }
     void Adopt(OneofMessage& other) noexcept
     {
         m_value = other.m_value;
@@ -111,6 +113,29 @@ public:
         std::memcpy(&word, m_storage, sizeof word);
         return word;
     }
+    // The held member's index in fields, the table of the message that holds this slot; -1 for none. Reads no
+    // entry: the generated destructors end the held member by its index, with the type it has.
+    [[nodiscard]] std::ptrdiff_t HeldIndex(const FieldInfo* fields) const noexcept
+    {
+        return m_held == nullptr ? -1 : m_held - fields;
+    }
+    // Ends the held member, which is a message of type T.
+    template <class T> void DestroyMessage() noexcept
+    {
+        auto* holder = std::launder(reinterpret_cast<OneofMessage*>(m_storage));
+        delete static_cast<T*>(holder->RawValue());
+        std::destroy_at(holder);
+        m_held = nullptr;
+    }
+    // Ends the held member, which is a text.
+    void DestroyText() noexcept
+    {
+        std::destroy_at(std::launder(reinterpret_cast<std::string*>(m_storage)));
+        m_held = nullptr;
+    }
+    // Ends the held member, which is a number, or none: there is nothing to free.
+    void ClearNumber() noexcept { m_held = nullptr; }
+
     // The held member's field number, 0 for none.
     [[nodiscard]] std::int32_t Case() const noexcept
     {
@@ -150,7 +175,14 @@ public:
     }
     template <class T> void SetNumber(const FieldInfo* member, T value) noexcept
     {
-        std::memcpy(Select(member), &value, sizeof(T));
+        if (m_held != member)
+        {
+            Clear();
+            // Numbers of every width are read and written with memcpy: the bytes above a narrow one stay zero.
+            std::memset(m_storage, 0, sizeof(std::uint64_t));
+            m_held = member;
+        }
+        std::memcpy(m_storage, &value, sizeof(T));
     }
     [[nodiscard]] const std::string& Text(const FieldInfo* member) const noexcept
     {
@@ -158,7 +190,13 @@ public:
     }
     [[nodiscard]] std::string& MutableText(const FieldInfo* member) noexcept
     {
-        return *std::launder(static_cast<std::string*>(Select(member)));
+        if (m_held != member)
+        {
+            Clear();
+            ::new (m_storage) std::string();
+            m_held = member;
+        }
+        return *std::launder(reinterpret_cast<std::string*>(m_storage));
     }
     template <class T> [[nodiscard]] const T& Message(const FieldInfo* member) const
     {
@@ -172,10 +210,19 @@ public:
         }
         return DefaultInstance<T>();
     }
+    // Made here rather than through the member's table entry, so that the type's constructor is a direct call.
     template <class T> [[nodiscard]] T& MutableMessage(const FieldInfo* member)
     {
-        auto* holder = std::launder(static_cast<OneofMessage*>(Select(member)));
-        return *static_cast<T*>(holder->RawEnsure(*T::kMessageInfo.Ops));
+        if (m_held == member)
+        {
+            auto* holder = std::launder(reinterpret_cast<OneofMessage*>(m_storage));
+            return *static_cast<T*>(holder->RawEnsure(*T::kMessageInfo.Ops));
+        }
+        T* value = new T(); // before Clear(): a constructor that throws leaves the slot as it was
+        Clear();
+        ::new (m_storage) OneofMessage(value);
+        m_held = member;
+        return *value;
     }
 
 private:

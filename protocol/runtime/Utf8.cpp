@@ -527,15 +527,51 @@ bool IsValidUtf8(std::string_view text) noexcept
     return Detail::IsValidUtf8Blocks(text);
 }
 
-void AssignUtf8(std::string& out, const std::uint8_t* data, std::size_t size)
+#if defined(RUVADI_UTF8_BLOCKS)
+namespace
+{
+
+// AssignUtf8 where the processor has the block path: the check and the copy in one function, a call fewer for each
+// text read than through IsValidUtf8.
+RUVADI_UTF8_BLOCK_TARGET void AssignUtf8Blocks(std::string& out, const std::uint8_t* data, std::size_t size)
+{
+    if (BlocksValid(data, size))
+    {
+        out.assign(reinterpret_cast<const char*>(data), size);
+        return;
+    }
+    Detail::RepairUtf8(out, data, size);
+}
+
+} // namespace
+#endif
+
+namespace
+{
+
+[[gnu::noinline]] void AssignUtf8Automaton(std::string& out, const std::uint8_t* data, std::size_t size)
 {
     const std::string_view raw(reinterpret_cast<const char*>(data), size);
-    if (IsValidUtf8(raw))
+    if (Detail::IsValidUtf8Automaton(raw))
     {
         out.assign(raw);
         return;
     }
     Detail::RepairUtf8(out, data, size);
+}
+
+} // namespace
+
+void AssignUtf8(std::string& out, const std::uint8_t* data, std::size_t size)
+{
+#if defined(RUVADI_UTF8_BLOCKS)
+    if (s_hasBlocks) [[likely]]
+    {
+        AssignUtf8Blocks(out, data, size);
+        return;
+    }
+#endif
+    AssignUtf8Automaton(out, data, size);
 }
 
 } // namespace Ruvadi::Protocol

@@ -20,6 +20,7 @@ enum WireType : std::uint32_t
 };
 
 inline constexpr std::uint32_t kMaxFieldNumber = (1u << 29) - 1;
+inline constexpr std::size_t kMaxVarintSize = 10;
 
 // Reads a varint of at most ten bytes at p, advancing p. Bits beyond 64 are dropped, as other encoders do.
 [[nodiscard]] inline bool ReadVarint(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& value) noexcept

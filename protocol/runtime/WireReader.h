@@ -4,7 +4,8 @@
 // straight into their members; every other tag (maps, the other form of a repeated number, a wire type that does
 // not match, unknown fields) goes to the runtime's ReadField, which decodes it by the message's table. Every read
 // checks its bytes against the end of the input; one that fails records why and returns false, and the decoding
-// stops there. Included by the runtime and by generated sources only; one reader per decoding.
+// stops there. Included by the runtime, by generated sources and by Message.h (whose parse calls the decoder of its
+// type directly); one reader per decoding.
 
 #include "protocol/runtime/FieldTable.h"
 #include "protocol/runtime/ParseResult.h"
@@ -35,47 +36,47 @@ struct WireReader
 
     [[nodiscard]] bool More() const noexcept { return P < End; }
 
-    // The next tag (field number << 3 | wire type). Fails on a truncated varint and on a field number that is 0 or
-    // above the largest, so a tag that passes fits 32 bits.
-    bool Tag(std::uint32_t& tag) noexcept
+    // The next tag (field number << 3 | wire type), or 0 when it does not decode (the reader says why): a truncated
+    // varint, a field number that is 0 or above the largest. A tag that reads fits 32 bits. Numbers 1 to 15 take
+    // one byte and numbers up to 2047 two, read here inline; the rest go out of line.
+    [[gnu::always_inline]] std::uint32_t ReadTag() noexcept
     {
-        // Numbers 1 to 15 take one byte, numbers up to 2047 two.
         if (End - P >= 2) [[likely]]
         {
             const std::uint32_t first = P[0];
             if (first < 0x80)
             {
-                tag = first;
                 ++P;
-                return first >= 8 || Fail(ParseError::InvalidTag);
+                return first >= 8 ? first : FailTag();
             }
             if (P[1] < 0x80)
             {
-                tag = (first & 0x7f) | (static_cast<std::uint32_t>(P[1]) << 7);
+                const std::uint32_t tag = (first & 0x7f) | (static_cast<std::uint32_t>(P[1]) << 7);
                 P += 2;
-                return tag >= 8 || Fail(ParseError::InvalidTag);
+                return tag >= 8 ? tag : FailTag();
             }
         }
-        std::uint64_t wide = 0;
-        if (!Wire::ReadVarint(P, End, wide))
-        {
-            return Fail(ParseError::TruncatedVarint);
-        }
-        if ((wide >> 3) == 0 || (wide >> 3) > Wire::kMaxFieldNumber)
-        {
-            return Fail(ParseError::InvalidTag);
-        }
-        tag = static_cast<std::uint32_t>(wide);
-        return true;
+        return ReadLongTag();
     }
 
-    bool Varint(std::uint64_t& value) noexcept
+    bool Tag(std::uint32_t& tag) noexcept
     {
-        return Wire::ReadVarint(P, End, value) || Fail(ParseError::TruncatedVarint);
+        tag = ReadTag();
+        return tag != 0;
+    }
+
+    [[gnu::always_inline]] bool Varint(std::uint64_t& value) noexcept
+    {
+        if (P < End && *P < 0x80) [[likely]]
+        {
+            value = *P++;
+            return true;
+        }
+        return ReadLongVarint(value);
     }
 
     // A length that stays inside the input.
-    bool Length(std::size_t& length) noexcept
+    [[gnu::always_inline]] bool Length(std::size_t& length) noexcept
     {
         std::uint64_t value = 0;
         if (!Varint(value))
@@ -163,6 +164,16 @@ struct WireReader
             }
             out.reserve(out.size() + length / sizeof(T));
         }
+        else if (out.empty())
+        {
+            // One value ends at each byte below 0x80: the vector is allocated once.
+            std::size_t count = 0;
+            for (std::size_t i = 0; i < length; ++i)
+            {
+                count += P[i] < 0x80 ? 1 : 0;
+            }
+            out.reserve(count);
+        }
         WireReader packed{P, P + length};
         while (packed.More())
         {
@@ -200,6 +211,69 @@ struct WireReader
         return true;
     }
 
+    // The next element of a repeated message or text field whose tag was just read. The first one of an empty
+    // vector makes room for all the records of that tag that follow one another, so that a list is allocated once
+    // rather than at every doubling, its elements moved each time.
+    template <class T> [[nodiscard]] T& NextElement(std::vector<T>& out, std::uint32_t tag)
+    {
+        if (out.empty())
+        {
+            out.reserve(CountRun(tag));
+        }
+        return out.emplace_back();
+    }
+
+    // How many length-delimited records of tag follow one another from here, the one whose tag was just read
+    // included. Stops at the first record that does not fit the input, which the decoding then reports.
+    [[nodiscard]] std::size_t CountRun(std::uint32_t tag) const noexcept
+    {
+        if (tag >= 0x4000)
+        {
+            return 1;
+        }
+        const std::uint8_t first = tag < 0x80 ? static_cast<std::uint8_t>(tag) : static_cast<std::uint8_t>(tag | 0x80);
+        const std::uint8_t second = static_cast<std::uint8_t>(tag >> 7);
+        const std::ptrdiff_t tagSize = tag < 0x80 ? 1 : 2;
+        const std::uint8_t* p = P;
+        std::size_t count = 0;
+        while (true)
+        {
+            std::uint64_t length = 0;
+            if (!Wire::ReadVarint(p, End, length) || length > static_cast<std::uint64_t>(End - p))
+            {
+                return count;
+            }
+            p += length;
+            ++count;
+            if (End - p < tagSize || p[0] != first || (tagSize == 2 && p[1] != second))
+            {
+                return count;
+            }
+            p += tagSize;
+        }
+    }
+
+    // A sub-message of type T at depth + 1, merged into message by T's decoder, called directly.
+    template <class T> bool Message(T& message, int depth)
+    {
+        std::size_t length = 0;
+        if (!Length(length))
+        {
+            return false;
+        }
+        if (depth >= kMaxDepth)
+        {
+            return Fail(ParseError::TooDeep);
+        }
+        WireReader inner{P, P + length};
+        if (!Codec::Decode(message, inner, depth + 1))
+        {
+            return Fail(inner.Error);
+        }
+        P += length;
+        return true;
+    }
+
     // A sub-message at depth + 1, merged into message (of info's type) by its own decoder.
     bool Message(void* message, const MessageInfo& info, int depth)
     {
@@ -220,7 +294,64 @@ struct WireReader
         P += length;
         return true;
     }
+
+private:
+    [[gnu::noinline]] std::uint32_t FailTag() noexcept
+    {
+        Fail(ParseError::InvalidTag);
+        return 0;
+    }
+
+    [[gnu::noinline]] std::uint32_t ReadLongTag() noexcept
+    {
+        std::uint64_t wide = 0;
+        if (!Wire::ReadVarint(P, End, wide))
+        {
+            Fail(ParseError::TruncatedVarint);
+            return 0;
+        }
+        if ((wide >> 3) == 0 || (wide >> 3) > Wire::kMaxFieldNumber)
+        {
+            return FailTag();
+        }
+        return static_cast<std::uint32_t>(wide);
+    }
+
+    // A varint of more than one byte: unrolled, without a test of the end at every byte, when ten bytes are left.
+    [[gnu::noinline]] bool ReadLongVarint(std::uint64_t& value) noexcept
+    {
+        if (End - P >= static_cast<std::ptrdiff_t>(Wire::kMaxVarintSize))
+        {
+            const std::uint8_t* const p = P;
+            std::uint64_t result = 0;
+            for (std::size_t i = 0; i < Wire::kMaxVarintSize; ++i)
+            {
+                // The tenth byte's shift by 63 keeps its lowest bit: bits beyond 64 are dropped.
+                const std::uint64_t byte = p[i];
+                result |= (byte & 0x7f) << (7 * i);
+                if (byte < 0x80)
+                {
+                    P = p + i + 1;
+                    value = result;
+                    return true;
+                }
+            }
+            return Fail(ParseError::TruncatedVarint); // longer than ten bytes
+        }
+        return Wire::ReadVarint(P, End, value) || Fail(ParseError::TruncatedVarint);
+    }
 };
+
+// Decodes all of [data, data + size) into message by T's decoder, called directly.
+template <class T> [[nodiscard]] ParseError DecodeWhole(T& message, const std::uint8_t* data, std::size_t size)
+{
+    WireReader in{data, data + size};
+    if (!Codec::Decode(message, in, 0))
+    {
+        return in.Error == ParseError::None ? ParseError::InvalidTag : in.Error;
+    }
+    return ParseError::None;
+}
 
 // Decodes the field of message (of info's type) whose tag was just read, by info's table: skips an unknown field
 // or a wire type that does not match, reads a packed or unpacked repeated number, a map entry, a oneof member.

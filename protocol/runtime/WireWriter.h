@@ -2,7 +2,8 @@
 // The writer every encoding goes through, and the field writes that each generated message's encoder makes
 // inline. Messages are written back to front into a buffer that grows towards its start: a sub-message is written
 // before its length is known, and the length goes in front of it afterwards, so nothing is sized beforehand.
-// Included by the runtime and by generated sources only; one writer per encoding, on the caller's thread.
+// Included by the runtime, by generated sources and by Message.h (whose encoding calls the encoder of its type
+// directly); one writer per encoding, on the caller's thread.
 
 #include "protocol/runtime/FieldTable.h"
 #include "protocol/runtime/WireFormat.h"
@@ -34,71 +35,79 @@ public:
 
     [[nodiscard]] std::size_t Written() const noexcept { return static_cast<std::size_t>(m_end - m_pos); }
 
+    // Each write below makes room once for all it writes, writes through a local position and stores the position
+    // once at its end: a byte written through the buffer could be the writer's own position as far as the compiler
+    // knows, so writing through the member would load and store it again around every byte, and each write would
+    // wait on the one before it.
     void Varint(std::uint64_t value)
     {
-        // Most varints are tags, lengths and small numbers of one byte.
-        if (value < 0x80) [[likely]]
-        {
-            Reserve(1);
-            *--m_pos = static_cast<std::uint8_t>(value);
-            return;
-        }
-        const std::size_t size = Wire::VarintSize(value);
-        Reserve(size);
-        m_pos -= size;
-        Wire::WriteVarint(m_pos, value);
+        std::uint8_t* p = Room(Wire::kMaxVarintSize);
+        m_pos = PutVarint(p, value);
     }
     void Tag(std::uint32_t number, std::uint32_t wireType) { Varint(Wire::MakeTag(number, wireType)); }
     void Fixed32(std::uint32_t value)
     {
-        Reserve(4);
-        m_pos -= 4;
-        Wire::WriteFixed32(m_pos, value);
+        std::uint8_t* p = Room(4) - 4;
+        Wire::WriteFixed32(p, value);
+        m_pos = p;
     }
     void Fixed64(std::uint64_t value)
     {
-        Reserve(8);
-        m_pos -= 8;
-        Wire::WriteFixed64(m_pos, value);
+        std::uint8_t* p = Room(8) - 8;
+        Wire::WriteFixed64(p, value);
+        m_pos = p;
     }
     void Bytes(const void* data, std::size_t size)
     {
-        Reserve(size);
-        m_pos -= size;
+        std::uint8_t* p = Room(size) - size;
         if (size != 0)
         {
-            std::memcpy(m_pos, data, size);
+            std::memcpy(p, data, size);
         }
+        m_pos = p;
     }
     void Raw(const std::string& bytes)
     {
         const std::size_t size = bytes.size();
-        Reserve(size);
-        m_pos -= size;
-        CopyShort(m_pos, bytes.data(), size);
+        std::uint8_t* p = Room(size) - size;
+        CopyShort(p, bytes.data(), size);
+        m_pos = p;
     }
 
-    // Whole fields, tag included. Callers test presence first: these write whatever they are given.
-    void VarintField(std::uint32_t number, std::uint64_t value)
+    // Whole fields, tag included. Callers test presence first: these write whatever they are given. Inline in
+    // every encoder, where the field number is a constant and its tag folds into one or two stored bytes.
+    [[gnu::always_inline]] void VarintField(std::uint32_t number, std::uint64_t value)
     {
-        Varint(value);
-        Tag(number, Wire::kVarint);
+        std::uint8_t* p = Room(Wire::kMaxVarintSize + kMaxTagSize);
+        p = PutVarint(p, value);
+        m_pos = PutVarint(p, Wire::MakeTag(number, Wire::kVarint));
     }
-    void FloatField(std::uint32_t number, float value)
+    [[gnu::always_inline]] void FloatField(std::uint32_t number, float value)
     {
-        Fixed32(std::bit_cast<std::uint32_t>(value));
-        Tag(number, Wire::kFixed32);
+        std::uint8_t* p = Room(4 + kMaxTagSize) - 4;
+        Wire::WriteFixed32(p, std::bit_cast<std::uint32_t>(value));
+        m_pos = PutVarint(p, Wire::MakeTag(number, Wire::kFixed32));
     }
-    void DoubleField(std::uint32_t number, double value)
+    [[gnu::always_inline]] void DoubleField(std::uint32_t number, double value)
     {
-        Fixed64(std::bit_cast<std::uint64_t>(value));
-        Tag(number, Wire::kFixed64);
+        std::uint8_t* p = Room(8 + kMaxTagSize) - 8;
+        Wire::WriteFixed64(p, std::bit_cast<std::uint64_t>(value));
+        m_pos = PutVarint(p, Wire::MakeTag(number, Wire::kFixed64));
     }
-    void TextField(std::uint32_t number, const std::string& text)
+    [[gnu::always_inline]] void TextField(std::uint32_t number, const std::string& text)
     {
-        Raw(text);
-        Varint(text.size());
-        Tag(number, Wire::kLengthDelimited);
+        const std::size_t size = text.size();
+        std::uint8_t* p = Room(size + Wire::kMaxVarintSize + kMaxTagSize) - size;
+        CopyShort(p, text.data(), size);
+        p = PutVarint(p, size);
+        m_pos = PutVarint(p, Wire::MakeTag(number, Wire::kLengthDelimited));
+    }
+    // The length and tag of a length-delimited field whose contents, length bytes, are written already.
+    [[gnu::always_inline]] void LengthAndTag(std::uint32_t number, std::size_t length)
+    {
+        std::uint8_t* p = Room(Wire::kMaxVarintSize + kMaxTagSize);
+        p = PutVarint(p, length);
+        m_pos = PutVarint(p, Wire::MakeTag(number, Wire::kLengthDelimited));
     }
     // message may be null: an empty message, a zero length.
     void MessageField(std::uint32_t number, const void* message, const MessageInfo& info)
@@ -108,8 +117,15 @@ public:
         {
             info.EncodeFields(message, *this);
         }
-        Varint(Written() - before);
-        Tag(number, Wire::kLengthDelimited);
+        LengthAndTag(number, Written() - before);
+    }
+
+    // A sub-message of type T, written by T's encoder, called directly.
+    template <class T> void MessageField(std::uint32_t number, const T& message)
+    {
+        const std::size_t before = Written();
+        Codec::Encode(message, *this);
+        LengthAndTag(number, Written() - before);
     }
 
     // A repeated number, packed into one record; nothing for an empty one.
@@ -121,8 +137,7 @@ public:
         }
         const std::size_t before = Written();
         PackedValues(values);
-        Varint(Written() - before);
-        Tag(number, Wire::kLengthDelimited);
+        LengthAndTag(number, Written() - before);
     }
 
     // The values of a packed record, without its length and tag.
@@ -135,36 +150,51 @@ public:
         }
         else
         {
+            const std::size_t most = std::is_same_v<T, float>    ? 4
+                                     : std::is_same_v<T, double> ? 8
+                                     : std::is_same_v<T, bool>   ? 1
+                                                                 : Wire::kMaxVarintSize;
+            // Room for the longest values while that is little; a long run of varints is sized first instead.
+            std::size_t room = values.size() * most;
+            if (room > kPackedRoom && most == Wire::kMaxVarintSize)
+            {
+                room = 0;
+                for (const T value : values)
+                {
+                    room += Wire::VarintSize(VarintBits(value));
+                }
+            }
+            std::uint8_t* p = Room(room);
             for (std::size_t i = values.size(); i-- > 0;)
             {
                 const T value = values[i];
                 if constexpr (std::is_same_v<T, float>)
                 {
-                    Fixed32(std::bit_cast<std::uint32_t>(value));
+                    p -= 4;
+                    Wire::WriteFixed32(p, std::bit_cast<std::uint32_t>(value));
                 }
                 else if constexpr (std::is_same_v<T, double>)
                 {
-                    Fixed64(std::bit_cast<std::uint64_t>(value));
+                    p -= 8;
+                    Wire::WriteFixed64(p, std::bit_cast<std::uint64_t>(value));
                 }
                 else if constexpr (std::is_same_v<T, bool>)
                 {
-                    Varint(value ? 1 : 0);
-                }
-                else if constexpr (std::is_same_v<T, std::int32_t> || std::is_enum_v<T>)
-                {
-                    // Negative numbers are written sign-extended to ten bytes.
-                    Varint(static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(value))));
+                    *--p = value ? 1 : 0;
                 }
                 else
                 {
-                    Varint(static_cast<std::uint64_t>(value));
+                    p = PutVarint(p, VarintBits(value));
                 }
             }
+            m_pos = p;
         }
     }
 
     // Appends what was written, in order, to out.
     void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(m_pos), Written()); }
+    // What was written, in order, as a new string of exactly that length.
+    [[nodiscard]] std::string ToString() const { return std::string(reinterpret_cast<const char*>(m_pos), Written()); }
 
 private:
     // Most texts are short ids and keys: copied by two overlapping fixed-width moves instead of a call of the
@@ -211,12 +241,44 @@ private:
         }
     }
 
-    void Reserve(std::size_t size)
+    static constexpr std::size_t kMaxTagSize = 5;
+    static constexpr std::size_t kPackedRoom = 1024;
+
+    // The varint of a number in a packed run; negative 32-bit numbers and enums are sign-extended to ten bytes.
+    template <class T> [[nodiscard]] static std::uint64_t VarintBits(T value) noexcept
+    {
+        if constexpr (std::is_same_v<T, std::int32_t> || std::is_enum_v<T>)
+        {
+            return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(value)));
+        }
+        else
+        {
+            return static_cast<std::uint64_t>(value);
+        }
+    }
+
+    // The position to write size more bytes in front of, with room for them.
+    [[gnu::always_inline]] std::uint8_t* Room(std::size_t size)
     {
         if (static_cast<std::size_t>(m_pos - m_begin) < size) [[unlikely]]
         {
             Grow(size);
         }
+        return m_pos;
+    }
+
+    // Writes value as a varint in front of p, which has room for it, and returns where it starts.
+    [[gnu::always_inline]] static std::uint8_t* PutVarint(std::uint8_t* p, std::uint64_t value) noexcept
+    {
+        // Most varints are tags, lengths and small numbers of one byte.
+        if (value < 0x80) [[likely]]
+        {
+            *--p = static_cast<std::uint8_t>(value);
+            return p;
+        }
+        p -= Wire::VarintSize(value);
+        Wire::WriteVarint(p, value);
+        return p;
     }
 
     // Out of line, so the check above stays small enough to inline at every write.
@@ -227,6 +289,16 @@ private:
     std::uint8_t* m_end;
     std::unique_ptr<std::uint8_t[]> m_heap;
 };
+
+// The encoding of message by T's encoder, called directly. One walk into a buffer on the stack: most encodings fit
+// it, and the one copy into the result costs less than sizing the message first would.
+template <class T> [[nodiscard]] std::string EncodeWhole(const T& message)
+{
+    std::uint8_t storage[1024];
+    ReverseWriter writer(storage, sizeof storage);
+    Codec::Encode(message, writer);
+    return writer.ToString();
+}
 
 // Writes a field of message by its table entry, whatever its shape: a repeated field or map whole, a singular
 // field when set, a held oneof member always. The generated encoders write every shape but maps themselves.
