@@ -436,6 +436,7 @@ enum class Shading
 {
     Constant, // one colour: no texture, equal vertex colours, no mask or depth
     Copy,     // an RGBA texture read bilinearly under white: the texels as they are, no mask or depth
+    Depth,    // one opaque colour, no texture, fog or mask, depth tested or written: the colour's bytes where it passes
     General,  // everything else, pixel by pixel
 };
 
@@ -531,6 +532,9 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         Shading shading = Shading::General;
         if (plain && flat && white && !pixelFog)
             shading = Shading::Constant;
+        else if (depth && !useMask && flat && white && !pixelFog &&
+                 (!state.Blend || std::clamp(c0.a, 0.0f, 1.0f) >= 1.0f))
+            shading = Shading::Depth;
         else if (plain && flat && !pixelFog && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
                  inTexels(v0) && inTexels(v1) && inTexels(v2))
             shading = Shading::Copy;
@@ -556,6 +560,48 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                           for (int x = xBegin; x < xEnd; ++x)
                                               Put(line[x], src, true);
                                   });
+            break;
+        }
+        case Shading::Depth:
+        {
+            // What the general span writes for such a triangle, the same depth values and bytes, a pixel at a time.
+            const Color src = state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0;
+            const float sa = std::clamp(src.a, 0.0f, 1.0f);
+            const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
+            const bool test = state.DepthTest;
+            const bool write = state.DepthWrite;
+            walked = WalkTriangle(
+                clip, v0, v1, v2, state.Cull,
+                [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+                {
+                    Color32* line = surface.Row(y);
+                    float* depthLine = surface.DepthRow(y);
+                    const double first = v0.Z * start.A + v1.Z * start.B + v2.Z * start.C;
+                    const double perPixel = v0.Z * step.A + v1.Z * step.B + v2.Z * step.C;
+                    std::int64_t written = 0;
+                    if (test && write)
+                        for (int x = xBegin; x < xEnd; ++x)
+                        {
+                            const auto here = static_cast<float>(first + perPixel * static_cast<double>(x - xBegin));
+                            if (!(here < depthLine[x]))
+                                continue;
+                            depthLine[x] = here;
+                            line[x] = bytes;
+                            ++written;
+                        }
+                    else
+                        for (int x = xBegin; x < xEnd; ++x)
+                        {
+                            const auto here = static_cast<float>(first + perPixel * static_cast<double>(x - xBegin));
+                            if (test && !(here < depthLine[x]))
+                                continue;
+                            if (write)
+                                depthLine[x] = here;
+                            line[x] = bytes;
+                            ++written;
+                        }
+                    stats.Pixels += written;
+                });
             break;
         }
         case Shading::Copy:
