@@ -377,6 +377,19 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
 
 } // namespace
 
+Vector3 CameraToTarget::operator()(Vector3 world) const
+{
+    return FromViewport(View->WorldToViewportPoint(world));
+}
+
+void CameraToTarget::Project(std::span<const Vector3> world, std::span<Vector3> target) const
+{
+    View->WorldToViewportPoints(world, target);
+    const std::size_t count = std::min(world.size(), target.size());
+    for (std::size_t i = 0; i < count; ++i)
+        target[i] = FromViewport(target[i]);
+}
+
 Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
 
 void Renderer::Attach(Runtime& runtime)
@@ -478,13 +491,11 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     const float h = static_cast<float>(target.Height());
     // A viewport that reaches outside the target is drawn fitted to the part inside, as a device draws it.
     const Rect viewport = camera.VisibleViewport();
-    const float nearPlane = camera.NearClipPlane;
-    const float range = camera.FarClipPlane - camera.NearClipPlane;
-    const WorldToTarget project = [&camera, w, h, viewport, nearPlane, range](Vector3 world)
+    const CameraToTarget toTarget{
+        &camera, w, h, viewport, camera.NearClipPlane, camera.FarClipPlane - camera.NearClipPlane};
+    const WorldToTarget project = [&toTarget](Vector3 world)
     {
-        const Vector3 v = camera.WorldToViewportPoint(world);
-        const float depth = range > 0.0f ? (v.z - nearPlane) / range : 0.0f;
-        return Vector3((viewport.x + v.x * viewport.width) * w, h - (viewport.y + v.y * viewport.height) * h, depth);
+        return toTarget(world);
     };
     const SceneContents contents = CollectScene(m_runtime);
     const MeshLighting lighting = LightingFor(camera, contents, settings);
@@ -531,9 +542,9 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         return geometry;
     };
     for (const MeshDraw* draw : opaqueMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, project, near, lighting, target, state);
+        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
     for (const auto& [depth, draw] : transparentMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, project, near, lighting, target, state);
+        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -605,7 +616,7 @@ void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
 }
 
 void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
-                        const WorldToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
+                        const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
                         RenderSurface& target, const DrawState& base)
 {
     const Mesh* mesh = geometry.Shape;
@@ -621,6 +632,7 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     // The palette shader replaces each vertex colour by the material's colour for its channel and reads neither
     // the main colour nor the texture; per vertex is exact, as the lookup is linear in the vertex colour.
     const bool palette = material != nullptr && MapPalette::IsPaletteMaterial(*material);
+    const MapPalette::Channels channels = palette ? MapPalette::ChannelsOf(*material) : MapPalette::Channels{};
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
     std::vector<ClipVertex> world;
@@ -638,12 +650,18 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     if (lighting.Fog)
         fog.reserve(positions.size());
     bool crossesNear = false;
+    // The world points first, projected all at once.
+    std::vector<Vector3> worldPoints(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        worldPoints[i] = toWorld.MultiplyPoint(positions[i]);
+    std::vector<Vector3> projected(positions.size());
+    project.Project(worldPoints, projected);
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
-        const Vector3 w = toWorld.MultiplyPoint(positions[i]);
-        const Vector3 p = project(w);
+        const Vector3 w = worldPoints[i];
+        const Vector3 p = projected[i];
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        Color colour = palette ? MapPalette::Resolve(*material, i < colours.size() ? colours[i] : Color::White())
+        Color colour = palette ? MapPalette::Resolve(channels, i < colours.size() ? colours[i] : Color::White())
                                : (i < colours.size() ? colours[i] : Color::White());
         if (lighting.Lit)
         {
@@ -687,8 +705,8 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
         Count(owner, Rasterizer::Draw(target, vertices, geometry.Indices, state));
         return;
     }
-    const std::vector<std::uint32_t> indices =
-        ClipAtNearPlane(world, geometry.Indices, *nearPlane, project, vertices, fog, fogDepth);
+    const std::vector<std::uint32_t> indices = ClipAtNearPlane(
+        world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog, fogDepth);
     state.Fog = fog;
     state.FogDepth = fogDepth;
     Count(owner, Rasterizer::Draw(target, vertices, indices, state));
