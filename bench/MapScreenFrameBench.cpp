@@ -43,6 +43,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -233,6 +234,7 @@ public:
             m_starting = m_manager->Startup(1.0f / 30) == Core::RepeatCall::Again;
     }
     [[nodiscard]] Engine::RenderSurface Render() { return m_runtime.Extension<Engine::Renderer>().RenderScreen(); }
+    [[nodiscard]] Engine::RasterStats LastStats() { return m_runtime.Extension<Engine::Renderer>().LastStats(); }
     [[nodiscard]] std::size_t Tiles() const { return m_manager->TileCount(); }
     [[nodiscard]] std::size_t Entities() const { return m_manager->GetAllEntities().size(); }
     [[nodiscard]] std::size_t Queued() const { return m_manager->TileCounts().queued; }
@@ -324,12 +326,29 @@ void MapScreenFrame(benchmark::State& state)
 {
     MapScreen screen;
     KeepPicture(screen.Render());
+    // The frame's two shares, the update and the picture, and what the picture drew.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration update{};
+    Clock::duration picture{};
     for (auto _ : state)
     {
+        const auto start = Clock::now();
         screen.Frame();
+        const auto updated = Clock::now();
         Engine::RenderSurface surface = screen.Render();
         benchmark::DoNotOptimize(surface);
+        const auto drawn = Clock::now();
+        update += updated - start;
+        picture += drawn - updated;
     }
+    const auto perFrameMs = [&state](Clock::duration total)
+    {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["update_ms"] = perFrameMs(update);
+    state.counters["render_ms"] = perFrameMs(picture);
+    state.counters["triangles"] = static_cast<double>(screen.LastStats().Triangles);
+    state.counters["pixels"] = static_cast<double>(screen.LastStats().Pixels);
     state.counters["tiles"] = static_cast<double>(screen.Tiles());
     state.counters["entities"] = static_cast<double>(screen.Entities());
 }

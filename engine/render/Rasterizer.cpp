@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Ruvadi::Engine
 {
 namespace
@@ -82,12 +86,28 @@ enum class Walked
 };
 
 // Narrows [first, last] (pixel offsets along a row) to the offsets k where value + step * k >= 0.
+// FloorDiv for a positive divisor, by a floating-point estimate made exact: an integer division is slow, and the
+// spans need three a row. Values of the edge functions stay far inside double's exact integers; beyond them the
+// integer division answers.
+std::int64_t FloorDivPositive(std::int64_t value, std::int64_t divisor)
+{
+    constexpr std::int64_t kExact = std::int64_t{1} << 52;
+    if (value <= -kExact || value >= kExact || divisor >= kExact)
+        return FloorDiv(value, divisor);
+    auto quotient = static_cast<std::int64_t>(std::floor(static_cast<double>(value) / static_cast<double>(divisor)));
+    while (quotient * divisor > value)
+        --quotient;
+    while ((quotient + 1) * divisor <= value)
+        ++quotient;
+    return quotient;
+}
+
 void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first, std::int64_t& last)
 {
     if (step > 0)
-        first = std::max(first, -FloorDiv(value, step));
+        first = std::max(first, -FloorDivPositive(value, step));
     else if (step < 0)
-        last = std::min(last, FloorDiv(value, -step));
+        last = std::min(last, FloorDivPositive(value, -step));
     else if (value < 0)
         last = first - 1;
 }
@@ -431,6 +451,52 @@ private:
     BilinearRows m_rows; // spans along one texel row
 };
 
+// A span of one opaque colour, depth tested and written: each pixel k (0 to count - 1) at depth
+// float(first + perPixel * k) takes the colour and its depth where that is nearer than the stored one. Returns the
+// pixels written.
+std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first, double perPixel, Color32 colour)
+{
+    std::int64_t written = 0;
+    int k = 0;
+#if defined(__SSE2__)
+    // Four pixels a step, the same depth values (a product and a sum in double, then rounded to float).
+    std::uint32_t word = 0;
+    std::memcpy(&word, &colour, sizeof word);
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(word));
+    const __m128d base = _mm_set1_pd(first);
+    const __m128d step = _mm_set1_pd(perPixel);
+    const __m128d four = _mm_set1_pd(4.0);
+    __m128d low = _mm_set_pd(1.0, 0.0);
+    __m128d high = _mm_set_pd(3.0, 2.0);
+    for (; k + 4 <= count; k += 4)
+    {
+        const __m128 here = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(base, _mm_mul_pd(step, low))),
+                                          _mm_cvtpd_ps(_mm_add_pd(base, _mm_mul_pd(step, high))));
+        const __m128 stored = _mm_loadu_ps(depths + k);
+        const __m128 nearer = _mm_cmplt_ps(here, stored);
+        _mm_storeu_ps(depths + k, _mm_or_ps(_mm_and_ps(nearer, here), _mm_andnot_ps(nearer, stored)));
+        auto* at = reinterpret_cast<__m128i*>(colours + k);
+        const __m128i mask = _mm_castps_si128(nearer);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(mask, fill), _mm_andnot_si128(mask, _mm_loadu_si128(at))));
+        // The lanes written, counted by a table: a popcount instruction is not in every x86-64's base set.
+        static constexpr std::int8_t kLanes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+        written += kLanes[_mm_movemask_ps(nearer)];
+        low = _mm_add_pd(low, four);
+        high = _mm_add_pd(high, four);
+    }
+#endif
+    for (; k < count; ++k)
+    {
+        const auto here = static_cast<float>(first + perPixel * static_cast<double>(k));
+        if (!(here < depths[k]))
+            continue;
+        depths[k] = here;
+        colours[k] = colour;
+        ++written;
+    }
+    return written;
+}
+
 // How one triangle's pixels get their colour.
 enum class Shading
 {
@@ -580,15 +646,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                     const double perPixel = v0.Z * step.A + v1.Z * step.B + v2.Z * step.C;
                     std::int64_t written = 0;
                     if (test && write)
-                        for (int x = xBegin; x < xEnd; ++x)
-                        {
-                            const auto here = static_cast<float>(first + perPixel * static_cast<double>(x - xBegin));
-                            if (!(here < depthLine[x]))
-                                continue;
-                            depthLine[x] = here;
-                            line[x] = bytes;
-                            ++written;
-                        }
+                        written = NearerSpan(depthLine + xBegin, line + xBegin, xEnd - xBegin, first, perPixel, bytes);
                     else
                         for (int x = xBegin; x < xEnd; ++x)
                         {
