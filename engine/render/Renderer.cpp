@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -375,6 +376,70 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
     return kept;
 }
 
+// Whether none of a mesh's triangles can reach a pixel of the view's area, so that drawing it would change nothing:
+// every vertex finite and every index naming one (else the rasteriser counts the faults), and the box around the
+// vertices wholly behind the near plane, or wholly in front of it and projected wholly past one side of the area
+// with pixels to spare for the rounding of the vertices' own projections.
+bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uint32_t> indices,
+                 const Matrix4x4& toWorld, const CameraToTarget& project, const NearPlane* nearPlane,
+                 const PixelRect& area)
+{
+    if (positions.empty())
+        return false;
+    for (const std::uint32_t index : indices)
+        if (index >= positions.size())
+            return false;
+    Vector3 low = positions.front();
+    Vector3 high = low;
+    for (const Vector3& v : positions)
+    {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return false;
+        low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+        high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+    }
+    Vector3 corners[8];
+    for (int corner = 0; corner < 8; ++corner)
+        corners[corner] = toWorld.MultiplyPoint({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                                                 (corner & 4) != 0 ? high.z : low.z});
+    if (nearPlane != nullptr)
+    {
+        float nearest = std::numeric_limits<float>::infinity();
+        float farthest = -nearest;
+        for (const Vector3& corner : corners)
+        {
+            const float depth = Vector3::Dot(corner - nearPlane->Eye, nearPlane->Forward);
+            nearest = std::min(nearest, depth);
+            farthest = std::max(farthest, depth);
+        }
+        if (!std::isfinite(nearest) || !std::isfinite(farthest))
+            return false;
+        const float slack = 1e-3f * (std::abs(nearPlane->Distance) + (farthest - nearest)) + 1e-3f;
+        if (farthest < nearPlane->Distance - slack)
+            return true; // every triangle is cut away whole
+        // The projection keeps the box's inside within its projected corners only for points well in front.
+        if (nearest < std::max(2.0f * nearPlane->Distance, 1.0f))
+            return false;
+    }
+    constexpr float kSpare = 8.0f;
+    float minX = std::numeric_limits<float>::infinity();
+    float minY = minX;
+    float maxX = -minX;
+    float maxY = -minX;
+    for (const Vector3& corner : corners)
+    {
+        const Vector3 p = project(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return false;
+    return maxX < static_cast<float>(area.X0) - kSpare || minX > static_cast<float>(area.X1) + kSpare ||
+           maxY < static_cast<float>(area.Y0) - kSpare || minY > static_cast<float>(area.Y1) + kSpare;
+}
+
 } // namespace
 
 Vector3 CameraToTarget::operator()(Vector3 world) const
@@ -629,6 +694,10 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     const std::vector<Color>& colours = mesh->DeviceColors();
     const std::vector<Vector2>& uvs = mesh->DeviceUVs();
     const Matrix4x4 toWorld = owner.GetTransform().LocalToWorldMatrix();
+    // A mesh wholly out of the view draws nothing: its vertices are not worked through.
+    const PixelRect area = base.Scissor ? base.Scissor->Intersect(target.Bounds()) : target.Bounds();
+    if (OutsideView(positions, geometry.Indices, toWorld, project, nearPlane, area))
+        return;
     // The palette shader replaces each vertex colour by the material's colour for its channel and reads neither
     // the main colour nor the texture; per vertex is exact, as the lookup is linear in the vertex colour.
     const bool palette = material != nullptr && MapPalette::IsPaletteMaterial(*material);
