@@ -94,7 +94,8 @@ std::int64_t FloorDivPositive(std::int64_t value, std::int64_t divisor)
     constexpr std::int64_t kExact = std::int64_t{1} << 52;
     if (value <= -kExact || value >= kExact || divisor >= kExact)
         return FloorDiv(value, divisor);
-    auto quotient = static_cast<std::int64_t>(std::floor(static_cast<double>(value) / static_cast<double>(divisor)));
+    // Truncated, not floored: the steps below correct it either way.
+    auto quotient = static_cast<std::int64_t>(static_cast<double>(value) / static_cast<double>(divisor));
     while (quotient * divisor > value)
         --quotient;
     while ((quotient + 1) * divisor <= value)

@@ -523,8 +523,12 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     const auto fill = [&](Color colour)
     {
         const Color32 background = ToBytes(colour, opaque);
+        // Written whole without being read: a screen's rows still owed their first fill are not filled first.
         for (int row = area.Y0; row < area.Y1; ++row)
-            std::fill(target.Row(row) + area.X0, target.Row(row) + area.X1, background);
+        {
+            Color32* line = target.RowToOverwrite(row, area.X0, area.X1);
+            std::fill(line + area.X0, line + area.X1, background);
+        }
     };
     if (clearing == Clearing::AlreadyCleared)
     {
