@@ -12,6 +12,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels a step on x86-64 processors that have 256-bit lanes, chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RUVADI_RASTER_WIDE 1
+#include <immintrin.h>
+#endif
 
 namespace Ruvadi::Engine
 {
@@ -452,6 +457,50 @@ private:
     BilinearRows m_rows; // spans along one texel row
 };
 
+#if defined(__SSE2__) || defined(RUVADI_RASTER_WIDE)
+// The lanes of a four-lane mask that are set.
+constexpr std::int8_t kLanes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+#endif
+
+#if defined(RUVADI_RASTER_WIDE)
+bool HasWideLanes()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+// NearerSpan's steps of eight pixels (the same values: a product and a sum in double, rounded to float, no fused
+// multiply-add); returns the pixels done, a multiple of eight, and adds those written to written.
+__attribute__((target("avx2"))) int NearerEight(float* depths, Color32* colours, int count, double first,
+                                                double perPixel, std::uint32_t word, std::int64_t& written)
+{
+    const __m256i fill = _mm256_set1_epi32(static_cast<int>(word));
+    const __m256d base = _mm256_set1_pd(first);
+    const __m256d step = _mm256_set1_pd(perPixel);
+    const __m256d eight = _mm256_set1_pd(8.0);
+    __m256d low = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
+    __m256d high = _mm256_setr_pd(4.0, 5.0, 6.0, 7.0);
+    int k = 0;
+    for (; k + 8 <= count; k += 8)
+    {
+        const __m128 lowDepths = _mm256_cvtpd_ps(_mm256_add_pd(base, _mm256_mul_pd(step, low)));
+        const __m128 highDepths = _mm256_cvtpd_ps(_mm256_add_pd(base, _mm256_mul_pd(step, high)));
+        const __m256 here = _mm256_insertf128_ps(_mm256_castps128_ps256(lowDepths), highDepths, 1);
+        const __m256 stored = _mm256_loadu_ps(depths + k);
+        const __m256 nearer = _mm256_cmp_ps(here, stored, _CMP_LT_OQ);
+        _mm256_storeu_ps(depths + k, _mm256_blendv_ps(stored, here, nearer));
+        auto* at = reinterpret_cast<__m256i*>(colours + k);
+        const __m256 old = _mm256_castsi256_ps(_mm256_loadu_si256(at));
+        _mm256_storeu_si256(at, _mm256_castps_si256(_mm256_blendv_ps(old, _mm256_castsi256_ps(fill), nearer)));
+        const int mask = _mm256_movemask_ps(nearer);
+        written += kLanes[mask & 15] + kLanes[mask >> 4];
+        low = _mm256_add_pd(low, eight);
+        high = _mm256_add_pd(high, eight);
+    }
+    return k;
+}
+#endif
+
 // A span of one opaque colour, depth tested and written: each pixel k (0 to count - 1) at depth
 // float(first + perPixel * k) takes the colour and its depth where that is nearer than the stored one. Returns the
 // pixels written.
@@ -459,16 +508,20 @@ std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first
 {
     std::int64_t written = 0;
     int k = 0;
+    [[maybe_unused]] std::uint32_t word = 0;
+    std::memcpy(&word, &colour, sizeof word);
+#if defined(RUVADI_RASTER_WIDE)
+    if (count >= 8 && HasWideLanes())
+        k = NearerEight(depths, colours, count, first, perPixel, word, written);
+#endif
 #if defined(__SSE2__)
     // Four pixels a step, the same depth values (a product and a sum in double, then rounded to float).
-    std::uint32_t word = 0;
-    std::memcpy(&word, &colour, sizeof word);
     const __m128i fill = _mm_set1_epi32(static_cast<int>(word));
     const __m128d base = _mm_set1_pd(first);
     const __m128d step = _mm_set1_pd(perPixel);
     const __m128d four = _mm_set1_pd(4.0);
-    __m128d low = _mm_set_pd(1.0, 0.0);
-    __m128d high = _mm_set_pd(3.0, 2.0);
+    __m128d low = _mm_set_pd(static_cast<double>(k) + 1.0, static_cast<double>(k));
+    __m128d high = _mm_set_pd(static_cast<double>(k) + 3.0, static_cast<double>(k) + 2.0);
     for (; k + 4 <= count; k += 4)
     {
         const __m128 here = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(base, _mm_mul_pd(step, low))),
@@ -480,7 +533,6 @@ std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first
         const __m128i mask = _mm_castps_si128(nearer);
         _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(mask, fill), _mm_andnot_si128(mask, _mm_loadu_si128(at))));
         // The lanes written, counted by a table: a popcount instruction is not in every x86-64's base set.
-        static constexpr std::int8_t kLanes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
         written += kLanes[_mm_movemask_ps(nearer)];
         low = _mm_add_pd(low, four);
         high = _mm_add_pd(high, four);
