@@ -484,6 +484,8 @@ RenderSurface Renderer::RenderScreen()
         return surface;
     ++m_renders;
     m_stats = {};
+    // The depth buffer of the screen before, cleared by the first camera that tests depth.
+    surface.LendDepthMemory(std::move(m_screenDepth));
     const SceneContents contents = CollectScene(m_runtime);
     for (Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
@@ -502,6 +504,7 @@ RenderSurface Renderer::RenderScreen()
         if (CameraOf(*canvas, m_runtime) == nullptr)
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
+    m_screenDepth = surface.TakeDepthMemory();
     return surface;
 }
 
@@ -525,10 +528,7 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         const Color32 background = ToBytes(colour, opaque);
         // Written whole without being read: a screen's rows still owed their first fill are not filled first.
         for (int row = area.Y0; row < area.Y1; ++row)
-        {
-            Color32* line = target.RowToOverwrite(row, area.X0, area.X1);
-            std::fill(line + area.X0, line + area.X1, background);
-        }
+            target.FillSpan(row, area.X0, area.X1, background);
     };
     if (clearing == Clearing::AlreadyCleared)
     {

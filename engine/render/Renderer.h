@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -137,6 +138,8 @@ private:
     RasterStats m_stats;
     std::int64_t m_renders = 0;
     UiDump* m_dump = nullptr;
+    // The memory of the last screen's depth buffer, lent to the next screen.
+    std::vector<float> m_screenDepth;
 };
 
 } // namespace Ruvadi::Engine
