@@ -25,6 +25,16 @@ bool MapPalette::IsPaletteMaterial(const Material& material)
 
 Color MapPalette::Resolve(const Material& material, Color vertexColor)
 {
+    return Resolve(ChannelsOf(material), vertexColor);
+}
+
+MapPalette::Channels MapPalette::ChannelsOf(const Material& material)
+{
+    return {material.GetColor(kRed), material.GetColor(kGreen), material.GetColor(kBlue), material.GetColor(kBlack)};
+}
+
+Color MapPalette::Resolve(const Channels& colors, Color vertexColor)
+{
     float red = Weight(vertexColor.r);
     float green = Weight(vertexColor.g);
     float blue = Weight(vertexColor.b);
@@ -36,10 +46,10 @@ Color MapPalette::Resolve(const Material& material, Color vertexColor)
         blue /= sum;
         black /= sum;
     }
-    const Color r = material.GetColor(kRed);
-    const Color g = material.GetColor(kGreen);
-    const Color b = material.GetColor(kBlue);
-    const Color k = material.GetColor(kBlack);
+    const Color& r = colors.Red;
+    const Color& g = colors.Green;
+    const Color& b = colors.Blue;
+    const Color& k = colors.Black;
     const auto mix = [&](float Color::*channel)
     {
         return red * (r.*channel) + green * (g.*channel) + blue * (b.*channel) + black * (k.*channel);

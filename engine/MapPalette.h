@@ -36,6 +36,18 @@ public:
     // triangle between two parts blends as the device's per-pixel lookup would. The alpha is the mixed colours'
     // alpha times the vertex's.
     [[nodiscard]] static Color Resolve(const Material& material, Color vertexColor);
+
+    // The material's four colours, read once for the many vertices of a mesh: Resolve(ChannelsOf(m), c) is
+    // Resolve(m, c) to the bit.
+    struct Channels
+    {
+        Color Red;
+        Color Green;
+        Color Blue;
+        Color Black;
+    };
+    [[nodiscard]] static Channels ChannelsOf(const Material& material);
+    [[nodiscard]] static Color Resolve(const Channels& colors, Color vertexColor);
 };
 
 } // namespace Ruvadi::Engine

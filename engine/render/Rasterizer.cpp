@@ -12,7 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Eight pixels a step on x86-64 processors that have 256-bit lanes, chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RUVADI_RASTER_WIDE 1
 #include <immintrin.h>
 #endif
 
@@ -89,12 +91,29 @@ enum class Walked
 };
 
 // Narrows [first, last] (pixel offsets along a row) to the offsets k where value + step * k >= 0.
+// FloorDiv for a positive divisor, by a floating-point estimate made exact: an integer division is slow, and the
+// spans need three a row. Values of the edge functions stay far inside double's exact integers; beyond them the
+// integer division answers.
+std::int64_t FloorDivPositive(std::int64_t value, std::int64_t divisor)
+{
+    constexpr std::int64_t kExact = std::int64_t{1} << 52;
+    if (value <= -kExact || value >= kExact || divisor >= kExact)
+        return FloorDiv(value, divisor);
+    // Truncated, not floored: the steps below correct it either way.
+    auto quotient = static_cast<std::int64_t>(static_cast<double>(value) / static_cast<double>(divisor));
+    while (quotient * divisor > value)
+        --quotient;
+    while ((quotient + 1) * divisor <= value)
+        ++quotient;
+    return quotient;
+}
+
 void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first, std::int64_t& last)
 {
     if (step > 0)
-        first = std::max(first, -FloorDiv(value, step));
+        first = std::max(first, -FloorDivPositive(value, step));
     else if (step < 0)
-        last = std::min(last, FloorDiv(value, -step));
+        last = std::min(last, FloorDivPositive(value, -step));
     else if (value < 0)
         last = first - 1;
 }
@@ -817,6 +836,98 @@ private:
     Color m_colour;
     Color32 m_solid;
 };
+#if defined(__SSE2__) || defined(RUVADI_RASTER_WIDE)
+// The lanes of a four-lane mask that are set.
+constexpr std::int8_t kLanes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+#endif
+
+#if defined(RUVADI_RASTER_WIDE)
+bool HasWideLanes()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+// NearerSpan's steps of eight pixels (the same values: a product and a sum in double, rounded to float, no fused
+// multiply-add); returns the pixels done, a multiple of eight, and adds those written to written.
+__attribute__((target("avx2"))) int NearerEight(float* depths, Color32* colours, int count, double first,
+                                                double perPixel, std::uint32_t word, std::int64_t& written)
+{
+    const __m256i fill = _mm256_set1_epi32(static_cast<int>(word));
+    const __m256d base = _mm256_set1_pd(first);
+    const __m256d step = _mm256_set1_pd(perPixel);
+    const __m256d eight = _mm256_set1_pd(8.0);
+    __m256d low = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
+    __m256d high = _mm256_setr_pd(4.0, 5.0, 6.0, 7.0);
+    int k = 0;
+    for (; k + 8 <= count; k += 8)
+    {
+        const __m128 lowDepths = _mm256_cvtpd_ps(_mm256_add_pd(base, _mm256_mul_pd(step, low)));
+        const __m128 highDepths = _mm256_cvtpd_ps(_mm256_add_pd(base, _mm256_mul_pd(step, high)));
+        const __m256 here = _mm256_insertf128_ps(_mm256_castps128_ps256(lowDepths), highDepths, 1);
+        const __m256 stored = _mm256_loadu_ps(depths + k);
+        const __m256 nearer = _mm256_cmp_ps(here, stored, _CMP_LT_OQ);
+        _mm256_storeu_ps(depths + k, _mm256_blendv_ps(stored, here, nearer));
+        auto* at = reinterpret_cast<__m256i*>(colours + k);
+        const __m256 old = _mm256_castsi256_ps(_mm256_loadu_si256(at));
+        _mm256_storeu_si256(at, _mm256_castps_si256(_mm256_blendv_ps(old, _mm256_castsi256_ps(fill), nearer)));
+        const int mask = _mm256_movemask_ps(nearer);
+        written += kLanes[mask & 15] + kLanes[mask >> 4];
+        low = _mm256_add_pd(low, eight);
+        high = _mm256_add_pd(high, eight);
+    }
+    return k;
+}
+#endif
+
+// A span of one opaque colour, depth tested and written: each pixel k (0 to count - 1) at depth
+// float(first + perPixel * k) takes the colour and its depth where that is nearer than the stored one. Returns the
+// pixels written.
+std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first, double perPixel, Color32 colour)
+{
+    std::int64_t written = 0;
+    int k = 0;
+    [[maybe_unused]] std::uint32_t word = 0;
+    std::memcpy(&word, &colour, sizeof word);
+#if defined(RUVADI_RASTER_WIDE)
+    if (count >= 8 && HasWideLanes())
+        k = NearerEight(depths, colours, count, first, perPixel, word, written);
+#endif
+#if defined(__SSE2__)
+    // Four pixels a step, the same depth values (a product and a sum in double, then rounded to float).
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(word));
+    const __m128d base = _mm_set1_pd(first);
+    const __m128d step = _mm_set1_pd(perPixel);
+    const __m128d four = _mm_set1_pd(4.0);
+    __m128d low = _mm_set_pd(static_cast<double>(k) + 1.0, static_cast<double>(k));
+    __m128d high = _mm_set_pd(static_cast<double>(k) + 3.0, static_cast<double>(k) + 2.0);
+    for (; k + 4 <= count; k += 4)
+    {
+        const __m128 here = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(base, _mm_mul_pd(step, low))),
+                                          _mm_cvtpd_ps(_mm_add_pd(base, _mm_mul_pd(step, high))));
+        const __m128 stored = _mm_loadu_ps(depths + k);
+        const __m128 nearer = _mm_cmplt_ps(here, stored);
+        _mm_storeu_ps(depths + k, _mm_or_ps(_mm_and_ps(nearer, here), _mm_andnot_ps(nearer, stored)));
+        auto* at = reinterpret_cast<__m128i*>(colours + k);
+        const __m128i mask = _mm_castps_si128(nearer);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(mask, fill), _mm_andnot_si128(mask, _mm_loadu_si128(at))));
+        // The lanes written, counted by a table: a popcount instruction is not in every x86-64's base set.
+        written += kLanes[_mm_movemask_ps(nearer)];
+        low = _mm_add_pd(low, four);
+        high = _mm_add_pd(high, four);
+    }
+#endif
+    for (; k < count; ++k)
+    {
+        const auto here = static_cast<float>(first + perPixel * static_cast<double>(k));
+        if (!(here < depths[k]))
+            continue;
+        depths[k] = here;
+        colours[k] = colour;
+        ++written;
+    }
+    return written;
+}
 
 // How one triangle's pixels get their colour.
 enum class Shading
@@ -824,6 +935,7 @@ enum class Shading
     Constant, // one colour: no texture, equal vertex colours, no mask or depth
     Copy,     // an RGBA texture read bilinearly under white: the texels as they are, no mask or depth
     Coverage, // an alpha texture read bilinearly under one colour, blended: a glyph, no mask or depth
+    Depth,    // one opaque colour, no texture, fog or mask, depth tested or written: the colour's bytes where it passes
     General,  // everything else, pixel by pixel
 };
 
@@ -921,6 +1033,9 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         Shading shading = Shading::General;
         if (plain && flat && white && !pixelFog)
             shading = Shading::Constant;
+        else if (depth && !useMask && flat && white && !pixelFog &&
+                 (!state.Blend || std::clamp(c0.a, 0.0f, 1.0f) >= 1.0f))
+            shading = Shading::Depth;
         else if (plain && flat && !pixelFog && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
                  inTexels(v0) && inTexels(v1) && inTexels(v2))
             shading = Shading::Copy;
@@ -948,6 +1063,40 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                     else
                         for (int x = xBegin; x < xEnd; ++x)
                             Put(line[x], src, true);
+                });
+            break;
+        }
+        case Shading::Depth:
+        {
+            // What the general span writes for such a triangle, the same depth values and bytes, a pixel at a time.
+            const Color src = state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0;
+            const float sa = std::clamp(src.a, 0.0f, 1.0f);
+            const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
+            const bool test = state.DepthTest;
+            const bool write = state.DepthWrite;
+            walked = WalkTriangle(
+                clip, v0, v1, v2, state.Cull,
+                [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+                {
+                    Color32* line = surface.Row(y);
+                    float* depthLine = surface.DepthRow(y);
+                    const double first = v0.Z * start.A + v1.Z * start.B + v2.Z * start.C;
+                    const double perPixel = v0.Z * step.A + v1.Z * step.B + v2.Z * step.C;
+                    std::int64_t written = 0;
+                    if (test && write)
+                        written = NearerSpan(depthLine + xBegin, line + xBegin, xEnd - xBegin, first, perPixel, bytes);
+                    else
+                        for (int x = xBegin; x < xEnd; ++x)
+                        {
+                            const auto here = static_cast<float>(first + perPixel * static_cast<double>(x - xBegin));
+                            if (test && !(here < depthLine[x]))
+                                continue;
+                            if (write)
+                                depthLine[x] = here;
+                            line[x] = bytes;
+                            ++written;
+                        }
+                    stats.Pixels += written;
                 });
             break;
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -174,6 +175,13 @@ Color32* RenderSurface::RowToOverwrite(int row, int x0, int x1)
     return Row(row);
 }
 
+void RenderSurface::FillSpan(int row, int x0, int x1, Color32 color)
+{
+    if (x1 <= x0)
+        return;
+    FillPixels(RowToOverwrite(row, x0, x1) + x0, static_cast<std::size_t>(x1 - x0), color);
+}
+
 void RenderSurface::SettleRows(int from, int to) const
 {
     for (int row = from; row < to; ++row)
@@ -225,6 +233,19 @@ void RenderSurface::Clear(Color32 color)
 void RenderSurface::ClearDepth()
 {
     m_depth.assign(m_color.size(), 1.0f);
+}
+
+void RenderSurface::LendDepthMemory(std::vector<float>&& memory)
+{
+    m_depth = std::move(memory);
+    m_depth.clear();
+}
+
+std::vector<float> RenderSurface::TakeDepthMemory()
+{
+    std::vector<float> memory;
+    memory.swap(m_depth);
+    return memory;
 }
 
 Texture2D RenderSurface::ToTexture() const

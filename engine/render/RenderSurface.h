@@ -70,6 +70,11 @@ public:
     static void FillPixels(Color32* out, std::size_t count, Color32 color);
     // Depth 1 (the far plane) everywhere; the buffer is made on first use, so 2D drawing never pays for it.
     void ClearDepth();
+    // A depth buffer's memory handed over for this surface's depth, and taken back: a caller that draws a picture
+    // after another keeps one buffer rather than a new one each time. What was in it does not count: the surface
+    // has no depth until its first ClearDepth (or its first depth-tested draw).
+    void LendDepthMemory(std::vector<float>&& memory);
+    [[nodiscard]] std::vector<float> TakeDepthMemory();
     [[nodiscard]] bool HasDepth() const { return !m_depth.empty(); }
 
     [[nodiscard]] Color32 Pixel(int x, int row) const
@@ -85,6 +90,8 @@ public:
     // A row whose columns x0 to x1 - 1 the caller writes at once without reading them: where a row's fill is still
     // to be written and x0 is where its written part ends, the fill is left out there.
     [[nodiscard]] Color32* RowToOverwrite(int row, int x0, int x1);
+    // Columns x0 to x1 - 1 of a row in one colour, written as RowToOverwrite lets them be, many pixels a store.
+    void FillSpan(int row, int x0, int x1, Color32 color);
     [[nodiscard]] float* DepthRow(int row) { return m_depth.data() + Index(0, row); }
     [[nodiscard]] const std::vector<Color32>& Pixels() const
     {

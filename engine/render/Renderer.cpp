@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -375,7 +376,84 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
     return kept;
 }
 
+// Whether none of a mesh's triangles can reach a pixel of the view's area, so that drawing it would change nothing:
+// every vertex finite and every index naming one (else the rasteriser counts the faults), and the box around the
+// vertices wholly behind the near plane, or wholly in front of it and projected wholly past one side of the area
+// with pixels to spare for the rounding of the vertices' own projections.
+bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uint32_t> indices,
+                 const Matrix4x4& toWorld, const CameraToTarget& project, const NearPlane* nearPlane,
+                 const PixelRect& area)
+{
+    if (positions.empty())
+        return false;
+    for (const std::uint32_t index : indices)
+        if (index >= positions.size())
+            return false;
+    Vector3 low = positions.front();
+    Vector3 high = low;
+    for (const Vector3& v : positions)
+    {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return false;
+        low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+        high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+    }
+    Vector3 corners[8];
+    for (int corner = 0; corner < 8; ++corner)
+        corners[corner] = toWorld.MultiplyPoint({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                                                 (corner & 4) != 0 ? high.z : low.z});
+    if (nearPlane != nullptr)
+    {
+        float nearest = std::numeric_limits<float>::infinity();
+        float farthest = -nearest;
+        for (const Vector3& corner : corners)
+        {
+            const float depth = Vector3::Dot(corner - nearPlane->Eye, nearPlane->Forward);
+            nearest = std::min(nearest, depth);
+            farthest = std::max(farthest, depth);
+        }
+        if (!std::isfinite(nearest) || !std::isfinite(farthest))
+            return false;
+        const float slack = 1e-3f * (std::abs(nearPlane->Distance) + (farthest - nearest)) + 1e-3f;
+        if (farthest < nearPlane->Distance - slack)
+            return true; // every triangle is cut away whole
+        // The projection keeps the box's inside within its projected corners only for points well in front.
+        if (nearest < std::max(2.0f * nearPlane->Distance, 1.0f))
+            return false;
+    }
+    constexpr float kSpare = 8.0f;
+    float minX = std::numeric_limits<float>::infinity();
+    float minY = minX;
+    float maxX = -minX;
+    float maxY = -minX;
+    for (const Vector3& corner : corners)
+    {
+        const Vector3 p = project(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return false;
+    return maxX < static_cast<float>(area.X0) - kSpare || minX > static_cast<float>(area.X1) + kSpare ||
+           maxY < static_cast<float>(area.Y0) - kSpare || minY > static_cast<float>(area.Y1) + kSpare;
+}
+
 } // namespace
+
+Vector3 CameraToTarget::operator()(Vector3 world) const
+{
+    return FromViewport(View->WorldToViewportPoint(world));
+}
+
+void CameraToTarget::Project(std::span<const Vector3> world, std::span<Vector3> target) const
+{
+    View->WorldToViewportPoints(world, target);
+    const std::size_t count = std::min(world.size(), target.size());
+    for (std::size_t i = 0; i < count; ++i)
+        target[i] = FromViewport(target[i]);
+}
 
 Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
 
@@ -406,6 +484,8 @@ RenderSurface Renderer::RenderScreen()
         return surface;
     ++m_renders;
     m_stats = {};
+    // The depth buffer of the screen before, cleared by the first camera that tests depth.
+    surface.LendDepthMemory(std::move(m_screenDepth));
     const SceneContents contents = CollectScene(m_runtime);
     for (Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
@@ -424,6 +504,7 @@ RenderSurface Renderer::RenderScreen()
         if (CameraOf(*canvas, m_runtime) == nullptr)
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
+    m_screenDepth = surface.TakeDepthMemory();
     return surface;
 }
 
@@ -445,8 +526,9 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     const auto fill = [&](Color colour)
     {
         const Color32 background = ToBytes(colour, opaque);
+        // Written whole without being read: a screen's rows still owed their first fill are not filled first.
         for (int row = area.Y0; row < area.Y1; ++row)
-            std::fill(target.Row(row) + area.X0, target.Row(row) + area.X1, background);
+            target.FillSpan(row, area.X0, area.X1, background);
     };
     if (clearing == Clearing::AlreadyCleared)
     {
@@ -478,13 +560,11 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     const float h = static_cast<float>(target.Height());
     // A viewport that reaches outside the target is drawn fitted to the part inside, as a device draws it.
     const Rect viewport = camera.VisibleViewport();
-    const float nearPlane = camera.NearClipPlane;
-    const float range = camera.FarClipPlane - camera.NearClipPlane;
-    const WorldToTarget project = [&camera, w, h, viewport, nearPlane, range](Vector3 world)
+    const CameraToTarget toTarget{
+        &camera, w, h, viewport, camera.NearClipPlane, camera.FarClipPlane - camera.NearClipPlane};
+    const WorldToTarget project = [&toTarget](Vector3 world)
     {
-        const Vector3 v = camera.WorldToViewportPoint(world);
-        const float depth = range > 0.0f ? (v.z - nearPlane) / range : 0.0f;
-        return Vector3((viewport.x + v.x * viewport.width) * w, h - (viewport.y + v.y * viewport.height) * h, depth);
+        return toTarget(world);
     };
     const SceneContents contents = CollectScene(m_runtime);
     const MeshLighting lighting = LightingFor(camera, contents, settings);
@@ -531,9 +611,9 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         return geometry;
     };
     for (const MeshDraw* draw : opaqueMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, project, near, lighting, target, state);
+        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
     for (const auto& [depth, draw] : transparentMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, project, near, lighting, target, state);
+        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -605,7 +685,7 @@ void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
 }
 
 void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
-                        const WorldToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
+                        const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
                         RenderSurface& target, const DrawState& base)
 {
     const Mesh* mesh = geometry.Shape;
@@ -618,9 +698,14 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     const std::vector<Color>& colours = mesh->DeviceColors();
     const std::vector<Vector2>& uvs = mesh->DeviceUVs();
     const Matrix4x4 toWorld = owner.GetTransform().LocalToWorldMatrix();
+    // A mesh wholly out of the view draws nothing: its vertices are not worked through.
+    const PixelRect area = base.Scissor ? base.Scissor->Intersect(target.Bounds()) : target.Bounds();
+    if (OutsideView(positions, geometry.Indices, toWorld, project, nearPlane, area))
+        return;
     // The palette shader replaces each vertex colour by the material's colour for its channel and reads neither
     // the main colour nor the texture; per vertex is exact, as the lookup is linear in the vertex colour.
     const bool palette = material != nullptr && MapPalette::IsPaletteMaterial(*material);
+    const MapPalette::Channels channels = palette ? MapPalette::ChannelsOf(*material) : MapPalette::Channels{};
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
     std::vector<ClipVertex> world;
@@ -638,12 +723,18 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     if (lighting.Fog)
         fog.reserve(positions.size());
     bool crossesNear = false;
+    // The world points first, projected all at once.
+    std::vector<Vector3> worldPoints(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        worldPoints[i] = toWorld.MultiplyPoint(positions[i]);
+    std::vector<Vector3> projected(positions.size());
+    project.Project(worldPoints, projected);
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
-        const Vector3 w = toWorld.MultiplyPoint(positions[i]);
-        const Vector3 p = project(w);
+        const Vector3 w = worldPoints[i];
+        const Vector3 p = projected[i];
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        Color colour = palette ? MapPalette::Resolve(*material, i < colours.size() ? colours[i] : Color::White())
+        Color colour = palette ? MapPalette::Resolve(channels, i < colours.size() ? colours[i] : Color::White())
                                : (i < colours.size() ? colours[i] : Color::White());
         if (lighting.Lit)
         {
@@ -687,8 +778,8 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
         Count(owner, Rasterizer::Draw(target, vertices, geometry.Indices, state));
         return;
     }
-    const std::vector<std::uint32_t> indices =
-        ClipAtNearPlane(world, geometry.Indices, *nearPlane, project, vertices, fog, fogDepth);
+    const std::vector<std::uint32_t> indices = ClipAtNearPlane(
+        world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog, fogDepth);
     state.Fog = fog;
     state.FogDepth = fogDepth;
     Count(owner, Rasterizer::Draw(target, vertices, indices, state));

@@ -9,6 +9,7 @@
 //     RenderSurface screen = runtime.Extension<Renderer>().RenderScreen();
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/render/CanvasRenderer.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -51,6 +53,30 @@ struct ClipVertex
     Color Colour;
     Vector2 UV;
     float Fog = 1.0f; // how much of the colour shows through the fog
+};
+
+// A camera's mapping of world points to target pixels (x right, y down) and depth (0 at the near plane, 1 at the
+// far one): one point, or many at once with the same values to the bit.
+struct CameraToTarget
+{
+    const Camera* View = nullptr;
+    float Width = 0.0f;
+    float Height = 0.0f;
+    Rect Viewport;
+    float Near = 0.0f;
+    float Range = 0.0f;
+
+    [[nodiscard]] Vector3 operator()(Vector3 world) const;
+    // target[i] = (*this)(world[i]); min(world.size(), target.size()) points.
+    void Project(std::span<const Vector3> world, std::span<Vector3> target) const;
+
+private:
+    [[nodiscard]] Vector3 FromViewport(Vector3 v) const
+    {
+        const float depth = Range > 0.0f ? (v.z - Near) / Range : 0.0f;
+        return {(Viewport.x + v.x * Viewport.width) * Width, Height - (Viewport.y + v.y * Viewport.height) * Height,
+                depth};
+    }
 };
 
 class Renderer
@@ -98,7 +124,7 @@ private:
         std::span<const std::uint32_t> Indices;
     };
     void DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
-                  const WorldToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
+                  const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
                   RenderSurface& target, const DrawState& base);
     // The camera's image effects, each over what the one before left, on the camera's area of the target.
     void ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
@@ -115,6 +141,8 @@ private:
     UiDump* m_dump = nullptr;
     // The pixels of the last screen given up, for the next one.
     RenderSurface::PixelStore m_screens = std::make_shared<std::vector<Color32>>();
+    // The memory of the last screen's depth buffer, lent to the next screen.
+    std::vector<float> m_screenDepth;
 };
 
 } // namespace Ruvadi::Engine

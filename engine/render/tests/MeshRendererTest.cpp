@@ -251,6 +251,37 @@ TEST_F(MeshRendererTest, APitchedPerspectiveViewCutsTheGroundAtTheNearPlane)
     }
 }
 
+// Meshes wholly behind a perspective camera or wholly past a side of its view are not rasterised, and the picture is
+// the one drawn without them; one of them with a bad index still goes to the rasteriser, which counts the fault.
+TEST_F(MeshRendererTest, MeshesWhollyOutOfTheViewAreNotRasterised)
+{
+    CameraUnderTest->Orthographic = false;
+    CameraUnderTest->FieldOfView = 60.0f;
+    (void)MakeQuad("Seen", Shape(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(200, 60, 40)));
+    MeshRenderer& behind = MakeQuad("Behind", Shape(-2.0f, -2.0f, 2.0f, 2.0f, -20.0f, Rgb(40, 200, 60)));
+    MeshRenderer& aside = MakeQuad("Aside", Shape(100.0f, -2.0f, 104.0f, 2.0f, 0.0f, Rgb(40, 60, 200)));
+    MeshRenderer& broken = MakeQuad("BrokenAside", Shape(0.0f, 0.0f, 1.0f, 1.0f, 0.0f, Rgb(255, 255, 255)));
+    auto mesh = std::make_shared<Mesh>("broken aside");
+    mesh->SetVertices({{100.0f, -2.0f, 0.0f}, {100.0f, 2.0f, 0.0f}, {104.0f, 2.0f, 0.0f}});
+    mesh->SetTriangles(std::vector<std::int32_t>{0, 1, 2, 0, 2, 9});
+    mesh->UploadMeshData(false);
+    broken.SetMesh(mesh);
+
+    const RenderSurface screen = Render();
+    const RasterStats stats = Runtime->Extension<Renderer>().LastStats();
+    // The seen quad's two triangles and the broken mesh's good one.
+    EXPECT_EQ(stats.Triangles, 3);
+    EXPECT_EQ(Runtime->Extension<Renderer>().Diagnostics().Skipped(RenderFault::BadIndex), 1);
+    ExpectNear(At(screen, 0.0f, 0.0f), {200, 60, 40, 255});
+
+    behind.Owner().SetActive(false);
+    aside.Owner().SetActive(false);
+    broken.Owner().SetActive(false);
+    const RenderSurface alone = Render();
+    EXPECT_EQ(Runtime->Extension<Renderer>().LastStats().Triangles, 2);
+    EXPECT_TRUE(screen.Pixels() == alone.Pixels());
+}
+
 // Four quads in a row (x from -4 to 4, each 2 wide, y from -1 to 1) in pure red, green, blue and black vertices.
 std::shared_ptr<Mesh> FourPartMesh()
 {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -646,6 +647,93 @@ INSTANTIATE_TEST_SUITE_P(
             "ClippedAtTheEdges", -20.5f, -10.25f, 120.75f, 70.5f, 0, 0, 1, 1, {0.5f, 1, 0.5f, 1}, 0, false, false},
         GlyphCase{"Turned", 8.2f, 4.4f, 70.9f, 40.1f, 0.05f, 0.05f, 0.95f, 0.95f, {1, 1, 1, 0.9f}, 0, true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+struct DepthSpanCase
+{
+    const char* Name;
+    bool DepthTest;
+    bool DepthWrite;
+    float Grayscale;
+};
+
+void PrintTo(const DepthSpanCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class DepthSpans : public testing::TestWithParam<DepthSpanCase>
+{
+};
+
+// Opaque one-colour triangles under a depth test take spans of their own; under a mask of full coverage they go
+// pixel by pixel. Both give the same bytes, the same depths and the same counts, over triangles of every size
+// (spans of every length, narrow and wide ones), overlapping at slanted depths.
+TEST_P(DepthSpans, GiveTheBytesAndDepthsOfThePixelByPixelPath)
+{
+    const DepthSpanCase& c = GetParam();
+    constexpr int kSide = 97;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](float low, float high)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<RasterVertex> vertices;
+    std::vector<int> indices;
+    for (int t = 0; t < 300; ++t)
+    {
+        const float size = t % 3 == 0 ? 90.0f : t % 3 == 1 ? 20.0f : 4.0f;
+        const float x = next(-10.0f, kSide);
+        const float y = next(-10.0f, kSide);
+        const Color colour{next(0, 1), next(0, 1), next(0, 1), 1.0f};
+        for (int corner = 0; corner < 3; ++corner)
+        {
+            indices.push_back(static_cast<int>(vertices.size()));
+            vertices.push_back(At(x + next(0, size), y + next(0, size), colour, next(0.0f, 1.0f)));
+        }
+    }
+    DrawState state;
+    state.DepthTest = c.DepthTest;
+    state.DepthWrite = c.DepthWrite;
+    state.Grayscale = c.Grayscale;
+    RenderSurface spans(kSide, kSide, {10, 20, 30, 255}, RenderSurface::Fill::OnFirstUse);
+    spans.ClearDepth();
+    const RasterStats bySpans = Rasterizer::Draw(spans, vertices, indices, state);
+    RenderSurface pixels(kSide, kSide, {10, 20, 30, 255});
+    pixels.ClearDepth();
+    const CoverageMask full(kSide, kSide, 255);
+    state.Mask = &full;
+    const RasterStats byPixels = Rasterizer::Draw(pixels, vertices, indices, state);
+
+    EXPECT_GT(bySpans.Pixels, kSide * kSide / 2);
+    EXPECT_EQ(bySpans.Pixels, byPixels.Pixels);
+    EXPECT_EQ(bySpans.Triangles, byPixels.Triangles);
+    int differing = 0;
+    for (int row = 0; row < kSide; ++row)
+        for (int x = 0; x < kSide; ++x)
+            if (!(spans.Pixel(x, row) == pixels.Pixel(x, row)) ||
+                std::memcmp(spans.DepthRow(row) + x, pixels.DepthRow(row) + x, sizeof(float)) != 0)
+            {
+                if (differing++ == 0)
+                    ADD_FAILURE() << "first difference at (" << x << ", " << row << ")";
+            }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DepthSpans,
+                         testing::Values(DepthSpanCase{"TestedAndWritten", true, true, 0.0f},
+                                         DepthSpanCase{"TestedOnly", true, false, 0.0f},
+                                         DepthSpanCase{"WrittenOnly", false, true, 0.0f},
+                                         DepthSpanCase{"Greyed", true, true, 0.6f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Engine

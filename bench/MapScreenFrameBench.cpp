@@ -1,0 +1,398 @@
+// One frame of the map screen at 1080 x 2340, against a memcpy of the frame's bytes (goal: under 6 times it;
+// MapScreenFramePaired reports the ratio).
+//
+// The scene is built as the client builds it after the landing, through the libraries' own parts: the map manager
+// over the maps kit's stand-in city around the fix (its installed tile set), its tiles meshed by the ground, water,
+// land-use, building and road builders on the map palette's materials; a handful of entities of the fixture's kinds
+// streamed through the manager and standing in their coloured stand-in models at their scene positions; the player's
+// location camera (sky-coloured clear, far plane over the whole map) at its starting zoom; and the map's HUD
+// document (the map canvas with the map screen, the hub and the modals) over the view, its stand-in covers cleared.
+// The scene is settled first (frames until no tile waits and the layouts are done).
+//
+// One timed frame is what a real frame does: the clock's step, the engine's tick (components' updates, the
+// canvases' layout), the map's frame loop, and the renderer drawing the whole screen (the 3D view of the tiles and
+// entities, then the canvas over it) into a new 1080 x 2340 surface. The other side copies 1080 x 2340 x 4 bytes.
+
+#include "bench/TakingTurns.h"
+#include "core/StaticCh.h"
+#include "engine/Camera.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/MapPalette.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Primitive.h"
+#include "engine/Runtime.h"
+#include "engine/ScreenInfo.h"
+#include "engine/Shader.h"
+#include "engine/Transform.h"
+#include "engine/render/DefaultFonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/LayoutContent.h"
+#include "map/avatar/LocationCamera.h"
+#include "map/cameras/MapCameraController.h"
+#include "map/screens/views/MapScreensView.h"
+#include "map/tiles/AreaMapTileBuilder.h"
+#include "map/tiles/BuildingMapTileBuilder.h"
+#include "map/tiles/GroundMapTileBuilder.h"
+#include "map/tiles/MapManager.h"
+#include "map/tiles/RoadMapTileBuilder.h"
+#include "map/tiles/tests/MapManagerTestKit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Bench
+{
+namespace
+{
+
+using namespace Map::Tiles::Testing;
+using Corvane::Platform::Keelmark::LayerKind;
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 2340;
+
+constexpr Engine::Color Rgb(int r, int g, int b)
+{
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+}
+
+// The map's day palette: red, green, blue and black channels of each layer.
+struct Channels
+{
+    Engine::Color Red, Green, Blue, Black;
+};
+
+std::shared_ptr<Engine::Material> PaletteMaterial(Engine::Runtime& runtime, std::string name, const Channels& colors,
+                                                  Engine::Color main)
+{
+    using Engine::MapPalette;
+    auto material = std::make_shared<Engine::Material>(Engine::Shader::Find(runtime, MapPalette::kShaderName));
+    material->SetName(std::move(name));
+    material->SetColor(MapPalette::kRed, colors.Red);
+    material->SetColor(MapPalette::kGreen, colors.Green);
+    material->SetColor(MapPalette::kBlue, colors.Blue);
+    material->SetColor(MapPalette::kBlack, colors.Black);
+    material->SetColor(Engine::Material::kMainColor, main);
+    return material;
+}
+
+// The tile builders' template as the client registers it: the ground piece, water, land use, buildings and roads.
+std::shared_ptr<Engine::ObjectTemplate> TileBuilderTemplate(Engine::Runtime& runtime)
+{
+    const auto ground = Rgb(236, 232, 224);
+    const auto water = Rgb(120, 172, 222);
+    const auto park = Rgb(156, 204, 124);
+    const auto roof = Rgb(214, 208, 198);
+    const auto wall = Rgb(190, 184, 176);
+    const auto outline = Rgb(200, 200, 200);
+    auto groundMaterial = PaletteMaterial(runtime, "MapGround", {ground, ground, ground, ground}, ground);
+    auto waterMaterial = PaletteMaterial(runtime, "MapWater", {water, water, water, water}, water);
+    auto landUseMaterial = PaletteMaterial(runtime, "MapLandUse",
+                                           {Rgb(210, 200, 190), Rgb(196, 220, 150), park, Rgb(110, 160, 100)}, park);
+    auto buildingMaterial = PaletteMaterial(runtime, "MapBuildings", {roof, wall, roof, wall}, roof);
+    auto roadMaterial = PaletteMaterial(runtime, "MapRoads", {Rgb(255, 255, 255), outline, Rgb(232, 228, 220), outline},
+                                        Rgb(255, 255, 255));
+    auto groundPiece = std::make_shared<Engine::ObjectTemplate>(
+        "MapGroundPiece",
+        [groundMaterial](Engine::Runtime& r) -> Engine::GameObject&
+        {
+            Engine::GameObject& piece = Engine::Primitive::Create(r, Engine::PrimitiveType::Plane, "Ground");
+            piece.GetTransform().LocalPosition = Engine::Vector3(0.5f, 0.0f, 0.5f);
+            piece.GetTransform().LocalScale = Engine::Vector3(0.1f, 1.0f, 0.1f);
+            piece.GetComponent<Engine::MeshRenderer>()->SetMaterial(groundMaterial);
+            return piece;
+        });
+    return std::make_shared<Engine::ObjectTemplate>(
+        Map::Tiles::MapManager::TILE_BUILDER_ASSET,
+        [=](Engine::Runtime& r) -> Engine::GameObject&
+        {
+            Engine::GameObject& object = r.CreateObject(Map::Tiles::MapManager::TILE_BUILDER_ASSET);
+            auto& groundBuilder = object.AddComponent<Map::Tiles::GroundMapTileBuilder>();
+            groundBuilder.m_groundPrefab = groundPiece;
+            groundBuilder.m_material = groundMaterial;
+            auto& waterBuilder = object.AddComponent<Map::Tiles::AreaMapTileBuilder>();
+            waterBuilder.m_name = "Water";
+            waterBuilder.m_layer = LayerKind::LAYER_WATER;
+            waterBuilder.m_material = waterMaterial;
+            auto& landUseBuilder = object.AddComponent<Map::Tiles::AreaMapTileBuilder>();
+            landUseBuilder.m_name = "LandUse";
+            landUseBuilder.m_layer = LayerKind::LAYER_LANDUSE;
+            landUseBuilder.m_material = landUseMaterial;
+            auto& buildingBuilder = object.AddComponent<Map::Tiles::BuildingMapTileBuilder>();
+            buildingBuilder.m_minHeight = 0.03f; // roofs about 11 m high on a 380 m tile
+            buildingBuilder.m_material = buildingMaterial;
+            auto& roadBuilder = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
+            roadBuilder.m_roadWidth = 0.02f;
+            roadBuilder.m_material = roadMaterial;
+            return object;
+        });
+}
+
+// The entities' stand-in models: each kind its shape and colour, in the visuals' frame scaled by 12.
+struct EntityLook
+{
+    const char* Id;
+    Engine::PrimitiveType Shape;
+    Engine::Color Colour;
+    Engine::Vector3 Size;
+    Engine::Vector3 Where; // scene metres from the player
+};
+
+const std::vector<EntityLook>& EntityLooks()
+{
+    static const std::vector<EntityLook> s_looks = {
+        {"spawn-villain-1", Engine::PrimitiveType::Cube, {0.85f, 0.15f, 0.15f, 1}, {0.5f, 1.8f, 0.5f}, {40, 0, 90}},
+        {"spawn-villain-2", Engine::PrimitiveType::Cube, {0.85f, 0.15f, 0.15f, 1}, {0.5f, 1.8f, 0.5f}, {-70, 0, 160}},
+        {"spawn-villain-3", Engine::PrimitiveType::Cube, {0.85f, 0.15f, 0.15f, 1}, {0.5f, 1.8f, 0.5f}, {110, 0, 260}},
+        {"poi-neutral-base", Engine::PrimitiveType::Cube, {0.70f, 0.70f, 0.65f, 1}, {1, 1, 1}, {-40, 0, 60}},
+        {"poi-construction", Engine::PrimitiveType::Cube, {0.80f, 0.55f, 0.25f, 1}, {1, 1, 1}, {150, 0, 200}},
+        {"base-wardens", Engine::PrimitiveType::Cube, {0.20f, 0.60f, 1.00f, 1}, {1, 1, 1}, {-160, 0, 320}},
+        {"quest-giver", Engine::PrimitiveType::Sphere, {1.00f, 0.80f, 0.10f, 1}, {1, 1, 1}, {20, 0, 180}},
+        {"heroic-choice", Engine::PrimitiveType::Sphere, {0.10f, 0.70f, 0.65f, 1}, {1, 1, 1}, {-110, 0, 110}},
+        {"rift-rescue", Engine::PrimitiveType::Sphere, {0.55f, 0.25f, 0.85f, 1}, {1, 1, 1}, {80, 0, 400}},
+    };
+    return s_looks;
+}
+
+Engine::AppInfo AppIn(const std::filesystem::path& dataFolder)
+{
+    Engine::AppInfo app;
+    app.PersistentDataPath = dataFolder.string();
+    app.ContentPath = RUVADI_APP_CONTENT_DIR;
+    app.FirstScene.clear();
+    return app;
+}
+
+// The map screen after the landing, settled.
+class MapScreen
+{
+public:
+    MapScreen()
+    {
+        Engine::ScreenInfo screen;
+        screen.Width = kWidth;
+        screen.Height = kHeight;
+        if (!m_runtime.SetScreen(screen) || Engine::DefaultFonts::Install(m_runtime) == nullptr)
+            throw std::runtime_error("no screen or no fonts");
+        Engine::Renderer::Attach(m_runtime);
+        m_runtime.Content().Register(Map::Tiles::MapManager::TILE_BUILDER_ASSET, TileBuilderTemplate(m_runtime));
+        m_runtime.Content().Register(Map::Tiles::MapManager::ENTITY_BUILDER_ASSET,
+                                     std::make_shared<Engine::ObjectTemplate>(
+                                         Map::Tiles::MapManager::ENTITY_BUILDER_ASSET,
+                                         [this](Engine::Runtime& r) -> Engine::GameObject&
+                                         {
+                                             Engine::GameObject& object =
+                                                 r.CreateObject(Map::Tiles::MapManager::ENTITY_BUILDER_ASSET);
+                                             m_entities = &object.AddComponent<RecordingEntityBuilder>();
+                                             return object;
+                                         }));
+        Core::StaticCh<Corvane::Platform::Mirrin::Location>::Set(Fix());
+        m_starting = m_manager->Startup(0) == Core::RepeatCall::Again;
+        for (int i = 0; i < 10 && m_starting; ++i)
+            Frame();
+        if (m_starting)
+            throw std::runtime_error("the map did not start");
+        m_manager->SetMapVisible(1);
+        m_manager->SetEntitiesVisible(1);
+        BuildHud();
+        MakeCamera();
+        // Tiles meshed, entities streamed in and shown, layouts settled.
+        for (int frame = 0; frame < 300 && (m_manager->TileCount() == 0 || m_manager->TileCounts().queued > 0); ++frame)
+            Frame();
+        ShowEntities();
+        for (int frame = 0; frame < 5; ++frame)
+            Frame();
+    }
+    ~MapScreen()
+    {
+        m_manager.reset();
+        Core::StaticCh<Corvane::Platform::Mirrin::Location>::Clear();
+        Core::StaticCh<Map::WorldOrigin>::Clear();
+        Core::StaticCh<Map::PrimaryThresholdRadius>::Clear();
+    }
+    MapScreen(const MapScreen&) = delete;
+    MapScreen& operator=(const MapScreen&) = delete;
+
+    // The frame's update: the clock, the engine's tick, the map's frame loop.
+    void Frame()
+    {
+        m_clock->Advance(1.0 / 30);
+        m_runtime.Tick();
+        m_updates.Pass(1.0f / 30);
+        if (m_starting)
+            m_starting = m_manager->Startup(1.0f / 30) == Core::RepeatCall::Again;
+    }
+    [[nodiscard]] Engine::RenderSurface Render() { return m_runtime.Extension<Engine::Renderer>().RenderScreen(); }
+    [[nodiscard]] Engine::RasterStats LastStats() { return m_runtime.Extension<Engine::Renderer>().LastStats(); }
+    [[nodiscard]] std::size_t Tiles() const { return m_manager->TileCount(); }
+    [[nodiscard]] std::size_t Entities() const { return m_manager->GetAllEntities().size(); }
+    [[nodiscard]] std::size_t Queued() const { return m_manager->TileCounts().queued; }
+
+private:
+    void BuildHud()
+    {
+        std::string error;
+        const auto document = Engine::LayoutContent::Load(m_runtime, "ui/scenes/Map.layout", &error);
+        if (document == nullptr)
+            throw std::runtime_error("the map's document: " + error);
+        Engine::GameObject& canvas = document->Instantiate(m_runtime);
+        Map::Screens::MapScreensView::BuildOverMap(m_runtime, canvas);
+        Map::Screens::MapScreensView::BuildModals(m_runtime, canvas);
+        // The stand-in covers the map shows through.
+        for (const char* cover : {"Backdrop", "Content/Title"})
+            if (Engine::Transform* found = canvas.GetTransform().Find(cover); found != nullptr)
+                found->Owner().SetActive(false);
+    }
+
+    void MakeCamera()
+    {
+        Engine::GameObject& object = m_runtime.CreateObject(std::string(Engine::Camera::kMainCameraName));
+        object.SetActive(false);
+        auto& camera = object.AddComponent<Engine::Camera>();
+        camera.FarClipPlane = 2500.0f;
+        camera.Depth = -1.0f;
+        camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
+        camera.BackgroundColor = Engine::Color(0.62f, 0.76f, 0.88f, 1.0f);
+        auto& view = object.AddComponent<Map::Avatar::LocationCamera>();
+        view._locationOffset0 = {0.0f, 0.0f, -150.0f};
+        view._locationOffset1 = {0.0f, 0.0f, -600.0f};
+        object.AddComponent<Map::Cameras::MapCameraController>().AddCamera(camera);
+        object.SetActive(true);
+    }
+
+    // Each entity streamed in through the manager, its stand-in model under the entities' root.
+    void ShowEntities()
+    {
+        Engine::GameObject* root = m_manager->EntityRoot();
+        for (const EntityLook& look : EntityLooks())
+        {
+            m_manager->EntityUpdate(TestSpot{look.Id, look.Where}, Corvane::Platform::Mirrin::GameEventType::Visible);
+            Engine::GameObject& visuals = m_runtime.CreateObject(std::string("Visuals ") + look.Id);
+            if (root != nullptr)
+                (void)visuals.GetTransform().SetParent(&root->GetTransform());
+            visuals.GetTransform().LocalPosition = look.Where;
+            visuals.GetTransform().LocalScale = Engine::Vector3(12.0f, 12.0f, 12.0f);
+            Engine::GameObject& model = Engine::Primitive::Create(m_runtime, look.Shape, look.Id);
+            (void)model.GetTransform().SetParent(&visuals.GetTransform());
+            model.GetTransform().LocalPosition = Engine::Vector3(0.0f, look.Size.y * 0.5f, 0.0f);
+            model.GetTransform().LocalScale = look.Size;
+            auto material = std::make_shared<Engine::Material>(std::string("Look ") + look.Id);
+            material->SetColor(Engine::Material::kMainColor, look.Colour);
+            model.GetComponent<Engine::MeshRenderer>()->SetMaterial(std::move(material));
+        }
+    }
+
+    ScratchFolder m_scratch;
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, AppIn(m_scratch.Path()), Engine::DeviceInfo{}};
+    TestUpdates m_updates;
+    Corvane::Platform::Keelmark::KeelmarkControl m_control;
+    ViewsOnlyPlugin m_plugin;
+    RecordingEntityListener m_listener;
+    Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
+    Core::Singleton<Core::IUpdateManager>::Restore m_updatesSlot =
+        Core::Singleton<Core::IUpdateManager>::Temp(m_updates);
+    Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Restore m_controlSlot =
+        Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Temp(m_control);
+    Core::Singleton<Mirrin::IMirrinPlugin>::Restore m_pluginSlot =
+        Core::Singleton<Mirrin::IMirrinPlugin>::Temp(m_plugin);
+    Core::Singleton<Map::IGameEntityListener>::Restore m_listenerSlot =
+        Core::Singleton<Map::IGameEntityListener>::Temp(m_listener);
+    RecordingEntityBuilder* m_entities = nullptr;
+    std::unique_ptr<Map::Tiles::MapManager> m_manager = std::make_unique<Map::Tiles::MapManager>();
+    bool m_starting = false;
+};
+
+// With RUVADI_BENCH_PICTURE set to a new PNG path, the settled frame is written there once, to look at.
+void KeepPicture(const Engine::RenderSurface& picture)
+{
+    const char* path = std::getenv("RUVADI_BENCH_PICTURE");
+    if (path != nullptr && *path != '\0')
+        (void)Engine::Screenshot::Write(path, picture);
+}
+
+void MapScreenFrame(benchmark::State& state)
+{
+    MapScreen screen;
+    KeepPicture(screen.Render());
+    // The frame's two shares, the update and the picture, and what the picture drew.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration update{};
+    Clock::duration picture{};
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        screen.Frame();
+        const auto updated = Clock::now();
+        Engine::RenderSurface surface = screen.Render();
+        benchmark::DoNotOptimize(surface);
+        const auto drawn = Clock::now();
+        update += updated - start;
+        picture += drawn - updated;
+    }
+    const auto perFrameMs = [&state](Clock::duration total)
+    {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["update_ms"] = perFrameMs(update);
+    state.counters["render_ms"] = perFrameMs(picture);
+    state.counters["triangles"] = static_cast<double>(screen.LastStats().Triangles);
+    state.counters["pixels"] = static_cast<double>(screen.LastStats().Pixels);
+    state.counters["tiles"] = static_cast<double>(screen.Tiles());
+    state.counters["entities"] = static_cast<double>(screen.Entities());
+}
+BENCHMARK(MapScreenFrame)->Unit(benchmark::kMillisecond);
+
+void MemcpyMapScreen(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
+    std::vector<std::uint8_t> target(source.size());
+    for (auto _ : state)
+    {
+        std::memcpy(target.data(), source.data(), source.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size()));
+}
+BENCHMARK(MemcpyMapScreen)->Unit(benchmark::kMillisecond);
+
+// The frame and the copy in turns: ratio is the frame's time over the copy's (goal: under 6).
+void MapScreenFramePaired(benchmark::State& state)
+{
+    MapScreen screen;
+    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
+    std::vector<std::uint8_t> target(source.size());
+    const auto frame = [&screen]
+    {
+        screen.Frame();
+        Engine::RenderSurface surface = screen.Render();
+        benchmark::DoNotOptimize(surface);
+    };
+    const auto copy = [&source, &target]
+    {
+        std::memcpy(target.data(), source.data(), source.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    };
+    TakeTurns(state, "frame_ms", frame, "memcpy_ms", copy);
+    state.counters["tiles"] = static_cast<double>(screen.Tiles());
+    state.counters["entities"] = static_cast<double>(screen.Entities());
+}
+BENCHMARK(MapScreenFramePaired)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Ruvadi::Bench
+
+BENCHMARK_MAIN();
