@@ -33,11 +33,28 @@ void Unpoison(void* block, std::size_t size) noexcept
     UnpoisonMessageBlock(block, size);
 }
 
+// The leak checker looks for pointers to heap blocks on the stacks, in globals and in thread-local storage, but
+// does not see every thread's static thread-local block with this C library, so a kept block would read as leaked
+// while the process runs (the fuzzers' check after each input). The shelf is named to it as a root while it is open.
+void ShowShelfToLeakChecker([[maybe_unused]] Shelf& shelf) noexcept
+{
+#if defined(RUVADI_MESSAGE_STORAGE_POISON)
+    __lsan_register_root_region(&shelf, sizeof shelf);
+#endif
+}
+
+void HideShelfFromLeakChecker([[maybe_unused]] Shelf& shelf) noexcept
+{
+#if defined(RUVADI_MESSAGE_STORAGE_POISON)
+    __lsan_unregister_root_region(&shelf, sizeof shelf);
+#endif
+}
+
 // Frees the thread's kept blocks when it ends; messages freed after that (by destructors that run later) go
 // straight to the C library.
 struct Reaper
 {
-    Reaper() = default;
+    Reaper() { ShowShelfToLeakChecker(t_messageShelf); }
     Reaper(const Reaper&) = delete;
     Reaper& operator=(const Reaper&) = delete;
     ~Reaper()
@@ -57,6 +74,7 @@ struct Reaper
             shelf.Heads[index] = nullptr;
             shelf.Counts[index] = 0;
         }
+        HideShelfFromLeakChecker(shelf);
     }
 };
 

@@ -20,6 +20,7 @@
 #endif
 #if defined(RUVADI_MESSAGE_STORAGE_POISON)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace Ruvadi::Protocol::Detail
@@ -58,10 +59,12 @@ void FreeMessage(void* block, std::size_t size) noexcept;
 // How many blocks of the size that a message of size bytes takes this thread keeps now: for the tests.
 [[nodiscard]] std::size_t KeptMessageBlocks(std::size_t size) noexcept;
 
+// A kept block is poisoned past its link, so that a message used after it was freed is caught, while the leak
+// checker (which reads no poisoned word) still follows the links from the shelf to every kept block.
 inline void PoisonMessageBlock([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) noexcept
 {
 #if defined(RUVADI_MESSAGE_STORAGE_POISON)
-    ASAN_POISON_MEMORY_REGION(block, size);
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(FreeMessageBlock), size - sizeof(FreeMessageBlock));
 #endif
 }
 
