@@ -24,18 +24,13 @@ struct Turns
     double UnitsPerSecond = 1e3;
 };
 
-template <typename First, typename Second>
-void TakeTurns(benchmark::State& state, const std::string& firstName, First&& first, const std::string& secondName,
-               Second&& second, Turns turns = {})
+namespace Detail
 {
-    using Clock = std::chrono::steady_clock;
-    const auto timed = [chunk = turns.Chunk](auto& work)
-    {
-        const auto start = Clock::now();
-        for (std::int64_t i = 0; i < chunk; ++i)
-            work();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
+// The turns themselves: each side's turn returns the seconds it took; the side to go first swaps every turn.
+template <typename FirstTurn, typename SecondTurn>
+void Alternate(benchmark::State& state, const std::string& firstName, FirstTurn&& firstTurn,
+               const std::string& secondName, SecondTurn&& secondTurn, const Turns& turns)
+{
     double firstSeconds = 0;
     double secondSeconds = 0;
     bool firstFirst = true;
@@ -43,13 +38,13 @@ void TakeTurns(benchmark::State& state, const std::string& firstName, First&& fi
     {
         if (firstFirst)
         {
-            firstSeconds += timed(first);
-            secondSeconds += timed(second);
+            firstSeconds += firstTurn();
+            secondSeconds += secondTurn();
         }
         else
         {
-            secondSeconds += timed(second);
-            firstSeconds += timed(first);
+            secondSeconds += secondTurn();
+            firstSeconds += firstTurn();
         }
         firstFirst = !firstFirst;
     }
@@ -57,6 +52,24 @@ void TakeTurns(benchmark::State& state, const std::string& firstName, First&& fi
     state.counters[firstName] = firstSeconds / runs * turns.UnitsPerSecond;
     state.counters[secondName] = secondSeconds / runs * turns.UnitsPerSecond;
     state.counters["ratio"] = secondSeconds > 0 ? firstSeconds / secondSeconds : 0;
+}
+} // namespace Detail
+
+template <typename First, typename Second>
+void TakeTurns(benchmark::State& state, const std::string& firstName, First&& first, const std::string& secondName,
+               Second&& second, Turns turns = {})
+{
+    using Clock = std::chrono::steady_clock;
+    // A turn's runs are timed together.
+    const auto timed = [chunk = turns.Chunk](auto& work)
+    {
+        const auto start = Clock::now();
+        for (std::int64_t i = 0; i < chunk; ++i)
+            work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    Detail::Alternate(
+        state, firstName, [&] { return timed(first); }, secondName, [&] { return timed(second); }, turns);
 }
 
 // The same for work that leaves something behind to undo before its next run (a built tree to destroy): tidy runs
@@ -80,27 +93,8 @@ void TakeTurnsAndTidy(benchmark::State& state, const std::string& firstName, Fir
         }
         return seconds;
     };
-    double firstSeconds = 0;
-    double secondSeconds = 0;
-    bool firstFirst = true;
-    for (auto _ : state)
-    {
-        if (firstFirst)
-        {
-            firstSeconds += timed(first);
-            secondSeconds += timed(second);
-        }
-        else
-        {
-            secondSeconds += timed(second);
-            firstSeconds += timed(first);
-        }
-        firstFirst = !firstFirst;
-    }
-    const auto runs = static_cast<double>(state.iterations() * turns.Chunk);
-    state.counters[firstName] = firstSeconds / runs * turns.UnitsPerSecond;
-    state.counters[secondName] = secondSeconds / runs * turns.UnitsPerSecond;
-    state.counters["ratio"] = secondSeconds > 0 ? firstSeconds / secondSeconds : 0;
+    Detail::Alternate(
+        state, firstName, [&] { return timed(first); }, secondName, [&] { return timed(second); }, turns);
 }
 
 } // namespace Ruvadi::Bench

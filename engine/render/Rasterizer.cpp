@@ -240,14 +240,9 @@ inline Color Fogged(Color c, Color fog, float visibility)
 
 // Source over destination with straight alpha (or the source alone without blending), each channel rounded to the
 // nearest byte.
-inline void Put(Color32& dst, Color src, bool blend)
+// The blend of Put for a source alpha already clamped below one: nothing where it is zero or less.
+inline void BlendOver(Color32& dst, const Color& src, float sa)
 {
-    const float sa = std::clamp(src.a, 0.0f, 1.0f);
-    if (!blend || sa >= 1.0f)
-    {
-        dst = {ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
-        return;
-    }
     if (sa <= 0.0f)
         return;
     const float da = static_cast<float>(dst.a) * kByte;
@@ -258,6 +253,17 @@ inline void Put(Color32& dst, Color src, bool blend)
         return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
     };
     dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), ToByte(outA)};
+}
+
+inline void Put(Color32& dst, Color src, bool blend)
+{
+    const float sa = std::clamp(src.a, 0.0f, 1.0f);
+    if (!blend || sa >= 1.0f)
+    {
+        dst = {ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
+        return;
+    }
+    BlendOver(dst, src, sa);
 }
 
 // Bilinear reads of an RGBA texture in integers, for spans that copy texels as they are: the sample point is kept
@@ -588,16 +594,7 @@ private:
             dst = m_solid;
             return;
         }
-        if (sa <= 0.0f)
-            return;
-        const float da = static_cast<float>(dst.a) * kByte;
-        const float keep = da * (1.0f - sa);
-        const float outA = sa + keep;
-        const auto mix = [&](float s, std::uint8_t d)
-        {
-            return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
-        };
-        dst = {mix(m_colour.r, dst.r), mix(m_colour.g, dst.g), mix(m_colour.b, dst.b), ToByte(outA)};
+        BlendOver(dst, m_colour, sa);
     }
 
 #if defined(__SSE2__)
