@@ -121,5 +121,25 @@ TEST(MessageStorageTest, SubMessagesAreMadeFromTheKeptBlocks)
     EXPECT_EQ(made->Label, "");
 }
 
+#if defined(RUVADI_MESSAGE_STORAGE_POISON)
+// The leak checker of the sanitizer build runs while the process runs too (the fuzzers check after every input):
+// the blocks a thread keeps are still its memory then, every one of a chain of them, not leaks.
+TEST(MessageStorageTest, KeptBlocksAreNotLeaksWhileTheThreadRuns)
+{
+    const Drained drained(56);
+    std::vector<void*> made;
+    for (int i = 0; i < 6; ++i)
+    {
+        made.push_back(AllocateMessage(56));
+    }
+    for (void* block : made)
+    {
+        FreeMessage(block, 56);
+    }
+    ASSERT_EQ(KeptMessageBlocks(56), 6u);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+#endif
+
 } // namespace
 } // namespace Ruvadi::Protocol::Tests
