@@ -5,6 +5,7 @@
 // shaped and drawn the first time against drawing them again from the caches; an orthographic 1024 x 1024 view of a
 // 100,000-triangle mesh against filling the same pixels with one colour (goal: under 40 ms).
 
+#include "bench/FrameCopy.h"
 #include "bench/TakingTurns.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -80,15 +81,10 @@ struct Scene
 
 void MemcpyScreen(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
-    std::vector<std::uint8_t> target(source.size());
+    Ruvadi::Bench::FrameCopy copy(kWidth, kHeight);
     for (auto _ : state)
-    {
-        std::memcpy(target.data(), source.data(), source.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size()));
+        copy();
+    state.SetBytesProcessed(state.iterations() * copy.Bytes());
 }
 BENCHMARK(MemcpyScreen);
 
@@ -160,18 +156,11 @@ void FullScreenTexturedImagePaired(benchmark::State& state)
 {
     PictureScene scene;
     Renderer& renderer = scene.Screen.Engine->Extension<Renderer>();
-    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
-    std::vector<std::uint8_t> target(source.size());
+    Ruvadi::Bench::FrameCopy copy(kWidth, kHeight);
     const auto draw = [&renderer]
     {
         RenderSurface surface = renderer.RenderScreen();
         benchmark::DoNotOptimize(surface);
-    };
-    const auto copy = [&source, &target]
-    {
-        std::memcpy(target.data(), source.data(), source.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
     };
     Ruvadi::Bench::TakeTurns(state, "picture_ms", draw, "memcpy_ms", copy);
 }

@@ -13,6 +13,7 @@
 // canvases' layout), the map's frame loop, and the renderer drawing the whole screen (the 3D view of the tiles and
 // entities, then the canvas over it) into a new 1080 x 2340 surface. The other side copies 1080 x 2340 x 4 bytes.
 
+#include "bench/FrameCopy.h"
 #include "bench/TakingTurns.h"
 #include "core/StaticCh.h"
 #include "engine/Camera.h"
@@ -356,15 +357,10 @@ BENCHMARK(MapScreenFrame)->Unit(benchmark::kMillisecond);
 
 void MemcpyMapScreen(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
-    std::vector<std::uint8_t> target(source.size());
+    Ruvadi::Bench::FrameCopy copy(kWidth, kHeight);
     for (auto _ : state)
-    {
-        std::memcpy(target.data(), source.data(), source.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size()));
+        copy();
+    state.SetBytesProcessed(state.iterations() * copy.Bytes());
 }
 BENCHMARK(MemcpyMapScreen)->Unit(benchmark::kMillisecond);
 
@@ -372,19 +368,12 @@ BENCHMARK(MemcpyMapScreen)->Unit(benchmark::kMillisecond);
 void MapScreenFramePaired(benchmark::State& state)
 {
     MapScreen screen;
-    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
-    std::vector<std::uint8_t> target(source.size());
+    Ruvadi::Bench::FrameCopy copy(kWidth, kHeight);
     const auto frame = [&screen]
     {
         screen.Frame();
         Engine::RenderSurface surface = screen.Render();
         benchmark::DoNotOptimize(surface);
-    };
-    const auto copy = [&source, &target]
-    {
-        std::memcpy(target.data(), source.data(), source.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
     };
     TakeTurns(state, "frame_ms", frame, "memcpy_ms", copy);
     state.counters["tiles"] = static_cast<double>(screen.Tiles());

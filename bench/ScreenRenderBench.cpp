@@ -8,6 +8,7 @@
 // longest texts its controllers write. Each turn draws the frame anew, clear to last text, as after any change.
 // With RUVADI_SCREEN_PICTURES set to a folder, the picture drawn is written there once as PlayerProfile-1080x2340.png.
 
+#include "bench/FrameCopy.h"
 #include "bench/TakingTurns.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -118,18 +119,11 @@ void ScreenRenderPaired(benchmark::State& state)
     }
     Renderer& renderer = scene.Run->Extension<Renderer>();
     KeepPicture(renderer.RenderScreen());
-    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
-    std::vector<std::uint8_t> target(source.size());
+    Ruvadi::Bench::FrameCopy copy(kWidth, kHeight);
     const auto draw = [&renderer]
     {
         RenderSurface surface = renderer.RenderScreen();
         benchmark::DoNotOptimize(surface);
-    };
-    const auto copy = [&source, &target]
-    {
-        std::memcpy(target.data(), source.data(), source.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
     };
     Ruvadi::Bench::TakeTurns(state, "picture_ms", draw, "memcpy_ms", copy);
     state.counters["pixels"] = static_cast<double>(renderer.LastStats().Pixels);
