@@ -2,31 +2,69 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
-#include "combat/core/EnumText.h"
 #include "combat/core/IConsumableInstance.h"
 #include "combat/core/IEntity.h"
 #include "combat/core/IProcInstance.h"
 #include "combat/core/Result.h"
+#include "protocol/runtime/EnumNames.h"
+
+#include <charconv>
 
 namespace Ruvadi::Combat::Core
 {
 namespace
 {
-std::string NameOf(const IEntity* entity)
+// The texts are written straight into the caller's buffer: numbers by to_chars, enum values by their names (their
+// decimal numbers when unnamed, as EnumText gives), names by reference.
+void AppendNumber(std::string& text, long long value)
 {
-    return entity != nullptr ? entity->Name() : std::string();
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, written.ptr);
 }
 
-std::string TextOf(const IEntity* entity)
+template <class E> void AppendEnum(std::string& text, E value)
 {
-    return entity != nullptr ? entity->ToString() : std::string();
+    const std::string_view name = ::Ruvadi::Protocol::EnumName(value);
+    if (name.empty())
+        AppendNumber(text, static_cast<long long>(value));
+    else
+        text += name;
 }
 
-std::string IdOf(const IEntity* entity)
+void AppendName(std::string& text, const IEntity* entity)
 {
-    return entity != nullptr ? std::to_string(entity->Id()) : std::string();
+    if (entity != nullptr)
+        text += entity->Name();
+}
+
+void AppendEntityText(std::string& text, const IEntity* entity)
+{
+    if (entity != nullptr)
+        text += entity->ToString();
+}
+
+void AppendId(std::string& text, const IEntity* entity)
+{
+    if (entity != nullptr)
+        AppendNumber(text, entity->Id());
+}
+
+void AppendPosition(std::string& text, const Position& position)
+{
+    text += "x:";
+    AppendNumber(text, position.x);
+    text += " y:";
+    AppendNumber(text, position.y);
 }
 } // namespace
+
+std::string TextOf(const Event& e)
+{
+    std::string text;
+    e.AppendText(text);
+    return text;
+}
 
 const char* ToString(StatUpdateType type)
 {
@@ -44,54 +82,97 @@ const char* ToString(StatUpdateType type)
 
 std::string StatusEffectText(const Gmt::CombatCoreStatusEffect& effect)
 {
-    return "statuseffect(" + EnumText(effect.StatusEffectTypeCase()) + ")";
+    std::string text;
+    AppendStatusEffectText(text, effect);
+    return text;
 }
 
-std::string EventCAEnergy::ToString() const
+void AppendStatusEffectText(std::string& text, const Gmt::CombatCoreStatusEffect& effect)
 {
-    return "CAEnergy(" + NameOf(Entity) + " CharId:" + std::to_string(CharacterIndex) +
-           " Energy:" + std::to_string(CharacterAbilityEnergy) + ")";
+    text += "statuseffect(";
+    AppendEnum(text, effect.StatusEffectTypeCase());
+    text += ')';
 }
 
-std::string EventOBEnergy::ToString() const
+void EventCAEnergy::AppendText(std::string& text) const
 {
-    return "OBEnergy(" + NameOf(Entity) + " CharId:" + std::to_string(CharacterIndex) +
-           " Energy:" + std::to_string(OBEnergy) + ")";
+    text += "CAEnergy(";
+    AppendName(text, Entity);
+    text += " CharId:";
+    AppendNumber(text, CharacterIndex);
+    text += " Energy:";
+    AppendNumber(text, CharacterAbilityEnergy);
+    text += ')';
 }
 
-std::string EventCombatResolution::ToString() const
+void EventOBEnergy::AppendText(std::string& text) const
 {
-    return "winner(" + EnumText(Winner) + ")";
+    text += "OBEnergy(";
+    AppendName(text, Entity);
+    text += " CharId:";
+    AppendNumber(text, CharacterIndex);
+    text += " Energy:";
+    AppendNumber(text, OBEnergy);
+    text += ')';
 }
 
-std::string EventConsumable::ToString() const
+void EventCombatResolution::AppendText(std::string& text) const
 {
-    return "consumable " + (ConsumableUsed ? ConsumableUsed->ToString() : std::string()) + " used";
+    text += "winner(";
+    AppendEnum(text, Winner);
+    text += ')';
 }
 
-std::string EventDestroy::ToString() const
+void EventConsumable::AppendText(std::string& text) const
 {
-    return "destroyed " + TextOf(Entity);
+    text += "consumable ";
+    if (ConsumableUsed)
+        text += ConsumableUsed->ToString();
+    text += " used";
 }
 
-std::string EventHealth::ToString() const
+void EventDestroy::AppendText(std::string& text) const
 {
-    return "health(" + NameOf(Entity) + " " + std::to_string(OldHealth) + "->" + std::to_string(Health) + ")";
+    text += "destroyed ";
+    AppendEntityText(text, Entity);
 }
 
-std::string EventShield::ToString() const
+void EventHealth::AppendText(std::string& text) const
 {
-    return "shield(" + NameOf(Entity) + " " + std::to_string(OldShield) + "->" + std::to_string(Shield) + ")";
+    text += "health(";
+    AppendName(text, Entity);
+    text += ' ';
+    AppendNumber(text, OldHealth);
+    text += "->";
+    AppendNumber(text, Health);
+    text += ')';
 }
 
-std::string EventHealthOverTime::ToString() const
+void EventShield::AppendText(std::string& text) const
 {
-    return "hot(" + NameOf(Entity) + " " + std::to_string(Change) + " " + std::to_string(OldHealth) + ")";
+    text += "shield(";
+    AppendName(text, Entity);
+    text += ' ';
+    AppendNumber(text, OldShield);
+    text += "->";
+    AppendNumber(text, Shield);
+    text += ')';
 }
 
-std::string EventInputAbilityUpdate::ToString() const
+void EventHealthOverTime::AppendText(std::string& text) const
 {
-    return "updating player input ability status...";
+    text += "hot(";
+    AppendName(text, Entity);
+    text += ' ';
+    AppendNumber(text, Change);
+    text += ' ';
+    AppendNumber(text, OldHealth);
+    text += ')';
+}
+
+void EventInputAbilityUpdate::AppendText(std::string& text) const
+{
+    text += "updating player input ability status...";
 }
 
 EventNewWave::EventNewWave(int waveNumber, int waveCount, Gmt::CombatTeam whichTeam,
@@ -104,52 +185,70 @@ EventNewWave::EventNewWave(int waveNumber, int waveCount, Gmt::CombatTeam whichT
 {
 }
 
-std::string EventNewWave::ToString() const
+void EventNewWave::AppendText(std::string& text) const
 {
-    std::string board;
+    text += "new wave(";
+    AppendNumber(text, WaveNumber);
+    text += ' ';
+    AppendEnum(text, WhichTeam);
+    text += ' ';
     if (ActorBoard)
     {
         for (std::size_t i = 0; i < ActorBoard->size(); ++i)
         {
             if (i > 0)
-                board += ',';
-            board += IdOf((*ActorBoard)[i]);
+                text += ',';
+            AppendId(text, (*ActorBoard)[i]);
         }
     }
-    return "new wave(" + std::to_string(WaveNumber) + " " + EnumText(WhichTeam) + " " + board + " " +
-           EnumText(Objective.ObjectiveTypeCase()) + ")";
+    text += ' ';
+    AppendEnum(text, Objective.ObjectiveTypeCase());
+    text += ')';
 }
 
-std::string EventPassiveTrigger::ToString() const
+void EventPassiveTrigger::AppendText(std::string& text) const
 {
-    return "passive trigger " + TextOf(Entity);
+    text += "passive trigger ";
+    AppendEntityText(text, Entity);
 }
 
-std::string EventPosition::ToString() const
+void EventPosition::AppendText(std::string& text) const
 {
-    std::string text;
     for (std::size_t i = 0; i < Entity.size(); ++i)
     {
-        const std::string position = i < Position.size() ? Position[i].ToString() : std::string();
-        text += "position change(" + TextOf(Entity[i]) + "-" + position + ") \n";
+        text += "position change(";
+        AppendEntityText(text, Entity[i]);
+        text += '-';
+        if (i < Position.size())
+            AppendPosition(text, Position[i]);
+        text += ") \n";
     }
-    return text;
 }
 
-std::string EventProc::ToString() const
+void EventProc::AppendText(std::string& text) const
 {
-    return "proc(" + IdOf(Entity) + " " + (IsOn ? "+" : "-") + " " + (Proc ? Proc->ToString() : std::string()) + ")";
+    text += "proc(";
+    AppendId(text, Entity);
+    text += IsOn ? " + " : " - ";
+    if (Proc)
+        text += Proc->ToString();
+    text += ')';
 }
 
-std::string EventProcUpdate::ToString() const
+void EventProcUpdate::AppendText(std::string& text) const
 {
-    return "proc(" + IdOf(Entity) + " update " + (Proc ? Proc->Name() : std::string()) + " " + std::to_string(Delta) +
-           ")";
+    text += "proc(";
+    AppendId(text, Entity);
+    text += " update ";
+    if (Proc)
+        text += Proc->Name();
+    text += ' ';
+    AppendNumber(text, Delta);
+    text += ')';
 }
 
-std::string EventResult::ToString() const
+void EventResult::AppendText(std::string& text) const
 {
-    std::string text;
     for (std::size_t i = 0; i < Result.size(); ++i)
     {
         if (i > 0)
@@ -157,7 +256,6 @@ std::string EventResult::ToString() const
         if (Result[i])
             text += Result[i]->ToString();
     }
-    return text;
 }
 
 EventSpawn::EventSpawn(IEntity* entity, int maxActionPoints) : Entity(entity), MaxActionPoints(maxActionPoints)
@@ -180,32 +278,57 @@ EventSpawn::EventSpawn(IEntity* entity, int maxActionPoints) : Entity(entity), M
     }
 }
 
-std::string EventSpawn::ToString() const
+void EventSpawn::AppendText(std::string& text) const
 {
-    return "spawn(" + TextOf(Entity) + ")";
+    text += "spawn(";
+    AppendEntityText(text, Entity);
+    text += ')';
 }
 
-std::string EventState::ToString() const
+void EventState::AppendText(std::string& text) const
 {
-    return "state(" + TextOf(Entity) + " " + (IsOn ? "+" : "-") + " " + EnumText(State) + ")";
+    text += "state(";
+    AppendEntityText(text, Entity);
+    text += IsOn ? " + " : " - ";
+    AppendEnum(text, State);
+    text += ')';
 }
 
-std::string EventStatUpdate::ToString() const
+void EventStatUpdate::AppendText(std::string& text) const
 {
-    return std::string("stat ") + Core::ToString(UpdateType) + " " + EnumText(WhichStatIsUpdated) + "(" +
-           NameOf(Entity) + " " + std::to_string(CharacterIndex) + " " + std::to_string(OldValue) + "->" +
-           std::to_string(NewValue) + ")";
+    text += "stat ";
+    text += Core::ToString(UpdateType);
+    text += ' ';
+    AppendEnum(text, WhichStatIsUpdated);
+    text += '(';
+    AppendName(text, Entity);
+    text += ' ';
+    AppendNumber(text, CharacterIndex);
+    text += ' ';
+    AppendNumber(text, OldValue);
+    text += "->";
+    AppendNumber(text, NewValue);
+    text += ')';
 }
 
-std::string EventSwapCharacter::ToString() const
+void EventSwapCharacter::AppendText(std::string& text) const
 {
-    return "swap character " + IdOf(Entity) + " (" + (Old != nullptr ? Old->Name() : std::string()) + "-" +
-           (New != nullptr ? New->Name() : std::string()) + ")";
+    text += "swap character ";
+    AppendId(text, Entity);
+    text += " (";
+    if (Old != nullptr)
+        text += Old->Name();
+    text += '-';
+    if (New != nullptr)
+        text += New->Name();
+    text += ')';
 }
 
-std::string EventTurnSwitch::ToString() const
+void EventTurnSwitch::AppendText(std::string& text) const
 {
-    return "current turn actor(" + NameOf(Current) + ")";
+    text += "current turn actor(";
+    AppendName(text, Current);
+    text += ')';
 }
 
 } // namespace Ruvadi::Combat::Core

@@ -63,16 +63,25 @@ public:
     [[nodiscard]] virtual EventKind Kind() const = 0;
     // The text form: the line the log callback receives when the event is queued.
     [[nodiscard]] virtual std::string ToString() const = 0;
+    // Appends the text form to text. The runner writes the line of every queued event into one buffer it keeps,
+    // so the engine's kinds write theirs here directly (ToString is built on it) and a line costs no allocation
+    // once the buffer has grown; another kind appends its ToString.
+    virtual void AppendText(std::string& text) const { text += ToString(); }
 };
+
+// The text form of an event that writes it with AppendText.
+[[nodiscard]] std::string TextOf(const Event& e);
 
 // The message's text form (the three status-effect events print it): the effect kind's member name.
 [[nodiscard]] std::string StatusEffectText(const Gmt::CombatCoreStatusEffect& effect);
+void AppendStatusEffectText(std::string& text, const Gmt::CombatCoreStatusEffect& effect);
 
 class EventAddStatusEffect final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::AddStatusEffect; }
     [[nodiscard]] std::string ToString() const override { return StatusEffectText(StatusEffectToAdd); }
+    void AppendText(std::string& text) const override { AppendStatusEffectText(text, StatusEffectToAdd); }
     IEntity* Entity = nullptr;
     Gmt::CombatCoreStatusEffect StatusEffectToAdd;
 };
@@ -82,6 +91,7 @@ class EventUpdateStatusEffect final : public Event
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::UpdateStatusEffect; }
     [[nodiscard]] std::string ToString() const override { return StatusEffectText(StatusEffectToUpdate); }
+    void AppendText(std::string& text) const override { AppendStatusEffectText(text, StatusEffectToUpdate); }
     IEntity* Entity = nullptr;
     Gmt::CombatCoreStatusEffect StatusEffectToUpdate;
 };
@@ -91,6 +101,7 @@ class EventRemoveStatusEffect final : public Event
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::RemoveStatusEffect; }
     [[nodiscard]] std::string ToString() const override { return StatusEffectText(StatusEffectToRemove); }
+    void AppendText(std::string& text) const override { AppendStatusEffectText(text, StatusEffectToRemove); }
     IEntity* Entity = nullptr;
     Gmt::CombatCoreStatusEffect StatusEffectToRemove;
 };
@@ -99,7 +110,8 @@ class EventCAEnergy final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::CAEnergy; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     int CharacterIndex = 0;
     int CharacterAbilityEnergy = 0;
@@ -109,7 +121,8 @@ class EventOBEnergy final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::OBEnergy; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     int CharacterIndex = 0;
     int OBEnergy = 0;
@@ -124,7 +137,8 @@ class EventCombatResolution final : public EventCombatEndOfRound
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::CombatResolution; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     Gmt::CombatTeam Winner{};
 };
 
@@ -132,7 +146,8 @@ class EventConsumable final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::Consumable; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     std::shared_ptr<IConsumableInstance> ConsumableUsed;
 };
 
@@ -140,7 +155,8 @@ class EventDestroy final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::Destroy; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
 };
 
@@ -148,7 +164,8 @@ class EventHealth final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::Health; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     int OldHealth = 0;
     int Health = 0;
@@ -158,7 +175,8 @@ class EventShield final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::Shield; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     int OldShield = 0;
     int Shield = 0;
@@ -168,7 +186,8 @@ class EventHealthOverTime final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::HealthOverTime; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     int Change = 0;
     int OldHealth = 0;
@@ -181,7 +200,8 @@ public:
     template <typename V> using PerCharacter = SmallVector<std::pair<const ICharacterEntity*, V>, 4>;
 
     [[nodiscard]] EventKind Kind() const override { return EventKind::InputAbilityUpdate; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     bool CanAttack = false;
     bool CanSwipe = false;
     bool CanOB = false;
@@ -204,7 +224,8 @@ public:
                  std::vector<std::shared_ptr<IConsumableInstance>> consumablesAvailable,
                  std::shared_ptr<EventInputAbilityUpdate> updatePlayer);
     [[nodiscard]] EventKind Kind() const override { return EventKind::NewWave; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     int WaveNumber;
     Gmt::CombatTeam WhichTeam;
     // The wave's own list of actors in play, shared: later removals show through it.
@@ -221,6 +242,7 @@ public:
     explicit EventNextInput(IEntity* entity) : Entity(entity) {}
     [[nodiscard]] EventKind Kind() const override { return EventKind::NextInput; }
     [[nodiscard]] std::string ToString() const override { return "event next input"; }
+    void AppendText(std::string& text) const override { text += "event next input"; }
     IEntity* Entity;
 };
 
@@ -228,7 +250,8 @@ class EventPassiveTrigger final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::PassiveTrigger; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
 };
 
@@ -243,7 +266,8 @@ public:
     {
     }
     [[nodiscard]] EventKind Kind() const override { return EventKind::Position; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     Entities Entity;
     Entities TargetEntity;
     Positions Position;
@@ -253,7 +277,8 @@ class EventProc final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::Proc; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* SrcEntity = nullptr;
     IEntity* Entity = nullptr;
     std::shared_ptr<IProcInstance> Proc;
@@ -264,7 +289,8 @@ class EventProcUpdate final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::ProcUpdate; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     std::shared_ptr<IProcInstance> Proc;
     int Delta = 0;
@@ -275,6 +301,7 @@ class EventRepositionEnemies final : public Event
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::RepositionEnemies; }
     [[nodiscard]] std::string ToString() const override { return "reposition enemies"; }
+    void AppendText(std::string& text) const override { text += "reposition enemies"; }
 };
 
 // Results grouped by cut-scene key, keys in the order first used. Each list is shared with whoever stored it.
@@ -288,7 +315,8 @@ class EventResult final : public Event
 public:
     explicit EventResult(Gmt::CCOTaskType taskType) : TaskType(taskType) {}
     [[nodiscard]] EventKind Kind() const override { return EventKind::Result; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     // An attack of a few hits with its splash and ricochet gives up to eight: inline.
     SmallVector<std::shared_ptr<Core::Result>, 8> Result;
     // Empty until a handler files results under a cut-scene.
@@ -301,7 +329,8 @@ class EventSpawn final : public Event
 public:
     EventSpawn(IEntity* entity, int maxActionPoints);
     [[nodiscard]] EventKind Kind() const override { return EventKind::Spawn; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity;
     int MaxActionPoints;
     // Per character (an actor has a few: inline).
@@ -315,7 +344,8 @@ class EventState final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::State; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     Gmt::CCOState State{};
     bool IsOn = false;
@@ -325,7 +355,8 @@ class EventStatUpdate final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::StatUpdate; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity = nullptr;
     int CharacterIndex = 0;
     int OldValue = 0;
@@ -342,7 +373,8 @@ public:
     {
     }
     [[nodiscard]] EventKind Kind() const override { return EventKind::SwapCharacter; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity;
     const ICharacterEntity* Old;
     const ICharacterEntity* New;
@@ -352,7 +384,8 @@ class EventTurnSwitch final : public Event
 {
 public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::TurnSwitch; }
-    [[nodiscard]] std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override { return TextOf(*this); }
+    void AppendText(std::string& text) const override;
     IEntity* Current = nullptr;
     // None for the first turn.
     IEntity* Old = nullptr;

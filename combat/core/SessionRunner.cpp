@@ -93,7 +93,28 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
     if (!e)
         return;
     if (m_onLog)
-        m_onLog(e->ToString());
+    {
+        // The line is written into the runner's buffer, which keeps its storage from line to line; a callback
+        // that queues an event itself gets that line in a buffer of its own, leaving the outer line untouched.
+        if (!m_logLineInUse)
+        {
+            struct InUse
+            {
+                bool& Flag;
+                explicit InUse(bool& flag) : Flag(flag) { Flag = true; }
+                InUse(const InUse&) = delete;
+                InUse& operator=(const InUse&) = delete;
+                ~InUse() { Flag = false; }
+            } inUse(m_logLineInUse);
+            m_logLine.clear();
+            e->AppendText(m_logLine);
+            m_onLog(m_logLine);
+        }
+        else
+        {
+            m_onLog(TextOf(*e));
+        }
+    }
     // The parameter keeps the event alive through the callbacks, which may take it off the queue.
     m_events.push_back(e);
     if (m_owner != nullptr)

@@ -291,6 +291,9 @@ private:
     };
     std::unique_ptr<SessionObjectPool, PoolRelease> m_pool{new SessionObjectPool};
     OnLog m_onLog;
+    // The text of the event being queued, handed to the log callback; reused from event to event.
+    std::string m_logLine;
+    bool m_logLineInUse = false;
     std::vector<std::function<void()>> m_passiveQueue;
     std::vector<GlobalStatEntry> m_globalStat;
     // The runner's own copies when it was given the data by value; empty when it borrows them.
