@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Ruvadi::Combat::Core
 {
@@ -245,10 +249,101 @@ TEST_F(CoreEventText, EveryKindHasItsTextForm)
     };
     for (const auto& row : rows)
     {
-        fight.Runner->AddEvent(row.Make());
+        const auto e = row.Make();
+        fight.Runner->AddEvent(e);
         EXPECT_EQ(fight.Trace.Lines().back(), row.Text) << row.Name;
+        EXPECT_EQ(e->ToString(), row.Text) << row.Name;
+        std::string appended = "earlier|";
+        e->AppendText(appended);
+        EXPECT_EQ(appended, "earlier|" + std::string(row.Text)) << row.Name << ": appended after what the text held";
     }
     EXPECT_EQ(fight.Runner->EventCount(), rows.size());
+}
+
+TEST_F(CoreEventText, MissingPartsAndExtremeNumbersKeepTheirTexts)
+{
+    // Events naming no entity, proc, consumable or position print nothing in their place; numbers print in full.
+    Gmt::CombatObjective none;
+    struct Row
+    {
+        const char* Name;
+        std::function<std::shared_ptr<Event>()> Make;
+        const char* Text;
+    };
+    const std::vector<Row> rows = {
+        {"CAEnergy", [] { return std::make_shared<EventCAEnergy>(); }, "CAEnergy( CharId:0 Energy:0)"},
+        {"OBEnergy",
+         []
+         {
+             auto e = std::make_shared<EventOBEnergy>();
+             e->CharacterIndex = -1;
+             e->OBEnergy = 1000000;
+             return e;
+         },
+         "OBEnergy( CharId:-1 Energy:1000000)"},
+        {"Consumable", [] { return std::make_shared<EventConsumable>(); }, "consumable  used"},
+        {"Destroy", [] { return std::make_shared<EventDestroy>(); }, "destroyed "},
+        {"Health",
+         []
+         {
+             auto e = std::make_shared<EventHealth>();
+             e->OldHealth = std::numeric_limits<int>::min();
+             e->Health = std::numeric_limits<int>::max();
+             return e;
+         },
+         "health( -2147483648->2147483647)"},
+        {"Shield", [] { return std::make_shared<EventShield>(); }, "shield( 0->0)"},
+        {"HealthOverTime", [] { return std::make_shared<EventHealthOverTime>(); }, "hot( 0 0)"},
+        {"NewWave",
+         [&]
+         {
+             return std::make_shared<EventNewWave>(12, 4, Gmt::CombatTeam::CCO_T_TEAMA, nullptr, none,
+                                                   std::vector<std::shared_ptr<IConsumableInstance>>{}, nullptr);
+         },
+         "new wave(12 CCO_T_TEAMA  None)"},
+        {"PassiveTrigger", [] { return std::make_shared<EventPassiveTrigger>(); }, "passive trigger "},
+        {"Position",
+         []
+         {
+             return std::make_shared<EventPosition>(EventPosition::Entities{nullptr}, EventPosition::Positions{},
+                                                    EventPosition::Entities{});
+         },
+         "position change(-) \n"},
+        {"ProcOff", [] { return std::make_shared<EventProc>(); }, "proc( - )"},
+        {"ProcUpdate", [] { return std::make_shared<EventProcUpdate>(); }, "proc( update  0)"},
+        {"Spawn", [] { return std::make_shared<EventSpawn>(nullptr, 0); }, "spawn()"},
+        {"StateOn",
+         []
+         {
+             auto e = std::make_shared<EventState>();
+             e->State = Gmt::CCOState::CCO_STATE_STUNNED;
+             e->IsOn = true;
+             return e;
+         },
+         "state( + CCO_STATE_STUNNED)"},
+        {"StatUpdate",
+         []
+         {
+             auto e = std::make_shared<EventStatUpdate>();
+             e->UpdateType = StatUpdateType::Unlock;
+             e->WhichStatIsUpdated = static_cast<Stat>(9999);
+             e->NewValue = -7;
+             return e;
+         },
+         "stat Unlock 9999( 0 0->-7)"},
+        {"SwapCharacter", [] { return std::make_shared<EventSwapCharacter>(nullptr, nullptr, nullptr); },
+         "swap character  (-)"},
+        {"TurnSwitch", [] { return std::make_shared<EventTurnSwitch>(); }, "current turn actor()"},
+        {"EmptyResult", [] { return std::make_shared<EventResult>(Gmt::CCOTaskType::CCO_TASK_ATTACK); }, ""},
+    };
+    for (const auto& row : rows)
+    {
+        const auto e = row.Make();
+        EXPECT_EQ(e->ToString(), row.Text) << row.Name;
+        std::string appended = "earlier|";
+        e->AppendText(appended);
+        EXPECT_EQ(appended, "earlier|" + std::string(row.Text)) << row.Name;
+    }
 }
 
 TEST_F(CoreEventText, NewWaveBoardShowsTheIdsJoined)
@@ -266,9 +361,9 @@ TEST_F(CoreEventText, NewWaveBoardShowsTheIdsJoined)
 TEST_F(CoreEventText, SpawnListsEachCharactersEnergies)
 {
     Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 100},
-                                                         {Stat::CCO_CS_CA_ENERGY_START, 10},
-                                                         {Stat::CCO_CS_OB_ENERGY_MAX, 50},
-                                                         {Stat::CCO_CS_OB_ENERGY_START, 5}}),
+                                                          {Stat::CCO_CS_CA_ENERGY_START, 10},
+                                                          {Stat::CCO_CS_OB_ENERGY_MAX, 50},
+                                                          {Stat::CCO_CS_OB_ENERGY_START, 5}}),
                               CharacterSetup{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 80}})});
     EventSpawn spawn(&actor, 2);
     EXPECT_EQ(spawn.MaxCaEnergyPerCharacter, (std::vector<int>{100, 80}));
@@ -332,6 +427,43 @@ TEST(CoreEventLog, TextsAreFormattedOnlyWithALogCallback)
     runner.AddEvent(std::make_shared<CountingEvent>(calls));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(runner.EventCount(), 1u);
+}
+
+TEST(CoreEventLog, ACallbackThatQueuesAnEventStillReadsItsOwnLine)
+{
+    // The runner writes each line into a buffer it reuses; a line queued from inside the callback must not
+    // overwrite the one the callback is still reading.
+    std::vector<std::string> lines;
+    SessionRunner* queueing = nullptr;
+    SessionRunner runner(MakeConstants(), Gmt::CombatCoreDataProto{},
+                         [&](std::string_view line)
+                         {
+                             if (line == "reposition enemies")
+                                 queueing->AddEvent(std::make_shared<EventNextInput>(nullptr));
+                             lines.emplace_back(line);
+                         });
+    queueing = &runner;
+    runner.AddEvent(std::make_shared<EventRepositionEnemies>());
+    runner.AddEvent(std::make_shared<EventTurnSwitch>());
+    EXPECT_EQ(lines, (std::vector<std::string>{"event next input", "reposition enemies", "current turn actor()"}));
+    EXPECT_EQ(runner.EventCount(), 3u);
+}
+
+TEST(CoreEventLog, KindsWithoutTheirOwnAppendTextAppendTheirToString)
+{
+    struct PlainEvent final : Event
+    {
+        EventKind Kind() const override { return EventKind::RepositionEnemies; }
+        std::string ToString() const override { return "a text longer than the inline storage of a string"; }
+    };
+    std::vector<std::string> lines;
+    SessionRunner runner(MakeConstants(), Gmt::CombatCoreDataProto{},
+                         [&](std::string_view line) { lines.emplace_back(line); });
+    runner.AddEvent(std::make_shared<PlainEvent>());
+    runner.AddEvent(std::make_shared<EventNextInput>(nullptr));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"a text longer than the inline storage of a string", "event next input"}))
+        << "each line replaces the one before in the runner's buffer";
 }
 
 TEST(TraceRecorder, HashIsFnv1aOverTheLinesAndTheirNewlines)
