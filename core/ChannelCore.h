@@ -69,7 +69,13 @@ public:
     void Send(const T& message)
     {
         if ((ChHelper::Activity() | m_flags) != 0) [[unlikely]]
+        {
+            // A Send from a listener of another delivery (a reply to what it was told) is common enough for a
+            // path of its own: inside walks only, with nothing else going on.
+            if ((ChHelper::Activity() & ~ChHelper::kWalkMask) == 0 && m_flags == 0)
+                return SendInWalk(message);
             return SendGeneral(message);
+        }
         ChEntry* const first = m_listener->NextInChannel;
         if (first == nullptr)
             return;
@@ -317,6 +323,27 @@ private:
         if (!HasListeners())
             return ChHelper::LeaveSend();
         RouteCopy(CopyInSend(message));
+    }
+
+    // A Send inside walks of deliveries and nothing else (no Send or Set copying, no pass waiting, no node waiting),
+    // to a channel holding listeners and nothing else: what the general path does then (the direct pass, as
+    // RouteCopy takes it) without its tests of what cannot be so. A copy that ran code sends its message the
+    // general way.
+    [[gnu::noinline]] void SendInWalk(const T& message)
+    {
+        if (m_listener->NextInChannel == nullptr)
+            return;
+        ChHelper::EnterSend();
+        T copy = CopyInSend(message);
+        if ((ChHelper::Activity() & ~ChHelper::kWalkMask) != ChHelper::kSendUnit || m_flags != 0) [[unlikely]]
+            return RouteCopy(std::move(copy));
+        ChHelper::LeaveSendWithoutPasses();
+        {
+            LifeScope life(*this);
+            if (Deliver(copy, life) && (m_flags & kHasQueue) != 0)
+                DrainQueue();
+        }
+        ChHelper::RunPending();
     }
 
     // Inside EnterSend, with the copy made: delivers it at once when the queue would hold only it and its pass

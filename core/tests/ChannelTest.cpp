@@ -578,6 +578,50 @@ TEST(StaticCh, ListenerSendingOnItsOwnAndAnotherChannelKeepsTheOrder)
     EXPECT_EQ(calls, (Calls{"sender:1", "Y:10", "sender:2", "last:2", "sender done", "last:1"}));
 }
 
+// A reply sent from inside another channel's walk, as a listener answers what it was told: the reply's whole pass
+// (the replies to the reply, on another channel and its own, then a listener leaving it during its walk) runs before
+// the outer walk goes on, and the channels work on as before afterwards.
+TEST(StaticCh, ReplyFromInsideAWalkRunsItsWholePassBeforeTheWalkGoesOn)
+{
+    using Told = Msg<40>;
+    using Reply = Msg<41>;
+    using Aside = Msg<42>;
+    Calls calls;
+    ChList aside = StaticCh<Aside>::Subscribe(Record<Aside>(calls, "aside"));
+    ChList leaving;
+    ChList lastReply = StaticCh<Reply>::Subscribe(Record<Reply>(calls, "last reply"));
+    leaving = StaticCh<Reply>::Subscribe(Record<Reply>(calls, "leaving"));
+    ChList firstReply = StaticCh<Reply>::Subscribe(
+        [&](const Reply& m)
+        {
+            calls.push_back("reply:" + m.ToString());
+            if (m.Value == 1)
+            {
+                StaticCh<Aside>::Send({7});
+                StaticCh<Reply>::Send({2});
+                leaving.Dispose();
+                calls.push_back("replied");
+            }
+        });
+    ChList lastTold = StaticCh<Told>::Subscribe(Record<Told>(calls, "last told"));
+    ChList told = StaticCh<Told>::Subscribe(
+        [&](const Told& m)
+        {
+            calls.push_back("told:" + m.ToString());
+            StaticCh<Reply>::Send({1});
+            calls.push_back("answered");
+        });
+    StaticCh<Told>::Send({5});
+    EXPECT_EQ(calls, (Calls{"told:5", "reply:1", "aside:7", "reply:2", "leaving:2", "last reply:2", "replied",
+                            "last reply:1", "answered", "last told:5"}));
+    calls.clear();
+    StaticCh<Told>::Send({6});
+    EXPECT_EQ(calls, (Calls{"told:6", "reply:1", "aside:7", "reply:2", "last reply:2", "replied", "last reply:1",
+                            "answered", "last told:6"}))
+        << "the same again, the node freed in the first walk recycled";
+    EXPECT_TRUE(ChHelper::IsIdle());
+}
+
 // A throwing listener removed by its own handle during its call: the walk goes on and the failure is logged once.
 TEST(StaticCh, ListenerThatRemovesItselfAndThrowsIsLoggedAndTheWalkGoesOn)
 {
