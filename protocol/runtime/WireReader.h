@@ -295,6 +295,132 @@ struct WireReader
         return true;
     }
 
+    // The reads below take the position as a pointer that the generated decoder keeps in a register from field to
+    // field, and move it past what they read: kept in the reader instead, every field read stored the position and
+    // the next one loaded it back, each waiting on the one before. The reader's own position is left as it was
+    // (the decoder hands it the pointer before any read that goes through the reader); End and Error are the
+    // reader's.
+
+    // The next tag at p, or 0 (the reader says why).
+    [[gnu::always_inline]] std::uint32_t TagAt(const std::uint8_t*& p) noexcept
+    {
+        if (End - p >= 2) [[likely]]
+        {
+            const std::uint32_t first = p[0];
+            if (first < 0x80)
+            {
+                ++p;
+                return first >= 8 ? first : FailTag();
+            }
+            if (p[1] < 0x80)
+            {
+                const std::uint32_t tag = (first & 0x7f) | (static_cast<std::uint32_t>(p[1]) << 7);
+                p += 2;
+                return tag >= 8 ? tag : FailTag();
+            }
+        }
+        P = p;
+        const std::uint32_t tag = ReadLongTag();
+        p = P;
+        return tag;
+    }
+
+    // A length at p that stays inside the input.
+    [[gnu::always_inline]] bool LengthAt(const std::uint8_t*& p, std::size_t& length) noexcept
+    {
+        std::uint64_t value = 0;
+        if (p < End && *p < 0x80) [[likely]]
+        {
+            value = *p++;
+        }
+        else
+        {
+            P = p;
+            if (!ReadLongVarint(value))
+            {
+                return false;
+            }
+            p = P;
+        }
+        if (value > static_cast<std::uint64_t>(End - p))
+        {
+            return Fail(ParseError::LengthOutOfBounds);
+        }
+        length = static_cast<std::size_t>(value);
+        return true;
+    }
+
+    // One number field's value at p, as Value reads it.
+    template <class T> [[gnu::always_inline]] bool ValueAt(const std::uint8_t*& p, T& out) noexcept
+    {
+        if constexpr (!std::is_same_v<T, float> && !std::is_same_v<T, double>)
+        {
+            if (p < End && *p < 0x80) [[likely]]
+            {
+                const std::uint64_t value = *p++;
+                if constexpr (std::is_same_v<T, bool>)
+                {
+                    out = value != 0;
+                }
+                else
+                {
+                    out = static_cast<T>(value);
+                }
+                return true;
+            }
+        }
+        P = p;
+        const bool ok = Value(out);
+        p = P;
+        return ok;
+    }
+
+    // A string field at p, as Text reads it.
+    [[gnu::always_inline]] bool TextAt(const std::uint8_t*& p, std::string& out)
+    {
+        std::size_t length = 0;
+        if (!LengthAt(p, length))
+        {
+            return false;
+        }
+        AssignUtf8(out, p, length);
+        p += length;
+        return true;
+    }
+
+    [[gnu::always_inline]] bool BytesAt(const std::uint8_t*& p, std::string& out)
+    {
+        std::size_t length = 0;
+        if (!LengthAt(p, length))
+        {
+            return false;
+        }
+        out.assign(reinterpret_cast<const char*>(p), length);
+        p += length;
+        return true;
+    }
+
+    // A sub-message of type T at p, as Message reads it.
+    template <class T> [[gnu::always_inline]] bool MessageAt(const std::uint8_t*& p, T& message, int depth)
+    {
+        std::size_t length = 0;
+        if (!LengthAt(p, length))
+        {
+            return false;
+        }
+        if (depth >= kMaxDepth)
+        {
+            return Fail(ParseError::TooDeep);
+        }
+        WireReader inner{p, p + length};
+        if (!Codec::Decode(message, inner, depth + 1))
+        {
+            return Fail(inner.Error);
+        }
+        p += length;
+        return true;
+    }
+
 private:
     [[gnu::noinline]] std::uint32_t FailTag() noexcept
     {
