@@ -120,18 +120,7 @@ struct WireReader
             {
                 return false;
             }
-            if constexpr (std::is_same_v<T, bool>)
-            {
-                out = value != 0;
-            }
-            else if constexpr (std::is_enum_v<T>)
-            {
-                out = static_cast<T>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
-            }
-            else
-            {
-                out = static_cast<T>(value);
-            }
+            out = FromVarint<T>(value);
             return true;
         }
     }
@@ -335,12 +324,12 @@ struct WireReader
         }
         else
         {
-            P = p;
-            if (!ReadLongVarint(value))
+            const std::uint8_t* const next = LongVarintAt(p, End, value);
+            if (next == nullptr)
             {
-                return false;
+                return Fail(ParseError::TruncatedVarint);
             }
-            p = P;
+            p = next;
         }
         if (value > static_cast<std::uint64_t>(End - p))
         {
@@ -355,24 +344,30 @@ struct WireReader
     {
         if constexpr (!std::is_same_v<T, float> && !std::is_same_v<T, double>)
         {
+            std::uint64_t value = 0;
             if (p < End && *p < 0x80) [[likely]]
             {
-                const std::uint64_t value = *p++;
-                if constexpr (std::is_same_v<T, bool>)
-                {
-                    out = value != 0;
-                }
-                else
-                {
-                    out = static_cast<T>(value);
-                }
-                return true;
+                value = *p++;
             }
+            else
+            {
+                const std::uint8_t* const next = LongVarintAt(p, End, value);
+                if (next == nullptr)
+                {
+                    return Fail(ParseError::TruncatedVarint);
+                }
+                p = next;
+            }
+            out = FromVarint<T>(value);
+            return true;
         }
-        P = p;
-        const bool ok = Value(out);
-        p = P;
-        return ok;
+        else
+        {
+            P = p;
+            const bool ok = Value(out);
+            p = P;
+            return ok;
+        }
     }
 
     // A string field at p, as Text reads it.
@@ -443,12 +438,24 @@ private:
         return static_cast<std::uint32_t>(wide);
     }
 
-    // A varint of more than one byte: unrolled, without a test of the end at every byte, when ten bytes are left.
-    [[gnu::noinline]] bool ReadLongVarint(std::uint64_t& value) noexcept
+    bool ReadLongVarint(std::uint64_t& value) noexcept
     {
-        if (End - P >= static_cast<std::ptrdiff_t>(Wire::kMaxVarintSize))
+        const std::uint8_t* const next = LongVarintAt(P, End, value);
+        if (next == nullptr)
         {
-            const std::uint8_t* const p = P;
+            return Fail(ParseError::TruncatedVarint);
+        }
+        P = next;
+        return true;
+    }
+
+    // A varint of more than one byte at p: where it ends, or null when it is truncated or longer than ten bytes.
+    // Unrolled, without a test of the end at every byte, when ten bytes are left.
+    [[gnu::noinline]] static const std::uint8_t* LongVarintAt(const std::uint8_t* p, const std::uint8_t* end,
+                                                              std::uint64_t& value) noexcept
+    {
+        if (end - p >= static_cast<std::ptrdiff_t>(Wire::kMaxVarintSize))
+        {
             std::uint64_t result = 0;
             for (std::size_t i = 0; i < Wire::kMaxVarintSize; ++i)
             {
@@ -457,14 +464,31 @@ private:
                 result |= (byte & 0x7f) << (7 * i);
                 if (byte < 0x80)
                 {
-                    P = p + i + 1;
                     value = result;
-                    return true;
+                    return p + i + 1;
                 }
             }
-            return Fail(ParseError::TruncatedVarint); // longer than ten bytes
+            return nullptr; // longer than ten bytes
         }
-        return Wire::ReadVarint(P, End, value) || Fail(ParseError::TruncatedVarint);
+        return Wire::ReadVarint(p, end, value) ? p : nullptr;
+    }
+
+    // A varint's value as a number field of type T holds it: bool and enums too, cut to the type's width as the
+    // encoders write it.
+    template <class T> [[nodiscard]] static T FromVarint(std::uint64_t value) noexcept
+    {
+        if constexpr (std::is_same_v<T, bool>)
+        {
+            return value != 0;
+        }
+        else if constexpr (std::is_enum_v<T>)
+        {
+            return static_cast<T>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+        }
+        else
+        {
+            return static_cast<T>(value);
+        }
     }
 };
 
