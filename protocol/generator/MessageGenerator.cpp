@@ -955,6 +955,11 @@ private:
         const std::string name = ClassName(message);
         const std::string reader = std::string(kRuntime) + "Detail::WireReader";
         const std::string generic = std::string(kRuntime) + "Detail::ReadField(in, &m, kMessageInfo, tag, depth)";
+        // Reads that go through the reader get the position first and hand it back after.
+        const auto throughReader = [](const std::string& read)
+        {
+            return "                in.P = p;\n                ok = " + read + ";\n                p = in.P;\n";
+        };
         const std::vector<const pb::FieldDescriptor*> fields = FieldsByNumber(message);
         std::string cases;
         const auto tagOf = [](const pb::FieldDescriptor* field, std::uint32_t wireType)
@@ -992,14 +997,15 @@ private:
                                            : !fixed                                           ? 0u
                                            : field->type() == pb::FieldDescriptor::TYPE_FLOAT ? 5u
                                                                                               : 1u;
-            const std::string text = field->type() == pb::FieldDescriptor::TYPE_STRING ? "in.Text(" : "in.Bytes(";
+            const std::string text =
+                field->type() == pb::FieldDescriptor::TYPE_STRING ? "in.TextAt(p, " : "in.BytesAt(p, ";
             if (const pb::OneofDescriptor* oneof = field->real_containing_oneof())
             {
                 const std::string slot = "m." + SlotName(OneofName(oneof));
                 const std::string entry = "&kFields[" + std::to_string(i) + "]";
                 if (IsMessage(field))
                 {
-                    addCase(field, {{wireType, statement("in.Message(" + slot + ".MutableMessage<" + type + ">(" +
+                    addCase(field, {{wireType, statement("in.MessageAt(p, " + slot + ".MutableMessage<" + type + ">(" +
                                                          entry + "), depth)")}});
                 }
                 else if (IsString(field))
@@ -1010,7 +1016,7 @@ private:
                 {
                     // The value is read first: the member is selected only once it is known to decode.
                     addCase(field, {{wireType, "                " + type +
-                                                   " value{};\n                ok = in.Value(value);\n"
+                                                   " value{};\n                ok = in.ValueAt(p, value);\n"
                                                    "                if (ok)\n                {\n                    " +
                                                    slot + ".SetNumber<" + type + ">(" + entry +
                                                    ", value);\n                }\n"}});
@@ -1020,42 +1026,50 @@ private:
             const std::string member = "m." + MemberName(field);
             if (IsMessage(field))
             {
-                addCase(field, {{wireType, statement("in.Message(" +
-                                                     (field->is_repeated() ? "in.NextElement(" + member + ", tag)"
-                                                                           : member + ".Mutable()") +
-                                                     ", depth)")}});
+                // A list's first element counts the records that follow from the reader's position.
+                addCase(field, {{wireType, (field->is_repeated() ? "                in.P = p;\n" : "") +
+                                               statement("in.MessageAt(p, " +
+                                                         (field->is_repeated() ? "in.NextElement(" + member + ", tag)"
+                                                                               : member + ".Mutable()") +
+                                                         ", depth)")}});
             }
             else if (IsString(field))
             {
                 addCase(field,
                         {{wireType,
-                          statement(text + (field->is_repeated() ? "in.NextElement(" + member + ", tag)" : member) +
-                                    ")")}});
+                          (field->is_repeated() ? "                in.P = p;\n" : "") +
+                              statement(text + (field->is_repeated() ? "in.NextElement(" + member + ", tag)" : member) +
+                                        ")")}});
             }
             else if (field->is_repeated())
             {
-                addCase(field, {{2u, statement("in.Packed(" + member + ")")},
-                                {wireType, statement("in.Append(" + member + ")")}});
+                addCase(field, {{2u, throughReader("in.Packed(" + member + ")")},
+                                {wireType, throughReader("in.Append(" + member + ")")}});
             }
             else
             {
-                addCase(field, {{wireType, statement("in.Value(" + member + ")")}});
+                addCase(field, {{wireType, statement("in.ValueAt(p, " + member + ")")}});
             }
         }
         out += "bool " + name + "::DecodeFields(void* message, " + reader + "& in, int depth)\n{\n";
         out += "    " + name + "& m = *static_cast<" + name + "*>(message);\n";
-        out += "    while (in.More())\n    {\n        const std::uint32_t tag = in.ReadTag();\n"
+        // The position lives in p from field to field (see WireReader::TagAt); the reader's own is set again at the
+        // end.
+        out += "    const std::uint8_t* p = in.P;\n    const std::uint8_t* const end = in.End;\n";
+        out += "    while (p < end)\n    {\n        const std::uint32_t tag = in.TagAt(p);\n"
                "        if (tag == 0)\n        {\n            return false;\n        }\n        bool ok = true;\n";
+        const std::string byTable = "in.P = p;\n            ok = " + generic + ";\n            p = in.P;\n";
         if (cases.empty())
         {
-            out += "        ok = " + generic + ";\n";
+            out += "        " + byTable;
         }
         else
         {
             out += "        switch (tag >> 3)\n        {\n" + cases + "        default:\n        byTable:\n" +
-                   "            ok = " + generic + ";\n            break;\n        }\n";
+                   "            " + byTable + "            break;\n        }\n";
         }
-        out += "        if (!ok)\n        {\n            return false;\n        }\n    }\n    return true;\n}\n\n";
+        out += "        if (!ok)\n        {\n            return false;\n        }\n    }\n    in.P = p;\n"
+               "    return true;\n}\n\n";
     }
 
     // The parse lookup by number: index + 1 into fields (by number) of each number from 0 up to the largest one

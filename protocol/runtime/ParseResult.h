@@ -56,9 +56,8 @@ public:
     // message is never moved; on an error the message is dropped.
     template <class Fill> [[nodiscard]] static ParseResult Decode(Fill&& fill)
     {
-        ParseResult result;
-        T& message = result.m_value.emplace();
-        result.m_error = fill(message);
+        ParseResult result(std::in_place);
+        result.m_error = fill(*result.m_value);
         if (result.m_error != ParseError::None)
         {
             result.m_value.reset();
@@ -81,7 +80,9 @@ public:
     [[nodiscard]] std::optional<T> ToOptional() && { return std::move(m_value); }
 
 private:
-    ParseResult() = default;
+    // The message is made in place: an optional made empty and then filled is zeroed whole first (g++ writes the
+    // union's every byte with one block store, whose start-up cost was paid on every parse).
+    explicit ParseResult(std::in_place_t) : m_value(std::in_place) {}
 
     std::optional<T> m_value;
     ParseError m_error = ParseError::None;

@@ -120,18 +120,7 @@ struct WireReader
             {
                 return false;
             }
-            if constexpr (std::is_same_v<T, bool>)
-            {
-                out = value != 0;
-            }
-            else if constexpr (std::is_enum_v<T>)
-            {
-                out = static_cast<T>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
-            }
-            else
-            {
-                out = static_cast<T>(value);
-            }
+            out = FromVarint<T>(value);
             return true;
         }
     }
@@ -295,6 +284,138 @@ struct WireReader
         return true;
     }
 
+    // The reads below take the position as a pointer that the generated decoder keeps in a register from field to
+    // field, and move it past what they read: kept in the reader instead, every field read stored the position and
+    // the next one loaded it back, each waiting on the one before. The reader's own position is left as it was
+    // (the decoder hands it the pointer before any read that goes through the reader); End and Error are the
+    // reader's.
+
+    // The next tag at p, or 0 (the reader says why).
+    [[gnu::always_inline]] std::uint32_t TagAt(const std::uint8_t*& p) noexcept
+    {
+        if (End - p >= 2) [[likely]]
+        {
+            const std::uint32_t first = p[0];
+            if (first < 0x80)
+            {
+                ++p;
+                return first >= 8 ? first : FailTag();
+            }
+            if (p[1] < 0x80)
+            {
+                const std::uint32_t tag = (first & 0x7f) | (static_cast<std::uint32_t>(p[1]) << 7);
+                p += 2;
+                return tag >= 8 ? tag : FailTag();
+            }
+        }
+        P = p;
+        const std::uint32_t tag = ReadLongTag();
+        p = P;
+        return tag;
+    }
+
+    // A length at p that stays inside the input.
+    [[gnu::always_inline]] bool LengthAt(const std::uint8_t*& p, std::size_t& length) noexcept
+    {
+        std::uint64_t value = 0;
+        if (p < End && *p < 0x80) [[likely]]
+        {
+            value = *p++;
+        }
+        else
+        {
+            const std::uint8_t* const next = LongVarintAt(p, End, value);
+            if (next == nullptr)
+            {
+                return Fail(ParseError::TruncatedVarint);
+            }
+            p = next;
+        }
+        if (value > static_cast<std::uint64_t>(End - p))
+        {
+            return Fail(ParseError::LengthOutOfBounds);
+        }
+        length = static_cast<std::size_t>(value);
+        return true;
+    }
+
+    // One number field's value at p, as Value reads it.
+    template <class T> [[gnu::always_inline]] bool ValueAt(const std::uint8_t*& p, T& out) noexcept
+    {
+        if constexpr (!std::is_same_v<T, float> && !std::is_same_v<T, double>)
+        {
+            std::uint64_t value = 0;
+            if (p < End && *p < 0x80) [[likely]]
+            {
+                value = *p++;
+            }
+            else
+            {
+                const std::uint8_t* const next = LongVarintAt(p, End, value);
+                if (next == nullptr)
+                {
+                    return Fail(ParseError::TruncatedVarint);
+                }
+                p = next;
+            }
+            out = FromVarint<T>(value);
+            return true;
+        }
+        else
+        {
+            P = p;
+            const bool ok = Value(out);
+            p = P;
+            return ok;
+        }
+    }
+
+    // A string field at p, as Text reads it.
+    [[gnu::always_inline]] bool TextAt(const std::uint8_t*& p, std::string& out)
+    {
+        std::size_t length = 0;
+        if (!LengthAt(p, length))
+        {
+            return false;
+        }
+        AssignUtf8(out, p, length);
+        p += length;
+        return true;
+    }
+
+    [[gnu::always_inline]] bool BytesAt(const std::uint8_t*& p, std::string& out)
+    {
+        std::size_t length = 0;
+        if (!LengthAt(p, length))
+        {
+            return false;
+        }
+        out.assign(reinterpret_cast<const char*>(p), length);
+        p += length;
+        return true;
+    }
+
+    // A sub-message of type T at p, as Message reads it.
+    template <class T> [[gnu::always_inline]] bool MessageAt(const std::uint8_t*& p, T& message, int depth)
+    {
+        std::size_t length = 0;
+        if (!LengthAt(p, length))
+        {
+            return false;
+        }
+        if (depth >= kMaxDepth)
+        {
+            return Fail(ParseError::TooDeep);
+        }
+        WireReader inner{p, p + length};
+        if (!Codec::Decode(message, inner, depth + 1))
+        {
+            return Fail(inner.Error);
+        }
+        p += length;
+        return true;
+    }
+
 private:
     [[gnu::noinline]] std::uint32_t FailTag() noexcept
     {
@@ -317,12 +438,24 @@ private:
         return static_cast<std::uint32_t>(wide);
     }
 
-    // A varint of more than one byte: unrolled, without a test of the end at every byte, when ten bytes are left.
-    [[gnu::noinline]] bool ReadLongVarint(std::uint64_t& value) noexcept
+    bool ReadLongVarint(std::uint64_t& value) noexcept
     {
-        if (End - P >= static_cast<std::ptrdiff_t>(Wire::kMaxVarintSize))
+        const std::uint8_t* const next = LongVarintAt(P, End, value);
+        if (next == nullptr)
         {
-            const std::uint8_t* const p = P;
+            return Fail(ParseError::TruncatedVarint);
+        }
+        P = next;
+        return true;
+    }
+
+    // A varint of more than one byte at p: where it ends, or null when it is truncated or longer than ten bytes.
+    // Unrolled, without a test of the end at every byte, when ten bytes are left.
+    [[gnu::noinline]] static const std::uint8_t* LongVarintAt(const std::uint8_t* p, const std::uint8_t* end,
+                                                              std::uint64_t& value) noexcept
+    {
+        if (end - p >= static_cast<std::ptrdiff_t>(Wire::kMaxVarintSize))
+        {
             std::uint64_t result = 0;
             for (std::size_t i = 0; i < Wire::kMaxVarintSize; ++i)
             {
@@ -331,14 +464,31 @@ private:
                 result |= (byte & 0x7f) << (7 * i);
                 if (byte < 0x80)
                 {
-                    P = p + i + 1;
                     value = result;
-                    return true;
+                    return p + i + 1;
                 }
             }
-            return Fail(ParseError::TruncatedVarint); // longer than ten bytes
+            return nullptr; // longer than ten bytes
         }
-        return Wire::ReadVarint(P, End, value) || Fail(ParseError::TruncatedVarint);
+        return Wire::ReadVarint(p, end, value) ? p : nullptr;
+    }
+
+    // A varint's value as a number field of type T holds it: bool and enums too, cut to the type's width as the
+    // encoders write it.
+    template <class T> [[nodiscard]] static T FromVarint(std::uint64_t value) noexcept
+    {
+        if constexpr (std::is_same_v<T, bool>)
+        {
+            return value != 0;
+        }
+        else if constexpr (std::is_enum_v<T>)
+        {
+            return static_cast<T>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+        }
+        else
+        {
+            return static_cast<T>(value);
+        }
     }
 };
 

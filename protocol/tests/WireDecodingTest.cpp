@@ -134,6 +134,25 @@ const DecodingCase kDecodingCases[] = {
      "e2 02 02 10 02"},
     {"NegativeZeroFloatEqualsZero", "3d 00 00 00 80", [](AllKinds&) {}, ""},
     {"ExplicitDefaultOnWireReadsAsDefault", "08 00 4a 00", [](AllKinds&) {}, ""},
+    // Fields read at the decoder's own position and fields read through the reader (a list element, an undeclared
+    // field) in turn: each picks up where the one before ended.
+    {"FieldsOfEveryReadPathInTurn", "08 01 a8 01 02 f8 06 05 4a 01 61 ea 01 01 62 10 03",
+     [](AllKinds& m)
+     {
+         m.Int32Value = 1;
+         m.Int32List = {2};
+         m.StringValue = "a";
+         m.StringList = {"b"};
+         m.Int64Value = 3;
+     },
+     "08 01 10 03 4a 01 61 aa 01 01 02 ea 01 01 62"},
+    {"FieldAfterVarintOfSeveralBytes", "10 80 80 04 08 01",
+     [](AllKinds& m)
+     {
+         m.Int64Value = 65536;
+         m.Int32Value = 1;
+     },
+     "08 01 10 80 80 04"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, Decoding, testing::ValuesIn(kDecodingCases),
@@ -248,6 +267,11 @@ const FailureCase kFailureCases[] = {
     {"LengthPastEndOfInput", "4a 05 61", ParseError::LengthOutOfBounds},
     {"LengthPastEndOfEnclosingMessage", "5a 04 12 05 61 62", ParseError::LengthOutOfBounds},
     {"TruncatedInsideSubMessage", "5a 01 08", ParseError::TruncatedVarint},
+    {"VarintCutAfterItsFirstByte", "08 80", ParseError::TruncatedVarint},
+    {"TruncatedLengthOfString", "4a 80", ParseError::TruncatedVarint},
+    {"TruncatedLengthOfSubMessage", "5a ff", ParseError::TruncatedVarint},
+    {"LengthLongerThanTenBytes", "4a ff ff ff ff ff ff ff ff ff ff 01", ParseError::TruncatedVarint},
+    {"TwoByteLengthPastEndOfInput", "4a 80 01 61", ParseError::LengthOutOfBounds},
     {"FieldNumberZero", "00 01", ParseError::InvalidTag},
     {"FieldNumberZeroInTwoBytes", "80 00 01", ParseError::InvalidTag},
     {"WireTypeSix", "0e", ParseError::InvalidTag},
