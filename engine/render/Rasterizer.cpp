@@ -963,6 +963,10 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
+    // A band's rows, a pixel either side: a triangle whose corners all lie beyond them covers none of them, as the
+    // corners snap to within 1/256 pixel of where they are.
+    const float bandTop = static_cast<float>(clip.Y0) - 1.0f;
+    const float bandBottom = static_cast<float>(clip.Y1) + 1.0f;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
     {
         const auto i0 = static_cast<std::uint64_t>(indices[t]);
@@ -976,6 +980,9 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         const RasterVertex& v0 = vertices[i0];
         const RasterVertex& v1 = vertices[i1];
         const RasterVertex& v2 = vertices[i2];
+        if (state.OtherBand && ((v0.Y < bandTop && v1.Y < bandTop && v2.Y < bandTop) ||
+                                (v0.Y > bandBottom && v1.Y > bandBottom && v2.Y > bandBottom)))
+            continue; // not a number compares false: such a triangle goes on to be skipped below
         if (!Finite(v0) || !Finite(v1) || !Finite(v2))
         {
             ++stats.NonFinite;

@@ -1,9 +1,10 @@
 #pragma once
 // The software rasteriser: triangles with vertex colours and texture coordinates into an RGBA8 surface.
-// Deterministic and single-threaded: vertices are snapped to 1/256 pixel in fixed point, pixel centres sit at
+// Deterministic: vertices are snapped to 1/256 pixel in fixed point, pixel centres sit at
 // half-integers, and the top-left rule decides pixels on shared edges, so two triangles that share an edge cover
 // each pixel once. Colours are 8-bit sRGB values blended as they are, source over destination with straight alpha.
-// Main thread only.
+// A draw touches only its surface's rows inside the scissor, so draws into rows apart may run on threads at once once
+// the surface has its depth and those rows are settled (RenderSurface::ReadyDepth, SettleRowsNow).
 //
 //     RenderSurface surface(64, 64);
 //     DrawState state;
@@ -52,6 +53,10 @@ struct DrawState
     CullMode Cull = CullMode::None;
     // Drops triangles with a vertex nearer than depth 0 (in front of a camera's near plane); they are not clipped.
     bool DropNearPlane = false;
+    // For a row band of a picture drawn in bands at once (the scissor holding the band's rows), in every band but
+    // the one whose counts are kept: triangles wholly above or below the scissor are passed over without their
+    // checks, and the draw's counts other than Pixels do not count.
+    bool OtherBand = false;
     // Textured spans pixel by pixel rather than a texel row at a time (or, for an alpha texture, a sample at a time
     // through the general sampler): the same bytes, slower; the reference that the faster spans are held to.
     bool PixelByPixel = false;

@@ -159,6 +159,8 @@ void AddDraws(const MeshDrawer& drawer, std::shared_ptr<const SkinnedMeshRendere
     }
 }
 
+} // namespace
+
 struct SceneContents
 {
     std::vector<Camera*> Cameras;
@@ -168,6 +170,23 @@ struct SceneContents
     std::vector<MeshDraw> Meshes;
     std::vector<const SpriteRenderer*> Sprites;
 };
+
+// A mesh's draw with its vertices worked out, as the bands rasterise it.
+struct Renderer::MeshJob
+{
+    const GameObject* Owner = nullptr;
+    std::vector<RasterVertex> Vertices;
+    // The indices: the mesh's own, or those left by the near plane's cut.
+    std::span<const std::uint32_t> Indices;
+    std::vector<std::uint32_t> CutIndices;
+    bool Cut = false;
+    std::vector<float> Fog;
+    std::vector<float> FogDepth;
+    DrawState State;
+};
+
+namespace
+{
 
 bool Sees(const Camera& camera, const GameObject& object)
 {
@@ -455,7 +474,23 @@ void CameraToTarget::Project(std::span<const Vector3> world, std::span<Vector3> 
         target[i] = FromViewport(target[i]);
 }
 
-Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
+Renderer::Renderer(Runtime& runtime)
+    : m_runtime(runtime), m_bands(std::make_unique<RasterBands>(RasterBands::DefaultThreads()))
+{
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetRasterThreads(int threads, int bands)
+{
+    threads = std::max(threads, 1);
+    if (threads != m_bands->Threads())
+    {
+        m_bands.reset();
+        m_bands = std::make_unique<RasterBands>(threads);
+    }
+    m_bandCount = std::max(bands, 0);
+}
 
 void Renderer::Attach(Runtime& runtime)
 {
@@ -484,15 +519,19 @@ RenderSurface Renderer::RenderScreen()
         return surface;
     ++m_renders;
     m_stats = {};
-    // The depth buffer of the screen before, cleared by the first camera that tests depth.
-    surface.LendDepthMemory(std::move(m_screenDepth));
     const SceneContents contents = CollectScene(m_runtime);
+    // The cameras draw what this walk found while nothing could have changed the scene since: a camera's render
+    // hooks and image effects are game code.
+    bool fresh = true;
     for (Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
         {
+            const bool hooked = camera->HasRenderHooks();
             camera->NotifyBeforeRender();
-            DrawCamera(*camera, surface, true, Clearing::ByClearFlags, m_dump);
+            const bool effects = DrawCamera(*camera, surface, true, Clearing::ByClearFlags, m_dump,
+                                            fresh && !hooked ? &contents : nullptr);
             camera->NotifyAfterRender();
+            fresh = fresh && !hooked && !effects;
         }
     // Overlay canvases are in screen pixels, y up.
     const float height = static_cast<float>(surface.Height());
@@ -504,7 +543,6 @@ RenderSurface Renderer::RenderScreen()
         if (CameraOf(*canvas, m_runtime) == nullptr)
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
-    m_screenDepth = surface.TakeDepthMemory();
     return surface;
 }
 
@@ -517,41 +555,42 @@ void Renderer::RenderCamera(const Camera& camera, RenderSurface& target)
     DrawCamera(camera, target, false, Clearing::ByClearFlags);
 }
 
-void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing, UiDump* dump)
+bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing, UiDump* dump,
+                          const SceneContents* given)
 {
     const PixelRect area = ViewportPixels(camera, target);
     if (area.Empty())
-        return;
+        return false;
     const auto* settings = m_runtime.FindExtension<RenderSettings>();
+    // The clear is the bands' first work, each its own rows.
+    BandClear clear;
     const auto fill = [&](Color colour)
     {
-        const Color32 background = ToBytes(colour, opaque);
-        // Written whole without being read: a screen's rows still owed their first fill are not filled first.
-        for (int row = area.Y0; row < area.Y1; ++row)
-            target.FillSpan(row, area.X0, area.X1, background);
+        clear.Colour = true;
+        clear.Fill = ToBytes(colour, opaque);
     };
     if (clearing == Clearing::AlreadyCleared)
     {
         // The target was cleared to the background colour; a skybox material paints its sky over it.
         if (camera.ClearFlags == CameraClearFlags::Skybox && settings != nullptr && settings->Skybox != nullptr)
             fill(SkyColour(camera, settings));
-        target.ClearDepth();
+        clear.Depth = true;
     }
     else
         switch (camera.ClearFlags)
         {
         case CameraClearFlags::Skybox:
             fill(SkyColour(camera, settings));
-            target.ClearDepth();
+            clear.Depth = true;
             break;
         case CameraClearFlags::SolidColor:
         {
             fill(camera.BackgroundColor);
-            target.ClearDepth();
+            clear.Depth = true;
             break;
         }
         case CameraClearFlags::Depth:
-            target.ClearDepth();
+            clear.Depth = true;
             break;
         case CameraClearFlags::Nothing:
             break;
@@ -566,7 +605,10 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     {
         return toTarget(world);
     };
-    const SceneContents contents = CollectScene(m_runtime);
+    SceneContents collected;
+    if (given == nullptr)
+        collected = CollectScene(m_runtime);
+    const SceneContents& contents = given != nullptr ? *given : collected;
     const MeshLighting lighting = LightingFor(camera, contents, settings);
     DrawState state;
     state.Scissor = area;
@@ -614,6 +656,7 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
     for (const auto& [depth, draw] : transparentMeshes)
         DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+    DrawMeshes(target, area, clear);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -627,10 +670,83 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         if (CameraOf(*canvas, m_runtime) == &camera && Sees(camera, canvas->Owner()))
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
-    ApplyImageEffects(camera, area, target, opaque);
+    return ApplyImageEffects(camera, area, target, opaque);
 }
 
-void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque)
+void Renderer::DrawMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear)
+{
+    const bool depth = clear.Depth || (!m_meshes.empty() && !target.HasDepth());
+    if (!clear.Colour && !depth && m_meshes.empty())
+        return;
+    const std::size_t jobs = m_meshes.size();
+    // Done on this thread: the rows the clear writes whole are written off as the fill owed to them, the area's
+    // other rows get theirs, and the depth buffer its memory; the bands then only write pixels of their own rows.
+    std::vector<Color32*> rows;
+    if (clear.Colour)
+    {
+        rows.resize(static_cast<std::size_t>(area.Y1 - area.Y0));
+        for (int row = area.Y0; row < area.Y1; ++row)
+            rows[static_cast<std::size_t>(row - area.Y0)] = target.RowToOverwrite(row, area.X0, area.X1) + area.X0;
+    }
+    target.SettleRowsNow(area.Y0, area.Y1);
+    if (depth)
+        target.ReadyDepth();
+    const int height = area.Y1 - area.Y0;
+    const int threads = m_bands->Threads();
+    const int bands = std::min(m_bandCount > 0 ? m_bandCount : (threads == 1 ? 1 : 4 * threads), height);
+    const auto width = static_cast<std::size_t>(area.X1 - area.X0);
+    // Each band's counts of each draw: the first band's are kept (every band walks the draws' triangles alike), the
+    // pixels are added up.
+    std::vector<RasterStats> counts(static_cast<std::size_t>(bands) * jobs);
+    const auto band = [&](int index)
+    {
+        const auto edge = [&](int at)
+        {
+            return area.Y0 + static_cast<int>(static_cast<std::int64_t>(height) * at / bands);
+        };
+        const int top = edge(index);
+        const int bottom = edge(index + 1);
+        if (clear.Colour)
+            for (int row = top; row < bottom; ++row)
+                RenderSurface::FillPixels(rows[static_cast<std::size_t>(row - area.Y0)], width, clear.Fill);
+        if (depth)
+        {
+            // The rows outside the area, which no band draws, go to the first and the last band.
+            target.ClearDepthRows(index == 0 ? 0 : top, index == bands - 1 ? target.Height() : bottom);
+        }
+        const PixelRect own{0, top, target.Width(), bottom};
+        for (std::size_t j = 0; j < jobs; ++j)
+        {
+            const MeshJob& job = m_meshes[j];
+            DrawState state = job.State;
+            state.Scissor = (job.State.Scissor ? *job.State.Scissor : target.Bounds()).Intersect(own);
+            state.OtherBand = index != 0;
+            state.Fog = job.Fog;
+            state.FogDepth = job.FogDepth;
+            counts[static_cast<std::size_t>(index) * jobs + j] = Rasterizer::Draw(
+                target, job.Vertices, job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices, state);
+        }
+    };
+    try
+    {
+        m_bands->Run(bands, band);
+    }
+    catch (...)
+    {
+        m_meshes.clear();
+        throw;
+    }
+    for (std::size_t j = 0; j < jobs; ++j)
+    {
+        RasterStats stats = counts[j];
+        for (int index = 1; index < bands; ++index)
+            stats.Pixels += counts[static_cast<std::size_t>(index) * jobs + j].Pixels;
+        Count(*m_meshes[j].Owner, stats);
+    }
+    m_meshes.clear();
+}
+
+bool Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque)
 {
     std::vector<IImageEffect*> effects;
     for (const auto& component : camera.Owner().Components())
@@ -638,13 +754,13 @@ void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
             if (auto* effect = dynamic_cast<IImageEffect*>(component.get()))
                 effects.push_back(effect);
     if (effects.empty())
-        return;
+        return false;
     const int width = area.X1 - area.X0;
     const int height = area.Y1 - area.Y0;
     RenderTexture source(width, height, 0);
     source.SetName(camera.Owner().Name() + " image");
     if (!source.Create())
-        return;
+        return true;
     for (int row = 0; row < height; ++row)
         std::memcpy(source.Pixels().data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
                     target.Row(area.Y0 + row) + area.X0, static_cast<std::size_t>(width) * sizeof(Color32));
@@ -682,11 +798,12 @@ void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
             for (int x = 0; x < width; ++x)
                 out[x].a = 255;
     }
+    return true;
 }
 
 void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
                         const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
-                        RenderSurface& target, const DrawState& base)
+                        const RenderSurface& target, const DrawState& base)
 {
     const Mesh* mesh = geometry.Shape;
     if (mesh == nullptr)
@@ -771,18 +888,21 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     state.DepthTest = true;
     state.DepthWrite = !transparent;
     state.FogColour = lighting.FogColour;
-    if (!crossesNear)
+    MeshJob job;
+    job.Owner = &owner;
+    job.Indices = geometry.Indices;
+    if (crossesNear)
     {
-        state.Fog = fog;
-        state.FogDepth = fogDepth;
-        Count(owner, Rasterizer::Draw(target, vertices, geometry.Indices, state));
-        return;
+        job.CutIndices = ClipAtNearPlane(
+            world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog,
+            fogDepth);
+        job.Cut = true;
     }
-    const std::vector<std::uint32_t> indices = ClipAtNearPlane(
-        world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog, fogDepth);
-    state.Fog = fog;
-    state.FogDepth = fogDepth;
-    Count(owner, Rasterizer::Draw(target, vertices, indices, state));
+    job.Vertices = std::move(vertices);
+    job.Fog = std::move(fog);
+    job.FogDepth = std::move(fogDepth);
+    job.State = state;
+    m_meshes.push_back(std::move(job));
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
