@@ -31,26 +31,23 @@ int RasterBands::DefaultThreads()
     return static_cast<int>(std::clamp(cores, 1u, 4u));
 }
 
-void RasterBands::Run(int bands, const std::function<void(int)>& work)
+void RasterBands::Start(int bands, const std::function<void(int)>& work)
 {
-    if (bands <= 0)
-        return;
-    if (m_workers.empty() || bands == 1)
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_work = &work;
+    m_bands = std::max(bands, 0);
+    m_next = 0;
+    m_finished = 0;
+    m_failure = nullptr;
+    if (!m_workers.empty() && m_bands > 1)
     {
-        for (int band = 0; band < bands; ++band)
-            work(band);
-        return;
-    }
-    {
-        const std::lock_guard<std::mutex> hold(m_lock);
-        m_work = &work;
-        m_bands = bands;
-        m_next = 0;
-        m_finished = 0;
-        m_failure = nullptr;
         ++m_run;
+        m_wake.notify_all();
     }
-    m_wake.notify_all();
+}
+
+void RasterBands::Finish()
+{
     Share();
     std::unique_lock<std::mutex> hold(m_lock);
     m_done.wait(hold, [this] { return m_finished == m_bands; });

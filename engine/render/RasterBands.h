@@ -33,7 +33,16 @@ public:
 
     // work(band) for every band from 0 to bands - 1, each once, spread over the threads; returns when all are done.
     // An exception thrown by work is thrown again here once the others have finished (the first one, if several).
-    void Run(int bands, const std::function<void(int)>& work);
+    void Run(int bands, const std::function<void(int)>& work)
+    {
+        Start(bands, work);
+        Finish();
+    }
+    // Run in two halves: Start lets the workers take bands while the caller goes on (work must outlive the run, and
+    // may wait for what the caller does meanwhile); Finish has the calling thread take the bands left and returns
+    // when all are done. Every Start has its Finish.
+    void Start(int bands, const std::function<void(int)>& work);
+    void Finish();
 
 private:
     void Serve();

@@ -122,9 +122,10 @@ void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first,
 // open) with the weights at its first pixel and their change per pixel to the right. The spans come from the
 // edge functions in exact integers, so the covered set is that of testing each pixel centre. Triangles that wind
 // counter-clockwise as the viewer sees them are back faces.
+// With a band given, only the rows of its stripes are visited.
 template <typename Span>
 Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
-                    CullMode cull, Span&& span)
+                    CullMode cull, const DrawState::BandRows* band, Span&& span)
 {
     FixedPoint p[3] = {{Snap(v0.X), Snap(v0.Y)}, {Snap(v1.X), Snap(v1.Y)}, {Snap(v2.X), Snap(v2.Y)}};
     int order[3] = {0, 1, 2};
@@ -182,6 +183,20 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
     };
     for (int y = y0; y <= y1; ++y)
     {
+        if (band != nullptr)
+        {
+            // Rows of other bands' stripes are stepped over to this band's next stripe.
+            const int stripe = (y - band->Top) / band->Stripe;
+            const int others = (band->Index - stripe % band->Count + band->Count) % band->Count;
+            if (others != 0)
+            {
+                const int to = std::min(band->Top + (stripe + others) * band->Stripe, y1 + 1);
+                for (int i = 0; i < 3; ++i)
+                    row[i] += stepY[i] * (to - y);
+                y = to - 1;
+                continue;
+            }
+        }
         std::int64_t first = 0;
         std::int64_t last = x1 - x0;
         if (narrow)
@@ -963,10 +978,28 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
-    // A band's rows, a pixel either side: a triangle whose corners all lie beyond them covers none of them, as the
-    // corners snap to within 1/256 pixel of where they are.
-    const float bandTop = static_cast<float>(clip.Y0) - 1.0f;
-    const float bandBottom = static_cast<float>(clip.Y1) + 1.0f;
+    const DrawState::BandRows* bandRows = state.Band ? &*state.Band : nullptr;
+    // The band of a row of the scissor, and whether the band has a row from lo to hi.
+    const auto bandOf = [bandRows](int row)
+    {
+        return (row - bandRows->Top) / bandRows->Stripe % bandRows->Count;
+    };
+    const auto reaches = [bandRows](int lo, int hi)
+    {
+        const int from = (lo - bandRows->Top) / bandRows->Stripe;
+        const int to = (hi - bandRows->Top) / bandRows->Stripe;
+        if (to - from + 1 >= bandRows->Count)
+            return true;
+        for (int stripe = from; stripe <= to; ++stripe)
+            if (stripe % bandRows->Count == bandRows->Index)
+                return true;
+        return false;
+    };
+    const auto clampedRow = [&clip](float y)
+    {
+        return static_cast<int>(
+            std::floor(std::clamp(y, static_cast<float>(clip.Y0), static_cast<float>(clip.Y1 - 1))));
+    };
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
     {
         const auto i0 = static_cast<std::uint64_t>(indices[t]);
@@ -974,23 +1007,39 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         const auto i2 = static_cast<std::uint64_t>(indices[t + 2]);
         if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size())
         {
-            ++stats.BadIndex;
+            if (bandRows == nullptr || bandRows->Index == 0)
+                ++stats.BadIndex;
             continue;
         }
         const RasterVertex& v0 = vertices[i0];
         const RasterVertex& v1 = vertices[i1];
         const RasterVertex& v2 = vertices[i2];
-        if (state.OtherBand && ((v0.Y < bandTop && v1.Y < bandTop && v2.Y < bandTop) ||
-                                (v0.Y > bandBottom && v1.Y > bandBottom && v2.Y > bandBottom)))
-            continue; // not a number compares false: such a triangle goes on to be skipped below
+        // Whether this draw counts the triangle (rasterised, culled or skipped).
+        bool counts = true;
+        if (bandRows != nullptr)
+        {
+            if (std::isnan(v0.Y) || std::isnan(v1.Y) || std::isnan(v2.Y))
+                counts = bandRows->Index == 0;
+            else
+            {
+                // A pixel either side: the corners snap to within 1/256 pixel of where they are.
+                const float top = std::min({v0.Y, v1.Y, v2.Y});
+                const float bottom = std::max({v0.Y, v1.Y, v2.Y});
+                counts = bandOf(clampedRow(top)) == bandRows->Index;
+                if (!counts &&
+                    (bottom < static_cast<float>(clip.Y0) - 1.0f || top > static_cast<float>(clip.Y1) + 1.0f ||
+                     !reaches(clampedRow(top - 1.0f), clampedRow(bottom + 1.0f))))
+                    continue;
+            }
+        }
         if (!Finite(v0) || !Finite(v1) || !Finite(v2))
         {
-            ++stats.NonFinite;
+            stats.NonFinite += counts ? 1 : 0;
             continue;
         }
         if (state.DropNearPlane && (v0.Z < 0.0f || v1.Z < 0.0f || v2.Z < 0.0f))
         {
-            ++stats.BehindNear;
+            stats.BehindNear += counts ? 1 : 0;
             continue;
         }
         const Color tint = state.Tint;
@@ -1057,7 +1106,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
             const bool replace = !state.Blend || sa >= 1.0f;
             walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull,
+                clip, v0, v1, v2, state.Cull, bandRows,
                 [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
                 {
                     stats.Pixels += xEnd - xBegin;
@@ -1079,7 +1128,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             const bool test = state.DepthTest;
             const bool write = state.DepthWrite;
             walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull,
+                clip, v0, v1, v2, state.Cull, bandRows,
                 [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
                 {
                     Color32* line = surface.Row(y);
@@ -1108,7 +1157,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         {
             if (!reader)
                 reader.emplace(texture);
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull, bandRows,
                                   [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
                                   {
                                       stats.Pixels += xEnd - xBegin;
@@ -1137,7 +1186,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         {
             // Grayscale moves the colour alone: the texture's white leaves it as it is.
             const CoverageSpans spans(texture, state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0);
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull, bandRows,
                                   [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
                                   {
                                       stats.Pixels += xEnd - xBegin;
@@ -1153,7 +1202,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         }
         case Shading::General:
             walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull,
+                clip, v0, v1, v2, state.Cull, bandRows,
                 [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
                 {
                     Color32* line = surface.Row(y);
@@ -1214,6 +1263,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                 });
             break;
         }
+        if (!counts)
+            continue;
         if (walked == Walked::Culled)
             ++stats.Culled;
         else
@@ -1271,7 +1322,7 @@ RasterStats Rasterizer::Cover(CoverageMask& mask, std::span<const RasterVertex> 
             ++stats.NonFinite;
             continue;
         }
-        (void)WalkTriangle(clip, vertices[i0], vertices[i1], vertices[i2], CullMode::None,
+        (void)WalkTriangle(clip, vertices[i0], vertices[i1], vertices[i2], CullMode::None, nullptr,
                            [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
                            {
                                std::fill(mask.Row(y) + xBegin, mask.Row(y) + xEnd, std::uint8_t{255});

@@ -53,10 +53,20 @@ struct DrawState
     CullMode Cull = CullMode::None;
     // Drops triangles with a vertex nearer than depth 0 (in front of a camera's near plane); they are not clipped.
     bool DropNearPlane = false;
-    // For a row band of a picture drawn in bands at once (the scissor holding the band's rows), in every band but
-    // the one whose counts are kept: triangles wholly above or below the scissor are passed over without their
-    // checks, and the draw's counts other than Pixels do not count.
-    bool OtherBand = false;
+    // For one of the row bands of a picture drawn in bands at once: the rows from Top (at or above the scissor's
+    // first) are dealt out in stripes of Stripe rows, stripe s to band s % Count, and this draw writes the rows of
+    // band Index alone. Each triangle is counted by one band, the one whose rows hold its topmost corner (taken as
+    // the scissor's first row above it and its last row below it; a corner's row that is not a number counts as
+    // band 0's), and a band passes over the triangles it does not count that reach none of its rows without
+    // checking them. Each band counts the pixels it writes.
+    struct BandRows
+    {
+        int Index = 0;
+        int Count = 1;
+        int Stripe = 32;
+        int Top = 0;
+    };
+    std::optional<BandRows> Band;
     // Textured spans pixel by pixel rather than a texel row at a time (or, for an alpha texture, a sample at a time
     // through the general sampler): the same bytes, slower; the reference that the faster spans are held to.
     bool PixelByPixel = false;

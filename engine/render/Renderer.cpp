@@ -29,6 +29,7 @@
 #include "engine/ui/FontRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -652,11 +653,20 @@ bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         geometry.Indices = draw.WholeMesh ? std::span<const std::uint32_t>(draw.Shape->DeviceIndices()) : draw.Indices;
         return geometry;
     };
-    for (const MeshDraw* draw : opaqueMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
-    for (const auto& [depth, draw] : transparentMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
-    DrawMeshes(target, area, clear);
+    StartMeshes(target, area, clear, opaqueMeshes.size() + transparentMeshes.size());
+    try
+    {
+        for (const MeshDraw* draw : opaqueMeshes)
+            DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+        for (const auto& [depth, draw] : transparentMeshes)
+            DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+    }
+    catch (...)
+    {
+        AbandonMeshes();
+        throw;
+    }
+    FinishMeshes();
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -673,77 +683,169 @@ bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     return ApplyImageEffects(camera, area, target, opaque);
 }
 
-void Renderer::DrawMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear)
+// How the bands learn of each draw handed to them: a count of the draws published, with a flag once none is to come.
+struct Renderer::MeshFeed
 {
-    const bool depth = clear.Depth || (!m_meshes.empty() && !target.HasDepth());
-    if (!clear.Colour && !depth && m_meshes.empty())
-        return;
-    const std::size_t jobs = m_meshes.size();
+    static constexpr std::uint64_t kClosed = std::uint64_t{1} << 62;
+    // Stripes a band takes in turn: few, so that a triangle is mostly set up by one band only, and more than one, so
+    // that every band gets some of each part of the picture (the sky above, the ground below).
+    static constexpr int kStripesABand = 3;
+
+    RenderSurface* Target = nullptr;
+    PixelRect Area;
+    BandClear Clear;
+    bool Depth = false;
+    std::vector<Color32*> Rows; // the clear's, from the area's first column
+    int Bands = 1;
+    int Stripe = 1; // rows
+    std::size_t Capacity = 0;
+    std::vector<RasterStats> Counts; // per band, per draw
+    std::atomic<std::uint64_t> Published{0};
+    std::atomic<int> Sleepers{0};
+    std::function<void(int)> Work;
+
+    void Publish(std::uint64_t add)
+    {
+        Published.fetch_add(add);
+        if (Sleepers.load() > 0)
+            Published.notify_all();
+    }
+    // Whether draw j has come (false: none is to come); a band waits spinning a while, then asleep.
+    bool WaitFor(std::size_t j)
+    {
+        for (int spins = 0;; ++spins)
+        {
+            const std::uint64_t now = Published.load(std::memory_order_acquire);
+            if ((now & ~kClosed) > j)
+                return true;
+            if ((now & kClosed) != 0)
+                return false;
+            if (spins < 4000)
+            {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+                continue;
+            }
+            Sleepers.fetch_add(1);
+            Published.wait(now);
+            Sleepers.fetch_sub(1);
+        }
+    }
+};
+
+void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, std::size_t draws)
+{
+    m_meshes.clear();
+    m_meshes.reserve(draws);
+    m_feed = std::make_unique<MeshFeed>();
+    MeshFeed& feed = *m_feed;
+    feed.Target = &target;
+    feed.Area = area;
+    feed.Clear = clear;
+    feed.Depth = clear.Depth || (draws > 0 && !target.HasDepth());
+    feed.Capacity = draws;
     // Done on this thread: the rows the clear writes whole are written off as the fill owed to them, the area's
     // other rows get theirs, and the depth buffer its memory; the bands then only write pixels of their own rows.
-    std::vector<Color32*> rows;
     if (clear.Colour)
     {
-        rows.resize(static_cast<std::size_t>(area.Y1 - area.Y0));
+        feed.Rows.resize(static_cast<std::size_t>(area.Y1 - area.Y0));
         for (int row = area.Y0; row < area.Y1; ++row)
-            rows[static_cast<std::size_t>(row - area.Y0)] = target.RowToOverwrite(row, area.X0, area.X1) + area.X0;
+            feed.Rows[static_cast<std::size_t>(row - area.Y0)] = target.RowToOverwrite(row, area.X0, area.X1) + area.X0;
     }
     target.SettleRowsNow(area.Y0, area.Y1);
-    if (depth)
+    if (feed.Depth)
         target.ReadyDepth();
-    const int height = area.Y1 - area.Y0;
     const int threads = m_bands->Threads();
-    const int bands = std::min(m_bandCount > 0 ? m_bandCount : (threads == 1 ? 1 : 4 * threads), height);
-    const auto width = static_cast<std::size_t>(area.X1 - area.X0);
-    // Each band's counts of each draw: the first band's are kept (every band walks the draws' triangles alike), the
-    // pixels are added up.
-    std::vector<RasterStats> counts(static_cast<std::size_t>(bands) * jobs);
-    const auto band = [&](int index)
+    const int height = area.Y1 - area.Y0;
+    // By default a band a worker: this thread works the vertices out meanwhile, and takes a band only where a worker
+    // has not come for it.
+    feed.Bands = std::clamp(m_bandCount > 0 ? m_bandCount : threads - 1, 1, height);
+    const int stripes = std::min(feed.Bands * MeshFeed::kStripesABand, height);
+    feed.Stripe = (height + stripes - 1) / stripes;
+    feed.Counts.resize(static_cast<std::size_t>(feed.Bands) * draws);
+    feed.Work = [this](int index)
     {
-        const auto edge = [&](int at)
-        {
-            return area.Y0 + static_cast<int>(static_cast<std::int64_t>(height) * at / bands);
-        };
-        const int top = edge(index);
-        const int bottom = edge(index + 1);
-        if (clear.Colour)
-            for (int row = top; row < bottom; ++row)
-                RenderSurface::FillPixels(rows[static_cast<std::size_t>(row - area.Y0)], width, clear.Fill);
-        if (depth)
-        {
-            // The rows outside the area, which no band draws, go to the first and the last band.
-            target.ClearDepthRows(index == 0 ? 0 : top, index == bands - 1 ? target.Height() : bottom);
-        }
-        const PixelRect own{0, top, target.Width(), bottom};
-        for (std::size_t j = 0; j < jobs; ++j)
-        {
-            const MeshJob& job = m_meshes[j];
-            DrawState state = job.State;
-            state.Scissor = (job.State.Scissor ? *job.State.Scissor : target.Bounds()).Intersect(own);
-            state.OtherBand = index != 0;
-            state.Fog = job.Fog;
-            state.FogDepth = job.FogDepth;
-            counts[static_cast<std::size_t>(index) * jobs + j] = Rasterizer::Draw(
-                target, job.Vertices, job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices, state);
-        }
+        DrawBand(index);
     };
+    m_bands->Start(feed.Bands, feed.Work);
+}
+
+void Renderer::DrawBand(int index)
+{
+    MeshFeed& feed = *m_feed;
+    RenderSurface& target = *feed.Target;
+    const PixelRect& area = feed.Area;
+    const auto width = static_cast<std::size_t>(area.X1 - area.X0);
+    for (int top = area.Y0 + index * feed.Stripe; top < area.Y1; top += feed.Bands * feed.Stripe)
+    {
+        const int bottom = std::min(top + feed.Stripe, area.Y1);
+        if (feed.Clear.Colour)
+            for (int row = top; row < bottom; ++row)
+                RenderSurface::FillPixels(feed.Rows[static_cast<std::size_t>(row - area.Y0)], width, feed.Clear.Fill);
+        if (feed.Depth)
+            target.ClearDepthRows(top, bottom);
+    }
+    // The rows outside the area, which no band draws, go to the first band.
+    if (feed.Depth && index == 0)
+    {
+        target.ClearDepthRows(0, area.Y0);
+        target.ClearDepthRows(area.Y1, target.Height());
+    }
+    const MeshJob* jobs = m_meshes.data();
+    for (std::size_t j = 0; feed.WaitFor(j); ++j)
+    {
+        const MeshJob& job = jobs[j];
+        DrawState state = job.State;
+        if (feed.Bands > 1)
+            state.Band = DrawState::BandRows{index, feed.Bands, feed.Stripe, area.Y0};
+        state.Fog = job.Fog;
+        state.FogDepth = job.FogDepth;
+        feed.Counts[static_cast<std::size_t>(index) * feed.Capacity + j] = Rasterizer::Draw(
+            target, job.Vertices, job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices, state);
+    }
+}
+
+void Renderer::FinishMeshes()
+{
+    MeshFeed& feed = *m_feed;
+    feed.Publish(MeshFeed::kClosed);
     try
     {
-        m_bands->Run(bands, band);
+        m_bands->Finish();
     }
     catch (...)
     {
         m_meshes.clear();
+        m_feed.reset();
         throw;
     }
-    for (std::size_t j = 0; j < jobs; ++j)
+    // Every triangle is counted by one band, every pixel by its band.
+    for (std::size_t j = 0; j < m_meshes.size(); ++j)
     {
-        RasterStats stats = counts[j];
-        for (int index = 1; index < bands; ++index)
-            stats.Pixels += counts[static_cast<std::size_t>(index) * jobs + j].Pixels;
+        RasterStats stats;
+        for (int index = 0; index < feed.Bands; ++index)
+            stats += feed.Counts[static_cast<std::size_t>(index) * feed.Capacity + j];
         Count(*m_meshes[j].Owner, stats);
     }
     m_meshes.clear();
+    m_feed.reset();
+}
+
+void Renderer::AbandonMeshes()
+{
+    if (m_feed == nullptr)
+        return;
+    m_feed->Publish(MeshFeed::kClosed);
+    try
+    {
+        m_bands->Finish();
+    }
+    catch (...)
+    {
+    }
+    m_meshes.clear();
+    m_feed.reset();
 }
 
 bool Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque)
@@ -902,7 +1004,9 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     job.Fog = std::move(fog);
     job.FogDepth = std::move(fogDepth);
     job.State = state;
+    // Room for it was made by StartMeshes: the bands read the draws before it where they lie.
     m_meshes.push_back(std::move(job));
+    m_feed->Publish(1);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,

@@ -102,9 +102,9 @@ public:
     void RenderCamera(const Camera& camera, RenderTexture& target);
 
     // How many threads rasterise a camera's meshes (1: all on the calling thread; below 1 reads as 1) and into how
-    // many row bands a picture is cut for them (0: four a thread, or one on a single thread; at most a band a row).
-    // The pictures, the counts and the diagnostics are the same whatever the numbers. The workers are made here,
-    // once, and kept until the next call or the renderer's end. A new renderer starts with
+    // many row bands a picture is cut for them (0: one a worker, the calling thread working the vertices out meanwhile;
+    // one on a single thread). The pictures, the counts and the diagnostics are the same whatever the numbers. The
+    // workers are made here, once, and kept until the next call or the renderer's end. A new renderer starts with
     // RasterBands::DefaultThreads().
     void SetRasterThreads(int threads, int bands = 0);
     [[nodiscard]] int RasterThreads() const { return m_bands->Threads(); }
@@ -138,7 +138,7 @@ private:
         const std::vector<Vector3>* Normals = nullptr;   // null: the mesh's own
         std::span<const std::uint32_t> Indices;
     };
-    // Works out the mesh's vertices and adds its draw to m_meshes, to be rasterised by DrawMeshes.
+    // Works out the mesh's vertices and hands its draw to the bands (StartMeshes).
     void DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
                   const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
                   const RenderSurface& target, const DrawState& base);
@@ -149,9 +149,15 @@ private:
         Color32 Fill;
         bool Depth = false;
     };
-    // The clear and then the mesh draws gathered, rasterised in row bands of the area by the workers; each draw's
-    // counts go to the stats and the diagnostics in order.
-    void DrawMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear);
+    // The clear and then the mesh draws as DrawMesh adds them (at most draws of them), rasterised in row bands by
+    // the workers from StartMeshes on while this thread works the next meshes' vertices out, up to FinishMeshes,
+    // which takes the bands left, waits for all and puts each draw's counts to the stats and the diagnostics in
+    // order. AbandonMeshes ends the run without counting, for a draw that failed.
+    void StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, std::size_t draws);
+    void FinishMeshes();
+    void AbandonMeshes();
+    // One band's share: its rows of the clear, then each draw as it comes.
+    void DrawBand(int index);
     // The camera's image effects, each over what the one before left, on the camera's area of the target; whether
     // any ran.
     bool ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
@@ -171,6 +177,8 @@ private:
     // A camera's mesh draws, vertices worked out, waiting for the bands.
     struct MeshJob;
     std::vector<MeshJob> m_meshes;
+    struct MeshFeed;
+    std::unique_ptr<MeshFeed> m_feed; // while a camera's meshes are drawn
     std::unique_ptr<RasterBands> m_bands;
     int m_bandCount = 0; // 0: four a thread
 };
