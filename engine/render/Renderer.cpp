@@ -396,6 +396,15 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
     return kept;
 }
 
+// Whether every index names a vertex (else the rasteriser has faults to count).
+bool AllIndicesName(const std::vector<Vector3>& positions, std::span<const std::uint32_t> indices)
+{
+    for (const std::uint32_t index : indices)
+        if (index >= positions.size())
+            return false;
+    return true;
+}
+
 // Whether none of a mesh's triangles can reach a pixel of the view's area, so that drawing it would change nothing:
 // every vertex finite and every index naming one (else the rasteriser counts the faults), and the box around the
 // vertices wholly behind the near plane, or wholly in front of it and projected wholly past one side of the area
@@ -406,9 +415,6 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
 {
     if (positions.empty())
         return false;
-    for (const std::uint32_t index : indices)
-        if (index >= positions.size())
-            return false;
     Vector3 low = positions.front();
     Vector3 high = low;
     for (const Vector3& v : positions)
@@ -436,7 +442,7 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
             return false;
         const float slack = 1e-3f * (std::abs(nearPlane->Distance) + (farthest - nearest)) + 1e-3f;
         if (farthest < nearPlane->Distance - slack)
-            return true; // every triangle is cut away whole
+            return AllIndicesName(positions, indices); // every triangle is cut away whole
         // The projection keeps the box's inside within its projected corners only for points well in front.
         if (nearest < std::max(2.0f * nearPlane->Distance, 1.0f))
             return false;
@@ -456,8 +462,10 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
     }
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
         return false;
-    return maxX < static_cast<float>(area.X0) - kSpare || minX > static_cast<float>(area.X1) + kSpare ||
-           maxY < static_cast<float>(area.Y0) - kSpare || minY > static_cast<float>(area.Y1) + kSpare;
+    if (!(maxX < static_cast<float>(area.X0) - kSpare || minX > static_cast<float>(area.X1) + kSpare ||
+          maxY < static_cast<float>(area.Y0) - kSpare || minY > static_cast<float>(area.Y1) + kSpare))
+        return false;
+    return AllIndicesName(positions, indices);
 }
 
 } // namespace
@@ -927,9 +935,12 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     const MapPalette::Channels channels = palette ? MapPalette::ChannelsOf(*material) : MapPalette::Channels{};
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
-    std::vector<ClipVertex> world;
+    // Each vertex's depth along a perspective view, and the vertices in the world for the near plane's cut, made
+    // only for a mesh that crosses it.
+    std::vector<float> depths;
     if (nearPlane != nullptr)
-        world.reserve(positions.size());
+        depths.reserve(positions.size());
+    std::vector<ClipVertex> world;
     // The scene's light and fog, only where they change something: under a white sun of intensity 1 without fog
     // the vertices keep their colours to the bit.
     const std::vector<Vector3>& normals = geometry.Normals != nullptr ? *geometry.Normals : mesh->DeviceNormals();
@@ -948,13 +959,25 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
         worldPoints[i] = toWorld.MultiplyPoint(positions[i]);
     std::vector<Vector3> projected(positions.size());
     project.Project(worldPoints, projected);
+    Color lastGiven = Color::White();
+    Color lastResolved = palette ? MapPalette::Resolve(channels, lastGiven) : lastGiven;
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
         const Vector3 w = worldPoints[i];
         const Vector3 p = projected[i];
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        Color colour = palette ? MapPalette::Resolve(channels, i < colours.size() ? colours[i] : Color::White())
-                               : (i < colours.size() ? colours[i] : Color::White());
+        const Color given = i < colours.size() ? colours[i] : Color::White();
+        Color colour = given;
+        if (palette)
+        {
+            // Neighbouring vertices mostly share a colour: the lookup is kept for the same bits.
+            if (std::memcmp(&given, &lastGiven, sizeof given) != 0)
+            {
+                lastGiven = given;
+                lastResolved = MapPalette::Resolve(channels, given);
+            }
+            colour = lastResolved;
+        }
         if (lighting.Lit)
         {
             const Color light = lighting.LightAt(hasNormals ? (turn * normals[i]).Normalized() : Vector3::Up());
@@ -971,9 +994,18 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
         {
             const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
             crossesNear = crossesNear || depth < nearPlane->Distance;
-            world.push_back({w, depth, colour, uv, visible});
+            depths.push_back(depth);
             if (lighting.Fog)
                 fogDepth.push_back(depth);
+        }
+    }
+    if (crossesNear)
+    {
+        world.reserve(positions.size());
+        for (std::size_t i = 0; i < positions.size(); ++i)
+        {
+            const RasterVertex& v = vertices[i];
+            world.push_back({worldPoints[i], depths[i], v.Colour, Vector2(v.U, v.V), lighting.Fog ? fog[i] : 1.0f});
         }
     }
     if (!fogged)
