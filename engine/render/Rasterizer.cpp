@@ -860,18 +860,53 @@ bool HasWideLanes()
     return s_wide;
 }
 
-// NearerSpan's steps of eight pixels (the same values: a product and a sum in double, rounded to float, no fused
-// multiply-add); returns the pixels done, a multiple of eight, and adds those written to written.
-__attribute__((target("avx2"))) int NearerEight(float* depths, Color32* colours, int count, double first,
+bool HasSixteenLanes()
+{
+    static const bool s_sixteen = __builtin_cpu_supports("avx512f") != 0;
+    return s_sixteen;
+}
+
+// NearerSpan's steps of sixteen pixels from pixel k on, on processors with 512-bit lanes (the same values); returns
+// where the next pixel is and adds those written to written. Only the nearer pixels are stored.
+__attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* colours, int k, int count, double first,
+                                                     double perPixel, std::uint32_t word, std::int64_t& written)
+{
+    const __m512i fill = _mm512_set1_epi32(static_cast<int>(word));
+    const __m512d base = _mm512_set1_pd(first);
+    const __m512d step = _mm512_set1_pd(perPixel);
+    const __m512d sixteen = _mm512_set1_pd(16.0);
+    const double at = k;
+    __m512d low = _mm512_setr_pd(at, at + 1.0, at + 2.0, at + 3.0, at + 4.0, at + 5.0, at + 6.0, at + 7.0);
+    __m512d high = _mm512_add_pd(low, _mm512_set1_pd(8.0));
+    for (; k + 16 <= count; k += 16)
+    {
+        const __m256 lowDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, low)));
+        const __m256 highDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, high)));
+        const __m512 here = _mm512_castpd_ps(
+            _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lowDepths)), _mm256_castps_pd(highDepths), 1));
+        const __mmask16 nearer = _mm512_cmp_ps_mask(here, _mm512_loadu_ps(depths + k), _CMP_LT_OQ);
+        _mm512_mask_storeu_ps(depths + k, nearer, here);
+        _mm512_mask_storeu_epi32(colours + k, nearer, fill);
+        const unsigned mask = nearer;
+        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+        low = _mm512_add_pd(low, sixteen);
+        high = _mm512_add_pd(high, sixteen);
+    }
+    return k;
+}
+
+// NearerSpan's steps of eight pixels from pixel k on (the same values: a product and a sum in double, rounded to
+// float, no fused multiply-add); returns where the next pixel is and adds those written to written.
+__attribute__((target("avx2"))) int NearerEight(float* depths, Color32* colours, int k, int count, double first,
                                                 double perPixel, std::uint32_t word, std::int64_t& written)
 {
     const __m256i fill = _mm256_set1_epi32(static_cast<int>(word));
     const __m256d base = _mm256_set1_pd(first);
     const __m256d step = _mm256_set1_pd(perPixel);
     const __m256d eight = _mm256_set1_pd(8.0);
-    __m256d low = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
-    __m256d high = _mm256_setr_pd(4.0, 5.0, 6.0, 7.0);
-    int k = 0;
+    const double at = k;
+    __m256d low = _mm256_setr_pd(at, at + 1.0, at + 2.0, at + 3.0);
+    __m256d high = _mm256_setr_pd(at + 4.0, at + 5.0, at + 6.0, at + 7.0);
     for (; k + 8 <= count; k += 8)
     {
         const __m128 lowDepths = _mm256_cvtpd_ps(_mm256_add_pd(base, _mm256_mul_pd(step, low)));
@@ -902,8 +937,10 @@ std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first
     [[maybe_unused]] std::uint32_t word = 0;
     std::memcpy(&word, &colour, sizeof word);
 #if defined(RUVADI_RASTER_WIDE)
-    if (count >= 8 && HasWideLanes())
-        k = NearerEight(depths, colours, count, first, perPixel, word, written);
+    if (count >= 16 && HasSixteenLanes())
+        k = NearerSixteen(depths, colours, k, count, first, perPixel, word, written);
+    if (count - k >= 8 && HasWideLanes())
+        k = NearerEight(depths, colours, k, count, first, perPixel, word, written);
 #endif
 #if defined(__SSE2__)
     // Four pixels a step, the same depth values (a product and a sum in double, then rounded to float).
