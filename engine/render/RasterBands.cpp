@@ -1,6 +1,10 @@
 #include "engine/render/RasterBands.h"
 
 #include <algorithm>
+
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 #include <utility>
 
 namespace Ruvadi::Engine
@@ -84,6 +88,10 @@ void RasterBands::Share()
 
 void RasterBands::Serve()
 {
+#if defined(__linux__)
+    // Named for profilers and debuggers.
+    (void)pthread_setname_np(pthread_self(), "raster band");
+#endif
     std::uint64_t seen = 0;
     for (;;)
     {

@@ -961,12 +961,17 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     project.Project(worldPoints, projected);
     Color lastGiven = Color::White();
     Color lastResolved = palette ? MapPalette::Resolve(channels, lastGiven) : lastGiven;
+    // The arrays as spans, so that the loop's stores cannot be read as changing them.
+    const std::span<const Vector2> uvSpan(uvs);
+    const std::span<const Color> colourSpan(colours);
+    vertices.resize(positions.size());
+    RasterVertex* const out = vertices.data();
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
         const Vector3 w = worldPoints[i];
         const Vector3 p = projected[i];
-        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        const Color given = i < colours.size() ? colours[i] : Color::White();
+        const Vector2 uv = i < uvSpan.size() ? uvSpan[i] : Vector2();
+        const Color given = i < colourSpan.size() ? colourSpan[i] : Color::White();
         Color colour = given;
         if (palette)
         {
@@ -989,7 +994,7 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
             fog.push_back(visible);
             fogged = fogged || visible < 1.0f;
         }
-        vertices.push_back({p.x, p.y, p.z, colour, uv.x, uv.y});
+        out[i] = {p.x, p.y, p.z, colour, uv.x, uv.y};
         if (nearPlane != nullptr)
         {
             const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
