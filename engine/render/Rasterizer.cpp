@@ -866,8 +866,9 @@ bool HasSixteenLanes()
     return s_sixteen;
 }
 
-// NearerSpan's steps of sixteen pixels from pixel k on, on processors with 512-bit lanes (the same values); returns
-// where the next pixel is and adds those written to written. Only the nearer pixels are stored.
+// NearerSpan sixteen pixels a step from pixel k on, on processors with 512-bit lanes (the same values), the last
+// fewer than sixteen in one masked step; returns count and adds the pixels written to written. Only the nearer
+// pixels are stored.
 __attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* colours, int k, int count, double first,
                                                      double perPixel, std::uint32_t word, std::int64_t& written)
 {
@@ -892,7 +893,21 @@ __attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* col
         low = _mm512_add_pd(low, sixteen);
         high = _mm512_add_pd(high, sixteen);
     }
-    return k;
+    if (k < count)
+    {
+        const auto lanes = static_cast<__mmask16>((1u << (count - k)) - 1u);
+        const __m256 lowDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, low)));
+        const __m256 highDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, high)));
+        const __m512 here = _mm512_castpd_ps(
+            _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lowDepths)), _mm256_castps_pd(highDepths), 1));
+        const __mmask16 nearer =
+            _mm512_mask_cmp_ps_mask(lanes, here, _mm512_maskz_loadu_ps(lanes, depths + k), _CMP_LT_OQ);
+        _mm512_mask_storeu_ps(depths + k, nearer, here);
+        _mm512_mask_storeu_epi32(colours + k, nearer, fill);
+        const unsigned mask = nearer;
+        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+    }
+    return count;
 }
 
 // NearerSpan's steps of eight pixels from pixel k on (the same values: a product and a sum in double, rounded to
@@ -937,7 +952,7 @@ std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first
     [[maybe_unused]] std::uint32_t word = 0;
     std::memcpy(&word, &colour, sizeof word);
 #if defined(RUVADI_RASTER_WIDE)
-    if (count >= 16 && HasSixteenLanes())
+    if (count > 0 && HasSixteenLanes())
         k = NearerSixteen(depths, colours, k, count, first, perPixel, word, written);
     if (count - k >= 8 && HasWideLanes())
         k = NearerEight(depths, colours, k, count, first, perPixel, word, written);
