@@ -122,10 +122,17 @@ void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first,
 // open) with the weights at its first pixel and their change per pixel to the right. The spans come from the
 // edge functions in exact integers, so the covered set is that of testing each pixel centre. Triangles that wind
 // counter-clockwise as the viewer sees them are back faces.
-// With a band given, only the rows of its stripes are visited.
+// Rows from From to To - 1.
+struct RowRange
+{
+    int From = 0;
+    int To = 0;
+};
+
+// With a band's rows given (in order), only those are visited.
 template <typename Span>
 Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
-                    CullMode cull, const DrawState::BandRows* band, Span&& span)
+                    CullMode cull, const std::vector<RowRange>* band, Span&& span)
 {
     FixedPoint p[3] = {{Snap(v0.X), Snap(v0.Y)}, {Snap(v1.X), Snap(v1.Y)}, {Snap(v2.X), Snap(v2.Y)}};
     int order[3] = {0, 1, 2};
@@ -181,46 +188,60 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
         return e[0] + bias[0] + stepX[0] * k >= 0 && e[1] + bias[1] + stepX[1] * k >= 0 &&
                e[2] + bias[2] + stepX[2] * k >= 0;
     };
-    for (int y = y0; y <= y1; ++y)
+    // One row's span, from the edge values at its first column.
+    const auto walkRow = [&](int y, const std::int64_t* e)
     {
-        if (band != nullptr)
-        {
-            // Rows of other bands' stripes are stepped over to this band's next stripe.
-            const int stripe = (y - band->Top) / band->Stripe;
-            const int others = (band->Index - stripe % band->Count + band->Count) % band->Count;
-            if (others != 0)
-            {
-                const int to = std::min(band->Top + (stripe + others) * band->Stripe, y1 + 1);
-                for (int i = 0; i < 3; ++i)
-                    row[i] += stepY[i] * (to - y);
-                y = to - 1;
-                continue;
-            }
-        }
         std::int64_t first = 0;
         std::int64_t last = x1 - x0;
         if (narrow)
         {
-            while (first <= last && !inside(row, first))
+            while (first <= last && !inside(e, first))
                 ++first;
             std::int64_t end = first;
-            while (end <= last && inside(row, end))
+            while (end <= last && inside(e, end))
                 ++end;
             last = end - 1;
         }
         else
             for (int i = 0; i < 3; ++i)
-                KeepNonNegative(row[i] + bias[i], stepX[i], first, last);
+                KeepNonNegative(e[i] + bias[i], stepX[i], first, last);
         if (first <= last)
         {
             double w[3];
             for (int i = 0; i < 3; ++i)
-                w[order[i]] = static_cast<double>(row[i] + stepX[i] * first) * inverseArea;
+                w[order[i]] = static_cast<double>(e[i] + stepX[i] * first) * inverseArea;
             span(y, x0 + static_cast<int>(first), x0 + static_cast<int>(last) + 1, Weights{w[0], w[1], w[2]}, perPixel);
         }
-        for (int i = 0; i < 3; ++i)
-            row[i] += stepY[i];
-    }
+    };
+    int y = y0;
+    // The rows from y up to to - 1.
+    const auto walkRows = [&](int to)
+    {
+        for (; y < to; ++y)
+        {
+            walkRow(y, row);
+            for (int i = 0; i < 3; ++i)
+                row[i] += stepY[i];
+        }
+    };
+    if (band == nullptr)
+        walkRows(y1 + 1);
+    else
+        for (const RowRange& rows : *band)
+        {
+            if (rows.To <= y)
+                continue;
+            if (rows.From > y1)
+                break;
+            if (rows.From > y)
+            {
+                // The rows of other bands are stepped over.
+                for (int i = 0; i < 3; ++i)
+                    row[i] += stepY[i] * (rows.From - y);
+                y = rows.From;
+            }
+            walkRows(std::min(rows.To, y1 + 1));
+        }
     return Walked::Drawn;
 }
 
@@ -1030,20 +1051,37 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
-    const DrawState::BandRows* bandRows = state.Band ? &*state.Band : nullptr;
-    // The band of a row of the scissor, and whether the band has a row from lo to hi.
-    const auto bandOf = [bandRows](int row)
+    // A band's rows inside the clip, stripe by stripe.
+    std::vector<RowRange> bandRanges;
+    const std::vector<RowRange>* bandRows = nullptr;
+    const bool firstBand = !state.Band || state.Band->Index == 0;
+    if (state.Band)
     {
-        return (row - bandRows->Top) / bandRows->Stripe % bandRows->Count;
+        const DrawState::BandRows& band = *state.Band;
+        const int stripe = std::max(band.Stripe, 1);
+        const std::int64_t every = std::int64_t{stripe} * std::max(band.Count, 1);
+        for (std::int64_t from = std::int64_t{band.Top} + std::int64_t{band.Index} * stripe; from < clip.Y1;
+             from += every)
+        {
+            const RowRange rows{static_cast<int>(std::max<std::int64_t>(from, clip.Y0)),
+                                static_cast<int>(std::min<std::int64_t>(from + stripe, clip.Y1))};
+            if (rows.From < rows.To)
+                bandRanges.push_back(rows);
+        }
+        bandRows = &bandRanges;
+    }
+    // Whether the band has row r, and a row from lo to hi.
+    const auto owns = [&bandRanges](int r)
+    {
+        for (const RowRange& rows : bandRanges)
+            if (rows.From <= r && r < rows.To)
+                return true;
+        return false;
     };
-    const auto reaches = [bandRows](int lo, int hi)
+    const auto reaches = [&bandRanges](int lo, int hi)
     {
-        const int from = (lo - bandRows->Top) / bandRows->Stripe;
-        const int to = (hi - bandRows->Top) / bandRows->Stripe;
-        if (to - from + 1 >= bandRows->Count)
-            return true;
-        for (int stripe = from; stripe <= to; ++stripe)
-            if (stripe % bandRows->Count == bandRows->Index)
+        for (const RowRange& rows : bandRanges)
+            if (rows.From <= hi && lo < rows.To)
                 return true;
         return false;
     };
@@ -1059,7 +1097,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         const auto i2 = static_cast<std::uint64_t>(indices[t + 2]);
         if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size())
         {
-            if (bandRows == nullptr || bandRows->Index == 0)
+            if (firstBand)
                 ++stats.BadIndex;
             continue;
         }
@@ -1071,13 +1109,13 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         if (bandRows != nullptr)
         {
             if (std::isnan(v0.Y) || std::isnan(v1.Y) || std::isnan(v2.Y))
-                counts = bandRows->Index == 0;
+                counts = firstBand;
             else
             {
                 // A pixel either side: the corners snap to within 1/256 pixel of where they are.
                 const float top = std::min({v0.Y, v1.Y, v2.Y});
                 const float bottom = std::max({v0.Y, v1.Y, v2.Y});
-                counts = bandOf(clampedRow(top)) == bandRows->Index;
+                counts = owns(clampedRow(top));
                 if (!counts &&
                     (bottom < static_cast<float>(clip.Y0) - 1.0f || top > static_cast<float>(clip.Y1) + 1.0f ||
                      !reaches(clampedRow(top - 1.0f), clampedRow(bottom + 1.0f))))
