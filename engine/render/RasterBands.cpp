@@ -43,7 +43,7 @@ void RasterBands::Start(int bands, const std::function<void(int)>& work)
     m_next = 0;
     m_finished = 0;
     m_failure = nullptr;
-    if (!m_workers.empty() && m_bands > 1)
+    if (!m_workers.empty())
     {
         ++m_run;
         m_wake.notify_all();

@@ -767,8 +767,9 @@ void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const B
     const int threads = m_bands->Threads();
     const int height = area.Y1 - area.Y0;
     // By default a band a worker: this thread works the vertices out meanwhile, and takes a band only where a worker
-    // has not come for it.
-    feed.Bands = std::clamp(m_bandCount > 0 ? m_bandCount : threads - 1, 1, height);
+    // has not come for it; beside a single worker it takes one of two bands once the vertices are done.
+    const int byDefault = threads == 2 ? 2 : threads - 1;
+    feed.Bands = std::clamp(m_bandCount > 0 ? m_bandCount : byDefault, 1, height);
     const int stripes = std::min(feed.Bands * MeshFeed::kStripesABand, height);
     feed.Stripe = (height + stripes - 1) / stripes;
     feed.Counts.resize(static_cast<std::size_t>(feed.Bands) * draws);

@@ -103,9 +103,9 @@ public:
 
     // How many threads rasterise a camera's meshes (1: all on the calling thread; below 1 reads as 1) and into how
     // many row bands a picture is cut for them (0: one a worker, the calling thread working the vertices out meanwhile;
-    // one on a single thread). The pictures, the counts and the diagnostics are the same whatever the numbers. The
-    // workers are made here, once, and kept until the next call or the renderer's end. A new renderer starts with
-    // RasterBands::DefaultThreads().
+    // two beside a single worker; one on a single thread). The pictures, the counts and the diagnostics are the same
+    // whatever the numbers. The workers are made here, once, and kept until the next call or the renderer's end. A new
+    // renderer starts with RasterBands::DefaultThreads().
     void SetRasterThreads(int threads, int bands = 0);
     [[nodiscard]] int RasterThreads() const { return m_bands->Threads(); }
 
