@@ -1085,10 +1085,10 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                 return true;
         return false;
     };
+    // The row of a y clamped into the clip: the clip's rows are not negative, so truncation is the floor.
     const auto clampedRow = [&clip](float y)
     {
-        return static_cast<int>(
-            std::floor(std::clamp(y, static_cast<float>(clip.Y0), static_cast<float>(clip.Y1 - 1))));
+        return static_cast<int>(std::clamp(y, static_cast<float>(clip.Y0), static_cast<float>(clip.Y1 - 1)));
     };
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
     {
