@@ -122,17 +122,10 @@ void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first,
 // open) with the weights at its first pixel and their change per pixel to the right. The spans come from the
 // edge functions in exact integers, so the covered set is that of testing each pixel centre. Triangles that wind
 // counter-clockwise as the viewer sees them are back faces.
-// Rows from From to To - 1.
-struct RowRange
-{
-    int From = 0;
-    int To = 0;
-};
-
 // With a band's rows given (in order), only those are visited.
 template <typename Span>
 Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
-                    CullMode cull, const std::vector<RowRange>* band, Span&& span)
+                    CullMode cull, const std::span<const RowSpan>* band, Span&& span)
 {
     FixedPoint p[3] = {{Snap(v0.X), Snap(v0.Y)}, {Snap(v1.X), Snap(v1.Y)}, {Snap(v2.X), Snap(v2.Y)}};
     int order[3] = {0, 1, 2};
@@ -227,7 +220,7 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
     if (band == nullptr)
         walkRows(y1 + 1);
     else
-        for (const RowRange& rows : *band)
+        for (const RowSpan& rows : *band)
         {
             if (rows.To <= y)
                 continue;
@@ -1051,36 +1044,20 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
-    // A band's rows inside the clip, stripe by stripe.
-    std::vector<RowRange> bandRanges;
-    const std::vector<RowRange>* bandRows = nullptr;
-    const bool firstBand = !state.Band || state.Band->Index == 0;
-    if (state.Band)
-    {
-        const DrawState::BandRows& band = *state.Band;
-        const int stripe = std::max(band.Stripe, 1);
-        const std::int64_t every = std::int64_t{stripe} * std::max(band.Count, 1);
-        for (std::int64_t from = std::int64_t{band.Top} + std::int64_t{band.Index} * stripe; from < clip.Y1;
-             from += every)
-        {
-            const RowRange rows{static_cast<int>(std::max<std::int64_t>(from, clip.Y0)),
-                                static_cast<int>(std::min<std::int64_t>(from + stripe, clip.Y1))};
-            if (rows.From < rows.To)
-                bandRanges.push_back(rows);
-        }
-        bandRows = &bandRanges;
-    }
+    const std::span<const RowSpan> bandRanges = state.Band ? state.Band->Rows : std::span<const RowSpan>();
+    const std::span<const RowSpan>* bandRows = state.Band ? &bandRanges : nullptr;
+    const bool firstBand = !state.Band || state.Band->First;
     // Whether the band has row r, and a row from lo to hi.
     const auto owns = [&bandRanges](int r)
     {
-        for (const RowRange& rows : bandRanges)
+        for (const RowSpan& rows : bandRanges)
             if (rows.From <= r && r < rows.To)
                 return true;
         return false;
     };
     const auto reaches = [&bandRanges](int lo, int hi)
     {
-        for (const RowRange& rows : bandRanges)
+        for (const RowSpan& rows : bandRanges)
             if (rows.From <= hi && lo < rows.To)
                 return true;
         return false;

@@ -33,6 +33,13 @@ struct RasterVertex
     float V = 0.0f;
 };
 
+// Rows From to To - 1 of a target.
+struct RowSpan
+{
+    int From = 0;
+    int To = 0;
+};
+
 enum class CullMode
 {
     None,
@@ -53,18 +60,16 @@ struct DrawState
     CullMode Cull = CullMode::None;
     // Drops triangles with a vertex nearer than depth 0 (in front of a camera's near plane); they are not clipped.
     bool DropNearPlane = false;
-    // For one of the row bands of a picture drawn in bands at once: the rows from Top (at or above the scissor's
-    // first) are dealt out in stripes of Stripe rows, stripe s to band s % Count, and this draw writes the rows of
-    // band Index alone. Each triangle is counted by one band, the one whose rows hold its topmost corner (taken as
-    // the scissor's first row above it and its last row below it; a corner's row that is not a number counts as
-    // band 0's), and a band passes over the triangles it does not count that reach none of its rows without
-    // checking them. Each band counts the pixels it writes.
+    // For one of the row bands of a picture drawn in bands at once: the band's rows (in order, apart), which with
+    // the other bands' make up the scissor's rows exactly; the draw writes those alone. Each triangle is counted by
+    // one band, the one whose rows hold its topmost corner (a corner above the scissor counting as on its first row,
+    // one below as on its last); the first band also counts the triangles with a corner's row that is not a number
+    // and the indices past the vertices. A band passes over the triangles it does not count that reach none of its
+    // rows without checking them. Each band counts the pixels it writes.
     struct BandRows
     {
-        int Index = 0;
-        int Count = 1;
-        int Stripe = 32;
-        int Top = 0;
+        std::span<const RowSpan> Rows;
+        bool First = false;
     };
     std::optional<BandRows> Band;
     // Textured spans pixel by pixel rather than a texel row at a time (or, for an alpha texture, a sample at a time

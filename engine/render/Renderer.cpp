@@ -698,6 +698,8 @@ struct Renderer::MeshFeed
     // Stripes a band takes in turn: few, so that a triangle is mostly set up by one band only, and more than one, so
     // that every band gets some of each part of the picture (the sky above, the ground below).
     static constexpr int kStripesABand = 3;
+    // The rows of the calling thread's band against a worker's.
+    static constexpr double kCallerShare = 0.25;
 
     RenderSurface* Target = nullptr;
     PixelRect Area;
@@ -705,7 +707,7 @@ struct Renderer::MeshFeed
     bool Depth = false;
     std::vector<Color32*> Rows; // the clear's, from the area's first column
     int Bands = 1;
-    int Stripe = 1; // rows
+    std::vector<std::vector<RowSpan>> BandRows; // each band's
     std::size_t Capacity = 0;
     std::vector<RasterStats> Counts; // per band, per draw
     std::atomic<std::uint64_t> Published{0};
@@ -770,8 +772,34 @@ void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const B
     // has not come for it; beside a single worker it takes one of two bands once the vertices are done.
     const int byDefault = threads == 2 ? 2 : threads - 1;
     feed.Bands = std::clamp(m_bandCount > 0 ? m_bandCount : byDefault, 1, height);
-    const int stripes = std::min(feed.Bands * MeshFeed::kStripesABand, height);
-    feed.Stripe = (height + stripes - 1) / stripes;
+    // The caller's band beside three or more workers is the last one, which it takes once the vertices are done:
+    // a smaller share of the rows keeps it from holding the workers up.
+    const bool callerBand = m_bandCount == 0 && threads > 2;
+    if (callerBand)
+        feed.Bands = std::min(threads, height);
+    std::vector<double> weights(static_cast<std::size_t>(feed.Bands), 1.0);
+    if (callerBand && feed.Bands > 1)
+        weights.back() = MeshFeed::kCallerShare;
+    // Stripe by stripe, each band a stripe in turn, the stripes' heights by the bands' weights.
+    feed.BandRows.assign(static_cast<std::size_t>(feed.Bands), {});
+    double total = 0.0;
+    for (const double weight : weights)
+        total += weight;
+    total *= MeshFeed::kStripesABand;
+    double reached = 0.0;
+    int from = area.Y0;
+    for (int round = 0; round < MeshFeed::kStripesABand; ++round)
+        for (int band = 0; band < feed.Bands; ++band)
+        {
+            reached += weights[static_cast<std::size_t>(band)];
+            const bool last = round == MeshFeed::kStripesABand - 1 && band == feed.Bands - 1;
+            const int to =
+                last ? area.Y1
+                     : std::clamp(area.Y0 + static_cast<int>(std::llround(height * reached / total)), from, area.Y1);
+            if (to > from)
+                feed.BandRows[static_cast<std::size_t>(band)].push_back({from, to});
+            from = to;
+        }
     feed.Counts.resize(static_cast<std::size_t>(feed.Bands) * draws);
     feed.Work = [this](int index)
     {
@@ -786,9 +814,11 @@ void Renderer::DrawBand(int index)
     RenderSurface& target = *feed.Target;
     const PixelRect& area = feed.Area;
     const auto width = static_cast<std::size_t>(area.X1 - area.X0);
-    for (int top = area.Y0 + index * feed.Stripe; top < area.Y1; top += feed.Bands * feed.Stripe)
+    const std::vector<RowSpan>& own = feed.BandRows[static_cast<std::size_t>(index)];
+    for (const RowSpan& rows : own)
     {
-        const int bottom = std::min(top + feed.Stripe, area.Y1);
+        const int top = rows.From;
+        const int bottom = rows.To;
         if (feed.Clear.Colour)
             for (int row = top; row < bottom; ++row)
                 RenderSurface::FillPixels(feed.Rows[static_cast<std::size_t>(row - area.Y0)], width, feed.Clear.Fill);
@@ -807,7 +837,7 @@ void Renderer::DrawBand(int index)
         const MeshJob& job = jobs[j];
         DrawState state = job.State;
         if (feed.Bands > 1)
-            state.Band = DrawState::BandRows{index, feed.Bands, feed.Stripe, area.Y0};
+            state.Band = DrawState::BandRows{own, index == 0};
         state.Fog = job.Fog;
         state.FogDepth = job.FogDepth;
         feed.Counts[static_cast<std::size_t>(index) * feed.Capacity + j] = Rasterizer::Draw(

@@ -800,11 +800,19 @@ TEST_P(Bands, GiveTheBytesDepthsAndCountsOfOneDraw)
     const RasterStats once = Rasterizer::Draw(whole, vertices, indices, state);
     RenderSurface banded(kSide, kSide, {10, 20, 30, 255});
     banded.ClearDepth();
+    // Stripes of c.Stripe rows from c.Top rows above the scissor, stripe s to band s % c.Bands.
+    std::vector<std::vector<RowSpan>> rows(static_cast<std::size_t>(c.Bands));
+    for (int from = scissor.Y0 - c.Top, stripe = 0; from < scissor.Y1; from += c.Stripe, ++stripe)
+    {
+        const RowSpan part{std::max(from, scissor.Y0), std::min(from + c.Stripe, scissor.Y1)};
+        if (part.From < part.To)
+            rows[static_cast<std::size_t>(stripe % c.Bands)].push_back(part);
+    }
     RasterStats added;
     for (int band = 0; band < c.Bands; ++band)
     {
         DrawState part = state;
-        part.Band = DrawState::BandRows{band, c.Bands, c.Stripe, scissor.Y0 - c.Top};
+        part.Band = DrawState::BandRows{rows[static_cast<std::size_t>(band)], band == 0};
         added += Rasterizer::Draw(banded, vertices, indices, part);
     }
 
