@@ -238,9 +238,13 @@ void Camera::WorldToViewportPoints(std::span<const Vector3> world, std::span<Vec
     // HalfHeightAt's terms, taken once.
     constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
     const float slope = Orthographic ? 0.0f : std::tan(FieldOfView * 0.5f * kDegreesToRadians);
+    // inverse * v written out (the same operations in the same order), so the loop keeps it in registers.
+    const Vector3 axis(inverse.x, inverse.y, inverse.z);
     for (std::size_t i = 0; i < count; ++i)
     {
-        const Vector3 local = inverse * (world[i] - eye);
+        const Vector3 v = world[i] - eye;
+        const Vector3 t = Vector3::Cross(axis, v) * 2.0f;
+        const Vector3 local = v + t * inverse.w + Vector3::Cross(axis, t);
         const float halfHeight = Orthographic ? OrthographicSize : local.z * slope;
         const float halfWidth = halfHeight * aspect;
         if (halfHeight == 0.0f || halfWidth == 0.0f)

@@ -197,6 +197,8 @@ public:
     void RemoveAfterRender(int id);
     // Renderers call it once they have drawn the camera.
     void NotifyAfterRender();
+    // Whether any before-render or after-render hook is set: a hook may change the scene it is drawn in.
+    [[nodiscard]] bool HasRenderHooks() const { return !m_beforeRender.empty() || !m_afterRender.empty(); }
     // How many times the camera has rendered so far.
     [[nodiscard]] int TimesRendered() const { return m_timesRendered; }
 

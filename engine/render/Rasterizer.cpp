@@ -122,9 +122,10 @@ void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first,
 // open) with the weights at its first pixel and their change per pixel to the right. The spans come from the
 // edge functions in exact integers, so the covered set is that of testing each pixel centre. Triangles that wind
 // counter-clockwise as the viewer sees them are back faces.
+// With a band's rows given (in order), only those are visited.
 template <typename Span>
 Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
-                    CullMode cull, Span&& span)
+                    CullMode cull, const std::span<const RowSpan>* band, Span&& span)
 {
     FixedPoint p[3] = {{Snap(v0.X), Snap(v0.Y)}, {Snap(v1.X), Snap(v1.Y)}, {Snap(v2.X), Snap(v2.Y)}};
     int order[3] = {0, 1, 2};
@@ -180,32 +181,60 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
         return e[0] + bias[0] + stepX[0] * k >= 0 && e[1] + bias[1] + stepX[1] * k >= 0 &&
                e[2] + bias[2] + stepX[2] * k >= 0;
     };
-    for (int y = y0; y <= y1; ++y)
+    // One row's span, from the edge values at its first column.
+    const auto walkRow = [&](int y, const std::int64_t* e)
     {
         std::int64_t first = 0;
         std::int64_t last = x1 - x0;
         if (narrow)
         {
-            while (first <= last && !inside(row, first))
+            while (first <= last && !inside(e, first))
                 ++first;
             std::int64_t end = first;
-            while (end <= last && inside(row, end))
+            while (end <= last && inside(e, end))
                 ++end;
             last = end - 1;
         }
         else
             for (int i = 0; i < 3; ++i)
-                KeepNonNegative(row[i] + bias[i], stepX[i], first, last);
+                KeepNonNegative(e[i] + bias[i], stepX[i], first, last);
         if (first <= last)
         {
             double w[3];
             for (int i = 0; i < 3; ++i)
-                w[order[i]] = static_cast<double>(row[i] + stepX[i] * first) * inverseArea;
+                w[order[i]] = static_cast<double>(e[i] + stepX[i] * first) * inverseArea;
             span(y, x0 + static_cast<int>(first), x0 + static_cast<int>(last) + 1, Weights{w[0], w[1], w[2]}, perPixel);
         }
-        for (int i = 0; i < 3; ++i)
-            row[i] += stepY[i];
-    }
+    };
+    int y = y0;
+    // The rows from y up to to - 1.
+    const auto walkRows = [&](int to)
+    {
+        for (; y < to; ++y)
+        {
+            walkRow(y, row);
+            for (int i = 0; i < 3; ++i)
+                row[i] += stepY[i];
+        }
+    };
+    if (band == nullptr)
+        walkRows(y1 + 1);
+    else
+        for (const RowSpan& rows : *band)
+        {
+            if (rows.To <= y)
+                continue;
+            if (rows.From > y1)
+                break;
+            if (rows.From > y)
+            {
+                // The rows of other bands are stepped over.
+                for (int i = 0; i < 3; ++i)
+                    row[i] += stepY[i] * (rows.From - y);
+                y = rows.From;
+            }
+            walkRows(std::min(rows.To, y1 + 1));
+        }
     return Walked::Drawn;
 }
 
@@ -845,18 +874,68 @@ bool HasWideLanes()
     return s_wide;
 }
 
-// NearerSpan's steps of eight pixels (the same values: a product and a sum in double, rounded to float, no fused
-// multiply-add); returns the pixels done, a multiple of eight, and adds those written to written.
-__attribute__((target("avx2"))) int NearerEight(float* depths, Color32* colours, int count, double first,
+bool HasSixteenLanes()
+{
+    static const bool s_sixteen = __builtin_cpu_supports("avx512f") != 0;
+    return s_sixteen;
+}
+
+// NearerSpan sixteen pixels a step from pixel k on, on processors with 512-bit lanes (the same values), the last
+// fewer than sixteen in one masked step; returns count and adds the pixels written to written. Only the nearer
+// pixels are stored.
+__attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* colours, int k, int count, double first,
+                                                     double perPixel, std::uint32_t word, std::int64_t& written)
+{
+    const __m512i fill = _mm512_set1_epi32(static_cast<int>(word));
+    const __m512d base = _mm512_set1_pd(first);
+    const __m512d step = _mm512_set1_pd(perPixel);
+    const __m512d sixteen = _mm512_set1_pd(16.0);
+    const double at = k;
+    __m512d low = _mm512_setr_pd(at, at + 1.0, at + 2.0, at + 3.0, at + 4.0, at + 5.0, at + 6.0, at + 7.0);
+    __m512d high = _mm512_add_pd(low, _mm512_set1_pd(8.0));
+    for (; k + 16 <= count; k += 16)
+    {
+        const __m256 lowDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, low)));
+        const __m256 highDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, high)));
+        const __m512 here = _mm512_castpd_ps(
+            _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lowDepths)), _mm256_castps_pd(highDepths), 1));
+        const __mmask16 nearer = _mm512_cmp_ps_mask(here, _mm512_loadu_ps(depths + k), _CMP_LT_OQ);
+        _mm512_mask_storeu_ps(depths + k, nearer, here);
+        _mm512_mask_storeu_epi32(colours + k, nearer, fill);
+        const unsigned mask = nearer;
+        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+        low = _mm512_add_pd(low, sixteen);
+        high = _mm512_add_pd(high, sixteen);
+    }
+    if (k < count)
+    {
+        const auto lanes = static_cast<__mmask16>((1u << (count - k)) - 1u);
+        const __m256 lowDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, low)));
+        const __m256 highDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, high)));
+        const __m512 here = _mm512_castpd_ps(
+            _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lowDepths)), _mm256_castps_pd(highDepths), 1));
+        const __mmask16 nearer =
+            _mm512_mask_cmp_ps_mask(lanes, here, _mm512_maskz_loadu_ps(lanes, depths + k), _CMP_LT_OQ);
+        _mm512_mask_storeu_ps(depths + k, nearer, here);
+        _mm512_mask_storeu_epi32(colours + k, nearer, fill);
+        const unsigned mask = nearer;
+        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+    }
+    return count;
+}
+
+// NearerSpan's steps of eight pixels from pixel k on (the same values: a product and a sum in double, rounded to
+// float, no fused multiply-add); returns where the next pixel is and adds those written to written.
+__attribute__((target("avx2"))) int NearerEight(float* depths, Color32* colours, int k, int count, double first,
                                                 double perPixel, std::uint32_t word, std::int64_t& written)
 {
     const __m256i fill = _mm256_set1_epi32(static_cast<int>(word));
     const __m256d base = _mm256_set1_pd(first);
     const __m256d step = _mm256_set1_pd(perPixel);
     const __m256d eight = _mm256_set1_pd(8.0);
-    __m256d low = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
-    __m256d high = _mm256_setr_pd(4.0, 5.0, 6.0, 7.0);
-    int k = 0;
+    const double at = k;
+    __m256d low = _mm256_setr_pd(at, at + 1.0, at + 2.0, at + 3.0);
+    __m256d high = _mm256_setr_pd(at + 4.0, at + 5.0, at + 6.0, at + 7.0);
     for (; k + 8 <= count; k += 8)
     {
         const __m128 lowDepths = _mm256_cvtpd_ps(_mm256_add_pd(base, _mm256_mul_pd(step, low)));
@@ -887,8 +966,10 @@ std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first
     [[maybe_unused]] std::uint32_t word = 0;
     std::memcpy(&word, &colour, sizeof word);
 #if defined(RUVADI_RASTER_WIDE)
-    if (count >= 8 && HasWideLanes())
-        k = NearerEight(depths, colours, count, first, perPixel, word, written);
+    if (count > 0 && HasSixteenLanes())
+        k = NearerSixteen(depths, colours, k, count, first, perPixel, word, written);
+    if (count - k >= 8 && HasWideLanes())
+        k = NearerEight(depths, colours, k, count, first, perPixel, word, written);
 #endif
 #if defined(__SSE2__)
     // Four pixels a step, the same depth values (a product and a sum in double, then rounded to float).
@@ -963,6 +1044,29 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
+    const std::span<const RowSpan> bandRanges = state.Band ? state.Band->Rows : std::span<const RowSpan>();
+    const std::span<const RowSpan>* bandRows = state.Band ? &bandRanges : nullptr;
+    const bool firstBand = !state.Band || state.Band->First;
+    // Whether the band has row r, and a row from lo to hi.
+    const auto owns = [&bandRanges](int r)
+    {
+        for (const RowSpan& rows : bandRanges)
+            if (rows.From <= r && r < rows.To)
+                return true;
+        return false;
+    };
+    const auto reaches = [&bandRanges](int lo, int hi)
+    {
+        for (const RowSpan& rows : bandRanges)
+            if (rows.From <= hi && lo < rows.To)
+                return true;
+        return false;
+    };
+    // The row of a y clamped into the clip: the clip's rows are not negative, so truncation is the floor.
+    const auto clampedRow = [&clip](float y)
+    {
+        return static_cast<int>(std::clamp(y, static_cast<float>(clip.Y0), static_cast<float>(clip.Y1 - 1)));
+    };
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
     {
         const auto i0 = static_cast<std::uint64_t>(indices[t]);
@@ -970,20 +1074,39 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         const auto i2 = static_cast<std::uint64_t>(indices[t + 2]);
         if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size())
         {
-            ++stats.BadIndex;
+            if (firstBand)
+                ++stats.BadIndex;
             continue;
         }
         const RasterVertex& v0 = vertices[i0];
         const RasterVertex& v1 = vertices[i1];
         const RasterVertex& v2 = vertices[i2];
+        // Whether this draw counts the triangle (rasterised, culled or skipped).
+        bool counts = true;
+        if (bandRows != nullptr)
+        {
+            if (std::isnan(v0.Y) || std::isnan(v1.Y) || std::isnan(v2.Y))
+                counts = firstBand;
+            else
+            {
+                // A pixel either side: the corners snap to within 1/256 pixel of where they are.
+                const float top = std::min({v0.Y, v1.Y, v2.Y});
+                const float bottom = std::max({v0.Y, v1.Y, v2.Y});
+                counts = owns(clampedRow(top));
+                if (!counts &&
+                    (bottom < static_cast<float>(clip.Y0) - 1.0f || top > static_cast<float>(clip.Y1) + 1.0f ||
+                     !reaches(clampedRow(top - 1.0f), clampedRow(bottom + 1.0f))))
+                    continue;
+            }
+        }
         if (!Finite(v0) || !Finite(v1) || !Finite(v2))
         {
-            ++stats.NonFinite;
+            stats.NonFinite += counts ? 1 : 0;
             continue;
         }
         if (state.DropNearPlane && (v0.Z < 0.0f || v1.Z < 0.0f || v2.Z < 0.0f))
         {
-            ++stats.BehindNear;
+            stats.BehindNear += counts ? 1 : 0;
             continue;
         }
         const Color tint = state.Tint;
@@ -1050,7 +1173,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
             const bool replace = !state.Blend || sa >= 1.0f;
             walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull,
+                clip, v0, v1, v2, state.Cull, bandRows,
                 [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
                 {
                     stats.Pixels += xEnd - xBegin;
@@ -1072,7 +1195,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             const bool test = state.DepthTest;
             const bool write = state.DepthWrite;
             walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull,
+                clip, v0, v1, v2, state.Cull, bandRows,
                 [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
                 {
                     Color32* line = surface.Row(y);
@@ -1101,7 +1224,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         {
             if (!reader)
                 reader.emplace(texture);
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull, bandRows,
                                   [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
                                   {
                                       stats.Pixels += xEnd - xBegin;
@@ -1130,7 +1253,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         {
             // Grayscale moves the colour alone: the texture's white leaves it as it is.
             const CoverageSpans spans(texture, state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0);
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull, bandRows,
                                   [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
                                   {
                                       stats.Pixels += xEnd - xBegin;
@@ -1146,7 +1269,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         }
         case Shading::General:
             walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull,
+                clip, v0, v1, v2, state.Cull, bandRows,
                 [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
                 {
                     Color32* line = surface.Row(y);
@@ -1207,6 +1330,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                 });
             break;
         }
+        if (!counts)
+            continue;
         if (walked == Walked::Culled)
             ++stats.Culled;
         else
@@ -1264,7 +1389,7 @@ RasterStats Rasterizer::Cover(CoverageMask& mask, std::span<const RasterVertex> 
             ++stats.NonFinite;
             continue;
         }
-        (void)WalkTriangle(clip, vertices[i0], vertices[i1], vertices[i2], CullMode::None,
+        (void)WalkTriangle(clip, vertices[i0], vertices[i1], vertices[i2], CullMode::None, nullptr,
                            [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
                            {
                                std::fill(mask.Row(y) + xBegin, mask.Row(y) + xEnd, std::uint8_t{255});

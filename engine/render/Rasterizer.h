@@ -1,9 +1,10 @@
 #pragma once
 // The software rasteriser: triangles with vertex colours and texture coordinates into an RGBA8 surface.
-// Deterministic and single-threaded: vertices are snapped to 1/256 pixel in fixed point, pixel centres sit at
+// Deterministic: vertices are snapped to 1/256 pixel in fixed point, pixel centres sit at
 // half-integers, and the top-left rule decides pixels on shared edges, so two triangles that share an edge cover
 // each pixel once. Colours are 8-bit sRGB values blended as they are, source over destination with straight alpha.
-// Main thread only.
+// A draw touches only its surface's rows inside the scissor, so draws into rows apart may run on threads at once once
+// the surface has its depth and those rows are settled (RenderSurface::ReadyDepth, SettleRowsNow).
 //
 //     RenderSurface surface(64, 64);
 //     DrawState state;
@@ -32,6 +33,13 @@ struct RasterVertex
     float V = 0.0f;
 };
 
+// Rows From to To - 1 of a target.
+struct RowSpan
+{
+    int From = 0;
+    int To = 0;
+};
+
 enum class CullMode
 {
     None,
@@ -52,6 +60,18 @@ struct DrawState
     CullMode Cull = CullMode::None;
     // Drops triangles with a vertex nearer than depth 0 (in front of a camera's near plane); they are not clipped.
     bool DropNearPlane = false;
+    // For one of the row bands of a picture drawn in bands at once: the band's rows (in order, apart), which with
+    // the other bands' make up the scissor's rows exactly; the draw writes those alone. Each triangle is counted by
+    // one band, the one whose rows hold its topmost corner (a corner above the scissor counting as on its first row,
+    // one below as on its last); the first band also counts the triangles with a corner's row that is not a number
+    // and the indices past the vertices. A band passes over the triangles it does not count that reach none of its
+    // rows without checking them. Each band counts the pixels it writes.
+    struct BandRows
+    {
+        std::span<const RowSpan> Rows;
+        bool First = false;
+    };
+    std::optional<BandRows> Band;
     // Textured spans pixel by pixel rather than a texel row at a time (or, for an alpha texture, a sample at a time
     // through the general sampler): the same bytes, slower; the reference that the faster spans are held to.
     bool PixelByPixel = false;

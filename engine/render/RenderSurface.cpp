@@ -129,7 +129,7 @@ RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when)
 {
 }
 
-RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when, PixelStore store)
+RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when, MemoryStore store)
 {
     if (when == Fill::Now || fill == Color32{} || !ValidSize(width, height))
     {
@@ -139,10 +139,12 @@ RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when, Pix
     m_width = width;
     m_height = height;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (store != nullptr && store->size() == count)
-        m_color.swap(*store);
+    if (store != nullptr && store->Pixels.size() == count)
+        m_color.swap(store->Pixels);
     else
         m_color.resize(count);
+    if (store != nullptr)
+        m_depth.swap(store->Depth);
     m_store = std::move(store);
     m_fill = fill;
     m_unfilled.assign(static_cast<std::size_t>(height), 0);
@@ -151,8 +153,12 @@ RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when, Pix
 
 RenderSurface::~RenderSurface()
 {
-    if (m_store != nullptr && !m_color.empty())
-        m_store->swap(m_color);
+    if (m_store == nullptr)
+        return;
+    if (!m_color.empty())
+        m_store->Pixels.swap(m_color);
+    if (m_depth.capacity() > m_store->Depth.capacity())
+        m_store->Depth.swap(m_depth);
 }
 
 Color32* RenderSurface::RowToOverwrite(int row, int x0, int x1)
@@ -207,6 +213,7 @@ bool RenderSurface::Adopt(int width, int height, std::vector<Color32>& pixels)
     m_height = height;
     m_color.swap(pixels);
     m_depth.clear();
+    m_hasDepth = false;
     m_unfilled.clear();
     m_owedRows = 0;
     return true;
@@ -220,6 +227,7 @@ std::vector<Color32> RenderSurface::TakePixels()
     m_width = 0;
     m_height = 0;
     m_depth.clear();
+    m_hasDepth = false;
     return pixels;
 }
 
@@ -232,20 +240,26 @@ void RenderSurface::Clear(Color32 color)
 
 void RenderSurface::ClearDepth()
 {
-    m_depth.assign(m_color.size(), 1.0f);
+    if (m_depth.size() == m_color.size())
+        std::fill(m_depth.begin(), m_depth.end(), 1.0f);
+    else
+        m_depth.assign(m_color.size(), 1.0f);
+    m_hasDepth = true;
 }
 
-void RenderSurface::LendDepthMemory(std::vector<float>&& memory)
+void RenderSurface::ReadyDepth()
 {
-    m_depth = std::move(memory);
-    m_depth.clear();
+    if (m_depth.size() != m_color.size())
+        m_depth.resize(m_color.size());
+    m_hasDepth = true;
 }
 
-std::vector<float> RenderSurface::TakeDepthMemory()
+void RenderSurface::ClearDepthRows(int from, int to)
 {
-    std::vector<float> memory;
-    memory.swap(m_depth);
-    return memory;
+    if (to <= from)
+        return;
+    std::fill(m_depth.begin() + static_cast<std::ptrdiff_t>(Index(0, from)),
+              m_depth.begin() + static_cast<std::ptrdiff_t>(Index(0, to)), 1.0f);
 }
 
 Texture2D RenderSurface::ToTexture() const

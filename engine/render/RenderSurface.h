@@ -47,12 +47,19 @@ public:
         OnFirstUse,
     };
     RenderSurface(int width, int height, Color32 fill, Fill when);
-    // Pixels left behind by one surface for the next: a surface of the OnFirstUse kind made with a store takes the
+    // Memory left behind by one surface for the next: a surface of the OnFirstUse kind made with a store takes the
     // store's pixels when they are as many as it needs, instead of a new block of memory set to zero (each of its
-    // rows is owed its fill, so the bytes it takes over are never read), and leaves its own there when it goes. The
-    // renderer's screens share one, so a frame drawn after a frame does not clear the screen twice.
-    using PixelStore = std::shared_ptr<std::vector<Color32>>;
-    RenderSurface(int width, int height, Color32 fill, Fill when, PixelStore store);
+    // rows is owed its fill, so the bytes it takes over are never read), and its depth buffer's memory (what was in
+    // it does not count: the surface has no depth until its first ClearDepth or depth-tested draw); it leaves both
+    // there when it goes. The renderer's screens share one, so a frame drawn after a frame neither clears its screen
+    // twice nor page-faults a new depth buffer.
+    struct Memory
+    {
+        std::vector<Color32> Pixels;
+        std::vector<float> Depth;
+    };
+    using MemoryStore = std::shared_ptr<Memory>;
+    RenderSurface(int width, int height, Color32 fill, Fill when, MemoryStore store);
     ~RenderSurface();
     RenderSurface(const RenderSurface&) = default;
     RenderSurface& operator=(const RenderSurface&) = default;
@@ -70,12 +77,19 @@ public:
     static void FillPixels(Color32* out, std::size_t count, Color32 color);
     // Depth 1 (the far plane) everywhere; the buffer is made on first use, so 2D drawing never pays for it.
     void ClearDepth();
-    // A depth buffer's memory handed over for this surface's depth, and taken back: a caller that draws a picture
-    // after another keeps one buffer rather than a new one each time. What was in it does not count: the surface
-    // has no depth until its first ClearDepth (or its first depth-tested draw).
-    void LendDepthMemory(std::vector<float>&& memory);
-    [[nodiscard]] std::vector<float> TakeDepthMemory();
-    [[nodiscard]] bool HasDepth() const { return !m_depth.empty(); }
+    // For a picture drawn in row bands at once: ReadyDepth gives every pixel depth memory and counts the surface as
+    // having depth, on the thread that owns the surface, leaving the values to ClearDepthRows, which the bands then
+    // call for their own rows (each row once) before they read it; together they are a ClearDepth.
+    void ReadyDepth();
+    void ClearDepthRows(int from, int to);
+    [[nodiscard]] bool HasDepth() const { return m_hasDepth; }
+    // Writes the fill still owed to rows from to to - 1: afterwards reading or writing them changes nothing but their
+    // pixels, so bands on other threads may draw into them at once.
+    void SettleRowsNow(int from, int to)
+    {
+        if (!m_unfilled.empty())
+            SettleRows(from, to);
+    }
 
     [[nodiscard]] Color32 Pixel(int x, int row) const
     {
@@ -136,12 +150,13 @@ private:
     // Mutable for the fill owed: reading a pixel writes it first, which changes no value that can be seen.
     mutable std::vector<Color32> m_color;
     std::vector<float> m_depth;
+    bool m_hasDepth = false; // m_depth holds this surface's depth (else only memory kept for it)
     // Per row, while any fill is owed: the column up to which the row was written over instead (its fill is owed
     // from there on), or kSettled.
     mutable std::vector<int> m_unfilled;
     mutable int m_owedRows = 0;
     Color32 m_fill;
-    PixelStore m_store; // where its pixels go when it does
+    MemoryStore m_store; // where its memory goes when it does
 };
 
 // Where a graphic mask lets drawing through: 0 hides, 255 shows.

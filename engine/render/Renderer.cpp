@@ -29,6 +29,7 @@
 #include "engine/ui/FontRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -159,6 +160,8 @@ void AddDraws(const MeshDrawer& drawer, std::shared_ptr<const SkinnedMeshRendere
     }
 }
 
+} // namespace
+
 struct SceneContents
 {
     std::vector<Camera*> Cameras;
@@ -168,6 +171,23 @@ struct SceneContents
     std::vector<MeshDraw> Meshes;
     std::vector<const SpriteRenderer*> Sprites;
 };
+
+// A mesh's draw with its vertices worked out, as the bands rasterise it.
+struct Renderer::MeshJob
+{
+    const GameObject* Owner = nullptr;
+    std::vector<RasterVertex> Vertices;
+    // The indices: the mesh's own, or those left by the near plane's cut.
+    std::span<const std::uint32_t> Indices;
+    std::vector<std::uint32_t> CutIndices;
+    bool Cut = false;
+    std::vector<float> Fog;
+    std::vector<float> FogDepth;
+    DrawState State;
+};
+
+namespace
+{
 
 bool Sees(const Camera& camera, const GameObject& object)
 {
@@ -376,6 +396,15 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
     return kept;
 }
 
+// Whether every index names a vertex (else the rasteriser has faults to count).
+bool AllIndicesName(const std::vector<Vector3>& positions, std::span<const std::uint32_t> indices)
+{
+    for (const std::uint32_t index : indices)
+        if (index >= positions.size())
+            return false;
+    return true;
+}
+
 // Whether none of a mesh's triangles can reach a pixel of the view's area, so that drawing it would change nothing:
 // every vertex finite and every index naming one (else the rasteriser counts the faults), and the box around the
 // vertices wholly behind the near plane, or wholly in front of it and projected wholly past one side of the area
@@ -386,9 +415,6 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
 {
     if (positions.empty())
         return false;
-    for (const std::uint32_t index : indices)
-        if (index >= positions.size())
-            return false;
     Vector3 low = positions.front();
     Vector3 high = low;
     for (const Vector3& v : positions)
@@ -416,7 +442,7 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
             return false;
         const float slack = 1e-3f * (std::abs(nearPlane->Distance) + (farthest - nearest)) + 1e-3f;
         if (farthest < nearPlane->Distance - slack)
-            return true; // every triangle is cut away whole
+            return AllIndicesName(positions, indices); // every triangle is cut away whole
         // The projection keeps the box's inside within its projected corners only for points well in front.
         if (nearest < std::max(2.0f * nearPlane->Distance, 1.0f))
             return false;
@@ -436,8 +462,10 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
     }
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
         return false;
-    return maxX < static_cast<float>(area.X0) - kSpare || minX > static_cast<float>(area.X1) + kSpare ||
-           maxY < static_cast<float>(area.Y0) - kSpare || minY > static_cast<float>(area.Y1) + kSpare;
+    if (!(maxX < static_cast<float>(area.X0) - kSpare || minX > static_cast<float>(area.X1) + kSpare ||
+          maxY < static_cast<float>(area.Y0) - kSpare || minY > static_cast<float>(area.Y1) + kSpare))
+        return false;
+    return AllIndicesName(positions, indices);
 }
 
 } // namespace
@@ -455,7 +483,23 @@ void CameraToTarget::Project(std::span<const Vector3> world, std::span<Vector3> 
         target[i] = FromViewport(target[i]);
 }
 
-Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
+Renderer::Renderer(Runtime& runtime)
+    : m_runtime(runtime), m_bands(std::make_unique<RasterBands>(RasterBands::DefaultThreads()))
+{
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetRasterThreads(int threads, int bands)
+{
+    threads = std::max(threads, 1);
+    if (threads != m_bands->Threads())
+    {
+        m_bands.reset();
+        m_bands = std::make_unique<RasterBands>(threads);
+    }
+    m_bandCount = std::max(bands, 0);
+}
 
 void Renderer::Attach(Runtime& runtime)
 {
@@ -484,15 +528,19 @@ RenderSurface Renderer::RenderScreen()
         return surface;
     ++m_renders;
     m_stats = {};
-    // The depth buffer of the screen before, cleared by the first camera that tests depth.
-    surface.LendDepthMemory(std::move(m_screenDepth));
     const SceneContents contents = CollectScene(m_runtime);
+    // The cameras draw what this walk found while nothing could have changed the scene since: a camera's render
+    // hooks and image effects are game code.
+    bool fresh = true;
     for (Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
         {
+            const bool hooked = camera->HasRenderHooks();
             camera->NotifyBeforeRender();
-            DrawCamera(*camera, surface, true, Clearing::ByClearFlags, m_dump);
+            const bool effects = DrawCamera(*camera, surface, true, Clearing::ByClearFlags, m_dump,
+                                            fresh && !hooked ? &contents : nullptr);
             camera->NotifyAfterRender();
+            fresh = fresh && !hooked && !effects;
         }
     // Overlay canvases are in screen pixels, y up.
     const float height = static_cast<float>(surface.Height());
@@ -504,7 +552,6 @@ RenderSurface Renderer::RenderScreen()
         if (CameraOf(*canvas, m_runtime) == nullptr)
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
-    m_screenDepth = surface.TakeDepthMemory();
     return surface;
 }
 
@@ -517,41 +564,42 @@ void Renderer::RenderCamera(const Camera& camera, RenderSurface& target)
     DrawCamera(camera, target, false, Clearing::ByClearFlags);
 }
 
-void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing, UiDump* dump)
+bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing, UiDump* dump,
+                          const SceneContents* given)
 {
     const PixelRect area = ViewportPixels(camera, target);
     if (area.Empty())
-        return;
+        return false;
     const auto* settings = m_runtime.FindExtension<RenderSettings>();
+    // The clear is the bands' first work, each its own rows.
+    BandClear clear;
     const auto fill = [&](Color colour)
     {
-        const Color32 background = ToBytes(colour, opaque);
-        // Written whole without being read: a screen's rows still owed their first fill are not filled first.
-        for (int row = area.Y0; row < area.Y1; ++row)
-            target.FillSpan(row, area.X0, area.X1, background);
+        clear.Colour = true;
+        clear.Fill = ToBytes(colour, opaque);
     };
     if (clearing == Clearing::AlreadyCleared)
     {
         // The target was cleared to the background colour; a skybox material paints its sky over it.
         if (camera.ClearFlags == CameraClearFlags::Skybox && settings != nullptr && settings->Skybox != nullptr)
             fill(SkyColour(camera, settings));
-        target.ClearDepth();
+        clear.Depth = true;
     }
     else
         switch (camera.ClearFlags)
         {
         case CameraClearFlags::Skybox:
             fill(SkyColour(camera, settings));
-            target.ClearDepth();
+            clear.Depth = true;
             break;
         case CameraClearFlags::SolidColor:
         {
             fill(camera.BackgroundColor);
-            target.ClearDepth();
+            clear.Depth = true;
             break;
         }
         case CameraClearFlags::Depth:
-            target.ClearDepth();
+            clear.Depth = true;
             break;
         case CameraClearFlags::Nothing:
             break;
@@ -566,7 +614,10 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     {
         return toTarget(world);
     };
-    const SceneContents contents = CollectScene(m_runtime);
+    SceneContents collected;
+    if (given == nullptr)
+        collected = CollectScene(m_runtime);
+    const SceneContents& contents = given != nullptr ? *given : collected;
     const MeshLighting lighting = LightingFor(camera, contents, settings);
     DrawState state;
     state.Scissor = area;
@@ -610,10 +661,20 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         geometry.Indices = draw.WholeMesh ? std::span<const std::uint32_t>(draw.Shape->DeviceIndices()) : draw.Indices;
         return geometry;
     };
-    for (const MeshDraw* draw : opaqueMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
-    for (const auto& [depth, draw] : transparentMeshes)
-        DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+    StartMeshes(target, area, clear, opaqueMeshes.size() + transparentMeshes.size());
+    try
+    {
+        for (const MeshDraw* draw : opaqueMeshes)
+            DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+        for (const auto& [depth, draw] : transparentMeshes)
+            DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+    }
+    catch (...)
+    {
+        AbandonMeshes();
+        throw;
+    }
+    FinishMeshes();
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -627,10 +688,206 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         if (CameraOf(*canvas, m_runtime) == &camera && Sees(camera, canvas->Owner()))
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
-    ApplyImageEffects(camera, area, target, opaque);
+    return ApplyImageEffects(camera, area, target, opaque);
 }
 
-void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque)
+// How the bands learn of each draw handed to them: a count of the draws published, with a flag once none is to come.
+struct Renderer::MeshFeed
+{
+    static constexpr std::uint64_t kClosed = std::uint64_t{1} << 62;
+    // Stripes a band takes in turn: few, so that a triangle is mostly set up by one band only, and more than one, so
+    // that every band gets some of each part of the picture (the sky above, the ground below).
+    static constexpr int kStripesABand = 3;
+    // The rows of the calling thread's band against a worker's.
+    static constexpr double kCallerShare = 0.25;
+
+    RenderSurface* Target = nullptr;
+    PixelRect Area;
+    BandClear Clear;
+    bool Depth = false;
+    std::vector<Color32*> Rows; // the clear's, from the area's first column
+    int Bands = 1;
+    std::vector<std::vector<RowSpan>> BandRows; // each band's
+    std::size_t Capacity = 0;
+    std::vector<RasterStats> Counts; // per band, per draw
+    std::atomic<std::uint64_t> Published{0};
+    std::atomic<int> Sleepers{0};
+    std::function<void(int)> Work;
+
+    void Publish(std::uint64_t add)
+    {
+        Published.fetch_add(add);
+        if (Sleepers.load() > 0)
+            Published.notify_all();
+    }
+    // Whether draw j has come (false: none is to come); a band waits spinning a while, then asleep.
+    bool WaitFor(std::size_t j)
+    {
+        for (int spins = 0;; ++spins)
+        {
+            const std::uint64_t now = Published.load(std::memory_order_acquire);
+            if ((now & ~kClosed) > j)
+                return true;
+            if ((now & kClosed) != 0)
+                return false;
+            if (spins < 4000)
+            {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+                continue;
+            }
+            Sleepers.fetch_add(1);
+            Published.wait(now);
+            Sleepers.fetch_sub(1);
+        }
+    }
+};
+
+void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, std::size_t draws)
+{
+    m_meshes.clear();
+    m_meshes.reserve(draws);
+    m_feed = std::make_unique<MeshFeed>();
+    MeshFeed& feed = *m_feed;
+    feed.Target = &target;
+    feed.Area = area;
+    feed.Clear = clear;
+    feed.Depth = clear.Depth || (draws > 0 && !target.HasDepth());
+    feed.Capacity = draws;
+    // Done on this thread: the rows the clear writes whole are written off as the fill owed to them, the area's
+    // other rows get theirs, and the depth buffer its memory; the bands then only write pixels of their own rows.
+    if (clear.Colour)
+    {
+        feed.Rows.resize(static_cast<std::size_t>(area.Y1 - area.Y0));
+        for (int row = area.Y0; row < area.Y1; ++row)
+            feed.Rows[static_cast<std::size_t>(row - area.Y0)] = target.RowToOverwrite(row, area.X0, area.X1) + area.X0;
+    }
+    target.SettleRowsNow(area.Y0, area.Y1);
+    if (feed.Depth)
+        target.ReadyDepth();
+    const int threads = m_bands->Threads();
+    const int height = area.Y1 - area.Y0;
+    // By default a band a worker: this thread works the vertices out meanwhile, and takes a band only where a worker
+    // has not come for it; beside a single worker it takes one of two bands once the vertices are done.
+    const int byDefault = threads == 2 ? 2 : threads - 1;
+    feed.Bands = std::clamp(m_bandCount > 0 ? m_bandCount : byDefault, 1, height);
+    // The caller's band beside three or more workers is the last one, which it takes once the vertices are done:
+    // a smaller share of the rows keeps it from holding the workers up.
+    const bool callerBand = m_bandCount == 0 && threads > 2;
+    if (callerBand)
+        feed.Bands = std::min(threads, height);
+    std::vector<double> weights(static_cast<std::size_t>(feed.Bands), 1.0);
+    if (callerBand && feed.Bands > 1)
+        weights.back() = MeshFeed::kCallerShare;
+    // Stripe by stripe, each band a stripe in turn, the stripes' heights by the bands' weights.
+    feed.BandRows.assign(static_cast<std::size_t>(feed.Bands), {});
+    double total = 0.0;
+    for (const double weight : weights)
+        total += weight;
+    total *= MeshFeed::kStripesABand;
+    double reached = 0.0;
+    int from = area.Y0;
+    for (int round = 0; round < MeshFeed::kStripesABand; ++round)
+        for (int band = 0; band < feed.Bands; ++band)
+        {
+            reached += weights[static_cast<std::size_t>(band)];
+            const bool last = round == MeshFeed::kStripesABand - 1 && band == feed.Bands - 1;
+            const int to =
+                last ? area.Y1
+                     : std::clamp(area.Y0 + static_cast<int>(std::llround(height * reached / total)), from, area.Y1);
+            if (to > from)
+                feed.BandRows[static_cast<std::size_t>(band)].push_back({from, to});
+            from = to;
+        }
+    feed.Counts.resize(static_cast<std::size_t>(feed.Bands) * draws);
+    feed.Work = [this](int index)
+    {
+        DrawBand(index);
+    };
+    m_bands->Start(feed.Bands, feed.Work);
+}
+
+void Renderer::DrawBand(int index)
+{
+    MeshFeed& feed = *m_feed;
+    RenderSurface& target = *feed.Target;
+    const PixelRect& area = feed.Area;
+    const auto width = static_cast<std::size_t>(area.X1 - area.X0);
+    const std::vector<RowSpan>& own = feed.BandRows[static_cast<std::size_t>(index)];
+    for (const RowSpan& rows : own)
+    {
+        const int top = rows.From;
+        const int bottom = rows.To;
+        if (feed.Clear.Colour)
+            for (int row = top; row < bottom; ++row)
+                RenderSurface::FillPixels(feed.Rows[static_cast<std::size_t>(row - area.Y0)], width, feed.Clear.Fill);
+        if (feed.Depth)
+            target.ClearDepthRows(top, bottom);
+    }
+    // The rows outside the area, which no band draws, go to the first band.
+    if (feed.Depth && index == 0)
+    {
+        target.ClearDepthRows(0, area.Y0);
+        target.ClearDepthRows(area.Y1, target.Height());
+    }
+    const MeshJob* jobs = m_meshes.data();
+    for (std::size_t j = 0; feed.WaitFor(j); ++j)
+    {
+        const MeshJob& job = jobs[j];
+        DrawState state = job.State;
+        if (feed.Bands > 1)
+            state.Band = DrawState::BandRows{own, index == 0};
+        state.Fog = job.Fog;
+        state.FogDepth = job.FogDepth;
+        feed.Counts[static_cast<std::size_t>(index) * feed.Capacity + j] = Rasterizer::Draw(
+            target, job.Vertices, job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices, state);
+    }
+}
+
+void Renderer::FinishMeshes()
+{
+    MeshFeed& feed = *m_feed;
+    feed.Publish(MeshFeed::kClosed);
+    try
+    {
+        m_bands->Finish();
+    }
+    catch (...)
+    {
+        m_meshes.clear();
+        m_feed.reset();
+        throw;
+    }
+    // Every triangle is counted by one band, every pixel by its band.
+    for (std::size_t j = 0; j < m_meshes.size(); ++j)
+    {
+        RasterStats stats;
+        for (int index = 0; index < feed.Bands; ++index)
+            stats += feed.Counts[static_cast<std::size_t>(index) * feed.Capacity + j];
+        Count(*m_meshes[j].Owner, stats);
+    }
+    m_meshes.clear();
+    m_feed.reset();
+}
+
+void Renderer::AbandonMeshes()
+{
+    if (m_feed == nullptr)
+        return;
+    m_feed->Publish(MeshFeed::kClosed);
+    try
+    {
+        m_bands->Finish();
+    }
+    catch (...)
+    {
+    }
+    m_meshes.clear();
+    m_feed.reset();
+}
+
+bool Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque)
 {
     std::vector<IImageEffect*> effects;
     for (const auto& component : camera.Owner().Components())
@@ -638,13 +895,13 @@ void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
             if (auto* effect = dynamic_cast<IImageEffect*>(component.get()))
                 effects.push_back(effect);
     if (effects.empty())
-        return;
+        return false;
     const int width = area.X1 - area.X0;
     const int height = area.Y1 - area.Y0;
     RenderTexture source(width, height, 0);
     source.SetName(camera.Owner().Name() + " image");
     if (!source.Create())
-        return;
+        return true;
     for (int row = 0; row < height; ++row)
         std::memcpy(source.Pixels().data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
                     target.Row(area.Y0 + row) + area.X0, static_cast<std::size_t>(width) * sizeof(Color32));
@@ -682,11 +939,12 @@ void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
             for (int x = 0; x < width; ++x)
                 out[x].a = 255;
     }
+    return true;
 }
 
 void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
                         const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
-                        RenderSurface& target, const DrawState& base)
+                        const RenderSurface& target, const DrawState& base)
 {
     const Mesh* mesh = geometry.Shape;
     if (mesh == nullptr)
@@ -708,9 +966,12 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     const MapPalette::Channels channels = palette ? MapPalette::ChannelsOf(*material) : MapPalette::Channels{};
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
-    std::vector<ClipVertex> world;
+    // Each vertex's depth along a perspective view, and the vertices in the world for the near plane's cut, made
+    // only for a mesh that crosses it.
+    std::vector<float> depths;
     if (nearPlane != nullptr)
-        world.reserve(positions.size());
+        depths.reserve(positions.size());
+    std::vector<ClipVertex> world;
     // The scene's light and fog, only where they change something: under a white sun of intensity 1 without fog
     // the vertices keep their colours to the bit.
     const std::vector<Vector3>& normals = geometry.Normals != nullptr ? *geometry.Normals : mesh->DeviceNormals();
@@ -729,13 +990,30 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
         worldPoints[i] = toWorld.MultiplyPoint(positions[i]);
     std::vector<Vector3> projected(positions.size());
     project.Project(worldPoints, projected);
+    Color lastGiven = Color::White();
+    Color lastResolved = palette ? MapPalette::Resolve(channels, lastGiven) : lastGiven;
+    // The arrays as spans, so that the loop's stores cannot be read as changing them.
+    const std::span<const Vector2> uvSpan(uvs);
+    const std::span<const Color> colourSpan(colours);
+    vertices.resize(positions.size());
+    RasterVertex* const out = vertices.data();
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
         const Vector3 w = worldPoints[i];
         const Vector3 p = projected[i];
-        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        Color colour = palette ? MapPalette::Resolve(channels, i < colours.size() ? colours[i] : Color::White())
-                               : (i < colours.size() ? colours[i] : Color::White());
+        const Vector2 uv = i < uvSpan.size() ? uvSpan[i] : Vector2();
+        const Color given = i < colourSpan.size() ? colourSpan[i] : Color::White();
+        Color colour = given;
+        if (palette)
+        {
+            // Neighbouring vertices mostly share a colour: the lookup is kept for the same bits.
+            if (std::memcmp(&given, &lastGiven, sizeof given) != 0)
+            {
+                lastGiven = given;
+                lastResolved = MapPalette::Resolve(channels, given);
+            }
+            colour = lastResolved;
+        }
         if (lighting.Lit)
         {
             const Color light = lighting.LightAt(hasNormals ? (turn * normals[i]).Normalized() : Vector3::Up());
@@ -747,14 +1025,23 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
             fog.push_back(visible);
             fogged = fogged || visible < 1.0f;
         }
-        vertices.push_back({p.x, p.y, p.z, colour, uv.x, uv.y});
+        out[i] = {p.x, p.y, p.z, colour, uv.x, uv.y};
         if (nearPlane != nullptr)
         {
             const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
             crossesNear = crossesNear || depth < nearPlane->Distance;
-            world.push_back({w, depth, colour, uv, visible});
+            depths.push_back(depth);
             if (lighting.Fog)
                 fogDepth.push_back(depth);
+        }
+    }
+    if (crossesNear)
+    {
+        world.reserve(positions.size());
+        for (std::size_t i = 0; i < positions.size(); ++i)
+        {
+            const RasterVertex& v = vertices[i];
+            world.push_back({worldPoints[i], depths[i], v.Colour, Vector2(v.U, v.V), lighting.Fog ? fog[i] : 1.0f});
         }
     }
     if (!fogged)
@@ -771,18 +1058,23 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
     state.DepthTest = true;
     state.DepthWrite = !transparent;
     state.FogColour = lighting.FogColour;
-    if (!crossesNear)
+    MeshJob job;
+    job.Owner = &owner;
+    job.Indices = geometry.Indices;
+    if (crossesNear)
     {
-        state.Fog = fog;
-        state.FogDepth = fogDepth;
-        Count(owner, Rasterizer::Draw(target, vertices, geometry.Indices, state));
-        return;
+        job.CutIndices = ClipAtNearPlane(
+            world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog,
+            fogDepth);
+        job.Cut = true;
     }
-    const std::vector<std::uint32_t> indices = ClipAtNearPlane(
-        world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog, fogDepth);
-    state.Fog = fog;
-    state.FogDepth = fogDepth;
-    Count(owner, Rasterizer::Draw(target, vertices, indices, state));
+    job.Vertices = std::move(vertices);
+    job.Fog = std::move(fog);
+    job.FogDepth = std::move(fogDepth);
+    job.State = state;
+    // Room for it was made by StartMeshes: the bands read the draws before it where they lie.
+    m_meshes.push_back(std::move(job));
+    m_feed->Publish(1);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,

@@ -4,7 +4,9 @@
 // the skybox material's colour or else the background colour, then its mesh renderers and skinned meshes in their
 // bind pose under the scene's sun, ambient light and fog, sprite renderers, line renderers, camera and world
 // canvases, then the image effects on the camera's object), then the overlay canvases by sorting order. A run that
-// asks for no picture never makes the renderer and pays nothing. Main thread only.
+// asks for no picture never makes the renderer and pays nothing. Main thread only: the scene is read, and the meshes'
+// vertices worked out, on the calling thread; only the rasterising of a camera's meshes goes to the renderer's
+// workers, each drawing row bands of the picture (RasterBands), and a call returns when all of them are done.
 //
 //     RenderSurface screen = runtime.Extension<Renderer>().RenderScreen();
 
@@ -13,6 +15,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderDiagnostics.h"
 #include "engine/render/RenderSurface.h"
@@ -36,6 +39,7 @@ class SpriteRenderer;
 class Runtime;
 class UiDump;
 struct MeshLighting;
+struct SceneContents;
 
 // The near plane a perspective view cuts its meshes at: the eye, its unit forward axis and the distance along it.
 struct NearPlane
@@ -83,6 +87,7 @@ class Renderer
 {
 public:
     explicit Renderer(Runtime& runtime);
+    ~Renderer();
     // Readies a runtime for pictures without making any: the default fonts, and the hook through which cameras with
     // a target texture are drawn in the frame's render step (the renderer itself is made on the first picture).
     static void Attach(Runtime& runtime);
@@ -95,6 +100,14 @@ public:
     void RenderCamera(const Camera& camera, RenderSurface& target);
     // The same into a render texture that its owner already created and cleared by the camera's clear flags.
     void RenderCamera(const Camera& camera, RenderTexture& target);
+
+    // How many threads rasterise a camera's meshes (1: all on the calling thread; below 1 reads as 1) and into how
+    // many row bands a picture is cut for them (0: one a worker, the calling thread working the vertices out meanwhile;
+    // two beside a single worker; one on a single thread). The pictures, the counts and the diagnostics are the same
+    // whatever the numbers. The workers are made here, once, and kept until the next call or the renderer's end. A new
+    // renderer starts with RasterBands::DefaultThreads().
+    void SetRasterThreads(int threads, int bands = 0);
+    [[nodiscard]] int RasterThreads() const { return m_bands->Threads(); }
 
     // While set, each screen drawn (RenderScreen) adds an entry to the dump for each graphic its canvases draw.
     void SetRecorder(UiDump* dump) { m_dump = dump; }
@@ -111,8 +124,10 @@ private:
         AlreadyCleared,
     };
     // The screen's cameras add what their canvases draw to the dump, when one is given.
-    void DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing,
-                    UiDump* dump = nullptr);
+    // The scene's contents are collected for it, unless given (collected since anything could change the scene).
+    // Whether the camera's image effects ran (they may change the scene).
+    bool DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing, UiDump* dump = nullptr,
+                    const SceneContents* given = nullptr);
     // Perspective views pass their near plane: the parts of triangles nearer than it are cut away.
     // What one draw of a mesh covers: the mesh's device copy, or a skinned pose of it (the positions and normals
     // given), and the indices of one sub-mesh or all of them.
@@ -123,11 +138,29 @@ private:
         const std::vector<Vector3>* Normals = nullptr;   // null: the mesh's own
         std::span<const std::uint32_t> Indices;
     };
+    // Works out the mesh's vertices and hands its draw to the bands (StartMeshes).
     void DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
                   const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
-                  RenderSurface& target, const DrawState& base);
-    // The camera's image effects, each over what the one before left, on the camera's area of the target.
-    void ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
+                  const RenderSurface& target, const DrawState& base);
+    // What a camera's clear leaves to the bands: its area's colour, and the whole target's depth.
+    struct BandClear
+    {
+        bool Colour = false;
+        Color32 Fill;
+        bool Depth = false;
+    };
+    // The clear and then the mesh draws as DrawMesh adds them (at most draws of them), rasterised in row bands by
+    // the workers from StartMeshes on while this thread works the next meshes' vertices out, up to FinishMeshes,
+    // which takes the bands left, waits for all and puts each draw's counts to the stats and the diagnostics in
+    // order. AbandonMeshes ends the run without counting, for a draw that failed.
+    void StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, std::size_t draws);
+    void FinishMeshes();
+    void AbandonMeshes();
+    // One band's share: its rows of the clear, then each draw as it comes.
+    void DrawBand(int index);
+    // The camera's image effects, each over what the one before left, on the camera's area of the target; whether
+    // any ran.
+    bool ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
     void DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
                     const DrawState& base);
     void DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,
@@ -139,10 +172,15 @@ private:
     RasterStats m_stats;
     std::int64_t m_renders = 0;
     UiDump* m_dump = nullptr;
-    // The pixels of the last screen given up, for the next one.
-    RenderSurface::PixelStore m_screens = std::make_shared<std::vector<Color32>>();
-    // The memory of the last screen's depth buffer, lent to the next screen.
-    std::vector<float> m_screenDepth;
+    // The pixels and depth memory of the last screen given up, for the next one.
+    RenderSurface::MemoryStore m_screens = std::make_shared<RenderSurface::Memory>();
+    // A camera's mesh draws, vertices worked out, waiting for the bands.
+    struct MeshJob;
+    std::vector<MeshJob> m_meshes;
+    struct MeshFeed;
+    std::unique_ptr<MeshFeed> m_feed; // while a camera's meshes are drawn
+    std::unique_ptr<RasterBands> m_bands;
+    int m_bandCount = 0; // 0: four a thread
 };
 
 } // namespace Ruvadi::Engine

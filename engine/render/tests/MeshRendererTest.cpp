@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -538,6 +540,89 @@ TEST_F(MeshRendererTest, EachSubMeshDrawsWithTheMaterialOfItsSlot)
     // Without materials every sub-mesh is drawn white.
     renderer.SetSharedMaterials({});
     ExpectNear(At(Render(), 0.0f, 3.0f), Color32{255, 255, 255, 255});
+}
+
+// The renderer's meshes rasterised by any number of threads in any number of row bands give the picture, the counts
+// and the skipped triangles of all of it drawn on the calling thread: a seeded scene under a pitched perspective
+// camera (a ground cut at the near plane, opaque and transparent quads overlapping at many depths, corner colours,
+// back faces, a mesh with an index past its vertices and one with a vertex that is not a number).
+TEST_F(MeshRendererTest, AnyThreadsAndBandsGiveTheBytesAndCountsOfOneThread)
+{
+    CameraUnderTest->Orthographic = false;
+    CameraUnderTest->FieldOfView = 60.0f;
+    Transform& eye = CameraUnderTest->Owner().GetTransform();
+    eye.LocalPosition = {0.0f, 4.0f, -12.0f};
+    eye.LocalRotation = Quaternion::Euler({15.0f, 0.0f, 0.0f});
+    QuadShape ground = Shape(-60.0f, -60.0f, 60.0f, 60.0f, 0.0f, Rgb(90, 160, 70));
+    ground.CullBackFaces = false;
+    MakeQuad("Ground", ground).Owner().GetTransform().LocalRotation = Quaternion::Euler({90.0f, 0.0f, 0.0f});
+    std::uint32_t seed = 2024;
+    const auto next = [&seed](float low, float high)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 80; ++i)
+    {
+        const float x = next(-8.0f, 8.0f);
+        const float y = next(-1.0f, 9.0f);
+        const float size = next(0.2f, 4.0f);
+        QuadShape quad = Shape(x, y, x + size, y + next(0.2f, 4.0f), next(-4.0f, 10.0f),
+                               Rgb(static_cast<int>(next(0, 255)), static_cast<int>(next(0, 255)),
+                                   static_cast<int>(next(0, 255)), i % 5 == 0 ? 0.6f : 1.0f));
+        quad.Transparent = i % 5 == 0;
+        quad.Clockwise = i % 9 != 4;
+        if (i % 4 == 1)
+            quad.Corners = {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 255)};
+        MakeQuad("Quad " + std::to_string(i), quad);
+    }
+    MeshRenderer& broken = MakeQuad("Broken", Shape(0.0f, 0.0f, 1.0f, 1.0f, 0.0f, Rgb(255, 255, 255)));
+    auto mesh = std::make_shared<Mesh>("broken");
+    mesh->SetVertices({{-1.0f, 1.0f, 2.0f},
+                       {-1.0f, 3.0f, 2.0f},
+                       {1.0f, 3.0f, 2.0f},
+                       {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f}});
+    mesh->SetTriangles(std::vector<std::int32_t>{0, 1, 2, 0, 2, 9, 0, 3, 2});
+    mesh->UploadMeshData(false);
+    broken.SetMesh(mesh);
+
+    Renderer& renderer = Runtime->Extension<Renderer>();
+    const auto skipped = [&renderer]
+    {
+        return std::pair(renderer.Diagnostics().Skipped(RenderFault::BadIndex),
+                         renderer.Diagnostics().Skipped(RenderFault::NonFinite));
+    };
+    renderer.SetRasterThreads(1);
+    const auto before = skipped();
+    const RenderSurface reference = Render();
+    const RasterStats expected = renderer.LastStats();
+    const auto faults = std::pair(skipped().first - before.first, skipped().second - before.second);
+    EXPECT_GT(expected.Triangles, 100);
+    EXPECT_GT(expected.Culled, 0);
+    EXPECT_GT(expected.Pixels, 160 * 120);
+    EXPECT_EQ(faults, std::pair(std::int64_t{1}, std::int64_t{1}));
+
+    struct Case
+    {
+        int Threads;
+        int Bands;
+    };
+    for (const Case c :
+         {Case{1, 0}, Case{1, 5}, Case{2, 0}, Case{3, 7}, Case{4, 0}, Case{4, 13}, Case{8, 120}, Case{5, 300}})
+    {
+        renderer.SetRasterThreads(c.Threads, c.Bands);
+        EXPECT_EQ(renderer.RasterThreads(), c.Threads);
+        const auto from = skipped();
+        const RenderSurface screen = Render();
+        const RasterStats stats = renderer.LastStats();
+        EXPECT_TRUE(screen.Pixels() == reference.Pixels()) << c.Threads << " threads, " << c.Bands << " bands";
+        EXPECT_EQ(stats.Triangles, expected.Triangles) << c.Threads << " threads, " << c.Bands << " bands";
+        EXPECT_EQ(stats.Culled, expected.Culled) << c.Threads << " threads, " << c.Bands << " bands";
+        EXPECT_EQ(stats.Pixels, expected.Pixels) << c.Threads << " threads, " << c.Bands << " bands";
+        EXPECT_EQ(stats.BadIndex, expected.BadIndex) << c.Threads << " threads, " << c.Bands << " bands";
+        EXPECT_EQ(stats.NonFinite, expected.NonFinite) << c.Threads << " threads, " << c.Bands << " bands";
+        EXPECT_EQ(std::pair(skipped().first - from.first, skipped().second - from.second), faults);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkinnedMeshes,

@@ -735,5 +735,112 @@ INSTANTIATE_TEST_SUITE_P(Modes, DepthSpans,
                                          DepthSpanCase{"Greyed", true, true, 0.6f}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A draw cut into row bands (stripes of rows dealt out in turn, each band drawn on its own) gives the bytes, the depths
+// and, added up over the bands, the counts of the same draw in one go: every triangle counted by one band, faults and
+// back faces among them, whatever the stripe, the band count and where the bands start.
+struct BandCase
+{
+    const char* Name;
+    int Bands;
+    int Stripe;
+    int Top; // rows above the scissor that the stripes start at
+};
+
+void PrintTo(const BandCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class Bands : public testing::TestWithParam<BandCase>
+{
+};
+
+TEST_P(Bands, GiveTheBytesDepthsAndCountsOfOneDraw)
+{
+    const BandCase& c = GetParam();
+    constexpr int kSide = 101;
+    std::uint32_t seed = 777;
+    const auto next = [&seed](float low, float high)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<RasterVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int t = 0; t < 400; ++t)
+    {
+        const float size = t % 4 == 0 ? 120.0f : t % 4 == 1 ? 30.0f : t % 4 == 2 ? 6.0f : 1.5f;
+        const float x = next(-20.0f, kSide + 10.0f);
+        const float y = next(-40.0f, kSide + 40.0f);
+        Color colour{next(0, 1), next(0, 1), next(0, 1), 1.0f};
+        if (t % 7 == 3)
+            colour.a = 0.5f; // blended through the general path
+        for (int corner = 0; corner < 3; ++corner)
+        {
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(At(x + next(0, size), y + next(0, size), colour, next(0.0f, 1.0f)));
+        }
+    }
+    // Faults: an index past the vertices, a corner whose row is not a number, one behind the near plane.
+    vertices.push_back(At(std::numeric_limits<float>::quiet_NaN(), 50.0f));
+    vertices.push_back(At(10.0f, std::numeric_limits<float>::quiet_NaN()));
+    vertices.push_back(At(20.0f, 30.0f, Color::White(), -0.5f));
+    const auto last = static_cast<std::uint32_t>(vertices.size());
+    indices.insert(indices.end(), {0, 1, last + 5, last - 3, 1, 2, last - 2, 1, 2, last - 1, 1, 2});
+    DrawState state;
+    state.DepthTest = true;
+    state.DepthWrite = true;
+    state.DropNearPlane = true;
+    state.Cull = CullMode::Back;
+    const PixelRect scissor{3, 7, kSide - 2, kSide - 5};
+    state.Scissor = scissor;
+
+    RenderSurface whole(kSide, kSide, {10, 20, 30, 255});
+    whole.ClearDepth();
+    const RasterStats once = Rasterizer::Draw(whole, vertices, indices, state);
+    RenderSurface banded(kSide, kSide, {10, 20, 30, 255});
+    banded.ClearDepth();
+    // Stripes of c.Stripe rows from c.Top rows above the scissor, stripe s to band s % c.Bands.
+    std::vector<std::vector<RowSpan>> rows(static_cast<std::size_t>(c.Bands));
+    for (int from = scissor.Y0 - c.Top, stripe = 0; from < scissor.Y1; from += c.Stripe, ++stripe)
+    {
+        const RowSpan part{std::max(from, scissor.Y0), std::min(from + c.Stripe, scissor.Y1)};
+        if (part.From < part.To)
+            rows[static_cast<std::size_t>(stripe % c.Bands)].push_back(part);
+    }
+    RasterStats added;
+    for (int band = 0; band < c.Bands; ++band)
+    {
+        DrawState part = state;
+        part.Band = DrawState::BandRows{rows[static_cast<std::size_t>(band)], band == 0};
+        added += Rasterizer::Draw(banded, vertices, indices, part);
+    }
+
+    EXPECT_GT(once.Pixels, kSide * kSide / 2);
+    EXPECT_GT(once.Culled, 50);
+    EXPECT_EQ(once.BadIndex, 1);
+    EXPECT_EQ(once.NonFinite, 2);
+    EXPECT_EQ(once.BehindNear, 1);
+    EXPECT_EQ(added.Pixels, once.Pixels);
+    EXPECT_EQ(added.Triangles, once.Triangles);
+    EXPECT_EQ(added.Culled, once.Culled);
+    EXPECT_EQ(added.BadIndex, once.BadIndex);
+    EXPECT_EQ(added.NonFinite, once.NonFinite);
+    EXPECT_EQ(added.BehindNear, once.BehindNear);
+    EXPECT_TRUE(banded.Pixels() == whole.Pixels());
+    int differing = 0;
+    for (int row = 0; row < kSide; ++row)
+        differing += std::memcmp(banded.DepthRow(row), whole.DepthRow(row), kSide * sizeof(float)) != 0 ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Bands,
+                         testing::Values(BandCase{"OneBand", 1, 32, 0}, BandCase{"TwoBandsOfOneRow", 2, 1, 0},
+                                         BandCase{"ThreeBandsOfSevenRows", 3, 7, 0},
+                                         BandCase{"FourBandsStartedAbove", 4, 5, 3},
+                                         BandCase{"MoreBandsThanStripes", 40, 9, 0},
+                                         BandCase{"OneStripeABand", 2, 45, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::Engine
