@@ -233,14 +233,10 @@ void AnimationGraphCore::KeepRest(Animator* target)
         m_rest.Poses[j] = RestOf(target, j);
 }
 
-const Vector3& AnimationGraphCore::RestAngles(std::size_t joint)
+void AnimationGraphCore::LearnRestAngles(std::size_t joint)
 {
-    if (!m_rest.AnglesKnown[joint])
-    {
-        m_rest.Angles[joint] = m_rest.Poses[joint].LocalRotation.EulerAngles();
-        m_rest.AnglesKnown[joint] = 1;
-    }
-    return m_rest.Angles[joint];
+    m_rest.Angles[joint] = m_rest.Poses[joint].LocalRotation.EulerAngles();
+    m_rest.AnglesKnown[joint] = 1;
 }
 
 void AnimationGraphCore::Bind(Node& node, Animator& target)
@@ -385,7 +381,9 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
             {
                 into.Turned[j] = 1;
                 into.TurnedJoints.push_back(j);
-                into.Angles[j] = RestAngles(static_cast<std::size_t>(j));
+                if (!m_rest.AnglesKnown[j])
+                    LearnRestAngles(static_cast<std::size_t>(j));
+                into.Angles[j] = m_rest.Angles[j];
             }
             if (curve.Property == TransformProperty::LocalEulerX)
                 into.Angles[j].x = value;
@@ -978,9 +976,11 @@ double AnimationNode::GetPreviousTime() const
 
 std::pair<double, double> AnimationNode::GetTimes() const
 {
-    if (Kind() != AnimationNodeKind::Clip)
+    if (m_core == nullptr || !m_core->IsLive(m_index, m_generation))
         return {0.0, 0.0};
     const AnimationGraphCore::Node& node = m_core->Nodes[m_index];
+    if (node.Kind != AnimationNodeKind::Clip)
+        return {0.0, 0.0};
     return {node.Previous, node.Time};
 }
 

@@ -138,7 +138,7 @@ private:
     void ResetToRest(Scratch& scratch, float dt);
     static void SizeScratch(Scratch& scratch, std::size_t joints);
     void KeepRest(Animator* target);
-    [[nodiscard]] const Vector3& RestAngles(std::size_t joint);
+    void LearnRestAngles(std::size_t joint);
     void CollectEvents(const Node& node, Animator& target);
     void Dispatch();
     void Apply(Animator& target, const AnimationStream& stream);
