@@ -447,19 +447,24 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         Scratch& sum = m_scratch[depth];
         // Taken after the input is made: a job may have bound joints, which renews the kept rest poses.
         const JointPose* restPoses = m_rest.Poses.data();
+        const JointPose* inputs = in.Stream.m_joints.data();
+        JointPose* poses = sum.Stream.m_joints.data();
+        float* rotationSums = sum.RotationSums.data();
+        float* weightSums = sum.WeightSums.data();
         for (std::size_t j = 0; j < count; ++j)
         {
-            JointPose& pose = sum.Stream.m_joints[j];
-            const JointPose& input = in.Stream.m_joints[j];
+            JointPose& pose = poses[j];
+            const JointPose& input = inputs[j];
             const JointPose& rest = restPoses[j];
             pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
             pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
             const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
-            sum.RotationSums[j * 4 + 0] += input.LocalRotation.x * sign;
-            sum.RotationSums[j * 4 + 1] += input.LocalRotation.y * sign;
-            sum.RotationSums[j * 4 + 2] += input.LocalRotation.z * sign;
-            sum.RotationSums[j * 4 + 3] += input.LocalRotation.w * sign;
-            sum.WeightSums[j] += w;
+            float* rotation = rotationSums + j * 4;
+            rotation[0] += input.LocalRotation.x * sign;
+            rotation[1] += input.LocalRotation.y * sign;
+            rotation[2] += input.LocalRotation.z * sign;
+            rotation[3] += input.LocalRotation.w * sign;
+            weightSums[j] += w;
         }
         rootPosition += in.Stream.DeltaPosition * w;
         const float sign = in.Stream.DeltaRotation.w < 0.0f ? -w : w;
