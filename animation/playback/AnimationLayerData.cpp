@@ -107,11 +107,17 @@ void AnimationLayerData::Update()
         instance->Update();
     snapshot.clear();
     if (outer)
+    {
         m_updating = false;
+        KeepSnapshotRoom();
+    }
 }
 
 void AnimationLayerData::KeepSnapshotRoom()
 {
+    // Never while the snapshot is walked (a listener that plays a clip here): the walk's outer end makes room.
+    if (m_updating)
+        return;
     std::size_t count = 0;
     for (const auto& entry : m_clipMap)
         count += entry.Instances.size();
