@@ -418,7 +418,9 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
     for (const Port& port : Nodes[index].Inputs)
         if (port.Source >= 0 && port.Weight != 0.0f)
         {
-            ++live;
+            // A second live input settles it: the sums below.
+            if (++live > 1)
+                break;
             only = port.Weight == 1.0f ? port.Source : -1;
         }
     if (live == 1 && only >= 0)
@@ -710,7 +712,8 @@ void AnimationGraphCore::Evaluate(float dt)
             const Node& node = Nodes[reached.Node];
             if (!(reached.Weight > 0.0f))
                 continue;
-            CollectEvents(node, *target);
+            if (!node.Clip->Events().empty())
+                CollectEvents(node, *target);
             const std::pair<int, int> pass{static_cast<int>(o), std::max(reached.Layer, 0)};
             if (node.PlayableIK && std::find(m_ikLayers.begin(), m_ikLayers.end(), pass) == m_ikLayers.end())
                 m_ikLayers.push_back(pass);
