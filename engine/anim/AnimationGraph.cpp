@@ -260,6 +260,22 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
     node.BoundJointCount = target.StreamJoints().size();
 }
 
+inline void AnimationGraphCore::Reach(int index, float weight, int layer, double dt, Animator* target)
+{
+    Node& node = Nodes[index];
+    // Once per evaluation, also when two outputs reach it.
+    if (node.AdvancedAt != m_evaluation)
+    {
+        node.AdvancedAt = m_evaluation;
+        node.Previous = node.Time;
+        node.Time += node.Speed * dt;
+    }
+    // Bound again only when the joints changed.
+    if (target != nullptr && (node.BoundFor != target || node.BoundJointCount != target->StreamJoints().size()))
+        Bind(node, *target);
+    m_reached.push_back({index, weight, layer});
+}
+
 void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, Animator* target)
 {
     Node& node = Nodes[index];
@@ -268,24 +284,19 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
     case AnimationNodeKind::None:
         return;
     case AnimationNodeKind::Clip:
-        // Once per evaluation, also when two outputs reach it.
-        if (node.AdvancedAt != m_evaluation)
-        {
-            node.AdvancedAt = m_evaluation;
-            node.Previous = node.Time;
-            node.Time += node.Speed * dt;
-        }
-        // Bound again only when the joints changed.
-        if (target != nullptr && (node.BoundFor != target || node.BoundJointCount != target->StreamJoints().size()))
-            Bind(node, *target);
-        m_reached.push_back({index, weight, layer});
+        Reach(index, weight, layer, dt, target);
         return;
     case AnimationNodeKind::Mixer:
     case AnimationNodeKind::Script:
         for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
         {
             const Port& port = Nodes[index].Inputs[p];
-            if (port.Source >= 0)
+            if (port.Source < 0)
+                continue;
+            // A mixer's clips are reached here, without a call of their own.
+            if (Nodes[port.Source].Kind == AnimationNodeKind::Clip)
+                Reach(port.Source, weight * port.Weight, layer, dt, target);
+            else
                 Visit(port.Source, weight * port.Weight, layer, dt, target);
         }
         return;

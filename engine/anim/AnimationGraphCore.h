@@ -130,6 +130,8 @@ private:
     };
 
     void Visit(int node, float weight, int layer, double dt, Animator* target);
+    // A clip node reached: advanced once per evaluation, bound, listed.
+    void Reach(int node, float weight, int layer, double dt, Animator* target);
     void Bind(Node& node, Animator& target);
     void Produce(int node, int depth, Animator* target, float dt);
     void SampleClip(const Node& node, Scratch& into);
