@@ -326,7 +326,7 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
     }
 }
 
-void AnimationGraphCore::ResetToRest(Scratch& scratch, float dt)
+inline void AnimationGraphCore::ResetToRest(Scratch& scratch, float dt)
 {
     AnimationStream& stream = scratch.Stream;
     stream.m_valid = true;
@@ -595,17 +595,20 @@ void AnimationGraphCore::Produce(int index, int depth, Animator* target, float d
         LayerBlend(index, depth, target, dt);
         return;
     case AnimationNodeKind::Script:
-    {
         Blend(index, depth, target, dt);
-        // The job may outlive the node if it destroys it; the stream is the job's for the call.
-        const std::shared_ptr<IAnimationJob> job = Nodes[index].Job;
-        if (job != nullptr)
-        {
-            job->ProcessRootMotion(m_scratch[depth].Stream);
-            job->ProcessAnimation(m_scratch[depth].Stream);
-        }
+        RunJob(index, depth);
         return;
     }
+}
+
+void AnimationGraphCore::RunJob(int index, int depth)
+{
+    // The job may outlive the node if it destroys it; the stream is the job's for the call.
+    const std::shared_ptr<IAnimationJob> job = Nodes[index].Job;
+    if (job != nullptr)
+    {
+        job->ProcessRootMotion(m_scratch[depth].Stream);
+        job->ProcessAnimation(m_scratch[depth].Stream);
     }
 }
 

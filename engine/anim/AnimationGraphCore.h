@@ -137,6 +137,8 @@ private:
     void SampleClip(const Node& node, Scratch& into);
     void Blend(int node, int depth, Animator* target, float dt);
     void LayerBlend(int node, int depth, Animator* target, float dt);
+    // A script node's job over the stream its inputs made.
+    [[gnu::noinline]] void RunJob(int node, int depth);
     void ResetToRest(Scratch& scratch, float dt);
     static void SizeScratch(Scratch& scratch, std::size_t joints);
     void KeepRest(Animator* target);
