@@ -151,13 +151,29 @@ void AnimationClipData::RecreateWaits()
     };
 }
 
+bool AnimationClipData::MayReport() const
+{
+    if (!Events.OnAnimationEnd)
+        return false;
+    const auto [previous, current] = m_clipPlayable.GetTimes();
+    // Every moment Update reports lies in (previous, current].
+    if (!(previous < current))
+        return false;
+    if (Crossed(previous, current, m_clipDuration) ||
+        Crossed(previous, current, static_cast<double>(m_clipDuration) - static_cast<double>(m_activeFadeDuration)))
+        return true;
+    for (const auto& entry : *m_animEvLabels)
+        if (Crossed(previous, current, static_cast<float>(entry.frame) / m_frameRate))
+            return true;
+    return false;
+}
+
 void AnimationClipData::Update()
 {
     // Without an end listener nobody follows this instance: nothing is reported.
     if (!Events.OnAnimationEnd)
         return;
-    const double previous = m_clipPlayable.GetPreviousTime();
-    const double current = m_clipPlayable.GetTime();
+    const auto [previous, current] = m_clipPlayable.GetTimes();
     // Handlers are called through copies: a listener may replace or clear its own slot.
     if (Crossed(previous, current, m_clipDuration) && Weight() > 0.0f && Events.OnAnimationEnd)
         std::function<void()>(Events.OnAnimationEnd)();

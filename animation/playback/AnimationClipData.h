@@ -74,6 +74,9 @@ public:
     void SetWeightFade(float inWeight, float fadeTime);
     // The layer's per-frame check: end, blend-out and labels crossed by the latest evaluation.
     void Update();
+    // Whether Update may have something to report: an end listener is set and the latest evaluation crossed the
+    // end, the blend-out time or a label (weights and the other listeners not consulted). Calls nothing.
+    [[nodiscard]] bool MayReport() const;
     // Clears the listeners and waits, all but OnAnimEventLabel.
     void ResetEvents();
     void UpdateAnimationJobs();

@@ -77,6 +77,22 @@ const std::vector<ClipDataPtr>* AnimationLayerData::GetClipData(const ClipPtr& c
 
 void AnimationLayerData::Update()
 {
+    // Most frames cross no instance's moments: a look that calls nothing comes first, and the walk (with its
+    // snapshot) runs only when some instance may have something to report.
+    bool due = false;
+    for (const auto& entry : m_clipMap)
+    {
+        for (const auto& instance : entry.Instances)
+            if (instance->MayReport())
+            {
+                due = true;
+                break;
+            }
+        if (due)
+            break;
+    }
+    if (!due)
+        return;
     // Listeners may play clips on this layer: the walk goes over a snapshot, which keeps every instance alive
     // until it has been checked. A nested walk takes a snapshot of its own.
     std::vector<ClipDataPtr> nested;
@@ -91,7 +107,21 @@ void AnimationLayerData::Update()
         instance->Update();
     snapshot.clear();
     if (outer)
+    {
         m_updating = false;
+        KeepSnapshotRoom();
+    }
+}
+
+void AnimationLayerData::KeepSnapshotRoom()
+{
+    // Never while the snapshot is walked (a listener that plays a clip here): the walk's outer end makes room.
+    if (m_updating)
+        return;
+    std::size_t count = 0;
+    for (const auto& entry : m_clipMap)
+        count += entry.Instances.size();
+    m_snapshot.reserve(count);
 }
 
 ClipDataPtr AnimationLayerData::PlayClip(const ClipPtr& clip, const PlayAnimationData& animationData, float fadeTime)
@@ -145,6 +175,7 @@ PlayedClips AnimationLayerData::PlayClips(const ClipsToPlay& clipsToPlay, float 
         }
         result[clip] = instance;
     }
+    KeepSnapshotRoom();
     // The first clips on a layer snap in: there is nothing yet to fade from.
     const float duration = count != 0 ? fadeTime : 0.0f;
     const float rest = std::max(0.0f, 1.0f - sum);
@@ -195,6 +226,7 @@ ClipDataPtr AnimationLayerData::GetOrCreateWeightlessClipData(const ClipPtr& cli
         return reused;
     auto created = std::make_shared<AnimationClipData>(*m_runtime, m_graph, m_mixerPlayable, clipKey, jobCollect);
     instances.push_back(created);
+    KeepSnapshotRoom();
     return created;
 }
 

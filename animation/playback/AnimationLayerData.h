@@ -72,6 +72,8 @@ private:
         std::vector<ClipDataPtr> Instances;
     };
     ClipEntry* Find(const ClipPtr& clip);
+    // Gives the snapshot room for every instance, so the first frame that walks it allocates nothing.
+    void KeepSnapshotRoom();
 
     Engine::Runtime* m_runtime;
     Engine::AnimationNode m_mixerPlayable;
@@ -81,7 +83,7 @@ private:
     Engine::TweenHandle m_activeWeightTween;
     Engine::AnimationNode m_owningLayerMixer;
     Engine::TweenLibrary* m_tweens = nullptr; // the runtime's; null once the graph went
-    std::vector<ClipDataPtr> m_snapshot;      // reused by Update, so a warm frame allocates nothing
+    std::vector<ClipDataPtr> m_snapshot;      // reused by Update, with room for every instance
     bool m_updating = false;
 };
 

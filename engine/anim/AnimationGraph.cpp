@@ -82,6 +82,40 @@ bool Lists(const AvatarMask& mask, const std::string& path)
     return false;
 }
 
+// Quaternion::Euler, term for term, but a half-angle of exactly 0 takes its sine (0 of the angle's sign) and cosine
+// (1) as they are: the axes a clip leaves at a rest of 0 cost no library calls.
+constexpr float kDegToRad = 0.017453292f;
+
+void SineCosine(float half, float& sine, float& cosine)
+{
+    if (half == 0.0f)
+    {
+        sine = half;
+        cosine = 1.0f;
+        return;
+    }
+    sine = std::sin(half);
+    cosine = std::cos(half);
+}
+
+Quaternion EulerRotation(Vector3 degrees)
+{
+    float sx = 0.0f;
+    float cx = 1.0f;
+    float sy = 0.0f;
+    float cy = 1.0f;
+    float sz = 0.0f;
+    float cz = 1.0f;
+    SineCosine(degrees.x * kDegToRad * 0.5f, sx, cx);
+    SineCosine(degrees.y * kDegToRad * 0.5f, sy, cy);
+    SineCosine(degrees.z * kDegToRad * 0.5f, sz, cz);
+    const Quaternion qx(sx, 0.0f, 0.0f, cx);
+    const Quaternion qy(0.0f, sy, 0.0f, cy);
+    const Quaternion qz(0.0f, 0.0f, sz, cz);
+    // z first, then x, then y.
+    return qy * qx * qz;
+}
+
 bool Finite(double value)
 {
     return std::isfinite(value);
@@ -178,23 +212,35 @@ bool AnimationGraphCore::WouldLoop(int consumer, int source) const
     return false;
 }
 
-AnimationGraphCore::Scratch& AnimationGraphCore::ScratchAt(int depth, std::size_t joints)
+void AnimationGraphCore::SizeScratch(Scratch& scratch, std::size_t joints)
 {
-    // Evaluate sizes the levels before it starts (a path is never longer than the graph has nodes), so references
-    // to the levels stay good through the recursion.
-    Scratch& scratch = m_scratch[depth];
     scratch.Stream.m_joints.resize(joints);
     scratch.RotationSums.resize(joints * 4);
     scratch.WeightSums.resize(joints);
     scratch.Angles.resize(joints);
-    scratch.Turned.resize(joints);
-    return scratch;
+    scratch.Turned.assign(joints, 0);
+}
+
+void AnimationGraphCore::KeepRest(Animator* target)
+{
+    const std::size_t count = target != nullptr ? target->StreamJoints().size() : 0;
+    m_rest.For = target;
+    m_rest.Count = count;
+    m_rest.Poses.resize(count);
+    m_rest.Angles.resize(count);
+    m_rest.AnglesKnown.assign(count, 0);
+    for (std::size_t j = 0; j < count; ++j)
+        m_rest.Poses[j] = RestOf(target, j);
+}
+
+void AnimationGraphCore::LearnRestAngles(std::size_t joint)
+{
+    m_rest.Angles[joint] = m_rest.Poses[joint].LocalRotation.EulerAngles();
+    m_rest.AnglesKnown[joint] = 1;
 }
 
 void AnimationGraphCore::Bind(Node& node, Animator& target)
 {
-    if (node.BoundFor == &target && node.BoundJointCount == target.StreamJoints().size())
-        return;
     node.CurveJoints.clear();
     if (!target.IsDestroyed())
     {
@@ -214,6 +260,22 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
     node.BoundJointCount = target.StreamJoints().size();
 }
 
+inline void AnimationGraphCore::Reach(int index, float weight, int layer, double dt, Animator* target)
+{
+    Node& node = Nodes[index];
+    // Once per evaluation, also when two outputs reach it.
+    if (node.AdvancedAt != m_evaluation)
+    {
+        node.AdvancedAt = m_evaluation;
+        node.Previous = node.Time;
+        node.Time += node.Speed * dt;
+    }
+    // Bound again only when the joints changed.
+    if (target != nullptr && (node.BoundFor != target || node.BoundJointCount != target->StreamJoints().size()))
+        Bind(node, *target);
+    m_reached.push_back({index, weight, layer});
+}
+
 void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, Animator* target)
 {
     Node& node = Nodes[index];
@@ -222,23 +284,19 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
     case AnimationNodeKind::None:
         return;
     case AnimationNodeKind::Clip:
-        // Once per evaluation, also when two outputs reach it.
-        if (node.AdvancedAt != m_evaluation)
-        {
-            node.AdvancedAt = m_evaluation;
-            node.Previous = node.Time;
-            node.Time += node.Speed * dt;
-        }
-        if (target != nullptr)
-            Bind(node, *target);
-        m_reached.push_back({index, weight, layer});
+        Reach(index, weight, layer, dt, target);
         return;
     case AnimationNodeKind::Mixer:
     case AnimationNodeKind::Script:
         for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
         {
             const Port& port = Nodes[index].Inputs[p];
-            if (port.Source >= 0)
+            if (port.Source < 0)
+                continue;
+            // A mixer's clips are reached here, without a call of their own.
+            if (Nodes[port.Source].Kind == AnimationNodeKind::Clip)
+                Reach(port.Source, weight * port.Weight, layer, dt, target);
+            else
                 Visit(port.Source, weight * port.Weight, layer, dt, target);
         }
         return;
@@ -268,16 +326,19 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
     }
 }
 
-void AnimationGraphCore::ResetToRest(Scratch& scratch, Animator* target, float dt)
+inline void AnimationGraphCore::ResetToRest(Scratch& scratch, float dt)
 {
     AnimationStream& stream = scratch.Stream;
     stream.m_valid = true;
     stream.m_deltaTime = dt;
     stream.DeltaPosition = Vector3::Zero();
     stream.DeltaRotation = Quaternion::Identity();
-    std::vector<JointPose>& joints = stream.m_joints;
-    for (std::size_t j = 0; j < joints.size(); ++j)
-        joints[j] = RestOf(target, j);
+    // The level has as many joints as the kept rest poses (Produce keeps both for the same target).
+    JointPose* joints = stream.m_joints.data();
+    const JointPose* rest = m_rest.Poses.data();
+    const std::size_t count = stream.m_joints.size();
+    for (std::size_t j = 0; j < count; ++j)
+        joints[j] = rest[j];
 }
 
 void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
@@ -292,16 +353,18 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
     const auto time = static_cast<float>(std::clamp(at, 0.0, length > 0.0 ? length : 0.0));
 
     std::vector<JointPose>& joints = into.Stream.m_joints;
-    std::fill(into.Turned.begin(), into.Turned.end(), 0);
+    into.TurnedJoints.clear();
     const auto& curves = clip.Curves();
-    for (std::size_t c = 0; c < curves.size() && c < node.CurveJoints.size(); ++c)
+    const std::size_t keyed = std::min(curves.size(), node.CurveJoints.size());
+    for (std::size_t c = 0; c < keyed; ++c)
     {
         const int j = node.CurveJoints[c];
         if (j < 0 || static_cast<std::size_t>(j) >= joints.size())
             continue;
         JointPose& pose = joints[j];
-        const float value = curves[c].Curve.Evaluate(time);
-        switch (curves[c].Property)
+        const AnimationClip::TransformCurve& curve = curves[c];
+        const float value = curve.Curve.Evaluate(time);
+        switch (curve.Property)
         {
         case TransformProperty::LocalPositionX:
             pose.LocalPosition.x = value;
@@ -324,23 +387,29 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
         case TransformProperty::LocalEulerX:
         case TransformProperty::LocalEulerY:
         case TransformProperty::LocalEulerZ:
+            // The angles a clip leaves alone are those of the joint's rotation before sampling, its rest.
             if (!into.Turned[j])
             {
                 into.Turned[j] = 1;
-                into.Angles[j] = pose.LocalRotation.EulerAngles();
+                into.TurnedJoints.push_back(j);
+                if (!m_rest.AnglesKnown[j])
+                    LearnRestAngles(static_cast<std::size_t>(j));
+                into.Angles[j] = m_rest.Angles[j];
             }
-            if (curves[c].Property == TransformProperty::LocalEulerX)
+            if (curve.Property == TransformProperty::LocalEulerX)
                 into.Angles[j].x = value;
-            else if (curves[c].Property == TransformProperty::LocalEulerY)
+            else if (curve.Property == TransformProperty::LocalEulerY)
                 into.Angles[j].y = value;
             else
                 into.Angles[j].z = value;
             break;
         }
     }
-    for (std::size_t j = 0; j < joints.size(); ++j)
-        if (into.Turned[j])
-            joints[j].LocalRotation = Quaternion::Euler(into.Angles[j]);
+    for (const int j : into.TurnedJoints)
+    {
+        joints[j].LocalRotation = EulerRotation(into.Angles[j]);
+        into.Turned[j] = 0;
+    }
 
     // Root motion between the previous and the current time, in the root's space at the previous time.
     if (clip.HasRootMotion())
@@ -360,7 +429,9 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
     for (const Port& port : Nodes[index].Inputs)
         if (port.Source >= 0 && port.Weight != 0.0f)
         {
-            ++live;
+            // A second live input settles it: the sums below.
+            if (++live > 1)
+                break;
             only = port.Weight == 1.0f ? port.Source : -1;
         }
     if (live == 1 && only >= 0)
@@ -387,19 +458,26 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         Produce(source, depth + 1, target, dt);
         const Scratch& in = m_scratch[depth + 1];
         Scratch& sum = m_scratch[depth];
+        // Taken after the input is made: a job may have bound joints, which renews the kept rest poses.
+        const JointPose* restPoses = m_rest.Poses.data();
+        const JointPose* inputs = in.Stream.m_joints.data();
+        JointPose* poses = sum.Stream.m_joints.data();
+        float* rotationSums = sum.RotationSums.data();
+        float* weightSums = sum.WeightSums.data();
         for (std::size_t j = 0; j < count; ++j)
         {
-            JointPose& pose = sum.Stream.m_joints[j];
-            const JointPose& input = in.Stream.m_joints[j];
-            const JointPose rest = RestOf(target, j);
+            JointPose& pose = poses[j];
+            const JointPose& input = inputs[j];
+            const JointPose& rest = restPoses[j];
             pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
             pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
             const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
-            sum.RotationSums[j * 4 + 0] += input.LocalRotation.x * sign;
-            sum.RotationSums[j * 4 + 1] += input.LocalRotation.y * sign;
-            sum.RotationSums[j * 4 + 2] += input.LocalRotation.z * sign;
-            sum.RotationSums[j * 4 + 3] += input.LocalRotation.w * sign;
-            sum.WeightSums[j] += w;
+            float* rotation = rotationSums + j * 4;
+            rotation[0] += input.LocalRotation.x * sign;
+            rotation[1] += input.LocalRotation.y * sign;
+            rotation[2] += input.LocalRotation.z * sign;
+            rotation[3] += input.LocalRotation.w * sign;
+            weightSums[j] += w;
         }
         rootPosition += in.Stream.DeltaPosition * w;
         const float sign = in.Stream.DeltaRotation.w < 0.0f ? -w : w;
@@ -461,7 +539,7 @@ void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, floa
             const JointPose& input = in.Stream.m_joints[j];
             if (port.Additive)
             {
-                const JointPose rest = RestOf(target, j);
+                const JointPose& rest = m_rest.Poses[j];
                 pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
                 pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
                 const Quaternion change = rest.LocalRotation.Inverse() * input.LocalRotation;
@@ -495,7 +573,14 @@ void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, floa
 void AnimationGraphCore::Produce(int index, int depth, Animator* target, float dt)
 {
     const std::size_t joints = target != nullptr ? target->StreamJoints().size() : 0;
-    ResetToRest(ScratchAt(depth, joints), target, dt);
+    if (m_rest.For != target || m_rest.Count != joints)
+        KeepRest(target);
+    // Evaluate sizes the levels before it starts (a path is never longer than the graph has nodes), so references
+    // to the levels stay good through the recursion; a level keeps its size from one evaluation to the next.
+    Scratch& scratch = m_scratch[depth];
+    if (scratch.Stream.m_joints.size() != joints)
+        SizeScratch(scratch, joints);
+    ResetToRest(scratch, dt);
     switch (Nodes[index].Kind)
     {
     case AnimationNodeKind::None:
@@ -510,17 +595,20 @@ void AnimationGraphCore::Produce(int index, int depth, Animator* target, float d
         LayerBlend(index, depth, target, dt);
         return;
     case AnimationNodeKind::Script:
-    {
         Blend(index, depth, target, dt);
-        // The job may outlive the node if it destroys it; the stream is the job's for the call.
-        const std::shared_ptr<IAnimationJob> job = Nodes[index].Job;
-        if (job != nullptr)
-        {
-            job->ProcessRootMotion(m_scratch[depth].Stream);
-            job->ProcessAnimation(m_scratch[depth].Stream);
-        }
+        RunJob(index, depth);
         return;
     }
+}
+
+void AnimationGraphCore::RunJob(int index, int depth)
+{
+    // The job may outlive the node if it destroys it; the stream is the job's for the call.
+    const std::shared_ptr<IAnimationJob> job = Nodes[index].Job;
+    if (job != nullptr)
+    {
+        job->ProcessRootMotion(m_scratch[depth].Stream);
+        job->ProcessAnimation(m_scratch[depth].Stream);
     }
 }
 
@@ -638,7 +726,8 @@ void AnimationGraphCore::Evaluate(float dt)
             const Node& node = Nodes[reached.Node];
             if (!(reached.Weight > 0.0f))
                 continue;
-            CollectEvents(node, *target);
+            if (!node.Clip->Events().empty())
+                CollectEvents(node, *target);
             const std::pair<int, int> pass{static_cast<int>(o), std::max(reached.Layer, 0)};
             if (node.PlayableIK && std::find(m_ikLayers.begin(), m_ikLayers.end(), pass) == m_ikLayers.end())
                 m_ikLayers.push_back(pass);
@@ -907,6 +996,16 @@ double AnimationNode::GetPreviousTime() const
     return Kind() == AnimationNodeKind::Clip ? m_core->Nodes[m_index].Previous : 0.0;
 }
 
+std::pair<double, double> AnimationNode::GetTimes() const
+{
+    if (m_core == nullptr || !m_core->IsLive(m_index, m_generation))
+        return {0.0, 0.0};
+    const AnimationGraphCore::Node& node = m_core->Nodes[m_index];
+    if (node.Kind != AnimationNodeKind::Clip)
+        return {0.0, 0.0};
+    return {node.Previous, node.Time};
+}
+
 void AnimationNode::SetSpeed(double speed)
 {
     if (Kind() != AnimationNodeKind::Clip)
@@ -975,6 +1074,7 @@ void AnimationOutput::SetTarget(Animator* target)
         return;
     auto& output = m_core->Outputs[m_index];
     output.Target = target;
+    m_core->ForgetRest();
     // An animator on an object is held until the object goes; a loose one is the caller's to keep alive.
     output.TargetOnObject = target != nullptr && !target->IsDestroyed();
     output.TargetLife = output.TargetOnObject ? target->Owner().LifeToken() : std::weak_ptr<const void>();

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -111,6 +112,8 @@ public:
     void SetTime(double time);
     [[nodiscard]] double GetTime() const;
     [[nodiscard]] double GetPreviousTime() const;
+    // Both times with one check of the handle: {previous, current}, {0, 0} for another node or an invalid handle.
+    [[nodiscard]] std::pair<double, double> GetTimes() const;
     void SetSpeed(double speed);
     [[nodiscard]] double GetSpeed() const;
     void SetDone(bool done);

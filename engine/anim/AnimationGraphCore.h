@@ -90,6 +90,8 @@ public:
     [[nodiscard]] bool WouldLoop(int consumer, int source) const;
 
     void Evaluate(float dt);
+    // Drops the kept rest poses (the output's target changed).
+    void ForgetRest() { m_rest.For = nullptr; }
 
 private:
     // One level of the evaluation's recursion: the stream its node produces and the sums a mixer blends in.
@@ -100,6 +102,18 @@ private:
         std::vector<float> WeightSums;
         std::vector<Vector3> Angles;
         std::vector<char> Turned;
+        std::vector<int> TurnedJoints; // the joints whose Turned is set, in the order first turned
+    };
+    // The rest pose of each joint bound on the target, kept while the target and its number of joints stay (a bound
+    // joint's rest never changes; joints are only added), and the rest rotations as Euler angles, each worked out
+    // when a clip first keys an angle of that joint.
+    struct RestPoses
+    {
+        const Animator* For = nullptr;
+        std::size_t Count = 0;
+        std::vector<JointPose> Poses;
+        std::vector<Vector3> Angles;
+        std::vector<char> AnglesKnown;
     };
     struct Reached
     {
@@ -116,18 +130,25 @@ private:
     };
 
     void Visit(int node, float weight, int layer, double dt, Animator* target);
+    // A clip node reached: advanced once per evaluation, bound, listed.
+    void Reach(int node, float weight, int layer, double dt, Animator* target);
     void Bind(Node& node, Animator& target);
     void Produce(int node, int depth, Animator* target, float dt);
     void SampleClip(const Node& node, Scratch& into);
     void Blend(int node, int depth, Animator* target, float dt);
     void LayerBlend(int node, int depth, Animator* target, float dt);
-    void ResetToRest(Scratch& scratch, Animator* target, float dt);
-    Scratch& ScratchAt(int depth, std::size_t joints);
+    // A script node's job over the stream its inputs made.
+    [[gnu::noinline]] void RunJob(int node, int depth);
+    void ResetToRest(Scratch& scratch, float dt);
+    static void SizeScratch(Scratch& scratch, std::size_t joints);
+    void KeepRest(Animator* target);
+    void LearnRestAngles(std::size_t joint);
     void CollectEvents(const Node& node, Animator& target);
     void Dispatch();
     void Apply(Animator& target, const AnimationStream& stream);
 
     std::vector<Scratch> m_scratch;
+    RestPoses m_rest;
     std::vector<Reached> m_reached;
     std::vector<Posted> m_posted;
     std::uint64_t m_evaluation = 0;

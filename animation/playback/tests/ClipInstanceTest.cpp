@@ -120,6 +120,52 @@ TEST_F(ClipInstanceTest, ASilentInstanceReportsNothingAndWithoutAnEndListenerNot
     EXPECT_EQ(labels, 0);
 }
 
+TEST_F(ClipInstanceTest, AnEndListenerThatPlaysClipsOnItsLayerLeavesTheWalkWhole)
+{
+    auto& animation = Model();
+    PlayAnimationData half;
+    half.endWeight = 0.5f;
+    ClipsToPlay pair;
+    pair.emplace(Clip("Step", 0.5f), half);
+    pair.emplace(Clip("Sway", 0.5f), half);
+    // More instances than the layer had: the walk in progress must not lose the room it walks.
+    std::vector<ClipPtr> more;
+    for (int i = 0; i < 8; ++i)
+        more.push_back(Clip("More" + std::to_string(i), 1.0f));
+    Strings ended;
+    int laterEnds = 0;
+    bool played = false;
+    for (const auto& [clip, instance] : animation.PlayAnimationClips(pair, 0.0f, Layer::Default))
+        instance->Events.OnAnimationEnd = [&, name = clip->Name()]
+        {
+            ended.push_back(name);
+            if (played)
+                return;
+            played = true;
+            PlayAnimationData share;
+            share.endWeight = 1.0f / 8;
+            ClipsToPlay next;
+            for (const ClipPtr& clip : more)
+                next.emplace(clip, share);
+            for (const auto& [nextClip, nextInstance] : animation.PlayAnimationClips(next, 0.2f, Layer::Default))
+                nextInstance->Events.OnAnimationEnd = [&laterEnds]
+                {
+                    ++laterEnds;
+                };
+        };
+    Run(0.6);
+    // The first end played the new clips, and that play cleared the other instance's listeners: one end.
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(ended[0] == "Step" || ended[0] == "Sway") << ended[0];
+    EXPECT_EQ(laterEnds, 0);
+    // The new clips, started at 0.5 s, each report their own end once.
+    Run(1.2);
+    EXPECT_EQ(laterEnds, 8);
+    EXPECT_EQ(ended.size(), 1u);
+    ASSERT_NE(animation.GetClipData(more[0], Layer::Default), nullptr);
+    EXPECT_GT(animation.GetClipData(more[0], Layer::Default)->front()->Weight(), 0.0f);
+}
+
 TEST_F(ClipInstanceTest, LabelsFireOncePerPassInOrderAndAFrameZeroLabelNever)
 {
     Core::Testing::LogCapture log;

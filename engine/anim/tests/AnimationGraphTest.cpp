@@ -136,6 +136,66 @@ TEST(AnimationGraph, AMaskedLayerAnimatesOnlyTheJointsOfItsMask)
     EXPECT_FLOAT_EQ(rig.Hand.GetTransform().LocalPosition.x, 5.0f);
 }
 
+// Euler curves turn a joint from its rest angles: the angles a clip keys replace those of the rest, the others stay,
+// and the rotation is exactly Quaternion::Euler of the result. Also after another joint is bound and on another
+// animator with another rest.
+TEST(AnimationGraph, EulerCurvesTurnAJointFromItsRestAnglesExactlyAsQuaternionEuler)
+{
+    struct TurnCase
+    {
+        Vector3 Rest;  // the arm's rotation when bound, as Euler angles
+        float Time;    // of the clip, after one evaluation
+        Vector3 Other; // the rest of the second model's arm
+    };
+    const TurnCase cases[] = {
+        {{0.0f, 0.0f, 0.0f}, 0.25f, {10.0f, 0.0f, 0.0f}},
+        {{20.0f, 45.0f, -35.0f}, 0.6f, {0.0f, 0.0f, 0.0f}},
+        {{-0.0f, 170.0f, 0.0f}, 0.0f, {-60.0f, 5.0f, 300.0f}},
+        {{89.0f, 0.0f, 12.5f}, 1.0f, {30.0f, 30.0f, 30.0f}},
+    };
+    for (const TurnCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "rest " << c.Rest.x << ", " << c.Rest.y << ", " << c.Rest.z << " at "
+                                        << c.Time);
+        Rig rig;
+        GameObject& other = rig.Engine.CreateObject("Other");
+        Animator& otherAnim = other.AddComponent<Animator>();
+        GameObject& otherArm = rig.Engine.CreateObject("Arm");
+        otherArm.GetTransform().SetParent(&other.GetTransform());
+        rig.Arm.GetTransform().LocalRotation = Quaternion::Euler(c.Rest);
+        otherArm.GetTransform().LocalRotation = Quaternion::Euler(c.Other);
+
+        auto turn = std::make_shared<AnimationClip>("Turn", 2.0f);
+        const AnimationCurve yaw = AnimationCurve::Linear(0, 0, 1, 90);
+        turn->SetCurve("Arm", TransformProperty::LocalEulerY, yaw);
+        auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+        auto output = graph.CreateOutput("Animation", &rig.Anim);
+        output.SetSource(graph.CreateClipNode(turn));
+        // The node's time grows in double steps and is sampled as a float.
+        const auto expected = [&](const Quaternion& rest, double time)
+        {
+            Vector3 angles = rest.EulerAngles();
+            angles.y = yaw.Evaluate(static_cast<float>(time));
+            return Quaternion::Euler(angles);
+        };
+        const double step = 0.1f;
+
+        graph.Evaluate(c.Time);
+        const Quaternion armRest = Quaternion::Euler(c.Rest);
+        EXPECT_EQ(rig.Arm.GetTransform().LocalRotation, expected(armRest, c.Time));
+        // A joint bound later leaves the arm's rest as it was.
+        BindStreamTransform(rig.Anim, rig.Hand.GetTransform());
+        ASSERT_EQ(rig.Anim.StreamJoints().size(), 2u);
+        graph.Evaluate(0.1f);
+        EXPECT_EQ(rig.Arm.GetTransform().LocalRotation, expected(armRest, c.Time + step));
+        // Another animator: its own arm's rest.
+        output.SetTarget(&otherAnim);
+        graph.Evaluate(0.1f);
+        EXPECT_EQ(otherArm.GetTransform().LocalRotation, expected(Quaternion::Euler(c.Other), c.Time + step + step));
+        EXPECT_EQ(rig.Arm.GetTransform().LocalRotation, expected(armRest, c.Time + step));
+    }
+}
+
 // One clip node under a mixer, with a recorder for its events on the hero.
 struct EventStage : Rig
 {
