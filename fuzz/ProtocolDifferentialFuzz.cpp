@@ -4,8 +4,8 @@
 // fields: they are discarded before comparing); invalid UTF-8 is repaired where Google fails, so bytes that Google
 // refuses are not compared; nesting deeper than 64 levels fails (Google allows 100), and so does a tag whose varint
 // runs past 32 bits (Google keeps its low 32 bits); a map's bool key is read from all 64 bits of its varint, as a
-// singular bool is (Google reads a map key of 2^32 as false), so where the two differ only in the bool-keyed map the
-// rest of the message is compared.
+// singular bool is (Google reads a map key of 2^32 as false), so where the two differ only in the bool-keyed maps
+// (at any depth) the rest of the message is compared.
 
 #include "protocol/tests/AllKinds.msg.h"
 
@@ -18,6 +18,25 @@
 
 using Ruvadi::Protocol::ParseError;
 using Ruvadi::Protocol::Tests::AllKinds;
+
+namespace
+{
+
+// Empties the bool-keyed map of the message and of every message nested in it.
+void ClearBoolKeyedMaps(AllKinds& message)
+{
+    message.BoolToEnum.clear();
+    if (message.Recursive.HasValue())
+        ClearBoolKeyedMaps(message.Recursive.Mutable());
+    for (auto& nested : message.RecursiveList)
+        ClearBoolKeyedMaps(nested);
+    for (auto& entry : message.StringToRecursive)
+        ClearBoolKeyedMaps(entry.Value);
+    if (message.AlternativeCase() == AllKinds::AlternativeOneofCase::SecondRecursive)
+        ClearBoolKeyedMaps(message.MutableSecondRecursive());
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -46,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         AllKinds oursRest = *ours;
         AllKinds theirsRest = *fromTheirs;
-        oursRest.BoolToEnum.clear();
-        theirsRest.BoolToEnum.clear();
+        ClearBoolKeyedMaps(oursRest);
+        ClearBoolKeyedMaps(theirsRest);
         if (!(oursRest == theirsRest))
         {
             std::abort();
