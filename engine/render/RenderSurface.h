@@ -1,7 +1,8 @@
 #pragma once
 // What the rasteriser draws into and reads from: an RGBA8 colour target with an optional float depth buffer, a
 // coverage mask of the same size, and a borrowed view of a texture's texels (RGBA or one alpha byte per texel).
-// Rows run from the top. Main thread only.
+// Rows run from the top. One thread owns a surface; while the renderer's row bands draw, each writes only its own
+// rows, whose pending fill and depth memory the owner settled before they started.
 
 #include "engine/Color32.h"
 
