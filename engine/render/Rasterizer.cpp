@@ -880,6 +880,15 @@ bool HasSixteenLanes()
     return s_sixteen;
 }
 
+// The depths of sixteen pixels whose positions are in low and high: a product and a sum in double, rounded to float.
+__attribute__((target("avx512f"))) inline __m512 SixteenDepths(__m512d base, __m512d step, __m512d low, __m512d high)
+{
+    const __m256 lowDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, low)));
+    const __m256 highDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, high)));
+    return _mm512_castpd_ps(
+        _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lowDepths)), _mm256_castps_pd(highDepths), 1));
+}
+
 // NearerSpan sixteen pixels a step from pixel k on, on processors with 512-bit lanes (the same values), the last
 // fewer than sixteen in one masked step; returns count and adds the pixels written to written. Only the nearer
 // pixels are stored.
@@ -895,10 +904,7 @@ __attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* col
     __m512d high = _mm512_add_pd(low, _mm512_set1_pd(8.0));
     for (; k + 16 <= count; k += 16)
     {
-        const __m256 lowDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, low)));
-        const __m256 highDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, high)));
-        const __m512 here = _mm512_castpd_ps(
-            _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lowDepths)), _mm256_castps_pd(highDepths), 1));
+        const __m512 here = SixteenDepths(base, step, low, high);
         const __mmask16 nearer = _mm512_cmp_ps_mask(here, _mm512_loadu_ps(depths + k), _CMP_LT_OQ);
         _mm512_mask_storeu_ps(depths + k, nearer, here);
         _mm512_mask_storeu_epi32(colours + k, nearer, fill);
@@ -910,10 +916,7 @@ __attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* col
     if (k < count)
     {
         const auto lanes = static_cast<__mmask16>((1u << (count - k)) - 1u);
-        const __m256 lowDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, low)));
-        const __m256 highDepths = _mm512_cvtpd_ps(_mm512_add_pd(base, _mm512_mul_pd(step, high)));
-        const __m512 here = _mm512_castpd_ps(
-            _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lowDepths)), _mm256_castps_pd(highDepths), 1));
+        const __m512 here = SixteenDepths(base, step, low, high);
         const __mmask16 nearer =
             _mm512_mask_cmp_ps_mask(lanes, here, _mm512_maskz_loadu_ps(lanes, depths + k), _CMP_LT_OQ);
         _mm512_mask_storeu_ps(depths + k, nearer, here);

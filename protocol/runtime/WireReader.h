@@ -39,25 +39,7 @@ struct WireReader
     // The next tag (field number << 3 | wire type), or 0 when it does not decode (the reader says why): a truncated
     // varint, a field number that is 0 or above the largest. A tag that reads fits 32 bits. Numbers 1 to 15 take
     // one byte and numbers up to 2047 two, read here inline; the rest go out of line.
-    [[gnu::always_inline]] std::uint32_t ReadTag() noexcept
-    {
-        if (End - P >= 2) [[likely]]
-        {
-            const std::uint32_t first = P[0];
-            if (first < 0x80)
-            {
-                ++P;
-                return first >= 8 ? first : FailTag();
-            }
-            if (P[1] < 0x80)
-            {
-                const std::uint32_t tag = (first & 0x7f) | (static_cast<std::uint32_t>(P[1]) << 7);
-                P += 2;
-                return tag >= 8 ? tag : FailTag();
-            }
-        }
-        return ReadLongTag();
-    }
+    [[gnu::always_inline]] std::uint32_t ReadTag() noexcept { return TagAt(P); }
 
     bool Tag(std::uint32_t& tag) noexcept
     {
@@ -65,15 +47,7 @@ struct WireReader
         return tag != 0;
     }
 
-    [[gnu::always_inline]] bool Varint(std::uint64_t& value) noexcept
-    {
-        if (P < End && *P < 0x80) [[likely]]
-        {
-            value = *P++;
-            return true;
-        }
-        return ReadLongVarint(value);
-    }
+    [[gnu::always_inline]] bool Varint(std::uint64_t& value) noexcept { return VarintAt(P, value); }
 
     // A length that stays inside the input.
     [[gnu::always_inline]] bool Length(std::size_t& length) noexcept
@@ -314,22 +288,30 @@ struct WireReader
         return tag;
     }
 
+    // A varint at p: one byte inline, longer ones out of line.
+    [[gnu::always_inline]] bool VarintAt(const std::uint8_t*& p, std::uint64_t& value) noexcept
+    {
+        if (p < End && *p < 0x80) [[likely]]
+        {
+            value = *p++;
+            return true;
+        }
+        const std::uint8_t* const next = LongVarintAt(p, End, value);
+        if (next == nullptr)
+        {
+            return Fail(ParseError::TruncatedVarint);
+        }
+        p = next;
+        return true;
+    }
+
     // A length at p that stays inside the input.
     [[gnu::always_inline]] bool LengthAt(const std::uint8_t*& p, std::size_t& length) noexcept
     {
         std::uint64_t value = 0;
-        if (p < End && *p < 0x80) [[likely]]
+        if (!VarintAt(p, value))
         {
-            value = *p++;
-        }
-        else
-        {
-            const std::uint8_t* const next = LongVarintAt(p, End, value);
-            if (next == nullptr)
-            {
-                return Fail(ParseError::TruncatedVarint);
-            }
-            p = next;
+            return false;
         }
         if (value > static_cast<std::uint64_t>(End - p))
         {
@@ -345,18 +327,9 @@ struct WireReader
         if constexpr (!std::is_same_v<T, float> && !std::is_same_v<T, double>)
         {
             std::uint64_t value = 0;
-            if (p < End && *p < 0x80) [[likely]]
+            if (!VarintAt(p, value))
             {
-                value = *p++;
-            }
-            else
-            {
-                const std::uint8_t* const next = LongVarintAt(p, End, value);
-                if (next == nullptr)
-                {
-                    return Fail(ParseError::TruncatedVarint);
-                }
-                p = next;
+                return false;
             }
             out = FromVarint<T>(value);
             return true;
@@ -436,17 +409,6 @@ private:
             return FailTag();
         }
         return static_cast<std::uint32_t>(wide);
-    }
-
-    bool ReadLongVarint(std::uint64_t& value) noexcept
-    {
-        const std::uint8_t* const next = LongVarintAt(P, End, value);
-        if (next == nullptr)
-        {
-            return Fail(ParseError::TruncatedVarint);
-        }
-        P = next;
-        return true;
     }
 
     // A varint of more than one byte at p: where it ends, or null when it is truncated or longer than ten bytes.

@@ -9,6 +9,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/render/tests/GoldenImage.h"
 #include "engine/render/tests/RenderTestScene.h"
+#include "engine/render/tests/SeededFloats.h"
 
 #include <algorithm>
 #include <array>
@@ -556,12 +557,7 @@ TEST_F(MeshRendererTest, AnyThreadsAndBandsGiveTheBytesAndCountsOfOneThread)
     QuadShape ground = Shape(-60.0f, -60.0f, 60.0f, 60.0f, 0.0f, Rgb(90, 160, 70));
     ground.CullBackFaces = false;
     MakeQuad("Ground", ground).Owner().GetTransform().LocalRotation = Quaternion::Euler({90.0f, 0.0f, 0.0f});
-    std::uint32_t seed = 2024;
-    const auto next = [&seed](float low, float high)
-    {
-        seed = seed * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
+    SeededFloats next(2024);
     for (int i = 0; i < 80; ++i)
     {
         const float x = next(-8.0f, 8.0f);

@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/Texture2D.h"
+#include "engine/render/tests/SeededFloats.h"
 
 #include <gtest/gtest.h>
 
@@ -680,12 +681,7 @@ TEST_P(DepthSpans, GiveTheBytesAndDepthsOfThePixelByPixelPath)
 {
     const DepthSpanCase& c = GetParam();
     constexpr int kSide = 97;
-    std::uint32_t seed = 12345;
-    const auto next = [&seed](float low, float high)
-    {
-        seed = seed * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
+    SeededFloats next(12345);
     std::vector<RasterVertex> vertices;
     std::vector<int> indices;
     for (int t = 0; t < 300; ++t)
@@ -759,12 +755,7 @@ TEST_P(Bands, GiveTheBytesDepthsAndCountsOfOneDraw)
 {
     const BandCase& c = GetParam();
     constexpr int kSide = 101;
-    std::uint32_t seed = 777;
-    const auto next = [&seed](float low, float high)
-    {
-        seed = seed * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
+    SeededFloats next(777);
     std::vector<RasterVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (int t = 0; t < 400; ++t)
