@@ -50,20 +50,7 @@ struct WireReader
     [[gnu::always_inline]] bool Varint(std::uint64_t& value) noexcept { return VarintAt(P, value); }
 
     // A length that stays inside the input.
-    [[gnu::always_inline]] bool Length(std::size_t& length) noexcept
-    {
-        std::uint64_t value = 0;
-        if (!Varint(value))
-        {
-            return false;
-        }
-        if (value > static_cast<std::uint64_t>(End - P))
-        {
-            return Fail(ParseError::LengthOutOfBounds);
-        }
-        length = static_cast<std::size_t>(value);
-        return true;
-    }
+    [[gnu::always_inline]] bool Length(std::size_t& length) noexcept { return LengthAt(P, length); }
 
     // One number field's value: float and double fixed-width, every other number (bool and enums too) a varint,
     // cut to the type's width as the encoders write it.
@@ -150,29 +137,9 @@ struct WireReader
     }
 
     // A string field: invalid UTF-8 is repaired (each maximal invalid subsequence becomes U+FFFD).
-    bool Text(std::string& out)
-    {
-        std::size_t length = 0;
-        if (!Length(length))
-        {
-            return false;
-        }
-        AssignUtf8(out, P, length);
-        P += length;
-        return true;
-    }
+    bool Text(std::string& out) { return TextAt(P, out); }
 
-    bool Bytes(std::string& out)
-    {
-        std::size_t length = 0;
-        if (!Length(length))
-        {
-            return false;
-        }
-        out.assign(reinterpret_cast<const char*>(P), length);
-        P += length;
-        return true;
-    }
+    bool Bytes(std::string& out) { return BytesAt(P, out); }
 
     // The next element of a repeated message or text field whose tag was just read. The first one of an empty
     // vector makes room for all the records of that tag that follow one another, so that a list is allocated once
@@ -217,25 +184,7 @@ struct WireReader
     }
 
     // A sub-message of type T at depth + 1, merged into message by T's decoder, called directly.
-    template <class T> bool Message(T& message, int depth)
-    {
-        std::size_t length = 0;
-        if (!Length(length))
-        {
-            return false;
-        }
-        if (depth >= kMaxDepth)
-        {
-            return Fail(ParseError::TooDeep);
-        }
-        WireReader inner{P, P + length};
-        if (!Codec::Decode(message, inner, depth + 1))
-        {
-            return Fail(inner.Error);
-        }
-        P += length;
-        return true;
-    }
+    template <class T> bool Message(T& message, int depth) { return MessageAt(P, message, depth); }
 
     // A sub-message at depth + 1, merged into message (of info's type) by its own decoder.
     bool Message(void* message, const MessageInfo& info, int depth)
@@ -343,7 +292,7 @@ struct WireReader
         }
     }
 
-    // A string field at p, as Text reads it.
+    // A string field at p: its UTF-8 checked (and repaired) as it is copied.
     [[gnu::always_inline]] bool TextAt(const std::uint8_t*& p, std::string& out)
     {
         std::size_t length = 0;
@@ -368,7 +317,7 @@ struct WireReader
         return true;
     }
 
-    // A sub-message of type T at p, as Message reads it.
+    // A sub-message of type T at p, at depth + 1, merged into message by its type's own decoder.
     template <class T> [[gnu::always_inline]] bool MessageAt(const std::uint8_t*& p, T& message, int depth)
     {
         std::size_t length = 0;
