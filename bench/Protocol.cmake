@@ -46,7 +46,7 @@ add_custom_command(
     DEPENDS ${bench_google_paths}
     COMMENT "Generating Google's messages of the benchmark's schemas"
     VERBATIM)
-add_library(ruvadi_bench_google_messages STATIC ${bench_google_sources})
+add_library(ruvadi_bench_google_messages ${bench_google_sources})
 target_include_directories(ruvadi_bench_google_messages SYSTEM PUBLIC ${bench_google_out})
 target_link_libraries(ruvadi_bench_google_messages PUBLIC protobuf::libprotobuf)
 set_source_files_properties(${bench_google_sources} PROPERTIES COMPILE_OPTIONS "-w")

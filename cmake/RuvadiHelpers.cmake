@@ -16,10 +16,10 @@ function(ruvadi_setup_toolchain_flags)
         add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
             $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
         add_link_options(-fsanitize=address,undefined)
-        # Even so the test programs are a hundred megabytes each, over a hundred of them, and the build ran a CI
-        # machine's disk full. Compressed line tables take a fifth off each program; position-dependent programs
-        # (the shared libraries stay position-independent) carry no dynamic relocation for every pointer in the
-        # instrumented data, another fifth. The sanitizers' reports read both the same.
+        # The programs are large all the same, and the build has run a CI machine's disk full. Compressed line
+        # tables take a fifth off each program; position-dependent programs (the shared libraries stay
+        # position-independent) carry no dynamic relocation for every pointer in the instrumented data, another
+        # fifth. The sanitizers' reports read both the same. scripts/test also links the libraries shared.
         add_link_options(-Wl,--compress-debug-sections=zlib
             $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
     endif()

@@ -39,7 +39,7 @@ function(ruvadi_add_protos)
             VERBATIM)
         list(APPEND sources ${source})
     endforeach()
-    add_library(${ARG_TARGET} STATIC ${sources})
+    add_library(${ARG_TARGET} ${sources})
     # The generated files name their file-local tables after their messages, which are unique in a package, so
     # they compile sixteen to a unit: the headers they share are parsed once per sixteen files, which halves the
     # library's compile time. Hand-written sources added to the library compile alone (protocol/SchemaCode.cmake).
