@@ -19,8 +19,15 @@ namespace Ruvadi::Engine
 namespace
 {
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Decoded images beyond this many pixels are refused rather than allocated (a hostile header can claim any size).
-constexpr std::uint64_t kMaxPixels = 16384ull * 16384ull;
+
+// A decoded image keeps to the sides every texture keeps to. The size is checked as the header claims it, before
+// anything is allocated for it: a few hundred bytes can claim any size (a JPEG of 16392 x 15124 pixels took two
+// gigabytes to decode, most of it grey filler for the missing data).
+bool DecodableSize(std::uint64_t width, std::uint64_t height)
+{
+    constexpr auto kMaxSide = static_cast<std::uint64_t>(Texture2D::kMaxSide);
+    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+}
 
 struct JpegErrorManager
 {
@@ -61,16 +68,14 @@ bool DecodeJpeg(const std::uint8_t* data, unsigned long size, unsigned char** ou
     }
     // The size the header claims is refused before the decoder sets up for it: a progressive image's decoder holds
     // the whole image's coefficients from the start, so a few bytes claiming a huge size would take gigabytes.
-    const std::uint64_t claimed = static_cast<std::uint64_t>(info.image_width) * info.image_height;
-    if (claimed == 0 || claimed > kMaxPixels)
+    if (!DecodableSize(info.image_width, info.image_height))
     {
         jpeg_destroy_decompress(&info);
         return false;
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    const std::uint64_t pixels = static_cast<std::uint64_t>(info.output_width) * info.output_height;
-    if (info.output_components != 3 || pixels == 0 || pixels > kMaxPixels)
+    if (info.output_components != 3 || !DecodableSize(info.output_width, info.output_height))
     {
         jpeg_destroy_decompress(&info);
         return false;
@@ -209,14 +214,13 @@ bool Texture2D::LoadPng(std::span<const std::uint8_t> bytes)
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
         return false;
-    const std::uint64_t pixels = static_cast<std::uint64_t>(image.width) * image.height;
-    if (pixels == 0 || pixels > kMaxPixels)
+    if (!DecodableSize(image.width, image.height))
     {
         png_image_free(&image);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
-    std::vector<Color32> decoded(static_cast<std::size_t>(pixels));
+    std::vector<Color32> decoded(static_cast<std::size_t>(image.width) * image.height);
     static_assert(sizeof(Color32) == 4);
     if (png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr) == 0)
     {

@@ -30,7 +30,8 @@ enum class TextureFormat
 class Texture2D : public LiveCount<Texture2D>
 {
 public:
-    // Textures made by code, render textures and camera frames larger than this on a side are refused.
+    // Textures made by code, decoded images, render textures and camera frames larger than this on a side are
+    // refused.
     static constexpr int kMaxSide = 8192;
 
     Texture2D() = default;
@@ -77,7 +78,7 @@ public:
     [[nodiscard]] const std::vector<Color32>& Pixels() const { return m_pixels; }
 
     // Replaces size and pixels with the decoded image (PNG or JPEG). False, and the texture unchanged, when the
-    // bytes are neither or are corrupt.
+    // bytes are neither, are corrupt or claim a side above kMaxSide.
     [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> bytes);
     // The texture as a PNG file's bytes; empty for an empty texture.
     [[nodiscard]] std::vector<std::uint8_t> EncodeToPNG() const;

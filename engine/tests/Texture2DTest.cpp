@@ -1,6 +1,9 @@
 #include "engine/Texture2D.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
 
 namespace Ruvadi::Engine
 {
@@ -62,6 +65,70 @@ TEST(Texture2D, RefusesAJpegThatClaimsAHugeSizeBeforeDecodingIt)
     Texture2D texture(1, 1);
     EXPECT_FALSE(texture.LoadImage(claimsHuge));
     EXPECT_EQ(texture.Width(), 1);
+}
+
+// A whole, valid PNG of the given size (every pixel transparent black), written by the library itself.
+std::vector<std::uint8_t> PngOfSize(std::uint32_t width, std::uint32_t height)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0)
+        return {};
+    std::vector<std::uint8_t> png(size);
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr) == 0)
+        return {};
+    png.resize(size);
+    return png;
+}
+
+// An image keeps to the sides every texture keeps to: a whole, valid image one pixel past them is refused, and so
+// is a JPEG of 140 bytes whose header claims 16392 x 15124 pixels (its decoding took two gigabytes).
+TEST(Texture2D, RefusesAnImageWithASideAboveTheLargestTexture)
+{
+    struct Case
+    {
+        const char* What;
+        std::vector<std::uint8_t> Bytes;
+        bool Loads;
+        int Width;
+        int Height;
+    };
+    const std::vector<Case> cases{
+        {"PNG as wide as a texture may be", PngOfSize(Texture2D::kMaxSide, 1), true, Texture2D::kMaxSide, 1},
+        {"PNG as tall as a texture may be", PngOfSize(2, Texture2D::kMaxSide), true, 2, Texture2D::kMaxSide},
+        {"PNG a pixel wider", PngOfSize(Texture2D::kMaxSide + 1, 1), false, 1, 1},
+        {"PNG a pixel taller", PngOfSize(1, Texture2D::kMaxSide + 1), false, 1, 1},
+        {"JPEG claiming 16392 x 15124",
+         {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x01,
+          0x00, 0x00, 0x00, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x3F, 0x81, 0x00, 0x00, 0xFF, 0xDB, 0x00,
+          0x43, 0x00, 0x03, 0x89, 0x50, 0x4E, 0x44, 0x02, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x02, 0x00, 0x00,
+          0x01, 0xED, 0x0B, 0xA1, 0xD1, 0x00, 0x00, 0x00, 0xA6, 0x49, 0x44, 0xFF, 0xFF, 0xFF, 0xE9, 0xC6, 0x01, 0x00,
+          0x61, 0x70, 0x00, 0x00, 0x43, 0x00, 0x8D, 0x6C, 0xFF, 0xF5, 0xFF, 0xFF, 0xAA, 0x71, 0x98, 0x7B, 0x1C, 0xAE,
+          0x42, 0x60, 0x82, 0x0F, 0x17, 0x18, 0x16, 0x18, 0x15, 0x14, 0x14, 0x12, 0x14, 0xFF, 0xC0, 0x00, 0x0B, 0x08,
+          0x3B, 0x14, 0x40, 0x08, 0x01, 0x01, 0x11, 0x00, 0x64, 0x65, 0x66, 0x67, 0xEA, 0xF1, 0xF2, 0xF3, 0xF4, 0xFF,
+          0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x25, 0x1A, 0x0A, 0xE0, 0xBB, 0xF0, 0x63, 0xD9},
+         false,
+         1,
+         1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        ASSERT_FALSE(c.Bytes.empty());
+        Texture2D texture(1, 1);
+        texture.SetPixel(0, 0, {9, 9, 9, 9});
+        EXPECT_EQ(texture.LoadImage(c.Bytes), c.Loads);
+        EXPECT_EQ(texture.Width(), c.Width);
+        EXPECT_EQ(texture.Height(), c.Height);
+        if (!c.Loads)
+            EXPECT_EQ(texture.GetPixel(0, 0), (Color32{9, 9, 9, 9}));
+    }
 }
 
 TEST(Texture2D, IgnoresPixelAccessOutsideTheImage)
