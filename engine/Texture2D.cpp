@@ -255,17 +255,25 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const
 {
     if (m_pixels.empty())
         return {};
+    return EncodePng(static_cast<std::uint32_t>(m_width), static_cast<std::uint32_t>(m_height), m_pixels);
+}
+
+std::vector<std::uint8_t> EncodePng(std::uint32_t width, std::uint32_t height, std::span<const Color32> pixels)
+{
+    static_assert(sizeof(Color32) == 4);
+    if (width == 0 || height == 0 || pixels.size() != static_cast<std::uint64_t>(width) * height)
+        return {};
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(m_width);
-    image.height = static_cast<png_uint_32>(m_height);
+    image.width = width;
+    image.height = height;
     image.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, m_pixels.data(), 0, nullptr) == 0)
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0)
         return {};
     std::vector<std::uint8_t> out(size);
-    if (png_image_write_to_memory(&image, out.data(), &size, 0, m_pixels.data(), 0, nullptr) == 0)
+    if (png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr) == 0)
         return {};
     out.resize(size);
     return out;

@@ -99,4 +99,9 @@ private:
     std::vector<Color32> m_pixels;
 };
 
+// Rows of RGBA pixels, top row first, as a PNG file's bytes, of any size the format allows (a texture's own are
+// limited to kMaxSide); empty when pixels does not hold width x height or the writer fails.
+[[nodiscard]] std::vector<std::uint8_t> EncodePng(std::uint32_t width, std::uint32_t height,
+                                                  std::span<const Color32> pixels);
+
 } // namespace Ruvadi::Engine

@@ -1,9 +1,6 @@
 #include "engine/Texture2D.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
-
-#include <cstring>
 
 namespace Ruvadi::Engine
 {
@@ -24,6 +21,10 @@ TEST(Texture2D, RoundTripsPixelsThroughPng)
     EXPECT_EQ(loaded.Width(), 3);
     EXPECT_EQ(loaded.Height(), 2);
     EXPECT_EQ(loaded.Pixels(), texture.Pixels());
+
+    EXPECT_EQ(EncodePng(3, 2, texture.Pixels()), png);
+    EXPECT_TRUE(EncodePng(3, 2, std::vector<Color32>(5)).empty()) << "fewer pixels than the size";
+    EXPECT_TRUE(EncodePng(0, 2, {}).empty());
 }
 
 TEST(Texture2D, RejectsBytesThatAreNoImageAndKeepsItsPixels)
@@ -67,24 +68,10 @@ TEST(Texture2D, RefusesAJpegThatClaimsAHugeSizeBeforeDecodingIt)
     EXPECT_EQ(texture.Width(), 1);
 }
 
-// A whole, valid PNG of the given size (every pixel transparent black), written by the library itself.
+// A whole, valid PNG of the given size (every pixel transparent black).
 std::vector<std::uint8_t> PngOfSize(std::uint32_t width, std::uint32_t height)
 {
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
-    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0)
-        return {};
-    std::vector<std::uint8_t> png(size);
-    if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr) == 0)
-        return {};
-    png.resize(size);
-    return png;
+    return EncodePng(width, height, std::vector<Color32>(static_cast<std::size_t>(width) * height));
 }
 
 // An image keeps to the sides every texture keeps to: a whole, valid image one pixel past them is refused, and so
