@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationGraphCore.h"
+#include "engine/anim/PoseSums.h"
 #include "engine/anim/RuntimeAnimationGraphs.h"
 #include "engine/tween/Animator.h"
 
@@ -460,25 +461,8 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         Scratch& sum = m_scratch[depth];
         // Taken after the input is made: a job may have bound joints, which renews the kept rest poses.
         const JointPose* restPoses = m_rest.Poses.data();
-        const JointPose* inputs = in.Stream.m_joints.data();
-        JointPose* poses = sum.Stream.m_joints.data();
-        float* rotationSums = sum.RotationSums.data();
-        float* weightSums = sum.WeightSums.data();
-        for (std::size_t j = 0; j < count; ++j)
-        {
-            JointPose& pose = poses[j];
-            const JointPose& input = inputs[j];
-            const JointPose& rest = restPoses[j];
-            pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
-            pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
-            const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
-            float* rotation = rotationSums + j * 4;
-            rotation[0] += input.LocalRotation.x * sign;
-            rotation[1] += input.LocalRotation.y * sign;
-            rotation[2] += input.LocalRotation.z * sign;
-            rotation[3] += input.LocalRotation.w * sign;
-            weightSums[j] += w;
-        }
+        PoseSums::AddInput(sum.Stream.m_joints.data(), sum.RotationSums.data(), sum.WeightSums.data(),
+                           in.Stream.m_joints.data(), restPoses, count, w);
         rootPosition += in.Stream.DeltaPosition * w;
         const float sign = in.Stream.DeltaRotation.w < 0.0f ? -w : w;
         rootSum[0] += in.Stream.DeltaRotation.x * sign;
