@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationGraphCore.h"
-#include "engine/anim/PoseSums.h"
+#include "engine/anim/CurveSampling.h"
 #include "engine/anim/RuntimeAnimationGraphs.h"
 #include "engine/tween/Animator.h"
 
@@ -197,6 +197,7 @@ void AnimationGraphCore::DestroyNode(int index)
     node.Clip.reset();
     node.Inputs.clear();
     node.CurveJoints.clear();
+    node.CurveCursors.clear();
     node.Alive = false;
     node.Kind = AnimationNodeKind::None;
     ++node.Generation;
@@ -257,6 +258,7 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
             node.CurveJoints.push_back(joint);
         }
     }
+    node.CurveCursors.assign(node.CurveJoints.size(), 0);
     node.BoundFor = &target;
     node.BoundJointCount = target.StreamJoints().size();
 }
@@ -342,7 +344,16 @@ inline void AnimationGraphCore::ResetToRest(Scratch& scratch, float dt)
         joints[j] = rest[j];
 }
 
-void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
+void AnimationGraphCore::SampleClip(Node& node, Scratch& into)
+{
+    into.TurnedJoints.clear();
+    SampleCurves(node,
+                 {into.Stream.m_joints.data(), into.Stream.m_joints.size(), into.Turned.data(), into.Angles.data(), 0,
+                  &into.TurnedJoints, &into.Stream.DeltaPosition, &into.Stream.DeltaRotation});
+    Turn(into.Stream.m_joints.data(), into.Angles.data(), into.Turned.data(), into.TurnedJoints);
+}
+
+void AnimationGraphCore::SampleCurves(Node& node, const Sampled& into)
 {
     const AnimationClip& clip = *node.Clip;
     const double length = clip.Length();
@@ -353,18 +364,17 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
             clip.IsLooping() ? node.Time - std::floor(node.Time / length) * length : std::clamp(node.Time, 0.0, length);
     const auto time = static_cast<float>(std::clamp(at, 0.0, length > 0.0 ? length : 0.0));
 
-    std::vector<JointPose>& joints = into.Stream.m_joints;
-    into.TurnedJoints.clear();
+    JointPose* joints = into.Joints;
     const auto& curves = clip.Curves();
     const std::size_t keyed = std::min(curves.size(), node.CurveJoints.size());
     for (std::size_t c = 0; c < keyed; ++c)
     {
         const int j = node.CurveJoints[c];
-        if (j < 0 || static_cast<std::size_t>(j) >= joints.size())
+        if (j < 0 || static_cast<std::size_t>(j) >= into.Count)
             continue;
         JointPose& pose = joints[j];
         const AnimationClip::TransformCurve& curve = curves[c];
-        const float value = curve.Curve.Evaluate(time);
+        const float value = SampleCurve(curve.Curve, time, node.CurveCursors[c]);
         switch (curve.Property)
         {
         case TransformProperty::LocalPositionX:
@@ -392,7 +402,7 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
             if (!into.Turned[j])
             {
                 into.Turned[j] = 1;
-                into.TurnedJoints.push_back(j);
+                into.TurnedJoints->push_back(static_cast<int>(into.Offset) + j);
                 if (!m_rest.AnglesKnown[j])
                     LearnRestAngles(static_cast<std::size_t>(j));
                 into.Angles[j] = m_rest.Angles[j];
@@ -406,20 +416,66 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
             break;
         }
     }
-    for (const int j : into.TurnedJoints)
-    {
-        joints[j].LocalRotation = EulerRotation(into.Angles[j]);
-        into.Turned[j] = 0;
-    }
 
     // Root motion between the previous and the current time, in the root's space at the previous time.
     if (clip.HasRootMotion())
     {
         const AnimationClip::RootMotionPose from = clip.RootMotionAt(node.Previous);
         const AnimationClip::RootMotionPose to = clip.RootMotionAt(node.Time);
-        into.Stream.DeltaPosition = Quaternion::Euler({0.0f, -from.YawDegrees, 0.0f}) * (to.Position - from.Position);
-        into.Stream.DeltaRotation = Quaternion::Euler({0.0f, to.YawDegrees - from.YawDegrees, 0.0f});
+        *into.DeltaPosition = Quaternion::Euler({0.0f, -from.YawDegrees, 0.0f}) * (to.Position - from.Position);
+        *into.DeltaRotation = Quaternion::Euler({0.0f, to.YawDegrees - from.YawDegrees, 0.0f});
     }
+}
+
+void AnimationGraphCore::Turn(JointPose* joints, Vector3* angles, char* turned, const std::vector<int>& turnedJoints)
+{
+    for (const int j : turnedJoints)
+    {
+        joints[j].LocalRotation = EulerRotation(angles[j]);
+        turned[j] = 0;
+    }
+}
+
+bool AnimationGraphCore::SampleClipInputs(int index, std::size_t count)
+{
+    const std::vector<Port>& ports = Nodes[index].Inputs;
+    std::size_t live = 0;
+    for (const Port& port : ports)
+        if (port.Source >= 0 && port.Weight != 0.0f)
+        {
+            if (Nodes[port.Source].Kind != AnimationNodeKind::Clip)
+                return false;
+            ++live;
+        }
+    ClipInputs& batch = m_clipInputs;
+    if (batch.Inputs.size() < live)
+        batch.Inputs.resize(live);
+    if (batch.Poses.size() < live * count)
+    {
+        batch.Poses.resize(live * count);
+        batch.Angles.resize(live * count);
+        batch.Turned.resize(live * count, 0);
+    }
+    batch.TurnedJoints.clear();
+    const JointPose* rest = m_rest.Poses.data();
+    std::size_t made = 0;
+    for (const Port& port : ports)
+    {
+        if (port.Source < 0 || port.Weight == 0.0f)
+            continue;
+        // Each input starts at rest, as a level of its own would.
+        ClipInputs::Input& input = batch.Inputs[made];
+        input.DeltaPosition = Vector3::Zero();
+        input.DeltaRotation = Quaternion::Identity();
+        const std::size_t offset = made * count;
+        JointPose* poses = batch.Poses.data() + offset;
+        std::copy(rest, rest + count, poses);
+        SampleCurves(Nodes[port.Source], {poses, count, batch.Turned.data() + offset, batch.Angles.data() + offset,
+                                          offset, &batch.TurnedJoints, &input.DeltaPosition, &input.DeltaRotation});
+        ++made;
+    }
+    Turn(batch.Poses.data(), batch.Angles.data(), batch.Turned.data(), batch.TurnedJoints);
+    return true;
 }
 
 void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
@@ -450,25 +506,61 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
     float rootSum[4] = {0, 0, 0, 0};
     float rootWeight = 0.0f;
     Vector3 rootPosition;
+    // A mixer of clips has every input sampled before the sums; another makes each input as it comes.
+    const bool clips = SampleClipInputs(index, count);
+    std::size_t made = 0;
     for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
     {
         const int source = Nodes[index].Inputs[p].Source;
         const float w = Nodes[index].Inputs[p].Weight;
         if (source < 0 || w == 0.0f)
             continue;
-        Produce(source, depth + 1, target, dt);
-        const Scratch& in = m_scratch[depth + 1];
+        const JointPose* inputs = nullptr;
+        Vector3 deltaPosition;
+        Quaternion deltaRotation;
+        if (clips)
+        {
+            const ClipInputs::Input& input = m_clipInputs.Inputs[made];
+            inputs = m_clipInputs.Poses.data() + made * count;
+            deltaPosition = input.DeltaPosition;
+            deltaRotation = input.DeltaRotation;
+            ++made;
+        }
+        else
+        {
+            Produce(source, depth + 1, target, dt);
+            const Scratch& in = m_scratch[depth + 1];
+            inputs = in.Stream.m_joints.data();
+            deltaPosition = in.Stream.DeltaPosition;
+            deltaRotation = in.Stream.DeltaRotation;
+        }
         Scratch& sum = m_scratch[depth];
         // Taken after the input is made: a job may have bound joints, which renews the kept rest poses.
         const JointPose* restPoses = m_rest.Poses.data();
-        PoseSums::AddInput(sum.Stream.m_joints.data(), sum.RotationSums.data(), sum.WeightSums.data(),
-                           in.Stream.m_joints.data(), restPoses, count, w);
-        rootPosition += in.Stream.DeltaPosition * w;
-        const float sign = in.Stream.DeltaRotation.w < 0.0f ? -w : w;
-        rootSum[0] += in.Stream.DeltaRotation.x * sign;
-        rootSum[1] += in.Stream.DeltaRotation.y * sign;
-        rootSum[2] += in.Stream.DeltaRotation.z * sign;
-        rootSum[3] += in.Stream.DeltaRotation.w * sign;
+        JointPose* poses = sum.Stream.m_joints.data();
+        float* rotationSums = sum.RotationSums.data();
+        float* weightSums = sum.WeightSums.data();
+        for (std::size_t j = 0; j < count; ++j)
+        {
+            JointPose& pose = poses[j];
+            const JointPose& input = inputs[j];
+            const JointPose& rest = restPoses[j];
+            pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
+            pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
+            const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
+            float* rotation = rotationSums + j * 4;
+            rotation[0] += input.LocalRotation.x * sign;
+            rotation[1] += input.LocalRotation.y * sign;
+            rotation[2] += input.LocalRotation.z * sign;
+            rotation[3] += input.LocalRotation.w * sign;
+            weightSums[j] += w;
+        }
+        rootPosition += deltaPosition * w;
+        const float sign = deltaRotation.w < 0.0f ? -w : w;
+        rootSum[0] += deltaRotation.x * sign;
+        rootSum[1] += deltaRotation.y * sign;
+        rootSum[2] += deltaRotation.z * sign;
+        rootSum[3] += deltaRotation.w * sign;
         rootWeight += w;
     }
     // What the weights leave short of 1 stays at rest.
