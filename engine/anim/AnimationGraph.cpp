@@ -99,20 +99,18 @@ void SineCosine(float half, float& sine, float& cosine)
     cosine = std::cos(half);
 }
 
-Quaternion EulerRotation(Vector3 degrees)
+void HalfAngleSines(Vector3 degrees, EulerHalves& halves)
 {
-    float sx = 0.0f;
-    float cx = 1.0f;
-    float sy = 0.0f;
-    float cy = 1.0f;
-    float sz = 0.0f;
-    float cz = 1.0f;
-    SineCosine(degrees.x * kDegToRad * 0.5f, sx, cx);
-    SineCosine(degrees.y * kDegToRad * 0.5f, sy, cy);
-    SineCosine(degrees.z * kDegToRad * 0.5f, sz, cz);
-    const Quaternion qx(sx, 0.0f, 0.0f, cx);
-    const Quaternion qy(0.0f, sy, 0.0f, cy);
-    const Quaternion qz(0.0f, 0.0f, sz, cz);
+    SineCosine(degrees.x * kDegToRad * 0.5f, halves.SineX, halves.CosineX);
+    SineCosine(degrees.y * kDegToRad * 0.5f, halves.SineY, halves.CosineY);
+    SineCosine(degrees.z * kDegToRad * 0.5f, halves.SineZ, halves.CosineZ);
+}
+
+Quaternion EulerRotation(const EulerHalves& halves)
+{
+    const Quaternion qx(halves.SineX, 0.0f, 0.0f, halves.CosineX);
+    const Quaternion qy(0.0f, halves.SineY, 0.0f, halves.CosineY);
+    const Quaternion qz(0.0f, 0.0f, halves.SineZ, halves.CosineZ);
     // z first, then x, then y.
     return qy * qx * qz;
 }
@@ -427,11 +425,19 @@ void AnimationGraphCore::SampleCurves(Node& node, const Sampled& into)
     }
 }
 
-void AnimationGraphCore::Turn(JointPose* joints, Vector3* angles, char* turned, const std::vector<int>& turnedJoints)
+void AnimationGraphCore::Turn(JointPose* joints, const Vector3* angles, char* turned,
+                              const std::vector<int>& turnedJoints)
 {
-    for (const int j : turnedJoints)
+    // Every joint's sines and cosines first, then the products: one joint's library calls need not wait for the
+    // products of the joint before.
+    if (m_halves.size() < turnedJoints.size())
+        m_halves.resize(turnedJoints.size());
+    for (std::size_t k = 0; k < turnedJoints.size(); ++k)
+        HalfAngleSines(angles[turnedJoints[k]], m_halves[k]);
+    for (std::size_t k = 0; k < turnedJoints.size(); ++k)
     {
-        joints[j].LocalRotation = EulerRotation(angles[j]);
+        const int j = turnedJoints[k];
+        joints[j].LocalRotation = EulerRotation(m_halves[k]);
         turned[j] = 0;
     }
 }

@@ -15,6 +15,17 @@
 namespace Ruvadi::Engine
 {
 
+// The sines and cosines of an Euler rotation's half-angles, as the Euler step works them out.
+struct EulerHalves
+{
+    float SineX = 0.0f;
+    float CosineX = 1.0f;
+    float SineY = 0.0f;
+    float CosineY = 1.0f;
+    float SineZ = 0.0f;
+    float CosineZ = 1.0f;
+};
+
 class AnimationGraphCore
 {
 public:
@@ -153,7 +164,7 @@ private:
     // The curves' values at the clip's time and its root motion; the Euler angles wait for Turn.
     void SampleCurves(Node& node, const Sampled& into);
     // The listed joints' rotations from their angles; their flags cleared.
-    static void Turn(JointPose* joints, Vector3* angles, char* turned, const std::vector<int>& turnedJoints);
+    void Turn(JointPose* joints, const Vector3* angles, char* turned, const std::vector<int>& turnedJoints);
     // A mixer whose live inputs are all clips: every input sampled side by side before the sums, so that the
     // inputs' work (their curves, then their Euler steps) runs back to back. Whether the inputs qualify.
     bool SampleClipInputs(int node, std::size_t joints);
@@ -186,6 +197,7 @@ private:
         std::vector<int> TurnedJoints;
     };
     ClipInputs m_clipInputs;
+    std::vector<EulerHalves> m_halves; // one per joint being turned
     RestPoses m_rest;
     std::vector<Reached> m_reached;
     std::vector<Posted> m_posted;
