@@ -471,6 +471,7 @@ bool AnimationGraphCore::SampleClipInputs(int index, std::size_t count)
             continue;
         // Each input starts at rest, as a level of its own would.
         ClipInputs::Input& input = batch.Inputs[made];
+        input.Weight = port.Weight;
         input.DeltaPosition = Vector3::Zero();
         input.DeltaRotation = Quaternion::Identity();
         const std::size_t offset = made * count;
@@ -480,8 +481,47 @@ bool AnimationGraphCore::SampleClipInputs(int index, std::size_t count)
                                           offset, &batch.TurnedJoints, &input.DeltaPosition, &input.DeltaRotation});
         ++made;
     }
+    batch.Count = made;
     Turn(batch.Poses.data(), batch.Angles.data(), batch.Turned.data(), batch.TurnedJoints);
     return true;
+}
+
+void AnimationGraphCore::SumClipInputs(Scratch& out, std::size_t count)
+{
+    // Joint by joint, each joint's sums over the inputs in port order: every value gets the operations of the input
+    // by input walk in the same order, held in registers between inputs.
+    const JointPose* restPoses = m_rest.Poses.data();
+    const JointPose* inputs = m_clipInputs.Poses.data();
+    const ClipInputs::Input* made = m_clipInputs.Inputs.data();
+    const std::size_t n = m_clipInputs.Count;
+    JointPose* poses = out.Stream.m_joints.data();
+    for (std::size_t j = 0; j < count; ++j)
+    {
+        const JointPose& rest = restPoses[j];
+        Vector3 position = poses[j].LocalPosition;
+        Vector3 scale = poses[j].LocalScale;
+        float rotation[4] = {out.RotationSums[j * 4 + 0], out.RotationSums[j * 4 + 1], out.RotationSums[j * 4 + 2],
+                             out.RotationSums[j * 4 + 3]};
+        float weight = out.WeightSums[j];
+        for (std::size_t k = 0; k < n; ++k)
+        {
+            const float w = made[k].Weight;
+            const JointPose& input = inputs[k * count + j];
+            position += (input.LocalPosition - rest.LocalPosition) * w;
+            scale += (input.LocalScale - rest.LocalScale) * w;
+            const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
+            rotation[0] += input.LocalRotation.x * sign;
+            rotation[1] += input.LocalRotation.y * sign;
+            rotation[2] += input.LocalRotation.z * sign;
+            rotation[3] += input.LocalRotation.w * sign;
+            weight += w;
+        }
+        poses[j].LocalPosition = position;
+        poses[j].LocalScale = scale;
+        for (int c = 0; c < 4; ++c)
+            out.RotationSums[j * 4 + static_cast<std::size_t>(c)] = rotation[c];
+        out.WeightSums[j] = weight;
+    }
 }
 
 void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
@@ -543,10 +583,12 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         Scratch& sum = m_scratch[depth];
         // Taken after the input is made: a job may have bound joints, which renews the kept rest poses.
         const JointPose* restPoses = m_rest.Poses.data();
+        // A mixer of clips sums joint by joint below.
+        const std::size_t joints = clips ? 0 : count;
         JointPose* poses = sum.Stream.m_joints.data();
         float* rotationSums = sum.RotationSums.data();
         float* weightSums = sum.WeightSums.data();
-        for (std::size_t j = 0; j < count; ++j)
+        for (std::size_t j = 0; j < joints; ++j)
         {
             JointPose& pose = poses[j];
             const JointPose& input = inputs[j];
@@ -569,6 +611,8 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         rootSum[3] += deltaRotation.w * sign;
         rootWeight += w;
     }
+    if (clips)
+        SumClipInputs(out, count);
     // What the weights leave short of 1 stays at rest.
     for (std::size_t j = 0; j < count; ++j)
     {

@@ -168,6 +168,8 @@ private:
     // A mixer whose live inputs are all clips: every input sampled side by side before the sums, so that the
     // inputs' work (their curves, then their Euler steps) runs back to back. Whether the inputs qualify.
     bool SampleClipInputs(int node, std::size_t joints);
+    // Adds the sampled inputs to the level's sums (positions, scales, rotation and weight sums).
+    void SumClipInputs(Scratch& out, std::size_t count);
     void Blend(int node, int depth, Animator* target, float dt);
     void LayerBlend(int node, int depth, Animator* target, float dt);
     // A script node's job over the stream its inputs made.
@@ -191,6 +193,7 @@ private:
             Quaternion DeltaRotation;
         };
         std::vector<Input> Inputs;
+        std::size_t Count = 0; // the inputs sampled last
         std::vector<JointPose> Poses;
         std::vector<Vector3> Angles;
         std::vector<char> Turned;
