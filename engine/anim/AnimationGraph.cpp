@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationGraphCore.h"
+#include "engine/anim/CurveSampling.h"
 #include "engine/anim/RuntimeAnimationGraphs.h"
 #include "engine/tween/Animator.h"
 
@@ -98,20 +99,18 @@ void SineCosine(float half, float& sine, float& cosine)
     cosine = std::cos(half);
 }
 
-Quaternion EulerRotation(Vector3 degrees)
+void HalfAngleSines(Vector3 degrees, EulerHalves& halves)
 {
-    float sx = 0.0f;
-    float cx = 1.0f;
-    float sy = 0.0f;
-    float cy = 1.0f;
-    float sz = 0.0f;
-    float cz = 1.0f;
-    SineCosine(degrees.x * kDegToRad * 0.5f, sx, cx);
-    SineCosine(degrees.y * kDegToRad * 0.5f, sy, cy);
-    SineCosine(degrees.z * kDegToRad * 0.5f, sz, cz);
-    const Quaternion qx(sx, 0.0f, 0.0f, cx);
-    const Quaternion qy(0.0f, sy, 0.0f, cy);
-    const Quaternion qz(0.0f, 0.0f, sz, cz);
+    SineCosine(degrees.x * kDegToRad * 0.5f, halves.SineX, halves.CosineX);
+    SineCosine(degrees.y * kDegToRad * 0.5f, halves.SineY, halves.CosineY);
+    SineCosine(degrees.z * kDegToRad * 0.5f, halves.SineZ, halves.CosineZ);
+}
+
+Quaternion EulerRotation(const EulerHalves& halves)
+{
+    const Quaternion qx(halves.SineX, 0.0f, 0.0f, halves.CosineX);
+    const Quaternion qy(0.0f, halves.SineY, 0.0f, halves.CosineY);
+    const Quaternion qz(0.0f, 0.0f, halves.SineZ, halves.CosineZ);
     // z first, then x, then y.
     return qy * qx * qz;
 }
@@ -196,6 +195,7 @@ void AnimationGraphCore::DestroyNode(int index)
     node.Clip.reset();
     node.Inputs.clear();
     node.CurveJoints.clear();
+    node.CurveCursors.clear();
     node.Alive = false;
     node.Kind = AnimationNodeKind::None;
     ++node.Generation;
@@ -256,6 +256,7 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
             node.CurveJoints.push_back(joint);
         }
     }
+    node.CurveCursors.assign(node.CurveJoints.size(), 0);
     node.BoundFor = &target;
     node.BoundJointCount = target.StreamJoints().size();
 }
@@ -341,7 +342,16 @@ inline void AnimationGraphCore::ResetToRest(Scratch& scratch, float dt)
         joints[j] = rest[j];
 }
 
-void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
+void AnimationGraphCore::SampleClip(Node& node, Scratch& into)
+{
+    into.TurnedJoints.clear();
+    SampleCurves(node,
+                 {into.Stream.m_joints.data(), into.Stream.m_joints.size(), into.Turned.data(), into.Angles.data(), 0,
+                  &into.TurnedJoints, &into.Stream.DeltaPosition, &into.Stream.DeltaRotation});
+    Turn(into.Stream.m_joints.data(), into.Angles.data(), into.Turned.data(), into.TurnedJoints);
+}
+
+void AnimationGraphCore::SampleCurves(Node& node, const Sampled& into)
 {
     const AnimationClip& clip = *node.Clip;
     const double length = clip.Length();
@@ -352,18 +362,17 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
             clip.IsLooping() ? node.Time - std::floor(node.Time / length) * length : std::clamp(node.Time, 0.0, length);
     const auto time = static_cast<float>(std::clamp(at, 0.0, length > 0.0 ? length : 0.0));
 
-    std::vector<JointPose>& joints = into.Stream.m_joints;
-    into.TurnedJoints.clear();
+    JointPose* joints = into.Joints;
     const auto& curves = clip.Curves();
     const std::size_t keyed = std::min(curves.size(), node.CurveJoints.size());
     for (std::size_t c = 0; c < keyed; ++c)
     {
         const int j = node.CurveJoints[c];
-        if (j < 0 || static_cast<std::size_t>(j) >= joints.size())
+        if (j < 0 || static_cast<std::size_t>(j) >= into.Count)
             continue;
         JointPose& pose = joints[j];
         const AnimationClip::TransformCurve& curve = curves[c];
-        const float value = curve.Curve.Evaluate(time);
+        const float value = SampleCurve(curve.Curve, time, node.CurveCursors[c]);
         switch (curve.Property)
         {
         case TransformProperty::LocalPositionX:
@@ -391,7 +400,7 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
             if (!into.Turned[j])
             {
                 into.Turned[j] = 1;
-                into.TurnedJoints.push_back(j);
+                into.TurnedJoints->push_back(static_cast<int>(into.Offset) + j);
                 if (!m_rest.AnglesKnown[j])
                     LearnRestAngles(static_cast<std::size_t>(j));
                 into.Angles[j] = m_rest.Angles[j];
@@ -405,19 +414,113 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
             break;
         }
     }
-    for (const int j : into.TurnedJoints)
-    {
-        joints[j].LocalRotation = EulerRotation(into.Angles[j]);
-        into.Turned[j] = 0;
-    }
 
     // Root motion between the previous and the current time, in the root's space at the previous time.
     if (clip.HasRootMotion())
     {
         const AnimationClip::RootMotionPose from = clip.RootMotionAt(node.Previous);
         const AnimationClip::RootMotionPose to = clip.RootMotionAt(node.Time);
-        into.Stream.DeltaPosition = Quaternion::Euler({0.0f, -from.YawDegrees, 0.0f}) * (to.Position - from.Position);
-        into.Stream.DeltaRotation = Quaternion::Euler({0.0f, to.YawDegrees - from.YawDegrees, 0.0f});
+        *into.DeltaPosition = Quaternion::Euler({0.0f, -from.YawDegrees, 0.0f}) * (to.Position - from.Position);
+        *into.DeltaRotation = Quaternion::Euler({0.0f, to.YawDegrees - from.YawDegrees, 0.0f});
+    }
+}
+
+void AnimationGraphCore::Turn(JointPose* joints, const Vector3* angles, char* turned,
+                              const std::vector<int>& turnedJoints)
+{
+    // Every joint's sines and cosines first, then the products: one joint's library calls need not wait for the
+    // products of the joint before.
+    if (m_halves.size() < turnedJoints.size())
+        m_halves.resize(turnedJoints.size());
+    for (std::size_t k = 0; k < turnedJoints.size(); ++k)
+        HalfAngleSines(angles[turnedJoints[k]], m_halves[k]);
+    for (std::size_t k = 0; k < turnedJoints.size(); ++k)
+    {
+        const int j = turnedJoints[k];
+        joints[j].LocalRotation = EulerRotation(m_halves[k]);
+        turned[j] = 0;
+    }
+}
+
+bool AnimationGraphCore::SampleClipInputs(int index, std::size_t count)
+{
+    const std::vector<Port>& ports = Nodes[index].Inputs;
+    std::size_t live = 0;
+    for (const Port& port : ports)
+        if (port.Source >= 0 && port.Weight != 0.0f)
+        {
+            if (Nodes[port.Source].Kind != AnimationNodeKind::Clip)
+                return false;
+            ++live;
+        }
+    ClipInputs& batch = m_clipInputs;
+    if (batch.Inputs.size() < live)
+        batch.Inputs.resize(live);
+    if (batch.Poses.size() < live * count)
+    {
+        batch.Poses.resize(live * count);
+        batch.Angles.resize(live * count);
+        batch.Turned.resize(live * count, 0);
+    }
+    batch.TurnedJoints.clear();
+    const JointPose* rest = m_rest.Poses.data();
+    std::size_t made = 0;
+    for (const Port& port : ports)
+    {
+        if (port.Source < 0 || port.Weight == 0.0f)
+            continue;
+        // Each input starts at rest, as a level of its own would.
+        ClipInputs::Input& input = batch.Inputs[made];
+        input.Weight = port.Weight;
+        input.DeltaPosition = Vector3::Zero();
+        input.DeltaRotation = Quaternion::Identity();
+        const std::size_t offset = made * count;
+        JointPose* poses = batch.Poses.data() + offset;
+        std::copy(rest, rest + count, poses);
+        SampleCurves(Nodes[port.Source], {poses, count, batch.Turned.data() + offset, batch.Angles.data() + offset,
+                                          offset, &batch.TurnedJoints, &input.DeltaPosition, &input.DeltaRotation});
+        ++made;
+    }
+    batch.Count = made;
+    Turn(batch.Poses.data(), batch.Angles.data(), batch.Turned.data(), batch.TurnedJoints);
+    return true;
+}
+
+void AnimationGraphCore::SumClipInputs(Scratch& out, std::size_t count)
+{
+    // Joint by joint, each joint's sums over the inputs in port order: every value gets the operations of the input
+    // by input walk in the same order, held in registers between inputs.
+    const JointPose* restPoses = m_rest.Poses.data();
+    const JointPose* inputs = m_clipInputs.Poses.data();
+    const ClipInputs::Input* made = m_clipInputs.Inputs.data();
+    const std::size_t n = m_clipInputs.Count;
+    JointPose* poses = out.Stream.m_joints.data();
+    for (std::size_t j = 0; j < count; ++j)
+    {
+        const JointPose& rest = restPoses[j];
+        Vector3 position = poses[j].LocalPosition;
+        Vector3 scale = poses[j].LocalScale;
+        float rotation[4] = {out.RotationSums[j * 4 + 0], out.RotationSums[j * 4 + 1], out.RotationSums[j * 4 + 2],
+                             out.RotationSums[j * 4 + 3]};
+        float weight = out.WeightSums[j];
+        for (std::size_t k = 0; k < n; ++k)
+        {
+            const float w = made[k].Weight;
+            const JointPose& input = inputs[k * count + j];
+            position += (input.LocalPosition - rest.LocalPosition) * w;
+            scale += (input.LocalScale - rest.LocalScale) * w;
+            const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
+            rotation[0] += input.LocalRotation.x * sign;
+            rotation[1] += input.LocalRotation.y * sign;
+            rotation[2] += input.LocalRotation.z * sign;
+            rotation[3] += input.LocalRotation.w * sign;
+            weight += w;
+        }
+        poses[j].LocalPosition = position;
+        poses[j].LocalScale = scale;
+        for (int c = 0; c < 4; ++c)
+            out.RotationSums[j * 4 + static_cast<std::size_t>(c)] = rotation[c];
+        out.WeightSums[j] = weight;
     }
 }
 
@@ -449,22 +552,43 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
     float rootSum[4] = {0, 0, 0, 0};
     float rootWeight = 0.0f;
     Vector3 rootPosition;
+    // A mixer of clips has every input sampled before the sums; another makes each input as it comes.
+    const bool clips = SampleClipInputs(index, count);
+    std::size_t made = 0;
     for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
     {
         const int source = Nodes[index].Inputs[p].Source;
         const float w = Nodes[index].Inputs[p].Weight;
         if (source < 0 || w == 0.0f)
             continue;
-        Produce(source, depth + 1, target, dt);
-        const Scratch& in = m_scratch[depth + 1];
+        const JointPose* inputs = nullptr;
+        Vector3 deltaPosition;
+        Quaternion deltaRotation;
+        if (clips)
+        {
+            const ClipInputs::Input& input = m_clipInputs.Inputs[made];
+            inputs = m_clipInputs.Poses.data() + made * count;
+            deltaPosition = input.DeltaPosition;
+            deltaRotation = input.DeltaRotation;
+            ++made;
+        }
+        else
+        {
+            Produce(source, depth + 1, target, dt);
+            const Scratch& in = m_scratch[depth + 1];
+            inputs = in.Stream.m_joints.data();
+            deltaPosition = in.Stream.DeltaPosition;
+            deltaRotation = in.Stream.DeltaRotation;
+        }
         Scratch& sum = m_scratch[depth];
         // Taken after the input is made: a job may have bound joints, which renews the kept rest poses.
         const JointPose* restPoses = m_rest.Poses.data();
-        const JointPose* inputs = in.Stream.m_joints.data();
+        // A mixer of clips sums joint by joint below.
+        const std::size_t joints = clips ? 0 : count;
         JointPose* poses = sum.Stream.m_joints.data();
         float* rotationSums = sum.RotationSums.data();
         float* weightSums = sum.WeightSums.data();
-        for (std::size_t j = 0; j < count; ++j)
+        for (std::size_t j = 0; j < joints; ++j)
         {
             JointPose& pose = poses[j];
             const JointPose& input = inputs[j];
@@ -479,14 +603,16 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
             rotation[3] += input.LocalRotation.w * sign;
             weightSums[j] += w;
         }
-        rootPosition += in.Stream.DeltaPosition * w;
-        const float sign = in.Stream.DeltaRotation.w < 0.0f ? -w : w;
-        rootSum[0] += in.Stream.DeltaRotation.x * sign;
-        rootSum[1] += in.Stream.DeltaRotation.y * sign;
-        rootSum[2] += in.Stream.DeltaRotation.z * sign;
-        rootSum[3] += in.Stream.DeltaRotation.w * sign;
+        rootPosition += deltaPosition * w;
+        const float sign = deltaRotation.w < 0.0f ? -w : w;
+        rootSum[0] += deltaRotation.x * sign;
+        rootSum[1] += deltaRotation.y * sign;
+        rootSum[2] += deltaRotation.z * sign;
+        rootSum[3] += deltaRotation.w * sign;
         rootWeight += w;
     }
+    if (clips)
+        SumClipInputs(out, count);
     // What the weights leave short of 1 stays at rest.
     for (std::size_t j = 0; j < count; ++j)
     {

@@ -15,6 +15,17 @@
 namespace Ruvadi::Engine
 {
 
+// The sines and cosines of an Euler rotation's half-angles, as the Euler step works them out.
+struct EulerHalves
+{
+    float SineX = 0.0f;
+    float CosineX = 1.0f;
+    float SineY = 0.0f;
+    float CosineY = 1.0f;
+    float SineZ = 0.0f;
+    float CosineZ = 1.0f;
+};
+
 class AnimationGraphCore
 {
 public:
@@ -46,6 +57,8 @@ public:
         bool PlayableIK = false;
         // Which stream joint each of the clip's curves keys (-1: none), for the animator it was bound against.
         std::vector<int> CurveJoints;
+        // Per curve, where its key search starts (SampleCurve).
+        std::vector<std::uint32_t> CurveCursors;
         const Animator* BoundFor = nullptr;
         std::size_t BoundJointCount = 0;
         // Script nodes.
@@ -134,7 +147,29 @@ private:
     void Reach(int node, float weight, int layer, double dt, Animator* target);
     void Bind(Node& node, Animator& target);
     void Produce(int node, int depth, Animator* target, float dt);
-    void SampleClip(const Node& node, Scratch& into);
+    void SampleClip(Node& node, Scratch& into);
+    // Where a clip's curves are sampled: count joints at rest, their Euler angles and turned flags (indexed as the
+    // joints), the list that gets offset + joint for each joint first turned, and the root motion.
+    struct Sampled
+    {
+        JointPose* Joints = nullptr;
+        std::size_t Count = 0;
+        char* Turned = nullptr;
+        Vector3* Angles = nullptr;
+        std::size_t Offset = 0;
+        std::vector<int>* TurnedJoints = nullptr;
+        Vector3* DeltaPosition = nullptr;
+        Quaternion* DeltaRotation = nullptr;
+    };
+    // The curves' values at the clip's time and its root motion; the Euler angles wait for Turn.
+    void SampleCurves(Node& node, const Sampled& into);
+    // The listed joints' rotations from their angles; their flags cleared.
+    void Turn(JointPose* joints, const Vector3* angles, char* turned, const std::vector<int>& turnedJoints);
+    // A mixer whose live inputs are all clips: every input sampled side by side before the sums, so that the
+    // inputs' work (their curves, then their Euler steps) runs back to back. Whether the inputs qualify.
+    bool SampleClipInputs(int node, std::size_t joints);
+    // Adds the sampled inputs to the level's sums (positions, scales, rotation and weight sums).
+    void SumClipInputs(Scratch& out, std::size_t count);
     void Blend(int node, int depth, Animator* target, float dt);
     void LayerBlend(int node, int depth, Animator* target, float dt);
     // A script node's job over the stream its inputs made.
@@ -148,6 +183,24 @@ private:
     void Apply(Animator& target, const AnimationStream& stream);
 
     std::vector<Scratch> m_scratch;
+    // The inputs of a mixer of clips, each input's joints after the one before: poses, angles and flags.
+    struct ClipInputs
+    {
+        struct Input
+        {
+            float Weight = 0.0f;
+            Vector3 DeltaPosition;
+            Quaternion DeltaRotation;
+        };
+        std::vector<Input> Inputs;
+        std::size_t Count = 0; // the inputs sampled last
+        std::vector<JointPose> Poses;
+        std::vector<Vector3> Angles;
+        std::vector<char> Turned;
+        std::vector<int> TurnedJoints;
+    };
+    ClipInputs m_clipInputs;
+    std::vector<EulerHalves> m_halves; // one per joint being turned
     RestPoses m_rest;
     std::vector<Reached> m_reached;
     std::vector<Posted> m_posted;

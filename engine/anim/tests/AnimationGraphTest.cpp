@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -193,6 +195,104 @@ TEST(AnimationGraph, EulerCurvesTurnAJointFromItsRestAnglesExactlyAsQuaternionEu
         graph.Evaluate(0.1f);
         EXPECT_EQ(otherArm.GetTransform().LocalRotation, expected(Quaternion::Euler(c.Other), c.Time + step + step));
         EXPECT_EQ(rig.Arm.GetTransform().LocalRotation, expected(armRest, c.Time + step));
+    }
+}
+
+// The bits of a pose's values: equal numbers of another sign of zero count as different.
+std::vector<std::uint32_t> PoseBits(const Rig& rig)
+{
+    std::vector<std::uint32_t> bits;
+    const auto add = [&](float value)
+    {
+        bits.push_back(std::bit_cast<std::uint32_t>(value));
+    };
+    for (const GameObject* joint : {&rig.Arm, &rig.Hand})
+    {
+        const Transform& t = joint->GetTransform();
+        for (const float value :
+             {t.LocalPosition.x, t.LocalPosition.y, t.LocalPosition.z, t.LocalRotation.x, t.LocalRotation.y,
+              t.LocalRotation.z, t.LocalRotation.w, t.LocalScale.x, t.LocalScale.y, t.LocalScale.z})
+            add(value);
+    }
+    const Vector3 delta = rig.Anim.DeltaPosition();
+    const Quaternion turn = rig.Anim.DeltaRotation();
+    for (const float value : {delta.x, delta.y, delta.z, turn.x, turn.y, turn.z, turn.w})
+        add(value);
+    return bits;
+}
+
+// A mixer whose inputs are all clips samples them all before its sums; the same clips reached one by one (the first
+// through a mixer of its own, which passes its lone input through) must give the same bits.
+TEST(AnimationGraph, AMixerOfClipsGivesTheBitsOfItsInputsMadeOneByOne)
+{
+    struct MixCase
+    {
+        const char* Name;
+        float Weights[3];
+    };
+    const MixCase cases[] = {
+        {"weights under 1", {0.5f, 0.3f, 0.1f}},
+        {"weights over 1 and below 0", {1.2f, -0.4f, 0.7f}},
+        {"a silent input", {0.0f, 0.6f, 0.4f}},
+        {"even", {0.25f, 0.25f, 0.25f}},
+    };
+    const auto clips = []
+    {
+        std::vector<std::shared_ptr<AnimationClip>> made;
+        auto a = std::make_shared<AnimationClip>("A", 1.0f);
+        a->WrapMode = ClipWrapMode::Loop;
+        a->SetCurve("Arm", TransformProperty::LocalPositionX, AnimationCurve::Linear(0, -1, 1, 3));
+        a->SetCurve("Arm", TransformProperty::LocalEulerY, AnimationCurve::EaseInOut(0, -30, 1, 80));
+        a->SetCurve("Arm/Hand", TransformProperty::LocalScaleZ, AnimationCurve::Linear(0, 1, 1, 2));
+        a->SetCurve("Nowhere", TransformProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 1));
+        auto b = std::make_shared<AnimationClip>("B", 0.7f);
+        b->SetCurve("Arm/Hand", TransformProperty::LocalEulerX, AnimationCurve::Linear(0, 10, 0.7f, -50));
+        b->SetCurve("Arm/Hand", TransformProperty::LocalEulerZ, AnimationCurve::Linear(0, 0, 0.7f, 200));
+        b->SetCurve("Arm", TransformProperty::LocalPositionY, AnimationCurve::EaseInOut(0, 0, 0.7f, -2));
+        b->SetRootMotion({0.5f, 0.0f, 1.5f}, 40.0f);
+        auto c = std::make_shared<AnimationClip>("C", 1.3f);
+        c->WrapMode = ClipWrapMode::Loop;
+        c->SetCurve("Arm", TransformProperty::LocalEulerX, AnimationCurve::Linear(0, 0, 1.3f, 90));
+        c->SetCurve("Arm", TransformProperty::LocalEulerZ, AnimationCurve::Linear(0, -10, 1.3f, 10));
+        c->SetRootMotion({0.0f, 0.0f, -1.0f}, -15.0f);
+        made = {a, b, c};
+        return made;
+    }();
+    for (const MixCase& mix : cases)
+    {
+        SCOPED_TRACE(mix.Name);
+        Rig together;
+        Rig apart;
+        for (Rig* rig : {&together, &apart})
+        {
+            rig->Arm.GetTransform().LocalPosition = {0.25f, -0.0f, 1.0f};
+            rig->Arm.GetTransform().LocalRotation = Quaternion::Euler({15.0f, -40.0f, 5.0f});
+            rig->Hand.GetTransform().LocalRotation = Quaternion::Euler({0.0f, 0.0f, 0.0f});
+            rig->Hand.GetTransform().LocalScale = {0.5f, 1.0f, -0.0f};
+        }
+        auto graphTogether = AnimationGraph::Create(together.Engine, "Together", GraphUpdateMode::Manual);
+        auto mixer = graphTogether.CreateMixer();
+        for (std::size_t i = 0; i < clips.size(); ++i)
+            ASSERT_GE(mixer.AddInput(graphTogether.CreateClipNode(clips[i]), mix.Weights[i]), 0);
+        graphTogether.CreateOutput("Animation", &together.Anim).SetSource(mixer);
+
+        auto graphApart = AnimationGraph::Create(apart.Engine, "Apart", GraphUpdateMode::Manual);
+        auto outer = graphApart.CreateMixer();
+        auto lone = graphApart.CreateMixer();
+        ASSERT_GE(lone.AddInput(graphApart.CreateClipNode(clips[0]), 1.0f), 0);
+        ASSERT_GE(outer.AddInput(lone, mix.Weights[0]), 0);
+        for (std::size_t i = 1; i < clips.size(); ++i)
+            ASSERT_GE(outer.AddInput(graphApart.CreateClipNode(clips[i]), mix.Weights[i]), 0);
+        graphApart.CreateOutput("Animation", &apart.Anim).SetSource(outer);
+
+        for (const float step : {0.0f, 0.1f, 0.37f, 0.5f, 1.0f, 0.05f})
+        {
+            graphTogether.Evaluate(step);
+            graphApart.Evaluate(step);
+            ASSERT_EQ(PoseBits(together), PoseBits(apart)) << "after a step of " << step;
+        }
+        // The sampled pose moved away from the rest.
+        EXPECT_NE(together.Arm.GetTransform().LocalRotation, Quaternion::Euler({15.0f, -40.0f, 5.0f}));
     }
 }
 
