@@ -47,12 +47,70 @@ struct BorrowedFightData
     std::uint32_t Seed = 0;
 };
 
+// A log callback: called with one line at a time. It either keeps a callable of its own (any callable taking the
+// line, held in a std::function) or calls a member function of an object it does not own (Into): one indirect call
+// from the caller to that member, no std::function between them.
+//
+//     LogCallback kept = [&trace](std::string_view line) { trace.Append(line); };
+//     LogCallback into = LogCallback::Into<&Adapter::AddLog>(adapter);   // adapter outlives the callback
+class LogCallback
+{
+public:
+    LogCallback() = default;
+    template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, LogCallback> &&
+             std::is_constructible_v<std::function<void(std::string_view)>, F&&>) LogCallback(F&& callable)
+        : m_function(std::forward<F>(callable))
+    {
+        if (m_function)
+            m_call = &CallFunction;
+    }
+    // Calls (target.*Method)(line); target must outlive the callback or see it replaced first.
+    template <auto Method, typename C> [[nodiscard]] static LogCallback Into(C& target)
+    {
+        LogCallback callback;
+        callback.m_target = &target;
+        callback.m_call = [](const LogCallback& self, std::string_view line)
+        {
+            (static_cast<C*>(self.m_target)->*Method)(line);
+        };
+        return callback;
+    }
+    LogCallback(const LogCallback&) = default;
+    LogCallback& operator=(const LogCallback&) = default;
+    // The callback moved from is left unset.
+    LogCallback(LogCallback&& other) noexcept
+        : m_call(std::exchange(other.m_call, nullptr)), m_target(std::exchange(other.m_target, nullptr)),
+          m_function(std::move(other.m_function))
+    {
+    }
+    LogCallback& operator=(LogCallback&& other) noexcept
+    {
+        m_call = std::exchange(other.m_call, nullptr);
+        m_target = std::exchange(other.m_target, nullptr);
+        m_function = std::move(other.m_function);
+        return *this;
+    }
+    ~LogCallback() = default;
+
+    [[nodiscard]] explicit operator bool() const { return m_call != nullptr; }
+    // Only when set.
+    void operator()(std::string_view line) const { m_call(*this, line); }
+
+private:
+    static void CallFunction(const LogCallback& self, std::string_view line) { self.m_function(line); }
+
+    void (*m_call)(const LogCallback& self, std::string_view line) = nullptr;
+    void* m_target = nullptr; // Into's object
+    std::function<void(std::string_view)> m_function;
+};
+
 class SessionRunner
 {
 public:
     // The log callback: receives each queued event's text and the runner's own lines. Texts are formatted only
     // when one is set.
-    using OnLog = std::function<void(std::string_view)>;
+    using OnLog = LogCallback;
     using ResultTest = std::function<bool(const Result&)>;
 
     SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog);
