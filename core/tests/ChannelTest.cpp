@@ -403,7 +403,8 @@ TEST(StaticCh, SendDuringAnotherSendIsDeliveredWhenTheOutermostReturns)
     ChList inner =
         StaticCh<Msg<19>>::Subscribe([&](const Msg<19>&) { copyFinishedAtDelivery.push_back(copyFinished); });
     ChList outer = StaticCh<SendsWhenCopied>::Subscribe([&](const SendsWhenCopied&) { ++outerCalls; });
-    StaticCh<SendsWhenCopied>::Send(SendsWhenCopied(1, &copyFinished));
+    const SendsWhenCopied message(1, &copyFinished);
+    StaticCh<SendsWhenCopied>::Send(message);
     EXPECT_EQ(copyFinishedAtDelivery, std::vector<bool>{true});
     EXPECT_EQ(outerCalls, 1);
 }

@@ -466,6 +466,44 @@ TEST(CoreEventLog, KindsWithoutTheirOwnAppendTextAppendTheirToString)
         << "each line replaces the one before in the runner's buffer";
 }
 
+// A callback that calls an object's member gets every line a kept callable gets, in the same order: the texts of
+// queued events and the runner's own lines. Its copies call the same object; one moved from calls nothing.
+TEST(CoreEventLog, AnObjectsMemberGetsTheLinesAKeptCallableGets)
+{
+    struct Collector
+    {
+        std::vector<std::string> Lines;
+        void Add(std::string_view line) { Lines.emplace_back(line); }
+    };
+    Collector into;
+    std::vector<std::string> kept;
+    const LogCallback toCollector = LogCallback::Into<&Collector::Add>(into);
+    LogCallback copy = toCollector;
+    ASSERT_TRUE(copy);
+    SessionRunner intoRunner(MakeConstants(), Gmt::CombatCoreDataProto{}, std::move(copy));
+    EXPECT_FALSE(copy) << "a callback moved from is unset";
+    SessionRunner keptRunner(MakeConstants(), Gmt::CombatCoreDataProto{},
+                             [&](std::string_view line) { kept.emplace_back(line); });
+    for (SessionRunner* runner : {&intoRunner, &keptRunner})
+    {
+        EXPECT_TRUE(runner->HasLogCallback());
+        runner->AddEvent(std::make_shared<EventRepositionEnemies>());
+        runner->Log("the runner's own line");
+        runner->AddEvent(std::make_shared<EventNextInput>(nullptr));
+    }
+    const std::vector<std::string> expected{"reposition enemies", "the runner's own line", "event next input"};
+    EXPECT_EQ(into.Lines, expected);
+    EXPECT_EQ(kept, expected);
+
+    toCollector("through the original");
+    EXPECT_EQ(into.Lines.back(), "through the original");
+    intoRunner.SetLogCallback(nullptr);
+    EXPECT_FALSE(intoRunner.HasLogCallback());
+    intoRunner.AddEvent(std::make_shared<EventNextInput>(nullptr));
+    EXPECT_EQ(into.Lines.size(), expected.size() + 1) << "no callback, no line";
+    EXPECT_EQ(intoRunner.EventCount(), 3u);
+}
+
 TEST(TraceRecorder, HashIsFnv1aOverTheLinesAndTheirNewlines)
 {
     TraceRecorder trace;
