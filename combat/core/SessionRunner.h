@@ -135,7 +135,11 @@ public:
     // The session that drives this runner (borrowed; none for a runner used on its own).
     [[nodiscard]] Session* Owner() const { return m_owner; }
     void SetOwner(Session* owner) { m_owner = owner; }
-    void Log(std::string_view line) const;
+    void Log(std::string_view line) const
+    {
+        if (m_onLog)
+            m_onLog(line);
+    }
     [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
     // Replaces the log callback (none: texts are no longer formatted).
     void SetLogCallback(OnLog onLog) { m_onLog = std::move(onLog); }
