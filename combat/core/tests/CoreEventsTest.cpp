@@ -467,7 +467,8 @@ TEST(CoreEventLog, KindsWithoutTheirOwnAppendTextAppendTheirToString)
 }
 
 // A callback that calls an object's member gets every line a kept callable gets, in the same order: the texts of
-// queued events and the runner's own lines. Its copies call the same object; one moved from calls nothing.
+// queued events and the runner's own lines, whether the kept callable lives in the callback (one reference) or in
+// its std::function (more). Copies of a callback call the same object; one moved from calls nothing.
 TEST(CoreEventLog, AnObjectsMemberGetsTheLinesAKeptCallableGets)
 {
     struct Collector
@@ -476,15 +477,24 @@ TEST(CoreEventLog, AnObjectsMemberGetsTheLinesAKeptCallableGets)
         void Add(std::string_view line) { Lines.emplace_back(line); }
     };
     Collector into;
-    std::vector<std::string> kept;
+    std::vector<std::string> small;
+    std::vector<std::string> large;
+    int largeCalls = 0;
     const LogCallback toCollector = LogCallback::Into<&Collector::Add>(into);
     LogCallback copy = toCollector;
     ASSERT_TRUE(copy);
     SessionRunner intoRunner(MakeConstants(), Gmt::CombatCoreDataProto{}, std::move(copy));
     EXPECT_FALSE(copy) << "a callback moved from is unset";
-    SessionRunner keptRunner(MakeConstants(), Gmt::CombatCoreDataProto{},
-                             [&](std::string_view line) { kept.emplace_back(line); });
-    for (SessionRunner* runner : {&intoRunner, &keptRunner})
+    SessionRunner smallRunner(MakeConstants(), Gmt::CombatCoreDataProto{},
+                              [&small](std::string_view line) { small.emplace_back(line); });
+    LogCallback largeCallback = [&large, &largeCalls](std::string_view line)
+    {
+        large.emplace_back(line);
+        ++largeCalls;
+    };
+    SessionRunner largeRunner(MakeConstants(), Gmt::CombatCoreDataProto{}, largeCallback);
+    ASSERT_TRUE(largeCallback) << "a copied callback stays set";
+    for (SessionRunner* runner : {&intoRunner, &smallRunner, &largeRunner})
     {
         EXPECT_TRUE(runner->HasLogCallback());
         runner->AddEvent(std::make_shared<EventRepositionEnemies>());
@@ -493,7 +503,10 @@ TEST(CoreEventLog, AnObjectsMemberGetsTheLinesAKeptCallableGets)
     }
     const std::vector<std::string> expected{"reposition enemies", "the runner's own line", "event next input"};
     EXPECT_EQ(into.Lines, expected);
-    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(small, expected);
+    EXPECT_EQ(large, expected);
+    largeCallback("through the copy");
+    EXPECT_EQ(largeCalls, 4);
 
     toCollector("through the original");
     EXPECT_EQ(into.Lines.back(), "through the original");
