@@ -8,6 +8,8 @@
 
 #include "core/ChannelCore.h"
 
+#include <utility>
+
 namespace Ruvadi::Core
 {
 
@@ -22,6 +24,8 @@ public:
     ~Ch() { Dispose(); }
 
     void Send(const T& message) { m_channel.Send(message); }
+    // The listeners' copy is moved from a message the sender gives up.
+    void Send(T&& message) { m_channel.Send(std::move(message)); }
     void Set(const T& state) { m_channel.Set(state); }
 
     template <typename F>

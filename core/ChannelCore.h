@@ -66,39 +66,10 @@ public:
     // nothing queued, no trace lines). Its bookkeeping is one test on entry (the activity word and the channel's
     // flags together), two plain stores of the activity word around the walk and one test after it; anything else
     // takes the general path out of line.
-    void Send(const T& message)
-    {
-        if ((ChHelper::Activity() | m_flags) != 0) [[unlikely]]
-        {
-            // A Send from a listener of another delivery (a reply to what it was told) is common enough for a
-            // path of its own: inside walks only, with nothing else going on.
-            if ((ChHelper::Activity() & ~ChHelper::kWalkMask) == 0 && m_flags == 0)
-                return SendInWalk(message);
-            return SendGeneral(message);
-        }
-        ChEntry* const first = m_listener->NextInChannel;
-        if (first == nullptr)
-            return;
-        ChHelper::EnterSend();
-        // The listeners get a copy, as from the queue: a listener that changes the sender's object does not
-        // change what the later listeners see.
-        T copy = CopyInSend(message);
-        // A copy that runs code may have sent, subscribed or disposed: then the general path decides.
-        if (ChHelper::Activity() != ChHelper::kSendUnit || m_flags != 0) [[unlikely]]
-            return RouteCopy(std::move(copy));
-        // The outermost Send with nothing waiting: the queue would hold only this message and the pass would run
-        // first, so deliver it here without the round trip through the queue. Leaving the Send and entering the
-        // walk is one store.
-        // The first node is read before the stores, which the compiler could not otherwise move it past.
-        ChEntry* const start = m_listener->NextInChannel;
-        ChHelper::BeginIdleWalk(this);
-        Walk(start, copy, [this] { return ChHelper::IdleWalkChannel() == this; });
-        // What a listener may have left for the end of the pass shows in the activity word alone: freed nodes,
-        // and passes that wait (a message queued on this channel always has one; see QueueDeferred). So the
-        // channel itself is not read again unless something was left, and then only while it lives.
-        if (ChHelper::EndIdleWalk()) [[unlikely]]
-            FinishIdleWalk(this);
-    }
+    void Send(const T& message) { SendFrom(message); }
+    // A message the sender gives up: the listeners' copy is moved from it (for a message holding a shared pointer,
+    // no count changes hands). The rest is as above.
+    void Send(T&& message) { SendFrom(std::move(message)); }
 
     void Set(const T& state)
     {
@@ -298,15 +269,51 @@ private:
         }
     }
 
-    static T CopyInSend(const T& message)
+    // Send's body, for a message to copy (M is const T&) or to move from (M is T).
+    template <typename M> [[gnu::always_inline]] inline void SendFrom(M&& message)
     {
-        if constexpr (std::is_nothrow_copy_constructible_v<T>)
-            return T(message);
+        if ((ChHelper::Activity() | m_flags) != 0) [[unlikely]]
+        {
+            // A Send from a listener of another delivery (a reply to what it was told) is common enough for a
+            // path of its own: inside walks only, with nothing else going on.
+            if ((ChHelper::Activity() & ~ChHelper::kWalkMask) == 0 && m_flags == 0)
+                return SendInWalk(std::forward<M>(message));
+            return SendGeneral(std::forward<M>(message));
+        }
+        ChEntry* const first = m_listener->NextInChannel;
+        if (first == nullptr)
+            return;
+        ChHelper::EnterSend();
+        // The listeners get a copy, as from the queue: a listener that changes the sender's object does not
+        // change what the later listeners see.
+        T copy = CopyInSend(std::forward<M>(message));
+        // A copy that runs code may have sent, subscribed or disposed: then the general path decides.
+        if (ChHelper::Activity() != ChHelper::kSendUnit || m_flags != 0) [[unlikely]]
+            return RouteCopy(std::move(copy));
+        // The outermost Send with nothing waiting: the queue would hold only this message and the pass would run
+        // first, so deliver it here without the round trip through the queue. Leaving the Send and entering the
+        // walk is one store.
+        // The first node is read before the stores, which the compiler could not otherwise move it past.
+        ChEntry* const start = m_listener->NextInChannel;
+        ChHelper::BeginIdleWalk(this);
+        Walk(start, copy, [this] { return ChHelper::IdleWalkChannel() == this; });
+        // What a listener may have left for the end of the pass shows in the activity word alone: freed nodes,
+        // and passes that wait (a message queued on this channel always has one; see QueueDeferred). So the
+        // channel itself is not read again unless something was left, and then only while it lives.
+        if (ChHelper::EndIdleWalk()) [[unlikely]]
+            FinishIdleWalk(this);
+    }
+
+    // The listeners' copy of a Send's message: copied (M is const T&) or moved (M is T).
+    template <typename M> static T CopyInSend(M&& message)
+    {
+        if constexpr (std::is_nothrow_constructible_v<T, M&&>)
+            return T(std::forward<M>(message));
         else
         {
             try
             {
-                return T(message);
+                return T(std::forward<M>(message));
             }
             catch (...)
             {
@@ -316,25 +323,25 @@ private:
         }
     }
 
-    [[gnu::noinline, gnu::cold]] void SendGeneral(const T& message)
+    template <typename M> [[gnu::noinline, gnu::cold]] void SendGeneral(M&& message)
     {
         ChHelper::EnterSend();
-        TraceInSend("{0} send {1}", message);
+        TraceInSend("{0} send {1}", std::as_const(message));
         if (!HasListeners())
             return ChHelper::LeaveSend();
-        RouteCopy(CopyInSend(message));
+        RouteCopy(CopyInSend(std::forward<M>(message)));
     }
 
     // A Send inside walks of deliveries and nothing else (no Send or Set copying, no pass waiting, no node waiting),
     // to a channel holding listeners and nothing else: what the general path does then (the direct pass, as
     // RouteCopy takes it) without its tests of what cannot be so. A copy that ran code sends its message the
     // general way.
-    [[gnu::noinline]] void SendInWalk(const T& message)
+    template <typename M> [[gnu::noinline]] void SendInWalk(M&& message)
     {
         if (m_listener->NextInChannel == nullptr)
             return;
         ChHelper::EnterSend();
-        T copy = CopyInSend(message);
+        T copy = CopyInSend(std::forward<M>(message));
         if ((ChHelper::Activity() & ~ChHelper::kWalkMask) != ChHelper::kSendUnit || m_flags != 0) [[unlikely]]
             return RouteCopy(std::move(copy));
         ChHelper::LeaveSendWithoutPasses();
@@ -431,7 +438,8 @@ private:
         DrainQueue();
     }
 
-    void DrainQueue()
+    // Out of line: the sends that reach it are rare, and inlined it would cost every direct pass its registers.
+    [[gnu::noinline]] void DrainQueue()
     {
         LifeScope life(*this);
         while ((m_flags & kHasQueue) != 0)

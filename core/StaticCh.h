@@ -16,6 +16,8 @@
 #include "core/SlotJournal.h"
 #include "core/TypeName.h"
 
+#include <utility>
+
 namespace Ruvadi::Core
 {
 
@@ -25,6 +27,8 @@ public:
     StaticCh() = delete;
 
     static void Send(const T& message) { s_channel.Send(message); }
+    // The listeners' copy is moved from a message the sender gives up.
+    static void Send(T&& message) { s_channel.Send(std::move(message)); }
     static void Set(const T& state)
     {
         s_channel.Set(state);

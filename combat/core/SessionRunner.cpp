@@ -82,12 +82,6 @@ void SessionRunner::Reset(BorrowedFightData data, OnLog onLog)
     CurrentBotCombo = 0;
 }
 
-void SessionRunner::Log(std::string_view line) const
-{
-    if (m_onLog)
-        m_onLog(line);
-}
-
 void SessionRunner::AddEvent(std::shared_ptr<Event> e)
 {
     if (!e)

@@ -18,8 +18,10 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,12 +49,92 @@ struct BorrowedFightData
     std::uint32_t Seed = 0;
 };
 
+// A log callback: called with one line at a time. It either keeps a callable of its own or calls a member function
+// of an object it does not own (Into): one indirect call from the caller to that member. A kept callable that is
+// trivially copyable and no bigger than a pointer (a lambda holding one reference) is kept in the callback itself and
+// called directly; any other is held in a std::function.
+//
+//     LogCallback kept = [&trace](std::string_view line) { trace.Append(line); };
+//     LogCallback into = LogCallback::Into<&Adapter::AddLog>(adapter);   // adapter outlives the callback
+class LogCallback
+{
+public:
+    LogCallback() = default;
+    template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, LogCallback> &&
+             std::is_constructible_v<std::function<void(std::string_view)>, F&&>) LogCallback(F&& callable)
+    {
+        using D = std::decay_t<F>;
+        if constexpr (IsInline<D>())
+        {
+            if constexpr (std::is_pointer_v<D>)
+                if (callable == nullptr)
+                    return;
+            ::new (static_cast<void*>(m_inline)) D(std::forward<F>(callable));
+            m_call = [](const LogCallback& self, std::string_view line)
+            {
+                (*std::launder(reinterpret_cast<const D*>(self.m_inline)))(line);
+            };
+        }
+        else
+        {
+            m_function = std::forward<F>(callable);
+            if (m_function)
+                m_call = &CallFunction;
+        }
+    }
+    // Calls (target.*Method)(line); target must outlive the callback or see it replaced first.
+    template <auto Method, typename C> [[nodiscard]] static LogCallback Into(C& target)
+    {
+        LogCallback callback;
+        ::new (static_cast<void*>(callback.m_inline)) C*(&target);
+        callback.m_call = [](const LogCallback& self, std::string_view line)
+        {
+            ((*std::launder(reinterpret_cast<C* const*>(self.m_inline)))->*Method)(line);
+        };
+        return callback;
+    }
+    LogCallback(const LogCallback&) = default;
+    LogCallback& operator=(const LogCallback&) = default;
+    // The callback moved from is left unset.
+    LogCallback(LogCallback&& other) noexcept
+        : m_call(std::exchange(other.m_call, nullptr)), m_function(std::move(other.m_function))
+    {
+        std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
+    }
+    LogCallback& operator=(LogCallback&& other) noexcept
+    {
+        m_call = std::exchange(other.m_call, nullptr);
+        std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
+        m_function = std::move(other.m_function);
+        return *this;
+    }
+    ~LogCallback() = default;
+
+    [[nodiscard]] explicit operator bool() const { return m_call != nullptr; }
+    // Only when set.
+    void operator()(std::string_view line) const { m_call(*this, line); }
+
+private:
+    template <typename D> static constexpr bool IsInline()
+    {
+        return std::is_trivially_copyable_v<D> && std::is_invocable_v<const D&, std::string_view> &&
+               sizeof(D) <= sizeof(void*) && alignof(D) <= alignof(void*);
+    }
+    static void CallFunction(const LogCallback& self, std::string_view line) { self.m_function(line); }
+
+    void (*m_call)(const LogCallback& self, std::string_view line) = nullptr;
+    // Into's object, or a kept callable small enough to live here.
+    alignas(void*) unsigned char m_inline[sizeof(void*)] = {};
+    std::function<void(std::string_view)> m_function;
+};
+
 class SessionRunner
 {
 public:
     // The log callback: receives each queued event's text and the runner's own lines. Texts are formatted only
     // when one is set.
-    using OnLog = std::function<void(std::string_view)>;
+    using OnLog = LogCallback;
     using ResultTest = std::function<bool(const Result&)>;
 
     SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog);
@@ -77,7 +159,11 @@ public:
     // The session that drives this runner (borrowed; none for a runner used on its own).
     [[nodiscard]] Session* Owner() const { return m_owner; }
     void SetOwner(Session* owner) { m_owner = owner; }
-    void Log(std::string_view line) const;
+    void Log(std::string_view line) const
+    {
+        if (m_onLog)
+            m_onLog(line);
+    }
     [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
     // Replaces the log callback (none: texts are no longer formatted).
     void SetLogCallback(OnLog onLog) { m_onLog = std::move(onLog); }

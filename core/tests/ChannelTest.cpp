@@ -403,7 +403,8 @@ TEST(StaticCh, SendDuringAnotherSendIsDeliveredWhenTheOutermostReturns)
     ChList inner =
         StaticCh<Msg<19>>::Subscribe([&](const Msg<19>&) { copyFinishedAtDelivery.push_back(copyFinished); });
     ChList outer = StaticCh<SendsWhenCopied>::Subscribe([&](const SendsWhenCopied&) { ++outerCalls; });
-    StaticCh<SendsWhenCopied>::Send(SendsWhenCopied(1, &copyFinished));
+    const SendsWhenCopied message(1, &copyFinished);
+    StaticCh<SendsWhenCopied>::Send(message);
     EXPECT_EQ(copyFinishedAtDelivery, std::vector<bool>{true});
     EXPECT_EQ(outerCalls, 1);
 }
@@ -532,7 +533,8 @@ TEST(StaticCh, PassQueuedDuringTheOuterSendRunsBeforeTheOuterMessage)
     ChList inner = StaticCh<Msg<21>>::Subscribe([&](const Msg<21>& m) { calls.push_back("inner:" + m.ToString()); });
     ChList outer = StaticCh<CopySendsFirst>::Subscribe([&](const CopySendsFirst& m)
                                                        { calls.push_back("outer:" + std::to_string(m.Value)); });
-    StaticCh<CopySendsFirst>::Send(CopySendsFirst(4, &calls));
+    const CopySendsFirst message(4, &calls);
+    StaticCh<CopySendsFirst>::Send(message);
     EXPECT_EQ(calls, (std::vector<std::string>{"inner:4", "outer:4"}));
 }
 
@@ -806,10 +808,14 @@ TEST(StaticCh, SendWhoseCopyThrowsFailsToTheSenderAndTheChannelsGoOn)
     ChList outer = StaticCh<FailingCopy>::Subscribe([&](const FailingCopy& m)
                                                     { calls.push_back("outer:" + std::to_string(m.Value)); });
     for (int value : {1, 2})
-        EXPECT_THROW(StaticCh<FailingCopy>::Send(FailingCopy(value, &fail)), std::runtime_error);
+    {
+        const FailingCopy message(value, &fail);
+        EXPECT_THROW(StaticCh<FailingCopy>::Send(message), std::runtime_error);
+    }
     EXPECT_EQ(calls, (Calls{"inner:1", "inner:2"}));
     fail = false;
-    StaticCh<FailingCopy>::Send(FailingCopy(3, &fail));
+    const FailingCopy last(3, &fail);
+    StaticCh<FailingCopy>::Send(last);
     StaticCh<Msg<29>>::Send({4});
     EXPECT_EQ(calls, (Calls{"inner:1", "inner:2", "inner:3", "outer:3", "inner:4"}));
 }
@@ -829,7 +835,8 @@ TEST(StaticCh, ListenersSendWhoseCopyThrowsDeliversWhatTheCopySentFirst)
         {
             try
             {
-                StaticCh<FailingCopy>::Send(FailingCopy(m.Value * 10, &fail));
+                const FailingCopy message(m.Value * 10, &fail);
+                StaticCh<FailingCopy>::Send(message);
             }
             catch (const std::runtime_error&)
             {
@@ -930,8 +937,11 @@ TEST_P(ChannelDestroyedByItsListener, StopsTheWalkAndLeavesTheChannelsWorking)
             channel->Send(1);
             break;
         case Reach::QueuedDuringAnotherSend:
-            copied.Send(HookOnCopy(&sendTwo));
+        {
+            const HookOnCopy message(&sendTwo);
+            copied.Send(message);
             break;
+        }
         case Reach::SendFromAnotherListener:
             outer.Send(1);
             break;
@@ -971,6 +981,92 @@ INSTANTIATE_TEST_SUITE_P(
         DestroyedByListenerCase{
             "StoredValueOnSubscribeThrowing", Reach::StoredValueOnSubscribe, true, {"destroyer:5"}}),
     [](const ::testing::TestParamInfo<DestroyedByListenerCase>& info) { return std::string(info.param.Name); });
+
+// A message that counts how often it is copied and moved; a moved-from one reads -1.
+struct CountsCopies
+{
+    int Value = 0;
+    static inline int Copies = 0;
+    explicit CountsCopies(int value) : Value(value) {}
+    CountsCopies(const CountsCopies& other) : Value(other.Value) { ++Copies; }
+    CountsCopies(CountsCopies&& other) noexcept : Value(other.Value) { other.Value = -1; }
+    CountsCopies& operator=(const CountsCopies&) = default;
+    [[nodiscard]] std::string ToString() const { return std::to_string(Value); }
+};
+
+struct MovingSendCase
+{
+    const char* Name;
+    Reach How; // PlainSend, SendFromAnotherListener or QueuedDuringAnotherSend
+    bool Moved;
+};
+
+class ChannelSendOfATemporary : public ::testing::TestWithParam<MovingSendCase>
+{
+};
+
+// A message the sender gives up (std::move or a temporary) is moved into the listeners' copy on every path, even
+// the queued one: its listeners see it as sent and nothing copies it. A message the sender keeps is copied once for
+// the listeners and is left as it was.
+TEST_P(ChannelSendOfATemporary, IsMovedOnEveryPathAndAKeptMessageIsCopied)
+{
+    const MovingSendCase& c = GetParam();
+    CountsCopies::Copies = 0;
+    Calls calls;
+    Ch<CountsCopies> channel;
+    Ch<int> outer;
+    Ch<HookOnCopy> copied;
+    CountsCopies sent(7);
+    const auto send = [&]
+    {
+        if (c.Moved)
+            channel.Send(std::move(sent));
+        else
+            channel.Send(sent);
+    };
+    std::function<void()> hook = send;
+    ChList subscriptions = channel.Subscribe([&](const CountsCopies& m) { calls.push_back("after:" + m.ToString()); });
+    subscriptions.Move(channel.Subscribe([&](const CountsCopies& m) { calls.push_back("first:" + m.ToString()); }));
+    subscriptions.Move(outer.Subscribe([&](const int&) { send(); }));
+    subscriptions.Move(copied.Subscribe([&](const HookOnCopy&) { calls.push_back("copied"); }));
+    switch (c.How)
+    {
+    case Reach::SendFromAnotherListener:
+        outer.Send(1);
+        break;
+    case Reach::QueuedDuringAnotherSend:
+    {
+        const HookOnCopy message(&hook);
+        copied.Send(message);
+        break;
+    }
+    default:
+        send();
+        break;
+    }
+    const Calls delivered{"first:7", "after:7"};
+    Calls expected = delivered;
+    if (c.How == Reach::QueuedDuringAnotherSend)
+        expected.push_back("copied");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(CountsCopies::Copies, c.Moved ? 0 : 1);
+    EXPECT_EQ(sent.Value, c.Moved ? -1 : 7);
+    // The channel goes on with a later temporary.
+    calls.clear();
+    channel.Send(CountsCopies(8));
+    EXPECT_EQ(calls, (Calls{"first:8", "after:8"}));
+    EXPECT_EQ(CountsCopies::Copies, c.Moved ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ch, ChannelSendOfATemporary,
+    ::testing::Values(MovingSendCase{"IdleKept", Reach::PlainSend, false},
+                      MovingSendCase{"IdleMoved", Reach::PlainSend, true},
+                      MovingSendCase{"FromAnotherListenerKept", Reach::SendFromAnotherListener, false},
+                      MovingSendCase{"FromAnotherListenerMoved", Reach::SendFromAnotherListener, true},
+                      MovingSendCase{"QueuedDuringAnotherSendKept", Reach::QueuedDuringAnotherSend, false},
+                      MovingSendCase{"QueuedDuringAnotherSendMoved", Reach::QueuedDuringAnotherSend, true}),
+    [](const ::testing::TestParamInfo<MovingSendCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Core

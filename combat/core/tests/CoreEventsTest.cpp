@@ -466,6 +466,57 @@ TEST(CoreEventLog, KindsWithoutTheirOwnAppendTextAppendTheirToString)
         << "each line replaces the one before in the runner's buffer";
 }
 
+// A callback that calls an object's member gets every line a kept callable gets, in the same order: the texts of
+// queued events and the runner's own lines, whether the kept callable lives in the callback (one reference) or in
+// its std::function (more). Copies of a callback call the same object; one moved from calls nothing.
+TEST(CoreEventLog, AnObjectsMemberGetsTheLinesAKeptCallableGets)
+{
+    struct Collector
+    {
+        std::vector<std::string> Lines;
+        void Add(std::string_view line) { Lines.emplace_back(line); }
+    };
+    Collector into;
+    std::vector<std::string> small;
+    std::vector<std::string> large;
+    int largeCalls = 0;
+    const LogCallback toCollector = LogCallback::Into<&Collector::Add>(into);
+    LogCallback copy = toCollector;
+    ASSERT_TRUE(copy);
+    SessionRunner intoRunner(MakeConstants(), Gmt::CombatCoreDataProto{}, std::move(copy));
+    EXPECT_FALSE(copy) << "a callback moved from is unset";
+    SessionRunner smallRunner(MakeConstants(), Gmt::CombatCoreDataProto{},
+                              [&small](std::string_view line) { small.emplace_back(line); });
+    LogCallback largeCallback = [&large, &largeCalls](std::string_view line)
+    {
+        large.emplace_back(line);
+        ++largeCalls;
+    };
+    SessionRunner largeRunner(MakeConstants(), Gmt::CombatCoreDataProto{}, largeCallback);
+    ASSERT_TRUE(largeCallback) << "a copied callback stays set";
+    for (SessionRunner* runner : {&intoRunner, &smallRunner, &largeRunner})
+    {
+        EXPECT_TRUE(runner->HasLogCallback());
+        runner->AddEvent(std::make_shared<EventRepositionEnemies>());
+        runner->Log("the runner's own line");
+        runner->AddEvent(std::make_shared<EventNextInput>(nullptr));
+    }
+    const std::vector<std::string> expected{"reposition enemies", "the runner's own line", "event next input"};
+    EXPECT_EQ(into.Lines, expected);
+    EXPECT_EQ(small, expected);
+    EXPECT_EQ(large, expected);
+    largeCallback("through the copy");
+    EXPECT_EQ(largeCalls, 4);
+
+    toCollector("through the original");
+    EXPECT_EQ(into.Lines.back(), "through the original");
+    intoRunner.SetLogCallback(nullptr);
+    EXPECT_FALSE(intoRunner.HasLogCallback());
+    intoRunner.AddEvent(std::make_shared<EventNextInput>(nullptr));
+    EXPECT_EQ(into.Lines.size(), expected.size() + 1) << "no callback, no line";
+    EXPECT_EQ(intoRunner.EventCount(), 3u);
+}
+
 TEST(TraceRecorder, HashIsFnv1aOverTheLinesAndTheirNewlines)
 {
     TraceRecorder trace;

@@ -38,8 +38,9 @@ class LogGroup;
 namespace Ruvadi::Combat::Presentation
 {
 
-// The last lines of a log, oldest first, in a ring of fixed size: once full, each new line takes the storage of the
-// oldest, so a steady stream of lines allocates nothing.
+// The last lines of a log, oldest first, in a ring of fixed size: once full, each new line is copied into the
+// storage of the oldest (a copy of its bytes; the storage grows only for a line longer than any it held), so a
+// steady stream of lines allocates nothing. A line read stays valid until the next Add or Clear.
 class KeptLogLines
 {
 public:
@@ -47,15 +48,14 @@ public:
     {
     public:
         using iterator_category = std::forward_iterator_tag;
-        using value_type = std::string;
+        using value_type = std::string_view;
         using difference_type = std::ptrdiff_t;
-        using pointer = const std::string*;
-        using reference = const std::string&;
+        using pointer = const std::string_view*;
+        using reference = std::string_view;
 
         Iterator() = default;
         Iterator(const KeptLogLines* lines, std::size_t index) : m_lines(lines), m_index(index) {}
         reference operator*() const { return (*m_lines)[m_index]; }
-        pointer operator->() const { return &(*m_lines)[m_index]; }
         Iterator& operator++()
         {
             ++m_index;
@@ -78,37 +78,48 @@ public:
 
     void Add(std::string_view line)
     {
-        if (m_slots.size() < m_capacity)
-        {
-            m_slots.emplace_back(line);
-            return;
-        }
-        m_slots[m_oldest].assign(line);
+        if (!m_full || line.size() > m_slots[m_oldest].Bytes.size()) [[unlikely]]
+            return AddGrowing(line);
+        Slot& slot = m_slots[m_oldest];
+        std::char_traits<char>::copy(slot.Bytes.data(), line.data(), line.size());
+        slot.Length = line.size();
         m_oldest = m_oldest + 1 == m_capacity ? 0 : m_oldest + 1;
     }
     void Clear()
     {
         m_slots.clear();
         m_oldest = 0;
+        m_full = false;
     }
 
     [[nodiscard]] std::size_t size() const { return m_slots.size(); }
     [[nodiscard]] bool empty() const { return m_slots.empty(); }
     // The i-th line, oldest first.
-    [[nodiscard]] const std::string& operator[](std::size_t i) const
+    [[nodiscard]] std::string_view operator[](std::size_t i) const
     {
         const std::size_t at = m_oldest + i;
-        return m_slots[at < m_slots.size() ? at : at - m_slots.size()];
+        const Slot& slot = m_slots[at < m_slots.size() ? at : at - m_slots.size()];
+        return {slot.Bytes.data(), slot.Length};
     }
-    [[nodiscard]] const std::string& front() const { return (*this)[0]; }
-    [[nodiscard]] const std::string& back() const { return (*this)[size() - 1]; }
+    [[nodiscard]] std::string_view front() const { return (*this)[0]; }
+    [[nodiscard]] std::string_view back() const { return (*this)[size() - 1]; }
     [[nodiscard]] Iterator begin() const { return {this, 0}; }
     [[nodiscard]] Iterator end() const { return {this, size()}; }
 
 private:
+    // A line's bytes: the first Length of Bytes, which keeps the size of the longest line the slot held.
+    struct Slot
+    {
+        std::string Bytes;
+        std::size_t Length = 0;
+    };
+    // Add while the ring fills, or for a line longer than its slot holds.
+    void AddGrowing(std::string_view line);
+
     std::size_t m_capacity;
-    std::vector<std::string> m_slots;
+    std::vector<Slot> m_slots;
     std::size_t m_oldest = 0; // the slot of the oldest line once the ring is full
+    bool m_full = false;
 };
 
 class CombatAdapter final : public Ruvadi::Core::ISystem, public ICombatAdapter
@@ -182,7 +193,6 @@ public:
 
 private:
     void Subscribe();
-    void AddLog(std::string_view line);
     // Calls forward with the session, when there is one and this is a development build.
     template <typename F> void Debug(F&& forward);
 

@@ -455,6 +455,51 @@ TEST_F(CombatAdapterTest, KeepsTheLast256LogLines)
     EXPECT_EQ(std::vector<std::string>(Adapter.Logs().begin(), Adapter.Logs().end()), last);
 }
 
+struct KeptLinesCase
+{
+    const char* Name;
+    std::size_t Capacity;
+    std::vector<std::string> Added;
+    std::vector<std::string> Kept;
+};
+
+class KeptLogLinesRing : public ::testing::TestWithParam<KeptLinesCase>
+{
+};
+
+// Each slot takes lines longer and shorter than the one it held before, and the ring reads oldest first whatever
+// its oldest slot; lines added after a Clear start a ring of their own.
+TEST_P(KeptLogLinesRing, KeepsTheLastLinesByteForByte)
+{
+    const KeptLinesCase& c = GetParam();
+    KeptLogLines lines(c.Capacity);
+    lines.Add("before the clear, longer than any line of the cases");
+    lines.Clear();
+    EXPECT_TRUE(lines.empty());
+    for (const std::string& line : c.Added)
+        lines.Add(line);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.Kept);
+    ASSERT_EQ(lines.size(), c.Kept.size());
+    if (!c.Kept.empty())
+    {
+        EXPECT_EQ(lines.front(), c.Kept.front());
+        EXPECT_EQ(lines.back(), c.Kept.back());
+    }
+}
+
+const std::string kLong(100, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, KeptLogLinesRing,
+    ::testing::Values(KeptLinesCase{"FewerThanItKeeps", 3, {"a", "bb"}, {"a", "bb"}},
+                      KeptLinesCase{"ShorterAfterLonger", 2, {kLong, "m", "s", "t"}, {"s", "t"}},
+                      KeptLinesCase{"LongerAfterShorter", 2, {"a", "b", kLong, kLong + "y"}, {kLong, kLong + "y"}},
+                      KeptLinesCase{
+                          "EmptyLinesAndWrapping", 3, {"one", "", "three", "", "five"}, {"three", "", "five"}},
+                      KeptLinesCase{"AroundTheRingTwice", 2, {"1", "22", "333", "4", "55555", "6"}, {"55555", "6"}},
+                      KeptLinesCase{"KeepingNothing", 0, {"a", "b"}, {}}),
+    [](const ::testing::TestParamInfo<KeptLinesCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(CombatAdapterTest, ShutdownReturnsEverythingToItsFirstValues)
 {
     Hold = [](std::size_t n)
