@@ -810,8 +810,7 @@ private:
             {
                 if (field == field->real_containing_oneof()->field(0))
                 {
-                    out += "    __builtin_prefetch(m." + SlotName(OneofName(field->real_containing_oneof())) +
-                           ".HeldWord());\n";
+                    out += "    m." + SlotName(OneofName(field->real_containing_oneof())) + ".PrefetchHeld();\n";
                 }
                 continue;
             }

@@ -113,6 +113,16 @@ public:
         std::memcpy(&word, m_storage, sizeof word);
         return word;
     }
+    // Asks the memory for what the held member's first word points to and the two lines after it (a held message's
+    // own sub-messages were cut right after it: MessageStorage.h). For the encoders' entry; the word is taken as a
+    // number, so a null or a number held is no pointer arithmetic, and a prefetch never faults.
+    void PrefetchHeld() const noexcept
+    {
+        const auto word = reinterpret_cast<std::uintptr_t>(HeldWord());
+        __builtin_prefetch(reinterpret_cast<const void*>(word));
+        __builtin_prefetch(reinterpret_cast<const void*>(word + 64));
+        __builtin_prefetch(reinterpret_cast<const void*>(word + 128));
+    }
     // The held member's index in fields, the table of the message that holds this slot; -1 for none. Reads no
     // entry: the generated destructors end the held member by its index, with the type it has.
     [[nodiscard]] std::ptrdiff_t HeldIndex(const FieldInfo* fields) const noexcept

@@ -199,7 +199,7 @@ public:
 private:
     // Most texts are short ids and keys: copied by two overlapping fixed-width moves instead of a call of the
     // library's copy, which cost more than the copy itself.
-    static void CopyShort(std::uint8_t* out, const char* in, std::size_t size) noexcept
+    [[gnu::always_inline]] static void CopyShort(std::uint8_t* out, const char* in, std::size_t size) noexcept
     {
         if (size > 16 && size <= 32)
         {
