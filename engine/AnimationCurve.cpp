@@ -46,7 +46,8 @@ float AnimationCurve::Evaluate(float time) const
     }
     if (time <= first)
         return m_keys.front().Value;
-    if (time >= m_keys.back().Time)
+    // A time that is not a number lies between no pair of keys: it holds the last key's value too.
+    if (!(time < m_keys.back().Time))
         return m_keys.back().Value;
     const auto next =
         std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const Keyframe& key) { return t < key.Time; });

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     // 0 for a curve without keys. Past the last key as PostWrapMode says (a curve of one key, or keys at one time,
-    // holds).
+    // holds); a time that is not a number holds the last key's value.
     [[nodiscard]] float Evaluate(float time) const;
     CurveWrapMode PostWrapMode = CurveWrapMode::Clamp;
     [[nodiscard]] const std::vector<Keyframe>& Keys() const { return m_keys; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -18,6 +19,19 @@ TEST(AnimationCurve, InterpolatesALineAndHoldsItsEnds)
     EXPECT_FLOAT_EQ(line.Evaluate(9.0f), 5.0f);
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(1.0f), 0.0f);
     EXPECT_FLOAT_EQ(AnimationCurve::Constant(0.0f, 1.0f, 4.0f).Evaluate(0.3f), 4.0f);
+}
+
+// A time that is not a number (a clip played at a speed that is not one) lies between no pair of keys: the curve
+// holds its last key's value, in every wrap mode, and reads nothing past its keys.
+TEST(AnimationCurve, HoldsItsLastKeyForATimeThatIsNotANumber)
+{
+    for (const auto mode : {CurveWrapMode::Clamp, CurveWrapMode::Loop, CurveWrapMode::PingPong})
+    {
+        AnimationCurve curve({{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f, 0.0f}, {2.0f, 7.0f, 0.0f, 0.0f}});
+        curve.PostWrapMode = mode;
+        EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), 7.0f);
+        EXPECT_EQ(curve.Evaluate(-std::numeric_limits<float>::quiet_NaN()), 7.0f);
+    }
 }
 
 struct WrapCase

@@ -73,6 +73,7 @@ std::vector<float> Times()
     times.push_back(-1e30f);
     times.push_back(std::numeric_limits<float>::infinity());
     times.push_back(-std::numeric_limits<float>::infinity());
+    times.push_back(std::numeric_limits<float>::quiet_NaN());
     return times;
 }
 
