@@ -7,6 +7,7 @@
 #include "engine/Texture2D.h"
 #include "engine/render/ColorMath.h"
 #include "engine/render/FreeTypeFace.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/UiDump.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontRegistry.h"
@@ -118,8 +119,8 @@ Color32 ToBytes(Color c)
 } // namespace
 
 CanvasRenderer::CanvasRenderer(RenderSurface& surface, WorldToTarget project, RenderDiagnostics& diagnostics,
-                               const FontRegistry* fonts)
-    : m_surface(surface), m_project(std::move(project)), m_diagnostics(diagnostics), m_fonts(fonts)
+                               const FontRegistry* fonts, RasterBands* bands)
+    : m_surface(surface), m_project(std::move(project)), m_diagnostics(diagnostics), m_fonts(fonts), m_bands(bands)
 {
 }
 
@@ -194,31 +195,63 @@ void CanvasRenderer::DrawBands()
 {
     // A draw's figures but its pixels do not depend on the rows it is drawn into, as long as there are any: they are
     // taken from the first band whose rows it is drawn into, and its pixels from every band. The first such band
-    // draws it even where its vertices do not reach, so that it is counted.
-    std::vector<RasterStats> figures(m_pending.size() + 1);
-    std::vector<char> counted(m_draws.size(), 0);
+    // draws it even where its vertices do not reach, so that it is counted. Each band keeps its own figures, summed
+    // in band order once all are done.
     const PixelRect bounds = m_surface.Bounds();
-    for (int top = bounds.Y0; top < bounds.Y1; top += kBandRows)
+    const int bands = (bounds.Y1 - bounds.Y0 + kBandRows - 1) / kBandRows;
+    const std::size_t slots = m_pending.size() + 1;
+    std::vector<int> firstBand(m_draws.size(), bands);
+    for (std::size_t i = 0; i < m_draws.size(); ++i)
     {
+        const Deferred& draw = m_draws[i];
+        const PixelRect clip = draw.State.Scissor ? draw.State.Scissor->Intersect(bounds) : bounds;
+        if (!clip.Empty())
+            firstBand[i] = (clip.Y0 - bounds.Y0) / kBandRows;
+    }
+    std::vector<RasterStats> figures(static_cast<std::size_t>(bands) * slots);
+    // Reads the kept draws, the masks and the textures, and writes the band's own rows and figures alone.
+    const std::function<void(int)> drawBand = [&](int index)
+    {
+        const int top = bounds.Y0 + index * kBandRows;
         const PixelRect band{bounds.X0, top, bounds.X1, std::min(bounds.Y1, top + kBandRows)};
+        RasterStats* into = figures.data() + static_cast<std::size_t>(index) * slots;
         for (std::size_t i = 0; i < m_draws.size(); ++i)
         {
             const Deferred& draw = m_draws[i];
             const PixelRect clip = draw.State.Scissor ? draw.State.Scissor->Intersect(band) : band;
-            if (clip.Empty() || (counted[i] != 0 && draw.Reach.Intersect(clip).Empty()))
+            const bool first = firstBand[i] == index;
+            if (clip.Empty() || (!first && draw.Reach.Intersect(clip).Empty()))
                 continue;
             DrawState state = draw.State;
             state.Scissor = clip;
             const RasterStats drawn =
                 Rasterizer::Draw(m_surface, std::span(m_vertices).subspan(draw.First, draw.Count), draw.Indices, state);
-            RasterStats& into = figures[std::min(draw.Figures, m_pending.size())];
-            if (counted[i] != 0)
-                into.Pixels += drawn.Pixels;
+            RasterStats& slot = into[std::min(draw.Figures, m_pending.size())];
+            if (first)
+                slot += drawn;
             else
-                into += drawn;
-            counted[i] = 1;
+                slot.Pixels += drawn.Pixels;
         }
+    };
+    if (m_bands != nullptr && m_bands->Threads() > 1 && bands > 1)
+    {
+        // The rows keep their owed fill to themselves while the bands draw, whatever a band throws.
+        struct Banded
+        {
+            RenderSurface& Surface;
+            explicit Banded(RenderSurface& surface) : Surface(surface) { Surface.BeginBands(); }
+            ~Banded() { Surface.EndBands(); }
+            Banded(const Banded&) = delete;
+            Banded& operator=(const Banded&) = delete;
+        } banded(m_surface);
+        m_bands->Run(bands, drawBand);
     }
+    else
+        for (int index = 0; index < bands; ++index)
+            drawBand(index);
+    for (int index = 1; index < bands; ++index)
+        for (std::size_t k = 0; k < slots; ++k)
+            figures[k] += figures[static_cast<std::size_t>(index) * slots + k];
     for (std::size_t k = 0; k < m_pending.size(); ++k)
     {
         const Pending& pending = m_pending[k];

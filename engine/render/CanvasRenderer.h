@@ -3,7 +3,7 @@
 // in its drawn colour (vertex colours times the renderer colour), textured by its sprite, raw texture or glyph
 // pages, limited by its rectangular clip (as the scissor) and by the graphic masks above it (as coverage). Nested
 // canvases that sort on their own are left to their own pass. Reads the UI and changes nothing in it. Main thread
-// only.
+// only (its banded pass hands rows to the renderer's band workers and returns when they are done).
 
 #include "engine/Vector3.h"
 #include "engine/render/Rasterizer.h"
@@ -25,6 +25,7 @@ class FreeTypeFace;
 class GameObject;
 class Graphic;
 struct Matrix4x4;
+class RasterBands;
 class Text;
 class UiDump;
 
@@ -37,8 +38,10 @@ public:
     // Glyphs are rasterised at most this many pixels high; a larger text is drawn from glyphs of this size, scaled.
     static constexpr float kMaxGlyphPixels = 256.0f;
 
+    // bands: the workers the banded pass deals its bands out to (none, or one thread: all on the calling thread); the
+    // picture and the figures are the same either way.
     CanvasRenderer(RenderSurface& surface, WorldToTarget project, RenderDiagnostics& diagnostics,
-                   const FontRegistry* fonts);
+                   const FontRegistry* fonts, RasterBands* bands = nullptr);
 
     // True for a canvas that is drawn in a pass of its own: a root canvas, or a nested one that overrides sorting.
     [[nodiscard]] static bool SortsOnItsOwn(const Canvas& canvas);
@@ -75,7 +78,8 @@ private:
     // what it drew, or nothing yet for a kept draw.
     RasterStats Draw(std::span<const RasterVertex> vertices, std::span<const int> indices, const DrawState& state);
     // The banded pass: the kept draws in their order, one band of rows at a time (each row is drawn over in the same
-    // order as by drawing each draw whole, so it gets the same bytes), then the figures of each graphic.
+    // order as by drawing each draw whole, so it gets the same bytes), the bands on the workers at once, then the
+    // figures of each graphic.
     void DrawBands();
     void DrawTree(const GameObject& object, const CoverageMask* mask);
     void DrawGraphic(const Graphic& graphic, const CoverageMask* mask);
@@ -94,6 +98,7 @@ private:
     WorldToTarget m_project;
     RenderDiagnostics& m_diagnostics;
     const FontRegistry* m_fonts;
+    RasterBands* m_bands;
     RasterStats m_stats;
     std::vector<std::unique_ptr<CoverageMask>> m_masks; // the masks of the current walk, outermost first
     UiDump* m_dump = nullptr;

@@ -172,7 +172,7 @@ Color32* RenderSurface::RowToOverwrite(int row, int x0, int x1)
             if (x1 >= m_width)
             {
                 unfilled = kSettled;
-                if (--m_owedRows == 0)
+                if (!m_inBands && --m_owedRows == 0)
                     m_unfilled.clear();
             }
             return m_color.data() + Index(0, row);
@@ -198,8 +198,20 @@ void RenderSurface::SettleRows(int from, int to) const
         Color32* line = m_color.data() + Index(0, row);
         FillPixels(line + unfilled, static_cast<std::size_t>(m_width - unfilled), m_fill);
         unfilled = kSettled;
-        --m_owedRows;
+        if (!m_inBands)
+            --m_owedRows;
     }
+    if (!m_inBands && m_owedRows == 0)
+        m_unfilled.clear();
+}
+
+void RenderSurface::EndBands()
+{
+    m_inBands = false;
+    if (m_unfilled.empty())
+        return;
+    m_owedRows = static_cast<int>(
+        std::count_if(m_unfilled.begin(), m_unfilled.end(), [](int unfilled) { return unfilled != kSettled; }));
     if (m_owedRows == 0)
         m_unfilled.clear();
 }

@@ -2,7 +2,8 @@
 // What the rasteriser draws into and reads from: an RGBA8 colour target with an optional float depth buffer, a
 // coverage mask of the same size, and a borrowed view of a texture's texels (RGBA or one alpha byte per texel).
 // Rows run from the top. One thread owns a surface; while the renderer's row bands draw, each writes only its own
-// rows, whose pending fill and depth memory the owner settled before they started.
+// rows, whose depth memory the owner settled before they started, and whose pending fill the owner either settled
+// too or left to the rows themselves (BeginBands).
 
 #include "engine/Color32.h"
 
@@ -91,6 +92,11 @@ public:
         if (!m_unfilled.empty())
             SettleRows(from, to);
     }
+    // For a picture drawn in row bands at once whose rows are left owing their fill: from BeginBands to EndBands a
+    // row's owed fill is its own alone (reading or writing a row touches nothing another row's band does), and
+    // EndBands, on the thread that owns the surface once the bands are done, sums up again what is owed.
+    void BeginBands() { m_inBands = true; }
+    void EndBands();
 
     [[nodiscard]] Color32 Pixel(int x, int row) const
     {
@@ -155,7 +161,8 @@ private:
     // Per row, while any fill is owed: the column up to which the row was written over instead (its fill is owed
     // from there on), or kSettled.
     mutable std::vector<int> m_unfilled;
-    mutable int m_owedRows = 0;
+    mutable int m_owedRows = 0; // not kept between BeginBands and EndBands
+    bool m_inBands = false;
     Color32 m_fill;
     MemoryStore m_store; // where its memory goes when it does
 };

@@ -546,7 +546,7 @@ RenderSurface Renderer::RenderScreen()
     const float height = static_cast<float>(surface.Height());
     CanvasRenderer canvases(
         surface, [height](Vector3 p) { return Vector3(p.x, height - p.y, 0.0f); }, m_diagnostics,
-        m_runtime.FindExtension<FontRegistry>());
+        m_runtime.FindExtension<FontRegistry>(), m_bands.get());
     canvases.Record(m_dump);
     for (const Canvas* canvas : contents.Canvases)
         if (CameraOf(*canvas, m_runtime) == nullptr)
@@ -682,7 +682,7 @@ bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         if (Sees(camera, line->Owner()))
             DrawLine(*line, project, camera.Owner().GetTransform().Rotation() * Vector3(0.0f, 1.0f, 0.0f), target,
                      state);
-    CanvasRenderer canvases(target, project, m_diagnostics, m_runtime.FindExtension<FontRegistry>());
+    CanvasRenderer canvases(target, project, m_diagnostics, m_runtime.FindExtension<FontRegistry>(), m_bands.get());
     canvases.Record(dump);
     for (const Canvas* canvas : contents.Canvases)
         if (CameraOf(*canvas, m_runtime) == &camera && Sees(camera, canvas->Owner()))
