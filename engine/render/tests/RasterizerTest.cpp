@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/Texture2D.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/tests/SeededFloats.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,68 @@ TEST(RenderSurface, WritesADeferredFillWhereverARowIsNotOverwrittenWhole)
     RenderSurface moved(8, 2, kFill, RenderSurface::Fill::OnFirstUse);
     const std::vector<Color32> taken = moved.TakePixels();
     EXPECT_EQ(taken, std::vector<Color32>(16, kFill));
+}
+
+// Rows drawn in bands on several threads keep the fill each is owed to themselves: afterwards every row reads as it
+// would had one thread written it, a row left part written goes on from where it was, and the old pixels the surface
+// took over from a store never show.
+TEST(RenderSurface, KeepsEachRowsOwedFillToItselfWhileBandsDraw)
+{
+    static constexpr Color32 kFill{1, 2, 3, 255};
+    static constexpr Color32 kInk{200, 100, 50, 255};
+    static constexpr Color32 kStale{9, 9, 9, 9};
+    static constexpr int kWidth = 8;
+    static constexpr int kRows = 64;
+    static constexpr int kRowsABand = 4;
+    for (const int threads : {1, 2, 4, 7})
+    {
+        auto store = std::make_shared<RenderSurface::Memory>();
+        store->Pixels.assign(static_cast<std::size_t>(kWidth * kRows), kStale);
+        RenderSurface surface(kWidth, kRows, kFill, RenderSurface::Fill::OnFirstUse, store);
+        const auto overwrite = [&surface](int row, int x0, int x1)
+        {
+            Color32* line = surface.RowToOverwrite(row, x0, x1);
+            std::fill(line + x0, line + x1, kInk);
+        };
+        // By the row's place in fives: whole in two parts; not from its written end (filled first); its start only
+        // (the rest written after the bands); read only; never touched.
+        RasterBands bands(threads);
+        surface.BeginBands();
+        bands.Run(kRows / kRowsABand,
+                  [&](int band)
+                  {
+                      for (int row = band * kRowsABand; row < (band + 1) * kRowsABand; ++row)
+                          switch (row % 5)
+                          {
+                          case 0:
+                              overwrite(row, 0, 5);
+                              overwrite(row, 5, kWidth);
+                              break;
+                          case 1:
+                              overwrite(row, 2, 6);
+                              break;
+                          case 2:
+                              overwrite(row, 0, 3);
+                              break;
+                          case 3:
+                              EXPECT_EQ(surface.Row(row)[kWidth - 1], kFill);
+                              break;
+                          default:
+                              break;
+                          }
+                  });
+        surface.EndBands();
+        for (int row = 2; row < kRows; row += 5)
+            overwrite(row, 3, kWidth);
+        const std::vector<std::string> expected = {"IIIIIIII", "FFIIIIFF", "IIIIIIII", "FFFFFFFF", "FFFFFFFF"};
+        const std::vector<Color32>& pixels = surface.Pixels();
+        for (int row = 0; row < kRows; ++row)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(pixels[static_cast<std::size_t>(row * kWidth + x)],
+                          expected[static_cast<std::size_t>(row % 5)][static_cast<std::size_t>(x)] == 'I' ? kInk
+                                                                                                          : kFill)
+                    << threads << " threads, at (" << x << ", " << row << ")";
+    }
 }
 
 // A texture of w x h texels with a deterministic pattern: every channel jumps between neighbours (the worst case for

@@ -5,6 +5,7 @@
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -145,6 +146,112 @@ TEST_F(RendererTest, DrawsTheSameBytesAndFiguresInBandsAsGraphicByGraphic)
     EXPECT_GT(bandedStats.NonFinite, 0);
     EXPECT_EQ(renderer.Diagnostics().Skipped(RenderFault::NonFinite), 2 * bandedSkipped);
     EXPECT_EQ(LinesContaining("'Broken' has vertices that are not finite"), 1);
+}
+
+// A canvas's bands drawn on the renderer's workers give the bytes, the figures and the reports (in graphic order) of
+// one thread drawing them all, whatever the threads: on a screen of many bands, full-width and translucent images,
+// a textured one, texts of several sizes (one above the glyph cap, drawn scaled), a clipped and a masked child and
+// bad graphics whose first band is not the first, all over the bands' edges.
+TEST_F(RendererTest, DrawsTheSameBytesFiguresAndReportsOnAnyNumberOfThreads)
+{
+    ScreenInfo tall;
+    tall.Width = 200;
+    tall.Height = 700;
+    ASSERT_TRUE(Runtime->SetScreen(tall));
+    ASSERT_GT(tall.Height / CanvasRenderer::kBandRows, 8);
+    (void)Place("Back", nullptr, 0, 0, 200, 700).Owner().AddComponent<Image>().SetColor(Rgb(30, 40, 60));
+    for (int i = 0; i < 5; ++i)
+        (void)Place("Veil" + std::to_string(i), nullptr, 7.0f * static_cast<float>(i),
+                    50.0f + 120.0f * static_cast<float>(i), 190, 45)
+            .Owner()
+            .AddComponent<Image>()
+            .SetColor(Rgb(200, 60 + 30 * i, 20, 0.5f));
+    (void)Place("Tall", nullptr, 60, 5, 30, 690).Owner().AddComponent<Image>().SetColor(Rgb(20, 200, 90, 0.7f));
+    const auto texture = Fixture("frame.png");
+    auto& raw = Place("Raw", nullptr, 110, 100, 80, 90).Owner().AddComponent<RawImage>();
+    raw.SetTexture(texture.get());
+    for (int i = 0; i < 8; ++i)
+    {
+        auto& text = Place("Text" + std::to_string(i), nullptr, 5, 20.0f + 80.0f * static_cast<float>(i), 190, 60)
+                         .Owner()
+                         .AddComponent<Text>();
+        text.SetText("Band " + std::to_string(i) + " Wg ÅÄ");
+        (void)text.SetFontSize(12 + 5 * i);
+        (void)text.SetColor(Rgb(250, 240, 200, i % 3 == 1 ? 0.6f : 1.0f));
+    }
+    auto& huge = Place("Huge", nullptr, 0, 260, 200, 320).Owner().AddComponent<Text>();
+    huge.SetText("W");
+    (void)huge.SetFontSize(300);
+    RectTransform& clip = Place("Clip", nullptr, 100, 230, 60, 70);
+    clip.Owner().AddComponent<RectMask2D>();
+    (void)Place("Clipped", &clip, -20, -20, 100, 110).Owner().AddComponent<Image>().SetColor(Rgb(90, 90, 250));
+    RectTransform& masked = Place("Masked", nullptr, 20, 360, 50, 60);
+    (void)masked.Owner().AddComponent<Image>().SetColor(Rgb(250, 250, 250, 0.3f));
+    masked.Owner().AddComponent<Mask>();
+    (void)Place("UnderTheMask", &masked, -10, -10, 70, 80).Owner().AddComponent<Image>().SetColor(Rgb(250, 0, 200));
+    for (const bool nonFinite : {true, false})
+    {
+        RectTransform& broken = Place(nonFinite ? "NaN" : "Wrapped", nullptr, 150, nonFinite ? 300 : 500, 30, 90);
+        broken.Owner().AddComponent<Image>();
+        broken.Owner().AddComponent<BreakMesh>().NonFinite = nonFinite;
+    }
+
+    Renderer& renderer = Runtime->Extension<Renderer>();
+    const auto skipped = [&renderer]
+    {
+        const RenderDiagnostics& diagnostics = renderer.Diagnostics();
+        return std::vector<std::int64_t>{diagnostics.Skipped(RenderFault::NonFinite),
+                                         diagnostics.Skipped(RenderFault::BadIndex),
+                                         diagnostics.Skipped(RenderFault::GlyphClamped)};
+    };
+    const auto since = [](const std::vector<std::int64_t>& now, const std::vector<std::int64_t>& before)
+    {
+        std::vector<std::int64_t> change;
+        for (std::size_t k = 0; k < now.size(); ++k)
+            change.push_back(now[k] - before[k]);
+        return change;
+    };
+    // The first picture on several threads: the reports are logged once each, in the graphics' order.
+    renderer.SetRasterThreads(4);
+    const std::vector<std::int64_t> start = skipped();
+    const RenderSurface first = Render();
+    const RasterStats firstStats = renderer.LastStats();
+    const std::vector<std::int64_t> firstFaults = since(skipped(), start);
+    std::vector<std::string> reports;
+    for (const std::string& line : Console)
+        if (line.find("render: ") != std::string::npos)
+            reports.push_back(line);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_NE(reports[0].find("'Huge' is larger than"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("'NaN' has vertices that are not finite; 2 triangles"), std::string::npos) << reports[1];
+    EXPECT_NE(reports[2].find("'Wrapped' has indices past its vertices; 1 triangles"), std::string::npos) << reports[2];
+
+    renderer.SetRasterThreads(1);
+    const std::vector<std::int64_t> before = skipped();
+    const RenderSurface reference = Render();
+    const RasterStats expected = renderer.LastStats();
+    const std::vector<std::int64_t> faults = since(skipped(), before);
+    EXPECT_GT(expected.Triangles, 100);
+    EXPECT_GT(expected.Pixels, 200 * 700);
+    EXPECT_EQ(faults, (std::vector<std::int64_t>{2, 1, 0}));
+    EXPECT_TRUE(first.Pixels() == reference.Pixels());
+    EXPECT_EQ(firstStats.Pixels, expected.Pixels);
+    EXPECT_EQ(firstStats.Triangles, expected.Triangles);
+    EXPECT_EQ(firstFaults, faults);
+    for (const int threads : {2, 3, 4, 7, 16})
+    {
+        renderer.SetRasterThreads(threads);
+        const std::vector<std::int64_t> from = skipped();
+        const RenderSurface screen = Render();
+        const RasterStats stats = renderer.LastStats();
+        EXPECT_TRUE(screen.Pixels() == reference.Pixels()) << threads << " threads";
+        EXPECT_EQ(stats.Triangles, expected.Triangles) << threads << " threads";
+        EXPECT_EQ(stats.Pixels, expected.Pixels) << threads << " threads";
+        EXPECT_EQ(stats.NonFinite, expected.NonFinite) << threads << " threads";
+        EXPECT_EQ(stats.BadIndex, expected.BadIndex) << threads << " threads";
+        EXPECT_EQ(since(skipped(), from), faults) << threads << " threads";
+    }
+    EXPECT_EQ(LinesContaining("render: "), 3);
 }
 
 // The next screen takes over the pixels of the one given up before it, and none of them shows: where nothing is
