@@ -2,6 +2,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiDump.h"
 #include "engine/render/tests/RenderTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -149,15 +150,34 @@ TEST_F(RendererTest, DrawsTheSameBytesAndFiguresInBandsAsGraphicByGraphic)
 }
 
 // A canvas's bands drawn on the renderer's workers give the bytes, the figures and the reports (in graphic order) of
-// one thread drawing them all, whatever the threads: on a screen of many bands, full-width and translucent images,
-// a textured one, texts of several sizes (one above the glyph cap, drawn scaled), a clipped and a masked child and
-// bad graphics whose first band is not the first, all over the bands' edges.
-TEST_F(RendererTest, DrawsTheSameBytesFiguresAndReportsOnAnyNumberOfThreads)
+// one thread drawing them all, whatever the threads, on the screen's overlay and on a camera's canvas: on a screen of
+// many bands, full-width and translucent images, a textured one, texts of several sizes (one above the glyph cap,
+// drawn scaled), a clipped and a masked child and bad graphics whose first band is not the first, all over the bands'
+// edges.
+class CanvasThreads : public RendererTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CanvasThreads, DrawTheSameBytesFiguresAndReportsOnAnyNumberOfThreads)
 {
     ScreenInfo tall;
     tall.Width = 200;
     tall.Height = 700;
     ASSERT_TRUE(Runtime->SetScreen(tall));
+    if (GetParam())
+    {
+        GameObject& object = Runtime->CreateObject(Camera::kMainCameraName);
+        object.AddComponent<Camera>();
+        auto camera = object.GetComponentShared<Camera>();
+        camera->FieldOfView = 90.0f;
+        camera->ClearFlags = CameraClearFlags::SolidColor;
+        camera->BackgroundColor = {0.2f, 0.4f, 0.6f, 1.0f};
+        object.GetTransform().LocalPosition = Vector3(0, 0, -10);
+        Canvas& canvas = *Root->Owner().GetComponent<Canvas>();
+        canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+        ASSERT_TRUE(canvas.SetPlaneDistance(10));
+        canvas.SetWorldCamera(camera);
+    }
     ASSERT_GT(tall.Height / CanvasRenderer::kBandRows, 8);
     (void)Place("Back", nullptr, 0, 0, 200, 700).Owner().AddComponent<Image>().SetColor(Rgb(30, 40, 60));
     for (int i = 0; i < 5; ++i)
@@ -253,6 +273,10 @@ TEST_F(RendererTest, DrawsTheSameBytesFiguresAndReportsOnAnyNumberOfThreads)
     }
     EXPECT_EQ(LinesContaining("render: "), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Canvases, CanvasThreads, testing::Values(false, true),
+                         [](const auto& info)
+                         { return info.param ? std::string("OnACamera") : std::string("Overlay"); });
 
 // The next screen takes over the pixels of the one given up before it, and none of them shows: where nothing is
 // drawn any more (a whole row, part of a row, under a translucent image) the screen is its black fill again.
