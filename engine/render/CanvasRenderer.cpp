@@ -201,12 +201,16 @@ void CanvasRenderer::DrawBands()
     const int bands = (bounds.Y1 - bounds.Y0 + kBandRows - 1) / kBandRows;
     const std::size_t slots = m_pending.size() + 1;
     std::vector<int> firstBand(m_draws.size(), bands);
+    std::int64_t reached = 0; // the pixels the draws can reach, a measure of the pass's work
     for (std::size_t i = 0; i < m_draws.size(); ++i)
     {
         const Deferred& draw = m_draws[i];
         const PixelRect clip = draw.State.Scissor ? draw.State.Scissor->Intersect(bounds) : bounds;
-        if (!clip.Empty())
-            firstBand[i] = (clip.Y0 - bounds.Y0) / kBandRows;
+        if (clip.Empty())
+            continue;
+        firstBand[i] = (clip.Y0 - bounds.Y0) / kBandRows;
+        const PixelRect area = draw.Reach.Intersect(clip);
+        reached += static_cast<std::int64_t>(area.X1 - area.X0) * static_cast<std::int64_t>(area.Y1 - area.Y0);
     }
     std::vector<RasterStats> figures(static_cast<std::size_t>(bands) * slots);
     // Reads the kept draws, the masks and the textures, and writes the band's own rows and figures alone.
@@ -233,7 +237,9 @@ void CanvasRenderer::DrawBands()
                 slot.Pixels += drawn.Pixels;
         }
     };
-    if (m_bands != nullptr && m_bands->Threads() > 1 && bands > 1)
+    // A small pass is done before the sleeping workers would have woken up for it.
+    constexpr std::int64_t kPixelsForWorkers = std::int64_t{1} << 16;
+    if (m_bands != nullptr && m_bands->Threads() > 1 && bands > 1 && reached >= kPixelsForWorkers)
     {
         // The rows keep their owed fill to themselves while the bands draw, whatever a band throws.
         struct Banded

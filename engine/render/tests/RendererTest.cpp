@@ -151,9 +151,9 @@ TEST_F(RendererTest, DrawsTheSameBytesAndFiguresInBandsAsGraphicByGraphic)
 
 // A canvas's bands drawn on the renderer's workers give the bytes, the figures and the reports (in graphic order) of
 // one thread drawing them all, whatever the threads, on the screen's overlay and on a camera's canvas: on a screen of
-// many bands, full-width and translucent images, a textured one, texts of several sizes (one above the glyph cap,
-// drawn scaled), a clipped and a masked child and bad graphics whose first band is not the first, all over the bands'
-// edges.
+// many bands (and pixels enough to be worth the workers), full-width and translucent images, a textured one, texts of
+// several sizes (one above the glyph cap, drawn scaled), a clipped and a masked child and bad graphics whose first band
+// is not the first, all over the bands' edges.
 class CanvasThreads : public RendererTest, public testing::WithParamInterface<bool>
 {
 };
