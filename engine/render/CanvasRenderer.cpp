@@ -200,7 +200,17 @@ void CanvasRenderer::DrawBands()
     const PixelRect bounds = m_surface.Bounds();
     const int bands = (bounds.Y1 - bounds.Y0 + kBandRows - 1) / kBandRows;
     const std::size_t slots = m_pending.size() + 1;
-    std::vector<int> firstBand(m_draws.size(), bands);
+    // Which draws each band draws, in their order: a draw's first band, and every band whose rows the pixels it can
+    // reach inside its clip meet (from its first band on, as the clip starts there). Band b's draws are
+    // drawOrder[bandStart[b]] to drawOrder[bandStart[b + 1] - 1].
+    struct Span
+    {
+        int First = 0; // the band that counts the draw, or bands: none
+        int From = 0;  // the bands from From to To - 1 whose rows it reaches
+        int To = 0;
+    };
+    std::vector<Span> spans(m_draws.size(), Span{bands, 0, 0});
+    std::vector<std::size_t> bandStart(static_cast<std::size_t>(bands) + 1, 0);
     std::int64_t reached = 0; // the pixels the draws can reach, a measure of the pass's work
     for (std::size_t i = 0; i < m_draws.size(); ++i)
     {
@@ -208,9 +218,35 @@ void CanvasRenderer::DrawBands()
         const PixelRect clip = draw.State.Scissor ? draw.State.Scissor->Intersect(bounds) : bounds;
         if (clip.Empty())
             continue;
-        firstBand[i] = (clip.Y0 - bounds.Y0) / kBandRows;
+        Span& span = spans[i];
+        span.First = (clip.Y0 - bounds.Y0) / kBandRows;
         const PixelRect area = draw.Reach.Intersect(clip);
-        reached += static_cast<std::int64_t>(area.X1 - area.X0) * static_cast<std::int64_t>(area.Y1 - area.Y0);
+        span.From = span.First + 1;
+        span.To = span.First + 1;
+        if (!area.Empty())
+        {
+            reached += static_cast<std::int64_t>(area.X1 - area.X0) * static_cast<std::int64_t>(area.Y1 - area.Y0);
+            span.From = std::max(span.First + 1, (area.Y0 - bounds.Y0) / kBandRows);
+            span.To = std::max(span.From, (area.Y1 - 1 - bounds.Y0) / kBandRows + 1);
+        }
+        ++bandStart[static_cast<std::size_t>(span.First) + 1];
+        for (int b = span.From; b < span.To; ++b)
+            ++bandStart[static_cast<std::size_t>(b) + 1];
+    }
+    for (std::size_t b = 1; b < bandStart.size(); ++b)
+        bandStart[b] += bandStart[b - 1];
+    std::vector<std::size_t> drawOrder(bandStart.back());
+    {
+        std::vector<std::size_t> next(bandStart.begin(), bandStart.end() - 1);
+        for (std::size_t i = 0; i < m_draws.size(); ++i)
+        {
+            const Span& span = spans[i];
+            if (span.First >= bands)
+                continue;
+            drawOrder[next[static_cast<std::size_t>(span.First)]++] = i;
+            for (int b = span.From; b < span.To; ++b)
+                drawOrder[next[static_cast<std::size_t>(b)]++] = i;
+        }
     }
     std::vector<RasterStats> figures(static_cast<std::size_t>(bands) * slots);
     // Reads the kept draws, the masks and the textures, and writes the band's own rows and figures alone.
@@ -219,19 +255,17 @@ void CanvasRenderer::DrawBands()
         const int top = bounds.Y0 + index * kBandRows;
         const PixelRect band{bounds.X0, top, bounds.X1, std::min(bounds.Y1, top + kBandRows)};
         RasterStats* into = figures.data() + static_cast<std::size_t>(index) * slots;
-        for (std::size_t i = 0; i < m_draws.size(); ++i)
+        for (std::size_t k = bandStart[static_cast<std::size_t>(index)];
+             k < bandStart[static_cast<std::size_t>(index) + 1]; ++k)
         {
+            const std::size_t i = drawOrder[k];
             const Deferred& draw = m_draws[i];
-            const PixelRect clip = draw.State.Scissor ? draw.State.Scissor->Intersect(band) : band;
-            const bool first = firstBand[i] == index;
-            if (clip.Empty() || (!first && draw.Reach.Intersect(clip).Empty()))
-                continue;
             DrawState state = draw.State;
-            state.Scissor = clip;
+            state.Scissor = draw.State.Scissor ? draw.State.Scissor->Intersect(band) : band;
             const RasterStats drawn =
                 Rasterizer::Draw(m_surface, std::span(m_vertices).subspan(draw.First, draw.Count), draw.Indices, state);
             RasterStats& slot = into[std::min(draw.Figures, m_pending.size())];
-            if (first)
+            if (spans[i].First == index)
                 slot += drawn;
             else
                 slot.Pixels += drawn.Pixels;
