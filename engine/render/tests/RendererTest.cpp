@@ -205,6 +205,8 @@ TEST_P(CanvasThreads, DrawTheSameBytesFiguresAndReportsOnAnyNumberOfThreads)
     RectTransform& clip = Place("Clip", nullptr, 100, 230, 60, 70);
     clip.Owner().AddComponent<RectMask2D>();
     (void)Place("Clipped", &clip, -20, -20, 100, 110).Owner().AddComponent<Image>().SetColor(Rgb(90, 90, 250));
+    // Only in the clip's lower band: counted by the clip's first band, which its vertices do not reach.
+    (void)Place("Low", &clip, 5, 2, 20, 10).Owner().AddComponent<Image>().SetColor(Rgb(250, 200, 0, 0.8f));
     RectTransform& masked = Place("Masked", nullptr, 20, 360, 50, 60);
     (void)masked.Owner().AddComponent<Image>().SetColor(Rgb(250, 250, 250, 0.3f));
     masked.Owner().AddComponent<Mask>();
@@ -258,6 +260,20 @@ TEST_P(CanvasThreads, DrawTheSameBytesFiguresAndReportsOnAnyNumberOfThreads)
     EXPECT_EQ(firstStats.Pixels, expected.Pixels);
     EXPECT_EQ(firstStats.Triangles, expected.Triangles);
     EXPECT_EQ(firstFaults, faults);
+    // Graphic by graphic (a recorder's way) as well: the same again.
+    UiDump dump;
+    renderer.SetRecorder(&dump);
+    const std::vector<std::int64_t> unbanded = skipped();
+    const RenderSurface whole = Render();
+    renderer.SetRecorder(nullptr);
+    const RasterStats wholeStats = renderer.LastStats();
+    EXPECT_FALSE(dump.Entries.empty());
+    EXPECT_TRUE(whole.Pixels() == reference.Pixels());
+    EXPECT_EQ(wholeStats.Triangles, expected.Triangles);
+    EXPECT_EQ(wholeStats.Pixels, expected.Pixels);
+    EXPECT_EQ(wholeStats.NonFinite, expected.NonFinite);
+    EXPECT_EQ(wholeStats.BadIndex, expected.BadIndex);
+    EXPECT_EQ(since(skipped(), unbanded), faults);
     for (const int threads : {2, 3, 4, 7, 16})
     {
         renderer.SetRasterThreads(threads);
