@@ -88,9 +88,15 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         return;
     if (m_onLog)
     {
-        // The line is written into the runner's buffer, which keeps its storage from line to line; a callback
-        // that queues an event itself gets that line in a buffer of its own, leaving the outer line untouched.
-        if (!m_logLineInUse)
+        // A callback that hands out its own strings gets the line written there at once, each line in a string of
+        // its own. Otherwise the line is written into the runner's buffer, which keeps its storage from line to
+        // line; a callback that queues an event itself gets that line in a buffer of its own, leaving the outer
+        // line untouched.
+        if (m_onLog.WritesInPlace())
+        {
+            e->AppendText(m_onLog.NextLine());
+        }
+        else if (!m_logLineInUse)
         {
             struct InUse
             {

@@ -53,9 +53,14 @@ struct BorrowedFightData
 // of an object it does not own (Into): one indirect call from the caller to that member. A kept callable that is
 // trivially copyable and no bigger than a pointer (a lambda holding one reference) is kept in the callback itself and
 // called directly; any other is held in a std::function.
+// An object that keeps lines in strings of its own can hand out the string each line is written into instead
+// (IntoLines): its member returns an empty string that becomes its newest line, and a writer that can append the line
+// itself (the runner, for the text of an event) writes it there at once rather than into a buffer to be copied. A
+// line given whole is assigned to that string.
 //
 //     LogCallback kept = [&trace](std::string_view line) { trace.Append(line); };
-//     LogCallback into = LogCallback::Into<&Adapter::AddLog>(adapter);   // adapter outlives the callback
+//     LogCallback into = LogCallback::Into<&Adapter::AddLog>(adapter);       // adapter outlives the callback
+//     LogCallback lines = LogCallback::IntoLines<&Ring::NextLine>(ring);     // std::string& Ring::NextLine()
 class LogCallback
 {
 public:
@@ -94,17 +99,37 @@ public:
         };
         return callback;
     }
+    // Writes each line into the string (target.*NextLine)() returns, emptied; target must outlive the callback or
+    // see it replaced first.
+    template <auto NextLine, typename C> [[nodiscard]] static LogCallback IntoLines(C& target)
+    {
+        static_assert(std::is_same_v<decltype((target.*NextLine)()), std::string&>,
+                      "the member hands out the string the next line is written into");
+        LogCallback callback;
+        ::new (static_cast<void*>(callback.m_inline)) C*(&target);
+        callback.m_nextLine = [](const LogCallback& self) -> std::string&
+        {
+            return ((*std::launder(reinterpret_cast<C* const*>(self.m_inline)))->*NextLine)();
+        };
+        callback.m_call = [](const LogCallback& self, std::string_view line)
+        {
+            self.m_nextLine(self).assign(line);
+        };
+        return callback;
+    }
     LogCallback(const LogCallback&) = default;
     LogCallback& operator=(const LogCallback&) = default;
     // The callback moved from is left unset.
     LogCallback(LogCallback&& other) noexcept
-        : m_call(std::exchange(other.m_call, nullptr)), m_function(std::move(other.m_function))
+        : m_call(std::exchange(other.m_call, nullptr)), m_nextLine(std::exchange(other.m_nextLine, nullptr)),
+          m_function(std::move(other.m_function))
     {
         std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
     }
     LogCallback& operator=(LogCallback&& other) noexcept
     {
         m_call = std::exchange(other.m_call, nullptr);
+        m_nextLine = std::exchange(other.m_nextLine, nullptr);
         std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
         m_function = std::move(other.m_function);
         return *this;
@@ -114,6 +139,11 @@ public:
     [[nodiscard]] explicit operator bool() const { return m_call != nullptr; }
     // Only when set.
     void operator()(std::string_view line) const { m_call(*this, line); }
+    // Whether the lines are written in place (IntoLines); only when set.
+    [[nodiscard]] bool WritesInPlace() const { return m_nextLine != nullptr; }
+    // The empty string the next line is to be appended to, already the target's newest line; only when
+    // WritesInPlace.
+    [[nodiscard]] std::string& NextLine() const { return m_nextLine(*this); }
 
 private:
     template <typename D> static constexpr bool IsInline()
@@ -124,6 +154,8 @@ private:
     static void CallFunction(const LogCallback& self, std::string_view line) { self.m_function(line); }
 
     void (*m_call)(const LogCallback& self, std::string_view line) = nullptr;
+    // IntoLines' member, through which m_call writes too.
+    std::string& (*m_nextLine)(const LogCallback& self) = nullptr;
     // Into's object, or a kept callable small enough to live here.
     alignas(void*) unsigned char m_inline[sizeof(void*)] = {};
     std::function<void(std::string_view)> m_function;
@@ -377,7 +409,8 @@ private:
     };
     std::unique_ptr<SessionObjectPool, PoolRelease> m_pool{new SessionObjectPool};
     OnLog m_onLog;
-    // The text of the event being queued, handed to the log callback; reused from event to event.
+    // The text of the event being queued, handed to a log callback that does not write in place; reused from event
+    // to event.
     std::string m_logLine;
     bool m_logLineInUse = false;
     std::vector<std::function<void()>> m_passiveQueue;
