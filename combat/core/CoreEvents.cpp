@@ -52,12 +52,17 @@ void AppendId(std::string& text, const IEntity* entity)
 
 void AppendPosition(std::string& text, const Position& position)
 {
-    text += "x:";
+    AppendFixedText(text, "x:");
     AppendNumber(text, position.x);
-    text += " y:";
+    AppendFixedText(text, " y:");
     AppendNumber(text, position.y);
 }
 } // namespace
+
+void AppendGrowing(std::string& text, std::string_view more)
+{
+    text += more;
+}
 
 std::string TextOf(const Event& e)
 {
@@ -89,79 +94,79 @@ std::string StatusEffectText(const Gmt::CombatCoreStatusEffect& effect)
 
 void AppendStatusEffectText(std::string& text, const Gmt::CombatCoreStatusEffect& effect)
 {
-    text += "statuseffect(";
+    AppendFixedText(text, "statuseffect(");
     AppendEnum(text, effect.StatusEffectTypeCase());
     text += ')';
 }
 
 void EventCAEnergy::AppendText(std::string& text) const
 {
-    text += "CAEnergy(";
+    AppendFixedText(text, "CAEnergy(");
     AppendName(text, Entity);
-    text += " CharId:";
+    AppendFixedText(text, " CharId:");
     AppendNumber(text, CharacterIndex);
-    text += " Energy:";
+    AppendFixedText(text, " Energy:");
     AppendNumber(text, CharacterAbilityEnergy);
     text += ')';
 }
 
 void EventOBEnergy::AppendText(std::string& text) const
 {
-    text += "OBEnergy(";
+    AppendFixedText(text, "OBEnergy(");
     AppendName(text, Entity);
-    text += " CharId:";
+    AppendFixedText(text, " CharId:");
     AppendNumber(text, CharacterIndex);
-    text += " Energy:";
+    AppendFixedText(text, " Energy:");
     AppendNumber(text, OBEnergy);
     text += ')';
 }
 
 void EventCombatResolution::AppendText(std::string& text) const
 {
-    text += "winner(";
+    AppendFixedText(text, "winner(");
     AppendEnum(text, Winner);
     text += ')';
 }
 
 void EventConsumable::AppendText(std::string& text) const
 {
-    text += "consumable ";
+    AppendFixedText(text, "consumable ");
     if (ConsumableUsed)
         text += ConsumableUsed->ToString();
-    text += " used";
+    AppendFixedText(text, " used");
 }
 
 void EventDestroy::AppendText(std::string& text) const
 {
-    text += "destroyed ";
+    AppendFixedText(text, "destroyed ");
     AppendEntityText(text, Entity);
 }
 
 void EventHealth::AppendText(std::string& text) const
 {
-    text += "health(";
+    AppendFixedText(text, "health(");
     AppendName(text, Entity);
     text += ' ';
     AppendNumber(text, OldHealth);
-    text += "->";
+    AppendFixedText(text, "->");
     AppendNumber(text, Health);
     text += ')';
 }
 
 void EventShield::AppendText(std::string& text) const
 {
-    text += "shield(";
+    AppendFixedText(text, "shield(");
     AppendName(text, Entity);
     text += ' ';
     AppendNumber(text, OldShield);
-    text += "->";
+    AppendFixedText(text, "->");
     AppendNumber(text, Shield);
     text += ')';
 }
 
 void EventHealthOverTime::AppendText(std::string& text) const
 {
-    text += "hot(";
+    AppendFixedText(text, "hot(");
     AppendName(text, Entity);
     text += ' ';
     AppendNumber(text, Change);
@@ -172,7 +177,7 @@ void EventHealthOverTime::AppendText(std::string& text) const
 
 void EventInputAbilityUpdate::AppendText(std::string& text) const
 {
-    text += "updating player input ability status...";
+    AppendFixedText(text, "updating player input ability status...");
 }
 
 EventNewWave::EventNewWave(int waveNumber, int waveCount, Gmt::CombatTeam whichTeam,
@@ -187,7 +192,7 @@ EventNewWave::EventNewWave(int waveNumber, int waveCount, Gmt::CombatTeam whichT
 
 void EventNewWave::AppendText(std::string& text) const
 {
-    text += "new wave(";
+    AppendFixedText(text, "new wave(");
     AppendNumber(text, WaveNumber);
     text += ' ';
     AppendEnum(text, WhichTeam);
@@ -208,7 +213,7 @@ void EventNewWave::AppendText(std::string& text) const
 
 void EventPassiveTrigger::AppendText(std::string& text) const
 {
-    text += "passive trigger ";
+    AppendFixedText(text, "passive trigger ");
     AppendEntityText(text, Entity);
 }
 
@@ -216,18 +221,18 @@ void EventPosition::AppendText(std::string& text) const
 {
     for (std::size_t i = 0; i < Entity.size(); ++i)
     {
-        text += "position change(";
+        AppendFixedText(text, "position change(");
         AppendEntityText(text, Entity[i]);
         text += '-';
         if (i < Position.size())
             AppendPosition(text, Position[i]);
-        text += ") \n";
+        AppendFixedText(text, ") \n");
     }
 }
 
 void EventProc::AppendText(std::string& text) const
 {
-    text += "proc(";
+    AppendFixedText(text, "proc(");
     AppendId(text, Entity);
     text += IsOn ? " + " : " - ";
     if (Proc)
@@ -237,9 +242,9 @@ void EventProc::AppendText(std::string& text) const
 
 void EventProcUpdate::AppendText(std::string& text) const
 {
-    text += "proc(";
+    AppendFixedText(text, "proc(");
     AppendId(text, Entity);
-    text += " update ";
+    AppendFixedText(text, " update ");
     if (Proc)
         text += Proc->Name();
     text += ' ';
@@ -280,14 +285,14 @@ EventSpawn::EventSpawn(IEntity* entity, int maxActionPoints) : Entity(entity), M
 
 void EventSpawn::AppendText(std::string& text) const
 {
-    text += "spawn(";
+    AppendFixedText(text, "spawn(");
     AppendEntityText(text, Entity);
     text += ')';
 }
 
 void EventState::AppendText(std::string& text) const
 {
-    text += "state(";
+    AppendFixedText(text, "state(");
     AppendEntityText(text, Entity);
     text += IsOn ? " + " : " - ";
     AppendEnum(text, State);
@@ -296,7 +301,7 @@ void EventState::AppendText(std::string& text) const
 
 void EventStatUpdate::AppendText(std::string& text) const
 {
-    text += "stat ";
+    AppendFixedText(text, "stat ");
     text += Core::ToString(UpdateType);
     text += ' ';
     AppendEnum(text, WhichStatIsUpdated);
@@ -306,16 +311,16 @@ void EventStatUpdate::AppendText(std::string& text) const
     AppendNumber(text, CharacterIndex);
     text += ' ';
     AppendNumber(text, OldValue);
-    text += "->";
+    AppendFixedText(text, "->");
     AppendNumber(text, NewValue);
     text += ')';
 }
 
 void EventSwapCharacter::AppendText(std::string& text) const
 {
-    text += "swap character ";
+    AppendFixedText(text, "swap character ");
     AppendId(text, Entity);
-    text += " (";
+    AppendFixedText(text, " (");
     if (Old != nullptr)
         text += Old->Name();
     text += '-';
@@ -326,7 +331,7 @@ void EventSwapCharacter::AppendText(std::string& text) const
 
 void EventTurnSwitch::AppendText(std::string& text) const
 {
-    text += "current turn actor(";
+    AppendFixedText(text, "current turn actor(");
     AppendName(text, Current);
     text += ')';
 }
