@@ -52,9 +52,9 @@ void AppendId(std::string& text, const IEntity* entity)
 
 void AppendPosition(std::string& text, const Position& position)
 {
-    AppendFixedText(text, "x:");
+    text += "x:";
     AppendNumber(text, position.x);
-    AppendFixedText(text, " y:");
+    text += " y:";
     AppendNumber(text, position.y);
 }
 } // namespace
@@ -94,46 +94,46 @@ std::string StatusEffectText(const Gmt::CombatCoreStatusEffect& effect)
 
 void AppendStatusEffectText(std::string& text, const Gmt::CombatCoreStatusEffect& effect)
 {
-    AppendFixedText(text, "statuseffect(");
+    text += "statuseffect(";
     AppendEnum(text, effect.StatusEffectTypeCase());
     text += ')';
 }
 
 void EventCAEnergy::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "CAEnergy(");
+    text += "CAEnergy(";
     AppendName(text, Entity);
-    AppendFixedText(text, " CharId:");
+    text += " CharId:";
     AppendNumber(text, CharacterIndex);
-    AppendFixedText(text, " Energy:");
+    text += " Energy:";
     AppendNumber(text, CharacterAbilityEnergy);
     text += ')';
 }
 
 void EventOBEnergy::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "OBEnergy(");
+    text += "OBEnergy(";
     AppendName(text, Entity);
-    AppendFixedText(text, " CharId:");
+    text += " CharId:";
     AppendNumber(text, CharacterIndex);
-    AppendFixedText(text, " Energy:");
+    text += " Energy:";
     AppendNumber(text, OBEnergy);
     text += ')';
 }
 
 void EventCombatResolution::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "winner(");
+    text += "winner(";
     AppendEnum(text, Winner);
     text += ')';
 }
 
 void EventConsumable::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "consumable ");
+    text += "consumable ";
     if (ConsumableUsed)
         text += ConsumableUsed->ToString();
-    AppendFixedText(text, " used");
+    text += " used";
 }
 
 void EventDestroy::AppendText(std::string& text) const
@@ -144,29 +144,29 @@ void EventDestroy::AppendText(std::string& text) const
 
 void EventHealth::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "health(");
+    text += "health(";
     AppendName(text, Entity);
     text += ' ';
     AppendNumber(text, OldHealth);
-    AppendFixedText(text, "->");
+    text += "->";
     AppendNumber(text, Health);
     text += ')';
 }
 
 void EventShield::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "shield(");
+    text += "shield(";
     AppendName(text, Entity);
     text += ' ';
     AppendNumber(text, OldShield);
-    AppendFixedText(text, "->");
+    text += "->";
     AppendNumber(text, Shield);
     text += ')';
 }
 
 void EventHealthOverTime::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "hot(");
+    text += "hot(";
     AppendName(text, Entity);
     text += ' ';
     AppendNumber(text, Change);
@@ -192,7 +192,7 @@ EventNewWave::EventNewWave(int waveNumber, int waveCount, Gmt::CombatTeam whichT
 
 void EventNewWave::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "new wave(");
+    text += "new wave(";
     AppendNumber(text, WaveNumber);
     text += ' ';
     AppendEnum(text, WhichTeam);
@@ -211,6 +211,11 @@ void EventNewWave::AppendText(std::string& text) const
     text += ')';
 }
 
+void EventNextInput::AppendText(std::string& text) const
+{
+    AppendFixedText(text, "event next input");
+}
+
 void EventPassiveTrigger::AppendText(std::string& text) const
 {
     AppendFixedText(text, "passive trigger ");
@@ -221,18 +226,18 @@ void EventPosition::AppendText(std::string& text) const
 {
     for (std::size_t i = 0; i < Entity.size(); ++i)
     {
-        AppendFixedText(text, "position change(");
+        text += "position change(";
         AppendEntityText(text, Entity[i]);
         text += '-';
         if (i < Position.size())
             AppendPosition(text, Position[i]);
-        AppendFixedText(text, ") \n");
+        text += ") \n";
     }
 }
 
 void EventProc::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "proc(");
+    text += "proc(";
     AppendId(text, Entity);
     text += IsOn ? " + " : " - ";
     if (Proc)
@@ -242,9 +247,9 @@ void EventProc::AppendText(std::string& text) const
 
 void EventProcUpdate::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "proc(");
+    text += "proc(";
     AppendId(text, Entity);
-    AppendFixedText(text, " update ");
+    text += " update ";
     if (Proc)
         text += Proc->Name();
     text += ' ';
@@ -285,14 +290,14 @@ EventSpawn::EventSpawn(IEntity* entity, int maxActionPoints) : Entity(entity), M
 
 void EventSpawn::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "spawn(");
+    text += "spawn(";
     AppendEntityText(text, Entity);
     text += ')';
 }
 
 void EventState::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "state(");
+    text += "state(";
     AppendEntityText(text, Entity);
     text += IsOn ? " + " : " - ";
     AppendEnum(text, State);
@@ -301,7 +306,7 @@ void EventState::AppendText(std::string& text) const
 
 void EventStatUpdate::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "stat ");
+    text += "stat ";
     text += Core::ToString(UpdateType);
     text += ' ';
     AppendEnum(text, WhichStatIsUpdated);
@@ -311,16 +316,16 @@ void EventStatUpdate::AppendText(std::string& text) const
     AppendNumber(text, CharacterIndex);
     text += ' ';
     AppendNumber(text, OldValue);
-    AppendFixedText(text, "->");
+    text += "->";
     AppendNumber(text, NewValue);
     text += ')';
 }
 
 void EventSwapCharacter::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "swap character ");
+    text += "swap character ";
     AppendId(text, Entity);
-    AppendFixedText(text, " (");
+    text += " (";
     if (Old != nullptr)
         text += Old->Name();
     text += '-';
@@ -331,7 +336,7 @@ void EventSwapCharacter::AppendText(std::string& text) const
 
 void EventTurnSwitch::AppendText(std::string& text) const
 {
-    AppendFixedText(text, "current turn actor(");
+    text += "current turn actor(";
     AppendName(text, Current);
     text += ')';
 }

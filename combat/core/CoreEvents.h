@@ -265,7 +265,7 @@ public:
     explicit EventNextInput(IEntity* entity) : Entity(entity) {}
     [[nodiscard]] EventKind Kind() const override { return EventKind::NextInput; }
     [[nodiscard]] std::string ToString() const override { return "event next input"; }
-    void AppendText(std::string& text) const override { AppendFixedText(text, "event next input"); }
+    void AppendText(std::string& text) const override;
     IEntity* Entity;
 };
 

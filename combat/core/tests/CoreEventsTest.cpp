@@ -523,11 +523,11 @@ TEST(CoreEventLog, AnObjectsMemberGetsTheLinesAKeptCallableGets)
 // once it is replaced, and a callback moved from is unset.
 TEST(CoreEventLog, AnObjectThatHandsOutStringsGetsEachLineWrittenThere)
 {
-    struct Lines
+    struct Lines final : LogLines
     {
         std::deque<std::string> Written;
         std::vector<const std::string*> HandedOut;
-        std::string& NextLine()
+        std::string& NextLine() override
         {
             std::string& line = Written.emplace_back();
             HandedOut.push_back(&line);
@@ -540,7 +540,7 @@ TEST(CoreEventLog, AnObjectThatHandsOutStringsGetsEachLineWrittenThere)
         std::string ToString() const override { return "a text longer than the inline storage of a string"; }
     };
     Lines lines;
-    LogCallback callback = LogCallback::IntoLines<&Lines::NextLine>(lines);
+    LogCallback callback = LogCallback::IntoLines(lines);
     ASSERT_TRUE(callback);
     ASSERT_TRUE(callback.WritesInPlace());
     EXPECT_FALSE(LogCallback([](std::string_view) {}).WritesInPlace());

@@ -146,9 +146,9 @@ void CombatAdapter::StartCombat(CombatGmt::CombatCoreDataProto data, const Comba
     }
     m_activeCombat = std::move(data);
     const auto consumables = InCombatConsumables();
-    m_session = std::make_unique<Combat::Core::Session>(
-        m_activeCombat, constants, Combat::Core::LogCallback::IntoLines<&KeptLogLines::NextLine>(m_logs),
-        consumables ? &*consumables : nullptr, /*isUnitTest=*/false);
+    m_session =
+        std::make_unique<Combat::Core::Session>(m_activeCombat, constants, Combat::Core::LogCallback::IntoLines(m_logs),
+                                                consumables ? &*consumables : nullptr, /*isUnitTest=*/false);
     m_interrupted = false;
     m_combatStarted = true;
     m_pump = Ruvadi::Core::ScopedUpdate(Ruvadi::Core::UpdateFunc::Of<&CombatAdapter::Pump>(*this));

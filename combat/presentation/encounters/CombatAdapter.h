@@ -10,6 +10,7 @@
 //     CombatAdapter::Create();                     // boot: installed under Core::Singleton<ICombatAdapter>
 //     Core::Singleton<ICombatAdapter>::Require().StartCombat(record, constants); // the runner, once subscribed
 
+#include "combat/core/LogLines.h"
 #include "combat/presentation/api/ICombatAdapter.h"
 #include "core/ChList.h"
 #include "core/ISystem.h"
@@ -43,7 +44,7 @@ namespace Ruvadi::Combat::Presentation
 // stream of lines allocates nothing. A writer that can append a line itself takes that string from NextLine and
 // writes there at once (a log callback made with LogCallback::IntoLines). A line read stays valid until the next
 // Add, NextLine or Clear.
-class KeptLogLines
+class KeptLogLines final : public Combat::Core::LogLines
 {
 public:
     class Iterator
@@ -81,7 +82,7 @@ public:
     void Add(std::string_view line) { NextLine().assign(line); }
     // The newest line, empty, for the caller to append its text to before anything else is added or read; the
     // oldest line goes once the ring is full. A ring that keeps nothing hands out a string it never shows.
-    [[nodiscard]] std::string& NextLine()
+    [[nodiscard]] std::string& NextLine() override
     {
         if (!m_full) [[unlikely]]
             return NextLineWhileFilling();
