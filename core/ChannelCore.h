@@ -335,16 +335,30 @@ private:
     // A Send inside walks of deliveries and nothing else (no Send or Set copying, no pass waiting, no node waiting),
     // to a channel holding listeners and nothing else: what the general path does then (the direct pass, as
     // RouteCopy takes it) without its tests of what cannot be so. A copy that ran code sends its message the
-    // general way.
+    // general way; a trivial copy runs none, so it is made outside a Send and what the caller saw still holds.
     template <typename M> [[gnu::noinline]] void SendInWalk(M&& message)
     {
         if (m_listener->NextInChannel == nullptr)
             return;
-        ChHelper::EnterSend();
-        T copy = CopyInSend(std::forward<M>(message));
-        if ((ChHelper::Activity() & ~ChHelper::kWalkMask) != ChHelper::kSendUnit || m_flags != 0) [[unlikely]]
-            return RouteCopy(std::move(copy));
-        ChHelper::LeaveSendWithoutPasses();
+        if constexpr (std::is_trivially_constructible_v<T, M&&> && std::is_trivially_destructible_v<T>)
+        {
+            const T copy(std::forward<M>(message));
+            return DeliverInWalk(copy);
+        }
+        else
+        {
+            ChHelper::EnterSend();
+            T copy = CopyInSend(std::forward<M>(message));
+            if ((ChHelper::Activity() & ~ChHelper::kWalkMask) != ChHelper::kSendUnit || m_flags != 0) [[unlikely]]
+                return RouteCopy(std::move(copy));
+            ChHelper::LeaveSendWithoutPasses();
+            DeliverInWalk(copy);
+        }
+    }
+
+    // SendInWalk's direct pass, with the copy made and outside the Send.
+    [[gnu::always_inline]] inline void DeliverInWalk(const T& copy)
+    {
         {
             LifeScope life(*this);
             if (Deliver(copy, life) && (m_flags & kHasQueue) != 0)

@@ -59,6 +59,11 @@ void AppendPosition(std::string& text, const Position& position)
 }
 } // namespace
 
+void AppendGrowing(std::string& text, std::string_view more)
+{
+    text += more;
+}
+
 std::string TextOf(const Event& e)
 {
     std::string text;
@@ -133,7 +138,7 @@ void EventConsumable::AppendText(std::string& text) const
 
 void EventDestroy::AppendText(std::string& text) const
 {
-    text += "destroyed ";
+    AppendFixedText(text, "destroyed ");
     AppendEntityText(text, Entity);
 }
 
@@ -172,7 +177,7 @@ void EventHealthOverTime::AppendText(std::string& text) const
 
 void EventInputAbilityUpdate::AppendText(std::string& text) const
 {
-    text += "updating player input ability status...";
+    AppendFixedText(text, "updating player input ability status...");
 }
 
 EventNewWave::EventNewWave(int waveNumber, int waveCount, Gmt::CombatTeam whichTeam,
@@ -206,9 +211,14 @@ void EventNewWave::AppendText(std::string& text) const
     text += ')';
 }
 
+void EventNextInput::AppendText(std::string& text) const
+{
+    AppendFixedText(text, "event next input");
+}
+
 void EventPassiveTrigger::AppendText(std::string& text) const
 {
-    text += "passive trigger ";
+    AppendFixedText(text, "passive trigger ");
     AppendEntityText(text, Entity);
 }
 

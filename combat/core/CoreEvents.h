@@ -11,8 +11,10 @@
 #include "protocol/combat/CombatcoreObjectives.msg.h"
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,27 @@ public:
 
 // The text form of an event that writes it with AppendText.
 [[nodiscard]] std::string TextOf(const Event& e);
+
+// Appends a text known when compiling (the fixed words of an event's line). A string with room for it takes it with
+// no call, the usual case for a line written where a longer one was before; a string that must grow does so out of
+// line.
+void AppendGrowing(std::string& text, std::string_view more);
+template <std::size_t N> void AppendFixedText(std::string& text, const char (&fixed)[N])
+{
+    constexpr std::size_t length = N - 1;
+    const std::size_t size = text.size();
+    if (length <= text.capacity() - size) [[likely]]
+    {
+        // The test above, as append makes it: it then has no growing left to do.
+        if (size + length > text.capacity())
+            __builtin_unreachable();
+        text.append(fixed, length);
+    }
+    else
+    {
+        AppendGrowing(text, std::string_view(fixed, length));
+    }
+}
 
 // The message's text form (the three status-effect events print it): the effect kind's member name.
 [[nodiscard]] std::string StatusEffectText(const Gmt::CombatCoreStatusEffect& effect);
@@ -242,7 +265,7 @@ public:
     explicit EventNextInput(IEntity* entity) : Entity(entity) {}
     [[nodiscard]] EventKind Kind() const override { return EventKind::NextInput; }
     [[nodiscard]] std::string ToString() const override { return "event next input"; }
-    void AppendText(std::string& text) const override { text += "event next input"; }
+    void AppendText(std::string& text) const override;
     IEntity* Entity;
 };
 

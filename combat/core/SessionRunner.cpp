@@ -21,16 +21,21 @@ Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", 
 
 } // namespace
 
+void LogCallback::CallLines(const LogCallback& self, std::string_view line)
+{
+    self.Lines().NextLine().assign(line);
+}
+
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
-    : m_onLog(std::move(onLog)), m_ownConstants(std::move(constantsProto)), m_ownRecord(std::move(combatData)),
-      m_constants(&*m_ownConstants), m_record(&*m_ownRecord), m_rng(m_record->RandomSeed),
-      m_currentTeam(m_record->CurrentPlayer)
+    : m_onLog(std::move(onLog)), m_logLine(LogLineFor(m_onLog)), m_ownConstants(std::move(constantsProto)),
+      m_ownRecord(std::move(combatData)), m_constants(&*m_ownConstants), m_record(&*m_ownRecord),
+      m_rng(m_record->RandomSeed), m_currentTeam(m_record->CurrentPlayer)
 {
 }
 
 SessionRunner::SessionRunner(BorrowedFightData data, OnLog onLog)
-    : m_onLog(std::move(onLog)), m_constants(&data.Constants), m_record(&data.Record), m_rng(data.Seed),
-      m_currentTeam(m_record->CurrentPlayer)
+    : m_onLog(std::move(onLog)), m_logLine(LogLineFor(m_onLog)), m_constants(&data.Constants), m_record(&data.Record),
+      m_rng(data.Seed), m_currentTeam(m_record->CurrentPlayer)
 {
 }
 
@@ -56,7 +61,7 @@ void SessionRunner::Reset(BorrowedFightData data, OnLog onLog)
     m_actors.reserve(m_spareActors.size());
     m_spareTaken = 0;
 
-    m_onLog = std::move(onLog);
+    SetLogCallback(std::move(onLog));
     m_constants = &data.Constants;
     m_record = &data.Record;
     // Own copies are dropped unless they are the data now borrowed.
@@ -88,21 +93,28 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         return;
     if (m_onLog)
     {
-        // The line is written into the runner's buffer, which keeps its storage from line to line; a callback
-        // that queues an event itself gets that line in a buffer of its own, leaving the outer line untouched.
-        if (!m_logLineInUse)
+        // The line is written into the runner's buffer, which keeps its storage from line to line; a callback that
+        // queues an event itself gets that line in a buffer of its own, leaving the outer line untouched. A callback
+        // that hands out its own strings gets the line written there at once, each line in a string of its own.
+        if (m_logLine == LogLine::Buffer)
         {
             struct InUse
             {
-                bool& Flag;
-                explicit InUse(bool& flag) : Flag(flag) { Flag = true; }
+                LogLine& Line;
+                explicit InUse(LogLine& line) : Line(line) { Line = LogLine::BufferInUse; }
                 InUse(const InUse&) = delete;
                 InUse& operator=(const InUse&) = delete;
-                ~InUse() { Flag = false; }
-            } inUse(m_logLineInUse);
-            m_logLine.clear();
-            e->AppendText(m_logLine);
-            m_onLog(m_logLine);
+                // A callback replaced meanwhile gets its lines through the buffer (a callback that writes in place
+                // is then called with them): right for either kind.
+                ~InUse() { Line = LogLine::Buffer; }
+            } inUse(m_logLine);
+            m_logBuffer.clear();
+            e->AppendText(m_logBuffer);
+            m_onLog(m_logBuffer);
+        }
+        else if (m_logLine == LogLine::InPlace)
+        {
+            e->AppendText(m_onLog.NextLine());
         }
         else
         {

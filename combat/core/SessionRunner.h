@@ -12,11 +12,13 @@
 #include "combat/core/CombatRNG.h"
 #include "combat/core/CombatTypes.h"
 #include "combat/core/EntityTable.h"
+#include "combat/core/LogLines.h"
 #include "combat/core/SessionObjectPool.h"
 #include "combat/core/StatUndo.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -52,14 +54,18 @@ struct BorrowedFightData
 // A log callback: called with one line at a time. It either keeps a callable of its own or calls a member function
 // of an object it does not own (Into): one indirect call from the caller to that member. A kept callable that is
 // trivially copyable and no bigger than a pointer (a lambda holding one reference) is kept in the callback itself and
-// called directly; any other is held in a std::function.
+// called directly; any other is held in a std::function. A callback made with IntoLines writes each line into the
+// string a LogLines object hands out (a line given whole is assigned to it).
 //
 //     LogCallback kept = [&trace](std::string_view line) { trace.Append(line); };
 //     LogCallback into = LogCallback::Into<&Adapter::AddLog>(adapter);   // adapter outlives the callback
+//     LogCallback lines = LogCallback::IntoLines(ring);                   // ring: a LogLines that outlives it
 class LogCallback
 {
 public:
     LogCallback() = default;
+    // Unset, as a default one is (and without a std::function made and tested on the way).
+    LogCallback(std::nullptr_t) noexcept {}
     template <typename F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, LogCallback> &&
              std::is_constructible_v<std::function<void(std::string_view)>, F&&>) LogCallback(F&& callable)
@@ -94,19 +100,31 @@ public:
         };
         return callback;
     }
+    // Writes each line into the string lines hands out; lines must outlive the callback or see it replaced first.
+    [[nodiscard]] static LogCallback IntoLines(LogLines& lines)
+    {
+        LogCallback callback;
+        ::new (static_cast<void*>(callback.m_inline)) LogLines*(&lines);
+        callback.m_call = &CallLines;
+        return callback;
+    }
     LogCallback(const LogCallback&) = default;
     LogCallback& operator=(const LogCallback&) = default;
     // The callback moved from is left unset.
-    LogCallback(LogCallback&& other) noexcept
-        : m_call(std::exchange(other.m_call, nullptr)), m_function(std::move(other.m_function))
+    LogCallback(LogCallback&& other) noexcept : m_call(std::exchange(other.m_call, nullptr))
     {
         std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
+        // Most callbacks hold no std::function: then there is nothing to move.
+        if (other.m_function)
+            m_function.swap(other.m_function);
     }
     LogCallback& operator=(LogCallback&& other) noexcept
     {
         m_call = std::exchange(other.m_call, nullptr);
         std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
-        m_function = std::move(other.m_function);
+        // Most callbacks hold no std::function: then there is nothing to move.
+        if (m_function || other.m_function)
+            m_function = std::move(other.m_function);
         return *this;
     }
     ~LogCallback() = default;
@@ -114,6 +132,10 @@ public:
     [[nodiscard]] explicit operator bool() const { return m_call != nullptr; }
     // Only when set.
     void operator()(std::string_view line) const { m_call(*this, line); }
+    // Whether the lines are written into strings a LogLines object hands out (IntoLines).
+    [[nodiscard]] bool WritesInPlace() const { return m_call == &CallLines; }
+    // The empty string the next line is to be appended to, already the newest line; only when WritesInPlace.
+    [[nodiscard]] std::string& NextLine() const { return Lines().NextLine(); }
 
 private:
     template <typename D> static constexpr bool IsInline()
@@ -122,9 +144,12 @@ private:
                sizeof(D) <= sizeof(void*) && alignof(D) <= alignof(void*);
     }
     static void CallFunction(const LogCallback& self, std::string_view line) { self.m_function(line); }
+    // Out of line, so that its address, which tells an IntoLines callback, is one in every library.
+    static void CallLines(const LogCallback& self, std::string_view line);
+    [[nodiscard]] LogLines& Lines() const { return **std::launder(reinterpret_cast<LogLines* const*>(m_inline)); }
 
     void (*m_call)(const LogCallback& self, std::string_view line) = nullptr;
-    // Into's object, or a kept callable small enough to live here.
+    // Into's object, IntoLines' LogLines, or a kept callable small enough to live here.
     alignas(void*) unsigned char m_inline[sizeof(void*)] = {};
     std::function<void(std::string_view)> m_function;
 };
@@ -166,7 +191,11 @@ public:
     }
     [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
     // Replaces the log callback (none: texts are no longer formatted).
-    void SetLogCallback(OnLog onLog) { m_onLog = std::move(onLog); }
+    void SetLogCallback(OnLog onLog)
+    {
+        m_onLog = std::move(onLog);
+        m_logLine = LogLineFor(m_onLog);
+    }
 
     // A new shared event or result (any small shared object of the fight) in the runner's pool. It may outlive
     // the runner (see SessionObjectPool for the lifetime rule) but is released on the fight's thread.
@@ -377,9 +406,22 @@ private:
     };
     std::unique_ptr<SessionObjectPool, PoolRelease> m_pool{new SessionObjectPool};
     OnLog m_onLog;
-    // The text of the event being queued, handed to the log callback; reused from event to event.
-    std::string m_logLine;
-    bool m_logLineInUse = false;
+    // The text of the event being queued, handed to a log callback that does not write in place; reused from event
+    // to event.
+    std::string m_logBuffer;
+    // Where the text of a queued event goes: the runner's buffer (free, or holding a line the callback is still
+    // reading), or the string the callback hands out.
+    enum class LogLine : std::uint8_t
+    {
+        Buffer,
+        BufferInUse,
+        InPlace,
+    };
+    [[nodiscard]] static LogLine LogLineFor(const LogCallback& onLog)
+    {
+        return onLog.WritesInPlace() ? LogLine::InPlace : LogLine::Buffer;
+    }
+    LogLine m_logLine = LogLine::Buffer;
     std::vector<std::function<void()>> m_passiveQueue;
     std::vector<GlobalStatEntry> m_globalStat;
     // The runner's own copies when it was given the data by value; empty when it borrows them.

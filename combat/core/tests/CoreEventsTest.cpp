@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <string>
@@ -515,6 +516,57 @@ TEST(CoreEventLog, AnObjectsMemberGetsTheLinesAKeptCallableGets)
     intoRunner.AddEvent(std::make_shared<EventNextInput>(nullptr));
     EXPECT_EQ(into.Lines.size(), expected.size() + 1) << "no callback, no line";
     EXPECT_EQ(intoRunner.EventCount(), 3u);
+}
+
+// A callback that hands out strings gets each line written into a string of its own, in order: the text of a
+// queued event appended to the empty string it handed out, a line given whole assigned to one. Nothing reaches it
+// once it is replaced, and a callback moved from is unset.
+TEST(CoreEventLog, AnObjectThatHandsOutStringsGetsEachLineWrittenThere)
+{
+    struct Lines final : LogLines
+    {
+        std::deque<std::string> Written;
+        std::vector<const std::string*> HandedOut;
+        std::string& NextLine() override
+        {
+            std::string& line = Written.emplace_back();
+            HandedOut.push_back(&line);
+            return line;
+        }
+    };
+    struct PlainEvent final : Event
+    {
+        EventKind Kind() const override { return EventKind::RepositionEnemies; }
+        std::string ToString() const override { return "a text longer than the inline storage of a string"; }
+    };
+    Lines lines;
+    LogCallback callback = LogCallback::IntoLines(lines);
+    ASSERT_TRUE(callback);
+    ASSERT_TRUE(callback.WritesInPlace());
+    EXPECT_FALSE(LogCallback([](std::string_view) {}).WritesInPlace());
+    SessionRunner runner(MakeConstants(), Gmt::CombatCoreDataProto{}, callback);
+    ASSERT_TRUE(callback.WritesInPlace()) << "a copied callback stays as it was";
+    runner.AddEvent(std::make_shared<EventRepositionEnemies>());
+    runner.Log("the runner's own line");
+    runner.AddEvent(std::make_shared<PlainEvent>());
+    runner.AddEvent(std::make_shared<EventNextInput>(nullptr));
+    callback("through the copy");
+    const std::vector<std::string> expected{"reposition enemies", "the runner's own line",
+                                            "a text longer than the inline storage of a string", "event next input",
+                                            "through the copy"};
+    EXPECT_EQ(std::vector<std::string>(lines.Written.begin(), lines.Written.end()), expected);
+    ASSERT_EQ(lines.HandedOut.size(), expected.size()) << "one string handed out for every line";
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines.HandedOut[i], &lines.Written[i]) << "line " << i << " is in the string handed out for it";
+
+    LogCallback moved = std::move(callback);
+    EXPECT_FALSE(callback) << "a callback moved from is unset";
+    EXPECT_TRUE(moved.WritesInPlace());
+    runner.SetLogCallback([](std::string_view) {});
+    runner.AddEvent(std::make_shared<EventNextInput>(nullptr));
+    runner.Log("to the new callback");
+    EXPECT_EQ(lines.Written.size(), expected.size()) << "a replaced callback gets nothing";
+    EXPECT_EQ(runner.EventCount(), 4u);
 }
 
 TEST(TraceRecorder, HashIsFnv1aOverTheLinesAndTheirNewlines)

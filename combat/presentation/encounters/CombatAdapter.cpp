@@ -146,9 +146,9 @@ void CombatAdapter::StartCombat(CombatGmt::CombatCoreDataProto data, const Comba
     }
     m_activeCombat = std::move(data);
     const auto consumables = InCombatConsumables();
-    m_session = std::make_unique<Combat::Core::Session>(m_activeCombat, constants,
-                                                        Combat::Core::LogCallback::Into<&KeptLogLines::Add>(m_logs),
-                                                        consumables ? &*consumables : nullptr, /*isUnitTest=*/false);
+    m_session =
+        std::make_unique<Combat::Core::Session>(m_activeCombat, constants, Combat::Core::LogCallback::IntoLines(m_logs),
+                                                consumables ? &*consumables : nullptr, /*isUnitTest=*/false);
     m_interrupted = false;
     m_combatStarted = true;
     m_pump = Ruvadi::Core::ScopedUpdate(Ruvadi::Core::UpdateFunc::Of<&CombatAdapter::Pump>(*this));
@@ -196,21 +196,19 @@ Ruvadi::Core::RepeatCall CombatAdapter::Pump(float /*deltaTime*/)
     return Ruvadi::Core::RepeatCall::Again;
 }
 
-void KeptLogLines::AddGrowing(std::string_view line)
+std::string& KeptLogLines::NextLineWhileFilling()
 {
     if (m_capacity == 0)
-        return;
-    if (!m_full)
     {
-        m_slots.push_back({std::string(line), line.size()});
-        m_full = m_slots.size() >= m_capacity;
-        return;
+        m_discarded.clear();
+        return m_discarded;
     }
-    Slot& slot = m_slots[m_oldest];
-    slot.Bytes.resize(line.size());
-    std::char_traits<char>::copy(slot.Bytes.data(), line.data(), line.size());
-    slot.Length = line.size();
-    m_oldest = m_oldest + 1 == m_capacity ? 0 : m_oldest + 1;
+    // Room for every slot at once: a string handed out is not moved by the next one.
+    if (m_slots.capacity() < m_capacity)
+        m_slots.reserve(m_capacity);
+    std::string& slot = m_slots.emplace_back();
+    m_full = m_slots.size() >= m_capacity;
+    return slot;
 }
 
 // --- Forwarders

@@ -10,6 +10,7 @@
 //     CombatAdapter::Create();                     // boot: installed under Core::Singleton<ICombatAdapter>
 //     Core::Singleton<ICombatAdapter>::Require().StartCombat(record, constants); // the runner, once subscribed
 
+#include "combat/core/LogLines.h"
 #include "combat/presentation/api/ICombatAdapter.h"
 #include "core/ChList.h"
 #include "core/ISystem.h"
@@ -38,10 +39,12 @@ class LogGroup;
 namespace Ruvadi::Combat::Presentation
 {
 
-// The last lines of a log, oldest first, in a ring of fixed size: once full, each new line is copied into the
-// storage of the oldest (a copy of its bytes; the storage grows only for a line longer than any it held), so a
-// steady stream of lines allocates nothing. A line read stays valid until the next Add or Clear.
-class KeptLogLines
+// The last lines of a log, oldest first, in a ring of fixed size: once full, each new line is written into the
+// string of the oldest (which keeps its storage, growing only for a line longer than any it held), so a steady
+// stream of lines allocates nothing. A writer that can append a line itself takes that string from NextLine and
+// writes there at once (a log callback made with LogCallback::IntoLines). A line read stays valid until the next
+// Add, NextLine or Clear.
+class KeptLogLines final : public Combat::Core::LogLines
 {
 public:
     class Iterator
@@ -76,14 +79,17 @@ public:
 
     explicit KeptLogLines(std::size_t capacity) : m_capacity(capacity) {}
 
-    void Add(std::string_view line)
+    void Add(std::string_view line) { NextLine().assign(line); }
+    // The newest line, empty, for the caller to append its text to before anything else is added or read; the
+    // oldest line goes once the ring is full. A ring that keeps nothing hands out a string it never shows.
+    [[nodiscard]] std::string& NextLine() override
     {
-        if (!m_full || line.size() > m_slots[m_oldest].Bytes.size()) [[unlikely]]
-            return AddGrowing(line);
-        Slot& slot = m_slots[m_oldest];
-        std::char_traits<char>::copy(slot.Bytes.data(), line.data(), line.size());
-        slot.Length = line.size();
+        if (!m_full) [[unlikely]]
+            return NextLineWhileFilling();
+        std::string& slot = m_slots[m_oldest];
         m_oldest = m_oldest + 1 == m_capacity ? 0 : m_oldest + 1;
+        slot.clear();
+        return slot;
     }
     void Clear()
     {
@@ -98,8 +104,7 @@ public:
     [[nodiscard]] std::string_view operator[](std::size_t i) const
     {
         const std::size_t at = m_oldest + i;
-        const Slot& slot = m_slots[at < m_slots.size() ? at : at - m_slots.size()];
-        return {slot.Bytes.data(), slot.Length};
+        return m_slots[at < m_slots.size() ? at : at - m_slots.size()];
     }
     [[nodiscard]] std::string_view front() const { return (*this)[0]; }
     [[nodiscard]] std::string_view back() const { return (*this)[size() - 1]; }
@@ -107,17 +112,13 @@ public:
     [[nodiscard]] Iterator end() const { return {this, size()}; }
 
 private:
-    // A line's bytes: the first Length of Bytes, which keeps the size of the longest line the slot held.
-    struct Slot
-    {
-        std::string Bytes;
-        std::size_t Length = 0;
-    };
-    // Add while the ring fills, or for a line longer than its slot holds.
-    void AddGrowing(std::string_view line);
+    // NextLine while the ring fills (a new string each time) or for a ring that keeps nothing.
+    [[nodiscard]] std::string& NextLineWhileFilling();
 
     std::size_t m_capacity;
-    std::vector<Slot> m_slots;
+    std::vector<std::string> m_slots;
+    // NextLine's string when the ring keeps nothing.
+    std::string m_discarded;
     std::size_t m_oldest = 0; // the slot of the oldest line once the ring is full
     bool m_full = false;
 };

@@ -487,6 +487,29 @@ TEST_P(KeptLogLinesRing, KeepsTheLastLinesByteForByte)
     }
 }
 
+// A line appended to the string NextLine hands out is kept as Add keeps it, and the string handed out is the newest
+// line while the caller writes it.
+TEST_P(KeptLogLinesRing, KeepsTheLinesWrittenInPlaceAsItKeepsTheLinesAdded)
+{
+    const KeptLinesCase& c = GetParam();
+    KeptLogLines lines(c.Capacity);
+    lines.NextLine().append("before the clear, longer than any line of the cases");
+    lines.Clear();
+    for (const std::string& line : c.Added)
+    {
+        std::string& newest = lines.NextLine();
+        EXPECT_TRUE(newest.empty());
+        newest.append(line);
+        if (c.Capacity > 0)
+            EXPECT_EQ(lines.back(), line);
+    }
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.Kept);
+    lines.Add("added after");
+    if (c.Capacity > 0)
+        EXPECT_EQ(lines.back(), "added after");
+    EXPECT_EQ(lines.size(), std::min(c.Capacity, c.Added.size() + 1));
+}
+
 const std::string kLong(100, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
