@@ -108,15 +108,38 @@ std::int64_t FloorDivPositive(std::int64_t value, std::int64_t divisor)
     return quotient;
 }
 
-void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first, std::int64_t& last)
+// floor(value / divisor) for a positive divisor, and what is left over (0 to divisor - 1), kept as the value moves
+// by the same step from row to row without another division.
+struct SteppedQuotient
 {
-    if (step > 0)
-        first = std::max(first, -FloorDivPositive(value, step));
-    else if (step < 0)
-        last = std::min(last, FloorDivPositive(value, -step));
-    else if (value < 0)
-        last = first - 1;
-}
+    std::int64_t Quotient = 0;
+    std::int64_t Remainder = 0;
+    std::int64_t Divisor = 1;
+    std::int64_t StepQuotient = 0;
+    std::int64_t StepRemainder = 0;
+
+    void Begin(std::int64_t divisor, std::int64_t step)
+    {
+        Divisor = divisor;
+        StepQuotient = FloorDiv(step, divisor);
+        StepRemainder = step - StepQuotient * divisor;
+    }
+    void Start(std::int64_t value)
+    {
+        Quotient = FloorDivPositive(value, Divisor);
+        Remainder = value - Quotient * Divisor;
+    }
+    void Step()
+    {
+        Quotient += StepQuotient;
+        Remainder += StepRemainder;
+        if (Remainder >= Divisor)
+        {
+            Remainder -= Divisor;
+            ++Quotient;
+        }
+    }
+};
 
 // Visits every row of pixel centres inside the triangle and inside the clip as one span (xBegin to xEnd, half
 // open) with the weights at its first pixel and their change per pixel to the right. The spans come from the
@@ -171,39 +194,40 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
     for (int i = 0; i < 3; ++i)
         step[order[i]] = static_cast<double>(stepX[i]) * inverseArea;
     const Weights perPixel{step[0], step[1], step[2]};
+    const bool turned = order[1] == 2;
 
-    // A narrow triangle finds its spans by testing pixel centres along the row (its pixels inside are contiguous, as
-    // the triangle is convex): cheaper there than the three divisions of the wide case.
-    constexpr int kNarrow = 24;
-    const bool narrow = x1 - x0 < kNarrow;
-    const auto inside = [&bias, &stepX](const std::int64_t* e, std::int64_t k)
-    {
-        return e[0] + bias[0] + stepX[0] * k >= 0 && e[1] + bias[1] + stepX[1] * k >= 0 &&
-               e[2] + bias[2] + stepX[2] * k >= 0;
-    };
+    // Each edge's bound on a row's pixel offsets k, where value + stepX * k >= 0 (value the edge's value at the row's
+    // first column, with its bias): from k = -floor(value / stepX) on for a positive step, up to
+    // floor(value / -stepX) for a negative one. The quotients are carried from row to row in exact integers.
+    SteppedQuotient bound[3];
+    for (int i = 0; i < 3; ++i)
+        if (stepX[i] != 0)
+        {
+            bound[i].Begin(stepX[i] > 0 ? stepX[i] : -stepX[i], stepY[i]);
+            bound[i].Start(row[i] + bias[i]);
+        }
     // One row's span, from the edge values at its first column.
     const auto walkRow = [&](int y, const std::int64_t* e)
     {
         std::int64_t first = 0;
         std::int64_t last = x1 - x0;
-        if (narrow)
+        for (int i = 0; i < 3; ++i)
         {
-            while (first <= last && !inside(e, first))
-                ++first;
-            std::int64_t end = first;
-            while (end <= last && inside(e, end))
-                ++end;
-            last = end - 1;
+            if (stepX[i] > 0)
+                first = std::max(first, -bound[i].Quotient);
+            else if (stepX[i] < 0)
+                last = std::min(last, bound[i].Quotient);
+            else if (e[i] + bias[i] < 0)
+                last = -1;
         }
-        else
-            for (int i = 0; i < 3; ++i)
-                KeepNonNegative(e[i] + bias[i], stepX[i], first, last);
         if (first <= last)
         {
-            double w[3];
-            for (int i = 0; i < 3; ++i)
-                w[order[i]] = static_cast<double>(e[i] + stepX[i] * first) * inverseArea;
-            span(y, x0 + static_cast<int>(first), x0 + static_cast<int>(last) + 1, Weights{w[0], w[1], w[2]}, perPixel);
+            // The weights in the corners' given order (the second and third edges swapped for a triangle turned).
+            const double w0 = static_cast<double>(e[0] + stepX[0] * first) * inverseArea;
+            const double w1 = static_cast<double>(e[1] + stepX[1] * first) * inverseArea;
+            const double w2 = static_cast<double>(e[2] + stepX[2] * first) * inverseArea;
+            span(y, x0 + static_cast<int>(first), x0 + static_cast<int>(last) + 1,
+                 turned ? Weights{w0, w2, w1} : Weights{w0, w1, w2}, perPixel);
         }
     };
     int y = y0;
@@ -214,7 +238,11 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
         {
             walkRow(y, row);
             for (int i = 0; i < 3; ++i)
+            {
                 row[i] += stepY[i];
+                if (stepX[i] != 0)
+                    bound[i].Step();
+            }
         }
     };
     if (band == nullptr)
@@ -230,7 +258,11 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
             {
                 // The rows of other bands are stepped over.
                 for (int i = 0; i < 3; ++i)
+                {
                     row[i] += stepY[i] * (rows.From - y);
+                    if (stepX[i] != 0)
+                        bound[i].Start(row[i] + bias[i]);
+                }
                 y = rows.From;
             }
             walkRows(std::min(rows.To, y1 + 1));
