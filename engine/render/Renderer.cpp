@@ -202,9 +202,9 @@ struct Renderer::MeshJob
     bool Cut = false;
     std::vector<float> Fog;
     std::vector<float> FogDepth;
-    // The least and the greatest of the vertices' y that are numbers (none: infinity and minus infinity).
-    float Top = 0.0f;
-    float Bottom = 0.0f;
+    // With several bands, each band's triangles of the indices: those it counts or whose rows reach its own, in
+    // their order (the others it would pass over).
+    std::vector<std::vector<std::uint32_t>> BandIndices;
     // The box around the mesh's vertices and whether its indices name them (-1: not known yet), for the mesh's
     // device copy of the revision and the indices kept (a skinned pose keeps none).
     struct KeptChecks
@@ -439,15 +439,6 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
 int RowOf(float y, const PixelRect& area)
 {
     return static_cast<int>(std::clamp(y, static_cast<float>(area.Y0), static_cast<float>(area.Y1 - 1)));
-}
-
-// Whether a band's rows hold one of rows from to to (both included).
-bool Holds(std::span<const RowSpan> band, int from, int to)
-{
-    for (const RowSpan& rows : band)
-        if (rows.From <= to && from < rows.To)
-            return true;
-    return false;
 }
 
 // Whether every index names a vertex (else the rasteriser has faults to count).
@@ -775,6 +766,7 @@ struct Renderer::MeshFeed
     std::vector<Color32*> Rows; // the clear's, from the area's first column
     int Bands = 1;
     std::vector<std::vector<RowSpan>> BandRows; // each band's
+    BandLayout Layout;
     std::size_t Draws = 0;
     std::vector<RasterStats> Counts; // per band, per draw
     std::vector<double> BandSeconds; // per band, the time it drew (not waiting for vertices)
@@ -837,20 +829,29 @@ void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const B
     for (const double cost : m_rowCost)
         total += cost;
     feed.BandRows.assign(static_cast<std::size_t>(feed.Bands), {});
+    feed.Layout.Bands = feed.Bands;
+    feed.Layout.Area = area;
+    feed.Layout.RowStripe.resize(static_cast<std::size_t>(height));
     const int stripes = MeshFeed::kStripesABand * feed.Bands;
     int from = area.Y0;
     double reached = 0.0;
     int row = area.Y0;
-    for (int stripe = 1; stripe <= stripes; ++stripe)
+    for (int stripe = 0; stripe < stripes; ++stripe)
     {
-        const double goal = total * stripe / stripes;
+        const double goal = total * (stripe + 1) / stripes;
         while (row < area.Y1 &&
-               (stripe == stripes || reached + 0.5 * m_rowCost[static_cast<std::size_t>(row - area.Y0)] < goal))
-            reached += m_rowCost[static_cast<std::size_t>(row++ - area.Y0)];
+               (stripe == stripes - 1 || reached + 0.5 * m_rowCost[static_cast<std::size_t>(row - area.Y0)] < goal))
+        {
+            reached += m_rowCost[static_cast<std::size_t>(row - area.Y0)];
+            feed.Layout.RowStripe[static_cast<std::size_t>(row - area.Y0)] = stripe;
+            ++row;
+        }
         if (row > from)
-            feed.BandRows[static_cast<std::size_t>((stripe - 1) % feed.Bands)].push_back({from, row});
+            feed.BandRows[static_cast<std::size_t>(stripe % feed.Bands)].push_back({from, row});
         from = row;
     }
+    if (feed.Bands > 1)
+        feed.View.Bands = &feed.Layout;
     feed.BandSeconds.assign(static_cast<std::size_t>(feed.Bands), 0.0);
     feed.Counts.resize(static_cast<std::size_t>(feed.Bands) * draws);
     feed.Work = [this](int index)
@@ -948,18 +949,20 @@ void Renderer::DrawBand(int index)
         const MeshJob& job = m_meshes[j];
         if (!job.Drawn)
             continue;
-        // A band other than the first passes over a draw whose rows, a row either side, hold none of its own: it
-        // counts none of the triangles, as it holds none of their top rows, and none reaches its rows. (The first
-        // band counts the triangles whose corners are not numbers and the indices past the vertices.)
-        if (index > 0 && !Holds(own, RowOf(job.Top - 1.0f, area), RowOf(job.Bottom + 1.0f, area)))
-            continue;
+        std::span<const std::uint32_t> indices = job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices;
+        if (feed.Bands > 1)
+        {
+            indices = job.BandIndices[static_cast<std::size_t>(index)];
+            if (indices.empty())
+                continue;
+        }
         DrawState state = job.State;
         if (feed.Bands > 1)
             state.Band = DrawState::BandRows{own, index == 0};
         state.Fog = job.Fog;
         state.FogDepth = job.FogDepth;
-        feed.Counts[static_cast<std::size_t>(index) * feed.Draws + j] = Rasterizer::Draw(
-            target, job.Vertices, job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices, state);
+        feed.Counts[static_cast<std::size_t>(index) * feed.Draws + j] =
+            Rasterizer::Draw(target, job.Vertices, indices, state);
     }
     feed.BandSeconds[static_cast<std::size_t>(index)] =
         std::chrono::duration<double>(Clock::now() - began - waited).count();
@@ -1235,16 +1238,63 @@ void Renderer::WorkOut(MeshJob& job, const MeshView& view)
         job.CutIndices = ClipAtNearPlane(
             world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog,
             fogDepth);
-    float top = std::numeric_limits<float>::infinity();
-    float bottom = -top;
-    for (const RasterVertex& v : vertices)
-    {
-        top = v.Y < top ? v.Y : top;
-        bottom = v.Y > bottom ? v.Y : bottom;
-    }
-    job.Top = top;
-    job.Bottom = bottom;
+    if (view.Bands != nullptr)
+        DealTriangles(job, *view.Bands);
     job.Drawn = true;
+}
+
+void Renderer::DealTriangles(MeshJob& job, const BandLayout& bands)
+{
+    const std::span<const std::uint32_t> indices =
+        job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices;
+    const std::span<const RasterVertex> vertices(job.Vertices);
+    const auto count = static_cast<std::size_t>(bands.Bands);
+    job.BandIndices.resize(count);
+    for (std::vector<std::uint32_t>& own : job.BandIndices)
+        own.clear();
+    const PixelRect& area = bands.Area;
+    const auto stripeOf = [&](int row)
+    {
+        return bands.RowStripe[static_cast<std::size_t>(row - area.Y0)];
+    };
+    const auto give = [&](std::size_t band, const std::uint32_t* corners)
+    {
+        job.BandIndices[band].insert(job.BandIndices[band].end(), corners, corners + 3);
+    };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+    {
+        const std::uint32_t* corners = indices.data() + t;
+        if (corners[0] >= vertices.size() || corners[1] >= vertices.size() || corners[2] >= vertices.size())
+        {
+            give(0, corners); // counted by the first band
+            continue;
+        }
+        const float y0 = vertices[corners[0]].Y;
+        const float y1 = vertices[corners[1]].Y;
+        const float y2 = vertices[corners[2]].Y;
+        if (std::isnan(y0) || std::isnan(y1) || std::isnan(y2))
+        {
+            give(0, corners);
+            continue;
+        }
+        // As the rasteriser finds a band's triangles: counted by the band holding its top row, and drawn by every
+        // band whose rows meet its rows with a row either side, unless it lies wholly past the area.
+        const float top = std::min({y0, y1, y2});
+        const float bottom = std::max({y0, y1, y2});
+        if (bottom < static_cast<float>(area.Y0) - 1.0f || top > static_cast<float>(area.Y1) + 1.0f)
+        {
+            give(static_cast<std::size_t>(stripeOf(RowOf(top, area)) % bands.Bands), corners);
+            continue;
+        }
+        const int first = stripeOf(RowOf(top - 1.0f, area));
+        const int last = stripeOf(RowOf(bottom + 1.0f, area));
+        if (last - first + 1 >= bands.Bands)
+            for (std::size_t band = 0; band < count; ++band)
+                give(band, corners);
+        else
+            for (int stripe = first; stripe <= last; ++stripe)
+                give(static_cast<std::size_t>(stripe % bands.Bands), corners);
+    }
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,

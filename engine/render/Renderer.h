@@ -139,6 +139,13 @@ private:
         std::span<const std::uint32_t> Indices;
     };
     struct MeshJob;
+    // How a picture's area is dealt out to several bands: each row's stripe, stripe s going to band s % Bands.
+    struct BandLayout
+    {
+        int Bands = 1;
+        PixelRect Area;
+        std::vector<int> RowStripe;
+    };
     // What a draw's vertices are worked out against: the camera's mapping to the target, its near plane (null for an
     // orthographic view), the scene's light and fog, and the area of the target the view draws.
     struct MeshView
@@ -147,6 +154,7 @@ private:
         const NearPlane* Near = nullptr;
         const MeshLighting* Lighting = nullptr;
         PixelRect Area;
+        const BandLayout* Bands = nullptr; // with several bands: each band's triangles are dealt out to it
     };
     // Reads what a draw of the mesh needs from the scene (its object's pose, its material), on the calling thread.
     static void PrepareMesh(MeshJob& job, const GameObject& owner, const MeshGeometry& geometry,
@@ -154,6 +162,7 @@ private:
     // Works a prepared draw's vertices out (any thread: it reads only what PrepareMesh took and the mesh's device
     // copy); leaves it not drawn when nothing of it can show.
     static void WorkOut(MeshJob& job, const MeshView& view);
+    static void DealTriangles(MeshJob& job, const BandLayout& bands);
     // What a camera's clear leaves to the bands: its area's colour, and the whole target's depth.
     struct BandClear
     {
