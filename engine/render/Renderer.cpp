@@ -29,7 +29,9 @@
 #include "engine/ui/FontRegistry.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -1165,58 +1167,94 @@ void Renderer::WorkOut(MeshJob& job, const MeshView& view)
     // The world points first, projected all at once.
     std::vector<Vector3>& worldPoints = job.WorldPoints;
     worldPoints.resize(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        worldPoints[i] = toWorld.MultiplyPoint(positions[i]);
+    {
+        // Matrix4x4::MultiplyPoint written out (the same operations in the same order) with the matrix in registers.
+        const float m00 = toWorld.At(0, 0), m01 = toWorld.At(0, 1), m02 = toWorld.At(0, 2), m03 = toWorld.At(0, 3);
+        const float m10 = toWorld.At(1, 0), m11 = toWorld.At(1, 1), m12 = toWorld.At(1, 2), m13 = toWorld.At(1, 3);
+        const float m20 = toWorld.At(2, 0), m21 = toWorld.At(2, 1), m22 = toWorld.At(2, 2), m23 = toWorld.At(2, 3);
+        const Vector3* const from = positions.data();
+        Vector3* const to = worldPoints.data();
+        for (std::size_t i = 0; i < positions.size(); ++i)
+        {
+            const Vector3 p = from[i];
+            to[i] = {m00 * p.x + m01 * p.y + m02 * p.z + m03, m10 * p.x + m11 * p.y + m12 * p.z + m13,
+                     m20 * p.x + m21 * p.y + m22 * p.z + m23};
+        }
+    }
     std::vector<Vector3>& projected = job.Projected;
     projected.resize(positions.size());
     project.Project(worldPoints, projected);
-    Color lastGiven = Color::White();
-    Color lastResolved = palette ? MapPalette::Resolve(channels, lastGiven) : lastGiven;
-    // The arrays as spans, so that the loop's stores cannot be read as changing them.
-    const std::span<const Vector2> uvSpan(uvs);
-    const std::span<const Color> colourSpan(colours);
-    vertices.resize(positions.size());
-    if (nearPlane != nullptr)
-        depths.resize(positions.size());
+    // The vertices pass by pass, each loop reading only what it needs from arrays the loop does not write.
+    const std::size_t count = positions.size();
+    vertices.resize(count);
     RasterVertex* const out = vertices.data();
-    float* const depthOut = depths.data();
-    for (std::size_t i = 0; i < positions.size(); ++i)
+    const Vector3* const points = worldPoints.data();
+    const Vector3* const onTarget = projected.data();
+    const Color* const given = colours.data();
+    const std::size_t givenCount = std::min(colours.size(), count);
+    const Vector2* const texel = uvs.data();
+    const std::size_t texelCount = std::min(uvs.size(), count);
+    const auto put = [&](auto&& colourOf)
     {
-        const Vector3 w = worldPoints[i];
-        const Vector3 p = projected[i];
-        const Vector2 uv = i < uvSpan.size() ? uvSpan[i] : Vector2();
-        const Color given = i < colourSpan.size() ? colourSpan[i] : Color::White();
-        Color colour = given;
-        if (palette)
+        for (std::size_t i = 0; i < count; ++i)
         {
-            // Neighbouring vertices mostly share a colour: the lookup is kept for the same bits.
-            if (std::memcmp(&given, &lastGiven, sizeof given) != 0)
-            {
-                lastGiven = given;
-                lastResolved = MapPalette::Resolve(channels, given);
-            }
-            colour = lastResolved;
+            const Vector3 p = onTarget[i];
+            const Vector2 uv = i < texelCount ? texel[i] : Vector2();
+            out[i] = {p.x, p.y, p.z, colourOf(i < givenCount ? given[i] : Color::White()), uv.x, uv.y};
         }
-        if (lighting.Lit)
+    };
+    if (palette)
+    {
+        // Neighbouring vertices mostly share a colour: the lookup is kept for the same bits.
+        const auto bits = [](Color c)
+        {
+            return std::array<std::uint32_t, 4>{std::bit_cast<std::uint32_t>(c.r), std::bit_cast<std::uint32_t>(c.g),
+                                                std::bit_cast<std::uint32_t>(c.b), std::bit_cast<std::uint32_t>(c.a)};
+        };
+        std::array<std::uint32_t, 4> lastGiven = bits(Color::White());
+        Color lastResolved = MapPalette::Resolve(channels, Color::White());
+        put(
+            [&](Color colour)
+            {
+                if (const auto now = bits(colour); now != lastGiven)
+                {
+                    lastGiven = now;
+                    lastResolved = MapPalette::Resolve(channels, colour);
+                }
+                return lastResolved;
+            });
+    }
+    else
+        put([](Color colour) { return colour; });
+    if (lighting.Lit)
+        for (std::size_t i = 0; i < count; ++i)
         {
             const Color light = lighting.LightAt(hasNormals ? (turn * normals[i]).Normalized() : Vector3::Up());
+            Color& colour = out[i].Colour;
             colour = {colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a};
         }
-        const float visible = lighting.Fog ? lighting.VisibilityAt(w) : 1.0f;
-        if (lighting.Fog)
+    if (lighting.Fog)
+        for (std::size_t i = 0; i < count; ++i)
         {
+            const float visible = lighting.VisibilityAt(points[i]);
             fog.push_back(visible);
             fogged = fogged || visible < 1.0f;
         }
-        out[i] = {p.x, p.y, p.z, colour, uv.x, uv.y};
-        if (nearPlane != nullptr)
+    if (nearPlane != nullptr)
+    {
+        depths.resize(count);
+        float* const depthOut = depths.data();
+        const Vector3 eye = nearPlane->Eye;
+        const Vector3 forward = nearPlane->Forward;
+        const float distance = nearPlane->Distance;
+        for (std::size_t i = 0; i < count; ++i)
         {
-            const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
-            crossesNear = crossesNear || depth < nearPlane->Distance;
+            const float depth = Vector3::Dot(points[i] - eye, forward);
+            crossesNear = crossesNear || depth < distance;
             depthOut[i] = depth;
-            if (lighting.Fog)
-                fogDepth.push_back(depth);
         }
+        if (lighting.Fog)
+            fogDepth.assign(depths.begin(), depths.end());
     }
     if (crossesNear)
     {
