@@ -37,6 +37,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -778,6 +779,10 @@ struct Renderer::MeshFeed
     std::atomic<std::uint64_t> Progress{0};
     std::atomic<int> Sleepers{0};
     std::atomic<bool> Failing{false};
+    // Bands begun and ended, and the thread that started the run (it takes the bands left over at the end).
+    std::atomic<int> BandsBegun{0};
+    std::atomic<int> BandsEnded{0};
+    std::thread::id Caller;
     std::function<void(int)> Work;
 
     void Settled(std::size_t j, Stage stage)
@@ -856,6 +861,7 @@ void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const B
         feed.View.Bands = &feed.Layout;
     feed.BandSeconds.assign(static_cast<std::size_t>(feed.Bands), 0.0);
     feed.Counts.resize(static_cast<std::size_t>(feed.Bands) * draws);
+    feed.Caller = std::this_thread::get_id();
     feed.Work = [this](int index)
     {
         DrawBand(index);
@@ -914,6 +920,36 @@ void Renderer::WorkOutMesh(std::size_t j)
 }
 
 void Renderer::DrawBand(int index)
+{
+    MeshFeed& feed = *m_feed;
+    feed.BandsBegun.fetch_add(1);
+    try
+    {
+        DrawBandRows(index);
+    }
+    catch (...)
+    {
+        feed.BandsEnded.fetch_add(1);
+        throw;
+    }
+    feed.BandsEnded.fetch_add(1);
+    // The calling thread, its band done while every other band is under way, waits for them awake for a while: the
+    // run's end is then not held up by its waking.
+    if (std::this_thread::get_id() != feed.Caller)
+        return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(2);
+    for (int spins = 1; feed.BandsBegun.load() == feed.Bands && feed.BandsEnded.load() < feed.Bands; ++spins)
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        if (spins % 256 == 0 && Clock::now() > until)
+            return;
+    }
+}
+
+void Renderer::DrawBandRows(int index)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point began = Clock::now();

@@ -184,6 +184,7 @@ private:
     void LearnRowCosts(const MeshFeed& feed);
     // One band's share: its rows of the clear, then each draw as it comes.
     void DrawBand(int index);
+    void DrawBandRows(int index);
     // The camera's image effects, each over what the one before left, on the camera's area of the target; whether
     // any ran.
     bool ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
