@@ -721,13 +721,27 @@ bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         return geometry;
     };
     // Each draw's share of the scene is read here; the bands work the vertices out as they come to them.
+    // The bands start on the clear while each draw's share of the scene is read here, a draw at a time.
     m_meshes.resize(opaqueMeshes.size() + transparentMeshes.size());
-    std::size_t slot = 0;
-    for (const MeshDraw* draw : opaqueMeshes)
-        PrepareMesh(m_meshes[slot++], *draw->Owner, geometryOf(*draw), draw->Look, lighting, state);
-    for (const auto& [depth, draw] : transparentMeshes)
-        PrepareMesh(m_meshes[slot++], *draw->Owner, geometryOf(*draw), draw->Look, lighting, state);
     StartMeshes(target, area, clear, MeshView{&toTarget, near, &lighting, area});
+    try
+    {
+        std::size_t slot = 0;
+        const auto prepare = [&](const MeshDraw& draw)
+        {
+            PrepareMesh(m_meshes[slot], *draw.Owner, geometryOf(draw), draw.Look, lighting, state);
+            PreparedMeshes(++slot);
+        };
+        for (const MeshDraw* draw : opaqueMeshes)
+            prepare(*draw);
+        for (const auto& [depth, draw] : transparentMeshes)
+            prepare(*draw);
+    }
+    catch (...)
+    {
+        AbandonMeshes();
+        throw;
+    }
     FinishMeshes();
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
@@ -775,6 +789,8 @@ struct Renderer::MeshFeed
     std::vector<double> BandSeconds; // per band, the time it drew (not waiting for vertices)
     std::unique_ptr<std::atomic<std::uint8_t>[]> Stages;
     std::atomic<std::size_t> NextClaim{0};
+    // Draws whose share of the scene the calling thread has read, the first ones: only those are claimed.
+    std::atomic<std::size_t> PreparedDraws{0};
     // Draws worked out (or failed) so far: what a band that sleeps waits on.
     std::atomic<std::uint64_t> Progress{0};
     std::atomic<int> Sleepers{0};
@@ -785,6 +801,20 @@ struct Renderer::MeshFeed
     std::thread::id Caller;
     std::function<void(int)> Work;
 
+    void Prepared(std::size_t draws)
+    {
+        PreparedDraws.store(draws);
+        Progress.fetch_add(1);
+        if (Sleepers.load() > 0)
+            Progress.notify_all();
+    }
+    void Abandoned()
+    {
+        Failing.store(true);
+        Progress.fetch_add(1);
+        if (Sleepers.load() > 0)
+            Progress.notify_all();
+    }
     void Settled(std::size_t j, Stage stage)
     {
         Stages[j].store(stage, std::memory_order_release);
@@ -880,16 +910,17 @@ bool Renderer::AwaitMesh(std::size_t j)
             return true;
         if (stage == MeshFeed::Failed || feed.Failing.load(std::memory_order_relaxed))
             return false;
-        // Another thread works draw j out: the next unclaimed draw is worked out here meanwhile.
-        if (feed.NextClaim.load(std::memory_order_relaxed) < feed.Draws)
+        // Draw j is not prepared yet, or another thread works it out: the next prepared draw nobody has claimed is
+        // worked out here meanwhile.
+        std::size_t next = feed.NextClaim.load();
+        if (next < feed.PreparedDraws.load())
         {
-            const std::size_t claimed = feed.NextClaim.fetch_add(1);
-            if (claimed < feed.Draws)
+            if (feed.NextClaim.compare_exchange_strong(next, next + 1))
             {
-                WorkOutMesh(claimed);
+                WorkOutMesh(next);
                 spins = 0;
-                continue;
             }
+            continue;
         }
         if (spins < 4000)
         {
@@ -1034,6 +1065,24 @@ void Renderer::LearnRowCosts(const MeshFeed& feed)
                 kept = 0.5 * kept + 0.5 * cost;
             }
     }
+}
+
+void Renderer::PreparedMeshes(std::size_t draws)
+{
+    m_feed->Prepared(draws);
+}
+
+void Renderer::AbandonMeshes()
+{
+    m_feed->Abandoned();
+    try
+    {
+        m_bands->Finish();
+    }
+    catch (...)
+    {
+    }
+    m_feed.reset();
 }
 
 void Renderer::FinishMeshes()

@@ -170,11 +170,16 @@ private:
         Color32 Fill;
         bool Depth = false;
     };
-    // The clear and then the prepared mesh draws (m_meshes), rasterised in row bands by the workers from StartMeshes
-    // on, each draw's vertices worked out by the first band that comes for them, up to FinishMeshes, which has this
-    // thread take the bands left, waits for all and puts each draw's counts to the stats and the diagnostics in order.
+    // The clear and then the mesh draws (m_meshes, sized before), rasterised in row bands by the workers from
+    // StartMeshes on as this thread prepares them one by one, each draw's vertices worked out by the first band that
+    // comes for them, up to FinishMeshes, which has this thread take the bands left, waits for all and puts each
+    // draw's counts to the stats and the diagnostics in order.
     void StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, const MeshView& view);
     void FinishMeshes();
+    // The first draws prepared, for the bands to take; AbandonMeshes ends a run whose draws were not all prepared,
+    // counting nothing.
+    void PreparedMeshes(std::size_t draws);
+    void AbandonMeshes();
     // Whether draw j's vertices are worked out, working the next unclaimed draws out while another thread has it
     // (false: a draw failed, and the run ends).
     bool AwaitMesh(std::size_t j);
