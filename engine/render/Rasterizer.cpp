@@ -35,7 +35,13 @@ struct FixedPoint
 std::int64_t Snap(float value)
 {
     const float clamped = std::clamp(value, -Rasterizer::kCoordinateLimit, Rasterizer::kCoordinateLimit);
+#if defined(__SSE2__)
+    // Rounded by the current rounding mode, as nearbyint rounds, in one instruction rather than a library call (the
+    // clamped value times 256 is well inside an int's range).
+    return _mm_cvtss_si32(_mm_set_ss(clamped * static_cast<float>(kSubPixels)));
+#else
     return static_cast<std::int64_t>(std::nearbyint(clamped * static_cast<float>(kSubPixels)));
+#endif
 }
 
 // Floor division for fixed-point values that may be negative.
@@ -121,7 +127,7 @@ struct SteppedQuotient
     void Begin(std::int64_t divisor, std::int64_t step)
     {
         Divisor = divisor;
-        StepQuotient = FloorDiv(step, divisor);
+        StepQuotient = FloorDivPositive(step, divisor);
         StepRemainder = step - StepQuotient * divisor;
     }
     void Start(std::int64_t value)
