@@ -786,7 +786,7 @@ struct Renderer::MeshFeed
     BandLayout Layout;
     std::size_t Draws = 0;
     std::vector<RasterStats> Counts; // per band, per draw
-    std::vector<double> BandSeconds; // per band, the time it drew (not waiting for vertices)
+    std::vector<double> BandSeconds; // per band, the time it worked (drawing, and working vertices out)
     std::unique_ptr<std::atomic<std::uint8_t>[]> Stages;
     std::atomic<std::size_t> NextClaim{0};
     // Draws whose share of the scene the calling thread has read, the first ones: only those are claimed.
@@ -899,7 +899,7 @@ void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const B
     m_bands->Start(feed.Bands, feed.Work);
 }
 
-bool Renderer::AwaitMesh(std::size_t j)
+bool Renderer::AwaitMesh(std::size_t j, std::chrono::steady_clock::duration& working)
 {
     MeshFeed& feed = *m_feed;
     for (int spins = 0;; ++spins)
@@ -917,7 +917,9 @@ bool Renderer::AwaitMesh(std::size_t j)
         {
             if (feed.NextClaim.compare_exchange_strong(next, next + 1))
             {
+                const auto from = std::chrono::steady_clock::now();
                 WorkOutMesh(next);
+                working += std::chrono::steady_clock::now() - from;
                 spins = 0;
             }
             continue;
@@ -1011,9 +1013,10 @@ void Renderer::DrawBandRows(int index)
         if (feed.Stages[j].load(std::memory_order_acquire) != MeshFeed::Ready)
         {
             const Clock::time_point from = Clock::now();
-            if (!AwaitMesh(j))
+            Clock::duration working{};
+            if (!AwaitMesh(j, working))
                 return; // a draw failed: the run ends with its exception
-            waited += Clock::now() - from;
+            waited += Clock::now() - from - working;
         }
         const MeshJob& job = m_meshes[j];
         if (!job.Drawn)

@@ -21,6 +21,7 @@
 #include "engine/render/RenderDiagnostics.h"
 #include "engine/render/RenderSurface.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -181,8 +182,8 @@ private:
     void PreparedMeshes(std::size_t draws);
     void AbandonMeshes();
     // Whether draw j's vertices are worked out, working the next unclaimed draws out while another thread has it
-    // (false: a draw failed, and the run ends).
-    bool AwaitMesh(std::size_t j);
+    // (false: a draw failed, and the run ends); the time spent working draws out here is added to working.
+    bool AwaitMesh(std::size_t j, std::chrono::steady_clock::duration& working);
     void WorkOutMesh(std::size_t j);
     struct MeshFeed;
     // Updates the rows' costs from the time each band of the run took.
