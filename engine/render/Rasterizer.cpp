@@ -918,6 +918,13 @@ bool HasSixteenLanes()
     return s_sixteen;
 }
 
+// The sixteen-lane depth spans also count their lanes with the population count instruction.
+bool HasSixteenLanesAndCount()
+{
+    static const bool s_counted = HasSixteenLanes() && __builtin_cpu_supports("popcnt") != 0;
+    return s_counted;
+}
+
 // The depths of sixteen pixels whose positions are in low and high: a product and a sum in double, rounded to float.
 __attribute__((target("avx512f"))) inline __m512 SixteenDepths(__m512d base, __m512d step, __m512d low, __m512d high)
 {
@@ -930,24 +937,25 @@ __attribute__((target("avx512f"))) inline __m512 SixteenDepths(__m512d base, __m
 // NearerSpan sixteen pixels a step from pixel k on, on processors with 512-bit lanes (the same values), the last
 // fewer than sixteen in one masked step; returns count and adds the pixels written to written. Only the nearer
 // pixels are stored.
-__attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* colours, int k, int count, double first,
-                                                     double perPixel, std::uint32_t word, std::int64_t& written)
+__attribute__((target("avx512f,popcnt"))) int NearerSixteen(float* depths, Color32* colours, int k, int count,
+                                                            double first, double perPixel, std::uint32_t word,
+                                                            std::int64_t& written)
 {
     const __m512i fill = _mm512_set1_epi32(static_cast<int>(word));
     const __m512d base = _mm512_set1_pd(first);
     const __m512d step = _mm512_set1_pd(perPixel);
     const __m512d sixteen = _mm512_set1_pd(16.0);
-    const double at = k;
-    __m512d low = _mm512_setr_pd(at, at + 1.0, at + 2.0, at + 3.0, at + 4.0, at + 5.0, at + 6.0, at + 7.0);
+    // The pixels' offsets as doubles, k to k + 7 and k + 8 to k + 15 (sums of small integers: exact).
+    __m512d low = _mm512_add_pd(_mm512_set1_pd(static_cast<double>(k)), _mm512_setr_pd(0, 1, 2, 3, 4, 5, 6, 7));
     __m512d high = _mm512_add_pd(low, _mm512_set1_pd(8.0));
+    std::int64_t added = 0;
     for (; k + 16 <= count; k += 16)
     {
         const __m512 here = SixteenDepths(base, step, low, high);
         const __mmask16 nearer = _mm512_cmp_ps_mask(here, _mm512_loadu_ps(depths + k), _CMP_LT_OQ);
         _mm512_mask_storeu_ps(depths + k, nearer, here);
         _mm512_mask_storeu_epi32(colours + k, nearer, fill);
-        const unsigned mask = nearer;
-        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+        added += _mm_popcnt_u32(nearer);
         low = _mm512_add_pd(low, sixteen);
         high = _mm512_add_pd(high, sixteen);
     }
@@ -959,9 +967,9 @@ __attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* col
             _mm512_mask_cmp_ps_mask(lanes, here, _mm512_maskz_loadu_ps(lanes, depths + k), _CMP_LT_OQ);
         _mm512_mask_storeu_ps(depths + k, nearer, here);
         _mm512_mask_storeu_epi32(colours + k, nearer, fill);
-        const unsigned mask = nearer;
-        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+        added += _mm_popcnt_u32(nearer);
     }
+    written += added;
     return count;
 }
 
@@ -1007,7 +1015,7 @@ std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first
     [[maybe_unused]] std::uint32_t word = 0;
     std::memcpy(&word, &colour, sizeof word);
 #if defined(RUVADI_RASTER_WIDE)
-    if (count > 0 && HasSixteenLanes())
+    if (count > 0 && HasSixteenLanesAndCount())
         k = NearerSixteen(depths, colours, k, count, first, perPixel, word, written);
     if (count - k >= 8 && HasWideLanes())
         k = NearerEight(depths, colours, k, count, first, perPixel, word, written);
