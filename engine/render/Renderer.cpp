@@ -764,9 +764,9 @@ bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
 // vertices another thread is still working out by claiming the next ones meanwhile.
 struct Renderer::MeshFeed
 {
-    // Stripes a band takes in turn: few, so that a triangle is mostly set up by one band only, and more than one, so
-    // that every band gets some of each part of the picture (the sky above, the ground below).
-    static constexpr int kStripesABand = 3;
+    // Stripes a band takes in turn. One: each band has one run of rows, so that a triangle is set up by as few bands
+    // as can be; the rows' learned costs (LearnRowCosts) keep the runs of even cost, the sky's and the ground's alike.
+    static constexpr int kStripesABand = 1;
 
     enum Stage : std::uint8_t
     {
