@@ -135,15 +135,13 @@ struct SteppedQuotient
         Quotient = FloorDivPositive(value, Divisor);
         Remainder = value - Quotient * Divisor;
     }
+    // Without a branch: whether the remainder carries follows the edge's slope, which a branch predicts badly.
     void Step()
     {
-        Quotient += StepQuotient;
         Remainder += StepRemainder;
-        if (Remainder >= Divisor)
-        {
-            Remainder -= Divisor;
-            ++Quotient;
-        }
+        const auto carry = static_cast<std::int64_t>(Remainder >= Divisor);
+        Quotient += StepQuotient + carry;
+        Remainder -= Divisor & -carry;
     }
 };
 
