@@ -105,8 +105,12 @@ std::int64_t FloorDivPositive(std::int64_t value, std::int64_t divisor)
     constexpr std::int64_t kExact = std::int64_t{1} << 52;
     if (value <= -kExact || value >= kExact || divisor >= kExact)
         return FloorDiv(value, divisor);
-    // Truncated, not floored: the steps below correct it either way.
+    // Truncated, not floored: the steps below correct it either way. The estimate is mostly one off at most (a
+    // negative quotient truncated up, a rounding across an integer), corrected first without a branch (whether it is
+    // off follows the value's sign, which a branch predicts badly), then by the loops, which rarely turn.
     auto quotient = static_cast<std::int64_t>(static_cast<double>(value) / static_cast<double>(divisor));
+    quotient -= static_cast<std::int64_t>(quotient * divisor > value);
+    quotient += static_cast<std::int64_t>((quotient + 1) * divisor <= value);
     while (quotient * divisor > value)
         --quotient;
     while ((quotient + 1) * divisor <= value)
