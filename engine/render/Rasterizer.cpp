@@ -35,7 +35,13 @@ struct FixedPoint
 std::int64_t Snap(float value)
 {
     const float clamped = std::clamp(value, -Rasterizer::kCoordinateLimit, Rasterizer::kCoordinateLimit);
+#if defined(__SSE2__)
+    // Rounded by the current rounding mode, as nearbyint rounds, in one instruction rather than a library call (the
+    // clamped value times 256 is well inside an int's range).
+    return _mm_cvtss_si32(_mm_set_ss(clamped * static_cast<float>(kSubPixels)));
+#else
     return static_cast<std::int64_t>(std::nearbyint(clamped * static_cast<float>(kSubPixels)));
+#endif
 }
 
 // Floor division for fixed-point values that may be negative.
@@ -99,8 +105,12 @@ std::int64_t FloorDivPositive(std::int64_t value, std::int64_t divisor)
     constexpr std::int64_t kExact = std::int64_t{1} << 52;
     if (value <= -kExact || value >= kExact || divisor >= kExact)
         return FloorDiv(value, divisor);
-    // Truncated, not floored: the steps below correct it either way.
+    // Truncated, not floored: the steps below correct it either way. The estimate is mostly one off at most (a
+    // negative quotient truncated up, a rounding across an integer), corrected first without a branch (whether it is
+    // off follows the value's sign, which a branch predicts badly), then by the loops, which rarely turn.
     auto quotient = static_cast<std::int64_t>(static_cast<double>(value) / static_cast<double>(divisor));
+    quotient -= static_cast<std::int64_t>(quotient * divisor > value);
+    quotient += static_cast<std::int64_t>((quotient + 1) * divisor <= value);
     while (quotient * divisor > value)
         --quotient;
     while ((quotient + 1) * divisor <= value)
@@ -108,15 +118,36 @@ std::int64_t FloorDivPositive(std::int64_t value, std::int64_t divisor)
     return quotient;
 }
 
-void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first, std::int64_t& last)
+// floor(value / divisor) for a positive divisor, and what is left over (0 to divisor - 1), kept as the value moves
+// by the same step from row to row without another division.
+struct SteppedQuotient
 {
-    if (step > 0)
-        first = std::max(first, -FloorDivPositive(value, step));
-    else if (step < 0)
-        last = std::min(last, FloorDivPositive(value, -step));
-    else if (value < 0)
-        last = first - 1;
-}
+    std::int64_t Quotient = 0;
+    std::int64_t Remainder = 0;
+    std::int64_t Divisor = 1;
+    std::int64_t StepQuotient = 0;
+    std::int64_t StepRemainder = 0;
+
+    void Begin(std::int64_t divisor, std::int64_t step)
+    {
+        Divisor = divisor;
+        StepQuotient = FloorDivPositive(step, divisor);
+        StepRemainder = step - StepQuotient * divisor;
+    }
+    void Start(std::int64_t value)
+    {
+        Quotient = FloorDivPositive(value, Divisor);
+        Remainder = value - Quotient * Divisor;
+    }
+    // Without a branch: whether the remainder carries follows the edge's slope, which a branch predicts badly.
+    void Step()
+    {
+        Remainder += StepRemainder;
+        const auto carry = static_cast<std::int64_t>(Remainder >= Divisor);
+        Quotient += StepQuotient + carry;
+        Remainder -= Divisor & -carry;
+    }
+};
 
 // Visits every row of pixel centres inside the triangle and inside the clip as one span (xBegin to xEnd, half
 // open) with the weights at its first pixel and their change per pixel to the right. The spans come from the
@@ -171,39 +202,40 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
     for (int i = 0; i < 3; ++i)
         step[order[i]] = static_cast<double>(stepX[i]) * inverseArea;
     const Weights perPixel{step[0], step[1], step[2]};
+    const bool turned = order[1] == 2;
 
-    // A narrow triangle finds its spans by testing pixel centres along the row (its pixels inside are contiguous, as
-    // the triangle is convex): cheaper there than the three divisions of the wide case.
-    constexpr int kNarrow = 24;
-    const bool narrow = x1 - x0 < kNarrow;
-    const auto inside = [&bias, &stepX](const std::int64_t* e, std::int64_t k)
-    {
-        return e[0] + bias[0] + stepX[0] * k >= 0 && e[1] + bias[1] + stepX[1] * k >= 0 &&
-               e[2] + bias[2] + stepX[2] * k >= 0;
-    };
+    // Each edge's bound on a row's pixel offsets k, where value + stepX * k >= 0 (value the edge's value at the row's
+    // first column, with its bias): from k = -floor(value / stepX) on for a positive step, up to
+    // floor(value / -stepX) for a negative one. The quotients are carried from row to row in exact integers.
+    SteppedQuotient bound[3];
+    for (int i = 0; i < 3; ++i)
+        if (stepX[i] != 0)
+        {
+            bound[i].Begin(stepX[i] > 0 ? stepX[i] : -stepX[i], stepY[i]);
+            bound[i].Start(row[i] + bias[i]);
+        }
     // One row's span, from the edge values at its first column.
     const auto walkRow = [&](int y, const std::int64_t* e)
     {
         std::int64_t first = 0;
         std::int64_t last = x1 - x0;
-        if (narrow)
+        for (int i = 0; i < 3; ++i)
         {
-            while (first <= last && !inside(e, first))
-                ++first;
-            std::int64_t end = first;
-            while (end <= last && inside(e, end))
-                ++end;
-            last = end - 1;
+            if (stepX[i] > 0)
+                first = std::max(first, -bound[i].Quotient);
+            else if (stepX[i] < 0)
+                last = std::min(last, bound[i].Quotient);
+            else if (e[i] + bias[i] < 0)
+                last = -1;
         }
-        else
-            for (int i = 0; i < 3; ++i)
-                KeepNonNegative(e[i] + bias[i], stepX[i], first, last);
         if (first <= last)
         {
-            double w[3];
-            for (int i = 0; i < 3; ++i)
-                w[order[i]] = static_cast<double>(e[i] + stepX[i] * first) * inverseArea;
-            span(y, x0 + static_cast<int>(first), x0 + static_cast<int>(last) + 1, Weights{w[0], w[1], w[2]}, perPixel);
+            // The weights in the corners' given order (the second and third edges swapped for a triangle turned).
+            const double w0 = static_cast<double>(e[0] + stepX[0] * first) * inverseArea;
+            const double w1 = static_cast<double>(e[1] + stepX[1] * first) * inverseArea;
+            const double w2 = static_cast<double>(e[2] + stepX[2] * first) * inverseArea;
+            span(y, x0 + static_cast<int>(first), x0 + static_cast<int>(last) + 1,
+                 turned ? Weights{w0, w2, w1} : Weights{w0, w1, w2}, perPixel);
         }
     };
     int y = y0;
@@ -214,7 +246,11 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
         {
             walkRow(y, row);
             for (int i = 0; i < 3; ++i)
+            {
                 row[i] += stepY[i];
+                if (stepX[i] != 0)
+                    bound[i].Step();
+            }
         }
     };
     if (band == nullptr)
@@ -230,7 +266,11 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
             {
                 // The rows of other bands are stepped over.
                 for (int i = 0; i < 3; ++i)
+                {
                     row[i] += stepY[i] * (rows.From - y);
+                    if (stepX[i] != 0)
+                        bound[i].Start(row[i] + bias[i]);
+                }
                 y = rows.From;
             }
             walkRows(std::min(rows.To, y1 + 1));
@@ -880,6 +920,13 @@ bool HasSixteenLanes()
     return s_sixteen;
 }
 
+// The sixteen-lane depth spans also count their lanes with the population count instruction.
+bool HasSixteenLanesAndCount()
+{
+    static const bool s_counted = HasSixteenLanes() && __builtin_cpu_supports("popcnt") != 0;
+    return s_counted;
+}
+
 // The depths of sixteen pixels whose positions are in low and high: a product and a sum in double, rounded to float.
 __attribute__((target("avx512f"))) inline __m512 SixteenDepths(__m512d base, __m512d step, __m512d low, __m512d high)
 {
@@ -892,24 +939,25 @@ __attribute__((target("avx512f"))) inline __m512 SixteenDepths(__m512d base, __m
 // NearerSpan sixteen pixels a step from pixel k on, on processors with 512-bit lanes (the same values), the last
 // fewer than sixteen in one masked step; returns count and adds the pixels written to written. Only the nearer
 // pixels are stored.
-__attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* colours, int k, int count, double first,
-                                                     double perPixel, std::uint32_t word, std::int64_t& written)
+__attribute__((target("avx512f,popcnt"))) int NearerSixteen(float* depths, Color32* colours, int k, int count,
+                                                            double first, double perPixel, std::uint32_t word,
+                                                            std::int64_t& written)
 {
     const __m512i fill = _mm512_set1_epi32(static_cast<int>(word));
     const __m512d base = _mm512_set1_pd(first);
     const __m512d step = _mm512_set1_pd(perPixel);
     const __m512d sixteen = _mm512_set1_pd(16.0);
-    const double at = k;
-    __m512d low = _mm512_setr_pd(at, at + 1.0, at + 2.0, at + 3.0, at + 4.0, at + 5.0, at + 6.0, at + 7.0);
+    // The pixels' offsets as doubles, k to k + 7 and k + 8 to k + 15 (sums of small integers: exact).
+    __m512d low = _mm512_add_pd(_mm512_set1_pd(static_cast<double>(k)), _mm512_setr_pd(0, 1, 2, 3, 4, 5, 6, 7));
     __m512d high = _mm512_add_pd(low, _mm512_set1_pd(8.0));
+    std::int64_t added = 0;
     for (; k + 16 <= count; k += 16)
     {
         const __m512 here = SixteenDepths(base, step, low, high);
         const __mmask16 nearer = _mm512_cmp_ps_mask(here, _mm512_loadu_ps(depths + k), _CMP_LT_OQ);
         _mm512_mask_storeu_ps(depths + k, nearer, here);
         _mm512_mask_storeu_epi32(colours + k, nearer, fill);
-        const unsigned mask = nearer;
-        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+        added += _mm_popcnt_u32(nearer);
         low = _mm512_add_pd(low, sixteen);
         high = _mm512_add_pd(high, sixteen);
     }
@@ -921,9 +969,9 @@ __attribute__((target("avx512f"))) int NearerSixteen(float* depths, Color32* col
             _mm512_mask_cmp_ps_mask(lanes, here, _mm512_maskz_loadu_ps(lanes, depths + k), _CMP_LT_OQ);
         _mm512_mask_storeu_ps(depths + k, nearer, here);
         _mm512_mask_storeu_epi32(colours + k, nearer, fill);
-        const unsigned mask = nearer;
-        written += kLanes[mask & 15] + kLanes[(mask >> 4) & 15] + kLanes[(mask >> 8) & 15] + kLanes[mask >> 12];
+        added += _mm_popcnt_u32(nearer);
     }
+    written += added;
     return count;
 }
 
@@ -969,7 +1017,7 @@ std::int64_t NearerSpan(float* depths, Color32* colours, int count, double first
     [[maybe_unused]] std::uint32_t word = 0;
     std::memcpy(&word, &colour, sizeof word);
 #if defined(RUVADI_RASTER_WIDE)
-    if (count > 0 && HasSixteenLanes())
+    if (count > 0 && HasSixteenLanesAndCount())
         k = NearerSixteen(depths, colours, k, count, first, perPixel, word, written);
     if (count - k >= 8 && HasWideLanes())
         k = NearerEight(depths, colours, k, count, first, perPixel, word, written);

@@ -29,11 +29,15 @@
 #include "engine/ui/FontRegistry.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -172,10 +176,28 @@ struct SceneContents
     std::vector<const SpriteRenderer*> Sprites;
 };
 
-// A mesh's draw with its vertices worked out, as the bands rasterise it.
+// The box around a mesh's vertices, when there are some and every one is finite.
+struct MeshVertexBox
+{
+    bool Finite = false;
+    Vector3 Low;
+    Vector3 High;
+};
+
+// One mesh draw of a camera: what the calling thread reads from the scene for it before the bands start, and its
+// vertices, worked out by whichever thread comes for them first (each draw by one thread), as the bands rasterise it.
 struct Renderer::MeshJob
 {
     const GameObject* Owner = nullptr;
+    MeshGeometry Geometry;
+    Matrix4x4 ToWorld;
+    Quaternion Turn;
+    bool Palette = false;
+    MapPalette::Channels Channels;
+    DrawState State;
+
+    // false: nothing of it can show, so nothing is drawn or counted for it.
+    bool Drawn = false;
     std::vector<RasterVertex> Vertices;
     // The indices: the mesh's own, or those left by the near plane's cut.
     std::span<const std::uint32_t> Indices;
@@ -183,7 +205,26 @@ struct Renderer::MeshJob
     bool Cut = false;
     std::vector<float> Fog;
     std::vector<float> FogDepth;
-    DrawState State;
+    // With several bands, each band's triangles of the indices: those it counts or whose rows reach its own, in
+    // their order (the others it would pass over).
+    std::vector<std::vector<std::uint32_t>> BandIndices;
+    // The box around the mesh's vertices and whether its indices name them (-1: not known yet), for the mesh's
+    // device copy of the revision and the indices kept (a skinned pose keeps none).
+    struct KeptChecks
+    {
+        const Mesh* Shape = nullptr;
+        std::uint64_t Revision = 0;
+        const std::uint32_t* Indices = nullptr;
+        std::size_t Count = 0;
+        friend bool operator==(const KeptChecks&, const KeptChecks&) = default;
+    };
+    KeptChecks Kept;
+    MeshVertexBox Box;
+    int Named = -1;
+    // The vertices in the world, projected, and their depths along a perspective view, kept between pictures.
+    std::vector<Vector3> WorldPoints;
+    std::vector<Vector3> Projected;
+    std::vector<float> Depths;
 };
 
 namespace
@@ -396,6 +437,13 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
     return kept;
 }
 
+// The row of a y clamped into the area (whose rows are not negative, so truncation is the floor), as the rasteriser
+// finds a triangle's rows for the bands.
+int RowOf(float y, const PixelRect& area)
+{
+    return static_cast<int>(std::clamp(y, static_cast<float>(area.Y0), static_cast<float>(area.Y1 - 1)));
+}
+
 // Whether every index names a vertex (else the rasteriser has faults to count).
 bool AllIndicesName(const std::vector<Vector3>& positions, std::span<const std::uint32_t> indices)
 {
@@ -405,25 +453,35 @@ bool AllIndicesName(const std::vector<Vector3>& positions, std::span<const std::
     return true;
 }
 
-// Whether none of a mesh's triangles can reach a pixel of the view's area, so that drawing it would change nothing:
-// every vertex finite and every index naming one (else the rasteriser counts the faults), and the box around the
-// vertices wholly behind the near plane, or wholly in front of it and projected wholly past one side of the area
-// with pixels to spare for the rounding of the vertices' own projections.
-bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uint32_t> indices,
-                 const Matrix4x4& toWorld, const CameraToTarget& project, const NearPlane* nearPlane,
-                 const PixelRect& area)
+MeshVertexBox BoxOf(const std::vector<Vector3>& positions)
 {
+    MeshVertexBox box;
     if (positions.empty())
-        return false;
+        return box;
     Vector3 low = positions.front();
     Vector3 high = low;
     for (const Vector3& v : positions)
     {
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
-            return false;
+            return box;
         low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
         high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
     }
+    return {true, low, high};
+}
+
+// Whether none of a mesh's triangles can reach a pixel of the view's area, so that drawing it would change nothing:
+// every vertex finite (the box's) and every index naming one (indicesName, asked last; else the rasteriser counts
+// the faults), and the box around the vertices wholly behind the near plane, or wholly in front of it and projected
+// wholly past one side of the area with pixels to spare for the rounding of the vertices' own projections.
+template <typename IndicesName>
+bool OutsideView(const MeshVertexBox& box, IndicesName&& indicesName, const Matrix4x4& toWorld,
+                 const CameraToTarget& project, const NearPlane* nearPlane, const PixelRect& area)
+{
+    if (!box.Finite)
+        return false;
+    const Vector3 low = box.Low;
+    const Vector3 high = box.High;
     Vector3 corners[8];
     for (int corner = 0; corner < 8; ++corner)
         corners[corner] = toWorld.MultiplyPoint({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
@@ -442,19 +500,20 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
             return false;
         const float slack = 1e-3f * (std::abs(nearPlane->Distance) + (farthest - nearest)) + 1e-3f;
         if (farthest < nearPlane->Distance - slack)
-            return AllIndicesName(positions, indices); // every triangle is cut away whole
+            return indicesName(); // every triangle is cut away whole
         // The projection keeps the box's inside within its projected corners only for points well in front.
         if (nearest < std::max(2.0f * nearPlane->Distance, 1.0f))
             return false;
     }
     constexpr float kSpare = 8.0f;
+    Vector3 projected[8];
+    project.Project(corners, projected);
     float minX = std::numeric_limits<float>::infinity();
     float minY = minX;
     float maxX = -minX;
     float maxY = -minX;
-    for (const Vector3& corner : corners)
+    for (const Vector3& p : projected)
     {
-        const Vector3 p = project(corner);
         minX = std::min(minX, p.x);
         minY = std::min(minY, p.y);
         maxX = std::max(maxX, p.x);
@@ -465,7 +524,7 @@ bool OutsideView(const std::vector<Vector3>& positions, std::span<const std::uin
     if (!(maxX < static_cast<float>(area.X0) - kSpare || minX > static_cast<float>(area.X1) + kSpare ||
           maxY < static_cast<float>(area.Y0) - kSpare || minY > static_cast<float>(area.Y1) + kSpare))
         return false;
-    return AllIndicesName(positions, indices);
+    return indicesName();
 }
 
 } // namespace
@@ -661,13 +720,22 @@ bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         geometry.Indices = draw.WholeMesh ? std::span<const std::uint32_t>(draw.Shape->DeviceIndices()) : draw.Indices;
         return geometry;
     };
-    StartMeshes(target, area, clear, opaqueMeshes.size() + transparentMeshes.size());
+    // Each draw's share of the scene is read here; the bands work the vertices out as they come to them.
+    // The bands start on the clear while each draw's share of the scene is read here, a draw at a time.
+    m_meshes.resize(opaqueMeshes.size() + transparentMeshes.size());
+    StartMeshes(target, area, clear, MeshView{&toTarget, near, &lighting, area});
     try
     {
+        std::size_t slot = 0;
+        const auto prepare = [&](const MeshDraw& draw)
+        {
+            PrepareMesh(m_meshes[slot], *draw.Owner, geometryOf(draw), draw.Look, lighting, state);
+            PreparedMeshes(++slot);
+        };
         for (const MeshDraw* draw : opaqueMeshes)
-            DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+            prepare(*draw);
         for (const auto& [depth, draw] : transparentMeshes)
-            DrawMesh(*draw->Owner, geometryOf(*draw), draw->Look, toTarget, near, lighting, target, state);
+            prepare(*draw);
     }
     catch (...)
     {
@@ -691,70 +759,87 @@ bool Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     return ApplyImageEffects(camera, area, target, opaque);
 }
 
-// How the bands learn of each draw handed to them: a count of the draws published, with a flag once none is to come.
+// A camera's mesh draws as the bands take them: each draw's vertices are worked out once, by the first thread that
+// claims it (claims go in the draws' order), and every band draws them all in order, each waiting for a draw whose
+// vertices another thread is still working out by claiming the next ones meanwhile.
 struct Renderer::MeshFeed
 {
-    static constexpr std::uint64_t kClosed = std::uint64_t{1} << 62;
-    // Stripes a band takes in turn: few, so that a triangle is mostly set up by one band only, and more than one, so
-    // that every band gets some of each part of the picture (the sky above, the ground below).
-    static constexpr int kStripesABand = 3;
-    // The rows of the calling thread's band against a worker's.
-    static constexpr double kCallerShare = 0.25;
+    // Stripes a band takes in turn. One: each band has one run of rows, so that a triangle is set up by as few bands
+    // as can be; the rows' learned costs (LearnRowCosts) keep the runs of even cost, the sky's and the ground's alike.
+    static constexpr int kStripesABand = 1;
+
+    enum Stage : std::uint8_t
+    {
+        Waiting,
+        Ready,
+        Failed,
+    };
 
     RenderSurface* Target = nullptr;
     PixelRect Area;
     BandClear Clear;
     bool Depth = false;
+    MeshView View;
     std::vector<Color32*> Rows; // the clear's, from the area's first column
     int Bands = 1;
     std::vector<std::vector<RowSpan>> BandRows; // each band's
-    std::size_t Capacity = 0;
+    BandLayout Layout;
+    std::size_t Draws = 0;
     std::vector<RasterStats> Counts; // per band, per draw
-    std::atomic<std::uint64_t> Published{0};
+    std::vector<double> BandSeconds; // per band, the time it worked (drawing, and working vertices out)
+    std::unique_ptr<std::atomic<std::uint8_t>[]> Stages;
+    std::atomic<std::size_t> NextClaim{0};
+    // Draws whose share of the scene the calling thread has read, the first ones: only those are claimed.
+    std::atomic<std::size_t> PreparedDraws{0};
+    // Draws worked out (or failed) so far: what a band that sleeps waits on.
+    std::atomic<std::uint64_t> Progress{0};
     std::atomic<int> Sleepers{0};
+    std::atomic<bool> Failing{false};
+    // Bands begun and ended, and the thread that started the run (it takes the bands left over at the end).
+    std::atomic<int> BandsBegun{0};
+    std::atomic<int> BandsEnded{0};
+    std::thread::id Caller;
     std::function<void(int)> Work;
 
-    void Publish(std::uint64_t add)
+    void Prepared(std::size_t draws)
     {
-        Published.fetch_add(add);
+        PreparedDraws.store(draws);
+        Progress.fetch_add(1);
         if (Sleepers.load() > 0)
-            Published.notify_all();
+            Progress.notify_all();
     }
-    // Whether draw j has come (false: none is to come); a band waits spinning a while, then asleep.
-    bool WaitFor(std::size_t j)
+    void Abandoned()
     {
-        for (int spins = 0;; ++spins)
-        {
-            const std::uint64_t now = Published.load(std::memory_order_acquire);
-            if ((now & ~kClosed) > j)
-                return true;
-            if ((now & kClosed) != 0)
-                return false;
-            if (spins < 4000)
-            {
-#if defined(__x86_64__) || defined(__i386__)
-                __builtin_ia32_pause();
-#endif
-                continue;
-            }
-            Sleepers.fetch_add(1);
-            Published.wait(now);
-            Sleepers.fetch_sub(1);
-        }
+        Failing.store(true);
+        Progress.fetch_add(1);
+        if (Sleepers.load() > 0)
+            Progress.notify_all();
+    }
+    void Settled(std::size_t j, Stage stage)
+    {
+        Stages[j].store(stage, std::memory_order_release);
+        if (stage == Failed)
+            Failing.store(true);
+        Progress.fetch_add(1);
+        if (Sleepers.load() > 0)
+            Progress.notify_all();
     }
 };
 
-void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, std::size_t draws)
+void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, const MeshView& view)
 {
-    m_meshes.clear();
-    m_meshes.reserve(draws);
+    const std::size_t draws = m_meshes.size();
     m_feed = std::make_unique<MeshFeed>();
     MeshFeed& feed = *m_feed;
     feed.Target = &target;
     feed.Area = area;
     feed.Clear = clear;
+    feed.View = view;
     feed.Depth = clear.Depth || (draws > 0 && !target.HasDepth());
-    feed.Capacity = draws;
+    feed.Draws = draws;
+    feed.Stages = std::make_unique<std::atomic<std::uint8_t>[]>(draws);
+    for (std::size_t j = 0; j < draws; ++j)
+        feed.Stages[j].store(MeshFeed::Waiting, std::memory_order_relaxed);
     // Done on this thread: the rows the clear writes whole are written off as the fill owed to them, the area's
     // other rows get theirs, and the depth buffer its memory; the bands then only write pixels of their own rows.
     if (clear.Colour)
@@ -768,39 +853,45 @@ void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const B
         target.ReadyDepth();
     const int threads = m_bands->Threads();
     const int height = area.Y1 - area.Y0;
-    // By default a band a worker: this thread works the vertices out meanwhile, and takes a band only where a worker
-    // has not come for it; beside a single worker it takes one of two bands once the vertices are done.
-    const int byDefault = threads == 2 ? 2 : threads - 1;
-    feed.Bands = std::clamp(m_bandCount > 0 ? m_bandCount : byDefault, 1, height);
-    // The caller's band beside three or more workers is the last one, which it takes once the vertices are done:
-    // a smaller share of the rows keeps it from holding the workers up.
-    const bool callerBand = m_bandCount == 0 && threads > 2;
-    if (callerBand)
-        feed.Bands = std::min(threads, height);
-    std::vector<double> weights(static_cast<std::size_t>(feed.Bands), 1.0);
-    if (callerBand && feed.Bands > 1)
-        weights.back() = MeshFeed::kCallerShare;
-    // Stripe by stripe, each band a stripe in turn, the stripes' heights by the bands' weights.
-    feed.BandRows.assign(static_cast<std::size_t>(feed.Bands), {});
+    // By default a band a thread, the calling thread's among them.
+    feed.Bands = std::clamp(m_bandCount > 0 ? m_bandCount : threads, 1, height);
+    // Stripe by stripe, each band a stripe in turn, the stripes of even cost by the rows' costs as the last
+    // picture of the same area found them (even heights without one).
+    if (m_rowCostArea != area || m_rowCost.size() != static_cast<std::size_t>(height))
+    {
+        m_rowCost.assign(static_cast<std::size_t>(height), 1.0);
+        m_rowCostArea = area;
+    }
     double total = 0.0;
-    for (const double weight : weights)
-        total += weight;
-    total *= MeshFeed::kStripesABand;
-    double reached = 0.0;
+    for (const double cost : m_rowCost)
+        total += cost;
+    feed.BandRows.assign(static_cast<std::size_t>(feed.Bands), {});
+    feed.Layout.Bands = feed.Bands;
+    feed.Layout.Area = area;
+    feed.Layout.RowStripe.resize(static_cast<std::size_t>(height));
+    const int stripes = MeshFeed::kStripesABand * feed.Bands;
     int from = area.Y0;
-    for (int round = 0; round < MeshFeed::kStripesABand; ++round)
-        for (int band = 0; band < feed.Bands; ++band)
+    double reached = 0.0;
+    int row = area.Y0;
+    for (int stripe = 0; stripe < stripes; ++stripe)
+    {
+        const double goal = total * (stripe + 1) / stripes;
+        while (row < area.Y1 &&
+               (stripe == stripes - 1 || reached + 0.5 * m_rowCost[static_cast<std::size_t>(row - area.Y0)] < goal))
         {
-            reached += weights[static_cast<std::size_t>(band)];
-            const bool last = round == MeshFeed::kStripesABand - 1 && band == feed.Bands - 1;
-            const int to =
-                last ? area.Y1
-                     : std::clamp(area.Y0 + static_cast<int>(std::llround(height * reached / total)), from, area.Y1);
-            if (to > from)
-                feed.BandRows[static_cast<std::size_t>(band)].push_back({from, to});
-            from = to;
+            reached += m_rowCost[static_cast<std::size_t>(row - area.Y0)];
+            feed.Layout.RowStripe[static_cast<std::size_t>(row - area.Y0)] = stripe;
+            ++row;
         }
+        if (row > from)
+            feed.BandRows[static_cast<std::size_t>(stripe % feed.Bands)].push_back({from, row});
+        from = row;
+    }
+    if (feed.Bands > 1)
+        feed.View.Bands = &feed.Layout;
+    feed.BandSeconds.assign(static_cast<std::size_t>(feed.Bands), 0.0);
     feed.Counts.resize(static_cast<std::size_t>(feed.Bands) * draws);
+    feed.Caller = std::this_thread::get_id();
     feed.Work = [this](int index)
     {
         DrawBand(index);
@@ -808,8 +899,94 @@ void Renderer::StartMeshes(RenderSurface& target, const PixelRect& area, const B
     m_bands->Start(feed.Bands, feed.Work);
 }
 
+bool Renderer::AwaitMesh(std::size_t j, std::chrono::steady_clock::duration& working)
+{
+    MeshFeed& feed = *m_feed;
+    for (int spins = 0;; ++spins)
+    {
+        const std::uint64_t seen = feed.Progress.load();
+        const std::uint8_t stage = feed.Stages[j].load(std::memory_order_acquire);
+        if (stage == MeshFeed::Ready)
+            return true;
+        if (stage == MeshFeed::Failed || feed.Failing.load(std::memory_order_relaxed))
+            return false;
+        // Draw j is not prepared yet, or another thread works it out: the next prepared draw nobody has claimed is
+        // worked out here meanwhile.
+        std::size_t next = feed.NextClaim.load();
+        if (next < feed.PreparedDraws.load())
+        {
+            if (feed.NextClaim.compare_exchange_strong(next, next + 1))
+            {
+                const auto from = std::chrono::steady_clock::now();
+                WorkOutMesh(next);
+                working += std::chrono::steady_clock::now() - from;
+                spins = 0;
+            }
+            continue;
+        }
+        if (spins < 4000)
+        {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+            continue;
+        }
+        feed.Sleepers.fetch_add(1);
+        feed.Progress.wait(seen);
+        feed.Sleepers.fetch_sub(1);
+    }
+}
+
+void Renderer::WorkOutMesh(std::size_t j)
+{
+    MeshFeed& feed = *m_feed;
+    try
+    {
+        WorkOut(m_meshes[j], feed.View);
+    }
+    catch (...)
+    {
+        feed.Settled(j, MeshFeed::Failed);
+        throw;
+    }
+    feed.Settled(j, MeshFeed::Ready);
+}
+
 void Renderer::DrawBand(int index)
 {
+    MeshFeed& feed = *m_feed;
+    feed.BandsBegun.fetch_add(1);
+    try
+    {
+        DrawBandRows(index);
+    }
+    catch (...)
+    {
+        feed.BandsEnded.fetch_add(1);
+        throw;
+    }
+    feed.BandsEnded.fetch_add(1);
+    // The calling thread, its band done while every other band is under way, waits for them awake for a while: the
+    // run's end is then not held up by its waking.
+    if (std::this_thread::get_id() != feed.Caller)
+        return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(2);
+    for (int spins = 1; feed.BandsBegun.load() == feed.Bands && feed.BandsEnded.load() < feed.Bands; ++spins)
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        if (spins % 256 == 0 && Clock::now() > until)
+            return;
+    }
+}
+
+void Renderer::DrawBandRows(int index)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    Clock::duration waited{};
     MeshFeed& feed = *m_feed;
     RenderSurface& target = *feed.Target;
     const PixelRect& area = feed.Area;
@@ -831,59 +1008,109 @@ void Renderer::DrawBand(int index)
         target.ClearDepthRows(0, area.Y0);
         target.ClearDepthRows(area.Y1, target.Height());
     }
-    const MeshJob* jobs = m_meshes.data();
-    for (std::size_t j = 0; feed.WaitFor(j); ++j)
+    for (std::size_t j = 0; j < feed.Draws; ++j)
     {
-        const MeshJob& job = jobs[j];
+        if (feed.Stages[j].load(std::memory_order_acquire) != MeshFeed::Ready)
+        {
+            const Clock::time_point from = Clock::now();
+            Clock::duration working{};
+            if (!AwaitMesh(j, working))
+                return; // a draw failed: the run ends with its exception
+            waited += Clock::now() - from - working;
+        }
+        const MeshJob& job = m_meshes[j];
+        if (!job.Drawn)
+            continue;
+        std::span<const std::uint32_t> indices = job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices;
+        if (feed.Bands > 1)
+        {
+            indices = job.BandIndices[static_cast<std::size_t>(index)];
+            if (indices.empty())
+                continue;
+        }
         DrawState state = job.State;
         if (feed.Bands > 1)
             state.Band = DrawState::BandRows{own, index == 0};
         state.Fog = job.Fog;
         state.FogDepth = job.FogDepth;
-        feed.Counts[static_cast<std::size_t>(index) * feed.Capacity + j] = Rasterizer::Draw(
-            target, job.Vertices, job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices, state);
+        feed.Counts[static_cast<std::size_t>(index) * feed.Draws + j] =
+            Rasterizer::Draw(target, job.Vertices, indices, state);
     }
+    feed.BandSeconds[static_cast<std::size_t>(index)] =
+        std::chrono::duration<double>(Clock::now() - began - waited).count();
+}
+
+void Renderer::LearnRowCosts(const MeshFeed& feed)
+{
+    // Each band's time spread evenly over its rows, against the mean row's; mixed into what earlier pictures found.
+    if (feed.Bands < 2 || m_rowCostArea != feed.Area)
+        return;
+    double seconds = 0.0;
+    for (const double band : feed.BandSeconds)
+        seconds += band;
+    const double perRow = seconds / static_cast<double>(m_rowCost.size());
+    if (!(perRow > 0.0) || !std::isfinite(perRow))
+        return;
+    for (int band = 0; band < feed.Bands; ++band)
+    {
+        const std::vector<RowSpan>& own = feed.BandRows[static_cast<std::size_t>(band)];
+        int rows = 0;
+        for (const RowSpan& span : own)
+            rows += span.To - span.From;
+        if (rows == 0)
+            continue;
+        // Bounded, so that no row's stripe grows without end or shrinks to nothing.
+        const double cost = std::clamp(feed.BandSeconds[static_cast<std::size_t>(band)] / rows / perRow, 0.1, 10.0);
+        for (const RowSpan& span : own)
+            for (int row = span.From; row < span.To; ++row)
+            {
+                double& kept = m_rowCost[static_cast<std::size_t>(row - feed.Area.Y0)];
+                kept = 0.5 * kept + 0.5 * cost;
+            }
+    }
+}
+
+void Renderer::PreparedMeshes(std::size_t draws)
+{
+    m_feed->Prepared(draws);
+}
+
+void Renderer::AbandonMeshes()
+{
+    m_feed->Abandoned();
+    try
+    {
+        m_bands->Finish();
+    }
+    catch (...)
+    {
+    }
+    m_feed.reset();
 }
 
 void Renderer::FinishMeshes()
 {
     MeshFeed& feed = *m_feed;
-    feed.Publish(MeshFeed::kClosed);
     try
     {
         m_bands->Finish();
     }
     catch (...)
     {
-        m_meshes.clear();
         m_feed.reset();
         throw;
     }
     // Every triangle is counted by one band, every pixel by its band.
-    for (std::size_t j = 0; j < m_meshes.size(); ++j)
+    for (std::size_t j = 0; j < feed.Draws; ++j)
     {
+        if (!m_meshes[j].Drawn)
+            continue;
         RasterStats stats;
         for (int index = 0; index < feed.Bands; ++index)
-            stats += feed.Counts[static_cast<std::size_t>(index) * feed.Capacity + j];
+            stats += feed.Counts[static_cast<std::size_t>(index) * feed.Draws + j];
         Count(*m_meshes[j].Owner, stats);
     }
-    m_meshes.clear();
-    m_feed.reset();
-}
-
-void Renderer::AbandonMeshes()
-{
-    if (m_feed == nullptr)
-        return;
-    m_feed->Publish(MeshFeed::kClosed);
-    try
-    {
-        m_bands->Finish();
-    }
-    catch (...)
-    {
-    }
-    m_meshes.clear();
+    LearnRowCosts(feed);
     m_feed.reset();
 }
 
@@ -942,98 +1169,180 @@ bool Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, Re
     return true;
 }
 
-void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
-                        const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
-                        const RenderSurface& target, const DrawState& base)
+void Renderer::PrepareMesh(MeshJob& job, const GameObject& owner, const MeshGeometry& geometry,
+                           const Material* material, const MeshLighting& lighting, const DrawState& base)
 {
+    job.Owner = &owner;
+    job.Geometry = geometry;
+    job.Drawn = false;
+    if (geometry.Shape == nullptr)
+        return;
+    const Transform& pose = owner.GetTransform();
+    job.ToWorld = pose.LocalToWorldMatrix();
+    job.Turn = pose.Rotation();
+    // The palette shader replaces each vertex colour by the material's colour for its channel and reads neither
+    // the main colour nor the texture; per vertex is exact, as the lookup is linear in the vertex colour.
+    job.Palette = material != nullptr && MapPalette::IsPaletteMaterial(*material);
+    job.Channels = job.Palette ? MapPalette::ChannelsOf(*material) : MapPalette::Channels{};
+    const bool transparent = material != nullptr && material->Transparent;
+    DrawState& state = job.State;
+    state = base;
+    state.Tint = material != nullptr && !job.Palette ? material->GetColor(Material::kMainColor) : Color::White();
+    if (material != nullptr && !job.Palette && material->DrawnTexture() != nullptr)
+        state.Texture = TextureView::Of(*material->DrawnTexture());
+    state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
+    state.DepthTest = true;
+    state.DepthWrite = !transparent;
+    state.FogColour = lighting.FogColour;
+}
+
+void Renderer::WorkOut(MeshJob& job, const MeshView& view)
+{
+    const MeshGeometry& geometry = job.Geometry;
     const Mesh* mesh = geometry.Shape;
     if (mesh == nullptr)
         return;
+    const CameraToTarget& project = *view.Project;
+    const NearPlane* nearPlane = view.Near;
+    const MeshLighting& lighting = *view.Lighting;
     // What the device holds: the uploaded copy (or its skinned pose). Missing colours read as white, missing
     // texture coordinates as 0.
     const std::vector<Vector3>& positions =
         geometry.Positions != nullptr ? *geometry.Positions : mesh->DeviceVertices();
     const std::vector<Color>& colours = mesh->DeviceColors();
     const std::vector<Vector2>& uvs = mesh->DeviceUVs();
-    const Matrix4x4 toWorld = owner.GetTransform().LocalToWorldMatrix();
-    // A mesh wholly out of the view draws nothing: its vertices are not worked through.
-    const PixelRect area = base.Scissor ? base.Scissor->Intersect(target.Bounds()) : target.Bounds();
-    if (OutsideView(positions, geometry.Indices, toWorld, project, nearPlane, area))
+    const Matrix4x4& toWorld = job.ToWorld;
+    // A mesh wholly out of the view draws nothing: its vertices are not worked through. The box around a mesh's
+    // device copy, and whether its indices name its vertices, are kept for the same revision of it.
+    const bool uploaded = geometry.Positions == nullptr;
+    const MeshJob::KeptChecks want{mesh, mesh->DeviceRevision(), geometry.Indices.data(), geometry.Indices.size()};
+    if (!uploaded || job.Kept != want)
+    {
+        job.Box = BoxOf(positions);
+        job.Named = -1;
+        job.Kept = uploaded ? want : MeshJob::KeptChecks{};
+    }
+    const auto indicesName = [&]
+    {
+        if (job.Named < 0)
+            job.Named = AllIndicesName(positions, geometry.Indices) ? 1 : 0;
+        return job.Named == 1;
+    };
+    if (OutsideView(job.Box, indicesName, toWorld, project, nearPlane, view.Area))
         return;
-    // The palette shader replaces each vertex colour by the material's colour for its channel and reads neither
-    // the main colour nor the texture; per vertex is exact, as the lookup is linear in the vertex colour.
-    const bool palette = material != nullptr && MapPalette::IsPaletteMaterial(*material);
-    const MapPalette::Channels channels = palette ? MapPalette::ChannelsOf(*material) : MapPalette::Channels{};
-    std::vector<RasterVertex> vertices;
-    vertices.reserve(positions.size());
+    const bool palette = job.Palette;
+    const MapPalette::Channels& channels = job.Channels;
+    std::vector<RasterVertex>& vertices = job.Vertices;
     // Each vertex's depth along a perspective view, and the vertices in the world for the near plane's cut, made
     // only for a mesh that crosses it.
-    std::vector<float> depths;
-    if (nearPlane != nullptr)
-        depths.reserve(positions.size());
+    std::vector<float>& depths = job.Depths;
+    depths.clear();
     std::vector<ClipVertex> world;
     // The scene's light and fog, only where they change something: under a white sun of intensity 1 without fog
     // the vertices keep their colours to the bit.
     const std::vector<Vector3>& normals = geometry.Normals != nullptr ? *geometry.Normals : mesh->DeviceNormals();
     const bool hasNormals = normals.size() == positions.size();
-    const Quaternion turn = owner.GetTransform().Rotation();
-    std::vector<float> fog;
+    const Quaternion turn = job.Turn;
+    std::vector<float>& fog = job.Fog;
+    fog.clear();
     // Perspective views interpolate the fog by the vertices' depth.
-    std::vector<float> fogDepth;
+    std::vector<float>& fogDepth = job.FogDepth;
+    fogDepth.clear();
     bool fogged = false;
     if (lighting.Fog)
         fog.reserve(positions.size());
     bool crossesNear = false;
     // The world points first, projected all at once.
-    std::vector<Vector3> worldPoints(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        worldPoints[i] = toWorld.MultiplyPoint(positions[i]);
-    std::vector<Vector3> projected(positions.size());
-    project.Project(worldPoints, projected);
-    Color lastGiven = Color::White();
-    Color lastResolved = palette ? MapPalette::Resolve(channels, lastGiven) : lastGiven;
-    // The arrays as spans, so that the loop's stores cannot be read as changing them.
-    const std::span<const Vector2> uvSpan(uvs);
-    const std::span<const Color> colourSpan(colours);
-    vertices.resize(positions.size());
-    RasterVertex* const out = vertices.data();
-    for (std::size_t i = 0; i < positions.size(); ++i)
+    std::vector<Vector3>& worldPoints = job.WorldPoints;
+    worldPoints.resize(positions.size());
     {
-        const Vector3 w = worldPoints[i];
-        const Vector3 p = projected[i];
-        const Vector2 uv = i < uvSpan.size() ? uvSpan[i] : Vector2();
-        const Color given = i < colourSpan.size() ? colourSpan[i] : Color::White();
-        Color colour = given;
-        if (palette)
+        // Matrix4x4::MultiplyPoint written out (the same operations in the same order) with the matrix in registers.
+        const float m00 = toWorld.At(0, 0), m01 = toWorld.At(0, 1), m02 = toWorld.At(0, 2), m03 = toWorld.At(0, 3);
+        const float m10 = toWorld.At(1, 0), m11 = toWorld.At(1, 1), m12 = toWorld.At(1, 2), m13 = toWorld.At(1, 3);
+        const float m20 = toWorld.At(2, 0), m21 = toWorld.At(2, 1), m22 = toWorld.At(2, 2), m23 = toWorld.At(2, 3);
+        const Vector3* const from = positions.data();
+        Vector3* const to = worldPoints.data();
+        for (std::size_t i = 0; i < positions.size(); ++i)
         {
-            // Neighbouring vertices mostly share a colour: the lookup is kept for the same bits.
-            if (std::memcmp(&given, &lastGiven, sizeof given) != 0)
-            {
-                lastGiven = given;
-                lastResolved = MapPalette::Resolve(channels, given);
-            }
-            colour = lastResolved;
+            const Vector3 p = from[i];
+            to[i] = {m00 * p.x + m01 * p.y + m02 * p.z + m03, m10 * p.x + m11 * p.y + m12 * p.z + m13,
+                     m20 * p.x + m21 * p.y + m22 * p.z + m23};
         }
-        if (lighting.Lit)
+    }
+    std::vector<Vector3>& projected = job.Projected;
+    projected.resize(positions.size());
+    project.Project(worldPoints, projected);
+    // The vertices pass by pass, each loop reading only what it needs from arrays the loop does not write.
+    const std::size_t count = positions.size();
+    vertices.resize(count);
+    RasterVertex* const out = vertices.data();
+    const Vector3* const points = worldPoints.data();
+    const Vector3* const onTarget = projected.data();
+    const Color* const given = colours.data();
+    const std::size_t givenCount = std::min(colours.size(), count);
+    const Vector2* const texel = uvs.data();
+    const std::size_t texelCount = std::min(uvs.size(), count);
+    const auto put = [&](auto&& colourOf)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const Vector3 p = onTarget[i];
+            const Vector2 uv = i < texelCount ? texel[i] : Vector2();
+            out[i] = {p.x, p.y, p.z, colourOf(i < givenCount ? given[i] : Color::White()), uv.x, uv.y};
+        }
+    };
+    if (palette)
+    {
+        // Neighbouring vertices mostly share a colour: the lookup is kept for the same bits.
+        const auto bits = [](Color c)
+        {
+            return std::array<std::uint32_t, 4>{std::bit_cast<std::uint32_t>(c.r), std::bit_cast<std::uint32_t>(c.g),
+                                                std::bit_cast<std::uint32_t>(c.b), std::bit_cast<std::uint32_t>(c.a)};
+        };
+        std::array<std::uint32_t, 4> lastGiven = bits(Color::White());
+        Color lastResolved = MapPalette::Resolve(channels, Color::White());
+        put(
+            [&](Color colour)
+            {
+                if (const auto now = bits(colour); now != lastGiven)
+                {
+                    lastGiven = now;
+                    lastResolved = MapPalette::Resolve(channels, colour);
+                }
+                return lastResolved;
+            });
+    }
+    else
+        put([](Color colour) { return colour; });
+    if (lighting.Lit)
+        for (std::size_t i = 0; i < count; ++i)
         {
             const Color light = lighting.LightAt(hasNormals ? (turn * normals[i]).Normalized() : Vector3::Up());
+            Color& colour = out[i].Colour;
             colour = {colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a};
         }
-        const float visible = lighting.Fog ? lighting.VisibilityAt(w) : 1.0f;
-        if (lighting.Fog)
+    if (lighting.Fog)
+        for (std::size_t i = 0; i < count; ++i)
         {
+            const float visible = lighting.VisibilityAt(points[i]);
             fog.push_back(visible);
             fogged = fogged || visible < 1.0f;
         }
-        out[i] = {p.x, p.y, p.z, colour, uv.x, uv.y};
-        if (nearPlane != nullptr)
+    if (nearPlane != nullptr)
+    {
+        depths.resize(count);
+        float* const depthOut = depths.data();
+        const Vector3 eye = nearPlane->Eye;
+        const Vector3 forward = nearPlane->Forward;
+        const float distance = nearPlane->Distance;
+        for (std::size_t i = 0; i < count; ++i)
         {
-            const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
-            crossesNear = crossesNear || depth < nearPlane->Distance;
-            depths.push_back(depth);
-            if (lighting.Fog)
-                fogDepth.push_back(depth);
+            const float depth = Vector3::Dot(points[i] - eye, forward);
+            crossesNear = crossesNear || depth < distance;
+            depthOut[i] = depth;
         }
+        if (lighting.Fog)
+            fogDepth.assign(depths.begin(), depths.end());
     }
     if (crossesNear)
     {
@@ -1049,32 +1358,69 @@ void Renderer::DrawMesh(const GameObject& owner, const MeshGeometry& geometry, c
         fog.clear();
         fogDepth.clear();
     }
-    const bool transparent = material != nullptr && material->Transparent;
-    DrawState state = base;
-    state.Tint = material != nullptr && !palette ? material->GetColor(Material::kMainColor) : Color::White();
-    if (material != nullptr && !palette && material->DrawnTexture() != nullptr)
-        state.Texture = TextureView::Of(*material->DrawnTexture());
-    state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
-    state.DepthTest = true;
-    state.DepthWrite = !transparent;
-    state.FogColour = lighting.FogColour;
-    MeshJob job;
-    job.Owner = &owner;
     job.Indices = geometry.Indices;
+    job.Cut = crossesNear;
     if (crossesNear)
-    {
         job.CutIndices = ClipAtNearPlane(
             world, geometry.Indices, *nearPlane, [&project](Vector3 at) { return project(at); }, vertices, fog,
             fogDepth);
-        job.Cut = true;
+    if (view.Bands != nullptr)
+        DealTriangles(job, *view.Bands);
+    job.Drawn = true;
+}
+
+void Renderer::DealTriangles(MeshJob& job, const BandLayout& bands)
+{
+    const std::span<const std::uint32_t> indices =
+        job.Cut ? std::span<const std::uint32_t>(job.CutIndices) : job.Indices;
+    const std::span<const RasterVertex> vertices(job.Vertices);
+    const auto count = static_cast<std::size_t>(bands.Bands);
+    job.BandIndices.resize(count);
+    for (std::vector<std::uint32_t>& own : job.BandIndices)
+        own.clear();
+    const PixelRect& area = bands.Area;
+    const auto stripeOf = [&](int row)
+    {
+        return bands.RowStripe[static_cast<std::size_t>(row - area.Y0)];
+    };
+    const auto give = [&](std::size_t band, const std::uint32_t* corners)
+    {
+        job.BandIndices[band].insert(job.BandIndices[band].end(), corners, corners + 3);
+    };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+    {
+        const std::uint32_t* corners = indices.data() + t;
+        if (corners[0] >= vertices.size() || corners[1] >= vertices.size() || corners[2] >= vertices.size())
+        {
+            give(0, corners); // counted by the first band
+            continue;
+        }
+        const float y0 = vertices[corners[0]].Y;
+        const float y1 = vertices[corners[1]].Y;
+        const float y2 = vertices[corners[2]].Y;
+        if (std::isnan(y0) || std::isnan(y1) || std::isnan(y2))
+        {
+            give(0, corners);
+            continue;
+        }
+        // As the rasteriser finds a band's triangles: counted by the band holding its top row, and drawn by every
+        // band whose rows meet its rows with a row either side, unless it lies wholly past the area.
+        const float top = std::min({y0, y1, y2});
+        const float bottom = std::max({y0, y1, y2});
+        if (bottom < static_cast<float>(area.Y0) - 1.0f || top > static_cast<float>(area.Y1) + 1.0f)
+        {
+            give(static_cast<std::size_t>(stripeOf(RowOf(top, area)) % bands.Bands), corners);
+            continue;
+        }
+        const int first = stripeOf(RowOf(top - 1.0f, area));
+        const int last = stripeOf(RowOf(bottom + 1.0f, area));
+        if (last - first + 1 >= bands.Bands)
+            for (std::size_t band = 0; band < count; ++band)
+                give(band, corners);
+        else
+            for (int stripe = first; stripe <= last; ++stripe)
+                give(static_cast<std::size_t>(stripe % bands.Bands), corners);
     }
-    job.Vertices = std::move(vertices);
-    job.Fog = std::move(fog);
-    job.FogDepth = std::move(fogDepth);
-    job.State = state;
-    // Room for it was made by StartMeshes: the bands read the draws before it where they lie.
-    m_meshes.push_back(std::move(job));
-    m_feed->Publish(1);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,

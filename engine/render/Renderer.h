@@ -4,9 +4,10 @@
 // the skybox material's colour or else the background colour, then its mesh renderers and skinned meshes in their
 // bind pose under the scene's sun, ambient light and fog, sprite renderers, line renderers, camera and world
 // canvases, then the image effects on the camera's object), then the overlay canvases by sorting order. A run that
-// asks for no picture never makes the renderer and pays nothing. Main thread only: the scene is read, and the meshes'
-// vertices worked out, on the calling thread; only the rasterising of a camera's meshes goes to the renderer's
-// workers, each drawing row bands of the picture (RasterBands), and a call returns when all of them are done.
+// asks for no picture never makes the renderer and pays nothing. Main thread only: the scene is read on the calling
+// thread; working a camera's meshes' vertices out from what was read and rasterising them goes to the renderer's
+// workers and the calling thread, each drawing row bands of the picture (RasterBands), and a call returns when all of
+// them are done.
 //
 //     RenderSurface screen = runtime.Extension<Renderer>().RenderScreen();
 
@@ -20,6 +21,7 @@
 #include "engine/render/RenderDiagnostics.h"
 #include "engine/render/RenderSurface.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -102,10 +104,9 @@ public:
     void RenderCamera(const Camera& camera, RenderTexture& target);
 
     // How many threads rasterise a camera's meshes (1: all on the calling thread; below 1 reads as 1) and into how
-    // many row bands a picture is cut for them (0: one a worker, the calling thread working the vertices out meanwhile;
-    // two beside a single worker; one on a single thread). The pictures, the counts and the diagnostics are the same
-    // whatever the numbers. The workers are made here, once, and kept until the next call or the renderer's end. A new
-    // renderer starts with RasterBands::DefaultThreads().
+    // many row bands a picture is cut for them (0: one a thread, the calling thread's among them). The pictures, the
+    // counts and the diagnostics are the same whatever the numbers. The workers are made here, once, and kept until the
+    // next call or the renderer's end. A new renderer starts with RasterBands::DefaultThreads().
     void SetRasterThreads(int threads, int bands = 0);
     [[nodiscard]] int RasterThreads() const { return m_bands->Threads(); }
 
@@ -138,10 +139,31 @@ private:
         const std::vector<Vector3>* Normals = nullptr;   // null: the mesh's own
         std::span<const std::uint32_t> Indices;
     };
-    // Works out the mesh's vertices and hands its draw to the bands (StartMeshes).
-    void DrawMesh(const GameObject& owner, const MeshGeometry& geometry, const Material* material,
-                  const CameraToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
-                  const RenderSurface& target, const DrawState& base);
+    struct MeshJob;
+    // How a picture's area is dealt out to several bands: each row's stripe, stripe s going to band s % Bands.
+    struct BandLayout
+    {
+        int Bands = 1;
+        PixelRect Area;
+        std::vector<int> RowStripe;
+    };
+    // What a draw's vertices are worked out against: the camera's mapping to the target, its near plane (null for an
+    // orthographic view), the scene's light and fog, and the area of the target the view draws.
+    struct MeshView
+    {
+        const CameraToTarget* Project = nullptr;
+        const NearPlane* Near = nullptr;
+        const MeshLighting* Lighting = nullptr;
+        PixelRect Area;
+        const BandLayout* Bands = nullptr; // with several bands: each band's triangles are dealt out to it
+    };
+    // Reads what a draw of the mesh needs from the scene (its object's pose, its material), on the calling thread.
+    static void PrepareMesh(MeshJob& job, const GameObject& owner, const MeshGeometry& geometry,
+                            const Material* material, const MeshLighting& lighting, const DrawState& base);
+    // Works a prepared draw's vertices out (any thread: it reads only what PrepareMesh took and the mesh's device
+    // copy); leaves it not drawn when nothing of it can show.
+    static void WorkOut(MeshJob& job, const MeshView& view);
+    static void DealTriangles(MeshJob& job, const BandLayout& bands);
     // What a camera's clear leaves to the bands: its area's colour, and the whole target's depth.
     struct BandClear
     {
@@ -149,15 +171,26 @@ private:
         Color32 Fill;
         bool Depth = false;
     };
-    // The clear and then the mesh draws as DrawMesh adds them (at most draws of them), rasterised in row bands by
-    // the workers from StartMeshes on while this thread works the next meshes' vertices out, up to FinishMeshes,
-    // which takes the bands left, waits for all and puts each draw's counts to the stats and the diagnostics in
-    // order. AbandonMeshes ends the run without counting, for a draw that failed.
-    void StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, std::size_t draws);
+    // The clear and then the mesh draws (m_meshes, sized before), rasterised in row bands by the workers from
+    // StartMeshes on as this thread prepares them one by one, each draw's vertices worked out by the first band that
+    // comes for them, up to FinishMeshes, which has this thread take the bands left, waits for all and puts each
+    // draw's counts to the stats and the diagnostics in order.
+    void StartMeshes(RenderSurface& target, const PixelRect& area, const BandClear& clear, const MeshView& view);
     void FinishMeshes();
+    // The first draws prepared, for the bands to take; AbandonMeshes ends a run whose draws were not all prepared,
+    // counting nothing.
+    void PreparedMeshes(std::size_t draws);
     void AbandonMeshes();
+    // Whether draw j's vertices are worked out, working the next unclaimed draws out while another thread has it
+    // (false: a draw failed, and the run ends); the time spent working draws out here is added to working.
+    bool AwaitMesh(std::size_t j, std::chrono::steady_clock::duration& working);
+    void WorkOutMesh(std::size_t j);
+    struct MeshFeed;
+    // Updates the rows' costs from the time each band of the run took.
+    void LearnRowCosts(const MeshFeed& feed);
     // One band's share: its rows of the clear, then each draw as it comes.
     void DrawBand(int index);
+    void DrawBandRows(int index);
     // The camera's image effects, each over what the one before left, on the camera's area of the target; whether
     // any ran.
     bool ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
@@ -174,13 +207,15 @@ private:
     UiDump* m_dump = nullptr;
     // The pixels and depth memory of the last screen given up, for the next one.
     RenderSurface::MemoryStore m_screens = std::make_shared<RenderSurface::Memory>();
-    // A camera's mesh draws, vertices worked out, waiting for the bands.
-    struct MeshJob;
+    // A camera's mesh draws, kept between pictures with their memory.
     std::vector<MeshJob> m_meshes;
-    struct MeshFeed;
     std::unique_ptr<MeshFeed> m_feed; // while a camera's meshes are drawn
+    // What drawing each row of a camera's area cost in the last pictures, against the mean row's: where the bands'
+    // stripes are cut (the picture is the same wherever they are).
+    std::vector<double> m_rowCost;
+    PixelRect m_rowCostArea;
     std::unique_ptr<RasterBands> m_bands;
-    int m_bandCount = 0; // 0: four a thread
+    int m_bandCount = 0; // 0: one a thread
 };
 
 } // namespace Ruvadi::Engine

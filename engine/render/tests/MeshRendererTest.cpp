@@ -608,16 +608,20 @@ TEST_F(MeshRendererTest, AnyThreadsAndBandsGiveTheBytesAndCountsOfOneThread)
     {
         renderer.SetRasterThreads(c.Threads, c.Bands);
         EXPECT_EQ(renderer.RasterThreads(), c.Threads);
-        const auto from = skipped();
-        const RenderSurface screen = Render();
-        const RasterStats stats = renderer.LastStats();
-        EXPECT_TRUE(screen.Pixels() == reference.Pixels()) << c.Threads << " threads, " << c.Bands << " bands";
-        EXPECT_EQ(stats.Triangles, expected.Triangles) << c.Threads << " threads, " << c.Bands << " bands";
-        EXPECT_EQ(stats.Culled, expected.Culled) << c.Threads << " threads, " << c.Bands << " bands";
-        EXPECT_EQ(stats.Pixels, expected.Pixels) << c.Threads << " threads, " << c.Bands << " bands";
-        EXPECT_EQ(stats.BadIndex, expected.BadIndex) << c.Threads << " threads, " << c.Bands << " bands";
-        EXPECT_EQ(stats.NonFinite, expected.NonFinite) << c.Threads << " threads, " << c.Bands << " bands";
-        EXPECT_EQ(std::pair(skipped().first - from.first, skipped().second - from.second), faults);
+        // Several pictures in a row: between them the bands' stripes are cut again by what their rows took.
+        for (int picture = 0; picture < 3; ++picture)
+        {
+            const auto from = skipped();
+            const RenderSurface screen = Render();
+            const RasterStats stats = renderer.LastStats();
+            EXPECT_TRUE(screen.Pixels() == reference.Pixels()) << c.Threads << " threads, " << c.Bands << " bands";
+            EXPECT_EQ(stats.Triangles, expected.Triangles) << c.Threads << " threads, " << c.Bands << " bands";
+            EXPECT_EQ(stats.Culled, expected.Culled) << c.Threads << " threads, " << c.Bands << " bands";
+            EXPECT_EQ(stats.Pixels, expected.Pixels) << c.Threads << " threads, " << c.Bands << " bands";
+            EXPECT_EQ(stats.BadIndex, expected.BadIndex) << c.Threads << " threads, " << c.Bands << " bands";
+            EXPECT_EQ(stats.NonFinite, expected.NonFinite) << c.Threads << " threads, " << c.Bands << " bands";
+            EXPECT_EQ(std::pair(skipped().first - from.first, skipped().second - from.second), faults);
+        }
     }
 }
 

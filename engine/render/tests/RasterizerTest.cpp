@@ -112,6 +112,97 @@ TEST(Rasterizer, CoversEachPixelOnceUnderAFanOfWideAndNarrowTriangles)
     EXPECT_EQ(CountPixels(surface, {128, 128, 128, 255}), kSide * kSide);
 }
 
+// Whether the centre of pixel (x, row) is inside the triangle, worked out from the rules alone: corners snapped to
+// 1/256 pixel (clamped to the coordinate limit), the edge functions in exact integers, and a centre on an edge kept
+// only on a top or left one.
+bool CentreInside(const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2, int x, int row)
+{
+    struct Point
+    {
+        std::int64_t X;
+        std::int64_t Y;
+    };
+    const auto snap = [](float value)
+    {
+        const float limited = std::clamp(value, -Rasterizer::kCoordinateLimit, Rasterizer::kCoordinateLimit);
+        return static_cast<std::int64_t>(std::nearbyint(limited * 256.0f));
+    };
+    Point a{snap(v0.X), snap(v0.Y)};
+    Point b{snap(v1.X), snap(v1.Y)};
+    Point c{snap(v2.X), snap(v2.Y)};
+    const auto edge = [](Point from, Point to, Point p)
+    {
+        return (p.X - from.X) * (to.Y - from.Y) - (p.Y - from.Y) * (to.X - from.X);
+    };
+    const std::int64_t area = edge(a, b, c);
+    if (area == 0)
+        return false;
+    if (area < 0)
+        std::swap(b, c);
+    const auto topLeft = [](Point from, Point to)
+    {
+        return to.Y > from.Y || (to.Y == from.Y && to.X < from.X);
+    };
+    const Point centre{x * std::int64_t{256} + 128, row * std::int64_t{256} + 128};
+    const auto keeps = [&](Point from, Point to)
+    {
+        const std::int64_t value = edge(from, to, centre);
+        return value > 0 || (value == 0 && topLeft(from, to));
+    };
+    return keeps(b, c) && keeps(c, a) && keeps(a, b);
+}
+
+// Seeded triangles of every shape (slivers a pixel wide, narrow and wide ones, ones far past the surface and past
+// the coordinate limit, both windings), each drawn alone, whole and in bands of stripes: each covers exactly the
+// pixels whose centres it holds, inside the scissor (and the band's rows).
+TEST(Rasterizer, CoversExactlyThePixelCentresInsideEachTriangle)
+{
+    constexpr int kSide = 90;
+    const PixelRect scissor{2, 3, kSide - 1, kSide - 4};
+    // Stripes of five rows, stripe s to band s % 3.
+    std::vector<std::vector<RowSpan>> bands(3);
+    for (int from = scissor.Y0, stripe = 0; from < scissor.Y1; from += 5, ++stripe)
+        bands[static_cast<std::size_t>(stripe % 3)].push_back({from, std::min(from + 5, scissor.Y1)});
+    SeededFloats next(4242);
+    const Color32 drawn{255, 255, 255, 255};
+    int covered = 0;
+    for (int t = 0; t < 600; ++t)
+    {
+        const float size = t % 5 == 0 ? 400.0f : t % 5 == 1 ? 60.0f : t % 5 == 2 ? 12.0f : t % 5 == 3 ? 3.0f : 1.2f;
+        const float reach = t % 37 == 5 ? 90000.0f : 0.0f; // a corner past the coordinate limit
+        const float x = next(-30.0f, kSide + 10.0f);
+        const float y = next(-30.0f, kSide + 10.0f);
+        std::vector<RasterVertex> corners = {At(x, y), At(x + next(-size, size) + reach, y + next(-size, size)),
+                                             At(x + next(-size, size), y + next(-size, size) - reach)};
+        if (t % 3 == 1)
+            corners[2] = At(corners[1].X + next(-0.8f, 0.8f), y + next(-size, size)); // a sliver
+        const std::vector<int> triangle = {0, 1, 2};
+        DrawState state;
+        state.Scissor = scissor;
+        RenderSurface whole(kSide, kSide, {0, 0, 0, 255});
+        (void)Rasterizer::Draw(whole, corners, triangle, state);
+        RenderSurface banded(kSide, kSide, {0, 0, 0, 255});
+        for (std::size_t band = 0; band < bands.size(); ++band)
+        {
+            DrawState part = state;
+            part.Band = DrawState::BandRows{bands[band], band == 0};
+            (void)Rasterizer::Draw(banded, corners, triangle, part);
+        }
+        int wrong = 0;
+        for (int row = 0; row < kSide; ++row)
+            for (int col = 0; col < kSide; ++col)
+            {
+                const bool inside = col >= scissor.X0 && col < scissor.X1 && row >= scissor.Y0 && row < scissor.Y1 &&
+                                    CentreInside(corners[0], corners[1], corners[2], col, row);
+                covered += inside ? 1 : 0;
+                wrong += (whole.Pixel(col, row) == drawn) != inside ? 1 : 0;
+                wrong += (banded.Pixel(col, row) == drawn) != inside ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0) << "triangle " << t;
+    }
+    EXPECT_GT(covered, 100000);
+}
+
 TEST(Rasterizer, ClipsToTheScissorAndTheMask)
 {
     RenderSurface surface(10, 10);
