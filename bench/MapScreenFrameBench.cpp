@@ -13,20 +13,19 @@
 // canvases' layout), the map's frame loop, and the renderer drawing the whole screen (the 3D view of the tiles and
 // entities, then the canvas over it) into a new 1080 x 2340 surface. The other side copies 1080 x 2340 x 4 bytes.
 
+#include "app/MapTileBuilderTemplate.h"
 #include "bench/FrameCopy.h"
 #include "bench/TakingTurns.h"
 #include "core/StaticCh.h"
 #include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
-#include "engine/MapPalette.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/ScreenInfo.h"
-#include "engine/Shader.h"
 #include "engine/Transform.h"
 #include "engine/render/DefaultFonts.h"
 #include "engine/render/Renderer.h"
@@ -35,11 +34,7 @@
 #include "map/avatar/LocationCamera.h"
 #include "map/cameras/MapCameraController.h"
 #include "map/screens/views/MapScreensView.h"
-#include "map/tiles/AreaMapTileBuilder.h"
-#include "map/tiles/BuildingMapTileBuilder.h"
-#include "map/tiles/GroundMapTileBuilder.h"
 #include "map/tiles/MapManager.h"
-#include "map/tiles/RoadMapTileBuilder.h"
 #include "map/tiles/tests/MapManagerTestKit.h"
 
 #include <benchmark/benchmark.h>
@@ -58,87 +53,9 @@ namespace
 {
 
 using namespace Map::Tiles::Testing;
-using Corvane::Platform::Keelmark::LayerKind;
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 2340;
-
-constexpr Engine::Color Rgb(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
-
-// The map's day palette: red, green, blue and black channels of each layer.
-struct Channels
-{
-    Engine::Color Red, Green, Blue, Black;
-};
-
-std::shared_ptr<Engine::Material> PaletteMaterial(Engine::Runtime& runtime, std::string name, const Channels& colors,
-                                                  Engine::Color main)
-{
-    using Engine::MapPalette;
-    auto material = std::make_shared<Engine::Material>(Engine::Shader::Find(runtime, MapPalette::kShaderName));
-    material->SetName(std::move(name));
-    material->SetColor(MapPalette::kRed, colors.Red);
-    material->SetColor(MapPalette::kGreen, colors.Green);
-    material->SetColor(MapPalette::kBlue, colors.Blue);
-    material->SetColor(MapPalette::kBlack, colors.Black);
-    material->SetColor(Engine::Material::kMainColor, main);
-    return material;
-}
-
-// The tile builders' template as the client registers it: the ground piece, water, land use, buildings and roads.
-std::shared_ptr<Engine::ObjectTemplate> TileBuilderTemplate(Engine::Runtime& runtime)
-{
-    const auto ground = Rgb(236, 232, 224);
-    const auto water = Rgb(120, 172, 222);
-    const auto park = Rgb(156, 204, 124);
-    const auto roof = Rgb(214, 208, 198);
-    const auto wall = Rgb(190, 184, 176);
-    const auto outline = Rgb(200, 200, 200);
-    auto groundMaterial = PaletteMaterial(runtime, "MapGround", {ground, ground, ground, ground}, ground);
-    auto waterMaterial = PaletteMaterial(runtime, "MapWater", {water, water, water, water}, water);
-    auto landUseMaterial = PaletteMaterial(runtime, "MapLandUse",
-                                           {Rgb(210, 200, 190), Rgb(196, 220, 150), park, Rgb(110, 160, 100)}, park);
-    auto buildingMaterial = PaletteMaterial(runtime, "MapBuildings", {roof, wall, roof, wall}, roof);
-    auto roadMaterial = PaletteMaterial(runtime, "MapRoads", {Rgb(255, 255, 255), outline, Rgb(232, 228, 220), outline},
-                                        Rgb(255, 255, 255));
-    auto groundPiece = std::make_shared<Engine::ObjectTemplate>(
-        "MapGroundPiece",
-        [groundMaterial](Engine::Runtime& r) -> Engine::GameObject&
-        {
-            Engine::GameObject& piece = Engine::Primitive::Create(r, Engine::PrimitiveType::Plane, "Ground");
-            piece.GetTransform().LocalPosition = Engine::Vector3(0.5f, 0.0f, 0.5f);
-            piece.GetTransform().LocalScale = Engine::Vector3(0.1f, 1.0f, 0.1f);
-            piece.GetComponent<Engine::MeshRenderer>()->SetMaterial(groundMaterial);
-            return piece;
-        });
-    return std::make_shared<Engine::ObjectTemplate>(
-        Map::Tiles::MapManager::TILE_BUILDER_ASSET,
-        [=](Engine::Runtime& r) -> Engine::GameObject&
-        {
-            Engine::GameObject& object = r.CreateObject(Map::Tiles::MapManager::TILE_BUILDER_ASSET);
-            auto& groundBuilder = object.AddComponent<Map::Tiles::GroundMapTileBuilder>();
-            groundBuilder.m_groundPrefab = groundPiece;
-            groundBuilder.m_material = groundMaterial;
-            auto& waterBuilder = object.AddComponent<Map::Tiles::AreaMapTileBuilder>();
-            waterBuilder.m_name = "Water";
-            waterBuilder.m_layer = LayerKind::LAYER_WATER;
-            waterBuilder.m_material = waterMaterial;
-            auto& landUseBuilder = object.AddComponent<Map::Tiles::AreaMapTileBuilder>();
-            landUseBuilder.m_name = "LandUse";
-            landUseBuilder.m_layer = LayerKind::LAYER_LANDUSE;
-            landUseBuilder.m_material = landUseMaterial;
-            auto& buildingBuilder = object.AddComponent<Map::Tiles::BuildingMapTileBuilder>();
-            buildingBuilder.m_minHeight = 0.03f; // roofs about 11 m high on a 380 m tile
-            buildingBuilder.m_material = buildingMaterial;
-            auto& roadBuilder = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
-            roadBuilder.m_roadWidth = 0.02f;
-            roadBuilder.m_material = roadMaterial;
-            return object;
-        });
-}
 
 // The entities' stand-in models: each kind its shape and colour, in the visuals' frame scaled by 12.
 struct EntityLook
@@ -187,7 +104,8 @@ public:
         if (!m_runtime.SetScreen(screen) || Engine::DefaultFonts::Install(m_runtime) == nullptr)
             throw std::runtime_error("no screen or no fonts");
         Engine::Renderer::Attach(m_runtime);
-        m_runtime.Content().Register(Map::Tiles::MapManager::TILE_BUILDER_ASSET, TileBuilderTemplate(m_runtime));
+        m_runtime.Content().Register(Map::Tiles::MapManager::TILE_BUILDER_ASSET,
+                                     App::MakeMapTileBuilderTemplate(m_runtime));
         m_runtime.Content().Register(Map::Tiles::MapManager::ENTITY_BUILDER_ASSET,
                                      std::make_shared<Engine::ObjectTemplate>(
                                          Map::Tiles::MapManager::ENTITY_BUILDER_ASSET,
