@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -811,6 +813,31 @@ namespace Ruvadi::Engine
 namespace
 {
 
+// Seeded triangles, the t-th of sizes[t % sizes.size()]: its corners within that size right of and below a seeded
+// point of [x0, x1) x [y0, y1), each at a seeded depth, in a seeded opaque colour (alpha(t) sets its opacity, when
+// given).
+template <typename Index>
+void AddSeededTriangles(SeededFloats& next, int count, std::initializer_list<float> sizes, PixelRect area,
+                        std::vector<RasterVertex>& vertices, std::vector<Index>& indices,
+                        const std::function<float(int)>& alpha = {})
+{
+    const std::vector<float> cycle(sizes);
+    for (int t = 0; t < count; ++t)
+    {
+        const float size = cycle[static_cast<std::size_t>(t) % cycle.size()];
+        const float x = next(static_cast<float>(area.X0), static_cast<float>(area.X1));
+        const float y = next(static_cast<float>(area.Y0), static_cast<float>(area.Y1));
+        Color colour{next(0, 1), next(0, 1), next(0, 1), 1.0f};
+        if (alpha)
+            colour.a = alpha(t);
+        for (int corner = 0; corner < 3; ++corner)
+        {
+            indices.push_back(static_cast<Index>(vertices.size()));
+            vertices.push_back(At(x + next(0, size), y + next(0, size), colour, next(0.0f, 1.0f)));
+        }
+    }
+}
+
 struct DepthSpanCase
 {
     const char* Name;
@@ -838,18 +865,7 @@ TEST_P(DepthSpans, GiveTheBytesAndDepthsOfThePixelByPixelPath)
     SeededFloats next(12345);
     std::vector<RasterVertex> vertices;
     std::vector<int> indices;
-    for (int t = 0; t < 300; ++t)
-    {
-        const float size = t % 3 == 0 ? 90.0f : t % 3 == 1 ? 20.0f : 4.0f;
-        const float x = next(-10.0f, kSide);
-        const float y = next(-10.0f, kSide);
-        const Color colour{next(0, 1), next(0, 1), next(0, 1), 1.0f};
-        for (int corner = 0; corner < 3; ++corner)
-        {
-            indices.push_back(static_cast<int>(vertices.size()));
-            vertices.push_back(At(x + next(0, size), y + next(0, size), colour, next(0.0f, 1.0f)));
-        }
-    }
+    AddSeededTriangles(next, 300, {90.0f, 20.0f, 4.0f}, PixelRect{-10, -10, kSide, kSide}, vertices, indices);
     DrawState state;
     state.DepthTest = c.DepthTest;
     state.DepthWrite = c.DepthWrite;
@@ -912,20 +928,9 @@ TEST_P(Bands, GiveTheBytesDepthsAndCountsOfOneDraw)
     SeededFloats next(777);
     std::vector<RasterVertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (int t = 0; t < 400; ++t)
-    {
-        const float size = t % 4 == 0 ? 120.0f : t % 4 == 1 ? 30.0f : t % 4 == 2 ? 6.0f : 1.5f;
-        const float x = next(-20.0f, kSide + 10.0f);
-        const float y = next(-40.0f, kSide + 40.0f);
-        Color colour{next(0, 1), next(0, 1), next(0, 1), 1.0f};
-        if (t % 7 == 3)
-            colour.a = 0.5f; // blended through the general path
-        for (int corner = 0; corner < 3; ++corner)
-        {
-            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back(At(x + next(0, size), y + next(0, size), colour, next(0.0f, 1.0f)));
-        }
-    }
+    // Every seventh half opaque, blended through the general path.
+    AddSeededTriangles(next, 400, {120.0f, 30.0f, 6.0f, 1.5f}, PixelRect{-20, -40, kSide + 10, kSide + 40}, vertices,
+                       indices, [](int t) { return t % 7 == 3 ? 0.5f : 1.0f; });
     // Faults: an index past the vertices, a corner whose row is not a number, one behind the near plane.
     vertices.push_back(At(std::numeric_limits<float>::quiet_NaN(), 50.0f));
     vertices.push_back(At(10.0f, std::numeric_limits<float>::quiet_NaN()));
