@@ -48,7 +48,7 @@ public:
     void Dispose() { m_channel.Dispose(); }
 
 private:
-    Detail::ChannelCore<T> m_channel{false};
+    Detail::ChannelCore<T, Detail::ChannelKind::Instance> m_channel;
 };
 
 } // namespace Ruvadi::Core

@@ -43,18 +43,22 @@ concept ResultListener =
 template <typename F, typename T>
 concept VoidListener = std::invocable<F&, const T&> && std::is_void_v<std::invoke_result_t<F&, const T&>>;
 
-template <typename T> class ChannelCore
+// A static channel (StaticCh) lives as long as the program and writes trace lines to "core.static_ch"; an instance
+// channel (Ch) may be destroyed by one of its own listeners, writes no trace lines and logs to "core.ch".
+enum class ChannelKind : std::uint8_t
+{
+    Static,
+    Instance,
+};
+
+template <typename T, ChannelKind Kind> class ChannelCore
 {
 public:
-    // A static channel writes trace lines to "core.static_ch"; an instance channel writes none and logs to "core.ch".
-    constexpr explicit ChannelCore(bool isStatic)
-        : m_flags(static_cast<std::uint8_t>(kNoHead | (isStatic ? kTraceUnresolved : 0))), m_isStatic(isStatic)
-    {
-    }
+    constexpr ChannelCore() : m_flags(static_cast<std::uint8_t>(kNoHead | (kIsStatic ? kTraceUnresolved : 0))) {}
     ChannelCore(const ChannelCore&) = delete;
     ChannelCore& operator=(const ChannelCore&) = delete;
-    // A listener may destroy its channel (an instance one) while a delivery runs: the delivery learns it from its
-    // marks and reads nothing of the channel afterwards.
+    // A listener may destroy an instance channel while a delivery runs: the delivery learns it from its marks and
+    // reads nothing of the channel afterwards.
     ~ChannelCore()
     {
         for (LifeMark* mark = m_marks; mark != nullptr; mark = mark->Outer)
@@ -139,10 +143,13 @@ private:
     static constexpr std::uint8_t kTrace = 64;           // a static channel whose group writes trace lines
     static constexpr std::uint8_t kTraceBits = kTraceUnresolved | kTrace;
 
-    [[nodiscard]] const LogGroup& Log() const { return m_isStatic ? StaticLog() : InstanceLog(); }
+    static constexpr bool kIsStatic = Kind == ChannelKind::Static;
 
-    // Set on the stack by a delivery for as long as it may read the channel after calling a listener; the
-    // destructor marks every mark set. Marks nest: a delivery inside a delivery of the same channel sets its own.
+    [[nodiscard]] static const LogGroup& Log() { return kIsStatic ? StaticLog() : InstanceLog(); }
+
+    // Set on the stack by a delivery of an instance channel for as long as it may read the channel after calling a
+    // listener; the destructor marks every mark set. Marks nest: a delivery inside a delivery of the same channel
+    // sets its own.
     struct LifeMark
     {
         LifeMark* Outer = nullptr;
@@ -187,6 +194,25 @@ private:
         ChannelCore& m_channel;
         LifeMark m_mark;
     };
+
+    // A static channel outlives every delivery, so its deliveries set no mark.
+    class StaticLife
+    {
+    public:
+        explicit StaticLife(ChannelCore& /*channel*/) {}
+        StaticLife(const StaticLife&) = delete;
+        StaticLife& operator=(const StaticLife&) = delete;
+        [[nodiscard]] static bool Gone() { return false; }
+        [[nodiscard]] static auto Alive()
+        {
+            return []
+            {
+                return true;
+            };
+        }
+    };
+
+    using Life = std::conditional_t<kIsStatic, StaticLife, LifeScope>;
 
     template <typename L> static void CallListener(ChEntry& node, const void* message)
     {
@@ -360,7 +386,7 @@ private:
     [[gnu::always_inline]] inline void DeliverInWalk(const T& copy)
     {
         {
-            LifeScope life(*this);
+            Life life(*this);
             if (Deliver(copy, life) && (m_flags & kHasQueue) != 0)
                 DrainQueue();
         }
@@ -418,7 +444,7 @@ private:
     void RunDirectPass(const T& message)
     {
         m_flags &= static_cast<std::uint8_t>(~kQueued);
-        LifeScope life(*this);
+        Life life(*this);
         if (Deliver(message, life) && (m_flags & kDisposed) == 0)
             DrainQueue();
     }
@@ -445,7 +471,7 @@ private:
         {
             // A listener may Set again; the rest of this pass still delivers the value it started with.
             const T value = *m_state;
-            LifeScope life(*this);
+            Life life(*this);
             (void)Deliver(value, life);
             return;
         }
@@ -455,7 +481,7 @@ private:
     // Out of line: the sends that reach it are rare, and inlined it would cost every direct pass its registers.
     [[gnu::noinline]] void DrainQueue()
     {
-        LifeScope life(*this);
+        Life life(*this);
         while ((m_flags & kHasQueue) != 0)
         {
             const T message = std::move(m_queue->front());
@@ -468,7 +494,7 @@ private:
     }
 
     // Delivers message to every listener; false when one of them destroyed the channel.
-    [[nodiscard]] bool Deliver(const T& message, const LifeScope& life)
+    [[nodiscard]] bool Deliver(const T& message, const Life& life)
     {
         if (m_listener == nullptr)
             return true;
@@ -506,7 +532,7 @@ private:
     // Calls one listener inside the fault boundary; RemoveListener when it left its channel (or destroyed it).
     ChListenerResult CallOne(ChEntry& node, const T& message)
     {
-        LifeScope life(*this);
+        Life life(*this);
         try
         {
             node.Invoke(&message);
@@ -528,7 +554,6 @@ private:
     // Read by every Send, side by side.
     ChEntry* m_listener = nullptr;
     std::uint8_t m_flags;
-    bool m_isStatic;
     std::unique_ptr<std::deque<T>> m_queue;
     std::optional<T> m_state;
     LifeMark* m_marks = nullptr;

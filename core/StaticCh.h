@@ -50,7 +50,7 @@ public:
 
 private:
     // The channel's own global slot (constant-initialised).
-    static inline Detail::ChannelCore<T> s_channel{true};
+    static inline Detail::ChannelCore<T, Detail::ChannelKind::Static> s_channel;
 };
 
 } // namespace Ruvadi::Core
