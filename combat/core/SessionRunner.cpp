@@ -45,10 +45,8 @@ void SessionRunner::Reset(BorrowedFightData data, OnLog onLog)
 {
     // What the fight before left goes first: its events and results go back to the pool, its undo records let go
     // of the states they kept.
-    m_events.clear();
-    m_eventHead = 0;
-    m_results.clear();
-    m_resultHead = 0;
+    m_events.Clear();
+    m_results.Clear();
     m_passiveQueue.clear();
     m_globalStat.clear();
     StatLockUndo.reset();
@@ -122,7 +120,7 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         }
     }
     // The parameter keeps the event alive through the callbacks, which may take it off the queue.
-    m_events.push_back(e);
+    m_events.Push(e);
     if (m_owner != nullptr)
         m_owner->OnQueued(*e);
     if (OnEventAdded)
@@ -131,17 +129,11 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         OnCombatResolution(*e);
 }
 
-void SessionRunner::DropTakenEvents()
-{
-    m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(m_eventHead));
-    m_eventHead = 0;
-}
-
 void SessionRunner::AddResult(const std::shared_ptr<Result>& r, bool resimulate)
 {
     if (!r)
         return;
-    m_results.push_back(r);
+    m_results.Push(r);
     if (r->OnAdded)
     {
         auto callback = std::move(r->OnAdded);
@@ -160,7 +152,7 @@ void SessionRunner::ResimulateResults()
     ClearTempStates();
     for (std::size_t i = 0; i < static_cast<std::size_t>(ResultCount()); ++i)
     {
-        const auto& r = PendingAt(i);
+        const auto& r = m_results[i];
         if (!Ruvadi::Core::Dbg::Check(s_log, r->InSession && !r->OnAdded, "pending result {0} not settled", i))
         {
             // Safe path for our own slip: settle it the way AddResult would have.
@@ -186,19 +178,13 @@ std::shared_ptr<Result> SessionRunner::ParseResult(int index) const
 {
     if (index < 0 || index >= ResultCount())
         return nullptr;
-    return PendingAt(static_cast<std::size_t>(index));
+    return m_results[static_cast<std::size_t>(index)];
 }
 
 bool SessionRunner::IsInPendingResult(int id) const
 {
-    return std::any_of(m_results.begin() + static_cast<std::ptrdiff_t>(m_resultHead), m_results.end(),
+    return std::any_of(m_results.begin(), m_results.end(),
                        [id](const std::shared_ptr<Result>& r) { return r->SourceID() == id || r->TargetID() == id; });
-}
-
-void SessionRunner::DropTakenResults()
-{
-    m_results.erase(m_results.begin(), m_results.begin() + static_cast<std::ptrdiff_t>(m_resultHead));
-    m_resultHead = 0;
 }
 
 int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) const
@@ -208,7 +194,7 @@ int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) 
     if (to < 0 || to >= ResultCount())
         to = ResultCount() - 1;
     for (int i = to; i >= from; --i)
-        if (!test || test(*PendingAt(static_cast<std::size_t>(i))))
+        if (!test || test(*m_results[static_cast<std::size_t>(i)]))
             return i;
     return -1;
 }
@@ -216,14 +202,14 @@ int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) 
 std::shared_ptr<Result> SessionRunner::GetLastResult(const ResultTest& test, int from, int to) const
 {
     const int index = GetLastResultIndex(test, from, to);
-    return index < 0 ? nullptr : PendingAt(static_cast<std::size_t>(index));
+    return index < 0 ? nullptr : m_results[static_cast<std::size_t>(index)];
 }
 
 std::shared_ptr<Result> SessionRunner::GetLastResultOn(int id) const
 {
-    for (std::size_t i = m_results.size(); i-- > m_resultHead;)
-        if (m_results[i]->TargetID() == id)
-            return m_results[i];
+    for (auto it = m_results.end(); it != m_results.begin();)
+        if ((*--it)->TargetID() == id)
+            return *it;
     return nullptr;
 }
 
@@ -384,7 +370,7 @@ void SessionRunner::AddPassiveLabelEvent(int startRes, IEntity* e)
         startRes = 0;
     for (int i = ResultCount() - 1; i >= startRes; --i)
     {
-        Result& r = *PendingAt(static_cast<std::size_t>(i));
+        Result& r = *m_results[static_cast<std::size_t>(i)];
         if (r.Ability() != Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY)
             continue;
         auto label = Make<EventPassiveTrigger>();

@@ -12,6 +12,7 @@
 #include "combat/core/CombatRNG.h"
 #include "combat/core/CombatTypes.h"
 #include "combat/core/EntityTable.h"
+#include "combat/core/HeadQueue.h"
 #include "combat/core/LogLines.h"
 #include "combat/core/SessionObjectPool.h"
 #include "combat/core/StatUndo.h"
@@ -207,25 +208,9 @@ public:
     // Events.
     void AddEvent(std::shared_ptr<Event> e);
     // The oldest queued event, removed from the queue; none when it is empty. Inline: the presentation takes every
-    // event here (the queue is emptied, storage kept, when its last one goes, and drops its taken half now and
-    // then when it never quite runs out).
-    [[nodiscard]] std::shared_ptr<Event> GetNextEvent()
-    {
-        if (m_eventHead == m_events.size())
-            return nullptr;
-        auto taken = std::move(m_events[m_eventHead++]);
-        if (m_eventHead == m_events.size())
-        {
-            m_events.clear();
-            m_eventHead = 0;
-        }
-        else if (m_eventHead >= 64 && 2 * m_eventHead >= m_events.size())
-        {
-            DropTakenEvents();
-        }
-        return taken;
-    }
-    [[nodiscard]] std::size_t EventCount() const { return m_events.size() - m_eventHead; }
+    // event here.
+    [[nodiscard]] std::shared_ptr<Event> GetNextEvent() { return m_events.Take(); }
+    [[nodiscard]] std::size_t EventCount() const { return m_events.size(); }
     // Called for every queued event after the owning session has heard of it (Session::OnQueued, a direct call).
     std::function<void(const Event&)> OnEventAdded;
     std::function<void(const Event&)> OnCombatResolution;
@@ -236,31 +221,15 @@ public:
     // The temp state of actor id, created on demand; none when the id names no actor of the entity table.
     [[nodiscard]] IActorState* TempStateGather(int id);
     void ClearTempStates();
-    [[nodiscard]] int ResultCount() const { return static_cast<int>(m_results.size() - m_resultHead); }
+    [[nodiscard]] int ResultCount() const { return static_cast<int>(m_results.size()); }
     // None when index is out of range.
     [[nodiscard]] std::shared_ptr<Result> ParseResult(int index) const;
     // Whether a pending result names actor id as its source or its target (asked for every dead actor after
     // every shown result).
     [[nodiscard]] bool IsInPendingResult(int id) const;
     // The oldest pending result, removed from the pending list; none when nothing is pending. Inline: every shown
-    // result is taken here (the list is emptied, storage kept, when its last one goes, and drops its taken half now
-    // and then when it never quite runs out).
-    [[nodiscard]] std::shared_ptr<Result> TakeOldestResult()
-    {
-        if (m_resultHead == m_results.size())
-            return nullptr;
-        auto taken = std::move(m_results[m_resultHead++]);
-        if (m_resultHead == m_results.size())
-        {
-            m_results.clear();
-            m_resultHead = 0;
-        }
-        else if (m_resultHead >= 64 && 2 * m_resultHead >= m_results.size())
-        {
-            DropTakenResults();
-        }
-        return taken;
-    }
+    // result is taken here.
+    [[nodiscard]] std::shared_ptr<Result> TakeOldestResult() { return m_results.Take(); }
     [[nodiscard]] int GetLastResultIndex(const ResultTest& test, int from, int to) const;
     [[nodiscard]] std::shared_ptr<Result> GetLastResult(const ResultTest& test, int from, int to) const;
     // The newest pending result whose target is actor id; none without one.
@@ -431,20 +400,9 @@ private:
     // The fight record (own or borrowed); its proc and status-effect databases are the runner's.
     const Gmt::CombatCoreDataProto* m_record;
     CombatRNG m_rng;
-    // The event queue: the events from m_eventHead on are queued, oldest first; the list is emptied (keeping its
-    // storage) whenever the last one is taken.
-    std::vector<std::shared_ptr<Event>> m_events;
-    std::size_t m_eventHead = 0;
-    void DropTakenEvents();
-    // The pending results: those from m_resultHead on, oldest first; emptied (storage kept) when the last one is
-    // taken, so taking the oldest moves none of the others.
-    std::vector<std::shared_ptr<Result>> m_results;
-    std::size_t m_resultHead = 0;
-    void DropTakenResults();
-    [[nodiscard]] const std::shared_ptr<Result>& PendingAt(std::size_t index) const
-    {
-        return m_results[m_resultHead + index];
-    }
+    // The queued events and the pending results, oldest first.
+    HeadQueue<std::shared_ptr<Event>> m_events;
+    HeadQueue<std::shared_ptr<Result>> m_results;
     Actor* m_current = nullptr;
     Gmt::CombatTeam m_currentTeam{};
     int m_nextId = 0;
