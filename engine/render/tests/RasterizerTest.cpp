@@ -44,6 +44,22 @@ int CountPixels(const RenderSurface& surface, Color32 value)
     return count;
 }
 
+// Where two surfaces of one size differ: their pixels, and with depths their depths too (bit for bit); the first
+// difference is reported as a failure.
+int Differences(RenderSurface& a, RenderSurface& b, bool depths = false)
+{
+    int differing = 0;
+    for (int row = 0; row < a.Height(); ++row)
+        for (int x = 0; x < a.Width(); ++x)
+            if (!(a.Pixel(x, row) == b.Pixel(x, row)) ||
+                (depths && std::memcmp(a.DepthRow(row) + x, b.DepthRow(row) + x, sizeof(float)) != 0))
+            {
+                if (differing++ == 0)
+                    ADD_FAILURE() << "first difference at (" << x << ", " << row << ")";
+            }
+    return differing;
+}
+
 struct SharedEdgeCase
 {
     const char* Name;
@@ -596,15 +612,7 @@ TEST_P(RowCopies, GiveTheBytesOfThePixelByPixelPath)
 
     EXPECT_GT(byRows.Pixels, 0);
     EXPECT_EQ(byRows.Pixels, byPixels.Pixels);
-    int differing = 0;
-    for (int row = 0; row < kRowsHeight; ++row)
-        for (int x = 0; x < kRowsWidth; ++x)
-            if (!(rows.Pixel(x, row) == pixels.Pixel(x, row)))
-            {
-                if (differing++ == 0)
-                    ADD_FAILURE() << "first difference at (" << x << ", " << row << ")";
-            }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differences(rows, pixels), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -695,21 +703,8 @@ TEST_P(GlyphSpans, GiveTheBytesOfThePixelByPixelPath)
 
     EXPECT_GT(bySpans.Pixels, 0);
     EXPECT_EQ(bySpans.Pixels, byPixels.Pixels);
-    int differing = 0;
-    int changed = 0;
-    const RenderSurface before = target();
-    for (int row = 0; row < kRowsHeight; ++row)
-        for (int x = 0; x < kRowsWidth; ++x)
-        {
-            changed += spans.Pixel(x, row) == before.Pixel(x, row) ? 0 : 1;
-            if (!(spans.Pixel(x, row) == pixels.Pixel(x, row)))
-            {
-                if (differing++ == 0)
-                    ADD_FAILURE() << "first difference at (" << x << ", " << row << ")";
-            }
-        }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(changed, 0) << "the quad drew something";
+    EXPECT_EQ(Differences(spans, pixels), 0);
+    EXPECT_FALSE(spans.Pixels() == target().Pixels()) << "the quad drew something";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -882,16 +877,7 @@ TEST_P(DepthSpans, GiveTheBytesAndDepthsOfThePixelByPixelPath)
     EXPECT_GT(bySpans.Pixels, kSide * kSide / 2);
     EXPECT_EQ(bySpans.Pixels, byPixels.Pixels);
     EXPECT_EQ(bySpans.Triangles, byPixels.Triangles);
-    int differing = 0;
-    for (int row = 0; row < kSide; ++row)
-        for (int x = 0; x < kSide; ++x)
-            if (!(spans.Pixel(x, row) == pixels.Pixel(x, row)) ||
-                std::memcmp(spans.DepthRow(row) + x, pixels.DepthRow(row) + x, sizeof(float)) != 0)
-            {
-                if (differing++ == 0)
-                    ADD_FAILURE() << "first difference at (" << x << ", " << row << ")";
-            }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differences(spans, pixels, /*depths=*/true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DepthSpans,
@@ -977,11 +963,7 @@ TEST_P(Bands, GiveTheBytesDepthsAndCountsOfOneDraw)
     EXPECT_EQ(added.BadIndex, once.BadIndex);
     EXPECT_EQ(added.NonFinite, once.NonFinite);
     EXPECT_EQ(added.BehindNear, once.BehindNear);
-    EXPECT_TRUE(banded.Pixels() == whole.Pixels());
-    int differing = 0;
-    for (int row = 0; row < kSide; ++row)
-        differing += std::memcmp(banded.DepthRow(row), whole.DepthRow(row), kSide * sizeof(float)) != 0 ? 1 : 0;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differences(banded, whole, /*depths=*/true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Bands,
