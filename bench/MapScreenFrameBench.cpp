@@ -83,20 +83,14 @@ const std::vector<EntityLook>& EntityLooks()
     return s_looks;
 }
 
-Engine::AppInfo AppIn(const std::filesystem::path& dataFolder)
-{
-    Engine::AppInfo app;
-    app.PersistentDataPath = dataFolder.string();
-    app.ContentPath = RUVADI_APP_CONTENT_DIR;
-    app.FirstScene.clear();
-    return app;
-}
-
-// The map screen after the landing, settled.
+// The map screen after the landing, settled: the map tests' scene over the client's content, with the client's tile
+// builders and a plain entity builder.
 class MapScreen
 {
 public:
     MapScreen()
+        : m_scene(MapManagerScene::Options{
+              .TileTemplate = false, .EntityTemplate = false, .ContentPath = RUVADI_APP_CONTENT_DIR})
     {
         Engine::ScreenInfo screen;
         screen.Width = kWidth;
@@ -109,54 +103,35 @@ public:
         m_runtime.Content().Register(Map::Tiles::MapManager::ENTITY_BUILDER_ASSET,
                                      std::make_shared<Engine::ObjectTemplate>(
                                          Map::Tiles::MapManager::ENTITY_BUILDER_ASSET,
-                                         [this](Engine::Runtime& r) -> Engine::GameObject&
+                                         [](Engine::Runtime& r) -> Engine::GameObject&
                                          {
                                              Engine::GameObject& object =
                                                  r.CreateObject(Map::Tiles::MapManager::ENTITY_BUILDER_ASSET);
-                                             m_entities = &object.AddComponent<RecordingEntityBuilder>();
+                                             object.AddComponent<RecordingEntityBuilder>();
                                              return object;
                                          }));
         Core::StaticCh<Corvane::Platform::Mirrin::Location>::Set(Fix());
-        m_starting = m_manager->Startup(0) == Core::RepeatCall::Again;
-        for (int i = 0; i < 10 && m_starting; ++i)
-            Frame();
-        if (m_starting)
+        if (!m_scene.StartUp())
             throw std::runtime_error("the map did not start");
-        m_manager->SetMapVisible(1);
-        m_manager->SetEntitiesVisible(1);
+        m_scene.Manager->SetMapVisible(1);
+        m_scene.Manager->SetEntitiesVisible(1);
         BuildHud();
         MakeCamera();
         // Tiles meshed, entities streamed in and shown, layouts settled.
-        for (int frame = 0; frame < 300 && (m_manager->TileCount() == 0 || m_manager->TileCounts().queued > 0); ++frame)
+        for (int frame = 0; frame < 300 && (m_scene.Manager->TileCount() == 0 || m_scene.Manager->TileCounts().queued > 0); ++frame)
             Frame();
         ShowEntities();
         for (int frame = 0; frame < 5; ++frame)
             Frame();
     }
-    ~MapScreen()
-    {
-        m_manager.reset();
-        Core::StaticCh<Corvane::Platform::Mirrin::Location>::Clear();
-        Core::StaticCh<Map::WorldOrigin>::Clear();
-        Core::StaticCh<Map::PrimaryThresholdRadius>::Clear();
-    }
-    MapScreen(const MapScreen&) = delete;
-    MapScreen& operator=(const MapScreen&) = delete;
 
     // The frame's update: the clock, the engine's tick, the map's frame loop.
-    void Frame()
-    {
-        m_clock->Advance(1.0 / 30);
-        m_runtime.Tick();
-        m_updates.Pass(1.0f / 30);
-        if (m_starting)
-            m_starting = m_manager->Startup(1.0f / 30) == Core::RepeatCall::Again;
-    }
+    void Frame() { m_scene.Frame(); }
     [[nodiscard]] Engine::RenderSurface Render() { return m_runtime.Extension<Engine::Renderer>().RenderScreen(); }
     [[nodiscard]] Engine::RasterStats LastStats() { return m_runtime.Extension<Engine::Renderer>().LastStats(); }
-    [[nodiscard]] std::size_t Tiles() const { return m_manager->TileCount(); }
-    [[nodiscard]] std::size_t Entities() const { return m_manager->GetAllEntities().size(); }
-    [[nodiscard]] std::size_t Queued() const { return m_manager->TileCounts().queued; }
+    [[nodiscard]] std::size_t Tiles() const { return m_scene.Manager->TileCount(); }
+    [[nodiscard]] std::size_t Entities() const { return m_scene.Manager->GetAllEntities().size(); }
+    [[nodiscard]] std::size_t Queued() const { return m_scene.Manager->TileCounts().queued; }
 
 private:
     void BuildHud()
@@ -193,10 +168,10 @@ private:
     // Each entity streamed in through the manager, its stand-in model under the entities' root.
     void ShowEntities()
     {
-        Engine::GameObject* root = m_manager->EntityRoot();
+        Engine::GameObject* root = m_scene.Manager->EntityRoot();
         for (const EntityLook& look : EntityLooks())
         {
-            m_manager->EntityUpdate(TestSpot{look.Id, look.Where}, Corvane::Platform::Mirrin::GameEventType::Visible);
+            m_scene.Manager->EntityUpdate(TestSpot{look.Id, look.Where}, Corvane::Platform::Mirrin::GameEventType::Visible);
             Engine::GameObject& visuals = m_runtime.CreateObject(std::string("Visuals ") + look.Id);
             if (root != nullptr)
                 (void)visuals.GetTransform().SetParent(&root->GetTransform());
@@ -212,25 +187,8 @@ private:
         }
     }
 
-    ScratchFolder m_scratch;
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, AppIn(m_scratch.Path()), Engine::DeviceInfo{}};
-    TestUpdates m_updates;
-    Corvane::Platform::Keelmark::KeelmarkControl m_control;
-    ViewsOnlyPlugin m_plugin;
-    RecordingEntityListener m_listener;
-    Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
-    Core::Singleton<Core::IUpdateManager>::Restore m_updatesSlot =
-        Core::Singleton<Core::IUpdateManager>::Temp(m_updates);
-    Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Restore m_controlSlot =
-        Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Temp(m_control);
-    Core::Singleton<Mirrin::IMirrinPlugin>::Restore m_pluginSlot =
-        Core::Singleton<Mirrin::IMirrinPlugin>::Temp(m_plugin);
-    Core::Singleton<Map::IGameEntityListener>::Restore m_listenerSlot =
-        Core::Singleton<Map::IGameEntityListener>::Temp(m_listener);
-    RecordingEntityBuilder* m_entities = nullptr;
-    std::unique_ptr<Map::Tiles::MapManager> m_manager = std::make_unique<Map::Tiles::MapManager>();
-    bool m_starting = false;
+    MapManagerScene m_scene;
+    Engine::Runtime& m_runtime = m_scene.Runtime();
 };
 
 // With RUVADI_BENCH_PICTURE set to a new PNG path, the settled frame is written there once, to look at.

@@ -360,7 +360,8 @@ public:
 
 // A map manager over all of the above. The builder templates are registered unless a test says otherwise;
 // the tile template carries two recording builders, the entity template two recording entity builders (the
-// second takes the same type, so it is never chosen while the first takes it).
+// second takes the same type, so it is never chosen while the first takes it). A scene given a content folder
+// loads assets from it (and no first scene); one without has none.
 class MapManagerScene
 {
 public:
@@ -368,10 +369,12 @@ public:
     {
         bool TileTemplate = true;
         bool EntityTemplate = true;
+        std::string ContentPath;
     };
 
     MapManagerScene() : MapManagerScene(Options{}) {}
-    explicit MapManagerScene(Options options)
+    explicit MapManagerScene(const Options& options)
+        : m_runtime{m_clock, AppIn(m_scratch.Path(), options.ContentPath), Engine::DeviceInfo{}}
     {
         if (options.TileTemplate)
             m_runtime.Content().Register(
@@ -438,16 +441,21 @@ public:
     [[nodiscard]] Keelmark::KeelmarkControl& Control() { return m_control; }
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return m_scratch.Path(); }
 
-    [[nodiscard]] static Engine::AppInfo AppIn(const std::filesystem::path& dataFolder)
+    [[nodiscard]] static Engine::AppInfo AppIn(const std::filesystem::path& dataFolder, const std::string& contentPath)
     {
         Engine::AppInfo app;
         app.PersistentDataPath = dataFolder.string();
+        if (!contentPath.empty())
+        {
+            app.ContentPath = contentPath;
+            app.FirstScene.clear();
+        }
         return app;
     }
 
     ScratchFolder m_scratch;
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, AppIn(m_scratch.Path()), Engine::DeviceInfo{}};
+    Engine::Runtime m_runtime;
     TestUpdates m_updates;
     Keelmark::KeelmarkControl m_control;
     ViewsOnlyPlugin Plugin;
