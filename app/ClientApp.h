@@ -4,7 +4,7 @@
 // and the login, plays the main road, then shuts the systems down and quits. Everything
 // it prints goes through the log system. Main thread; one run per process at a time.
 
-#include "app/AppOptions.h"
+#include "app/common/AppOptions.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,8 @@
 #include "app/LoginServices.h"
 
-#include "app/AppLog.h"
-#include "app/MapEntityKindContent.h"
 #include "app/PluginSession.h"
 #include "app/ProviderLogins.h"
+#include "app/common/AppLog.h"
 #include "core/BuildConstants.h"
 #include "core/LocalSettings.h"
 #include "core/LogGroup.h"
@@ -30,6 +29,7 @@
 #include "map/entities/GenericMapEntity.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/native/NativeProxyManager.h"
+#include "standin/MapEntityKindContent.h"
 
 #include <cstdlib>
 #include <utility>

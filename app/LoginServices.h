@@ -7,12 +7,12 @@
 // service's own event, whoever started the login: "login [cached ]PROVIDER -> STATUS". Main thread; one per
 // Services.
 
-#include "app/KidSafeRoad.h"
 #include "boot/ILoginPlatform.h"
 #include "core/Result.h"
 #include "core/Singleton.h"
 #include "core/SlotJournal.h"
 #include "login/providers/ICorvaneAuthPlugin.h"
+#include "roads/login/KidSafeRoad.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 // they live (IMirrinPlugin, IDeviceManager), and prints the server session's events ("session event NAME") once asked
 // to. The session itself is the login system's. Main thread.
 
-#include "app/AppOptions.h"
+#include "app/common/AppOptions.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "core/Result.h"
 #include "core/Singleton.h"

@@ -21,14 +21,14 @@ namespace Ruvadi::App
 {
 
 struct AppOptions;
-class Services;
+class IRoadHost;
 
 struct RoadRow
 {
     std::string_view Name;   // the road, as its component's file names it
     std::string_view Option; // the option that asks for its work; empty: it works on every run
     std::string_view Step; // the road's kStep in the run's RoadSteps while its work is pending; empty: it only watches
-    std::function<void(Engine::Runtime&, const AppOptions&, Services&)> Attach;
+    std::function<void(Engine::Runtime&, const AppOptions&, IRoadHost&)> Attach;
 };
 
 // In the order the roads attach, which is the order their components run in a frame.

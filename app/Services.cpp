@@ -1,14 +1,9 @@
 #include "app/Services.h"
 
-#include "app/AppLog.h"
 #include "app/BootTable.h"
-#include "app/DownloadAllRoad.h"
-#include "app/IScenarioServer.h"
 #include "app/LoginServices.h"
 #include "app/PluginSession.h"
-#include "app/PreloginRoad.h"
-#include "app/SharedLoginRoad.h"
-#include "app/ToastRoad.h"
+#include "app/common/AppLog.h"
 #include "arupload/ChaffwindLibrary.h"
 #include "boot/ClientConfigEndpoint.h"
 #include "boot/IClientConfigEndpoint.h"
@@ -41,6 +36,11 @@
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
+#include "roads/base/IScenarioServer.h"
+#include "roads/login/DownloadAllRoad.h"
+#include "roads/login/PreloginRoad.h"
+#include "roads/login/SharedLoginRoad.h"
+#include "roads/social/ToastRoad.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
@@ -145,6 +145,11 @@ struct Services::Backend final : IScenarioServer
         answer.value = static_cast<std::int64_t>(result);
         Tracker->SetAnswer(Native::kStrideLinkAnswerInitialDialog, &answer);
         return true;
+    }
+    void ScriptUaOptOut() override
+    {
+        if (Fake)
+            Fake->Telemetry().ScriptOptOut();
     }
     [[nodiscard]] std::size_t StrideLinkBreadcrumbsReceived(const std::string& context) const override
     {
@@ -410,6 +415,16 @@ void Services::Clear()
 IScenarioServer& Services::Scenario()
 {
     return *m_backend;
+}
+
+std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> Services::PhoneAuthFake() const
+{
+    return m_login->PhoneAuthApi();
+}
+
+std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> Services::SharedLoginFake() const
+{
+    return m_login->SharedLoginApi();
 }
 
 Core::Result<void> Services::InstallPlugin()
@@ -751,12 +766,6 @@ void Services::BeforeFrame()
     }
 }
 
-void Services::ScriptUaOptOut()
-{
-    if (m_backend->Fake)
-        m_backend->Fake->Telemetry().ScriptOptOut();
-}
-
 std::string Services::TelemetryDeliveryLine() const
 {
     return m_backend->Fake ? m_backend->Fake->Telemetry().DeliveryLine() : std::string();
@@ -861,6 +870,11 @@ Core::Result<std::unique_ptr<ArUploadStandIns>> Services::StartArUploadStandIns(
     const std::string storage = "https://" + (*started)->Host() + "/storage";
     control.SetStorage(storage.c_str(), (*started)->CaFile().c_str(), 5000);
     return std::unique_ptr<ArUploadStandIns>(std::make_unique<FakeArUploadStandIns>(std::move(*started), control));
+}
+
+SampleServers Services::ForSamples()
+{
+    return {&Services::StartArUploadStandIns, &Services::StartSampleWebSide, &Services::SampleTemplates};
 }
 
 Core::Result<std::vector<std::string>> Services::SampleTemplates()

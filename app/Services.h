@@ -11,12 +11,14 @@
 //     if (auto installed = services.Install(); !installed) ...
 //     services.BeforeFrame();   // every frame, before the runtime ticks
 
-#include "app/AppOptions.h"
 #include "app/ServiceTable.h"
-#include "app/WebRequestWait.h"
+#include "app/common/AppOptions.h"
+#include "app/common/WebRequestWait.h"
 #include "core/Result.h"
 #include "core/SlotJournal.h"
 #include "engine/AppInfo.h"
+#include "roads/base/IRoadHost.h"
+#include "samples/SampleServers.h"
 
 #include <array>
 #include <chrono>
@@ -42,40 +44,11 @@ class IScenarioServer;
 class LoginServices;
 class PluginSession;
 
-// The fake web side alone, for an engine-alone sample that downloads pictures without the client's services: the
-// host to address it by, the CA file that trusts its certificate, and the request lines it has answered. Made by
-// Services::StartSampleWebSide, since the fake backend has its one door in this file's source.
-class SampleWebSide
+class Services final : public IRoadHost
 {
 public:
-    virtual ~SampleWebSide() = default;
-    [[nodiscard]] virtual std::string Host() const = 0;
-    [[nodiscard]] virtual std::string CaFile() const = 0;
-    [[nodiscard]] virtual std::size_t RequestsInFlight() const = 0;
-    // "fake web: METHOD PATH -> STATUS", one per request answered since the last call; main thread.
-    [[nodiscard]] virtual std::vector<std::string> TakeRequestLines() = 0;
-};
-
-// The AR upload road's stand-ins: the fake web side with its object store, and our stand-in of the native upload
-// library pointed at that store. Made by Services::StartArUploadStandIns (the fake backend's one door is this
-// file's source); main thread.
-class ArUploadStandIns
-{
-public:
-    virtual ~ArUploadStandIns() = default;
-    // "https://127.0.0.1:PORT": the store's routes are under "/storage/".
-    [[nodiscard]] virtual std::string BaseUrl() const = 0;
-    [[nodiscard]] virtual std::string CaFile() const = 0;
-    [[nodiscard]] virtual std::vector<std::string> TakeRequestLines() = 0;
-    // The store's next write of chunk k of the last description is rejected, once.
-    virtual void RejectChunkOnce(std::int64_t chunkIndex) = 0;
-    // Holds the library took on bridges and has not given back.
-    [[nodiscard]] virtual std::int64_t OutstandingHolds() const = 0;
-};
-
-class Services
-{
-public:
+    // The three makers below, for the samples table.
+    [[nodiscard]] static SampleServers ForSamples();
     // Starts the fake web side (a certificate of its own in the folder), loads the native upload library's stand-in
     // and points its storage transfers at the store.
     [[nodiscard]] static Core::Result<std::unique_ptr<ArUploadStandIns>>
@@ -126,7 +99,10 @@ public:
     static constexpr const char* kSecureStoreFile = "secure.store";
 
     // The server's side of the scenarios, which the roads that script one ask: the fake backend this run starts.
-    [[nodiscard]] IScenarioServer& Scenario();
+    [[nodiscard]] IScenarioServer& Scenario() override;
+    [[nodiscard]] std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> PhoneAuthFake() const override;
+    [[nodiscard]] std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi>
+    SharedLoginFake() const override;
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.
@@ -134,8 +110,6 @@ public:
     // How many telemetry records the fake received over the runs on this data folder, and how many of them more
     // than once (empty against a real server).
     [[nodiscard]] std::string TelemetryDeliveryLine() const;
-    // The fake's telemetry settings report the player's opt-out of tracking from now on (--scenario ua-opt-out).
-    void ScriptUaOptOut();
 
 private:
     struct Backend;

@@ -1,25 +1,12 @@
 // The headless client: parses the command line and runs the client on the engine stand-in.
 
-#include "app/ARRevealSample.h"
-#include "app/AnimDemo.h"
-#include "app/AppOptions.h"
-#include "app/AppScreenshot.h"
-#include "app/ArUploadRoad.h"
-#include "app/AvatarSample.h"
-#include "app/ChoicesSample.h"
 #include "app/ClientApp.h"
-#include "app/ContactScreenSample.h"
-#include "app/ControlsSample.h"
-#include "app/CrossGameScreenSample.h"
-#include "app/DialogueSample.h"
-#include "app/PoolRoad.h"
-#include "app/TileSample.h"
-#include "app/TweenDemo.h"
-#include "app/UiSample.h"
-#include "app/VfxDemo.h"
+#include "app/SampleTable.h"
+#include "app/Services.h"
+#include "app/common/AppOptions.h"
+#include "app/common/AppScreenshot.h"
 #include "engine/EngineLog.h"
 
-#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -48,36 +35,10 @@ int main(int argc, char** argv)
         EngineLog::WriteErrorConsole(LogType::Error, "ruvadi: " + *refused);
         return 2;
     }
-    if (options->PoolDrawsAsked)
+    for (const auto& sample : Ruvadi::App::SampleTable())
     {
-        Ruvadi::App::PoolRoad::PrintDraws(options->PoolDrawsAsked->Seed, options->PoolDrawsAsked->Count, std::cout);
-        return 0;
+        if (sample.Asked(*options))
+            return sample.Run(*options, Ruvadi::App::Services::ForSamples());
     }
-    if (options->AnimDemo)
-        return Ruvadi::App::AnimDemo(options->FrameSeconds, options->Frames).Run();
-    if (options->TweenDemo)
-        return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run(*options);
-    if (options->VfxDemo)
-        return Ruvadi::App::VfxDemo(options->FrameSeconds, options->Frames).Run();
-    if (!options->ControlsSample.empty())
-        return Ruvadi::App::ControlsSample::Run(*options);
-    if (options->UiSample)
-        return Ruvadi::App::UiSample::Run(*options);
-    if (options->DialogueSample)
-        return Ruvadi::App::DialogueSample::Run(*options);
-    if (options->ChoicesSample)
-        return Ruvadi::App::ChoicesSample::Run(*options);
-    if (options->AvatarSample)
-        return Ruvadi::App::AvatarSample::Run(*options);
-    if (options->TileSample)
-        return Ruvadi::App::TileSample::Run(*options);
-    if (!options->ContactScreen.empty())
-        return Ruvadi::App::ContactScreenSample::Run(*options);
-    if (!options->CrossGameScreen.empty())
-        return Ruvadi::App::CrossGameScreenSample::Run(*options);
-    if (!options->ArUpload.empty())
-        return Ruvadi::App::ArUploadRoad::Run(*options);
-    if (!options->ARReveal.empty())
-        return Ruvadi::App::ARRevealSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();
 }

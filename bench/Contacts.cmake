@@ -18,7 +18,7 @@ ruvadi_add_bench(ruvadi_contact_list_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/Con
 if(TARGET ruvadi_contact_list_bench)
     # The row document and the texts are read where they are kept.
     target_compile_definitions(ruvadi_contact_list_bench PRIVATE
-                               RUVADI_APP_CONTENT_SOURCE="${PROJECT_SOURCE_DIR}/app/content"
+                               RUVADI_APP_CONTENT_SOURCE="${PROJECT_SOURCE_DIR}/standin/content"
                                RUVADI_STREAMING_ASSETS_SOURCE="${PROJECT_SOURCE_DIR}/streaming-assets")
 endif()
 

@@ -13,7 +13,6 @@
 // canvases' layout), the map's frame loop, and the renderer drawing the whole screen (the 3D view of the tiles and
 // entities, then the canvas over it) into a new 1080 x 2340 surface. The other side copies 1080 x 2340 x 4 bytes.
 
-#include "app/MapTileBuilderTemplate.h"
 #include "bench/FrameCopy.h"
 #include "bench/TakingTurns.h"
 #include "core/StaticCh.h"
@@ -36,6 +35,7 @@
 #include "map/screens/views/MapScreensView.h"
 #include "map/tiles/MapManager.h"
 #include "map/tiles/tests/MapManagerTestKit.h"
+#include "standin/MapTileBuilderTemplate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,7 +118,8 @@ public:
         BuildHud();
         MakeCamera();
         // Tiles meshed, entities streamed in and shown, layouts settled.
-        for (int frame = 0; frame < 300 && (m_scene.Manager->TileCount() == 0 || m_scene.Manager->TileCounts().queued > 0); ++frame)
+        for (int frame = 0;
+             frame < 300 && (m_scene.Manager->TileCount() == 0 || m_scene.Manager->TileCounts().queued > 0); ++frame)
             Frame();
         ShowEntities();
         for (int frame = 0; frame < 5; ++frame)
@@ -171,7 +172,8 @@ private:
         Engine::GameObject* root = m_scene.Manager->EntityRoot();
         for (const EntityLook& look : EntityLooks())
         {
-            m_scene.Manager->EntityUpdate(TestSpot{look.Id, look.Where}, Corvane::Platform::Mirrin::GameEventType::Visible);
+            m_scene.Manager->EntityUpdate(TestSpot{look.Id, look.Where},
+                                          Corvane::Platform::Mirrin::GameEventType::Visible);
             Engine::GameObject& visuals = m_runtime.CreateObject(std::string("Visuals ") + look.Id);
             if (root != nullptr)
                 (void)visuals.GetTransform().SetParent(&root->GetTransform());

@@ -126,7 +126,7 @@ function(ruvadi_use_app_content target)
     if(NOT TARGET ${target})
         return()
     endif()
-    target_compile_definitions(${target} PRIVATE RUVADI_APP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/app/content")
+    target_compile_definitions(${target} PRIVATE RUVADI_APP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/standin/content")
     target_link_libraries(${target} PRIVATE ruvadi_engine_render)
 endfunction()
 

@@ -17,7 +17,7 @@ struct AppInfo
     // The read-only folder of files shipped with the application (the build copies the source folder
     // "streaming-assets" beside the executable as "StreamingAssets"); empty when the app has none.
     std::string StreamingAssetsPath;
-    // The read-only folder of the game's own content files (the build copies the source folder "app/content"
+    // The read-only folder of the game's own content files (the build copies the source folder "standin/content"
     // beside the executable as "Content"): the content system serves each file at boot under its path, and also
     // without its extension, the address content asks for ("UI-text"); empty when the app has none.
     std::string ContentPath;

@@ -1,6 +1,6 @@
 // The animation demo's printed run.
 
-#include "app/AnimDemo.h"
+#include "samples/AnimDemo.h"
 
 #include "engine/EngineLog.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppOptions.h"
+#include "app/common/AppOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,6 @@
-#include "app/AppScreenshot.h"
+#include "app/common/AppScreenshot.h"
 
-#include "app/AppLog.h"
-#include "app/TileSample.h"
-#include "app/TweenDemo.h"
-#include "app/UiSample.h"
+#include "app/common/AppLog.h"
 #include "app/tests/FreshDataDir.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/Singleton.h"
@@ -14,6 +11,9 @@
 #include "engine/Texture2D.h"
 #include "engine/render/Renderer.h"
 #include "mapskit/KeelmarkControl.h"
+#include "samples/TileSample.h"
+#include "samples/TweenDemo.h"
+#include "samples/UiSample.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/AvatarContent.h"
+#include "standin/AvatarContent.h"
 
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarSettings.h"

@@ -1,4 +1,3 @@
-#include "app/AvatarAppContent.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
@@ -19,6 +18,7 @@
 #include "map/avatar/AvatarMapEntity.h"
 #include "map/cameras/CameraComponentData.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
+#include "standin/AvatarAppContent.h"
 #include "state/api/EvtInventoryReceived.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/CameraRoadLines.h"
+#include "roads/map/CameraRoadLines.h"
 
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"

@@ -1,10 +1,10 @@
 // The campaign screens' pieces sample: its screen drawn on both phone screens through the legibility check, and a
 // run that shows the story's open and locked chapters and the mission tree's rows [1, 2, 1].
 
-#include "app/CampaignPiecesSample.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ui/LayoutPaths.h"
+#include "samples/CampaignPiecesSample.h"
 
 #include <gtest/gtest.h>
 

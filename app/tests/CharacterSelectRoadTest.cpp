@@ -1,9 +1,9 @@
 // The character-select screen's lines as the app prints them: each hook's line, the checks' line for free and paid
 // fights, limits and health, and the observer installed for the road's lifetime.
 
-#include "app/CharacterSelectRoad.h"
+#include "roads/combat/CharacterSelectRoad.h"
 
-#include "app/AppOptions.h"
+#include "app/common/AppOptions.h"
 #include "combat/presentation/ui/ILoadoutRoadObserver.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"

@@ -3,8 +3,6 @@
 // fails the run, its last line naming the step).
 
 #include "app/ClientApp.h"
-#include "app/QuestRoad.h"
-#include "app/RoadSteps.h"
 #include "app/tests/FreshDataDir.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
@@ -12,6 +10,8 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
+#include "roads/activities/QuestRoad.h"
+#include "roads/base/RoadSteps.h"
 #include "state/api/IQuestGiverManager.h"
 
 #include <gtest/gtest.h>

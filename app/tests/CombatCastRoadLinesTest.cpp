@@ -1,4 +1,4 @@
-#include "app/CombatCastRoadLines.h"
+#include "roads/combat/CombatCastRoadLines.h"
 
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"

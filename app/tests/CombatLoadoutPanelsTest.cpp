@@ -1,8 +1,7 @@
-// The character-select screen's loadout panels (app/CombatLoadoutPanels): each panel document with its bindings
+// The character-select screen's loadout panels (standin/CombatLoadoutPanels): each panel document with its bindings
 // under the screens' canvas, the element every control binds to, and the open states with the longest texts they
 // hold, drawn on both phone screens through the legibility check.
 
-#include "app/CombatCharacterSelectView.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "standin/CombatCharacterSelectView.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The combat screen's document on both phones as its view binds it: the fight's longest texts with every banner and
 // the combo popup up, and the pause panel open over it.
 
-#include "app/CombatVisualsView.h"
+#include "standin/CombatVisualsView.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"

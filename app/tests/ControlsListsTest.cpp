@@ -2,13 +2,13 @@
 // rows' window before and after the scripted scroll, one snapped card, one refresh, the grid, requirement and gauge
 // lines read off the screen, and the pool's copies.
 
-#include "app/ControlsListsController.h"
-#include "app/ControlsListsSample.h"
-#include "app/ControlsListsScene.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "engine/ui/LayoutPaths.h"
+#include "samples/ControlsListsController.h"
+#include "samples/ControlsListsSample.h"
+#include "samples/ControlsListsScene.h"
 
 #include <gtest/gtest.h>
 

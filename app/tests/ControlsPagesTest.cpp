@@ -3,13 +3,13 @@
 // controller's silent one, the long count-down's first text, one end of the short one, the animator's halfway
 // point, the newer panel only, and the drags.
 
-#include "app/ControlsPagesController.h"
-#include "app/ControlsPagesSample.h"
-#include "app/ControlsPagesScene.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "engine/ui/LayoutPaths.h"
+#include "samples/ControlsPagesController.h"
+#include "samples/ControlsPagesSample.h"
+#include "samples/ControlsPagesScene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,14 @@
 // controller's callbacks are told (loads, downloads from the fake web side, the refused address, the arc's fill,
 // the scanner's one text), and the escaping of a decoded text into one printable line.
 
-#include "app/ControlsPicturesController.h"
-#include "app/ControlsPicturesSample.h"
-#include "app/ControlsPicturesScene.h"
+#include "app/Services.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "engine/ui/LayoutPaths.h"
+#include "samples/ControlsPicturesController.h"
+#include "samples/ControlsPicturesSample.h"
+#include "samples/ControlsPicturesScene.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(ControlsPictures, TheRunLoadsDownloadsOnceMoreOnlyWhenForcedRefusesPlainHtt
     AppOptions options;
     options.ControlsSample = "pictures";
     options.DataDir = data.string();
-    ASSERT_EQ(ControlsPicturesSample::Run(options), 0);
+    ASSERT_EQ(ControlsPicturesSample::Run(options, Services::ForSamples()), 0);
 
     // The web side's port differs from run to run: the URLs are read as patterns.
     const std::string portrait = R"(https://127\.0\.0\.1:\d+/portraits/ab/cd/ef/abcdef\.png)";

@@ -1,15 +1,16 @@
 // The controls sample: its screen drawn on both phone screens through the legibility check, and a run of its script
 // printing the lines of what the controller's listeners, the popup stand-in and the trigger bus are told.
 
-#include "app/ControlsSample.h"
+#include "samples/ControlsSample.h"
 
-#include "app/ControlsSampleScene.h"
+#include "app/Services.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "samples/ControlsSampleScene.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(ControlsSample, TheScriptPressesTheControlsAndEachListenerIsToldOnce)
     Core::Testing::LogCapture capture;
     AppOptions options;
     options.ControlsSample = "buttons";
-    ASSERT_EQ(ControlsSample::Run(options), 0);
+    ASSERT_EQ(ControlsSample::Run(options, Services::ForSamples()), 0);
     // Two fingers in frame 10 make one click; the disabled button's tap shows the message; enabled again, it
     // clicks; the hold clicks once when the summed frame times reach one second; the record's own texts ("Ada",
     // "Bob") are not reported back; the effect calls back at half its second and completes at its end.
@@ -91,7 +92,7 @@ TEST(ControlsSample, AScriptOfItsOwnReplacesTheBuiltInOne)
     options.ControlsSample = "buttons";
     options.InputFile = file;
     options.Frames = 30;
-    ASSERT_EQ(ControlsSample::Run(options), 0);
+    ASSERT_EQ(ControlsSample::Run(options, Services::ForSamples()), 0);
     const std::vector<std::string> expected = {"controls-sample: frame 6 Sample_Controller.OkButton Click",
                                                "controls-sample: buttons done"};
     EXPECT_EQ(Testing::SampleLines(capture), expected);
@@ -109,7 +110,7 @@ TEST(ControlsSample, AMalformedInputFileStopsBeforeTheFirstFrame)
     AppOptions options;
     options.ControlsSample = "buttons";
     options.InputFile = file;
-    EXPECT_EQ(ControlsSample::Run(options), 2);
+    EXPECT_EQ(ControlsSample::Run(options, Services::ForSamples()), 2);
     EXPECT_TRUE(Testing::SampleLines(capture).empty());
     std::remove(file.c_str());
 }

@@ -3,12 +3,12 @@
 // printing what the finish callbacks are told: the quick door at 0.3 s, the carousel's front after its step, each
 // reveal with its stars and its result line drawn (the second one with no star), and no time-out.
 
-#include "app/ControlsStagingsSample.h"
-#include "app/ControlsStagingsScene.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutPaths.h"
+#include "samples/ControlsStagingsSample.h"
+#include "samples/ControlsStagingsScene.h"
 
 #include <gtest/gtest.h>
 

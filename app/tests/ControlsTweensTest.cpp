@@ -3,14 +3,14 @@
 // after its whole timeline, the fades once after the longest, the steps after both moves and at once when started
 // again, the hit after its flight and fade, the fill once, on the frame of its stop, full.
 
-#include "app/ControlsTweensController.h"
-#include "app/ControlsTweensSample.h"
-#include "app/ControlsTweensScene.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "samples/ControlsTweensController.h"
+#include "samples/ControlsTweensSample.h"
+#include "samples/ControlsTweensScene.h"
 
 #include <gtest/gtest.h>
 

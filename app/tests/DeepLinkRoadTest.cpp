@@ -1,7 +1,7 @@
 // The link the app is opened with on the app's road: handled once by the deep-link system in its start, its
 // navigation request printed with the keys in link order, or why it was dropped.
 
-#include "app/DeepLinkRoad.h"
+#include "roads/login/DeepLinkRoad.h"
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"

@@ -2,10 +2,8 @@
 // drives the device at 20 m/s, a step of the frame's length, while the compass turns 90° over 10 s; the run holds
 // until the drive has ended. And the speed check's lines on the road.
 
-#include "app/DriveRoad.h"
+#include "roads/map/DriveRoad.h"
 
-#include "app/RoadSteps.h"
-#include "app/SpeedRoadLines.h"
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -18,6 +16,8 @@
 #include "map/avatar/SpeedManager.h"
 #include "platform/MapMath.h"
 #include "platform/mirrin/ViewPoint.h"
+#include "roads/base/RoadSteps.h"
+#include "roads/map/SpeedRoadLines.h"
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/screens/api/PromptEvents.h"
 

@@ -1,8 +1,5 @@
 // The app's pieces of the encounter road: the lines it prints and the start of an encounter once landed.
 
-#include "app/EncounterRoadLines.h"
-#include "app/EncounterStartRoad.h"
-#include "app/RoadSteps.h"
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
@@ -12,6 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
+#include "roads/combat/EncounterRoadLines.h"
+#include "roads/combat/EncounterStartRoad.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #   -DROOT=<source root> -DDOOR=<the one file, relative to ROOT>
 cmake_minimum_required(VERSION 3.25)
 
-set(folders app core platform state combat boot login telemetry engine)
+set(folders app standin roads samples core platform state combat boot login telemetry engine)
 set(including)
 foreach(folder IN LISTS folders)
     file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)

@@ -3,8 +3,8 @@
 // processes, and each run of the client holds its folder with a lock. RoadTest gives each case of a road's tests
 // its own such folder and the options of a run on it.
 
-#include "app/AppOptions.h"
 #include "app/ClientApp.h"
+#include "app/common/AppOptions.h"
 #include "core/tests/LogCapture.h"
 
 #include <gtest/gtest.h>

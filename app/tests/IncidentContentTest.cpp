@@ -2,14 +2,13 @@
 // default models, the rig-matched clip, the mini-game action), the street scene registered, and the ring match
 // display instantiated from its address with its fields bound.
 
-#include "app/IncidentContent.h"
+#include "standin/IncidentContent.h"
 
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 #include "activities/incident/cutscene/PlaySwappableAnimationAction.h"
 #include "activities/incident/cutscene/SwappableMeshActor.h"
 #include "activities/incident/minigame/RingMatchDisplay.h"
 #include "activities/incident/minigame/RingMatchUI.h"
-#include "app/CinematicContent.h"
 #include "boot/SceneManager.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "standin/CinematicContent.h"
 
 #include <gtest/gtest.h>
 

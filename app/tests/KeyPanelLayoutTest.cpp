@@ -2,7 +2,6 @@
 // in each state the key figures give (keys waiting or none; the vault with room, almost full or full), with the
 // longest figures it shows, drawn on both phone screens through the legibility check.
 
-#include "app/KeyPanelView.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/render/tests/LayoutScreenTest.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "standin/KeyPanelView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/KidSafeRoad.h"
+#include "roads/login/KidSafeRoad.h"
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"

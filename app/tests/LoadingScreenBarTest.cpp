@@ -1,7 +1,7 @@
 // The loading scene as the app builds it: its document carries the progress bar, and each new sub-text is one road
 // line with the bar to three decimals.
 
-#include "app/LoadingScreenBar.h"
+#include "standin/LoadingScreenBar.h"
 
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"

@@ -1,10 +1,8 @@
 // The map characters' stand-in models as the real basic animated actor loads and plays them.
 
-#include "app/MapActorModels.h"
+#include "standin/MapActorModels.h"
 
 #include "animation/actor/BasicAnimatedActor.h"
-#include "app/AvatarAppContent.h"
-#include "app/AvatarContent.h"
 #include "avatar/AvatarManager.h"
 #include "avatar/api/IAvatarManager.h"
 #include "core/Singleton.h"
@@ -20,6 +18,8 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
+#include "standin/AvatarAppContent.h"
+#include "standin/AvatarContent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,8 @@
 // The map's own camera on the app's road: made at the landing over the player, taking the map's taps unless the
 // developer top view is asked for; its road lines; and its picture of the tile sample's city, against a golden.
 
-#include "app/MapLocationView.h"
+#include "roads/map/MapLocationView.h"
 
-#include "app/RoadSteps.h"
-#include "app/TileSample.h"
 #include "app/tests/FakeMapManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -19,6 +17,8 @@
 #include "map/api/EvtMapAvatarPosition.h"
 #include "map/avatar/LocationCamera.h"
 #include "map/entities/MapInputHandler.h"
+#include "roads/base/RoadSteps.h"
+#include "samples/TileSample.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The map's road lines: each line as the road prints it, and the component that prints them from the map manager's
 // observer calls and the sticky origin and threshold channels, on a fake map manager.
 
-#include "app/MapRoadLines.h"
+#include "roads/map/MapRoadLines.h"
 
 #include "app/tests/FakeMapManager.h"
 #include "core/Singleton.h"

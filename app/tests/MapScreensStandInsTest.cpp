@@ -1,11 +1,11 @@
 // The app's parts of the map screens: the map screens' lines on the road.
 
-#include "app/MapScreenRoadLines.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/tests/TestRuntime.h"
 #include "map/screens/IMapScreenRoadObserver.h"
+#include "roads/map/MapScreenRoadLines.h"
 #include "ui/framework/api/EvtShowMapInteractionNotice.h"
 
 #include <gtest/gtest.h>

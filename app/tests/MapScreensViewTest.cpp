@@ -5,9 +5,6 @@
 
 #include "map/screens/views/MapScreensView.h"
 
-#include "app/MapTapRoad.h"
-#include "app/SoundContent.h"
-#include "app/StandInScenes.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
@@ -20,8 +17,11 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "roads/map/MapTapRoad.h"
 #include "social/teamup/TeamUpPanelView.h"
 #include "social/teamup/TeamUpScreenController.h"
+#include "standin/SoundContent.h"
+#include "standin/StandInScenes.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 

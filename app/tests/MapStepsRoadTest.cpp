@@ -4,11 +4,6 @@
 // shows the map while it looks and holds the run until the map's tiles are built.
 
 #include "app/ClientApp.h"
-#include "app/MapTopView.h"
-#include "app/MapViewRoad.h"
-#include "app/PlaySecondsRoad.h"
-#include "app/RecentreRoad.h"
-#include "app/RoadSteps.h"
 #include "app/tests/FakeMapManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -19,6 +14,11 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "platform/mirrin/ViewPoint.h"
+#include "roads/base/RoadSteps.h"
+#include "roads/map/MapTopView.h"
+#include "roads/map/MapViewRoad.h"
+#include "roads/map/PlaySecondsRoad.h"
+#include "roads/map/RecentreRoad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,8 @@
 // The scripted tap on a map entity: through the top view camera and its map input, on the fake map manager's
 // entities, once each has its visuals (a collider); the step holds the run until the interaction is sent.
 
-#include "app/MapTapRoad.h"
+#include "roads/map/MapTapRoad.h"
 
-#include "app/MapScreenRoadLines.h"
-#include "app/MapViewRoad.h"
-#include "app/RoadSteps.h"
 #include "app/tests/FakeMapManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -20,6 +17,9 @@
 #include "map/api/EntityInteraction.h"
 #include "map/api/IMapEntity.h"
 #include "map/entities/MapInputState.h"
+#include "roads/base/RoadSteps.h"
+#include "roads/map/MapScreenRoadLines.h"
+#include "roads/map/MapViewRoad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/MapTileBuilderTemplate.h"
+#include "standin/MapTileBuilderTemplate.h"
 
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"

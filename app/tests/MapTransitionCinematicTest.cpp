@@ -5,7 +5,6 @@
 
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/incident/IncidentManager.h"
-#include "app/CinematicContent.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/Cutscene.h"
@@ -21,6 +20,7 @@
 #include "engine/Runtime.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
+#include "standin/CinematicContent.h"
 
 #include <gtest/gtest.h>
 

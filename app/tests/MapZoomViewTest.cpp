@@ -1,4 +1,4 @@
-#include "app/MapZoomView.h"
+#include "standin/MapZoomView.h"
 
 #include "boot/services/RuntimeTagManager.h"
 #include "combat/presentation/api/IEncounterHelper.h"

@@ -1,13 +1,13 @@
 // The onboarding road: it stands in front of the tutorial road's observer, hands every hook on, and schedules the
 // player's taps 20 frames after a dialogue line or a lifted target shows; without --onboarding it is not there.
 
-#include "app/OnboardingRoad.h"
+#include "roads/login/OnboardingRoad.h"
 
-#include "app/AppOptions.h"
-#include "app/RoadSteps.h"
+#include "app/common/AppOptions.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
 
 #include <gtest/gtest.h>
 

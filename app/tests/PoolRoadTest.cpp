@@ -1,6 +1,6 @@
 // The vault, messages and pooled fights on the app's road.
 
-#include "app/PoolRoad.h"
+#include "roads/economy/PoolRoad.h"
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"

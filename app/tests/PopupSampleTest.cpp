@@ -1,5 +1,5 @@
-#include "app/AppOptions.h"
-#include "app/PopupSampleRoad.h"
+#include "app/common/AppOptions.h"
+#include "roads/dev/PopupSampleRoad.h"
 
 #include <gtest/gtest.h>
 

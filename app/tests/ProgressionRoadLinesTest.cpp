@@ -1,9 +1,8 @@
 // The progression's road lines: the first experience after a login (the map without a queue, or the queue), the
 // queue's steps and its resolve, the campaign mission flow's starts and answers, and the landing they mark.
 
-#include "app/ProgressionRoadLines.h"
+#include "roads/progression/ProgressionRoadLines.h"
 
-#include "app/RoadSteps.h"
 #include "app/tests/FakeUIManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -14,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "map/entities/MapInputState.h"
 #include "progression/experiencequeue/PlayerExperienceQueueManager.h"
+#include "roads/base/RoadSteps.h"
 
 #include <gtest/gtest.h>
 

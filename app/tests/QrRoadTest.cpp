@@ -1,7 +1,7 @@
 // QR codes and the back key on the app's road, without a login: the round trip of a text through a code seen by a
 // camera, and the back key pressed in a chosen frame.
 
-#include "app/QrRoad.h"
+#include "roads/login/QrRoad.h"
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"

@@ -1,4 +1,4 @@
-#include "app/RoadLines.h"
+#include "roads/base/RoadLines.h"
 
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "app/RoadTable.h"
 
-#include "app/AppOptions.h"
+#include "app/common/AppOptions.h"
 
 #include <gtest/gtest.h>
 

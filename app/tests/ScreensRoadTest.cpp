@@ -1,11 +1,9 @@
 // The screens road: the steps of --screens played through the UI manager once landed, one at a time as the scene
 // manager goes idle, and the lines it prints while the script runs.
 
-#include "app/ScreensRoad.h"
+#include "roads/dev/ScreensRoad.h"
 
-#include "app/AppOptions.h"
-#include "app/ProgressionRoadLines.h"
-#include "app/RoadSteps.h"
+#include "app/common/AppOptions.h"
 #include "app/tests/FakeUIManager.h"
 #include "boot/ISceneManager.h"
 #include "boot/tests/FlagSceneManager.h"
@@ -17,6 +15,8 @@
 #include "engine/Runtime.h"
 #include "map/entities/MapInputState.h"
 #include "progression/experiencequeue/PlayerExperienceQueueManager.h"
+#include "roads/base/RoadSteps.h"
+#include "roads/progression/ProgressionRoadLines.h"
 
 #include <gtest/gtest.h>
 

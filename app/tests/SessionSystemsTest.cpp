@@ -1,4 +1,4 @@
-#include "app/SessionSystems.h"
+#include "roads/base/SessionSystems.h"
 
 #include "core/ISystemManager.h"
 

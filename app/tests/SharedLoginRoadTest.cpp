@@ -2,10 +2,9 @@
 // this app publishes its own token, a second start signs in with the private copy, a logout withdraws the token,
 // and no token text reaches the output.
 
-#include "app/SharedLoginRoad.h"
+#include "roads/login/SharedLoginRoad.h"
 
 #include "app/ClientApp.h"
-#include "app/IScenarioServer.h"
 #include "app/tests/FreshDataDir.h"
 #include "engine/ManualClock.h"
 #include "login/auth/CoreUtil.h"
@@ -14,6 +13,7 @@
 #include "platform/native/JsonPayload.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "protocol/login/CorvaneSharedLoginToken.msg.h"
+#include "roads/base/IScenarioServer.h"
 
 #include <gtest/gtest.h>
 

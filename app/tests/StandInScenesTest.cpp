@@ -1,12 +1,9 @@
 // The stand-in scenes of the game's screens, each loaded as the scene manager loads it and drawn on both phone
 // screens through the legibility check, and the popup templates the UI manager instantiates at its start-up.
 
-#include "app/StandInScenes.h"
+#include "standin/StandInScenes.h"
 
 #include "activities/incident/ui/IncidentCharacterSubController.h"
-#include "app/CombatVisualsView.h"
-#include "app/TrainingView.h"
-#include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
 #include "engine/AssetTable.h"
@@ -19,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "standin/CombatVisualsView.h"
+#include "standin/TrainingView.h"
+#include "standin/UiSampleScene.h"
 #include "ui/framework/controls/ButtonGroup.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/RewardOverviewView.h"

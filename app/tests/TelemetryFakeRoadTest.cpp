@@ -1,4 +1,4 @@
-#include "app/TelemetryFakeRoad.h"
+#include "roads/device/TelemetryFakeRoad.h"
 
 #include "app/tests/FreshDataDir.h"
 #include "plugin/fakegame/FakeAccountStore.h"

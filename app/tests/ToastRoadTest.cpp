@@ -4,7 +4,7 @@
 // show one after another, the hero level-up's consumption brings two rewards, which the reward overview shows once
 // that popup has closed, and the sequence goes on only once the overview has ended the reward sequence.
 
-#include "app/ToastRoad.h"
+#include "roads/social/ToastRoad.h"
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"

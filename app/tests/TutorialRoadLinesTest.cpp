@@ -1,4 +1,4 @@
-#include "app/TutorialRoadLines.h"
+#include "roads/progression/TutorialRoadLines.h"
 
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"

@@ -1,8 +1,8 @@
 // The tween demo's printed run.
 
-#include "app/TweenDemo.h"
+#include "samples/TweenDemo.h"
 
-#include "app/AppOptions.h"
+#include "app/common/AppOptions.h"
 #include "engine/EngineLog.h"
 
 #include <gtest/gtest.h>

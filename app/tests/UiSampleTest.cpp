@@ -1,7 +1,7 @@
-#include "app/UiSample.h"
+#include "samples/UiSample.h"
 
-#include "app/CameraImageFile.h"
-#include "app/InputScriptFile.h"
+#include "app/common/CameraImageFile.h"
+#include "app/common/InputScriptFile.h"
 #include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/DeviceCameraTexture.h"

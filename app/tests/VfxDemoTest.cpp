@@ -1,8 +1,8 @@
 // The effects demo's printed run.
 
-#include "app/VfxDemo.h"
+#include "samples/VfxDemo.h"
 
-#include "app/AppOptions.h"
+#include "app/common/AppOptions.h"
 #include "engine/EngineLog.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 //     (the buttons' actions among it) goes on.
 //
 // Elements (each id is "Incident_Controller." and the element id): see the element table of the screen's document
-// (app/content/ui/map/IncidentOverview.layout.json, IncidentOverviewView). Made once per run by the UI manager from
+// (standin/content/ui/map/IncidentOverview.layout.json, IncidentOverviewView). Made once per run by the UI manager from
 // the app's controller table (kIncidentOverviewControllerRow). Main thread only.
 
 #include "activities/api/IncidentTransitionData.h"

@@ -1,0 +1,103 @@
+#pragma once
+// The rift rescue's lines on the app's road (RiftRescue::IRiftRescueRoadObserver and the rift rescue's events):
+//
+//     rift rescue ENTITY: TEMPLATE, rarity R, CR C, shots [IDS]        a run starts (its shot list built)
+//     rift rescue state STATE                                         the runner enters a state
+//     rift rescue shot N SHOT: PLAYER_SHOT -> STATUS                  the answer to a shot's request
+//     rift rescue volley N: hit, health H/MAX | miss, stability S | neutral
+//                                                                     how a volley was judged (S three decimals)
+//     rift rescue hud: stability P%                                   the stability the heads-up display shows changed
+//     rift rescue complete: K stars                                   the game ended
+//     resolve rift rescue ID: result K -> STATUS LEVEL, R reward boxes | failed: MESSAGE
+//                                                                     the answer to the resolve
+//
+// With --rift-shots the road plays the player once the heads-up display is up: for each entry it presses the
+// entry's shot button first (":SHOT"), then, when a shot can be fired, drags on the input panel from its centre
+// and releases where the aim passes through the target's current position ("hit") or far beside it ("miss"). The
+// step "rift rescue" keeps the run going from the run's start until the runner is idle again and "heroics" has
+// gone (or gives up after kGiveUpAfterFrames). A component on the road's persistent object; it is the rift rescue's
+// road observer from its Attach to its destruction. Main thread only.
+//
+//     RiftRescueRoad::Attach(runtime, options);
+
+#include "activities/riftrescue/IRiftRescueStabilityListener.h"
+#include "activities/riftrescue/RiftRescueRoadObserver.h"
+#include "app/common/AppOptions.h"
+#include "core/ChList.h"
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::RiftRescue
+{
+class RiftRescueGameplayLogic;
+}
+
+namespace Ruvadi::App
+{
+
+class RiftRescueRoad final : public Engine::Component,
+                             public RiftRescue::IRiftRescueRoadObserver,
+                             public RiftRescue::IRiftRescueStabilityListener
+{
+public:
+    static constexpr std::string_view kStep = "rift rescue";
+    static constexpr std::int64_t kGiveUpAfterFrames = 3600;
+
+    // One scripted shot of --rift-shots.
+    struct Shot
+    {
+        bool Hit = true;
+        std::string ShotId; // empty: the selected shot
+    };
+    // The entries of --rift-shots ("hit", "miss", each optionally ":SHOT").
+    [[nodiscard]] static std::vector<Shot> ParseShots(const std::vector<std::string>& entries);
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    void OnRiftRescueStarted(const Activities::RiftRescueInitValues& values) override;
+    void OnRunnerState(RiftRescue::RunnerState state) override;
+    void OnResolved(std::string_view riftRescueId, std::int32_t result, std::string_view status,
+                    std::string_view successLevel, std::size_t rewardBoxes) override;
+    void OnResolveFailed(std::string_view riftRescueId, std::string_view message) override;
+
+    // The stability the heads-up display is told, as it shows it (a whole percentage of 0 to 1).
+    void SetStability(float stability) override;
+
+    void LateUpdate() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnGameplayLoaded();
+    // The volley in flight ended without a hit or a miss.
+    void JudgeOpenVolley();
+    void PlayNextShot();
+    void Settle();
+
+    std::vector<Shot> m_shots;
+    std::size_t m_next = 0;
+    bool m_pressed = false; // the next entry's shot button was pressed
+    bool m_active = false;  // a run is on and not yet back on the map
+    bool m_idle = false;    // the runner went back to Idle
+    bool m_loaded = false;
+    bool m_available = false;
+    bool m_volleyOpen = false;
+    bool m_volleyJudged = false;
+    std::int32_t m_volley = 0;
+    std::int64_t m_activeSince = 0;
+    std::int32_t m_hud = -1;                                // the percentage last printed
+    RiftRescue::RiftRescueGameplayLogic* m_logic = nullptr; // the scene's, while its game is up
+    Core::ChList m_subscriptions;
+};
+
+} // namespace Ruvadi::App

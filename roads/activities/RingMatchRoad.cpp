@@ -1,0 +1,111 @@
+#include "roads/activities/RingMatchRoad.h"
+
+#include "activities/events/MiniGameEvents.h"
+#include "activities/incident/minigame/RingMatchDisplay.h"
+#include "activities/incident/minigame/RingMatchEvents.h"
+#include "activities/incident/minigame/RingMatchTester.h"
+#include "activities/incident/minigame/RingMatchUI.h"
+#include "app/common/AppLog.h"
+#include "app/common/AppOptions.h"
+#include "core/StaticCh.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Ruvadi::App
+{
+
+namespace
+{
+constexpr const char* kObjectName = "[ring-match-road]";
+} // namespace
+
+void RingMatchRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (options.RingMatch.empty())
+        return;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RingMatchRoad>();
+    road.m_id = options.RingMatch;
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
+}
+
+void RingMatchRoad::Fail(const std::string& reason)
+{
+    m_phase = Phase::Done;
+    GetRuntime().Extension<RoadSteps>().Fail(kStep, reason);
+}
+
+void RingMatchRoad::Begin()
+{
+    m_phase = Phase::WaitForDisplay;
+    m_taps = std::make_unique<RingMatchTaps>(RingMatchTaps::Mode::Exact, std::vector<std::string>{m_id});
+    m_subscriptions.Move(Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Subscribe(
+        [this](const Minigames::Events::EvtMiniGamePointsUpdate& evt)
+        {
+            ++m_rings;
+            m_points = evt.TotalPoints;
+        }));
+    auto load = GetRuntime().Content().InstantiateAsync(Incidents::RingMatchDisplay::kAddress, nullptr, false);
+    load.OnCompleted(
+        [this, life = std::weak_ptr<int>(m_life)](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+        {
+            if (life.expired())
+                return;
+            Engine::GameObject* display =
+                done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
+            auto* ui = display != nullptr ? display->GetComponent<Incidents::RingMatchUI>() : nullptr;
+            if (ui == nullptr)
+            {
+                Fail("the ring match display did not come: " + done.Error());
+                return;
+            }
+            // Over the map, whichever scene the map loads or drops meanwhile.
+            GetRuntime().DontDestroyOnLoad(*display);
+            m_display = display;
+            auto& tester = display->AddComponent<Incidents::RingMatchTester>();
+            tester._ringMatchDataProtoID = m_id;
+            tester._ui = Engine::MakeWeakRef(ui);
+            if (!tester.Configure())
+            {
+                ui->DestroySelf();
+                Fail("ring match " + m_id + " makes no game");
+                return;
+            }
+            m_phase = Phase::Playing;
+        });
+}
+
+void RingMatchRoad::LateUpdate()
+{
+    auto& steps = GetRuntime().Extension<RoadSteps>();
+    switch (m_phase)
+    {
+    case Phase::WaitForLanding:
+    {
+        const auto pending = steps.PendingNames();
+        const bool others = std::any_of(pending.begin(), pending.end(), [](const auto& n) { return n != kStep; });
+        if (steps.Landings() > 0 && !others)
+            Begin();
+        return;
+    }
+    case Phase::WaitForDisplay:
+        return;
+    case Phase::Playing:
+        (void)m_taps->Step(GetRuntime());
+        if (m_display.Get() == nullptr)
+        {
+            AppLog().Info("ring match {0}: finished, {1} rings, points {2}", m_id, m_rings, m_points);
+            m_subscriptions.Dispose();
+            m_phase = Phase::Done;
+        }
+        return;
+    case Phase::Done:
+        return;
+    }
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,55 @@
+#include "roads/base/RoadSteps.h"
+
+#include "core/ISystemManager.h"
+#include "core/Singleton.h"
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Ruvadi::App
+{
+
+void RoadSteps::Add(std::string name, std::function<bool()> pending)
+{
+    m_steps.push_back({std::move(name), std::move(pending)});
+}
+
+void RoadSteps::Fail(std::string_view name, std::string reason)
+{
+    m_failures.push_back({std::string(name), std::move(reason)});
+}
+
+void RoadSteps::MarkLanded()
+{
+    ++m_landings;
+    m_landedAtFrame = m_runtime.FrameCount();
+    m_landedAtSeconds = m_runtime.GameTime();
+}
+
+bool RoadSteps::AnyPending() const
+{
+    return std::any_of(m_steps.begin(), m_steps.end(), [](const Step& step) { return step.Pending(); });
+}
+
+std::vector<std::string> RoadSteps::PendingNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& step : m_steps)
+        if (step.Pending())
+            names.push_back(step.Name);
+    return names;
+}
+
+bool SystemIsUp(std::string_view name)
+{
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
+    if (systems == nullptr)
+        return false;
+    for (const auto& info : systems->AllSystemStatusesInfo())
+        if (info.SystemName == name)
+            return info.Status == Core::SystemStatus::Up;
+    return false;
+}
+
+} // namespace Ruvadi::App

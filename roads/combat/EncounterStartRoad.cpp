@@ -1,0 +1,72 @@
+#include "roads/combat/EncounterStartRoad.h"
+
+#include "boot/ISceneManager.h"
+#include "combat/presentation/api/IEncounterManager.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
+#include "state/api/EncounterSourceWrapper.h"
+
+namespace Ruvadi::App
+{
+
+void EncounterStartRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (options.Encounter.empty())
+        return;
+    auto& road = runtime.CreateObject("[encounter]", &runtime.PersistentScene()).AddComponent<EncounterStartRoad>();
+    road.m_encounterId = options.Encounter;
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
+}
+
+void EncounterStartRoad::LateUpdate()
+{
+    if (m_done)
+        return;
+    auto& runtime = GetRuntime();
+    auto& steps = runtime.Extension<RoadSteps>();
+    if (steps.Landings() == 0)
+        return;
+    // The encounter's character select is a screen of its own: it starts once the landing's map scene is up, so that
+    // the map's load does not replace the screen's.
+    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
+        m_startedAtFrame < 0 && scenes != nullptr && !scenes->IsSceneActive("map"))
+        return;
+    if (m_startedAtFrame < 0)
+    {
+        auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // none: reported
+        if (encounters == nullptr)
+        {
+            m_done = true;
+            return steps.Fail(kStep, "no encounter manager");
+        }
+        m_startedAtFrame = runtime.FrameCount();
+        encounters->HandleEncounter(m_encounterId, State::EncounterSourceWrapper{},
+                                    [resolved = m_resolved](const Combat::Presentation::EvtEncounterResolved&)
+                                    { *resolved = true; },
+                                    false, {});
+        return;
+    }
+    if (*m_resolved)
+    {
+        m_done = true;
+        return;
+    }
+    // A refused start leaves nothing active; one that started stays active until it resolves.
+    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // gone: shutdown
+    if (encounters == nullptr || encounters->ActiveEncounter() == nullptr)
+    {
+        m_done = true;
+        return steps.Fail(kStep, Core::Format("encounter {0} did not start", m_encounterId));
+    }
+    if (runtime.FrameCount() - m_startedAtFrame >= kGiveUpAfterFrames)
+    {
+        m_done = true;
+        steps.Fail(kStep, Core::Format("encounter {0} did not resolve {1} frames after its start", m_encounterId,
+                                       kGiveUpAfterFrames));
+    }
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,154 @@
+#include "roads/combat/RosterRoad.h"
+
+#include "app/common/AppLog.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "core/constants/UIScreenConst.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/InputField.h"
+#include "roads/base/RoadSteps.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/UIScreenData.h"
+#include "ui/screens/RosterGearTabController.h"
+#include "ui/screens/RosterScreenController.h"
+#include "ui/screens/templates/RosterGearTabView.h"
+
+#include <algorithm>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+constexpr const char* kObjectName = "[roster]";
+using UI::Screens::RosterScreenController;
+
+} // namespace
+
+void RosterRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RosterRoad>();
+    road.m_search = options.RosterSearch;
+    road.m_gearTab = options.RosterTab == "gear";
+    road.m_asked = options.RosterSearch.has_value() || road.m_gearTab ||
+                   std::any_of(options.Screens.begin(), options.Screens.end(),
+                               [](const AppOptions::ScreenStep& step)
+                               { return step.ScreenId == Core::Constants::UIScreenConst::RosterId; });
+    auto& steps = runtime.Extension<RoadSteps>();
+    steps.Add(std::string(kStep), [&road] { return road.m_asked && road.m_step != Step::Done; });
+}
+
+const RosterScreenController* RosterRoad::ShownRoster()
+{
+    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
+    if (ui == nullptr)
+        return nullptr;
+    const auto screen = ui->CurrScreen();
+    if (screen == nullptr || screen->ScreenId() != Core::Constants::UIScreenConst::RosterId)
+        return nullptr;
+    const auto* roster =
+        dynamic_cast<const RosterScreenController*>(ui->GetController(RosterScreenController::CONTROLLER_ID));
+    return roster != nullptr && roster->EntryCount() > 0 ? roster : nullptr;
+}
+
+Engine::InputField* RosterRoad::SearchField(const Engine::Runtime& runtime)
+{
+    if (ShownRoster() == nullptr)
+        return nullptr;
+    auto* object = runtime.Find(kSearchInput);
+    return object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<Engine::InputField>() : nullptr;
+}
+
+std::string RosterRoad::BuiltLine(const RosterScreenController& roster)
+{
+    return Core::Format("roster: {0} entries, {1} unlocked", roster.EntryCount(), roster.UnlockedCount());
+}
+
+std::string RosterRoad::SearchLine(std::string_view text, std::size_t shown)
+{
+    return Core::Format("roster search \"{0}\": {1} shown", text, shown);
+}
+
+const UI::Screens::RosterGearTabController* RosterRoad::ShownGearTab(const Engine::Runtime& runtime)
+{
+    using UI::Screens::RosterGearTabController;
+    if (ShownRoster() == nullptr)
+        return nullptr;
+    const auto* page = runtime.Find(UI::Screens::RosterGearTabView::kPage);
+    if (page == nullptr || !page->ActiveInHierarchy())
+        return nullptr;
+    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
+    return ui != nullptr
+               ? dynamic_cast<const RosterGearTabController*>(ui->GetController(RosterGearTabController::CONTROLLER_ID))
+               : nullptr;
+}
+
+std::string RosterRoad::GearLine(const UI::Screens::RosterGearTabController& gear)
+{
+    return Core::Format("roster gear: {0} craftable, {1} missing materials, {2} crafted",
+                        gear.CraftableEntries().size(), gear.NotEnoughMaterialsEntries().size(),
+                        gear.CraftedEntries().size());
+}
+
+void RosterRoad::LateUpdate()
+{
+    auto& runtime = GetRuntime();
+    auto& steps = runtime.Extension<RoadSteps>();
+    switch (m_step)
+    {
+    case Step::WaitForRoster:
+    {
+        const auto* roster = ShownRoster();
+        if (roster == nullptr || SearchField(runtime) == nullptr)
+        {
+            if (m_asked && steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() + kGiveUpAfterFrames)
+            {
+                steps.Fail(kStep, "the roster screen did not show");
+                m_step = Step::Done;
+            }
+            return;
+        }
+        AppLog().Info("{0}", BuiltLine(*roster));
+        m_shownAtFrame = runtime.FrameCount();
+        m_step = m_search ? Step::WaitForSearch : (m_gearTab ? Step::WaitForGearTab : Step::Done);
+        [[fallthrough]];
+    }
+    case Step::WaitForSearch:
+    {
+        if (m_step != Step::WaitForSearch)
+            return;
+        const auto* roster = ShownRoster();
+        if (roster != nullptr && roster->SearchText() == m_search)
+        {
+            AppLog().Info("{0}", SearchLine(*m_search, roster->ShownCount()));
+            m_shownAtFrame = runtime.FrameCount();
+            m_step = m_gearTab ? Step::WaitForGearTab : Step::Done;
+        }
+        else if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
+        {
+            steps.Fail(kStep, "the search did not reach the roster");
+            m_step = Step::Done;
+        }
+        return;
+    }
+    case Step::WaitForGearTab:
+    {
+        if (const auto* gear = ShownGearTab(runtime))
+        {
+            AppLog().Info("{0}", GearLine(*gear));
+            m_step = Step::Done;
+        }
+        else if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
+        {
+            steps.Fail(kStep, "the roster's gear tab did not show");
+            m_step = Step::Done;
+        }
+        return;
+    }
+    case Step::Done:
+        return;
+    }
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,81 @@
+#pragma once
+// The roster screen on the app's road. Once the roster shows (the current screen is "roster" and its grid holds
+// its entries) it prints what the grid holds:
+//
+//     roster: 12 entries, 3 unlocked
+//
+// and with --roster-search TEXT, once the scripted player's typing has reached the screen's search:
+//
+//     roster search "TEXT": 2 shown
+//
+// and with --roster-tab gear, once the scripted player has pressed the gear tab and the tab's page shows:
+//
+//     roster gear: 3 craftable, 3 missing materials, 2 crafted
+//
+// A component on a persistent object, a step of the run's RoadSteps while --screens pushes the roster, a search or
+// a tab is asked for, until its lines are printed (or kGiveUpAfterFrames after the landing, or after the roster
+// showed). Main thread only.
+
+#include "app/common/AppOptions.h"
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class InputField;
+class Runtime;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::UI::Screens
+{
+class RosterGearTabController;
+class RosterScreenController;
+} // namespace Ruvadi::UI::Screens
+
+namespace Ruvadi::App
+{
+
+class RosterRoad final : public Engine::Component
+{
+public:
+    static constexpr std::string_view kStep = "roster";
+    static constexpr std::int64_t kGiveUpAfterFrames = 600;
+    // The object of the search bar's input field in the roster's document.
+    static constexpr const char* kSearchInput = "roster_input_search";
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // The roster controller while the roster is the current screen and its grid holds entries; else null.
+    [[nodiscard]] static const UI::Screens::RosterScreenController* ShownRoster();
+    // The search bar's field while the roster shows it; else null.
+    [[nodiscard]] static Engine::InputField* SearchField(const Engine::Runtime& runtime);
+
+    [[nodiscard]] static std::string BuiltLine(const UI::Screens::RosterScreenController& roster);
+    [[nodiscard]] static std::string SearchLine(std::string_view text, std::size_t shown);
+    // The gear tab's controller while the roster shows its gear page; else null.
+    [[nodiscard]] static const UI::Screens::RosterGearTabController* ShownGearTab(const Engine::Runtime& runtime);
+    [[nodiscard]] static std::string GearLine(const UI::Screens::RosterGearTabController& gear);
+
+    void LateUpdate() override;
+
+private:
+    enum class Step
+    {
+        WaitForRoster,
+        WaitForSearch,
+        WaitForGearTab,
+        Done,
+    };
+
+    std::optional<std::string> m_search;
+    bool m_gearTab = false;
+    bool m_asked = false;
+    Step m_step = Step::WaitForRoster;
+    std::int64_t m_shownAtFrame = 0; // the frame of the latest line
+};
+
+} // namespace Ruvadi::App

@@ -1,0 +1,80 @@
+#include "roads/dev/TextRoad.h"
+
+#include "app/common/AppLog.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
+#include "ui/framework/api/ITextManager.h"
+#include "ui/framework/text/FontManager.h"
+#include "ui/framework/text/TextEnums.h"
+#include "ui/framework/text/TextManager.h"
+
+#include <utility>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+constexpr const char* kObjectName = "[text-road]";
+
+} // namespace
+
+void TextRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TextRoad>();
+    road.m_texts = options.Texts;
+    if (!road.m_texts.empty())
+        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
+}
+
+std::string TextRoad::Line(const UI::Framework::ITextManager& texts, const AppOptions::TextAsk& ask)
+{
+    std::vector<UI::Framework::TextReference> references;
+    for (const auto& reference : ask.References)
+        if (const auto type = UI::Framework::Text::TokenTypeFromLetter(reference.Letter))
+            references.emplace_back(*type, reference.Value);
+    std::string shown;
+    if (texts.TryResolveString(ask.Key, shown, &references))
+        return Core::Format("text {0} -> \"{1}\"", ask.Key, shown);
+    return Core::Format("text {0} -> unresolved, shows \"{0}\"", ask.Key);
+}
+
+void TextRoad::LateUpdate()
+{
+    if (!m_fontsPrinted && SystemIsUp(UI::Framework::Text::FontManager::kSystemName))
+    {
+        m_fontsPrinted = true;
+        const auto* fonts = Core::Singleton<UI::Framework::Text::FontManager>::Get();
+        const std::vector<std::string> names = fonts != nullptr ? fonts->RegisteredFonts() : std::vector<std::string>{};
+        std::string list;
+        for (const auto& name : names)
+        {
+            if (!list.empty())
+                list += ", ";
+            list += name;
+        }
+        AppLog().Info("fonts preloaded: {0}", names.empty() ? std::string("none") : list);
+    }
+    if (m_done || !SystemIsUp(UI::Framework::Text::TextManager::kSystemName))
+        return;
+    m_done = true;
+    const auto* texts = Core::Singleton<UI::Framework::ITextManager>::Get();
+    if (texts == nullptr)
+        return;
+    if (const auto* manager = dynamic_cast<const UI::Framework::Text::TextManager*>(texts); manager != nullptr)
+    {
+        const auto missing = manager->MissingStandardTables();
+        AppLog().Info("text tables: {0} of {1} standard tables loaded",
+                      UI::Framework::Text::kStandardTableCount - static_cast<int>(missing.size()),
+                      UI::Framework::Text::kStandardTableCount);
+        for (const auto& name : missing)
+            AppLog().Info("text table missing: {0}", name);
+    }
+    for (const auto& ask : m_texts)
+        AppLog().Info("{0}", Line(*texts, ask));
+}
+
+} // namespace Ruvadi::App

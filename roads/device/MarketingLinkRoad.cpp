@@ -1,0 +1,92 @@
+#include "roads/device/MarketingLinkRoad.h"
+
+#include "app/common/AppLog.h"
+#include "core/Singleton.h"
+#include "device/marketing/DeepLinkingService.h"
+#include "device/marketing/DeepLinkingUtil.h"
+#include "device/marketing/FakePlexoAndroid.h"
+#include "engine/AndroidBridge.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+constexpr const char* kObjectName = "[marketing-link-road]";
+// The link comes back with the next frame's messages; a link that never reaches the callback was dropped.
+constexpr int kFramesToDeliver = 3;
+
+} // namespace
+
+void MarketingLinkRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (!options.MarketingLink)
+        return;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<MarketingLinkRoad>();
+    road.m_url = *options.MarketingLink;
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
+}
+
+std::string MarketingLinkRoad::Line(const Plexo::DeepLinking::DeepLinkEvent& event)
+{
+    std::string parameters;
+    for (const auto& [key, value] : event.DLParameters)
+    {
+        if (!parameters.empty())
+            parameters += ", ";
+        parameters += key + "=" + value;
+    }
+    return "marketing link: action " + event.ActionName + ", notification " +
+           (event.IsNotificationLink ? "true" : "false") + ", {" + parameters + "}";
+}
+
+void MarketingLinkRoad::Finish(std::string line)
+{
+    AppLog().Info("{0}", line);
+    m_phase = Phase::Done;
+}
+
+void MarketingLinkRoad::LateUpdate()
+{
+    auto& runtime = GetRuntime();
+    if (m_phase == Phase::Sent && ++m_framesSinceSent >= kFramesToDeliver)
+    {
+        Finish("marketing link: ignored: " + Plexo::DeepLinking::DeepLinkingUtil::Parse(m_url).Warning);
+        return;
+    }
+    if (m_phase != Phase::WaitingForLanding || runtime.Extension<RoadSteps>().Landings() == 0)
+        return;
+
+    using Plexo::DeepLinking::DeepLinkingService;
+    auto* object = runtime.Find(DeepLinkingService::kObjectName);
+    auto* listener = object != nullptr ? object->GetComponent<DeepLinkingService>() : nullptr;
+    if (listener == nullptr)
+    {
+        listener = &runtime.CreateObject(DeepLinkingService::kObjectName, &runtime.PersistentScene())
+                        .AddComponent<DeepLinkingService>();
+        listener->Initialize();
+    }
+    listener->RegisterDeepLinking(
+        [this](const Plexo::DeepLinking::DeepLinkEvent& event)
+        {
+            if (m_phase != Phase::Done)
+                Finish(Line(event));
+        });
+
+    // The Android side: the listener the library configured, handed the link as a notification tap would.
+    auto* bridge = Core::Singleton<Engine::AndroidBridge>::Get(); // Get: absent, the link cannot arrive
+    const auto android = bridge != nullptr ? bridge->NewObject(DeepLinkingService::kListenerClass) : nullptr;
+    auto* fake = dynamic_cast<Plexo::DeepLinking::FakePlexoDeepLinkListenerService*>(android.get());
+    if (fake == nullptr || !fake->HandLink(m_url))
+    {
+        Finish("marketing link: ignored: the Android listener is not configured");
+        runtime.Extension<RoadSteps>().Fail(std::string(kStep), "no Android deep-link listener");
+        return;
+    }
+    m_phase = Phase::Sent;
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,117 @@
+#include "roads/device/SoundRoad.h"
+
+#include "app/common/AppLog.h"
+#include "cinematics/api/IHapticsManager.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/sound/SoundEngine.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Slider.h"
+#include "roads/base/RoadSteps.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+constexpr const char* kObjectName = "[sound-road]";
+
+// Sends the event to the handlers of the object other than the slider itself, whose value the road sets as the drag
+// would leave it.
+template <typename H, typename Send> void SendBesideSlider(Engine::GameObject& object, Send send)
+{
+    std::vector<std::shared_ptr<Engine::Component>> handlers;
+    for (const auto& component : object.Components())
+        if (dynamic_cast<H*>(component.get()) != nullptr && dynamic_cast<Engine::Slider*>(component.get()) == nullptr &&
+            component->IsActiveAndEnabled())
+            handlers.push_back(component);
+    for (const auto& component : handlers)
+        send(*dynamic_cast<H*>(component.get()));
+}
+
+} // namespace
+
+void SoundRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<SoundRoad>();
+    road.m_musicVolume = options.MusicVolume;
+    road.m_soundLog = options.SoundLog;
+    // Get: a run without a vibration service prints no line.
+    if (const auto* haptics = Core::Singleton<Cinematics::IHapticsManager>::Get())
+        AppLog().Info("{0}", HapticsLine(haptics->HasVibrations()));
+    if (road.m_soundLog)
+        Engine::SoundEngine::Of(runtime).Journal().SetWriteListener([](const Engine::SoundJournalEntry& entry)
+                                                                    { AppLog().Info("{0}", entry.Line()); });
+    if (road.m_musicVolume)
+        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_dragged; });
+}
+
+std::string SoundRoad::HapticsLine(bool hasVibrations)
+{
+    return Core::Format("haptics: HasVibrations {0}", hasVibrations ? "true" : "false");
+}
+
+std::optional<std::string> SoundRoad::SummaryNow()
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: a run torn down already
+    if (runtime == nullptr)
+        return std::nullopt;
+    const auto& engine = Engine::SoundEngine::Of(*runtime);
+    std::string banks;
+    for (const auto& name : engine.Banks().LoadedBankNames())
+    {
+        if (!banks.empty())
+            banks += ", ";
+        banks += name;
+    }
+    return Core::Format("sound: {0} voices played, {1} playing, banks [{2}]", engine.VoicesPlayed(),
+                        engine.PlayingCount(), banks);
+}
+
+void SoundRoad::OnDestroy()
+{
+    if (m_soundLog)
+        Engine::SoundEngine::Of(GetRuntime()).Journal().SetWriteListener({});
+}
+
+void SoundRoad::Update()
+{
+    if (m_musicVolume && !m_dragged)
+        DragMusicSlider();
+}
+
+void SoundRoad::DragMusicSlider()
+{
+    auto& runtime = GetRuntime();
+    auto* object = runtime.Find(kMusicSlider);
+    auto* slider = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<Engine::Slider>() : nullptr;
+    if (slider == nullptr || !slider->IsActiveAndEnabled())
+    {
+        m_sliderShownAt.reset();
+        return;
+    }
+    if (!m_sliderShownAt)
+        m_sliderShownAt = runtime.FrameCount();
+    if (runtime.FrameCount() - *m_sliderShownAt < kSettleFrames)
+        return;
+    Engine::PointerEventData press;
+    SendBesideSlider<Engine::IPointerDownHandler>(*object, [&press](auto& h) { h.OnPointerDown(press); });
+    SendBesideSlider<Engine::IBeginDragHandler>(*object, [&press](auto& h) { h.OnBeginDrag(press); });
+    const float value = slider->MinValue() + (slider->MaxValue() - slider->MinValue()) * *m_musicVolume;
+    slider->SetValue(value);
+    SendBesideSlider<Engine::IEndDragHandler>(*object, [&press](auto& h) { h.OnEndDrag(press); });
+    SendBesideSlider<Engine::IPointerUpHandler>(*object, [&press](auto& h) { h.OnPointerUp(press); });
+    m_dragged = true;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", static_cast<double>(*m_musicVolume));
+    AppLog().Info("settings: music slider at {0}", shown);
+}
+
+} // namespace Ruvadi::App

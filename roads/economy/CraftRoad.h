@@ -1,0 +1,51 @@
+#pragma once
+// The avatar collectable craft on the app's road (--craft ID, with --char-info HERO). Once the character info
+// screen shows the hero, the road opens the screen's craft popup on the hero's training tier that awards ID, presses
+// craft and prints `craft {id} -> {status}`; after a craft it dismisses the gear stats, presses equip and prints
+// `equip {id}: UPDATE_AVATAR -> {status}`. No such tier, or a failed craft or save, fails the step. A component on
+// a persistent object, a step of the run's RoadSteps. Main thread only.
+
+#include "app/common/AppOptions.h"
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::App
+{
+
+class CraftRoad final : public Engine::Component
+{
+public:
+    static constexpr std::string_view kStep = "craft";
+    static constexpr std::int64_t kGiveUpAfterFrames = 1800;
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    void LateUpdate() override;
+
+private:
+    enum class Phase
+    {
+        WaitingForScreen,
+        Crafting,
+        Crafted,
+        Equipping,
+        Done,
+    };
+    void Open();
+    void Finish(bool ok, const std::string& reason);
+
+    std::string m_hero;
+    std::string m_collectable;
+    Phase m_phase = Phase::WaitingForScreen;
+    std::int64_t m_startedAtFrame = 0;
+};
+
+} // namespace Ruvadi::App

@@ -1,0 +1,195 @@
+#include "roads/economy/StoreLibraryRoad.h"
+
+#include "app/common/AppLog.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "economy/store/ShopManager.h"
+#include "economy/storelibrary/IapManagerComponent.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
+#include "state/api/IShopManager.h"
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+namespace Iap = Corvane::Platform::InAppPurchases;
+
+constexpr const char* kObjectName = "[store-library-road]";
+
+State::IShopManager* Shop()
+{
+    return Core::Singleton<State::IShopManager>::Get(); // Get: a boot without the slot store has none
+}
+
+} // namespace
+
+void StoreLibraryRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (!options.StoreCatalog && options.BuySkus.empty())
+        return;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<StoreLibraryRoad>();
+    road.m_printCatalogue = options.StoreCatalog;
+    road.m_skus = options.BuySkus;
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
+}
+
+std::string StoreLibraryRoad::BalancesText(const Iap::BalanceMap& balances)
+{
+    std::string text = "[";
+    bool first = true;
+    for (const auto& [currency, balance] : balances)
+    {
+        if (!first)
+            text += ", ";
+        text += Core::Format("{0} {1}", currency, balance.Amount);
+        first = false;
+    }
+    return text + "]";
+}
+
+std::string StoreLibraryRoad::CatalogueLine(std::size_t skus, const Iap::BalanceMap& balances,
+                                            const Iap::StoreInfo& snapshot)
+{
+    return Core::Format("store library: {0} skus ({1} blocked), balances {2}, country {3}", skus,
+                        snapshot.BlockedItems().size(), BalancesText(balances),
+                        snapshot.CountryCode().empty() ? std::string("none") : snapshot.CountryCode());
+}
+
+Iap::IIapManager* StoreLibraryRoad::Library() const
+{
+    auto* object = GetRuntime().Find(Economy::Store::ShopManager::kObjectName);
+    return object != nullptr ? object->GetComponent<Iap::IapManagerComponent>() : nullptr;
+}
+
+bool StoreLibraryRoad::OthersPending() const
+{
+    for (const auto& name : GetRuntime().Extension<RoadSteps>().PendingNames())
+        if (name != kStep)
+            return true;
+    return false;
+}
+
+void StoreLibraryRoad::Enter(Phase phase)
+{
+    m_phase = phase;
+    m_phaseFrame = GetRuntime().FrameCount();
+}
+
+void StoreLibraryRoad::Finish(std::string_view reason)
+{
+    if (!reason.empty())
+        GetRuntime().Extension<RoadSteps>().Fail(kStep, std::string(reason));
+    m_refreshed.Dispose();
+    m_phase = Phase::Done;
+}
+
+void StoreLibraryRoad::OnRefreshed(const std::shared_ptr<const Iap::StoreInfo>& info)
+{
+    if (info == nullptr)
+        return;
+    if (m_phase == Phase::WaitForCatalogue)
+    {
+        // The shop manager took its copy from the same refresh, before the library announced it.
+        auto* shop = Shop();
+        AppLog().Info("{0}", shop != nullptr
+                                 ? CatalogueLine(shop->GetStoreItems().size(), shop->GetStoreBalances(), *info)
+                                 : CatalogueLine(info->Items().size(), info->Balances(), *info));
+        Enter(Phase::StartPurchase);
+    }
+    else if (m_phase == Phase::WaitForRefresh)
+    {
+        AppLog().Info("{0}{1}", m_pendingLine, BalancesText(info->Balances()));
+        Enter(Phase::StartPurchase);
+    }
+}
+
+void StoreLibraryRoad::AskCatalogue()
+{
+    // Forced: the copy and the snapshot reported with it are the server's of this moment.
+    Enter(Phase::WaitForCatalogue);
+    Shop()->RefreshStore(true);
+}
+
+void StoreLibraryRoad::StartPurchase()
+{
+    if (m_next >= m_skus.size())
+    {
+        Finish({});
+        return;
+    }
+    const std::string sku = m_skus[m_next++];
+    Enter(Phase::WaitForPurchase);
+    Library()
+        ->PurchaseItem(sku)
+        .OnSucceeded(
+            [this, sku](Iap::PurchaseResult result)
+            {
+                const std::string line =
+                    Core::Format("store library purchase {0} -> {1}, balances ", sku, Iap::ToString(result));
+                if (result == Iap::PurchaseResult::Success)
+                {
+                    // A successful purchase starts a refresh; its snapshot brings the new balances.
+                    m_pendingLine = line;
+                    Enter(Phase::WaitForRefresh);
+                    return;
+                }
+                auto* library = Library();
+                const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
+                AppLog().Info("{0}{1}", line, info != nullptr ? BalancesText(info->Balances()) : std::string("[]"));
+                Enter(Phase::StartPurchase);
+            })
+        .OnFailed([this, sku](const Corvane::Platform::Promises::ExceptionPtr& error)
+                  { Finish(Core::Format("the store library's purchase of {0} failed: {1}", sku, error->what())); })
+        .Dispose();
+}
+
+void StoreLibraryRoad::LateUpdate()
+{
+    auto& runtime = GetRuntime();
+    const std::int64_t frame = runtime.FrameCount();
+    switch (m_phase)
+    {
+    case Phase::WaitForLanding:
+    {
+        // After the other roads' work, so its lines follow theirs.
+        if (runtime.Extension<RoadSteps>().Landings() == 0 || OthersPending())
+            return;
+        auto* shop = Shop();
+        if (shop == nullptr || Library() == nullptr)
+        {
+            Finish("no shop manager with the store library");
+            return;
+        }
+        if (!shop->IAPSystemHasInitialized())
+            return;
+        m_refreshed = shop->SubscribeStoreInfoRefreshed([this](const auto& info) { OnRefreshed(info); });
+        if (m_printCatalogue)
+            AskCatalogue();
+        else
+            Enter(Phase::StartPurchase);
+        return;
+    }
+    case Phase::StartPurchase:
+        StartPurchase();
+        return;
+    case Phase::WaitForCatalogue:
+    case Phase::WaitForPurchase:
+    case Phase::WaitForRefresh:
+        if (frame > m_phaseFrame + kGiveUpAfterFrames)
+            Finish(m_phase == Phase::WaitForCatalogue ? "no store library catalogue in time"
+                                                      : "no store library purchase result in time");
+        return;
+    case Phase::Done:
+        return;
+    }
+}
+
+void StoreLibraryRoad::OnDestroy()
+{
+    m_refreshed.Dispose();
+}
+
+} // namespace Ruvadi::App

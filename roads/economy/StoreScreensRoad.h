@@ -1,0 +1,79 @@
+#pragma once
+// The store screens on the app's road (--store-screens STEPS): once the game has landed and no other road step is
+// pending, loads the store screens' template as a scene object, waits for its catalogue and prints "store screens:
+// tabs [{tabs}]", "store screens: category {id}: [{sku} {label}, ...]" for each category, "store screens: picture
+// {sku} {downloaded WxH|failed}" for each special offer and "store screens: balances [{currency} {amount}, ...]";
+// then plays the steps, each once the one before has ended: open:SKU (taps the item's tile: "store screens: details
+// {sku}: {price}, limit {text}, {countdown}"), buy (the details page's buy button: "store screens: buy {sku} ->
+// {PurchaseResult}"), tab:NAME (the tab's button: "store screens: scrolled to {tab}") and close (the close button;
+// the template is unloaded). Each toast prints "store screens: toast \"{text}\"", each modal "store screens: modal
+// \"{title}\" -> {button}". A component on a persistent object; main thread only.
+//
+//     StoreScreensRoad::Attach(runtime, options);
+
+#include "app/common/AppOptions.h"
+#include "economy/storescreens/StoreScreensTemplate.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+namespace Corvane::Store
+{
+class StoreViewState;
+}
+
+namespace Ruvadi::App
+{
+
+class StoreScreensRoad final : public Engine::Component
+{
+public:
+    static constexpr std::string_view kStep = "store-screens";
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    enum class Phase
+    {
+        WaitForLanding,
+        WaitForCatalogue,
+        WaitForPictures,
+        WaitForStep,
+        WaitForDetails,
+        WaitForPurchase,
+        WaitForScroll,
+        Done,
+    };
+
+    void Open();
+    void PrintCatalogue() const;
+    void PrintPictures() const;
+    void PrintDetails() const;
+    void StartCurrent();
+    void Finish(std::string_view reason);
+    [[nodiscard]] bool PicturesSettled() const;
+
+    std::vector<AppOptions::StoreScreensStep> m_steps;
+    std::size_t m_next = 0;
+    Phase m_phase = Phase::Done;
+    int m_waitFrames = 0;
+    Corvane::Store::StoreScreensTemplate::Built m_screens;
+    Engine::WeakRef<Corvane::Store::StoreViewState> m_state; // the screens' state, while it lives
+    std::string m_openedSku;
+    std::optional<std::string> m_purchaseAnswer;
+    std::string m_tab;
+};
+
+} // namespace Ruvadi::App

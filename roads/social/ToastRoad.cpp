@@ -1,0 +1,137 @@
+#include "roads/social/ToastRoad.h"
+
+#include "app/common/AppLog.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/TextAsset.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
+#include "protocol/runtime/EnumNames.h"
+#include "roads/base/RoadSteps.h"
+#include "roads/map/MapTapRoad.h"
+#include "state/api/EvtMessageConsumed.h"
+#include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/screens/api/EvtDisplayToast.h"
+#include "ui/screens/api/EvtToastDismissed.h"
+
+#include <memory>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+constexpr const char* kObjectName = "[toasts]";
+
+} // namespace
+
+void ToastRoad::RegisterContent()
+{
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: none, a boot without an engine
+        runtime->Content().Register(
+            UI::Screens::ToastsConfig::kAssetKey,
+            std::make_shared<Engine::TextAsset>(UI::Screens::ToastsConfig::kAssetKey, kConfigText));
+}
+
+void ToastRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ToastRoad>();
+    road.Subscribe();
+    if (options.Scenario != kScenario && options.Scenario != kLevelUpScenario)
+        return;
+    road.m_levelUp = options.Scenario == kLevelUpScenario;
+    road.m_pace = Pace::WaitForLanding;
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_pace != Pace::Done; });
+}
+
+std::string ToastRoad::ConsumeLine(const State::EvtMessageConsumed& report)
+{
+    if (report.Failed)
+        return Core::Format("consume {0} -> failed: {1}", report.MessageId, report.Error);
+    return Core::Format("consume {0} -> {1}, {2} rewards", report.MessageId, Protocol::EnumNameOrNumber(report.Status),
+                        report.Rewards);
+}
+
+void ToastRoad::Subscribe()
+{
+    m_subscriptions = Core::StaticCh<UI::Screens::EvtDisplayToast>::Subscribe(
+        [this](const UI::Screens::EvtDisplayToast& shown)
+        {
+            AppLog().Info("toast {0} shown frame {1}", shown.ToastProto.ToastType, GetRuntime().FrameCount());
+            if (shown.MessageId == kScenarioMessageId)
+                m_scenarioToastShown = true;
+        });
+    m_subscriptions.Move(Core::StaticCh<UI::Screens::EvtToastDismissed>::Subscribe(
+        [this](const UI::Screens::EvtToastDismissed&)
+        {
+            AppLog().Info("EvtToastDismissed");
+            if (m_scenarioToastShown)
+                m_scenarioToastDismissed = true;
+        }));
+    m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
+        [this](const UI::Framework::EvtPopupsComplete&) { m_popupsCompletedAfterRewards = m_rewardsCollected; }));
+    m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(
+        [this](const UI::Framework::EvtRewardsCollected&) { m_rewardsCollected = true; }));
+    m_subscriptions.Move(Core::StaticCh<State::EvtMessageConsumed>::Subscribe(
+        [](const State::EvtMessageConsumed& report) { AppLog().Info("{0}", ConsumeLine(report)); }));
+}
+
+bool ToastRoad::GoalReached() const
+{
+    return m_levelUp ? m_popupsCompletedAfterRewards : m_scenarioToastDismissed;
+}
+
+std::string ToastRoad::GoalText() const
+{
+    if (m_levelUp)
+        return m_rewardsCollected ? "the popups did not complete after the rewards" : "no reward sequence ended";
+    return Core::Format("the toast {0} was not dismissed", kScenarioMessageId);
+}
+
+void ToastRoad::LateUpdate()
+{
+    m_now += GetRuntime().DeltaTime();
+    if (m_pace == Pace::Off || m_pace == Pace::Done)
+        return;
+    Wait();
+}
+
+void ToastRoad::Wait()
+{
+    auto& runtime = GetRuntime();
+    auto& steps = runtime.Extension<RoadSteps>();
+    if (m_pace == Pace::WaitForLanding)
+    {
+        if (steps.Landings() == 0)
+            return;
+        m_landedAt = m_now;
+        m_pace = Pace::Waiting;
+    }
+    // The map's prompts (the health-and-safety warning, StrideLink's) are closed as a player would, so that the
+    // scenario's popups and toasts are seen over the map.
+    if (runtime.FrameCount() >= m_promptSettlesAt)
+        if (const auto prompt =
+                MapTapRoad::ShownButtonPoint(runtime, MapTapRoad::kPromptRoot, MapTapRoad::kPromptButton))
+        {
+            AppLog().Info("toast scenario: {0} pressed", MapTapRoad::kPromptButton);
+            runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, *prompt));
+            m_promptSettlesAt = runtime.FrameCount() + MapTapRoad::kPromptSettleFrames;
+        }
+    if (GoalReached())
+    {
+        m_pace = Pace::Done;
+        return;
+    }
+    if (m_now - m_landedAt > kGiveUpAfterSeconds)
+    {
+        steps.Fail(kStep, Core::Format("{0} within {1} s of the landing", GoalText(), kGiveUpAfterSeconds));
+        m_pace = Pace::Done;
+    }
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,269 @@
+#include "standin/AvatarAppContent.h"
+
+#include "animation/api/AnimatedNavigation.h"
+#include "app/common/AppLog.h"
+#include "avatar/AvatarInstance.h"
+#include "avatar/AvatarManager.h"
+#include "avatar/PartSet.h"
+#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/api/AvatarHelper.h"
+#include "avatar/mesh/AttachPointProvider.h"
+#include "boot/content/GuidText.h"
+#include "core/Format.h"
+#include "core/Guid.h"
+#include "core/Singleton.h"
+#include "engine/AssetTable.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Primitive.h"
+#include "engine/Runtime.h"
+#include "engine/TextAsset.h"
+#include "engine/Transform.h"
+#include "map/avatar/AvatarLocomotor.h"
+#include "map/avatar/AvatarMapEntity.h"
+#include "map/cameras/CameraComponentData.h"
+#include "protocol/runtime/EnumNames.h"
+#include "standin/AvatarContent.h"
+#include "standin/MapActorModels.h"
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <utility>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+// The capsule's head effect point, the one attach point the heroes' models have.
+class CapsuleAttachPoints final : public Avatar::Mesh::AttachPointProvider
+{
+public:
+    Engine::Transform* Head = nullptr;
+
+    [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::AttachPoint attachPoint) override
+    {
+        return attachPoint == Avatar::AttachPoint::VFX_Head ? Head : nullptr;
+    }
+};
+
+class CapsuleInstance final : public Avatar::IMeshInstance
+{
+public:
+    explicit CapsuleInstance(Engine::GameObject& mesh) : m_mesh(&mesh), m_life(mesh.LifeToken()) {}
+    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_life.expired() ? nullptr : m_mesh; }
+
+private:
+    Engine::GameObject* m_mesh;
+    std::weak_ptr<const void> m_life;
+};
+
+// A hero's assembler: a capsule of its colour, ready to idle.
+class CapsuleHeroAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+{
+public:
+    CapsuleHeroAssembler(std::string name, std::array<int, 3> colour) : m_name(std::move(name)), m_colour(colour) {}
+
+    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
+                                                          std::optional<int> /*layerOverride*/) override
+    {
+        Engine::GameObject& hero = AvatarAppContent::MakeCapsule(GetRuntime(), m_name, m_colour);
+        hero.GetTransform().SetParent(data.Parent);
+        hero.GetTransform().SetPositionAndRotation(data.Position, data.Rotation);
+        // The basic animated actors load these heroes: they come ready to idle.
+        MapActorModels::Equip(hero);
+        return std::make_shared<CapsuleInstance>(hero);
+    }
+
+private:
+    std::string m_name;
+    std::array<int, 3> m_colour;
+};
+
+Engine::Color Channel(std::array<int, 3> colour)
+{
+    return Engine::Color{static_cast<float>(colour[0]) / 255.0f, static_cast<float>(colour[1]) / 255.0f,
+                         static_cast<float>(colour[2]) / 255.0f, 1.0f};
+}
+
+} // namespace
+
+void AvatarAppContent::Create()
+{
+    auto manager = std::make_shared<Avatar::AvatarManager>();
+    Avatar::AvatarManager::Observers observers;
+    observers.LookChecked = [](bool valid)
+    {
+        AppLog().Info("{0}", LookLine(valid));
+    };
+    observers.SaveAnswered = [](Protos::StatusCode status)
+    {
+        AppLog().Info("{0}", SaveLine(status == Protos::StatusCode::STATUS_CODE_UNSET ? std::string_view("no reply")
+                                                                                      : Protocol::EnumName(status)));
+    };
+    observers.Baked = [](const Avatar::AvatarInstance& instance, std::size_t atlases)
+    {
+        AppLog().Info(
+            "{0}", ReadyLine(instance.PlayerId(), instance.BuildInfo().Feature, instance.PartSets().size(), atlases));
+    };
+    observers.Made = &EquipModel;
+    manager->SetObservers(std::move(observers));
+    Core::Singleton<Avatar::IAvatarManager>::Set(manager);
+#if RUVADI_DEVELOPMENT_BUILD
+    Core::Singleton<Avatar::IAvatarManagerDev>::Set(manager);
+#endif
+    Core::Singleton<Avatar::AvatarHelper>::Set(std::make_shared<Avatar::AvatarHelper>());
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
+    {
+        AvatarContent::Register(*runtime);
+        GiveGuids(*runtime, AvatarContent::PartAddresses());
+        RegisterMapContent(*runtime);
+        RegisterEditorCamera(*runtime);
+    }
+}
+
+void AvatarAppContent::RegisterEditorCamera(Engine::Runtime& runtime)
+{
+    auto& content = runtime.Content();
+    content.Register(std::string(kEditorCamera),
+                     [](Engine::Runtime& r) -> Engine::GameObject&
+                     {
+                         Engine::GameObject& rig = r.CreateObject(std::string(kEditorCamera), &r.PersistentScene());
+                         // The camera manager's instance of it draws nothing of its own: the editor's picture and
+                         // its portrait come from the screen's camera controls.
+                         auto& description = rig.AddComponent<Map::Cameras::CameraComponentData>();
+                         description._clearFlags = 4;
+                         // A template: only its instances show.
+                         rig.SetActive(false);
+                         return rig;
+                     });
+    // One camera tag per editor camera state, from the whole body to the feet.
+    content.Register(std::string(kEditorCameraStateTags),
+                     std::make_shared<Engine::TextAsset>(
+                         std::string(kEditorCameraStateTags),
+                         std::string(R"({"FULL_BODY_CAMERA": "cam_full_body", "HEAD_CAMERA": "cam_head", )"
+                                     R"("BACK_CAMERA": "cam_back", "NECK_CAMERA": "cam_neck", )"
+                                     R"("UPPER_BODY_CAMERA": "cam_upper_body", "SHOULDERS_CAMERA": "cam_shoulders", )"
+                                     R"("HIP_CAMERA": "cam_hip", "FEET_CAMERA": "cam_feet"})")));
+    GiveGuids(runtime, {kEditorCamera, kEditorCameraStateTags});
+}
+
+void AvatarAppContent::GiveGuids(Engine::Runtime& runtime, const std::vector<std::string_view>& addresses)
+{
+    for (std::string_view address : addresses)
+    {
+        // The same GUID for an address in every run, as a catalog would keep it.
+        std::mt19937_64 random(std::hash<std::string_view>{}(address));
+        const std::string guid = Boot::Content::GuidText::ToCompact(Core::Guid::NewGuid(random));
+        if (!runtime.Content().AddLabel(guid, address))
+            AppLog().Error("avatar content {0} is not registered", address);
+    }
+}
+
+void AvatarAppContent::EquipModel(Avatar::AvatarInstance& instance)
+{
+    MapActorModels::Equip(instance.Owner());
+}
+
+void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)
+{
+    auto& content = runtime.Content();
+    content.Register(Avatar::AvatarHelper::kMapAvatarAddress,
+                     std::make_shared<Engine::ObjectTemplate>(Avatar::AvatarHelper::kMapAvatarAddress,
+                                                              [](Engine::Runtime& r) -> Engine::GameObject&
+                                                              {
+                                                                  Engine::GameObject& avatar =
+                                                                      r.CreateObject("MapAvatarEntity");
+                                                                  avatar.AddComponent<Map::Avatar::AvatarLocomotor>();
+                                                                  avatar.AddComponent<Animation::AnimatedNavigation>();
+                                                                  avatar.AddComponent<Map::Avatar::AvatarMapEntity>();
+                                                                  return avatar;
+                                                              }));
+    // The fallback hero, blue, the hero the map transition's stand-in data names, violet, and the beacon's hero.
+    const auto registerHero = [&content](std::string character, std::array<int, 3> colour)
+    {
+        std::string address = "ent_" + character;
+        content.Register(address,
+                         [address, character = std::move(character), colour](Engine::Runtime& r) -> Engine::GameObject&
+                         {
+                             Engine::GameObject& hero = r.CreateObject(address);
+                             hero.AddComponent<CapsuleHeroAssembler>(character, colour);
+                             return hero;
+                         });
+    };
+    registerHero("DefaultMapHero", {40, 90, 220});
+    registerHero(std::string(kMapTransitionHero), {150, 60, 200});
+    // The hero the fixture's beacon reveals, teal.
+    registerHero("Mirel", {40, 170, 150});
+}
+
+Engine::GameObject& AvatarAppContent::MakeCapsule(Engine::Runtime& runtime, const std::string& name,
+                                                  std::array<int, 3> colour)
+{
+    Engine::GameObject& root = runtime.CreateObject(name);
+    Engine::GameObject& body = Engine::Primitive::Create(runtime, Engine::PrimitiveType::Capsule, "Body");
+    body.GetTransform().SetParent(&root.GetTransform());
+    // The primitive is 2 units from end to end around its centre: scaled to the height, it stands on the origin.
+    const float scale = kHeroHeightM / 2.0f;
+    body.GetTransform().LocalScale = Engine::Vector3(scale, scale, scale);
+    body.GetTransform().LocalPosition = Engine::Vector3(0.0f, kHeroHeightM / 2.0f, 0.0f);
+    auto material = std::make_shared<Engine::Material>(name);
+    material->SetColor(Engine::Material::kMainColor, Channel(colour));
+    body.GetComponent<Engine::MeshRenderer>()->SetMaterial(std::move(material));
+    Engine::GameObject& head = runtime.CreateObject("VFX_Head");
+    head.GetTransform().SetParent(&root.GetTransform());
+    head.GetTransform().LocalPosition = Engine::Vector3(0.0f, kHeroHeightM - 0.15f, 0.0f);
+    root.AddComponent<CapsuleAttachPoints>().Head = &head.GetTransform();
+    return root;
+}
+
+std::string AvatarAppContent::LookLine(bool valid)
+{
+    return valid ? "avatar: look valid" : "avatar: look repaired";
+}
+
+std::string AvatarAppContent::SaveLine(std::string_view status)
+{
+    return Core::Format("avatar: UPDATE_AVATAR -> {0}", status);
+}
+
+std::string AvatarAppContent::ReadyLine(const std::string& player, State::FeatureState feature, std::size_t partSets,
+                                        std::size_t atlases)
+{
+    return Core::Format("avatar {0}: {1} instance ready, {2} part sets, baked into {3} atlases", player,
+                        FeatureName(feature), partSets, atlases);
+}
+
+std::string AvatarAppContent::FeatureName(State::FeatureState feature)
+{
+    using State::FeatureState;
+    static constexpr std::array<std::pair<FeatureState, std::string_view>, 12> kNames{{
+        {FeatureState::Campaign, "Campaign"},
+        {FeatureState::Cinematic, "Cinematic"},
+        {FeatureState::Combat, "Combat"},
+        {FeatureState::RiftRescue, "RiftRescue"},
+        {FeatureState::Incident, "Incident"},
+        {FeatureState::Map, "Map"},
+        {FeatureState::Roster, "Roster"},
+        {FeatureState::POIScreen, "POIScreen"},
+        {FeatureState::MissionScreen, "MissionScreen"},
+        {FeatureState::ARHeroReveal, "ARHeroReveal"},
+        {FeatureState::PlayerProfile, "PlayerProfile"},
+        {FeatureState::CombatCharacterSelect, "CombatCharacterSelect"},
+    }};
+    std::string names;
+    for (const auto& [bit, name] : kNames)
+        if ((static_cast<std::int32_t>(feature) & static_cast<std::int32_t>(bit)) != 0)
+        {
+            if (!names.empty())
+                names += '|';
+            names += name;
+        }
+    return names.empty() ? "None" : names;
+}
+
+} // namespace Ruvadi::App

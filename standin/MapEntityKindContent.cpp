@@ -1,0 +1,112 @@
+#include "standin/MapEntityKindContent.h"
+
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Primitive.h"
+#include "engine/Runtime.h"
+#include "map/entities/SpawnRarityMesh.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+using Map::MapEntityInteractionState;
+using Map::Entities::EntityVisibilityAssetMapEntry;
+using Map::Entities::EntityVisualReference;
+using Map::Entities::EntityVisualThresholdAssetMap;
+
+struct KindVisual
+{
+    std::string_view Id;
+    Engine::PrimitiveType Shape;
+    Engine::Color Colour;
+};
+
+// The faction colours are the factions' own (FAC_Wardens 0x3399FF, FAC_Umbra 0x993366); Dunmere, the default
+// faction of rift rescues, is grey-green.
+constexpr std::array kVisuals{
+    KindVisual{"poi_neutral_base", Engine::PrimitiveType::Cube, {0.70f, 0.70f, 0.65f, 1.0f}},
+    KindVisual{"poi_construction_site", Engine::PrimitiveType::Cube, {0.80f, 0.55f, 0.25f, 1.0f}},
+    KindVisual{"poi_base_Wardens", Engine::PrimitiveType::Cube, {0.20f, 0.60f, 1.00f, 1.0f}},
+    KindVisual{"poi_base_Umbra", Engine::PrimitiveType::Cube, {0.60f, 0.20f, 0.40f, 1.0f}},
+    KindVisual{"rift_rescue", Engine::PrimitiveType::Sphere, {0.55f, 0.25f, 0.85f, 1.0f}},
+    KindVisual{"rarity_marker", Engine::PrimitiveType::Sphere, {1.00f, 1.00f, 1.00f, 1.0f}},
+    KindVisual{"heroic_choice", Engine::PrimitiveType::Sphere, {0.10f, 0.70f, 0.65f, 1.0f}},
+    KindVisual{"quest_giver", Engine::PrimitiveType::Sphere, {1.00f, 0.80f, 0.10f, 1.0f}},
+    KindVisual{"Fac_Wardens", Engine::PrimitiveType::Cube, {0.20f, 0.60f, 1.00f, 1.0f}},
+    KindVisual{"Fac_Umbra", Engine::PrimitiveType::Cube, {0.60f, 0.20f, 0.40f, 1.0f}},
+    KindVisual{"Fac_Dunmere", Engine::PrimitiveType::Cube, {0.45f, 0.55f, 0.45f, 1.0f}},
+};
+
+std::shared_ptr<Engine::ObjectTemplate> VisualTemplate(const KindVisual& visual)
+{
+    std::string id(visual.Id);
+    return std::make_shared<Engine::ObjectTemplate>(
+        id,
+        [id, visual](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto& made = Engine::Primitive::Create(runtime, visual.Shape, id);
+            if (auto* renderer = made.GetComponent<Engine::MeshRenderer>())
+                if (auto* material = renderer->GetMaterial())
+                    material->SetColor(Engine::Material::kMainColor, visual.Colour);
+            // The rarity marker takes the rarity's colour through the shared property block of that colour.
+            if (id == "rarity_marker")
+                made.AddComponent<Map::Entities::SpawnRarityMesh>();
+            return made;
+        });
+}
+
+// One visual for every band.
+std::shared_ptr<EntityVisualThresholdAssetMap> EveryBand(const std::string& name, std::string_view visual)
+{
+    std::vector<EntityVisibilityAssetMapEntry> entries;
+    for (const auto band :
+         {MapEntityInteractionState::NEAR, MapEntityInteractionState::MID_1, MapEntityInteractionState::MID_2,
+          MapEntityInteractionState::MID_3, MapEntityInteractionState::FAR})
+        entries.push_back({band, EntityVisualReference(std::string(visual))});
+    return std::make_shared<EntityVisualThresholdAssetMap>(name, std::move(entries));
+}
+
+} // namespace
+
+Engine::Color MapEntityKindColor(std::string_view visualId)
+{
+    for (const auto& visual : kVisuals)
+        if (visual.Id == visualId)
+            return visual.Colour;
+    return Engine::Color::White();
+}
+
+Map::Entities::MapEntityKindAssets RegisterMapEntityKindContent(Engine::AssetTable& content)
+{
+    for (const auto& visual : kVisuals)
+        content.Register(std::string(visual.Id), VisualTemplate(visual));
+    // The faction bases' looks, under the addresses FAC_Wardens and FAC_Umbra name.
+    content.Register("Wardens_MapEntityAssetMapping", EveryBand("Wardens_MapEntityAssetMapping", "poi_base_Wardens"));
+    content.Register("Umbra_MapEntityAssetMapping", EveryBand("Umbra_MapEntityAssetMapping", "poi_base_Umbra"));
+
+    using PoiType = Map::Entities::PoiMapEntity::PoiType;
+    Map::Entities::MapEntityKindAssets assets;
+    assets.PoiAssetMaps = {
+        {PoiType::NeutralBase, false, EveryBand("poi_neutral_base", "poi_neutral_base")},
+        {PoiType::ConstructionSite, false, EveryBand("poi_construction_site", "poi_construction_site")},
+    };
+    // A rift rescue shows its own look only from afar; nearer, the rarity marker of its rarity stands in for it.
+    assets.RiftRescue = std::make_shared<EntityVisualThresholdAssetMap>(
+        "rift_rescue", std::vector<EntityVisibilityAssetMapEntry>{
+                           {MapEntityInteractionState::FAR, EntityVisualReference("rift_rescue")}});
+    assets.HeroicChoice = EveryBand("heroic_choice", "heroic_choice");
+    assets.QuestGiver = EveryBand("quest_giver", "quest_giver");
+    return assets;
+}
+
+} // namespace Ruvadi::App

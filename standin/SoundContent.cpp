@@ -1,0 +1,147 @@
+#include "standin/SoundContent.h"
+
+#include "cinematics/api/BasicAudioActionHandler.h"
+#include "cinematics/audio/AudioContextTagMap.h"
+#include "cinematics/audio/SoundEngineAudioManager.h"
+#include "cinematics/audio/SoundEngineHelperComponent.h"
+#include "core/Singleton.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/TextAsset.h"
+#include "engine/sound/SoundInitializer.h"
+#include "engine/ui/LayoutDocument.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+struct Bank
+{
+    const char* Name;
+    const char* Json;
+};
+
+constexpr Bank kBanks[] = {
+    {"Init", R"({"bank": "Init", "buses": [
+        {"name": "Music", "gainDb": 0, "scaledBy": "Music_Volume"},
+        {"name": "UI", "gainDb": 0, "scaledBy": "Sfxs_Volume"},
+        {"name": "Combat", "gainDb": 0, "scaledBy": "Sfxs_Volume"}], "events": []})"},
+    {"UI", R"({"bank": "UI", "events": [
+        {"name": "Play_UI_Tap", "bus": "UI", "lengthMs": 150, "gainDb": -3},
+        {"name": "Play_UI_Open", "bus": "UI", "lengthMs": 400, "gainDb": -3},
+        {"name": "Play_Popup_PlayerLevelUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0},
+        {"name": "Play_Popup_CharacterLevelUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0},
+        {"name": "Play_Popup_CharacterUnlock", "bus": "UI", "lengthMs": 1500, "gainDb": 0},
+        {"name": "Play_Popup_CharacterRankUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0}]})"},
+    {"Music", R"({"bank": "Music", "events": [
+        {"name": "Play_Music_Map", "bus": "Music", "loop": true, "gainDb": 0}]})"},
+    {"Combat", R"({"bank": "Combat", "events": [
+        {"name": "Play_C_SFX_Hit", "bus": "Combat", "lengthMs": 300, "gainDb": 0},
+        {"name": "Play_C_SFX_Whoosh", "bus": "Combat", "lengthMs": 500, "gainDb": -6}]})"},
+};
+
+using Type = Engine::LayoutDocument::ComponentType;
+
+// The audio handler as screen documents author it: the moment it runs by itself ("executionCondition", the
+// condition's value) and its list, built from the entries named: a bank to load first ("loadBank"), then an event to
+// post on the handler's object ("postEvent", once per run when "onlyOnce").
+struct AuthoredList
+{
+    std::string LoadBank;
+    std::string PostEvent;
+    bool OnlyOnce = false;
+};
+
+class AuthoredAudioActionHandler final : public Cinematics::BasicAudioActionHandler
+{
+public:
+    void Author(const AuthoredList& authored)
+    {
+        Cinematics::AudioActionList list;
+        if (!authored.LoadBank.empty())
+            list.audioActions.emplace_back(
+                Cinematics::AudioBankActionContext::Named(Cinematics::AudioAction::LoadBank, authored.LoadBank));
+        if (!authored.PostEvent.empty())
+            list.audioActions.emplace_back(
+                Cinematics::AudioEventActionContext::Named(authored.PostEvent, authored.OnlyOnce));
+        SetAudioActions(std::move(list));
+    }
+    AuthoredList Authored;
+};
+
+Type::Field TextField(const char* name, std::string AuthoredList::*member)
+{
+    return {name, Type::Kind::Text,
+            [member](Engine::Component& c, const Type::Value& v)
+            {
+                auto& handler = static_cast<AuthoredAudioActionHandler&>(c);
+                handler.Authored.*member = v.Text;
+                handler.Author(handler.Authored);
+            }};
+}
+
+bool AddAudioHandlerType()
+{
+    return Engine::LayoutDocument::AddComponentType(
+        {"BasicAudioActionHandler",
+         [] { return std::make_shared<AuthoredAudioActionHandler>(); },
+         {{"executionCondition", Type::Kind::Int,
+           [](Engine::Component& c, const Type::Value& v)
+           {
+               static_cast<AuthoredAudioActionHandler&>(c).SetExecutionCondition(
+                   static_cast<Cinematics::AutomaticExecuteCondition>(v.Int));
+           }},
+          TextField("loadBank", &AuthoredList::LoadBank),
+          TextField("postEvent", &AuthoredList::PostEvent),
+          {"onlyOnce", Type::Kind::Bool,
+           [](Engine::Component& c, const Type::Value& v)
+           {
+               auto& handler = static_cast<AuthoredAudioActionHandler&>(c);
+               handler.Authored.OnlyOnce = v.Bool;
+               handler.Author(handler.Authored);
+           }}}});
+}
+
+} // namespace
+
+bool AddSoundComponentTypes()
+{
+    static const bool added = AddAudioHandlerType();
+    return added;
+}
+
+void RegisterSoundContent(Engine::Runtime& runtime)
+{
+    (void)AddSoundComponentTypes();
+    for (const auto& bank : kBanks)
+        runtime.Content().Register(bank.Name, std::make_shared<Engine::TextAsset>(bank.Name, bank.Json));
+    const std::string name = Cinematics::Audio::SoundEngineAudioManager::kSoundEngineInitializerName;
+    runtime.RegisterResource(
+        name, std::make_shared<Engine::ObjectTemplate>(
+                  name,
+                  [name](Engine::Runtime& at) -> Engine::GameObject&
+                  {
+                      auto& object = at.CreateObject(name);
+                      object.AddComponent<Engine::SoundInitializer>();
+                      // No entity mappings yet: the tag queries of the animation events find nothing.
+                      object.AddComponent<Cinematics::Audio::AudioContextTagMap>();
+                      object.AddComponent<Cinematics::Audio::SoundEngineHelperComponent>(
+                          std::vector<Engine::SoundBankReference>{{"UI", {}}, {"Music", {}}, {"Combat", {}}});
+                      return object;
+                  }));
+}
+
+void RegisterSoundContentOnBoot()
+{
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: none, a boot without an engine
+        RegisterSoundContent(*runtime);
+}
+
+} // namespace Ruvadi::App

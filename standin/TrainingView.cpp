@@ -1,0 +1,65 @@
+#include "standin/TrainingView.h"
+
+#include "engine/GameObject.h"
+#include "progression/training/TrainingController.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/RectUIControl.h"
+#include "ui/framework/text/TextRider.h"
+#include "ui/screens/templates/PopupTemplates.h"
+
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+namespace C = UI::Controls;
+using UI::Screens::PopupDocument;
+
+constexpr const char* kId = Progression::Training::TrainingController::CONTROLLER_ID;
+
+// A text of the panel's element, with a rider for the texts that are text keys.
+void Text(const PopupDocument& view, const std::string& path, const std::string& element)
+{
+    if (view.Add<C::BasicTextUIControl>(path, kId, element) != nullptr)
+        if (auto* node = view.Node(path))
+            node->AddComponent<UI::Framework::Text::TextRider>();
+}
+
+void BindTier(const PopupDocument& view, const std::string& tier)
+{
+    const std::string root = "Content/" + tier;
+    view.Add<C::BasicImageUIControl>(root, kId, tier + ".node_tier_bg");
+    view.AddButton(root + "/node_tier_button", kId, tier + ".node_tier_button");
+    Text(view, root + "/node_tier_button/node_tier_title_text", tier + ".node_tier_title_text");
+    Text(view, root + "/node_tier_button/node_title_text", tier + ".node_title_text");
+    for (const char* rect : {"node_desc_rect", "node_cost_rect", "node_requirements_rect", "node_complete_btn_rect"})
+        view.Add<C::RectUIControl>(root + "/" + rect, kId, tier + "." + rect);
+    Text(view, root + "/node_desc_rect/node_desc_text", tier + ".node_desc_text");
+    Text(view, root + "/node_requirements_rect/node_requirements_header_text", tier + ".node_requirements_header_text");
+    view.AddButton(root + "/node_complete_btn_rect/node_complete_button", kId, tier + ".node_complete_button");
+    view.Add<C::BasicTextUIControl>(root + "/node_complete_btn_rect/node_complete_button/node_complete_button_text",
+                                    kId, tier + ".node_complete_button_text");
+}
+
+} // namespace
+
+Engine::GameObject* TrainingView::Build(Engine::Runtime& /*runtime*/, Engine::GameObject& document)
+{
+    const PopupDocument view(document, kDocument);
+    view.Add<C::BasicImageUIControl>("Content/nodes/node_0", kId, "node_0.node_bg");
+    view.AddButton("Content/nodes/node_0", kId, "node_0.node_button");
+    BindTier(view, "tier_0");
+    BindTier(view, "tier_1");
+    view.AddButton("Content/card_0", kId, "card_0.node_btn");
+    view.Add<C::BasicImageUIControl>("Content/card_0/avatar_item_icon", kId, "card_0.avatar_item_icon");
+    Text(view, "Content/card_0/node_level_text", "card_0.node_level_text");
+    view.Add<C::RectUIControl>("Content/card_0/node_locked_rect", kId, "card_0.node_locked_rect");
+    view.Add<C::RectUIControl>("Content/card_0/node_crafted_rect", kId, "card_0.node_crafted_rect");
+    return &document;
+}
+
+} // namespace Ruvadi::App
