@@ -1,7 +1,7 @@
 // The training manager's queries as the gear tab makes them: 5,000 tier templates (250 heroes with 20 tiers each, 4
 // of their nodes awarding an avatar collectable), and a tab of 40 cards (10 heroes' award nodes listed, each node's
-// tier 0 read by the tab, each card made from its tier). The Part's walk of every template per query against the
-// index per hero, whose rebuild (on EvtGmtReceived) is measured on its own. Both give the same answers
+// tier 0 read by the tab, each card made from its tier). The walk of every template per query (WalkEveryQuery)
+// against the index per hero, whose rebuild (on EvtGmtReceived) is measured on its own. Both give the same answers
 // (TrainingManagerTest). The index is adopted when the walk's tab build exceeds 5 ms and the index is more than 5
 // times faster.
 

@@ -48,8 +48,8 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-// A place the map can stand an entity on: finite degrees on the globe. Zero is a place too (the Part's zero point
-// is a real spot in the sea), but a record never means it, so an all-zero override reads as none.
+// A place the map can stand an entity on: finite degrees on the globe. Zero is a place too (latitude and longitude 0
+// are a real spot in the sea), but a record never means it, so an all-zero override reads as none.
 bool IsUsablePlace(const Point& point)
 {
     return std::isfinite(point.LatDegrees) && std::isfinite(point.LonDegrees) && std::fabs(point.LatDegrees) <= 90.0 &&

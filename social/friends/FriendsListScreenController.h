@@ -52,7 +52,7 @@ public:
     [[nodiscard]] bool HasElements() const { return _friendContainer != nullptr; }
     // The rows of the last rebuild, in list order (invites, then friends).
     [[nodiscard]] const std::vector<std::shared_ptr<FriendSubController>>& Rows() const { return m_rows; }
-    // The rows by the Part's keys: invite rows under the inviter's player id, friend rows under the account id.
+    // The rows by their keys: invite rows under the inviter's player id, friend rows under the account id.
     [[nodiscard]] const std::map<std::string, std::shared_ptr<FriendSubController>>& SubControllers() const
     {
         return _subControllerMapping;

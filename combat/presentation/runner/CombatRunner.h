@@ -300,7 +300,8 @@ private:
     void ReleaseCamera();
     void ReleaseAssetLists();
 
-    // In the Part's declaration order where it names them.
+    // The fight's state: its state machine and turn, the two players, the targets, the combo and the consumables,
+    // the board, the camera and the loaded content.
     std::unique_ptr<VisualStateMachine> m_activeStateMachine;
     const Core::IEntity* m_currentTurn = nullptr; // the simulation's
     Ruvadi::Core::ChList _chList;
@@ -340,7 +341,8 @@ private:
     float _comboTimer = 0.0f;
     int m_comboCount = 0;
 
-    // What the Part leaves to the client around it.
+    // The run around the fight: the scene's settings and the wait for them, the steps already run, the loads and
+    // events under way, and the other scenes put away while the fight shows.
     const CombatBlendTimes* m_blendTimes = nullptr; // the scene's
     float m_characterAnimationSpeed = 1.0f;
     CombatSideContent m_sideContent;

@@ -59,7 +59,7 @@ public:
     CombatVisualState(const CombatVisualState&) = delete;
     CombatVisualState& operator=(const CombatVisualState&) = delete;
 
-    // Each writes its log line; the states that do more call these first (or where their Part puts the line).
+    // Each writes its log line; the states that do more call these first (or where their own step puts the line).
     void Enter() override;
     void Exit() override;
     void Activate() override;

@@ -170,7 +170,7 @@ TEST_F(LocalMapEntityManagerTest, FollowingEntityIsPlacedBetweenItsRespawnRadii)
     {
         float MinRadius;
         float MaxRadius;
-        float NearestM; // the band the Part's defaults make of them
+        float NearestM; // the band the manager's default radii make of them
         float FarthestM;
     };
     const Case cases[] = {

@@ -1,6 +1,6 @@
 // The QR code display: a code is made only when the text changes, the replaced code is freed (ten records of one
 // text leave one texture), the sprite carries the text's name, clean-up frees the last code, and an object without an
-// image is refused with the Part's error.
+// image is refused with the control's error.
 
 #include "ui/controls/QRCodeUIControl.h"
 
