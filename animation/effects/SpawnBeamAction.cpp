@@ -1,12 +1,9 @@
 #include "animation/effects/SpawnBeamAction.h"
 
 #include "animation/effects/Beam.h"
-#include "animation/effects/SpawnPlacement.h"
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
-#include "animation/events/PropData.h"
 #include "animation/events/VFXAttachable.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
@@ -16,7 +13,6 @@
 #include "core/Singleton.h"
 #include "engine/AnimationEvent.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectCloner.h"
 #include "engine/Quaternion.h"
 #include "engine/RandomSource.h"
 #include "engine/Runtime.h"
@@ -96,14 +92,7 @@ std::pair<Avatar::IAttachable*, Beam*> SpawnBeamAction::CreateBeam() const
     }
     if (made == nullptr && _beamToSpawn != nullptr && !_beamToSpawn->IsDestroyed())
     {
-        if (auto* assembler = _beamToSpawn->GetComponent<Avatar::AbstractMeshAssembler>())
-        {
-            const auto instance = assembler->CreateInstance(
-                Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
-            made = instance != nullptr ? instance->Mesh() : nullptr;
-        }
-        else
-            made = &Engine::ObjectCloner::Clone(GetRuntime(), *_beamToSpawn, nullptr);
+        made = InstanceOf(*_beamToSpawn);
         // A template held out of the scene is inactive; its beams fly.
         if (made != nullptr)
             made->SetActive(true);
@@ -131,22 +120,12 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
     if (src == nullptr)
         return;
     m_lastBeam = {};
-    auto* targetContext = ctx != nullptr ? ctx->GetContextObject<Events::ProjectileTargetContext>(true) : nullptr;
+    auto* targetContext = TargetContextOf(*src, ctx, Log());
     if (targetContext == nullptr)
-    {
-        Log().Warning("Skipping '{0}' since target context missing", src->Owner().Name());
         return;
-    }
 
-    auto* provider = src->Owner().GetComponent<Avatar::IAttachPointProvider>();
-    if (const std::string heldId =
-            Events::GetAttachableId(_attachableToSpawnOn.AssetGUID, _attachableToSpawnOnAttachPoint);
-        provider != nullptr && !heldId.empty())
-        if (const auto held = provider->GetAttachablesWithId(heldId); !held.empty() && held.front() != nullptr)
-        {
-            src = &held.front()->AttachTransform();
-            provider = src->Owner().GetComponent<Avatar::IAttachPointProvider>();
-        }
+    const Start spawnStart = StartOf(*src);
+    src = spawnStart.Source;
 
     const auto [attachable, beam] = CreateBeam();
     if (beam == nullptr)
@@ -156,12 +135,7 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
     }
     m_lastBeam = TransformRef(&beam->Owner().GetTransform());
 
-    const SpawnPlacement placement{_attachPointToSpawnAt, _attachPointRotationOverride, _localPosition, _localRotation};
-    Engine::Transform* start = src;
-    if (provider != nullptr)
-        start = &placement.AtAttachPoint(*provider, *attachable, *src, defaultAttach, ActionName(), Log());
-    else
-        placement.UnderRoot(beam->Owner().GetTransform(), *src);
+    Engine::Transform* start = &Place(spawnStart, *attachable, beam->Owner().GetTransform(), defaultAttach, Log());
 
     Engine::Transform* end = targetContext->Target();
     if (end == nullptr)
@@ -197,8 +171,7 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
         calls->ContextTracked = true;
     }
     calls->TargetContext = Engine::MakeWeakRef(targetContext);
-    if (e != nullptr)
-        calls->Event = std::make_shared<const Engine::FiredAnimationEvent>(*e);
+    calls->Event = KeptEvent(e);
     calls->DefaultAttach = defaultAttach;
     const auto atSource = [calls](const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions)
     {
@@ -288,14 +261,11 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
 std::shared_ptr<Engine::Component> SpawnBeamAction::Clone() const
 {
     auto copy = std::make_shared<SpawnBeamAction>();
+    CopyTargetedFieldsTo(*copy);
     copy->_isPooled = _isPooled;
     copy->_reverseDirection = _reverseDirection;
     copy->_beamToSpawn = _beamToSpawn;
-    copy->_attachPointToSpawnAt = _attachPointToSpawnAt;
     copy->_attachPointToAimAt = _attachPointToAimAt;
-    copy->_attachPointRotationOverride = _attachPointRotationOverride;
-    copy->_localPosition = _localPosition;
-    copy->_localRotation = _localRotation;
     copy->_targetPositionOffset = _targetPositionOffset;
     copy->_worldSpaceAim = _worldSpaceAim;
     copy->_headTravelTime = _headTravelTime;
@@ -305,8 +275,6 @@ std::shared_ptr<Engine::Component> SpawnBeamAction::Clone() const
     copy->ActionsToPerformOnHeadLaunch = ActionsToPerformOnHeadLaunch;
     copy->ActionsToPerformOnTailImpact = ActionsToPerformOnTailImpact;
     copy->ActionsToPerformOnTailLaunch = ActionsToPerformOnTailLaunch;
-    copy->_attachableToSpawnOn = _attachableToSpawnOn;
-    copy->_attachableToSpawnOnAttachPoint = _attachableToSpawnOnAttachPoint;
     return copy;
 }
 

@@ -11,9 +11,8 @@
 //     action._headTravelTime = 0.5f;
 
 #include "animation/effects/Projectile.h"
-#include "animation/events/IAnimEventAction.h"
+#include "animation/effects/TargetedSpawnAction.h"
 #include "avatar/api/AttachPoint.h"
-#include "boot/content/AssetReference.h"
 #include "engine/Vector3.h"
 
 #include <memory>
@@ -31,19 +30,18 @@ namespace Ruvadi::Animation::Effects
 
 class Beam;
 
-class SpawnBeamAction final : public Events::IAnimEventAction
+class SpawnBeamAction final : public TargetedSpawnAction
 {
 public:
     static constexpr const char* LOG_GROUP = "vfx.spawn_beam_action";
 
+    // Starts, unless told otherwise, at the spine.
+    SpawnBeamAction() : TargetedSpawnAction(Avatar::AttachPoint::Prop_Spine3) {}
+
     bool _isPooled = false;
     bool _reverseDirection = false;
     Engine::GameObject* _beamToSpawn = nullptr; // template object (not owned); its PoolObject names the pool type
-    Avatar::AttachPoint _attachPointToSpawnAt = Avatar::AttachPoint::Prop_Spine3;
     Avatar::AttachPoint _attachPointToAimAt = Avatar::AttachPoint::Prop_Spine3;
-    Avatar::AttachPoint _attachPointRotationOverride = Avatar::AttachPoint::None;
-    Engine::Vector3 _localPosition;
-    Engine::Vector3 _localRotation; // Euler degrees
     Engine::Vector3 _targetPositionOffset;
     bool _worldSpaceAim = false;
     float _headTravelTime = 1.0f;        // seconds
@@ -53,8 +51,6 @@ public:
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnHeadLaunch;
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnTailImpact;
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnTailLaunch;
-    Boot::Content::AssetReference _attachableToSpawnOn;
-    Avatar::AttachPoint _attachableToSpawnOnAttachPoint = Avatar::AttachPoint::None;
 
     void OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
                  Avatar::AttachPoint defaultAttach) const override;

@@ -1,13 +1,10 @@
 #include "animation/effects/SpawnProjectileAction.h"
 
 #include "animation/effects/MultiFire.h"
-#include "animation/effects/SpawnPlacement.h"
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
-#include "animation/events/PropData.h"
 #include "animation/events/PropInfo.h"
 #include "animation/events/VFXAttachable.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
@@ -17,8 +14,6 @@
 #include "core/Singleton.h"
 #include "engine/AnimationEvent.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectCloner.h"
-#include "engine/Quaternion.h"
 #include "engine/RandomSource.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -133,16 +128,7 @@ std::pair<Avatar::IAttachable*, Projectile*> SpawnProjectileAction::CreateProjec
             }
     }
     if (made == nullptr && _projectileToSpawn != nullptr && !_projectileToSpawn->IsDestroyed())
-    {
-        if (auto* assembler = _projectileToSpawn->GetComponent<Avatar::AbstractMeshAssembler>())
-        {
-            const auto instance = assembler->CreateInstance(
-                Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
-            made = instance != nullptr ? instance->Mesh() : nullptr;
-        }
-        else
-            made = &Engine::ObjectCloner::Clone(GetRuntime(), *_projectileToSpawn, nullptr);
-    }
+        made = InstanceOf(*_projectileToSpawn);
     if (made == nullptr)
         return {nullptr, nullptr};
     made->GetTransform().LocalPosition = Engine::Vector3::Zero();
@@ -194,23 +180,13 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         interval = _travelTime;
     }
 
-    auto* targetContext = ctx != nullptr ? ctx->GetContextObject<Events::ProjectileTargetContext>(true) : nullptr;
+    auto* targetContext = TargetContextOf(*src, ctx, Log());
     if (targetContext == nullptr)
-    {
-        Log().Warning("Skipping '{0}' since target context missing", src->Owner().Name());
         return;
-    }
     const bool pooled = IsPooled();
 
-    auto* provider = src->Owner().GetComponent<Avatar::IAttachPointProvider>();
-    if (const std::string heldId =
-            Events::GetAttachableId(_attachableToSpawnOn.AssetGUID, _attachableToSpawnOnAttachPoint);
-        provider != nullptr && !heldId.empty())
-        if (const auto held = provider->GetAttachablesWithId(heldId); !held.empty() && held.front() != nullptr)
-        {
-            src = &held.front()->AttachTransform();
-            provider = src->Owner().GetComponent<Avatar::IAttachPointProvider>();
-        }
+    const Start spawnStart = StartOf(*src);
+    src = spawnStart.Source;
 
     const auto [attachable, projectile] = CreateProjectile(pooled);
     if (projectile == nullptr)
@@ -219,21 +195,10 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         return;
     }
     Engine::GameObject& projectileObject = projectile->Owner();
-    Engine::Transform* source = src;
-    Engine::GameObject* placed = &projectileObject;
-    const SpawnPlacement placement{_attachPointToSpawnAt, _attachPointRotationOverride, _localPosition, _localRotation};
     projectileObject.SetActive(false);
-    if (provider != nullptr)
-    {
-        source = &placement.AtAttachPoint(*provider, *attachable, *src, defaultAttach, ActionName(), Log());
-        placed = &attachable->AttachTransform().Owner();
-    }
-    else
-    {
-        placement.UnderRoot(projectileObject.GetTransform(), *src);
-    }
+    Engine::Transform* source = &Place(spawnStart, *attachable, projectileObject.GetTransform(), defaultAttach, Log());
     projectileObject.SetActive(true);
-    StartPoolObject(*placed);
+    StartPoolObject(spawnStart.Provider != nullptr ? attachable->AttachTransform().Owner() : projectileObject);
 
     Events::PropInfo* propInstance = nullptr;
     TransformRef propAttachPoint;
@@ -270,8 +235,7 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
     callbacks->OnImpact = ActionsToPerformOnImpact;
     callbacks->Source = TransformRef(src);
     callbacks->Context = ContextRef(ctx);
-    if (e != nullptr)
-        callbacks->Event = std::make_shared<const Engine::FiredAnimationEvent>(*e);
+    callbacks->Event = KeptEvent(e);
     callbacks->DefaultAttach = defaultAttach;
     callbacks->AimPoint = _attachPointToAimAt;
     const TransformRef targetContextObject(&targetContext->Owner().GetTransform());
@@ -370,6 +334,7 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
 std::shared_ptr<Engine::Component> SpawnProjectileAction::Clone() const
 {
     auto copy = std::make_shared<SpawnProjectileAction>();
+    CopyTargetedFieldsTo(*copy);
     copy->_targetList = _targetList;
     copy->_reverseDirection = _reverseDirection;
     copy->_isChainTargeting = _isChainTargeting;
@@ -385,18 +350,12 @@ std::shared_ptr<Engine::Component> SpawnProjectileAction::Clone() const
     copy->_sourceSpread = _sourceSpread;
     copy->_sineFrequency = _sineFrequency;
     copy->_sineFrequencyRandomRange = _sineFrequencyRandomRange;
-    copy->_attachPointToSpawnAt = _attachPointToSpawnAt;
-    copy->_attachPointRotationOverride = _attachPointRotationOverride;
     copy->_attachPointToAimAt = _attachPointToAimAt;
     copy->_travelTime = _travelTime;
-    copy->_localPosition = _localPosition;
-    copy->_localRotation = _localRotation;
     copy->ActionsToPerformOnImpact = ActionsToPerformOnImpact;
     copy->ActionsToPerformOnLaunch = ActionsToPerformOnLaunch;
     copy->ActionsToPerformOnUpdate = ActionsToPerformOnUpdate;
     copy->PerformImpactOnTarget = PerformImpactOnTarget;
-    copy->_attachableToSpawnOn = _attachableToSpawnOn;
-    copy->_attachableToSpawnOnAttachPoint = _attachableToSpawnOnAttachPoint;
     copy->_lookAtTarget = _lookAtTarget;
     copy->_propForwardDirection = _propForwardDirection;
     copy->_propUpDirection = _propUpDirection;

@@ -12,9 +12,8 @@
 //     action._arcHeight = 2.0f;
 
 #include "animation/effects/Projectile.h"
-#include "animation/events/IAnimEventAction.h"
+#include "animation/effects/TargetedSpawnAction.h"
 #include "avatar/api/AttachPoint.h"
-#include "boot/content/AssetReference.h"
 #include "engine/Vector3.h"
 
 #include <memory>
@@ -32,10 +31,13 @@ namespace Ruvadi::Animation::Effects
 
 class MultiFire;
 
-class SpawnProjectileAction final : public Events::IAnimEventAction
+class SpawnProjectileAction final : public TargetedSpawnAction
 {
 public:
     static constexpr const char* LOG_GROUP = "vfx.spawn_projectile_action";
+
+    // Starts, unless told otherwise, at the attach point the event dispatcher gives.
+    SpawnProjectileAction() : TargetedSpawnAction(Avatar::AttachPoint::_Use_Default) {}
 
     std::vector<TransformRef> _targetList; // chain targets, handed to a chain volley
     bool _reverseDirection = false;
@@ -52,18 +54,12 @@ public:
     float _sourceSpread = 0.0f;
     float _sineFrequency = 1.0f;
     float _sineFrequencyRandomRange = 0.0f;
-    Avatar::AttachPoint _attachPointToSpawnAt = Avatar::AttachPoint::_Use_Default;
-    Avatar::AttachPoint _attachPointRotationOverride = Avatar::AttachPoint::None;
     Avatar::AttachPoint _attachPointToAimAt = Avatar::AttachPoint::Prop_Spine3;
     float _travelTime = 1.0f; // seconds
-    Engine::Vector3 _localPosition;
-    Engine::Vector3 _localRotation; // Euler degrees
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnImpact;
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnLaunch;
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnUpdate;
     bool PerformImpactOnTarget = false; // kept for content; nothing reads it
-    Boot::Content::AssetReference _attachableToSpawnOn;
-    Avatar::AttachPoint _attachableToSpawnOnAttachPoint = Avatar::AttachPoint::None;
     bool _lookAtTarget = false;
     Engine::Vector3 _propForwardDirection{0.0f, 0.0f, 1.0f};
     Engine::Vector3 _propUpDirection{0.0f, 1.0f, 0.0f};

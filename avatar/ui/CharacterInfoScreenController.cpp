@@ -140,6 +140,17 @@ const Core::LogGroup& CharacterInfoScreenController::Log()
 CharacterInfoScreenController::CharacterInfoScreenController()
     : BaseController(CONTROLLER_ID), _elements(std::make_unique<Elements>())
 {
+    MakeFieldElements();
+    MakeButtons();
+    MakeListsAndAnimators();
+    MakePopups();
+    SubscribeToScreenEvents();
+    SubscribeToHeroUpdates();
+    SubscribeToModelAndTrainingEvents();
+}
+
+void CharacterInfoScreenController::MakeFieldElements()
+{
     for (const auto& [id, visible] : kRects)
         _elements->Rects.emplace(id, F::MakeElement<F::RectElement>(std::string(id), kController, visible));
     for (const char* id : kTexts)
@@ -150,6 +161,10 @@ CharacterInfoScreenController::CharacterInfoScreenController()
     for (const char* id : kTweens)
         _elements->Tweens.emplace(
             id, F::MakeElement<F::TweenElement>(std::string(id), kController, std::function<void()>(), nullptr));
+}
+
+void CharacterInfoScreenController::MakeButtons()
+{
     const std::pair<const char*, std::function<void()>> buttons[] = {
         {"chinfo_btn_level",
          [this]
@@ -223,6 +238,10 @@ CharacterInfoScreenController::CharacterInfoScreenController()
     for (const auto& [id, action] : buttons)
         _elements->Buttons.emplace(id, F::MakeElement<F::ButtonElement>(std::string(id), kController, std::string(),
                                                                         std::string(), action, F::TextReferenceList()));
+}
+
+void CharacterInfoScreenController::MakeListsAndAnimators()
+{
     _trainingList = F::MakeElement<F::ListElement>("chinfo_training_list", kController);
     _ranksList = F::MakeElement<F::ListElement>("tr_ranks_list", kController);
     _screenAnimator = F::MakeElement<F::AnimatorElement>("characterInfo_animator", kController);
@@ -233,13 +252,19 @@ CharacterInfoScreenController::CharacterInfoScreenController()
                                              { Rect("chinfo_rect_rank_overlay").SetActive(false, false); });
     _screenAnimator->SubscribeToNotification("chinfo-popup-hidden",
                                              [this](const F::AnimatorUIControlNotification&) { OnPopupHidden(); });
+}
 
+void CharacterInfoScreenController::MakePopups()
+{
     if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get())
         _elements->GearStats = parts->MakeGearStatsPopup("GearStatsPopup_Controller", kController);
     _avatarCollectableCraftController = std::make_unique<AvatarCollectableCraftController>(
         AvatarCollectableCraftController::kControllerId, kController, [this] { OnPopupClosed(); },
         [this] { OnGearCrafted(); });
+}
 
+void CharacterInfoScreenController::SubscribeToScreenEvents()
+{
     _ch.Move(Core::StaticCh<F::EvtScreenOpened>::Subscribe(
         [this](const F::EvtScreenOpened&)
         {
@@ -252,6 +277,16 @@ CharacterInfoScreenController::CharacterInfoScreenController()
             if (evt.ScreenId == SCREEN_ID)
                 OnScreenClosed();
         }));
+    _ch.Move(Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Subscribe(
+        [this](const Boot::Services::EvtSystemBackPressed&)
+        {
+            if (IsCurrentScreen())
+                OnBackClicked();
+        }));
+}
+
+void CharacterInfoScreenController::SubscribeToHeroUpdates()
+{
     _ch.Move(Core::StaticCh<State::EvtPlayerCharacterUpdate>::Subscribe(
         [this](const State::EvtPlayerCharacterUpdate& evt)
         {
@@ -282,6 +317,10 @@ CharacterInfoScreenController::CharacterInfoScreenController()
             if (IsCurrentScreen())
                 _rosterList = evt.CharacterIds;
         }));
+}
+
+void CharacterInfoScreenController::SubscribeToModelAndTrainingEvents()
+{
     _ch.Move(Core::StaticCh<F::EvtCloseTraining>::Subscribe(
         [this](const F::EvtCloseTraining&)
         {
@@ -306,12 +345,6 @@ CharacterInfoScreenController::CharacterInfoScreenController()
         }));
     _ch.Move(Core::StaticCh<EvtCharacterInfoAllModelsLoaded>::Subscribe([this](const EvtCharacterInfoAllModelsLoaded&)
                                                                         { ToggleCharacterSwitching(false); }));
-    _ch.Move(Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Subscribe(
-        [this](const Boot::Services::EvtSystemBackPressed&)
-        {
-            if (IsCurrentScreen())
-                OnBackClicked();
-        }));
 }
 
 CharacterInfoScreenController::~CharacterInfoScreenController()

@@ -154,6 +154,22 @@ private:
         std::function<void(const std::string& heroId, const std::string& nodeId, int tier)> Retarget;
     };
 
+    // The constructor's steps, in its order.
+    // The rectangles, texts, images and tweens of the screen, each with its first state.
+    void MakeFieldElements();
+    // The buttons with their actions.
+    void MakeButtons();
+    // The training and rank lists and the two animators, with the screen animator's notifications bound.
+    void MakeListsAndAnimators();
+    // The gear stats popup (when the shared screen parts are installed) and the craft popup.
+    void MakePopups();
+    // The screen opening, closing and the system back press.
+    void SubscribeToScreenEvents();
+    // The shown hero's character, shards, current character and the roster order.
+    void SubscribeToHeroUpdates();
+    // The training closing and the hero models' loads, which bring back the arrows and aim the camera.
+    void SubscribeToModelAndTrainingEvents();
+
     [[nodiscard]] static bool IsCurrentScreen();
     void SetLockedState(bool unlocked);
     // The hero's shards against the next level's requirement: the text and the bar.

@@ -1068,6 +1068,425 @@ enum class Shading
     General,  // everything else, pixel by pixel
 };
 
+// What holds for every triangle of one draw.
+struct DrawFacts
+{
+    PixelRect Clip;
+    bool UseMask = false; // the mask has the surface's size
+    bool Depth = false;   // depth tested or written
+    bool White = false;   // no texture to read
+    bool RgbaBilinear = false;
+    bool AlphaBilinear = false;
+    bool Plain = false;      // no mask and no depth
+    bool Fogged = false;     // a fog value a vertex
+    bool FogInDepth = false; // and a fog depth a vertex
+    bool HasBand = false;
+    std::span<const RowSpan> BandRanges;
+    bool FirstBand = true; // the band that counts what belongs to no row
+
+    // The band's rows as the triangle walk takes them: none without a band.
+    [[nodiscard]] const std::span<const RowSpan>* BandRows() const { return HasBand ? &BandRanges : nullptr; }
+};
+
+DrawFacts FactsOf(const RenderSurface& surface, const PixelRect& clip, std::size_t vertexCount, const DrawState& state)
+{
+    DrawFacts facts;
+    facts.Clip = clip;
+    facts.UseMask =
+        state.Mask != nullptr && state.Mask->Width() == surface.Width() && state.Mask->Height() == surface.Height();
+    facts.Depth = state.DepthTest || state.DepthWrite;
+    const TextureView& texture = state.Texture;
+    facts.White = texture.IsWhite();
+    facts.RgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
+                         texture.Width > 0 && texture.Height > 0;
+    facts.AlphaBilinear =
+        texture.Bound && !texture.Point && texture.Alpha != nullptr && texture.Width > 0 && texture.Height > 0;
+    facts.Plain = !facts.UseMask && !facts.Depth;
+    facts.Fogged = !state.Fog.empty() && state.Fog.size() == vertexCount;
+    facts.FogInDepth = facts.Fogged && state.FogDepth.size() == vertexCount;
+    facts.HasBand = state.Band.has_value();
+    facts.BandRanges = state.Band ? state.Band->Rows : std::span<const RowSpan>();
+    facts.FirstBand = !state.Band || state.Band->First;
+    return facts;
+}
+
+// Whether the band has row r.
+inline bool BandOwnsRow(std::span<const RowSpan> band, int r)
+{
+    for (const RowSpan& rows : band)
+        if (rows.From <= r && r < rows.To)
+            return true;
+    return false;
+}
+
+// Whether the band has a row from lo to hi.
+inline bool BandReachesRows(std::span<const RowSpan> band, int lo, int hi)
+{
+    for (const RowSpan& rows : band)
+        if (rows.From <= hi && lo < rows.To)
+            return true;
+    return false;
+}
+
+// The row of a y clamped into the clip: the clip's rows are not negative, so truncation is the floor.
+inline int ClampedRow(const PixelRect& clip, float y)
+{
+    return static_cast<int>(std::clamp(y, static_cast<float>(clip.Y0), static_cast<float>(clip.Y1 - 1)));
+}
+
+// What a band's draw does with a triangle.
+enum class BandShare
+{
+    Counted,   // the band counts it: it holds the topmost corner's row
+    Uncounted, // the band draws its share of it, another band counts it
+    None,      // it reaches none of the band's rows: passed over unchecked
+};
+
+inline BandShare BandShareOf(const DrawFacts& facts, const RasterVertex& v0, const RasterVertex& v1,
+                             const RasterVertex& v2)
+{
+    if (std::isnan(v0.Y) || std::isnan(v1.Y) || std::isnan(v2.Y))
+        return facts.FirstBand ? BandShare::Counted : BandShare::Uncounted;
+    // A pixel either side: the corners snap to within 1/256 pixel of where they are.
+    const PixelRect& clip = facts.Clip;
+    const float top = std::min({v0.Y, v1.Y, v2.Y});
+    const float bottom = std::max({v0.Y, v1.Y, v2.Y});
+    if (BandOwnsRow(facts.BandRanges, ClampedRow(clip, top)))
+        return BandShare::Counted;
+    if (bottom < static_cast<float>(clip.Y0) - 1.0f || top > static_cast<float>(clip.Y1) + 1.0f ||
+        !BandReachesRows(facts.BandRanges, ClampedRow(clip, top - 1.0f), ClampedRow(clip, bottom + 1.0f)))
+        return BandShare::None;
+    return BandShare::Uncounted;
+}
+
+// One triangle's colours and fog.
+struct TriangleColours
+{
+    // The vertex colours under the tint, a fog of one value across an untextured triangle mixed in.
+    Color C0;
+    Color C1;
+    Color C2;
+    // The fog values as given, and the distances a perspective fog divides them by.
+    float R0 = 1.0f;
+    float R1 = 1.0f;
+    float R2 = 1.0f;
+    float D0 = 0.0f;
+    float D1 = 0.0f;
+    float D2 = 0.0f;
+    bool Flat = false;           // one colour
+    bool PixelFog = false;       // the fog mixes pixel by pixel
+    bool PerspectiveFog = false; // and interpolates with perspective
+};
+
+inline TriangleColours ColoursOf(const DrawState& state, const DrawFacts& facts, std::uint64_t i0, std::uint64_t i1,
+                                 std::uint64_t i2, const RasterVertex& v0, const RasterVertex& v1,
+                                 const RasterVertex& v2)
+{
+    TriangleColours colours;
+    const Color tint = state.Tint;
+    const auto scaled = [tint](Color c)
+    {
+        return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+    };
+    colours.C0 = scaled(v0.Colour);
+    colours.C1 = scaled(v1.Colour);
+    colours.C2 = scaled(v2.Colour);
+    // Fog one value across an untextured triangle is the same mix of each vertex colour; anything else mixes
+    // pixel by pixel, after the texture.
+    // The values as given interpolate (a linear fog's run past 0 and 1 stays linear); each pixel is clamped.
+    const auto raw = [&state, fogged = facts.Fogged](std::uint64_t i)
+    {
+        return fogged && std::isfinite(state.Fog[i]) ? state.Fog[i] : 1.0f;
+    };
+    colours.R0 = raw(i0);
+    colours.R1 = raw(i1);
+    colours.R2 = raw(i2);
+    const float f0 = Visibility(colours.R0);
+    const float f1 = Visibility(colours.R1);
+    const float f2 = Visibility(colours.R2);
+    const bool fogFlat = f0 == f1 && f1 == f2;
+    // Perspective-correct fog: the fog over depth and one over depth are linear along the screen.
+    const bool fogInDepth = facts.FogInDepth;
+    colours.D0 = fogInDepth ? state.FogDepth[i0] : 0.0f;
+    colours.D1 = fogInDepth ? state.FogDepth[i1] : 0.0f;
+    colours.D2 = fogInDepth ? state.FogDepth[i2] : 0.0f;
+    colours.PerspectiveFog = fogInDepth && colours.D0 > 0.0f && colours.D1 > 0.0f && colours.D2 > 0.0f &&
+                             std::isfinite(colours.D0) && std::isfinite(colours.D1) && std::isfinite(colours.D2);
+    colours.PixelFog = !fogFlat || (f0 < 1.0f && !facts.White);
+    if (fogFlat && f0 < 1.0f && facts.White)
+    {
+        colours.C0 = Fogged(colours.C0, state.FogColour, f0);
+        colours.C1 = Fogged(colours.C1, state.FogColour, f0);
+        colours.C2 = Fogged(colours.C2, state.FogColour, f0);
+    }
+    colours.Flat = colours.C0 == colours.C1 && colours.C1 == colours.C2;
+    return colours;
+}
+
+inline Shading ShadingOf(const DrawState& state, const DrawFacts& facts, const TriangleColours& colours,
+                         const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2)
+{
+    const TextureView& texture = state.Texture;
+    const Color& c0 = colours.C0;
+    const bool plain = facts.Plain;
+    const bool flat = colours.Flat;
+    const bool white = facts.White;
+    const bool pixelFog = colours.PixelFog;
+    const auto inTexels = [&](const RasterVertex& v)
+    {
+        return std::abs(v.U) * static_cast<float>(texture.Width) < OpaqueBilinear::kLimit &&
+               std::abs(v.V) * static_cast<float>(texture.Height) < OpaqueBilinear::kLimit;
+    };
+    if (plain && flat && white && !pixelFog)
+        return Shading::Constant;
+    if (facts.Depth && !facts.UseMask && flat && white && !pixelFog &&
+        (!state.Blend || std::clamp(c0.a, 0.0f, 1.0f) >= 1.0f))
+        return Shading::Depth;
+    if (plain && flat && !pixelFog && facts.RgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
+        inTexels(v0) && inTexels(v1) && inTexels(v2))
+        return Shading::Copy;
+    if (plain && flat && !pixelFog && facts.AlphaBilinear && state.Blend && !state.PixelByPixel &&
+        std::isfinite(c0.r) && std::isfinite(c0.g) && std::isfinite(c0.b) && std::isfinite(c0.a))
+        return Shading::Coverage;
+    return Shading::General;
+}
+
+// One draw as its triangles see it: where they go, how, and the counts they add to.
+struct DrawContext
+{
+    RenderSurface& Surface;
+    const DrawState& State;
+    const DrawFacts& Facts;
+    RasterStats& Stats;
+};
+
+// The colour of a one-colour triangle's pixels: grayscale moves it towards its luminance.
+inline Color SourceColour(const DrawState& state, Color c0)
+{
+    return state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0;
+}
+
+inline Walked DrawConstant(const DrawContext& draw, const RasterVertex& v0, const RasterVertex& v1,
+                           const RasterVertex& v2, Color c0)
+{
+    RenderSurface& surface = draw.Surface;
+    const DrawState& state = draw.State;
+    RasterStats& stats = draw.Stats;
+    const Color src = SourceColour(state, c0);
+    const float sa = std::clamp(src.a, 0.0f, 1.0f);
+    const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
+    const bool replace = !state.Blend || sa >= 1.0f;
+    return WalkTriangle(draw.Facts.Clip, v0, v1, v2, state.Cull, draw.Facts.BandRows(),
+                        [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
+                        {
+                            stats.Pixels += xEnd - xBegin;
+                            Color32* line = replace ? surface.RowToOverwrite(y, xBegin, xEnd) : surface.Row(y);
+                            if (replace)
+                                RenderSurface::FillPixels(line + xBegin, static_cast<std::size_t>(xEnd - xBegin),
+                                                          bytes);
+                            else
+                                for (int x = xBegin; x < xEnd; ++x)
+                                    Put(line[x], src, true);
+                        });
+}
+
+// What the general span writes for such a triangle, the same depth values and bytes, a pixel at a time.
+inline Walked DrawDepth(const DrawContext& draw, const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
+                        Color c0)
+{
+    RenderSurface& surface = draw.Surface;
+    const DrawState& state = draw.State;
+    RasterStats& stats = draw.Stats;
+    const Color src = SourceColour(state, c0);
+    const float sa = std::clamp(src.a, 0.0f, 1.0f);
+    const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
+    const bool test = state.DepthTest;
+    const bool write = state.DepthWrite;
+    return WalkTriangle(
+        draw.Facts.Clip, v0, v1, v2, state.Cull, draw.Facts.BandRows(),
+        [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+        {
+            Color32* line = surface.Row(y);
+            float* depthLine = surface.DepthRow(y);
+            const double first = v0.Z * start.A + v1.Z * start.B + v2.Z * start.C;
+            const double perPixel = v0.Z * step.A + v1.Z * step.B + v2.Z * step.C;
+            std::int64_t written = 0;
+            if (test && write)
+                written = NearerSpan(depthLine + xBegin, line + xBegin, xEnd - xBegin, first, perPixel, bytes);
+            else
+                for (int x = xBegin; x < xEnd; ++x)
+                {
+                    const auto here = static_cast<float>(first + perPixel * static_cast<double>(x - xBegin));
+                    if (test && !(here < depthLine[x]))
+                        continue;
+                    if (write)
+                        depthLine[x] = here;
+                    line[x] = bytes;
+                    ++written;
+                }
+            stats.Pixels += written;
+        });
+}
+
+// The texels as they are, a row at a time; the draw's first copying triangle makes the reader.
+inline Walked DrawCopy(const DrawContext& draw, std::optional<OpaqueBilinear>& reader, const RasterVertex& v0,
+                       const RasterVertex& v1, const RasterVertex& v2)
+{
+    RenderSurface& surface = draw.Surface;
+    const DrawState& state = draw.State;
+    const TextureView& texture = state.Texture;
+    RasterStats& stats = draw.Stats;
+    if (!reader)
+        reader.emplace(texture);
+    return WalkTriangle(draw.Facts.Clip, v0, v1, v2, state.Cull, draw.Facts.BandRows(),
+                        [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
+                        {
+                            stats.Pixels += xEnd - xBegin;
+                            const double u = v0.U * w.A + v1.U * w.B + v2.U * w.C;
+                            const double v = v0.V * w.A + v1.V * w.B + v2.V * w.C;
+                            const double du = v0.U * dw.A + v1.U * dw.B + v2.U * dw.C;
+                            const double dv = v0.V * dw.A + v1.V * dw.B + v2.V * dw.C;
+                            const std::int64_t fx = reader->FixedX(u);
+                            const std::int64_t fy = reader->FixedY(v);
+                            const std::int64_t stepX = reader->StepX(du);
+                            const std::int64_t stepY = reader->StepY(dv);
+                            reader->CopySpan(surface, y, xBegin, xEnd - xBegin, fx, fy, stepX, stepY,
+                                             state.PixelByPixel,
+                                             [&](int k, Color32& pixel)
+                                             {
+                                                 const double at = k;
+                                                 Put(pixel,
+                                                     Rasterizer::Sample(texture, static_cast<float>(u + du * at),
+                                                                        static_cast<float>(v + dv * at)),
+                                                     state.Blend);
+                                             });
+                        });
+}
+
+inline Walked DrawCoverage(const DrawContext& draw, const RasterVertex& v0, const RasterVertex& v1,
+                           const RasterVertex& v2, Color c0)
+{
+    RenderSurface& surface = draw.Surface;
+    RasterStats& stats = draw.Stats;
+    // Grayscale moves the colour alone: the texture's white leaves it as it is.
+    const CoverageSpans spans(draw.State.Texture, SourceColour(draw.State, c0));
+    return WalkTriangle(
+        draw.Facts.Clip, v0, v1, v2, draw.State.Cull, draw.Facts.BandRows(),
+        [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+        {
+            stats.Pixels += xEnd - xBegin;
+            const auto plane = [&start, &step](float f0, float f1, float f2)
+            {
+                return Plane{f0 * start.A + f1 * start.B + f2 * start.C, f0 * step.A + f1 * step.B + f2 * step.C};
+            };
+            spans.Draw(surface.Row(y), xBegin, xEnd, surface.Width(), plane(v0.U, v1.U, v2.U), plane(v0.V, v1.V, v2.V));
+        });
+}
+
+inline Walked DrawGeneral(const DrawContext& draw, const RasterVertex& v0, const RasterVertex& v1,
+                          const RasterVertex& v2, const TriangleColours& colours)
+{
+    RenderSurface& surface = draw.Surface;
+    const DrawState& state = draw.State;
+    const TextureView& texture = state.Texture;
+    RasterStats& stats = draw.Stats;
+    const bool depth = draw.Facts.Depth;
+    const bool useMask = draw.Facts.UseMask;
+    const bool white = draw.Facts.White;
+    // The triangle's values as locals: the span reads them at every pixel.
+    const Color c0 = colours.C0;
+    const Color c1 = colours.C1;
+    const Color c2 = colours.C2;
+    const float r0 = colours.R0;
+    const float r1 = colours.R1;
+    const float r2 = colours.R2;
+    const float d0 = colours.D0;
+    const float d1 = colours.D1;
+    const float d2 = colours.D2;
+    const bool flat = colours.Flat;
+    const bool pixelFog = colours.PixelFog;
+    const bool perspectiveFog = colours.PerspectiveFog;
+    return WalkTriangle(
+        draw.Facts.Clip, v0, v1, v2, state.Cull, draw.Facts.BandRows(),
+        [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+        {
+            Color32* line = surface.Row(y);
+            float* depthLine = depth ? surface.DepthRow(y) : nullptr;
+            const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
+            // Each attribute along the span: its value at the first pixel and its change
+            // per pixel.
+            const auto plane = [&start, &step](float f0, float f1, float f2)
+            {
+                return Plane{f0 * start.A + f1 * start.B + f2 * start.C, f0 * step.A + f1 * step.B + f2 * step.C};
+            };
+            // Only those the pixels read.
+            const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
+            const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
+            const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
+            const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
+            const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
+            const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
+            const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
+            const bool deep = pixelFog && perspectiveFog;
+            const Plane fog = !pixelFog ? Plane{} : deep ? plane(r0 / d0, r1 / d1, r2 / d2) : plane(r0, r1, r2);
+            const Plane inverseDepth = deep ? plane(1.0f / d0, 1.0f / d1, 1.0f / d2) : Plane{};
+            for (int x = xBegin; x < xEnd; ++x)
+            {
+                const double k = x - xBegin;
+                const auto at = [k](const Plane& p)
+                {
+                    return p.At(k);
+                };
+                if (depth)
+                {
+                    const float depthHere = at(z);
+                    float& stored = depthLine[x];
+                    if (state.DepthTest && !(depthHere < stored))
+                        continue;
+                    if (state.DepthWrite)
+                        stored = depthHere;
+                }
+                Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
+                if (!white)
+                {
+                    const Color texel = Rasterizer::Sample(texture, at(u), at(v));
+                    src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
+                }
+                if (pixelFog)
+                {
+                    const float visible = deep ? at(fog) / at(inverseDepth) : at(fog);
+                    src = Fogged(src, state.FogColour, Visibility(visible));
+                }
+                if (state.Grayscale > 0.0f)
+                    src = Desaturate(src, state.Grayscale);
+                if (useMask)
+                    src.a *= static_cast<float>(maskLine[x]) * kByte;
+                ++stats.Pixels;
+                Put(line[x], src, state.Blend);
+            }
+        });
+}
+
+// Rasterises one triangle by the fastest span that writes the general span's bytes for it.
+inline Walked DrawTriangle(const DrawContext& draw, std::optional<OpaqueBilinear>& reader, const RasterVertex& v0,
+                           const RasterVertex& v1, const RasterVertex& v2, const TriangleColours& colours)
+{
+    switch (ShadingOf(draw.State, draw.Facts, colours, v0, v1, v2))
+    {
+    case Shading::Constant:
+        return DrawConstant(draw, v0, v1, v2, colours.C0);
+    case Shading::Depth:
+        return DrawDepth(draw, v0, v1, v2, colours.C0);
+    case Shading::Copy:
+        return DrawCopy(draw, reader, v0, v1, v2);
+    case Shading::Coverage:
+        return DrawCoverage(draw, v0, v1, v2, colours.C0);
+    case Shading::General:
+        break;
+    }
+    return DrawGeneral(draw, v0, v1, v2, colours);
+}
+
 template <typename Index>
 RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> vertices, std::span<const Index> indices,
                         const DrawState& state)
@@ -1078,46 +1497,12 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     const PixelRect clip = state.Scissor ? state.Scissor->Intersect(surface.Bounds()) : surface.Bounds();
     if (clip.Empty())
         return stats;
-    const bool useMask =
-        state.Mask != nullptr && state.Mask->Width() == surface.Width() && state.Mask->Height() == surface.Height();
-    const bool depth = (state.DepthTest || state.DepthWrite);
-    if (depth && !surface.HasDepth())
+    const DrawFacts facts = FactsOf(surface, clip, vertices.size(), state);
+    if (facts.Depth && !surface.HasDepth())
         surface.ClearDepth();
-    const TextureView& texture = state.Texture;
-    const bool white = texture.IsWhite();
-    const bool rgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
-                              texture.Width > 0 && texture.Height > 0;
-    const bool alphaBilinear =
-        texture.Bound && !texture.Point && texture.Alpha != nullptr && texture.Width > 0 && texture.Height > 0;
-    const bool plain = !useMask && !depth;
-    const bool fogged = !state.Fog.empty() && state.Fog.size() == vertices.size();
-    const bool fogInDepth = fogged && state.FogDepth.size() == vertices.size();
+    const DrawContext draw{surface, state, facts, stats};
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
-
-    const std::span<const RowSpan> bandRanges = state.Band ? state.Band->Rows : std::span<const RowSpan>();
-    const std::span<const RowSpan>* bandRows = state.Band ? &bandRanges : nullptr;
-    const bool firstBand = !state.Band || state.Band->First;
-    // Whether the band has row r, and a row from lo to hi.
-    const auto owns = [&bandRanges](int r)
-    {
-        for (const RowSpan& rows : bandRanges)
-            if (rows.From <= r && r < rows.To)
-                return true;
-        return false;
-    };
-    const auto reaches = [&bandRanges](int lo, int hi)
-    {
-        for (const RowSpan& rows : bandRanges)
-            if (rows.From <= hi && lo < rows.To)
-                return true;
-        return false;
-    };
-    // The row of a y clamped into the clip: the clip's rows are not negative, so truncation is the floor.
-    const auto clampedRow = [&clip](float y)
-    {
-        return static_cast<int>(std::clamp(y, static_cast<float>(clip.Y0), static_cast<float>(clip.Y1 - 1)));
-    };
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
     {
         const auto i0 = static_cast<std::uint64_t>(indices[t]);
@@ -1125,7 +1510,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         const auto i2 = static_cast<std::uint64_t>(indices[t + 2]);
         if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size())
         {
-            if (firstBand)
+            if (facts.FirstBand)
                 ++stats.BadIndex;
             continue;
         }
@@ -1134,21 +1519,12 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         const RasterVertex& v2 = vertices[i2];
         // Whether this draw counts the triangle (rasterised, culled or skipped).
         bool counts = true;
-        if (bandRows != nullptr)
+        if (facts.HasBand)
         {
-            if (std::isnan(v0.Y) || std::isnan(v1.Y) || std::isnan(v2.Y))
-                counts = firstBand;
-            else
-            {
-                // A pixel either side: the corners snap to within 1/256 pixel of where they are.
-                const float top = std::min({v0.Y, v1.Y, v2.Y});
-                const float bottom = std::max({v0.Y, v1.Y, v2.Y});
-                counts = owns(clampedRow(top));
-                if (!counts &&
-                    (bottom < static_cast<float>(clip.Y0) - 1.0f || top > static_cast<float>(clip.Y1) + 1.0f ||
-                     !reaches(clampedRow(top - 1.0f), clampedRow(bottom + 1.0f))))
-                    continue;
-            }
+            const BandShare share = BandShareOf(facts, v0, v1, v2);
+            if (share == BandShare::None)
+                continue;
+            counts = share == BandShare::Counted;
         }
         if (!Finite(v0) || !Finite(v1) || !Finite(v2))
         {
@@ -1160,227 +1536,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             stats.BehindNear += counts ? 1 : 0;
             continue;
         }
-        const Color tint = state.Tint;
-        const auto scaled = [tint](Color c)
-        {
-            return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-        };
-        Color c0 = scaled(v0.Colour);
-        Color c1 = scaled(v1.Colour);
-        Color c2 = scaled(v2.Colour);
-        // Fog one value across an untextured triangle is the same mix of each vertex colour; anything else mixes
-        // pixel by pixel, after the texture.
-        // The values as given interpolate (a linear fog's run past 0 and 1 stays linear); each pixel is clamped.
-        const auto raw = [&state, fogged](std::uint64_t i)
-        {
-            return fogged && std::isfinite(state.Fog[i]) ? state.Fog[i] : 1.0f;
-        };
-        const float r0 = raw(i0);
-        const float r1 = raw(i1);
-        const float r2 = raw(i2);
-        const float f0 = Visibility(r0);
-        const float f1 = Visibility(r1);
-        const float f2 = Visibility(r2);
-        const bool fogFlat = f0 == f1 && f1 == f2;
-        // Perspective-correct fog: the fog over depth and one over depth are linear along the screen.
-        const float d0 = fogInDepth ? state.FogDepth[i0] : 0.0f;
-        const float d1 = fogInDepth ? state.FogDepth[i1] : 0.0f;
-        const float d2 = fogInDepth ? state.FogDepth[i2] : 0.0f;
-        const bool perspectiveFog = fogInDepth && d0 > 0.0f && d1 > 0.0f && d2 > 0.0f && std::isfinite(d0) &&
-                                    std::isfinite(d1) && std::isfinite(d2);
-        const bool pixelFog = !fogFlat || (f0 < 1.0f && !white);
-        if (fogFlat && f0 < 1.0f && white)
-        {
-            c0 = Fogged(c0, state.FogColour, f0);
-            c1 = Fogged(c1, state.FogColour, f0);
-            c2 = Fogged(c2, state.FogColour, f0);
-        }
-        const bool flat = c0 == c1 && c1 == c2;
-        const auto inTexels = [&](const RasterVertex& v)
-        {
-            return std::abs(v.U) * static_cast<float>(texture.Width) < OpaqueBilinear::kLimit &&
-                   std::abs(v.V) * static_cast<float>(texture.Height) < OpaqueBilinear::kLimit;
-        };
-        Shading shading = Shading::General;
-        if (plain && flat && white && !pixelFog)
-            shading = Shading::Constant;
-        else if (depth && !useMask && flat && white && !pixelFog &&
-                 (!state.Blend || std::clamp(c0.a, 0.0f, 1.0f) >= 1.0f))
-            shading = Shading::Depth;
-        else if (plain && flat && !pixelFog && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
-                 inTexels(v0) && inTexels(v1) && inTexels(v2))
-            shading = Shading::Copy;
-        else if (plain && flat && !pixelFog && alphaBilinear && state.Blend && !state.PixelByPixel &&
-                 std::isfinite(c0.r) && std::isfinite(c0.g) && std::isfinite(c0.b) && std::isfinite(c0.a))
-            shading = Shading::Coverage;
-
-        Walked walked = Walked::Drawn;
-        switch (shading)
-        {
-        case Shading::Constant:
-        {
-            const Color src = state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0;
-            const float sa = std::clamp(src.a, 0.0f, 1.0f);
-            const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
-            const bool replace = !state.Blend || sa >= 1.0f;
-            walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull, bandRows,
-                [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
-                {
-                    stats.Pixels += xEnd - xBegin;
-                    Color32* line = replace ? surface.RowToOverwrite(y, xBegin, xEnd) : surface.Row(y);
-                    if (replace)
-                        RenderSurface::FillPixels(line + xBegin, static_cast<std::size_t>(xEnd - xBegin), bytes);
-                    else
-                        for (int x = xBegin; x < xEnd; ++x)
-                            Put(line[x], src, true);
-                });
-            break;
-        }
-        case Shading::Depth:
-        {
-            // What the general span writes for such a triangle, the same depth values and bytes, a pixel at a time.
-            const Color src = state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0;
-            const float sa = std::clamp(src.a, 0.0f, 1.0f);
-            const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
-            const bool test = state.DepthTest;
-            const bool write = state.DepthWrite;
-            walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull, bandRows,
-                [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
-                {
-                    Color32* line = surface.Row(y);
-                    float* depthLine = surface.DepthRow(y);
-                    const double first = v0.Z * start.A + v1.Z * start.B + v2.Z * start.C;
-                    const double perPixel = v0.Z * step.A + v1.Z * step.B + v2.Z * step.C;
-                    std::int64_t written = 0;
-                    if (test && write)
-                        written = NearerSpan(depthLine + xBegin, line + xBegin, xEnd - xBegin, first, perPixel, bytes);
-                    else
-                        for (int x = xBegin; x < xEnd; ++x)
-                        {
-                            const auto here = static_cast<float>(first + perPixel * static_cast<double>(x - xBegin));
-                            if (test && !(here < depthLine[x]))
-                                continue;
-                            if (write)
-                                depthLine[x] = here;
-                            line[x] = bytes;
-                            ++written;
-                        }
-                    stats.Pixels += written;
-                });
-            break;
-        }
-        case Shading::Copy:
-        {
-            if (!reader)
-                reader.emplace(texture);
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull, bandRows,
-                                  [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
-                                  {
-                                      stats.Pixels += xEnd - xBegin;
-                                      const double u = v0.U * w.A + v1.U * w.B + v2.U * w.C;
-                                      const double v = v0.V * w.A + v1.V * w.B + v2.V * w.C;
-                                      const double du = v0.U * dw.A + v1.U * dw.B + v2.U * dw.C;
-                                      const double dv = v0.V * dw.A + v1.V * dw.B + v2.V * dw.C;
-                                      const std::int64_t fx = reader->FixedX(u);
-                                      const std::int64_t fy = reader->FixedY(v);
-                                      const std::int64_t stepX = reader->StepX(du);
-                                      const std::int64_t stepY = reader->StepY(dv);
-                                      reader->CopySpan(
-                                          surface, y, xBegin, xEnd - xBegin, fx, fy, stepX, stepY, state.PixelByPixel,
-                                          [&](int k, Color32& pixel)
-                                          {
-                                              const double at = k;
-                                              Put(pixel,
-                                                  Rasterizer::Sample(texture, static_cast<float>(u + du * at),
-                                                                     static_cast<float>(v + dv * at)),
-                                                  state.Blend);
-                                          });
-                                  });
-            break;
-        }
-        case Shading::Coverage:
-        {
-            // Grayscale moves the colour alone: the texture's white leaves it as it is.
-            const CoverageSpans spans(texture, state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0);
-            walked = WalkTriangle(clip, v0, v1, v2, state.Cull, bandRows,
-                                  [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
-                                  {
-                                      stats.Pixels += xEnd - xBegin;
-                                      const auto plane = [&start, &step](float f0, float f1, float f2)
-                                      {
-                                          return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
-                                                       f0 * step.A + f1 * step.B + f2 * step.C};
-                                      };
-                                      spans.Draw(surface.Row(y), xBegin, xEnd, surface.Width(), plane(v0.U, v1.U, v2.U),
-                                                 plane(v0.V, v1.V, v2.V));
-                                  });
-            break;
-        }
-        case Shading::General:
-            walked = WalkTriangle(
-                clip, v0, v1, v2, state.Cull, bandRows,
-                [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
-                {
-                    Color32* line = surface.Row(y);
-                    float* depthLine = depth ? surface.DepthRow(y) : nullptr;
-                    const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
-                    // Each attribute along the span: its value at the first pixel and its change
-                    // per pixel.
-                    const auto plane = [&start, &step](float f0, float f1, float f2)
-                    {
-                        return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
-                                     f0 * step.A + f1 * step.B + f2 * step.C};
-                    };
-                    // Only those the pixels read.
-                    const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
-                    const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
-                    const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
-                    const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
-                    const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
-                    const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
-                    const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
-                    const bool deep = pixelFog && perspectiveFog;
-                    const Plane fog = !pixelFog ? Plane{} : deep ? plane(r0 / d0, r1 / d1, r2 / d2) : plane(r0, r1, r2);
-                    const Plane inverseDepth = deep ? plane(1.0f / d0, 1.0f / d1, 1.0f / d2) : Plane{};
-                    for (int x = xBegin; x < xEnd; ++x)
-                    {
-                        const double k = x - xBegin;
-                        const auto at = [k](const Plane& p)
-                        {
-                            return p.At(k);
-                        };
-                        if (depth)
-                        {
-                            const float depthHere = at(z);
-                            float& stored = depthLine[x];
-                            if (state.DepthTest && !(depthHere < stored))
-                                continue;
-                            if (state.DepthWrite)
-                                stored = depthHere;
-                        }
-                        Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
-                        if (!white)
-                        {
-                            const Color texel = Rasterizer::Sample(texture, at(u), at(v));
-                            src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
-                        }
-                        if (pixelFog)
-                        {
-                            const float visible = deep ? at(fog) / at(inverseDepth) : at(fog);
-                            src = Fogged(src, state.FogColour, Visibility(visible));
-                        }
-                        if (state.Grayscale > 0.0f)
-                            src = Desaturate(src, state.Grayscale);
-                        if (useMask)
-                            src.a *= static_cast<float>(maskLine[x]) * kByte;
-                        ++stats.Pixels;
-                        Put(line[x], src, state.Blend);
-                    }
-                });
-            break;
-        }
+        const Walked walked = DrawTriangle(draw, reader, v0, v1, v2, ColoursOf(state, facts, i0, i1, i2, v0, v1, v2));
         if (!counts)
             continue;
         if (walked == Walked::Culled)

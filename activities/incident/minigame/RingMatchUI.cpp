@@ -112,55 +112,35 @@ Engine::Vector2 RingMatchUI::ScreenPoint(const Protos::Common::Vector2Data& poin
 
 void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
 {
-    const auto& config = evt.Config;
-    const float target = config.TargetRingRadius;
-    m_targetRadius = target;
-    const Engine::Vector2 origin{config.Origin->X, config.Origin->Y};
-    const Engine::Vector2 originOnScreen = ScreenPoint(*config.Origin);
-    const float diameterPixels = _helper ? _helper->GetFixedPixelValueFromWidth(2.0f * target) : 2.0f * target;
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no band draws a zone
+    m_targetRadius = evt.Config.TargetRingRadius;
+    const ZoneLayout layout = ZoneLayoutOf(evt);
     Engine::Runtime* runtime = LiveRuntime();
     m_setUpDone = false;
+    ShowBands(evt, layout, runtime);
+    MakeMovingRing(evt, runtime);
+    HideUI();
+    m_setUpDone = true;
+    CheckReady();
+}
 
-    const auto drawRing = [this](const std::shared_ptr<const Engine::ObjectTemplate>& overlay, float radius,
-                                 float width, Engine::Vector2 centre) -> Engine::GameObject*
-    {
-        Engine::Runtime* rt = LiveRuntime();
-        if (overlay == nullptr || rt == nullptr)
-            return nullptr;
-        auto camera = LineRendererCamera();
-        Engine::GameObject& zone =
-            overlay->Instantiate(*rt, camera != nullptr ? &camera->Owner().GetTransform() : nullptr);
-        if (auto* ring = zone.GetComponent<UI::Controls::RingDrawerUI>())
-        {
-            ring->Configure(camera);
-            ring->DrawRing(radius, width, centre);
-        }
-        return &zone;
-    };
-    const auto placePicture =
-        [this, originOnScreen, diameterPixels](const std::shared_ptr<const Engine::ObjectTemplate>& overlay,
-                                               Engine::ObjectRef& slot, Engine::Sprite* sprite)
-    {
-        Engine::Runtime* rt = LiveRuntime();
-        Engine::GameObject* parent = _staticCanvas.Get();
-        if (overlay == nullptr || rt == nullptr || parent == nullptr)
-            return;
-        Engine::GameObject& zone = overlay->Instantiate(*rt, &parent->GetTransform());
-        if (auto* helper = zone.GetComponent<ImageSizeHelper>())
-        {
-            helper->SetPosition(originOnScreen.x, originOnScreen.y);
-            helper->AssignImage(sprite);
-            helper->SetSize(diameterPixels, diameterPixels);
-        }
-        zone.SetActive(false);
-        slot = &zone;
-    };
+RingMatchUI::ZoneLayout RingMatchUI::ZoneLayoutOf(const EvtConfigRingMatchMiniGame& evt) const
+{
+    const auto& config = evt.Config;
+    const float target = config.TargetRingRadius;
+    return {target,
+            config.Width,
+            {config.Origin->X, config.Origin->Y},
+            ScreenPoint(*config.Origin),
+            _helper ? _helper->GetFixedPixelValueFromWidth(2.0f * target) : 2.0f * target};
+}
 
-    for (const auto& id : config.RefArAccuracyData)
+void RingMatchUI::ShowBands(const EvtConfigRingMatchMiniGame& evt, const ZoneLayout& layout, Engine::Runtime* runtime)
+{
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no band draws a zone
+    if (templates == nullptr)
+        return;
+    for (const auto& id : evt.Config.RefArAccuracyData)
     {
-        if (templates == nullptr)
-            break;
         auto found = RequiredTemplate<AccuracyRangeProto>(*templates, id);
         if (!found)
         {
@@ -169,127 +149,182 @@ void RingMatchUI::InstanceUI(const EvtConfigRingMatchMiniGame& evt)
         }
         const AccuracyRangeProto& band = **found;
         if (band == evt.TargetZone)
-        {
-            if (band.U3DRefAccuracySprite.empty())
-            {
-                if (Engine::GameObject* zone = drawRing(_targetRingOverlay, target, config.Width, origin))
-                {
-                    zone->GetTransform().SetSiblingIndex(static_cast<int>(band.SuccessType));
-                    _targetZoneUsed = zone;
-                }
-            }
-            else
-            {
-                LoadSprite(
-                    band.U3DRefAccuracySprite,
-                    [this, placePicture](Engine::Sprite* sprite)
-                    { placePicture(_targetCircleOverlay, _targetZoneUsed, sprite); },
-                    true);
-            }
-        }
+            ShowTargetZone(band, layout);
         else if (band.SuccessType == SuccessType::Good)
-        {
-            if (!band.U3DRefAccuracySprite.empty())
-            {
-                LoadSprite(
-                    band.U3DRefAccuracySprite,
-                    [this, placePicture](Engine::Sprite* sprite)
-                    { placePicture(_normalCircleOverlay, _normalZoneUsed, sprite); },
-                    true);
-            }
-            else
-            {
-                // The band T - V to T + V; a range wider than the target radius is a disc from the centre.
-                const float range = band.ValidRange;
-                const bool disc = range > target;
-                if (Engine::GameObject* zone = drawRing(_normalRingOverlay, disc ? (target + range) / 2.0f : target,
-                                                        disc ? target + range : 2.0f * range, origin))
-                {
-                    zone->GetTransform().SetSiblingIndex(1);
-                    _normalZoneUsed = zone;
-                }
-            }
-        }
+            ShowGoodZone(band, layout);
         if (!band.U3DRefVfxSpawnedOnSuccess.empty() && runtime != nullptr)
-        {
-            RequestAsset();
-            auto load = runtime->Content().InstantiateAsync(band.U3DRefVfxSpawnedOnSuccess, nullptr, false);
-            const SuccessType type = band.SuccessType;
-            load.OnCompleted(
-                [this, life = std::weak_ptr<int>(m_life), runtime, type, originOnScreen,
-                 address = band.U3DRefVfxSpawnedOnSuccess](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
-                {
-                    Engine::GameObject* effect =
-                        done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
-                    if (life.expired())
-                    {
-                        if (effect != nullptr)
-                            runtime->Content().ReleaseInstance(*effect);
-                        return;
-                    }
-                    if (effect == nullptr)
-                        Log().Warning("band effect {0} did not load: {1}", address, done.Error());
-                    else
-                    {
-                        KeepHandle(
-                            [runtime, ref = Engine::ObjectRef(effect)]
-                            {
-                                if (Engine::GameObject* live = ref.Get())
-                                    runtime->Content().ReleaseInstance(*live);
-                            });
-                        if (Engine::GameObject* parent = _dynamicCanvas.Get())
-                            effect->GetTransform().SetParent(&parent->GetTransform());
-                        effect->GetTransform().LocalPosition = {originOnScreen.x, originOnScreen.y, 0.0f};
-                        effect->SetActive(true);
-                        _accuracyToVFXMap[type] = Engine::MakeWeakRef(effect->GetComponent<Engine::ParticleSystem>());
-                        if (!_usingAccuracyVfx)
-                        {
-                            _usingAccuracyVfx = true;
-                            _chList.Move(Core::StaticCh<EvtResolveRingMatchSuccessType>::Subscribe(
-                                [this](const EvtResolveRingMatchSuccessType& resolved) { PlayAccuracyVFX(resolved); }));
-                        }
-                    }
-                    AssetArrived();
-                });
-        }
+            LoadBandEffect(band, layout.OriginOnScreen, runtime);
     }
+}
 
-    if (config.U3DRefMovingRingSprite.empty())
+void RingMatchUI::ShowTargetZone(const AccuracyRangeProto& band, const ZoneLayout& layout)
+{
+    if (band.U3DRefAccuracySprite.empty())
     {
-        if (_movingRing != nullptr && runtime != nullptr)
+        if (Engine::GameObject* zone = DrawRingZone(_targetRingOverlay, layout.Target, layout.Width, layout.Origin))
         {
-            auto camera = LineRendererCamera();
-            Engine::GameObject& ring =
-                _movingRing->Instantiate(*runtime, camera != nullptr ? &camera->Owner().GetTransform() : nullptr);
-            if (auto* line = ring.GetComponent<DrawScalingRing>())
-                line->Configure(camera, _playerInput.Get());
-            m_movingRingObject = &ring;
+            zone->GetTransform().SetSiblingIndex(static_cast<int>(band.SuccessType));
+            _targetZoneUsed = zone;
         }
+        return;
     }
-    else if (_movingCircle != nullptr && runtime != nullptr)
+    LoadSprite(
+        band.U3DRefAccuracySprite,
+        [this, layout](Engine::Sprite* sprite)
+        { PlaceZonePicture(_targetCircleOverlay, _targetZoneUsed, sprite, layout); },
+        true);
+}
+
+void RingMatchUI::ShowGoodZone(const AccuracyRangeProto& band, const ZoneLayout& layout)
+{
+    if (!band.U3DRefAccuracySprite.empty())
     {
-        Engine::GameObject* parent = _dynamicCanvas.Get();
-        Engine::GameObject& circle =
-            _movingCircle->Instantiate(*runtime, parent != nullptr ? &parent->GetTransform() : nullptr);
-        m_movingRingObject = &circle;
-        const Engine::Color initial = ColorOf(config.InitialColor);
-        const Engine::Color targetColor = ColorOf(config.TargetZoneColor);
         LoadSprite(
-            config.U3DRefMovingRingSprite,
-            [this, initial, targetColor, target](Engine::Sprite* sprite)
-            {
-                Engine::GameObject* ring = m_movingRingObject.Get();
-                if (ring == nullptr)
-                    return;
-                if (auto* image = ring->GetComponent<DrawScalingImage>())
-                    image->Configure(sprite, _playerInput.Get(), initial, targetColor, target);
-                ring->SetActive(false);
-            },
+            band.U3DRefAccuracySprite,
+            [this, layout](Engine::Sprite* sprite)
+            { PlaceZonePicture(_normalCircleOverlay, _normalZoneUsed, sprite, layout); },
             true);
+        return;
     }
-    HideUI();
-    m_setUpDone = true;
-    CheckReady();
+    // The band T - V to T + V; a range wider than the target radius is a disc from the centre.
+    const float target = layout.Target;
+    const float range = band.ValidRange;
+    const bool disc = range > target;
+    if (Engine::GameObject* zone = DrawRingZone(_normalRingOverlay, disc ? (target + range) / 2.0f : target,
+                                                disc ? target + range : 2.0f * range, layout.Origin))
+    {
+        zone->GetTransform().SetSiblingIndex(1);
+        _normalZoneUsed = zone;
+    }
+}
+
+Engine::GameObject* RingMatchUI::DrawRingZone(const std::shared_ptr<const Engine::ObjectTemplate>& overlay,
+                                              float radius, float width, Engine::Vector2 centre)
+{
+    Engine::Runtime* rt = LiveRuntime();
+    if (overlay == nullptr || rt == nullptr)
+        return nullptr;
+    auto camera = LineRendererCamera();
+    Engine::GameObject& zone = overlay->Instantiate(*rt, camera != nullptr ? &camera->Owner().GetTransform() : nullptr);
+    if (auto* ring = zone.GetComponent<UI::Controls::RingDrawerUI>())
+    {
+        ring->Configure(camera);
+        ring->DrawRing(radius, width, centre);
+    }
+    return &zone;
+}
+
+void RingMatchUI::PlaceZonePicture(const std::shared_ptr<const Engine::ObjectTemplate>& overlay,
+                                   Engine::ObjectRef& slot, Engine::Sprite* sprite, const ZoneLayout& layout)
+{
+    Engine::Runtime* rt = LiveRuntime();
+    Engine::GameObject* parent = _staticCanvas.Get();
+    if (overlay == nullptr || rt == nullptr || parent == nullptr)
+        return;
+    Engine::GameObject& zone = overlay->Instantiate(*rt, &parent->GetTransform());
+    if (auto* helper = zone.GetComponent<ImageSizeHelper>())
+    {
+        helper->SetPosition(layout.OriginOnScreen.x, layout.OriginOnScreen.y);
+        helper->AssignImage(sprite);
+        helper->SetSize(layout.DiameterPixels, layout.DiameterPixels);
+    }
+    zone.SetActive(false);
+    slot = &zone;
+}
+
+void RingMatchUI::LoadBandEffect(const AccuracyRangeProto& band, Engine::Vector2 originOnScreen,
+                                 Engine::Runtime* runtime)
+{
+    RequestAsset();
+    auto load = runtime->Content().InstantiateAsync(band.U3DRefVfxSpawnedOnSuccess, nullptr, false);
+    const SuccessType type = band.SuccessType;
+    load.OnCompleted(
+        [this, life = std::weak_ptr<int>(m_life), runtime, type, originOnScreen,
+         address = band.U3DRefVfxSpawnedOnSuccess](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
+        {
+            Engine::GameObject* effect =
+                done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
+            if (life.expired())
+            {
+                if (effect != nullptr)
+                    runtime->Content().ReleaseInstance(*effect);
+                return;
+            }
+            if (effect == nullptr)
+                Log().Warning("band effect {0} did not load: {1}", address, done.Error());
+            else
+                PlaceBandEffect(*effect, type, originOnScreen, runtime);
+            AssetArrived();
+        });
+}
+
+void RingMatchUI::PlaceBandEffect(Engine::GameObject& effect, SuccessType type, Engine::Vector2 originOnScreen,
+                                  Engine::Runtime* runtime)
+{
+    KeepHandle(
+        [runtime, ref = Engine::ObjectRef(&effect)]
+        {
+            if (Engine::GameObject* live = ref.Get())
+                runtime->Content().ReleaseInstance(*live);
+        });
+    if (Engine::GameObject* parent = _dynamicCanvas.Get())
+        effect.GetTransform().SetParent(&parent->GetTransform());
+    effect.GetTransform().LocalPosition = {originOnScreen.x, originOnScreen.y, 0.0f};
+    effect.SetActive(true);
+    _accuracyToVFXMap[type] = Engine::MakeWeakRef(effect.GetComponent<Engine::ParticleSystem>());
+    if (_usingAccuracyVfx)
+        return;
+    _usingAccuracyVfx = true;
+    _chList.Move(Core::StaticCh<EvtResolveRingMatchSuccessType>::Subscribe(
+        [this](const EvtResolveRingMatchSuccessType& resolved) { PlayAccuracyVFX(resolved); }));
+}
+
+void RingMatchUI::MakeMovingRing(const EvtConfigRingMatchMiniGame& evt, Engine::Runtime* runtime)
+{
+    if (runtime == nullptr)
+        return;
+    if (evt.Config.U3DRefMovingRingSprite.empty())
+        MakeLineMovingRing(*runtime);
+    else
+        MakeSpriteMovingRing(evt, *runtime);
+}
+
+void RingMatchUI::MakeLineMovingRing(Engine::Runtime& runtime)
+{
+    if (_movingRing == nullptr)
+        return;
+    auto camera = LineRendererCamera();
+    Engine::GameObject& ring =
+        _movingRing->Instantiate(runtime, camera != nullptr ? &camera->Owner().GetTransform() : nullptr);
+    if (auto* line = ring.GetComponent<DrawScalingRing>())
+        line->Configure(camera, _playerInput.Get());
+    m_movingRingObject = &ring;
+}
+
+void RingMatchUI::MakeSpriteMovingRing(const EvtConfigRingMatchMiniGame& evt, Engine::Runtime& runtime)
+{
+    if (_movingCircle == nullptr)
+        return;
+    const auto& config = evt.Config;
+    Engine::GameObject* parent = _dynamicCanvas.Get();
+    Engine::GameObject& circle =
+        _movingCircle->Instantiate(runtime, parent != nullptr ? &parent->GetTransform() : nullptr);
+    m_movingRingObject = &circle;
+    const Engine::Color initial = ColorOf(config.InitialColor);
+    const Engine::Color targetColor = ColorOf(config.TargetZoneColor);
+    const float target = config.TargetRingRadius;
+    LoadSprite(
+        config.U3DRefMovingRingSprite,
+        [this, initial, targetColor, target](Engine::Sprite* sprite)
+        {
+            Engine::GameObject* ring = m_movingRingObject.Get();
+            if (ring == nullptr)
+                return;
+            if (auto* image = ring->GetComponent<DrawScalingImage>())
+                image->Configure(sprite, _playerInput.Get(), initial, targetColor, target);
+            ring->SetActive(false);
+        },
+        true);
 }
 
 void RingMatchUI::RequestAsset()

@@ -141,6 +141,42 @@ private:
         double Elapsed = 0.0;
     };
 
+    // Where the set-up puts the zones: the target ring's radius and the ring width (template units), the ring
+    // centre in template units and on the screen, and the target ring's diameter in screen pixels.
+    struct ZoneLayout
+    {
+        float Target = 0.0f;
+        float Width = 0.0f;
+        Engine::Vector2 Origin;
+        Engine::Vector2 OriginOnScreen;
+        float DiameterPixels = 0.0f;
+    };
+
+    // The steps of InstanceUI, in its order.
+    [[nodiscard]] ZoneLayout ZoneLayoutOf(const EvtConfigRingMatchMiniGame& evt) const;
+    // The zone and the effect of each band the configuration lists; nothing without the templates.
+    void ShowBands(const EvtConfigRingMatchMiniGame& evt, const ZoneLayout& layout, Engine::Runtime* runtime);
+    // The target band's zone: the drawn line ring, or the band's picture once loaded.
+    void ShowTargetZone(const Protos::Gmt::AccuracyRangeProto& band, const ZoneLayout& layout);
+    // The Good band's zone: the band's picture once loaded, or the drawn line ring (a disc when it is wider).
+    void ShowGoodZone(const Protos::Gmt::AccuracyRangeProto& band, const ZoneLayout& layout);
+    // A line ring drawn through the line camera; null without the overlay or an engine.
+    Engine::GameObject* DrawRingZone(const std::shared_ptr<const Engine::ObjectTemplate>& overlay, float radius,
+                                     float width, Engine::Vector2 centre);
+    // A zone's picture on the static canvas, hidden until the introduction shows the zones; kept in slot.
+    void PlaceZonePicture(const std::shared_ptr<const Engine::ObjectTemplate>& overlay, Engine::ObjectRef& slot,
+                          Engine::Sprite* sprite, const ZoneLayout& layout);
+    // Loads the band's success effect; it counts towards being ready.
+    void LoadBandEffect(const Protos::Gmt::AccuracyRangeProto& band, Engine::Vector2 originOnScreen,
+                        Engine::Runtime* runtime);
+    // A loaded band effect at the ring centre on the dynamic canvas, played on its band's rings from then on.
+    void PlaceBandEffect(Engine::GameObject& effect, Protos::Gmt::SuccessType type, Engine::Vector2 originOnScreen,
+                         Engine::Runtime* runtime);
+    // The moving ring: the drawn line ring when the configuration has no ring sprite, else the sprite ring.
+    void MakeMovingRing(const EvtConfigRingMatchMiniGame& evt, Engine::Runtime* runtime);
+    void MakeLineMovingRing(Engine::Runtime& runtime);
+    void MakeSpriteMovingRing(const EvtConfigRingMatchMiniGame& evt, Engine::Runtime& runtime);
+
     void RequestAsset();
     void AssetArrived();
     void CheckReady();
