@@ -133,7 +133,7 @@ namespace
 
 // Rows of one priority run in the order of their names, and the systems they create start in the order they were
 // registered, which the road shows. The rows that run before the state managers keep their order in six steps just
-// below the default priority (step 1 first), so a name can say where its class lives without moving its row.
+// below the default priority (step 1 first), whatever their names.
 constexpr std::int32_t BeforeDefault(std::int32_t step)
 {
     return Core::ExecOnBoot::Default - 7 + step;
@@ -145,157 +145,43 @@ std::vector<Core::BootMethod> BootTable()
 {
     using Core::BootMethod;
     using Core::ExecOnBoot;
-    // Rows in any order; the names are the ones the ordering rule sorts by.
+    // Written in the order the rows run: by priority, then by "<type full name>:<method>" as BootManager compares
+    // the two. A row has the game's name for its method unless that name would move it; then it keeps the name of
+    // where its class lives. BootTableTest holds the rows to this order, to their names and to docs/Boot.md.
     return {
         BootMethod{"Ruvadi.Core.LogGroup", "RegisterLogHandler", -1, &Core::LogGroup::RegisterLogHandler},
         BootMethod{"Ruvadi.Core.SystemManager", "Create", 0, &Core::SystemManager::Create},
         BootMethod{"Ruvadi.Core.UpdateManager", "Create", 0, &Core::UpdateManager::Create},
-        BootMethod{"Ruvadi.Addressables.AddressablesManager", "Create", BeforeDefault(1),
-                   &Boot::Content::AddressablesManager::Create},
-        BootMethod{"Ruvadi.Boot.Content.AssetLoader", "Create", BeforeDefault(2), &Boot::Content::AssetLoader::Create},
-        BootMethod{"Ruvadi.Boot.Content.DownloadTracker", "Create", BeforeDefault(3),
-                   &Boot::Content::DownloadTracker::Create},
-        BootMethod{"Ruvadi.Boot.AuthManager", "Create", BeforeDefault(3), &Boot::AuthManager::Create},
-        BootMethod{"Ruvadi.Boot.ClientConfigManager", "Create", BeforeDefault(3), &Boot::ClientConfigManager::Create},
-        BootMethod{"Ruvadi.Boot.EnvironmentManager", "Create", BeforeDefault(3), &Boot::EnvironmentManager::Create},
-        BootMethod{"Ruvadi.Boot.GameSettingsManager", "Create", BeforeDefault(3), &Boot::GameSettingsManager::Create},
-        BootMethod{"Ruvadi.Boot.LocationManager", "Create", BeforeDefault(3), &Boot::LocationManager::Create},
-        BootMethod{"Ruvadi.Boot.SceneManager", "Create", BeforeDefault(3), &Boot::SceneManager::Create},
-        BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", BeforeDefault(3), &Core::TimeTriggerManager::Create},
-        BootMethod{"Ruvadi.Boot.Services.PoolingManager", "Create", BeforeDefault(6),
-                   &Boot::Services::PoolingManager::Create},
-        BootMethod{"Ruvadi.RuntimeTag.RuntimeTagManager", "Create", ExecOnBoot::Default,
-                   &Boot::Services::RuntimeTagManager::Create},
-        BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
-                   &CorvaneLogServiceManager::Create},
         // The black camera under every other, so the screen always has one: right after the frame loop.
-        BootMethod{"Ruvadi.Map.Cameras.FallBackCamera", "Create", 1, &Map::Cameras::FallBackCamera::Create},
+        BootMethod{"Ruvadi.Core.FallBackCamera", "Create", 1, &Map::Cameras::FallBackCamera::Create},
         // Before every manager of the default priority.
-        BootMethod{"Ruvadi.Boot.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
-        BootMethod{"Ruvadi.Boot.BootSequenceManager", "Create", BeforeDefault(5), &Boot::BootSequenceManager::Create},
-        BootMethod{"Ruvadi.Telemetry.PreloginTelemetryManager", "Create", BeforeDefault(6),
-                   &Telemetry::PreloginTelemetryManager::Create},
-        BootMethod{"Ruvadi.Telemetry.TelemetryManager", "Create", BeforeDefault(6),
-                   &Telemetry::TelemetryManager::Create},
-        BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
-        BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
-        BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},
-        BootMethod{"Ruvadi.State.EventSystemManager", "Create", ExecOnBoot::Default,
-                   &State::EventSystemManager::Create},
-        // Also makes "inventorydata_manager".
-        BootMethod{"Ruvadi.State.InventoryManager", "Create", ExecOnBoot::Default, &State::InventoryManager::Create},
-        BootMethod{"Ruvadi.State.RosterManager", "Create", ExecOnBoot::Default, &State::RosterManager::Create},
-        BootMethod{"Ruvadi.State.MessageManager", "Create", ExecOnBoot::Default, &State::MessageManager::Create},
-        // Installed, not a system: queries over the vault.
-        BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
-        BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
-        // The slot store, which starts the store library's facade and is up once that has initialised.
-        BootMethod{"Ruvadi.Manager.ShopManager", "Create", ExecOnBoot::Default, &Economy::Store::ShopManager::Create},
-        // The store's artwork by image id, for the store library's screens.
-        BootMethod{"Ruvadi.Manager.StoreManager", "Create", ExecOnBoot::Default, &Economy::Store::StoreManager::Create},
-        // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
-        // logged in, and the facade's mark-read for the news popup.
-        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create},
-        // The local reminders ("notifications_manager", after "inventory_manager"), scheduled at every start.
-        BootMethod{"Ruvadi.LocalNotifications.NotificationManager", "Create", ExecOnBoot::Default,
-                   &Social::Notifications::NotificationManager::Create},
-        // The push token's registration after each login that is not a guest's ("firebase_manager").
-        BootMethod{"Ruvadi.RuvadiFirebase.FirebaseManager", "Create", ExecOnBoot::Default,
-                   &Social::Notifications::FirebaseManager::Create},
-        // Published log lines as non-fatal crash reports ("network_log_manager", after "auth_manager").
-        BootMethod{"Ruvadi.Network.NetworkLogManager", "Create", ExecOnBoot::Default,
-                   &Social::Notifications::NetworkLogManager::Create},
-        // The step tracker's game system ("stride_link_manager"): the tracker provider with the map prompt's and the
-        // settings toggle's three operations.
-        BootMethod{"Ruvadi.Manager.StrideLinkManager", "Create", ExecOnBoot::Default,
-                   &Manager::StrideLinkManager::Create},
-        // The friends system ("friends_manager"): the friends cache, the cap and the invite flows of the screens.
-        BootMethod{"Ruvadi.Social.Friends.FriendsManager", "Create", ExecOnBoot::Default,
-                   &Social::Friends::FriendsManager::Create},
-        // The team-up calls ("team_up_manager"): the rejoin at start-up, and the team-mates' map avatars from the
-        // server's pushes and the first inventory.
-        BootMethod{"Ruvadi.TeamUp.TeamUpManager", "Create", ExecOnBoot::Default,
-                   &Social::TeamUp::TeamUpManager::Create},
-        // Registered before the others, so that the system manager's start order keeps every other system's place
-        // (it starts these after them).
-        BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
+        BootMethod{"Ruvadi.Manager.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
+        // The user-acquisition wrappers' factory over the recording attribution SDK (this machine has none).
+        BootMethod{"Corvane.Platform.Marketing.Ua.UAWrapperFactory", "Create", ExecOnBoot::First,
+                   &Corvane::Platform::Marketing::Ua::UAWrapperFactory::Create},
+        BootMethod{"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::First,
+                   &Economy::Rewards::AllowanceManager::Create},
+        // Installed, not a system: the animation library's components for the map's avatars, before any is made.
+        BootMethod{"Ruvadi.Animation.Components", "Create", ExecOnBoot::First,
+                   &Animation::Playback::AnimationComponentsFactory::Create},
+        // Installed, not a system: the effects library's character dissolve for the map's avatars, before any is made.
+        BootMethod{"Ruvadi.Animation.VisibilityTransforms", "Create", ExecOnBoot::First,
+                   &Animation::Effects::CharacterTransformVisibilityMaker::Create},
+        BootMethod{"Ruvadi.Briefcase.BriefcaseManager", "Create", ExecOnBoot::First,
+                   &Economy::Rewards::BriefcaseManager::Create},
+        // Installed, not a system: the combat presentation's faction-base room fight and enemy card for the
+        // faction-base screens of the map, before the UI manager makes them.
+        BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
+                   &Combat::Presentation::CombatPresentationPartsFactory::Create},
         // The vibration service, before the default-priority managers whose animation events pulse it.
         BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
                    &Cinematics::Haptics::HapticsManager::Create},
-        BootMethod{"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::First,
-                   &Economy::Rewards::AllowanceManager::Create},
-        BootMethod{"Ruvadi.Briefcase.BriefcaseManager", "Create", ExecOnBoot::First,
-                   &Economy::Rewards::BriefcaseManager::Create},
-        // After the managers: nothing draws a text during the boot.
-        BootMethod{"Ruvadi.App.TextStyles", "Apply", ExecOnBoot::Default + 1, &TextStyles::Apply},
-        BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
-                   &UI::Framework::Text::TextManager::Create},
-        BootMethod{"Ruvadi.Scripts.UI.FontManager", "Create", ExecOnBoot::Default,
-                   &UI::Framework::Text::FontManager::Create},
-        // Over the app's controller table.
-        BootMethod{"Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager},
-        BootMethod{"Ruvadi.Login.Game.SharedLoginTokenProviderManager", "Create", BeforeDefault(6),
-                   &Login::Game::SharedLoginTokenProviderManager::Create},
-        // Installed, not a system: nothing reads the device capabilities yet.
-        BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},
-        // Installed, not a system: evaluates the templates' value curves.
-        BootMethod{"Ruvadi.State.Rules.ValueCurveManager", "Create", ExecOnBoot::Default,
-                   &State::Rules::ValueCurveManager::Create},
-        BootMethod{"Ruvadi.State.Rules.ConditionalManager", "Create", BeforeDefault(5),
-                   &State::Rules::ConditionalManager::Create},
-        BootMethod{"Ruvadi.State.Rules.NumExpressionManager", "Create", BeforeDefault(5),
-                   &State::Rules::NumExpressionManager::Create},
-        BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
-        // Installed, not a system: resolves the heroic choices.
-        BootMethod{"Ruvadi.Activities.HeroicChoice.HeroicChoiceManager", "Create", ExecOnBoot::Default,
-                   &Activities::HeroicChoice::HeroicChoiceManager::Create},
-        // "incident_manager": the incident runner, its templates and its answer to the map transition's preload.
-        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default,
-                   &Incident::IncidentManager::Create},
-        // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
-        BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
-        // The rift rescues: a run from its start event to its resolve.
-        BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueManager::Create},
-        // The campaigns: subscribed before the first templates and inventory arrive after a login.
-        BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
-                   &Progression::Campaign::CampaignManager::Create},
-        // "training_mgr" (after "gmt_manager"): the training trees from the node tier templates and the tiers'
-        // completion on the game server, for the gear and character screens' cards.
-        BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::Default,
-                   &Progression::Training::TrainingManager::Create},
-        // The player experience queues: the first run after a login, and the queues that triggers start.
-        BootMethod{"Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager", "Create", ExecOnBoot::Default,
-                   &Progression::ExperienceQueue::PlayerExperienceQueueManager::Create},
-        BootMethod{"Ruvadi.State.AltRealitiesManager", "Create", ExecOnBoot::Default,
-                   &State::AltRealitiesManager::Create},
-        BootMethod{"Ruvadi.State.FactionManager", "Create", ExecOnBoot::Default, &State::FactionManager::Create},
-        BootMethod{"Ruvadi.State.ConsumableManager", "Create", ExecOnBoot::Default, &State::ConsumableManager::Create},
-        BootMethod{"Ruvadi.State.AbilityLoadoutManager", "Create", ExecOnBoot::Default,
-                   &State::AbilityLoadoutManager::Create},
-        BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
-                   &Network::SasUpdateListener::Create},
-        // The trigger bus and its interruption queue, installed, not systems; the queue comes just before the bus.
-        BootMethod{"Ruvadi.Triggers.Interruption.InterruptManager", "Create", ExecOnBoot::First,
-                   &State::Rules::InterruptManager::Create},
-        BootMethod{"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First,
-                   &State::Rules::TriggerManager::Create},
-        BootMethod{"Ruvadi.QR.QRCodeManager", "Create", ExecOnBoot::Default, &Boot::Services::QRCodeManager::Create},
-        // Registered before every system that has dependencies, so that its own late start (after the templates,
-        // the screens and the login) leaves the start order of the others as it was.
-        BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::First, &Boot::DeepLinkManager::Create},
-        // Without dependencies; registered before the systems that have some, so that their start order stays.
-        BootMethod{"Ruvadi.UI.MapInteractionNoticeManager", "Create", ExecOnBoot::First,
-                   &UI::Screens::MapInteractionNoticeManager::Create},
-        // After the managers, the scene manager's among them, which adds the loading screen's document the bar goes
-        // on; still before the first scene loads.
-        BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,
-                   &LoadingScreenBar::RegisterOnBoot},
-        BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
-        // After "ui_manager"; nothing waits for it.
-        BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
-
+        // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
+        BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
+                   &Map::Entities::LocalMapEntityManager::Create},
+        // Registered before every system with dependencies, so the others keep their start order; installed before
+        // the UI manager, which hands it the popup templates' camera helpers.
+        BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
         // Installed, not a system: the avatar collectable cards that the character information screen and the gear
         // tab place.
         BootMethod{"Ruvadi.Progression.Training.AvatarCollectableCardFactory", "Create", ExecOnBoot::First,
@@ -303,32 +189,158 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the training tier panels' cost views (the store's simple cost view).
         BootMethod{"Ruvadi.Progression.Training.CostViews", "Create", ExecOnBoot::First,
                    &CombatCostView::CreateTrainingCostViews},
+        // Registered before the others, so that the system manager's start order keeps every other system's place
+        // (it starts these after them).
+        BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
+        // The trigger bus and its interruption queue, installed, not systems; the queue comes just before the bus.
+        BootMethod{"Ruvadi.Triggers.Interruption.InterruptManager", "Create", ExecOnBoot::First,
+                   &State::Rules::InterruptManager::Create},
+        BootMethod{"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First,
+                   &State::Rules::TriggerManager::Create},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},
+        // Registered before every system that has dependencies, so that its own late start (after the templates,
+        // the screens and the login) leaves the start order of the others as it was.
+        BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::First, &Boot::DeepLinkManager::Create},
+        // Without dependencies; registered before the systems that have some, so that their start order stays.
+        BootMethod{"Ruvadi.UI.MapInteractionNoticeManager", "Create", ExecOnBoot::First,
+                   &UI::Screens::MapInteractionNoticeManager::Create},
         // Installed, not a system: the shared screens' badge rects, reward rows and reward images for the screens
         // of earlier folders (the map's hub and villain spawn overview), before the UI manager makes them.
         BootMethod{"Ruvadi.UI.SharedScreenParts", "Create", ExecOnBoot::First,
                    &UI::Screens::SharedScreenPartsFactory::Create},
-        // Installed, not a system: the combat presentation's faction-base room fight and enemy card for the
-        // faction-base screens of the map, before the UI manager makes them.
-        // Installed, not a system: the animation library's components for the map's avatars, before any is made.
-        BootMethod{"Ruvadi.Animation.Components", "Create", ExecOnBoot::First,
-                   &Animation::Playback::AnimationComponentsFactory::Create},
-        // Installed, not a system: the effects library's character dissolve for the map's avatars, before any is made.
-        BootMethod{"Ruvadi.Animation.VisibilityTransforms", "Create", ExecOnBoot::First,
-                   &Animation::Effects::CharacterTransformVisibilityMaker::Create},
-        BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
-                   &Combat::Presentation::CombatPresentationPartsFactory::Create},
+        BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
+        // After "ui_manager"; nothing waits for it.
+        BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
+        BootMethod{"Ruvadi.Addressables.AddressablesManager", "Create", BeforeDefault(1),
+                   &Boot::Content::AddressablesManager::Create},
+        // The basic animated actors the map's entities hold, made by the animation library; and the map characters'
+        // templates they load, until the content delivers the characters' models.
+        BootMethod{"Ruvadi.Animation.Actor.BasicAnimatedActorFactory", "Create", BeforeDefault(1),
+                   &Animation::Actor::BasicAnimatedActorFactory::Create},
+        // The app's cinematic content: the cutscene kinds its descriptions name, the environment scenes and the
+        // content folder's cutscene descriptions.
+        BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot},
+        // The fights' shared content, which "combat_visuals_manager" loads: the crime-type cinematics and the
+        // animation kits.
+        BootMethod{"Ruvadi.App.CombatContent", "Register", BeforeDefault(1), &RegisterCombatContentOnBoot},
+        BootMethod{"Ruvadi.App.MapActorModels", "Register", BeforeDefault(1), &MapActorModels::Register},
+        // The map's tile builder template, which the map manager loads as content.
+        BootMethod{"Ruvadi.App.MapTileBuilderTemplate", "Register", BeforeDefault(1),
+                   &RegisterMapTileBuilderTemplateOnBoot},
+        // The rig data, which "character_params_loader" loads as content.
+        BootMethod{"Ruvadi.App.RigTypeData", "Register", BeforeDefault(1), &RegisterRigTypeDataOnBoot},
+        BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
+        // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
+        BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
+        // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
+        BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", BeforeDefault(1), &SupportDeskRoad::InstallSdk},
+        // The toasts' configuration is in-code content; the toasts controller loads it when the UI starts.
+        BootMethod{"Ruvadi.App.ToastRoad", "RegisterContent", BeforeDefault(1), &ToastRoad::RegisterContent},
+        // The audio system over the sound engine's stand-in, and the app's banks and initializer template it starts
+        // from.
+        BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
+                   &Cinematics::Audio::SoundEngineAudioManager::Create},
+        // The alias names with their word lists, and the combat bots' random looks.
+        BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create},
+        // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
+        // the fallback heroes as content.
+        BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create},
+        // The screens of the boot and login scenes, added to the built-in scenes before the first one loads.
+        BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", BeforeDefault(1),
+                   &Boot::Login::LoginScenes::RegisterOnBoot},
+        // The cutscene player behind Cutscene::Play (after the stand-in, which it replaces) and the registry of the
+        // actor and action kinds that cutscene descriptions name.
+        BootMethod{"Ruvadi.Cinematics.CutscenePlayback", "Create", BeforeDefault(1),
+                   &Cinematics::CutscenePlayback::Create},
+        // The fights' difficulty meter: the enemies' share of the strength against the player's line-up.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatDifficultyMeter", "Create", BeforeDefault(1),
+                   &Combat::Presentation::CombatDifficultyMeter::Create},
+        // The combat runner: every fight the visuals manager starts is played on the board.
+        BootMethod{"Ruvadi.Combat.Presentation.CombatRunnerFactory", "Create", BeforeDefault(1),
+                   &Combat::Presentation::CombatRunnerFactory::Create},
+        // The encounter template lookups that the map asks of the combat presentation.
+        BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
+                   &Combat::Presentation::EncounterHelperService::Create},
+        BootMethod{"Ruvadi.Core.AssetLoader", "Create", BeforeDefault(2), &Boot::Content::AssetLoader::Create},
+        BootMethod{"Ruvadi.Core.AuthManager", "Create", BeforeDefault(3), &Boot::AuthManager::Create},
+        BootMethod{"Ruvadi.Core.ClientConfigManager", "Create", BeforeDefault(3), &Boot::ClientConfigManager::Create},
+        BootMethod{"Ruvadi.Core.DownloadTracker", "Create", BeforeDefault(3), &Boot::Content::DownloadTracker::Create},
+        BootMethod{"Ruvadi.Core.EnvironmentManager", "Create", BeforeDefault(3), &Boot::EnvironmentManager::Create},
+        BootMethod{"Ruvadi.Core.GameSettingsManager", "Create", BeforeDefault(3), &Boot::GameSettingsManager::Create},
+        BootMethod{"Ruvadi.Core.LocationManager", "Create", BeforeDefault(3), &Boot::LocationManager::Create},
+        BootMethod{"Ruvadi.Core.SceneManager", "Create", BeforeDefault(3), &Boot::SceneManager::Create},
+        BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", BeforeDefault(3), &Core::TimeTriggerManager::Create},
+        BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
+                   &Boot::Services::InputListenerManager::Create},
+        BootMethod{"Ruvadi.Manager.AccountDeletionManager", "Create", BeforeDefault(3),
+                   &Login::Game::AccountDeletionManager::Create},
+        BootMethod{"Ruvadi.Manager.AppsFlyerManager", "Create", BeforeDefault(4),
+                   &Boot::Login::AppsFlyerManager::Create},
+        BootMethod{"Ruvadi.Manager.BootSequenceManager", "Create", BeforeDefault(5),
+                   &Boot::BootSequenceManager::Create},
+        BootMethod{"Ruvadi.Manager.ConditionalManager", "Create", BeforeDefault(5),
+                   &State::Rules::ConditionalManager::Create},
+        BootMethod{"Ruvadi.Manager.NumExpressionManager", "Create", BeforeDefault(5),
+                   &State::Rules::NumExpressionManager::Create},
+        BootMethod{"Ruvadi.Manager.PoolingManager", "Create", BeforeDefault(6),
+                   &Boot::Services::PoolingManager::Create},
+        BootMethod{"Ruvadi.Manager.SharedLoginTokenProviderManager", "Create", BeforeDefault(6),
+                   &Login::Game::SharedLoginTokenProviderManager::Create},
+        BootMethod{"Ruvadi.Manager.Telemetry.PreloginTelemetryManager", "Create", BeforeDefault(6),
+                   &Telemetry::PreloginTelemetryManager::Create},
+        BootMethod{"Ruvadi.Manager.Telemetry.TelemetryManager", "Create", BeforeDefault(6),
+                   &Telemetry::TelemetryManager::Create},
+        // Installed, not a system: resolves the heroic choices.
+        BootMethod{"Ruvadi.Activities.HeroicChoice.HeroicChoiceManager", "Create", ExecOnBoot::Default,
+                   &Activities::HeroicChoice::HeroicChoiceManager::Create},
+        // The bridge to the fight's simulation with its core-event pump: "combat_adapter", no dependencies.
+        BootMethod{"Ruvadi.Combat.Visuals.CombatAdapter", "Create", ExecOnBoot::Default,
+                   &Combat::Presentation::CombatAdapter::Create},
         // The fight being prepared or played: "combat_visuals_manager", after "gmt_manager" and "asset_loader".
-        BootMethod{"Ruvadi.Combat.Presentation.CombatVisualsManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Combat.Visuals.CombatVisualsManager", "Create", ExecOnBoot::Default,
                    &Combat::Presentation::CombatVisualsManager::Create},
         // "encounter_manager", after "gmt_manager", "ui_manager" and "roster_manager".
-        BootMethod{"Ruvadi.Combat.Presentation.EncounterManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.EncounterSystem.EncounterManager", "Create", ExecOnBoot::Default,
                    &Combat::Presentation::EncounterManager::Create},
-        // "tutorial_manager", after "gmt_manager" and "ui_manager".
-        BootMethod{"Ruvadi.Tutorial.TutorialManager", "Create", ExecOnBoot::Default,
-                   &Progression::Tutorial::TutorialManager::Create},
+        // "incident_manager": the incident runner, its templates and its answer to the map transition's preload.
+        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default,
+                   &Incident::IncidentManager::Create},
+        // The local reminders ("notifications_manager", after "inventory_manager"), scheduled at every start.
+        BootMethod{"Ruvadi.LocalNotifications.NotificationManager", "Create", ExecOnBoot::Default,
+                   &Social::Notifications::NotificationManager::Create},
+        // The contact import's wrapper "address_book_import_wrapper" with its managers' templates, as content a host
+        // places in the landing's scene.
+        BootMethod{"Ruvadi.Manager.AbiWrapper", "Register", ExecOnBoot::Default, &ContactImportContent::RegisterOnBoot},
+        // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
+        // logged in, and the facade's mark-read for the news popup.
+        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create},
+        // The slot store, which starts the store library's facade and is up once that has initialised.
+        BootMethod{"Ruvadi.Manager.ShopManager", "Create", ExecOnBoot::Default, &Economy::Store::ShopManager::Create},
+        // The store's artwork by image id, for the store library's screens.
+        BootMethod{"Ruvadi.Manager.StoreManager", "Create", ExecOnBoot::Default, &Economy::Store::StoreManager::Create},
+        // The step tracker's game system ("stride_link_manager"): the tracker provider with the map prompt's and the
+        // settings toggle's three operations.
+        BootMethod{"Ruvadi.Manager.StrideLinkManager", "Create", ExecOnBoot::Default,
+                   &Manager::StrideLinkManager::Create},
+        // The AR camera's and the ground plane's assets built into the application.
+        BootMethod{"Ruvadi.Map.AR.ARBuiltInAssets", "Register", ExecOnBoot::Default,
+                   &Map::AR::ARBuiltInAssets::RegisterOnBoot},
+        // Installed, not a system: the AR session's manager (AR is never possible on this client; the callers that
+        // reach the AR steps directly use it).
+        BootMethod{"Ruvadi.Map.AR.ARManager", "Create", ExecOnBoot::Default, &Map::AR::ARManager::Create},
+        // The AR room scan's meshes: "mesh_manager", no dependencies.
+        BootMethod{"Ruvadi.Map.AR.MeshManager", "Create", ExecOnBoot::Default, &Map::AR::MeshManager::Create},
+        // The player's map avatar: "MapAvatarManager", after "AvatarManager2".
+        BootMethod{"Ruvadi.Map.Avatar.MapAvatarManager", "Create", ExecOnBoot::Default,
+                   &Map::Avatar::MapAvatarManager::Create},
+        // The team-mates' map avatars: "team_up_map_avatar_manager", after "AvatarManager2".
+        BootMethod{"Ruvadi.Map.Avatar.TeamUpMapAvatarManager", "Create", ExecOnBoot::Default,
+                   &Map::Avatar::TeamUpMapAvatarManager::Create},
+        // The virtual cameras: "camera_manager", no dependencies.
+        BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
+                   &Map::Cameras::CameraManager::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.
@@ -337,116 +349,105 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
-        // The bridge to the fight's simulation with its core-event pump: "combat_adapter", no dependencies.
-        BootMethod{"Ruvadi.Combat.Presentation.CombatAdapter", "Create", ExecOnBoot::Default,
-                   &Combat::Presentation::CombatAdapter::Create},
-        // The virtual cameras: "camera_manager", no dependencies.
-        BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
-                   &Map::Cameras::CameraManager::Create},
-        // The player's map avatar: "MapAvatarManager", after "AvatarManager2".
-        BootMethod{"Ruvadi.Map.Avatar.MapAvatarManager", "Create", ExecOnBoot::Default,
-                   &Map::Avatar::MapAvatarManager::Create},
-        // The team-mates' map avatars: "team_up_map_avatar_manager", after "AvatarManager2".
-        BootMethod{"Ruvadi.Map.Avatar.TeamUpMapAvatarManager", "Create", ExecOnBoot::Default,
-                   &Map::Avatar::TeamUpMapAvatarManager::Create},
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create},
-        // Installed, not a system: the AR session's manager (AR is never possible on this client; the callers that
-        // reach the AR steps directly use it).
-        BootMethod{"Ruvadi.Map.AR.ARManager", "Create", ExecOnBoot::Default, &Map::AR::ARManager::Create},
-        // The AR camera's and the ground plane's assets built into the application.
-        BootMethod{"Ruvadi.Map.AR.ARBuiltInAssets", "Register", ExecOnBoot::Default,
-                   &Map::AR::ARBuiltInAssets::RegisterOnBoot},
-        // The AR room scan's meshes: "mesh_manager", no dependencies.
-        BootMethod{"Ruvadi.Map.AR.MeshManager", "Create", ExecOnBoot::Default, &Map::AR::MeshManager::Create},
         // Installed, not a system: the driving warning, sampling once the map screen has opened.
         BootMethod{"Ruvadi.Map.SpeedManager", "Create", ExecOnBoot::Default, &Map::Avatar::SpeedManager::Create},
-        // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
-        BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
-                   &Map::Entities::LocalMapEntityManager::Create},
-        // Installed, not a system: what the map's pacing shows next.
-        BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
-                   &UI::Screens::CommunicationManager::Create},
-        // The toasts' configuration is in-code content; the toasts controller loads it when the UI starts.
-        BootMethod{"Ruvadi.App.ToastRoad", "RegisterContent", BeforeDefault(1), &ToastRoad::RegisterContent},
-        BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
-                   &Boot::Services::InputListenerManager::Create},
-        // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
-        BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", BeforeDefault(1), &SupportDeskRoad::InstallSdk},
-        BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,
-                   &Boot::Login::HelpshiftManager::Create},
-        // The screens of the boot and login scenes, added to the built-in scenes before the first one loads.
-        BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", BeforeDefault(1),
-                   &Boot::Login::LoginScenes::RegisterOnBoot},
-        BootMethod{"Ruvadi.Boot.Login.AppsFlyerManager", "Create", BeforeDefault(4),
-                   &Boot::Login::AppsFlyerManager::Create},
-        BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
-                   &Login::Game::AccountDeletionManager::Create},
-        // The audio system over the sound engine's stand-in, and the app's banks and initializer template it starts
-        // from.
-        BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
-                   &Cinematics::Audio::SoundEngineAudioManager::Create},
-        BootMethod{"Ruvadi.App.SoundContent", "Register", BeforeDefault(1), &RegisterSoundContentOnBoot},
-        // The reward lookup and the beacon opening that the screens of earlier folders reach through economy/api.
-        BootMethod{"Ruvadi.Reward.RewardHelper", "Create", ExecOnBoot::Default,
-                   &Economy::Rewards::RewardHelper::Create},
-        BootMethod{"Ruvadi.Vault.BeaconHelper", "Create", ExecOnBoot::Default, &Economy::Vault::BeaconHelper::Create},
-        // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
-        // the fallback heroes as content.
-        BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create},
-        // The alias names with their word lists, and the combat bots' random looks.
-        BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create},
-        // The app's cinematic content: the cutscene kinds its descriptions name, the environment scenes and the
-        // content folder's cutscene descriptions.
-        BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot},
-        // The cutscene player behind Cutscene::Play (after the stand-in, which it replaces) and the registry of the
-        // actor and action kinds that cutscene descriptions name.
-        BootMethod{"Ruvadi.Cinematics.CutscenePlayback", "Create", BeforeDefault(1),
-                   &Cinematics::CutscenePlayback::Create},
-        // The basic animated actors the map's entities hold, made by the animation library; and the map characters'
-        // templates they load, until the content delivers the characters' models.
-        BootMethod{"Ruvadi.Animation.Actor.BasicAnimatedActorFactory", "Create", BeforeDefault(1),
-                   &Animation::Actor::BasicAnimatedActorFactory::Create},
-        BootMethod{"Ruvadi.App.MapActorModels", "Register", BeforeDefault(1), &MapActorModels::Register},
-        // The contact import's wrapper "address_book_import_wrapper" with its managers' templates, as content a host
-        // places in the landing's scene.
-        BootMethod{"Ruvadi.Manager.AbiWrapper", "Register", ExecOnBoot::Default, &ContactImportContent::RegisterOnBoot},
-        // The fights' difficulty meter: the enemies' share of the strength against the player's line-up.
-        BootMethod{"Ruvadi.Combat.Presentation.CombatDifficultyMeter", "Create", BeforeDefault(1),
-                   &Combat::Presentation::CombatDifficultyMeter::Create},
-        // The encounter template lookups that the map asks of the combat presentation.
-        BootMethod{"Ruvadi.Combat.Presentation.EncounterHelperService", "Create", BeforeDefault(1),
-                   &Combat::Presentation::EncounterHelperService::Create},
-        // The combat runner: every fight the visuals manager starts is played on the board.
-        BootMethod{"Ruvadi.Combat.Presentation.CombatRunnerFactory", "Create", BeforeDefault(1),
-                   &Combat::Presentation::CombatRunnerFactory::Create},
-        // Registered before every system with dependencies, so the others keep their start order; installed before
-        // the UI manager, which hands it the popup templates' camera helpers.
-        BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
+        // Published log lines as non-fatal crash reports ("network_log_manager", after "auth_manager").
+        BootMethod{"Ruvadi.Network.NetworkLogManager", "Create", ExecOnBoot::Default,
+                   &Social::Notifications::NetworkLogManager::Create},
+        BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
+                   &Network::SasUpdateListener::Create},
         // The hero reveal that a beacon opening plays.
         BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningCutscenes::Create},
         // The AR hero reveal's entry point ("packopening_manager"): the AR scene's sequence runner registers here.
         BootMethod{"Ruvadi.PackOpening.PackOpeningManager", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningManager::Create},
-        // The user-acquisition wrappers' factory over the recording attribution SDK (this machine has none).
-        BootMethod{"Corvane.Platform.Marketing.Ua.UAWrapperFactory", "Create", ExecOnBoot::First,
-                   &Corvane::Platform::Marketing::Ua::UAWrapperFactory::Create},
-        // The fights' shared content, which "combat_visuals_manager" loads: the crime-type cinematics and the
-        // animation kits.
-        BootMethod{"Ruvadi.App.CombatContent", "Register", BeforeDefault(1), &RegisterCombatContentOnBoot},
-        // The rig data, which "character_params_loader" loads as content.
-        BootMethod{"Ruvadi.App.RigTypeData", "Register", BeforeDefault(1), &RegisterRigTypeDataOnBoot},
+        // The campaigns: subscribed before the first templates and inventory arrive after a login.
+        BootMethod{"Ruvadi.Progression.Campaign.CampaignManager", "Create", ExecOnBoot::Default,
+                   &Progression::Campaign::CampaignManager::Create},
+        // The player experience queues: the first run after a login, and the queues that triggers start.
+        BootMethod{"Ruvadi.Progression.ExperienceQueue.PlayerExperienceQueueManager", "Create", ExecOnBoot::Default,
+                   &Progression::ExperienceQueue::PlayerExperienceQueueManager::Create},
+        // "training_mgr" (after "gmt_manager"): the training trees from the node tier templates and the tiers'
+        // completion on the game server, for the gear and character screens' cards.
+        BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::Default,
+                   &Progression::Training::TrainingManager::Create},
+        BootMethod{"Ruvadi.QR.QRCodeManager", "Create", ExecOnBoot::Default, &Boot::Services::QRCodeManager::Create},
+        // The reward lookup and the beacon opening that the screens of earlier folders reach through economy/api.
+        BootMethod{"Ruvadi.Reward.RewardHelper", "Create", ExecOnBoot::Default,
+                   &Economy::Rewards::RewardHelper::Create},
+        // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
+        BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
+                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
+        // The rift rescues: a run from its start event to its resolve.
+        BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
+                   &RiftRescue::RiftRescueManager::Create},
+        BootMethod{"Ruvadi.RuntimeTag.RuntimeTagManager", "Create", ExecOnBoot::Default,
+                   &Boot::Services::RuntimeTagManager::Create},
+        // The push token's registration after each login that is not a guest's ("firebase_manager").
+        BootMethod{"Ruvadi.RuvadiFirebase.FirebaseManager", "Create", ExecOnBoot::Default,
+                   &Social::Notifications::FirebaseManager::Create},
+        BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,
+                   &Boot::Login::HelpshiftManager::Create},
+        BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
+                   &CorvaneLogServiceManager::Create},
+        BootMethod{"Ruvadi.Scripts.UI.FontManager", "Create", ExecOnBoot::Default,
+                   &UI::Framework::Text::FontManager::Create},
+        // The friends system ("friends_manager"): the friends cache, the cap and the invite flows of the screens.
+        BootMethod{"Ruvadi.Social.Friends.FriendsManager", "Create", ExecOnBoot::Default,
+                   &Social::Friends::FriendsManager::Create},
+        BootMethod{"Ruvadi.State.AbilityLoadoutManager", "Create", ExecOnBoot::Default,
+                   &State::AbilityLoadoutManager::Create},
+        BootMethod{"Ruvadi.State.AltRealitiesManager", "Create", ExecOnBoot::Default,
+                   &State::AltRealitiesManager::Create},
+        BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},
+        BootMethod{"Ruvadi.State.ConsumableManager", "Create", ExecOnBoot::Default, &State::ConsumableManager::Create},
+        BootMethod{"Ruvadi.State.EventSystemManager", "Create", ExecOnBoot::Default,
+                   &State::EventSystemManager::Create},
+        BootMethod{"Ruvadi.State.FactionManager", "Create", ExecOnBoot::Default, &State::FactionManager::Create},
+        BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
+        // Also makes "inventorydata_manager".
+        BootMethod{"Ruvadi.State.InventoryManager", "Create", ExecOnBoot::Default, &State::InventoryManager::Create},
+        BootMethod{"Ruvadi.State.MessageManager", "Create", ExecOnBoot::Default, &State::MessageManager::Create},
+        BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
+        BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
+        BootMethod{"Ruvadi.State.RosterManager", "Create", ExecOnBoot::Default, &State::RosterManager::Create},
+        // Installed, not a system: evaluates the templates' value curves.
+        BootMethod{"Ruvadi.State.Rules.ValueCurveManager", "Create", ExecOnBoot::Default,
+                   &State::Rules::ValueCurveManager::Create},
+        BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
+        // Installed, not a system: nothing reads the device capabilities yet.
+        BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},
+        // Installed, not a system: queries over the vault.
+        BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
+        // The team-up calls ("team_up_manager"): the rejoin at start-up, and the team-mates' map avatars from the
+        // server's pushes and the first inventory.
+        BootMethod{"Ruvadi.TeamUp.TeamUpManager", "Create", ExecOnBoot::Default,
+                   &Social::TeamUp::TeamUpManager::Create},
+        // "tutorial_manager", after "gmt_manager" and "ui_manager".
+        BootMethod{"Ruvadi.Tutorial.TutorialManager", "Create", ExecOnBoot::Default,
+                   &Progression::Tutorial::TutorialManager::Create},
+        // Installed, not a system: what the map's pacing shows next.
+        BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
+                   &UI::Screens::CommunicationManager::Create},
+        BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
+                   &UI::Framework::Text::TextManager::Create},
+        // Over the app's controller table.
+        BootMethod{"Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager},
+        BootMethod{"Ruvadi.Vault.BeaconHelper", "Create", ExecOnBoot::Default, &Economy::Vault::BeaconHelper::Create},
         // The rig data's loader: "character_params_loader", after "addressables_manager". Registered after every
         // other system, so that the others keep their start order.
-        BootMethod{"Ruvadi.Animation.CharacterParamsLoader", "Create", ExecOnBoot::Default + 1,
+        BootMethod{"CharacterParamsLoader", "Create", ExecOnBoot::Default + 1,
                    &Animation::Playback::CharacterParamsLoader::Create},
-        // The map's tile builder template, which the map manager loads as content.
-        BootMethod{"Ruvadi.App.MapTileBuilderTemplate", "Register", BeforeDefault(1),
-                   &RegisterMapTileBuilderTemplateOnBoot},
-        // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
-        BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
+        // After the managers, the scene manager's among them, which adds the loading screen's document the bar goes
+        // on; still before the first scene loads.
+        BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,
+                   &LoadingScreenBar::RegisterOnBoot},
+        // After the managers: nothing draws a text during the boot.
+        BootMethod{"Ruvadi.App.TextStyles", "Apply", ExecOnBoot::Default + 1, &TextStyles::Apply},
     };
 }
 
