@@ -125,18 +125,6 @@ std::shared_ptr<FakeCampaignHandlers> FakeCampaignHandlers::Install(FakeGameServ
     return handlers;
 }
 
-void FakeCampaignHandlers::ScriptStatus(std::int32_t code, StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(code, status);
-}
-
-void FakeCampaignHandlers::ScriptTransportFailure(std::int32_t code)
-{
-    std::lock_guard lock(m_lock);
-    m_transportFailures.insert(code);
-}
-
 std::optional<Protos::Inventory::PlayerCampaignProgress>
 FakeCampaignHandlers::Progress(std::string_view campaignId) const
 {
@@ -299,14 +287,12 @@ MutatingAnswer FakeCampaignHandlers::Handle(std::int32_t code, std::string_view 
         at = {asked->CampaignId, asked->ChapterIdx, asked->MissionIdx, asked->DifficultyIdx};
     const auto* missionId = asked ? MissionId(at) : nullptr;
     const std::string id = missionId != nullptr ? *missionId : std::string("(unknown)");
-    if (m_transportFailures.erase(code) > 0)
+    if (TakeTransportFailure(code))
     {
         m_server.AddCallLine(method, id, "transport failure");
-        MutatingAnswer answer;
-        answer.FailInTransport = true;
-        return answer;
+        return TransportFailure();
     }
-    if (const auto scripted = m_script.Take(code))
+    if (const auto scripted = TakeStatus(code))
         return answering(*scripted, id);
     if (!asked)
         return answering(StatusCode::ERR, id);

@@ -12,7 +12,7 @@
 //     game.Campaigns().ScriptStatus(FakeCampaignHandlers::kResolveCampaignMission, StatusCode::ERR);
 
 #include "plugin/fakegame/FakeVault.h"
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
@@ -23,9 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +35,7 @@ class FakeGameServer;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeCampaignHandlers
+class FakeCampaignHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kResolveCampaignMission = 154;
@@ -46,11 +44,6 @@ public:
     // Reads the campaigns, chapters, missions and reward boxes of data's templates and the player's campaign records,
     // and answers the two codes on server, which must outlive the handlers (it owns them).
     static std::shared_ptr<FakeCampaignHandlers> Install(FakeGameServer& server, const FakeGameData& data);
-
-    // The next call of code answers status, changing nothing.
-    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
-    // The next call of code fails in transport: the client hears no reply and nothing changes.
-    void ScriptTransportFailure(std::int32_t code);
 
     // The records a settled campaign fight changes (the node's progress), serialized; none when the source is no
     // campaign mission, the fight was lost, or the node is not open to the player. Called by the fight handlers.
@@ -83,15 +76,12 @@ private:
     [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
 
     FakeGameServer& m_server;
-    mutable std::mutex m_lock;
     std::map<std::string, std::string, std::less<>> m_chaptersOf; // campaign id to its chapters template's name
     std::map<std::string, Protos::Gmt::CampaignChaptersProto, std::less<>> m_chapters;
     std::map<std::string, Protos::Gmt::CampaignMissionProto, std::less<>> m_missions;
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>, std::less<>> m_boxes; // vault items
     std::map<std::string, Protos::Inventory::PlayerCampaignProgress, std::less<>> m_progress;
     VaultQuantities m_vault;
-    StatusScript m_script;
-    std::set<std::int32_t> m_transportFailures;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -152,12 +152,6 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
     return choices;
 }
 
-void FakeChoiceHandlers::ScriptStatus(std::int32_t code, StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(code, status);
-}
-
 bool FakeChoiceHandlers::CompleteQuestTask(std::string_view questId)
 {
     std::string changed;
@@ -180,23 +174,11 @@ bool FakeChoiceHandlers::CompleteQuestTask(std::string_view questId)
     return true;
 }
 
-void FakeChoiceHandlers::ScriptTransportFailure(std::int32_t code)
-{
-    std::lock_guard lock(m_lock);
-    m_transportFailures.insert(code);
-}
-
 MutatingAnswer FakeChoiceHandlers::Handle(std::int32_t code, std::string_view request)
 {
     std::lock_guard lock(m_lock);
-    if (m_transportFailures.erase(code) > 0)
-    {
-        MutatingAnswer failed;
-        failed.FailInTransport = true;
-        return failed;
-    }
-    if (const auto scripted = m_script.Take(code))
-        return Failing(code, *scripted);
+    if (auto scripted = TakeScripted(code, Failing))
+        return std::move(*scripted);
     switch (code)
     {
     case kAddQuest:

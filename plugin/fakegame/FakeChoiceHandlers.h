@@ -7,15 +7,13 @@
 // next call of a code fail. The server's side of a quest's task is played by CompleteQuestTask, which pushes the
 // finished progress. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,7 +26,7 @@ class FakeGameServer;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeChoiceHandlers
+class FakeChoiceHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kUpdateAbilityLoadout = 290;
@@ -42,10 +40,6 @@ public:
     // must outlive the handlers (it owns them).
     static std::shared_ptr<FakeChoiceHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
-    // The next call of code answers status, changing nothing.
-    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
-    // The next call of code fails in transport: no reply, nothing changes.
-    void ScriptTransportFailure(std::int32_t code);
     // Sets the held quest's progress to its task's threshold and pushes the changed record, as the server does
     // when the player finishes the task; false, pushing nothing, when the quest is not held.
     bool CompleteQuestTask(std::string_view questId);
@@ -72,7 +66,6 @@ private:
     [[nodiscard]] bool SourceFull(const Protos::Common::EncounterSource& source) const;
 
     FakeGameServer& m_server;
-    std::mutex m_lock;
     std::map<std::string, Quest> m_questTemplates;                 // quest giver name to its quest
     std::map<std::string, std::int32_t> m_thresholds;              // task name to its threshold
     std::map<std::string, std::vector<std::string>> m_rewardBoxes; // box name to its serialized item records
@@ -84,8 +77,6 @@ private:
     std::map<std::string, std::string> m_quests;          // quest id to serialized record
     std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::map<std::string, std::string> m_heroes; // key to serialized hero record
-    StatusScript m_script;                       // the statuses of the next answers by code
-    std::set<std::int32_t> m_transportFailures;  // the codes whose next call fails in transport
 };
 
 } // namespace Ruvadi::FakeGame

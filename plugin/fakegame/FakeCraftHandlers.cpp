@@ -184,18 +184,6 @@ std::shared_ptr<FakeCraftHandlers> FakeCraftHandlers::Install(FakeGameServer& se
     return crafts;
 }
 
-void FakeCraftHandlers::ScriptStatus(std::int32_t code, StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(code, status);
-}
-
-void FakeCraftHandlers::ScriptTransportFailure(std::int32_t code)
-{
-    std::lock_guard lock(m_lock);
-    m_transportFailures.insert(code);
-}
-
 std::int32_t FakeCraftHandlers::Held(const std::string& vaultItemId) const
 {
     std::lock_guard lock(m_lock);
@@ -221,16 +209,14 @@ MutatingAnswer FakeCraftHandlers::Handle(std::int32_t code, std::string_view req
         if (code == kCompleteTier && m_server != nullptr)
             m_server->AddCallLine("COMPLETE_TRAINING_NODE_TIER", tierId, status);
     };
-    if (m_transportFailures.erase(code) > 0)
+    if (TakeTransportFailure(code))
     {
         called("transport failure");
-        MutatingAnswer failed;
-        failed.FailInTransport = true;
-        return failed;
+        return TransportFailure();
     }
     auto answer = [&]
     {
-        if (const auto scripted = m_script.Take(code))
+        if (const auto scripted = TakeStatus(code))
             return Answer(code, *scripted);
         return code == kCompleteTier ? CompleteTier(request) : CraftBlueprint(request);
     }();

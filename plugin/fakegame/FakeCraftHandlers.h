@@ -11,13 +11,12 @@
 // COMPLETE_TRAINING_NODE_TIER {hero}/{node}/{tier} -> {status}". By script the next call of a code answers a status or
 // fails in transport. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,7 +29,7 @@ class FakeGameServer;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeCraftHandlers
+class FakeCraftHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kCompleteTier = 280;
@@ -39,11 +38,6 @@ public:
     // Reads the tiers, collectables and cost boxes of the templates and the vault and collectable records of the new
     // player in data, and answers the two codes on server, which must outlive the handlers (it owns them).
     static std::shared_ptr<FakeCraftHandlers> Install(FakeGameServer& server, const FakeGameData& data);
-
-    // The next call of code answers status, changing nothing.
-    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
-    // The next call of code fails in transport.
-    void ScriptTransportFailure(std::int32_t code);
 
     [[nodiscard]] std::int32_t Held(const std::string& vaultItemId) const;
     [[nodiscard]] bool Owns(const std::string& collectableId) const;
@@ -70,7 +64,6 @@ private:
     [[nodiscard]] bool Available(const std::string& conditionId, const std::string& heroId) const;
 
     FakeGameServer* m_server = nullptr; // outlives the handlers (it owns them)
-    mutable std::mutex m_lock;
     // Keyed by hero, node and tier index.
     std::map<std::tuple<std::string, std::string, std::int32_t>, Tier> m_tiers;
     std::map<std::string, std::string> m_blueprintCosts; // collectable id -> cost box id
@@ -80,8 +73,6 @@ private:
     std::map<std::string, std::int32_t> m_vault;
     std::set<std::string> m_owned;
     std::set<std::string> m_blueprints;
-    StatusScript m_script;
-    std::set<std::int32_t> m_transportFailures;
 };
 
 } // namespace Ruvadi::FakeGame

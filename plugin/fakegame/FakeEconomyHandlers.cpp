@@ -114,28 +114,14 @@ std::shared_ptr<FakeEconomyHandlers> FakeEconomyHandlers::Install(FakeGameServer
     return handlers;
 }
 
-void FakeEconomyHandlers::ScriptStatus(std::int32_t code, StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(code, status);
-}
-
-void FakeEconomyHandlers::ScriptTransportFailure(std::int32_t code)
-{
-    std::lock_guard lock(m_lock);
-    m_transportFailures.insert(code);
-}
-
 MutatingAnswer FakeEconomyHandlers::Handle(std::int32_t code, std::string_view request)
 {
     std::lock_guard lock(m_lock);
-    if (m_transportFailures.erase(code) > 0)
+    if (TakeTransportFailure(code))
     {
-        MutatingAnswer answer;
-        answer.FailInTransport = true;
         Log().Info("fake game: {0} -> transport failure",
                    Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)));
-        return answer;
+        return TransportFailure();
     }
     return code == kOpenBriefcase ? OpenBriefcase(request) : TriggerBeacon(request);
 }
@@ -147,7 +133,7 @@ MutatingAnswer FakeEconomyHandlers::OpenBriefcase(std::string_view request)
         return Answer(kOpenBriefcase, "?", 0, StatusCode::ERR, nullptr);
     const auto& id = asked->BriefcaseRef;
     const auto quantity = asked->Quantity;
-    if (const auto scripted = m_script.Take(kOpenBriefcase))
+    if (const auto scripted = TakeStatus(kOpenBriefcase))
         return Answer(kOpenBriefcase, id, quantity, *scripted, nullptr);
     const auto briefcase = m_briefcases.find(id);
     if (briefcase == m_briefcases.end() || quantity < 1)
@@ -174,7 +160,7 @@ MutatingAnswer FakeEconomyHandlers::TriggerBeacon(std::string_view request)
     if (!asked)
         return Answer(kTriggerBeacon, "?", 1, StatusCode::ERR, nullptr);
     const auto& id = asked->BeaconItemId;
-    if (const auto scripted = m_script.Take(kTriggerBeacon))
+    if (const auto scripted = TakeStatus(kTriggerBeacon))
         return Answer(kTriggerBeacon, id, 1, *scripted, nullptr);
     const auto beacon = m_beacons.find(id);
     if (beacon == m_beacons.end() || m_vault->Held(id) < 1)

@@ -7,15 +7,13 @@
 // transport. Every answer prints "fake game: {METHOD} {item} x{n} -> {status}". Installed on a FakeGameServer by
 // Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,7 +27,7 @@ class SharedVault;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeEconomyHandlers
+class FakeEconomyHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kOpenBriefcase = 255;
@@ -39,11 +37,6 @@ public:
     // shared vault holds the quantities; server must outlive the handlers (it owns them).
     static std::shared_ptr<FakeEconomyHandlers> Install(FakeGameServer& server, const FakeGameData& data,
                                                         std::shared_ptr<SharedVault> vault);
-
-    // The next call of code answers status, changing nothing.
-    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
-    // The next call of code fails in transport: no reply, nothing changes.
-    void ScriptTransportFailure(std::int32_t code);
 
     explicit FakeEconomyHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
 
@@ -65,12 +58,9 @@ private:
     Apply(const Amounts& spent, const std::string& boxId, std::int32_t times);
 
     std::shared_ptr<SharedVault> m_vault;
-    std::mutex m_lock;
     std::map<std::string, Briefcase> m_briefcases; // vault item id to its cost and reward
     std::map<std::string, std::string> m_beacons;  // vault item id to its reward box id
     std::map<std::string, Amounts> m_rewardBoxes;  // reward box id to the vault items it grants
-    std::set<std::int32_t> m_transportFailures;
-    StatusScript m_script;
 };
 
 } // namespace Ruvadi::FakeGame

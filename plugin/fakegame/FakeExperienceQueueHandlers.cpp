@@ -64,18 +64,6 @@ std::string FakeExperienceQueueHandlers::OnboardingOfferRecord()
     return record.ToByteArray();
 }
 
-void FakeExperienceQueueHandlers::ScriptStatus(StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(kResolvePlayerExperienceQueue, status);
-}
-
-void FakeExperienceQueueHandlers::ScriptTransportFailure()
-{
-    std::lock_guard lock(m_lock);
-    m_failNextInTransport = true;
-}
-
 bool FakeExperienceQueueHandlers::Finished(std::string_view name) const
 {
     std::lock_guard lock(m_lock);
@@ -98,14 +86,12 @@ MutatingAnswer FakeExperienceQueueHandlers::Handle(std::string_view request)
         m_server.AddCallLine(kMethod, name, Protocol::EnumNameOrNumber(status));
         return Answering(status);
     };
-    if (std::exchange(m_failNextInTransport, false))
+    if (TakeTransportFailure(kResolvePlayerExperienceQueue))
     {
         m_server.AddCallLine(kMethod, name, "transport failure");
-        MutatingAnswer answer;
-        answer.FailInTransport = true;
-        return answer;
+        return TransportFailure();
     }
-    if (const auto scripted = m_script.Take(kResolvePlayerExperienceQueue))
+    if (const auto scripted = TakeStatus(kResolvePlayerExperienceQueue))
         return answering(*scripted);
     // Only a queue of the templates that the player has not finished is recorded.
     if (!asked || m_queues.find(name) == m_queues.end() || m_finished.find(name) != m_finished.end())

@@ -7,12 +7,11 @@
 // "fake game: RESOLVE_PLAYER_EXPERIENCE_QUEUE {name} -> {status}". Installed on a FakeGameServer by Install; called on
 // the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,7 +24,7 @@ class FakeGameServer;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeExperienceQueueHandlers
+class FakeExperienceQueueHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kResolvePlayerExperienceQueue = 201;
@@ -40,9 +39,12 @@ public:
     [[nodiscard]] static std::string OnboardingOfferRecord();
 
     // The next call answers status, changing nothing.
-    void ScriptStatus(Protos::StatusCode status);
+    void ScriptStatus(Protos::StatusCode status)
+    {
+        ScriptableHandlers::ScriptStatus(kResolvePlayerExperienceQueue, status);
+    }
     // The next call fails in transport (the client's call fails without a reply), changing nothing.
-    void ScriptTransportFailure();
+    void ScriptTransportFailure() { ScriptableHandlers::ScriptTransportFailure(kResolvePlayerExperienceQueue); }
 
     [[nodiscard]] bool Finished(std::string_view name) const;
     // The names resolved by calls, in the order received.
@@ -54,12 +56,9 @@ private:
     [[nodiscard]] MutatingAnswer Handle(std::string_view request);
 
     FakeGameServer& m_server;
-    mutable std::mutex m_lock;
     std::set<std::string, std::less<>> m_queues;
     std::set<std::string, std::less<>> m_finished;
     std::vector<std::string> m_resolved;
-    StatusScript m_script;
-    bool m_failNextInTransport = false;
 };
 
 } // namespace Ruvadi::FakeGame

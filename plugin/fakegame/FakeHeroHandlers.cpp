@@ -66,29 +66,11 @@ std::shared_ptr<FakeHeroHandlers> FakeHeroHandlers::Install(FakeGameServer& serv
     return heroes;
 }
 
-void FakeHeroHandlers::ScriptStatus(std::int32_t code, StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(code, status);
-}
-
-void FakeHeroHandlers::ScriptTransportFailure(std::int32_t code)
-{
-    std::lock_guard lock(m_lock);
-    m_transportFailures.insert(code);
-}
-
 MutatingAnswer FakeHeroHandlers::Handle(std::int32_t code, std::string_view request)
 {
     std::lock_guard lock(m_lock);
-    if (m_transportFailures.erase(code) > 0)
-    {
-        MutatingAnswer failed;
-        failed.FailInTransport = true;
-        return failed;
-    }
-    if (const auto scripted = m_script.Take(code))
-        return Failing(code, *scripted);
+    if (auto scripted = TakeScripted(code, Failing))
+        return std::move(*scripted);
     switch (code)
     {
     case kUpdateLoadout:

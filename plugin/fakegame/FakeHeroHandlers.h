@@ -4,14 +4,12 @@
 // changes, kept from one call to the next; a scripted status makes the next call of a code fail. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +21,7 @@ class FakeGameServer;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeHeroHandlers
+class FakeHeroHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kUpdateLoadout = 292;
@@ -34,11 +32,6 @@ public:
     // Starts from the new player's records of data and answers the four codes on server.
     static std::shared_ptr<FakeHeroHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
-    // The next call of code answers status, changing nothing.
-    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
-    // The next call of code fails in transport: no reply, nothing changes.
-    void ScriptTransportFailure(std::int32_t code);
-
 private:
     [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
     [[nodiscard]] MutatingAnswer Loadout(std::string_view request);
@@ -46,11 +39,8 @@ private:
     [[nodiscard]] MutatingAnswer Unlock(std::string_view request);
     [[nodiscard]] MutatingAnswer SetLevel(std::string_view request);
 
-    std::mutex m_lock;
     std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
     std::map<std::string, std::string> m_heroes; // key to serialized hero record
-    StatusScript m_script;                       // the statuses of the next answers by code
-    std::set<std::int32_t> m_transportFailures;  // the codes whose next call fails in transport
 };
 
 } // namespace Ruvadi::FakeGame

@@ -81,18 +81,6 @@ FakeHeroicChoiceHandlers::Install(FakeGameServer& server, const FakeGameData& da
     return handlers;
 }
 
-void FakeHeroicChoiceHandlers::ScriptStatus(StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(kResolveHeroicEncounter, status);
-}
-
-void FakeHeroicChoiceHandlers::ScriptTransportFailure()
-{
-    std::lock_guard lock(m_lock);
-    m_failNextInTransport = true;
-}
-
 MutatingAnswer FakeHeroicChoiceHandlers::Answer(const std::string& encounterId, StatusCode status)
 {
     m_server.AddCallLine(kMethod, encounterId, Protocol::EnumNameOrNumber(status));
@@ -109,14 +97,12 @@ MutatingAnswer FakeHeroicChoiceHandlers::Resolve(std::string_view request)
     std::lock_guard lock(m_lock);
     const auto asked = Rpc::ResolveHeroicChoiceRequestProto::ParseFrom(request);
     const std::string encounterId = asked ? asked->EncounterId : std::string("?");
-    if (std::exchange(m_failNextInTransport, false))
+    if (TakeTransportFailure(kResolveHeroicEncounter))
     {
         m_server.AddCallLine(kMethod, encounterId, "transport failure");
-        MutatingAnswer answer;
-        answer.FailInTransport = true;
-        return answer;
+        return TransportFailure();
     }
-    if (const auto scripted = m_script.Take(kResolveHeroicEncounter))
+    if (const auto scripted = TakeStatus(kResolveHeroicEncounter))
         return Answer(encounterId, *scripted);
     if (!asked)
         return Answer(encounterId, StatusCode::ERR);

@@ -6,13 +6,12 @@
 // ("fake game: RESOLVE_HEROIC_ENCOUNTER {encounter} -> {status}"); by script the next call answers a refusal or fails
 // in transport. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,7 +26,7 @@ class SharedVault;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeHeroicChoiceHandlers
+class FakeHeroicChoiceHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kResolveHeroicEncounter = 400;
@@ -38,9 +37,9 @@ public:
                                                              std::shared_ptr<SharedVault> vault);
 
     // The next resolve answers status, changing nothing.
-    void ScriptStatus(Protos::StatusCode status);
+    void ScriptStatus(Protos::StatusCode status) { ScriptableHandlers::ScriptStatus(kResolveHeroicEncounter, status); }
     // The next resolve fails in transport: no reply, nothing changes.
-    void ScriptTransportFailure();
+    void ScriptTransportFailure() { ScriptableHandlers::ScriptTransportFailure(kResolveHeroicEncounter); }
 
     FakeHeroicChoiceHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault);
 
@@ -56,15 +55,12 @@ private:
 
     FakeGameServer& m_server;
     std::shared_ptr<SharedVault> m_vault;
-    std::mutex m_lock;
     std::map<std::string, std::string> m_encounterChoices;                            // encounter to heroic choice
     std::map<std::string, std::vector<std::string>> m_choiceOptions;                  // heroic choice to options
     std::map<std::string, Option> m_options;                                          // option by name
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costs; // cost box to its items
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_boxes; // reward box to vault items
     std::set<std::pair<std::string, std::string>> m_resolved; // encounter and spawn resolved once
-    StatusScript m_script;
-    bool m_failNextInTransport = false;
 };
 
 } // namespace Ruvadi::FakeGame

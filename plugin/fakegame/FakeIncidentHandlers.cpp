@@ -97,18 +97,6 @@ std::shared_ptr<FakeIncidentHandlers> FakeIncidentHandlers::Install(FakeGameServ
     return handlers;
 }
 
-void FakeIncidentHandlers::ScriptStatus(StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(kResolveIncident, status);
-}
-
-void FakeIncidentHandlers::ScriptTransportFailure()
-{
-    std::lock_guard lock(m_lock);
-    m_failNextInTransport = true;
-}
-
 MutatingAnswer FakeIncidentHandlers::Answer(const std::string& spawnId, StatusCode status)
 {
     m_server.AddCallLine(kMethod, spawnId, Protocol::EnumNameOrNumber(status));
@@ -125,14 +113,12 @@ MutatingAnswer FakeIncidentHandlers::Resolve(std::string_view request)
     std::lock_guard lock(m_lock);
     const auto asked = Rpc::ResolveIncidentRequestProto::ParseFrom(request);
     const std::string spawnId = asked && asked->SpawnProto ? asked->SpawnProto->Id : std::string("?");
-    if (std::exchange(m_failNextInTransport, false))
+    if (TakeTransportFailure(kResolveIncident))
     {
         m_server.AddCallLine(kMethod, spawnId, "transport failure");
-        MutatingAnswer answer;
-        answer.FailInTransport = true;
-        return answer;
+        return TransportFailure();
     }
-    if (const auto scripted = m_script.Take(kResolveIncident))
+    if (const auto scripted = TakeStatus(kResolveIncident))
         return Answer(spawnId, *scripted);
     if (!asked || !asked->SpawnProto || !m_spawns.contains(spawnId) || m_resolved.contains(spawnId))
         return Answer(spawnId, StatusCode::ERR);

@@ -9,13 +9,12 @@
 //
 //     game.Incidents().ScriptStatus(StatusCode::ERR);   // the next resolve is refused
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,7 +29,7 @@ class SharedVault;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeIncidentHandlers
+class FakeIncidentHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kResolveIncident = 50;
@@ -41,9 +40,9 @@ public:
                                                          std::shared_ptr<SharedVault> vault);
 
     // The next resolve answers status, changing nothing.
-    void ScriptStatus(Protos::StatusCode status);
+    void ScriptStatus(Protos::StatusCode status) { ScriptableHandlers::ScriptStatus(kResolveIncident, status); }
     // The next resolve fails in transport: no reply, nothing changes.
-    void ScriptTransportFailure();
+    void ScriptTransportFailure() { ScriptableHandlers::ScriptTransportFailure(kResolveIncident); }
 
     FakeIncidentHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault);
 
@@ -55,15 +54,12 @@ private:
 
     FakeGameServer& m_server;
     std::shared_ptr<SharedVault> m_vault;
-    std::mutex m_lock;
     std::set<std::string> m_spawns;                                      // the player's incident spawns
     std::map<std::string, std::string> m_incidentTables;                 // incident name to its reward table
     std::map<std::string, std::map<std::int32_t, std::string>> m_tables; // reward table to box by success level
     std::map<std::string, Items> m_boxes;                                // reward box to its vault items
     std::map<std::string, bool> m_heroes;                                // unlocked hero to whether it is away
     std::set<std::string> m_resolved;                                    // spawns resolved once
-    StatusScript m_script;
-    bool m_failNextInTransport = false;
 };
 
 } // namespace Ruvadi::FakeGame

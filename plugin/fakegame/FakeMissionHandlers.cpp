@@ -165,18 +165,6 @@ void FakeMissionHandlers::SetClock(NowFn now)
     m_now = now ? std::move(now) : NowFn(&WallClockMs);
 }
 
-void FakeMissionHandlers::ScriptStatus(std::int32_t code, StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(code, status);
-}
-
-void FakeMissionHandlers::ScriptTransportFailure(std::int32_t code)
-{
-    std::lock_guard lock(m_lock);
-    m_transportFailures.insert(code);
-}
-
 std::string FakeMissionHandlers::SlotRecord(const std::string& slotId) const
 {
     std::lock_guard lock(m_lock);
@@ -215,14 +203,9 @@ MutatingAnswer FakeMissionHandlers::Handle(std::int32_t code, std::string_view r
 {
     {
         std::lock_guard lock(m_lock);
-        if (m_transportFailures.erase(code) > 0)
-        {
-            MutatingAnswer failed;
-            failed.FailInTransport = true;
-            return failed;
-        }
-        if (const auto scripted = m_script.Take(code))
-            return Answer(code, "scripted", *scripted);
+        if (auto scripted = TakeScripted(code, [this](std::int32_t asked, StatusCode status)
+                                         { return Answer(asked, "scripted", status); }))
+            return std::move(*scripted);
     }
     if (code == kConsumeItems)
         return Consume(code, request);

@@ -14,15 +14,13 @@
 // locks.
 
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +28,7 @@
 namespace Ruvadi::FakeGame
 {
 
-class FakeMissionHandlers
+class FakeMissionHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kUpdateSlots = 240;
@@ -52,8 +50,6 @@ public:
 
     // The clock the missions' times count in (the client's, in the app's runs).
     void SetClock(NowFn now);
-    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
-    void ScriptTransportFailure(std::int32_t code);
 
     // The record the server holds now (serialized RuvadiInventoryItemProto), empty when it holds none.
     [[nodiscard]] std::string SlotRecord(const std::string& slotId) const;
@@ -95,7 +91,6 @@ private:
     FakeGameServer& m_server;
     NowFn m_now;
     FakeGameServer::MutatingHandler m_previousConsume;
-    mutable std::mutex m_lock;
     std::map<std::string, Slot> m_slots;                 // by template id without its prefix
     std::map<std::string, Mission> m_missions;           // by template id without its prefix
     std::map<std::string, Lines> m_costBoxes;            // by template id without its prefix
@@ -108,8 +103,6 @@ private:
     std::map<std::string, std::string> m_awayRecords;    // away mission status id to its record (serialized)
     std::map<std::string, std::string> m_questRecords;   // quest record id to its record (serialized)
     std::map<std::string, std::string> m_heroRecords;    // hero to its record (serialized)
-    StatusScript m_script;
-    std::set<std::int32_t> m_transportFailures;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -37,13 +37,6 @@ MutatingAnswer Refusal(StatusCode status)
     return answer;
 }
 
-MutatingAnswer InTransportFailure()
-{
-    MutatingAnswer answer;
-    answer.FailInTransport = true;
-    return answer;
-}
-
 } // namespace
 
 FakeRiftRescueHandlers::FakeRiftRescueHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault)
@@ -111,21 +104,9 @@ FakeRiftRescueHandlers::Install(FakeGameServer& server, const FakeGameData& data
     return handlers;
 }
 
-void FakeRiftRescueHandlers::ScriptStatus(std::int32_t code, StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(code, status);
-}
-
-void FakeRiftRescueHandlers::ScriptTransportFailure(std::int32_t code)
-{
-    std::lock_guard lock(m_lock);
-    m_failNextInTransport.insert(code);
-}
-
 bool FakeRiftRescueHandlers::FailsInTransport(std::int32_t code, std::string_view method, const std::string& id)
 {
-    if (m_failNextInTransport.erase(code) == 0)
+    if (!TakeTransportFailure(code))
         return false;
     m_server.AddCallLine(method, id, "transport failure");
     return true;
@@ -146,8 +127,8 @@ MutatingAnswer FakeRiftRescueHandlers::Shot(std::string_view request)
         return answer;
     };
     if (FailsInTransport(kPlayerShot, kShotMethod, shotId))
-        return InTransportFailure();
-    if (const auto scripted = m_script.Take(kPlayerShot))
+        return TransportFailure();
+    if (const auto scripted = TakeStatus(kPlayerShot))
         return answered(*scripted);
     if (!asked)
         return answered(StatusCode::ERR);
@@ -177,8 +158,8 @@ MutatingAnswer FakeRiftRescueHandlers::Resolve(std::string_view request)
         return answer;
     };
     if (FailsInTransport(kResolveRiftRescue, kResolveMethod, rescue))
-        return InTransportFailure();
-    if (const auto scripted = m_script.Take(kResolveRiftRescue))
+        return TransportFailure();
+    if (const auto scripted = TakeStatus(kResolveRiftRescue))
         return answered(*scripted);
     if (!asked || !m_riftRescues.contains(rescue) || asked->EncounterResult < 0 || asked->EncounterResult > 3)
         return answered(StatusCode::ERR);

@@ -8,13 +8,12 @@
 // refusal or fails in transport. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it
 // locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,7 +28,7 @@ class SharedVault;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeRiftRescueHandlers
+class FakeRiftRescueHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kResolveRiftRescue = 170;
@@ -43,11 +42,6 @@ public:
     static std::shared_ptr<FakeRiftRescueHandlers> Install(FakeGameServer& server, const FakeGameData& data,
                                                            std::shared_ptr<SharedVault> vault);
 
-    // The next call of code (kPlayerShot or kResolveRiftRescue) answers status, changing nothing.
-    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
-    // The next call of code fails in transport: no reply, nothing changes.
-    void ScriptTransportFailure(std::int32_t code);
-
     FakeRiftRescueHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault);
 
 private:
@@ -58,14 +52,11 @@ private:
 
     FakeGameServer& m_server;
     std::shared_ptr<SharedVault> m_vault;
-    std::mutex m_lock;
     std::map<std::string, std::int32_t, std::less<>> m_shotCosts;   // shot configuration (name and id) to its cost
     std::set<std::string, std::less<>> m_riftRescues;               // rift rescue names
     std::map<std::string, std::string, std::less<>> m_spawnRescues; // spawn (encounter name) to its rift rescue
     std::vector<std::pair<std::string, std::int32_t>> m_reward;     // the reward box's vault items
     std::set<std::string> m_resolved;                               // spawn or rift rescue resolved once
-    StatusScript m_script;
-    std::set<std::int32_t> m_failNextInTransport;
 };
 
 } // namespace Ruvadi::FakeGame

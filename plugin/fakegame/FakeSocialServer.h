@@ -3,8 +3,9 @@
 // ban, and every social action the client sends, answered from the fixture "Social" (the session's player, fourteen
 // other accounts, their relations, settings, cross-game records, game invites, feature flags, the inbox, a photo)
 // and changed as a server would change it: an accepted invite makes a friend, a removed friend goes, saved settings
-// are read back, a nickname is kept, a submitted photo is listed. The stand-in calls it on the thread that sends the
-// RPC; the state is locked.
+// are read back, a nickname is kept, a submitted photo is listed. Each family of actions answers in a file of its own
+// (FakeSocialActions.h); the server looks every action up by its code in one table (FakeSocialActionTable). The
+// stand-in calls it on the thread that sends the RPC; the state is locked.
 //
 //     FakeSocialServer social(control, *FakeSocialServer::LoadFixture(dataFolder));
 //     social.Install();
@@ -35,6 +36,7 @@
 namespace Ruvadi::FakeGame
 {
 
+class FakeSocialActionTable;
 struct FakeSocialState;
 
 class FakeSocialServer
@@ -111,21 +113,11 @@ public:
     AnswerEnvelope(const Corvane::Platform::Internal::Protos::ProxyRequestProto& request);
 
 private:
-    // The serialized inner reply, or the envelope status that refuses the request.
-    struct Inner
-    {
-        EnvelopeStatus Status = EnvelopeStatus::COMPLETED;
-        std::string Payload;
-    };
-    [[nodiscard]] Inner AnswerAction(std::uint32_t code, std::string_view request);
-    // The reply to one parsed request: a scripted result of the code when one is due, else what handle fills in.
-    template <class TRequest, class TReply, class THandle>
-    [[nodiscard]] Inner Answer(std::uint32_t code, std::string_view bytes, THandle handle);
     [[nodiscard]] bool Denied(std::uint32_t call) const;
 
     mutable std::mutex m_mutex;
     std::unique_ptr<FakeSocialState> m_state;
-    std::map<std::uint32_t, std::vector<std::int32_t>> m_results;
+    std::unique_ptr<const FakeSocialActionTable> m_actions; // every action the service answers, by code
     std::map<std::uint32_t, std::string> m_lastRequests;
     std::uint32_t m_calls = 0;
     std::uint32_t m_denyFirst = 0;

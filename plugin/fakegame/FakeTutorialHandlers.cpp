@@ -47,18 +47,6 @@ std::shared_ptr<FakeTutorialHandlers> FakeTutorialHandlers::Install(FakeGameServ
     return handlers;
 }
 
-void FakeTutorialHandlers::ScriptStatus(StatusCode status)
-{
-    std::lock_guard lock(m_lock);
-    m_script.Set(kCompleteTutorial, status);
-}
-
-void FakeTutorialHandlers::ScriptTransportFailure()
-{
-    std::lock_guard lock(m_lock);
-    m_transportFailure = true;
-}
-
 void FakeTutorialHandlers::SetUnanswered(bool unanswered)
 {
     m_server.SetUnanswered(kCompleteTutorial, unanswered);
@@ -86,15 +74,12 @@ MutatingAnswer FakeTutorialHandlers::Handle(std::string_view request)
         m_server.AddCallLine(kMethod, id, Protocol::EnumNameOrNumber(status));
         return Answering(status);
     };
-    if (m_transportFailure)
+    if (TakeTransportFailure(kCompleteTutorial))
     {
-        m_transportFailure = false;
         m_server.AddCallLine(kMethod, id, "transport failure");
-        MutatingAnswer answer;
-        answer.FailInTransport = true;
-        return answer;
+        return TransportFailure();
     }
-    if (const auto scripted = m_script.Take(kCompleteTutorial))
+    if (const auto scripted = TakeStatus(kCompleteTutorial))
         return answering(*scripted);
     const auto step = asked ? m_steps.find(asked->RefTutTutorialDataId) : m_steps.end();
     // Only a step of the templates is recorded: the client must not complete what the game does not hold.

@@ -7,13 +7,12 @@
 // unanswered (they time out, so the client's call fails without a reply). Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/StatusScript.h"
+#include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,7 +25,7 @@ class FakeGameServer;
 struct FakeGameData;
 struct MutatingAnswer;
 
-class FakeTutorialHandlers
+class FakeTutorialHandlers : public ScriptableHandlers
 {
 public:
     static constexpr std::int32_t kCompleteTutorial = 200;
@@ -38,9 +37,9 @@ public:
     static std::shared_ptr<FakeTutorialHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The next call answers status, changing nothing.
-    void ScriptStatus(Protos::StatusCode status);
+    void ScriptStatus(Protos::StatusCode status) { ScriptableHandlers::ScriptStatus(kCompleteTutorial, status); }
     // The next call fails in transport, changing nothing.
-    void ScriptTransportFailure();
+    void ScriptTransportFailure() { ScriptableHandlers::ScriptTransportFailure(kCompleteTutorial); }
     // While unanswered, every call times out and changes nothing; false answers again.
     void SetUnanswered(bool unanswered);
 
@@ -54,13 +53,10 @@ private:
     [[nodiscard]] MutatingAnswer Handle(std::string_view request);
 
     FakeGameServer& m_server;
-    mutable std::mutex m_lock;
     // The steps' names with their checkpoints.
     std::map<std::string, std::int32_t, std::less<>> m_steps;
     std::set<std::string, std::less<>> m_completed;
     std::vector<std::string> m_completions;
-    StatusScript m_script;
-    bool m_transportFailure = false;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -197,6 +197,21 @@ TEST_F(FakeSocialServerTest, AScriptedResultIsTheWholeReplyAndChangesNothing)
               P::AcceptFriendInviteOutProto::Types::Result::SUCCESS);
 }
 
+TEST_F(FakeSocialServerTest, AnActionWithoutAnAnswerIsNotFoundEvenWithAResultScriptedForIt)
+{
+    // An action of the list that the fake does not answer, and a number that the list does not name.
+    for (const auto action : {Action::DELETE_PHOTO, static_cast<Action>(99999)})
+    {
+        Server.ScriptResults(Code(action), {2});
+        const auto reply = Send(action, "");
+        EXPECT_EQ(reply.Status, Envelope::ACTION_NOT_FOUND) << Code(action);
+        EXPECT_TRUE(reply.Payload.empty()) << Code(action);
+    }
+    // Those scripts are their codes' alone: an action the fake answers replies as usual.
+    EXPECT_EQ(Call<P::GetFriendsListOutProto>(Action::LIST_FRIENDS, P::GetFriendsListProto{}).Result,
+              P::GetFriendsListOutProto::Types::Result::SUCCESS);
+}
+
 TEST_F(FakeSocialServerTest, RemembersTheLastRequestOfEachCode)
 {
     P::RemoveFriendProto remove;
