@@ -9,6 +9,5 @@ namespace Ruvadi::Core
 {
 
 [[nodiscard]] std::string LogUploadSignature(std::string_view apiKey, std::string_view body);
-[[nodiscard]] std::string Base64Encode(std::string_view bytes);
 
 } // namespace Ruvadi::Core

@@ -1,5 +1,7 @@
 #include "core/Utf8.h"
 
+#include "engine/Utf8Sequence.h"
+
 #include <algorithm>
 
 namespace Ruvadi::Core
@@ -7,115 +9,28 @@ namespace Ruvadi::Core
 
 namespace
 {
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point at pos and advances pos past it (one byte for a malformed sequence).
-char32_t Next(std::string_view text, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80)
-    {
-        ++pos;
-        return lead;
-    }
-    int length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0)
-    {
-        length = 2;
-        cp = lead & 0x1F;
-        minimum = 0x80;
-    }
-    else if ((lead & 0xF0) == 0xE0)
-    {
-        length = 3;
-        cp = lead & 0x0F;
-        minimum = 0x800;
-    }
-    else if ((lead & 0xF8) == 0xF0)
-    {
-        length = 4;
-        cp = lead & 0x07;
-        minimum = 0x10000;
-    }
-    else
-    {
-        ++pos;
-        return kReplacement;
-    }
-    if (pos + static_cast<std::size_t>(length) > text.size())
-    {
-        ++pos;
-        return kReplacement;
-    }
-    for (int i = 1; i < length; ++i)
-    {
-        const auto next = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80)
-        {
-            ++pos;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    {
-        ++pos;
-        return kReplacement;
-    }
-    pos += static_cast<std::size_t>(length);
-    return cp;
-}
-
-void Append(std::string& out, char32_t cp)
-{
-    if (cp < 0x80)
-        out.push_back(static_cast<char>(cp));
-    else if (cp < 0x800)
-    {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-    else if (cp < 0x10000)
-    {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-    else
-    {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+using Engine::Utf8Sequence;
+using Engine::Utf8SequenceAt;
 } // namespace
 
 std::string SanitizeUtf8(std::string_view text)
 {
-    // Fast path: most texts are plain ASCII or already valid.
-    std::size_t pos = 0;
-    bool valid = true;
-    while (pos < text.size())
+    // Most texts are plain ASCII or already valid: they are copied as they are.
+    std::size_t at = 0;
+    while (at < text.size())
     {
-        const std::size_t before = pos;
-        const char32_t cp = Next(text, pos);
-        if (cp == kReplacement && !(pos - before == 3 && text.substr(before, 3) == "\xEF\xBF\xBD"))
+        const Utf8Sequence sequence = Utf8SequenceAt(text, at);
+        if (sequence.Malformed)
         {
-            valid = false;
-            break;
+            std::string out;
+            out.reserve(text.size() + 8);
+            out.append(text.substr(0, at));
+            Engine::AppendSanitizedUtf8(out, text.substr(at));
+            return out;
         }
+        at += sequence.Length;
     }
-    if (valid)
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size() + 8);
-    pos = 0;
-    while (pos < text.size())
-        Append(out, Next(text, pos));
-    return out;
+    return std::string(text);
 }
 
 std::string OneLineText(std::string_view text, std::size_t maxBytes)
@@ -151,16 +66,15 @@ std::string OneLineText(std::string_view text, std::size_t maxBytes)
     std::size_t pos = 0;
     while (pos < text.size())
     {
-        const std::size_t before = pos;
-        const char32_t cp = Next(text, pos);
-        if (pos > maxBytes)
+        const Utf8Sequence sequence = Utf8SequenceAt(text, pos);
+        if (pos + sequence.Length > maxBytes)
         {
-            pos = before; // the character would cross the cut
-            break;
+            break; // the character (or the malformed subpart) would cross the cut
         }
-        const std::string_view bytes = text.substr(before, pos - before);
-        const bool malformed = cp == kReplacement && bytes != "\xEF\xBF\xBD";
-        if (malformed || cp < 0x20 || (cp >= 0x7f && cp <= 0x9f))
+        const std::string_view bytes = text.substr(pos, sequence.Length);
+        pos += sequence.Length;
+        const char32_t cp = sequence.CodePoint;
+        if (sequence.Malformed || cp < 0x20 || (cp >= 0x7f && cp <= 0x9f))
         {
             if (cp == '\t')
                 out += '\t';
@@ -182,7 +96,9 @@ std::vector<std::uint16_t> ToUtf16(std::string_view text)
     std::size_t pos = 0;
     while (pos < text.size())
     {
-        const char32_t cp = Next(text, pos);
+        const Utf8Sequence sequence = Utf8SequenceAt(text, pos);
+        pos += sequence.Length;
+        const char32_t cp = sequence.CodePoint;
         if (cp >= 0x10000)
         {
             const char32_t v = cp - 0x10000;

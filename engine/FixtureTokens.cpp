@@ -1,23 +1,33 @@
 #include "engine/FixtureTokens.h"
 
+#include "engine/Base64.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
 namespace
 {
 
-constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr std::string_view kUnsignedHeader = R"({"alg":"none","typ":"JWT"})";
 constexpr std::string_view kFacebookPrefix = "fake-fb-token-";
 constexpr std::string_view kFacebookExpiry = "-exp-";
 
-int SextetOf(char c)
+// The parts of a JWT: base64url without padding (RFC 7515, section 2).
+std::string JwtPart(std::string_view bytes)
 {
-    const auto at = kAlphabet.find(c);
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+    return Base64Encode(bytes, Base64Alphabet::UrlSafe, Base64Padding::Absent);
+}
+
+std::optional<std::string> JwtPartBytes(std::string_view part)
+{
+    Base64Decoding decoded = Base64Decode(part, Base64Alphabet::UrlSafe, Base64Padding::Absent);
+    if (decoded.Error)
+        return std::nullopt;
+    return std::move(decoded.Bytes);
 }
 
 // A decimal integer that fills the whole text (a leading "-" allowed).
@@ -32,55 +42,9 @@ std::optional<std::int64_t> WholeNumber(std::string_view text)
 
 } // namespace
 
-std::string FixtureTokens::Base64UrlEncode(std::string_view bytes)
-{
-    std::string encoded;
-    encoded.reserve((bytes.size() + 2) / 3 * 4);
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (const char c : bytes)
-    {
-        bits = (bits << 8) | static_cast<unsigned char>(c);
-        count += 8;
-        while (count >= 6)
-        {
-            count -= 6;
-            encoded += kAlphabet[(bits >> count) & 0x3F];
-        }
-    }
-    if (count > 0)
-        encoded += kAlphabet[(bits << (6 - count)) & 0x3F];
-    return encoded;
-}
-
-std::optional<std::string> FixtureTokens::Base64UrlDecode(std::string_view text)
-{
-    // One leftover character carries fewer than 8 bits: no encoding ends that way.
-    if (text.size() % 4 == 1)
-        return std::nullopt;
-    std::string decoded;
-    decoded.reserve(text.size() * 3 / 4);
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (const char c : text)
-    {
-        const int sextet = SextetOf(c);
-        if (sextet < 0)
-            return std::nullopt;
-        bits = (bits << 6) | static_cast<std::uint32_t>(sextet);
-        count += 6;
-        if (count >= 8)
-        {
-            count -= 8;
-            decoded += static_cast<char>((bits >> count) & 0xFF);
-        }
-    }
-    return decoded;
-}
-
 std::string FixtureTokens::MakeUnsignedJwt(std::string_view payloadJson)
 {
-    return Base64UrlEncode(kUnsignedHeader) + "." + Base64UrlEncode(payloadJson) + ".";
+    return JwtPart(kUnsignedHeader) + "." + JwtPart(payloadJson) + ".";
 }
 
 std::optional<std::string> FixtureTokens::JwtPayload(std::string_view token)
@@ -92,9 +56,9 @@ std::optional<std::string> FixtureTokens::JwtPayload(std::string_view token)
     // The third part, the signature, is empty in an unsigned token.
     if (secondDot == std::string_view::npos || secondDot + 1 != token.size())
         return std::nullopt;
-    if (Base64UrlDecode(token.substr(0, firstDot)) != std::string(kUnsignedHeader))
+    if (JwtPartBytes(token.substr(0, firstDot)) != std::string(kUnsignedHeader))
         return std::nullopt;
-    return Base64UrlDecode(token.substr(firstDot + 1, secondDot - firstDot - 1));
+    return JwtPartBytes(token.substr(firstDot + 1, secondDot - firstDot - 1));
 }
 
 std::string FixtureTokens::MakeGoogleIdToken(std::string_view email, std::int64_t expUnixSeconds)

@@ -21,7 +21,7 @@ public:
     // An unsigned JWT of the payload (JSON text): base64url header "." base64url payload ".".
     [[nodiscard]] static std::string MakeUnsignedJwt(std::string_view payloadJson);
     // The payload text of an unsigned JWT of this form; none when the token has another shape, a signature, a
-    // header other than "alg" "none", or a payload that is not base64url.
+    // header other than "alg" "none", or a part that is not base64url without padding (engine/Base64.h).
     [[nodiscard]] static std::optional<std::string> JwtPayload(std::string_view token);
 
     // The Google fakes' one account.
@@ -32,11 +32,6 @@ public:
     [[nodiscard]] static std::string MakeFacebookAccessToken(std::int64_t serial, std::int64_t expUnixSeconds);
     // The expiry (unix seconds) of a Facebook fake token; none when the text is not one.
     [[nodiscard]] static std::optional<std::int64_t> FacebookAccessTokenExpiry(std::string_view token);
-
-    // Base64url without padding (RFC 4648, section 5).
-    [[nodiscard]] static std::string Base64UrlEncode(std::string_view bytes);
-    // None when a character is outside the alphabet or the length cannot come from an encoding.
-    [[nodiscard]] static std::optional<std::string> Base64UrlDecode(std::string_view text);
 };
 
 } // namespace Ruvadi::Engine

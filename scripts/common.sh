@@ -17,7 +17,7 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #     the Thai fallback);
 #   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes);
 #   ICU (ui/framework/: the case mapping of texts by culture; contacts/common/: cultures, collation, digit grouping,
-#     text elements), FriBidi (contacts/common/: Arabic shaping and reordering of right-to-left lines);
+#     text elements, and the bidi levels, reordering and Arabic joining data of right-to-left lines);
 #   FlatBuffers, its runtime headers and flatc (arupload/schema/: the upload schema; flatc builds the tests' oracle);
 #   Python 3 (the namespace check of cmake/tests/);
 #   GLU (mapskit/: the polygon tessellator) and CGAL (header-only: the reference triangulation of one mapskit test
@@ -30,7 +30,7 @@ RUVADI_PACKAGES=(
     zlib1g-dev
     libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-arundina
     pkg-config libqrencode-dev libzbar-dev libxml2-dev
-    libicu-dev libfribidi-dev
+    libicu-dev
     libflatbuffers-dev flatbuffers-compiler
     python3
     libglu1-mesa-dev libcgal-dev

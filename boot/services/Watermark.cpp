@@ -3,9 +3,9 @@
 #include "core/BuildConstants.h"
 #include "core/EvtPlayerLogout.h"
 #include "core/ISystemManager.h"
-#include "core/LogSignature.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/Base64.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +21,7 @@ Watermark::Watermark(Parts parts, bool display) : m_parts(parts), m_display(disp
 
 std::string Watermark::TextFor(std::string_view playerId)
 {
-    std::string unit = Core::Base64Encode(playerId);
+    std::string unit = Engine::Base64Encode(playerId);
     unit += kGap;
     std::string text;
     text.reserve(unit.size() * kRepeats);

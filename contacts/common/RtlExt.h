@@ -1,9 +1,9 @@
 #pragma once
 // Right-to-left texts for a left-to-right text renderer. IsRtl finds a Hebrew or Arabic code unit (U+0590–U+06FF,
 // U+FB50–U+FDFF, U+FE70–U+FEFF); RtlFix turns each line of an Arabic or Hebrew text, in place, into the contextual
-// presentation forms of its letters in display order (GNU FriBidi: Arabic shaping without vowel marks, then the
-// reordering of each line), with the Farsi yeh read as the Arabic one and the yeh written as alef maksura. Any
-// thread.
+// presentation forms of its letters in display order (Arabic shaping without vowel marks, then the reordering of
+// each line, on ICU's bidi algorithm and Unicode data), with the Farsi yeh read as the Arabic one and the yeh written
+// as alef maksura. Any thread.
 //
 //     std::string label = contact.Name;
 //     if (RtlExt::IsRtl(label)) RtlExt::RtlFix(label);

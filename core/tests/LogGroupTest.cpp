@@ -128,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneLineCase{"Surrogate", "\xED\xA0\x80", kWhole, "\\xed\\xa0\\x80"}, OneLineCase{"AtTheCut", "abcd", 4, "abcd"},
         OneLineCase{"PastTheCut", "abcdef", 4, "abcd... (6 bytes)"},
         OneLineCase{"CutKeepsWholeCharacters", "ab\xE5\x8F\x8B", 4, "ab... (5 bytes)"},
+        OneLineCase{"CutKeepsAMalformedSubpartWhole", "ab\xE5\x8F", 3, "ab... (4 bytes)"},
         OneLineCase{"CutCountsBytesBeforeEscaping", "\x1b\x1b\x1b", 2, "\\x1b\\x1b... (3 bytes)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -190,9 +190,6 @@ TEST_F(LogPersistence, SignatureChangesWithEveryBodyByte)
     EXPECT_NE(a, LogUploadSignature("other-key", "[CLIENT_LOG][x]"));
     // Base64 of the SHA-256 digest of "k b", computed independently.
     EXPECT_EQ(LogUploadSignature("k", "b"), "x2TwUfbxbbbjLJch+12Ld4B/Rb1t4RoQeWTq+svOHOg=");
-    EXPECT_EQ(Base64Encode("f"), "Zg==");
-    EXPECT_EQ(Base64Encode("fo"), "Zm8=");
-    EXPECT_EQ(Base64Encode("foobar"), "Zm9vYmFy");
 }
 
 TEST_F(LogPersistence, StopsCollectingAfterShutdown)

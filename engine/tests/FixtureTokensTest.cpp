@@ -1,5 +1,7 @@
 #include "engine/FixtureTokens.h"
 
+#include "engine/Base64.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,21 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedJwtCase{"Empty", ""}, RefusedJwtCase{"NoDots", "abc"},
                     RefusedJwtCase{"OneDot", kGood.substr(0, kGood.find('.') + 1)},
                     RefusedJwtCase{"Signed", kGood + "c2ln"},
-                    RefusedJwtCase{"OtherHeader", FixtureTokens::Base64UrlEncode(R"({"alg":"HS256"})") + ".e30."},
+                    RefusedJwtCase{"OtherHeader",
+                                   Base64Encode(R"({"alg":"HS256"})", Base64Alphabet::UrlSafe, Base64Padding::Absent) +
+                                       ".e30."},
                     RefusedJwtCase{"PayloadNotBase64Url", kGood.substr(0, kGood.find('.') + 1) + "e3+0."},
+                    RefusedJwtCase{"PaddedPayload", kGood.substr(0, kGood.find('.') + 1) + "e30=."},
                     RefusedJwtCase{"ImpossibleLength", kGood.substr(0, kGood.find('.') + 1) + "e30xx."}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(FixtureTokens, Base64UrlRoundTripsEveryLengthAndByte)
-{
-    std::string bytes;
-    for (int i = 0; i < 256; ++i)
-    {
-        bytes += static_cast<char>(i);
-        EXPECT_EQ(FixtureTokens::Base64UrlDecode(FixtureTokens::Base64UrlEncode(bytes)), bytes) << i;
-    }
-    EXPECT_EQ(FixtureTokens::Base64UrlEncode("\xFB\xFF"), "-_8");
-}
 
 struct FacebookCase
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The toolkit's Unicode helpers: UTF-8 to code points (a malformed sequence, an overlong form, a surrogate or a value
-// past U+10FFFF reads as U+FFFD, one per bad byte), code points back to UTF-8, and UTF-16 code-unit counts.
+// The toolkit's Unicode helpers: UTF-8 to code points by the client's one rule (engine/Utf8Sequence.h: one U+FFFD for
+// each maximal subpart of a malformed sequence, an overlong form, a surrogate or a value past U+10FFFF), code points
+// back to UTF-8, and UTF-16 code-unit counts.
 
 #include <cstddef>
 #include <string>

@@ -25,12 +25,14 @@ public:
     [[nodiscard]] static std::string Join(std::string_view separator,
                                           const std::vector<std::optional<std::string>>& collection);
 
-    // Standard Base64 (RFC 4648 section 4, "=" padding required, no white space).
+    // Standard Base64 (RFC 4648 section 4, "=" padding required, no white space), by the client's one Base64
+    // (engine/Base64.h). A length that is not a multiple of 4 and a character outside the alphabet (or misplaced
+    // padding) fail with a message each.
     [[nodiscard]] static Ruvadi::Core::Result<std::vector<std::uint8_t>> Base64Decode(std::string_view input);
     [[nodiscard]] static std::string Base64Encode(const std::vector<std::uint8_t>& bytes);
 
     // base64url without padding: a length of 1 modulo 4 fails with "Illegal base64url string.", else the padding
-    // is restored and the text decoded as standard Base64.
+    // is restored and the text decoded as standard Base64 that may also use "-" and "_" for "+" and "/".
     [[nodiscard]] static Ruvadi::Core::Result<std::vector<std::uint8_t>> Base64UrlDecode(std::string_view input);
 
     // "base?k1=v1&k2=v2"; keys and values go in unchanged (nothing is escaped).

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Platform::Auth
@@ -84,6 +85,25 @@ TEST(CoreUtil, Base64DecodeRequiresPaddingAndRoundTripsEveryLength)
         EXPECT_EQ(*decoded, bytes) << text;
         bytes.push_back(static_cast<std::uint8_t>(length * 37 + 200));
     }
+}
+
+TEST(CoreUtil, Base64DecodeNamesTheFaultOfARefusedText)
+{
+    const std::string length = "The input is not a valid Base-64 string: its length is not a multiple of 4.";
+    const std::string character = "The input is not a valid Base-64 string: it holds a character outside the Base-64 "
+                                  "alphabet or misplaced padding.";
+    const std::pair<const char*, std::string> refused[] = {
+        {"YWI", length},     {"YWJj ", length}, {"YWJ ", character}, {"Y=Jj", character},
+        {"-_8=", character}, {"YQ===", length}, {"Y===", character}};
+    for (const auto& [text, message] : refused)
+    {
+        const auto decoded = CoreUtil::Base64Decode(text);
+        ASSERT_FALSE(decoded) << text;
+        EXPECT_EQ(decoded.Error().Message, message) << text;
+    }
+    const auto url = CoreUtil::Base64UrlDecode("YW*j");
+    ASSERT_FALSE(url);
+    EXPECT_EQ(url.Error().Message, character);
 }
 
 TEST(CoreUtil, UrlParamsBuilderJoinsParametersUnescaped)

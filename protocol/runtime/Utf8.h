@@ -1,6 +1,7 @@
 #pragma once
-// UTF-8 decoding for string fields: valid input is kept as it is; each maximal invalid subsequence becomes one
-// U+FFFD, so a decoded string is always valid UTF-8.
+// UTF-8 decoding for string fields: valid input is kept as it is; invalid input is read by the client's one rule
+// (engine/Utf8Sequence.h: each maximal subpart of a malformed sequence becomes one U+FFFD), so a decoded string is
+// always valid UTF-8. The validator is a fast path of that rule: a text is valid exactly when the rule keeps it.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace Detail
 [[nodiscard]] bool HasUtf8Blocks() noexcept;
 // The block path; on a processor without it, the automaton.
 [[nodiscard]] bool IsValidUtf8Blocks(std::string_view text) noexcept;
-// The repairing decoder alone, without AssignUtf8's shortcut for valid input.
+// The repairing decoder alone (the shared rule), without AssignUtf8's shortcut for valid input.
 void RepairUtf8(std::string& out, const std::uint8_t* data, std::size_t size);
 
 } // namespace Detail

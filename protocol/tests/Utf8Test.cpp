@@ -1,8 +1,10 @@
 // The fast validator against the repairing decoder: a byte string is valid exactly when repair leaves it as it is.
 // Each of the validator's paths (the automaton, the sixteen-byte blocks where the processor has them, and the choice
-// IsValidUtf8 makes) is held to that reference.
+// IsValidUtf8 makes) is held to that reference, and what a string field reads is held to the client's one UTF-8 rule.
 
 #include "protocol/runtime/Utf8.h"
+
+#include "engine/Utf8Sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +279,73 @@ TEST(Utf8, PathsAgreeOnSeededRandomTexts)
         ASSERT_TRUE(PathsAgree(text)) << "round " << round;
     }
 }
+
+// What a string field reads, by the shared rule alone.
+std::string SharedRule(const std::string& text)
+{
+    std::string out;
+    Engine::AppendSanitizedUtf8(out, text);
+    return out;
+}
+
+struct MalformedCase
+{
+    const char* Name;
+    std::string Bytes;
+};
+
+class MalformedUtf8 : public testing::TestWithParam<MalformedCase>
+{
+};
+
+TEST_P(MalformedUtf8, IsRefusedByEveryPathAndReadAsTheSharedRuleReadsIt)
+{
+    // Alone, after ASCII that the eight-byte step skips, after a character of three bytes, and at every place of a
+    // text longer than two blocks, so that it starts in every lane, straddles a block's end and ends the text.
+    std::vector<std::string> texts = {GetParam().Bytes, "abcdefgh" + GetParam().Bytes,
+                                      "\xE6\xBC\xA2" + GetParam().Bytes};
+    for (std::size_t at = 0; at <= 36; ++at)
+    {
+        std::string text(36, 'a');
+        text.insert(at, GetParam().Bytes);
+        texts.push_back(std::move(text));
+    }
+    for (const std::string& text : texts)
+    {
+        const std::vector<char> exact(text.begin(), text.end());
+        const std::string_view view(exact.data(), exact.size());
+        EXPECT_FALSE(IsValidUtf8(view)) << Printable(text);
+        EXPECT_FALSE(Detail::IsValidUtf8Automaton(view)) << Printable(text);
+        if (Detail::HasUtf8Blocks())
+        {
+            EXPECT_FALSE(Detail::IsValidUtf8Blocks(view)) << Printable(text);
+        }
+        std::string read = "left over from an earlier field";
+        AssignUtf8(read, reinterpret_cast<const std::uint8_t*>(exact.data()), exact.size());
+        EXPECT_EQ(read, SharedRule(text)) << Printable(text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedUtf8,
+    testing::Values(
+        MalformedCase{"OverlongTwoBytes", "\xC0\xAF"}, MalformedCase{"OverlongC1", "\xC1\xBF"},
+        MalformedCase{"OverlongThreeBytes", "\xE0\x9F\xBF"}, MalformedCase{"OverlongFourBytes", "\xF0\x8F\xBF\xBF"},
+        MalformedCase{"FirstSurrogate", "\xED\xA0\x80"}, MalformedCase{"LastSurrogate", "\xED\xBF\xBF"},
+        MalformedCase{"SurrogatePair", "\xED\xA0\xBD\xED\xB8\x80"}, MalformedCase{"BeyondU10FFFF", "\xF4\x90\x80\x80"},
+        MalformedCase{"TwoBytesCutShort", "\xC3"
+                                          "a"},
+        MalformedCase{"ThreeBytesCutShort", "\xE6\xBC"
+                                            "a"},
+        MalformedCase{"FourBytesCutShort", "\xF0\x9F\x98"
+                                           "a"},
+        MalformedCase{"CutByANewLead", "\xE1\x80\xE1\x80\x80"}, MalformedCase{"LeadF5", "\xF5\x80\x80\x80"},
+        MalformedCase{"LeadF8", "\xF8\x88\x80\x80\x80"}, MalformedCase{"LeadFE", "\xFE"},
+        MalformedCase{"LeadFF", "\xFF"}, MalformedCase{"LoneContinuation", "\x80"},
+        MalformedCase{"ContinuationsInARow", "\x80\xBF\x80"}, MalformedCase{"OneContinuationTooMany", "\xC3\xA9\x80"},
+        MalformedCase{"CutAtTheEndAfterTwoBytes", "\xE6\xBC"},
+        MalformedCase{"CutAtTheEndAfterThreeBytes", "\xF0\x9F\x98"}, MalformedCase{"CutAtTheEndAfterALead", "\xF4"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Protocol

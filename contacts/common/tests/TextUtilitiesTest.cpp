@@ -159,6 +159,47 @@ TEST(RtlFix, WritesTheFinalYehAsAlefMaksuraAndDropsVowelMarks)
     EXPECT_EQ(Utf16::FromUtf8(farsi).front(), u'\uFEF0');
 }
 
+struct ShapeCase
+{
+    const char* Name;
+    std::string Text;
+    std::u16string Shown; // in display order, left to right
+};
+
+class RtlFixLines : public testing::TestWithParam<ShapeCase>
+{
+};
+
+TEST_P(RtlFixLines, ShapeByTheJoiningRulesAndReadRightToLeft)
+{
+    std::string text = GetParam().Text;
+    RtlExt::RtlFix(text);
+    EXPECT_EQ(Utf16::FromUtf8(text), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RtlFixLines,
+    testing::Values(
+        // Lam and alef make one letter; the lam's place keeps a zero width no-break space.
+        ShapeCase{"LamAlefIsolated", "\xD9\x84\xD8\xA7", u"\uFEFB\uFEFF"},
+        ShapeCase{"LamAlefAfterBeh", "\xD8\xA8\xD9\x84\xD8\xA7", u"\uFEFC\uFEFF\uFE91"},
+        // Numbers and Latin keep their own order inside the right-to-left line; brackets show mirrored.
+        ShapeCase{"Digits", "\xD8\xA8 12", u"12 \uFE8F"}, ShapeCase{"Latin", "\xD8\xA8 abc", u"abc \uFE8F"},
+        ShapeCase{"Brackets", "(\xD8\xA8)", u"(\uFE8F)"},
+        // Unicode's joining types decide: alef maksura joins both sides; noon ghunna too, though it has no initial
+        // form, so it stays as it is while the beh after it takes its final form.
+        ShapeCase{"AlefMaksuraInitial", "\xD9\x89\xD8\xA8", u"\uFE90\uFBE8"},
+        ShapeCase{"NoonGhunnaJoins", "\xDA\xBA\xD8\xA8", u"\uFE90\u06BA"},
+        // A zero width joiner joins; an embedding splits the line into levels, and letters join within one only.
+        ShapeCase{"ZeroWidthJoiner", "\xD8\xA8\xE2\x80\x8D", u"\u200D\uFE91"},
+        ShapeCase{"EmbeddingSplitsTheJoin", "\xD8\xA8\xE2\x80\xAB\xD8\xA8", u"\uFE8F\u202B\uFE8F"},
+        // A mark between two letters leaves them joined, and stays after its letter once the line is reversed.
+        ShapeCase{"MarkBetweenLetters", "\xD8\xA8\xD8\x95\xD8\xA8", u"\uFE90\uFE91\u0615"},
+        ShapeCase{"HebrewPointAfterItsLetter", "\xD7\xA9\xD6\xB8\xD7\x9C", u"\u05DC\u05E9\u05B8"},
+        // White space at the end of the line goes to the paragraph's start, the left.
+        ShapeCase{"TrailingSpace", "\xD8\xA8 ", u" \uFE8F"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(Graphemes, CountWhatAPlayerSeesAsOneLetter)
 {
     // e with a combining acute, a flag (two regional indicators), a joined family, then "x".

@@ -70,6 +70,9 @@ TEST_F(TextTest, InvalidUtf8CountsAsReplacementCharacters)
     EXPECT_EQ(DecodeUtf8("a\xff\xc3"), (std::u32string{U'a', 0xFFFD, 0xFFFD}));
     EXPECT_EQ(DecodeUtf8("\xed\xa0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})); // an encoded surrogate
     EXPECT_EQ(DecodeUtf8("\xf0\x9f\x98\x80"), std::u32string{0x1F600});
+    EXPECT_EQ(DecodeUtf8("\xf0\x9f\x98"
+                         "a"),
+              (std::u32string{0xFFFD, U'a'})); // cut short: one maximal subpart
     Text& text = MakeText("x\xff");
     EXPECT_EQ(Built(text).Mesh().CurrentVertCount(), 12);
 }

@@ -1,13 +1,13 @@
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 
 #include "core/BuildConstants.h"
+#include "engine/Base64.h"
 #include "engine/FixtureTokens.h"
 #include "plugin/fakegame/FakeProviderIds.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <charconv>
@@ -30,16 +30,6 @@ FakeWebReply Json(int status, const nlohmann::json& body)
 FakeWebReply OAuthError(int status, std::string_view error)
 {
     return Json(status, {{"error", error}});
-}
-
-std::string Base64(std::string_view bytes)
-{
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(std::max(written, 0)));
-    return text;
 }
 
 std::string Hex(std::string_view bytes)
@@ -186,7 +176,7 @@ FakeKidSafeService::BasicCredential FakeKidSafeService::CheckBasic(const httplib
     const std::string_view value = Trimmed(std::string_view(header).substr(5));
     if (value == Trimmed(m_client.SsoAuthKey))
         return BasicCredential::SingleSignOn;
-    if (value == Base64(m_client.Id + ":" + m_client.Secret))
+    if (value == Engine::Base64Encode(m_client.Id + ":" + m_client.Secret))
         return BasicCredential::Client;
     return BasicCredential::None;
 }

@@ -50,9 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseMappingCase{"GreekFinalSigma", "", "ΟΔΟΣ ΣΟΦΙΑΣ", "οδος σοφιας", "Οδος Σοφιας"},
                     CaseMappingCase{"GermanSharpS", "de-DE", "GROẞE straße", "große straße", "Große Straße"},
                     CaseMappingCase{"SharpSTitleGrows", "", "ßa", "ßa", "Ssa"},
-                    // Each byte that starts no valid sequence becomes U+FFFD; the letters around it are still mapped.
+                    // Each maximal subpart of a malformed sequence becomes one U+FFFD (a sequence cut short is one
+                    // subpart); the letters around it are still mapped.
                     CaseMappingCase{"BadLeadByte", "", "A\xFFZ", "a\uFFFDz", "A\uFFFDZ"},
-                    CaseMappingCase{"TruncatedSequence", "", "AB\xE2\x82XY", "ab\uFFFD\uFFFDxy", "Ab\uFFFD\uFFFDXy"},
+                    CaseMappingCase{"TruncatedSequence", "", "AB\xE2\x82XY", "ab\uFFFDxy", "Ab\uFFFDXy"},
                     CaseMappingCase{"TruncatedAtTheEnd", "", "AB\xC3", "ab\uFFFD", "Ab\uFFFD"},
                     CaseMappingCase{"ReplacementCharacterKept", "", "A\uFFFDB", "a\uFFFDb", "A\uFFFDB"}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -29,8 +29,8 @@ icu::Locale LocaleOf(std::string_view name)
 }
 
 // Decodes through core's UTF-8 reader so that malformed input is replaced exactly as elsewhere in the client
-// (U+FFFD for each byte that starts no valid sequence), maps, and encodes the well-formed result. Should ICU fail
-// (no memory, its data missing) the text comes back unmapped rather than lost.
+// (one U+FFFD for each maximal subpart of a malformed sequence), maps, and encodes the well-formed result. Should ICU
+// fail (no memory, its data missing) the text comes back unmapped rather than lost.
 template <class Mapping> std::string MapCase(std::string_view text, std::string_view localeName, Mapping&& mapping)
 {
     if (text.empty())

@@ -1,0 +1,2 @@
+ruvadi_add_fuzzer(text_bytes_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextBytesFuzz.cpp
+                  LIBS ruvadi_protocol_runtime ruvadi_core ruvadi_engine_ui ruvadi_engine_utf8)
