@@ -61,26 +61,18 @@ def Openings(text):
 
 
 def Check(root, allowed):
-    problems = []
-    used = set()
-    for path in SourceFiles(root):
-        if IsTestOrTool(path):
-            continue
-        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-            text = f.read()
-        openings = Openings(text)
-        if not openings:
-            continue
-        if path in allowed:
-            used.add(path)
-            continue
-        for line, name in openings:
-            problems.append(f"{path}:{line}: {name} opens a file outside Engine::FileStore "
-                            f"(use FileStore::Read/Write, or ReadContent for content the client only reads)")
-    for path in allowed:
-        if path not in used:
-            problems.append(f"{os.path.basename(__file__)}: the allowed file {path} opens no stream now: delete it")
-    return problems
+    def Found():
+        for path in SourceFiles(root):
+            if IsTestOrTool(path):
+                continue
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                yield path, Openings(f.read())
+
+    return TreeCheck.ExcusedHits(
+        Found(), allowed,
+        lambda path, line, name: (f"{path}:{line}: {name} opens a file outside Engine::FileStore "
+                                  f"(use FileStore::Read/Write, or ReadContent for content the client only reads)"),
+        lambda path: f"{os.path.basename(__file__)}: the allowed file {path} opens no stream now: delete it")
 
 
 def main():

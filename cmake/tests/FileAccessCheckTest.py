@@ -87,12 +87,7 @@ def main():
     parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
     args = parser.parse_args()
     failures = RunCases(args.work)
-    for failure in failures:
-        print(failure)
-    if failures:
-        return 1
-    print("file access check test: every scratch tree behaves")
-    return 0
+    return TreeCheck.Finish(failures, "file access check test: every scratch tree behaves")
 
 
 if __name__ == "__main__":

@@ -160,12 +160,7 @@ def main():
     parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
     args = parser.parse_args()
     failures = RunCases(args.work) + RunPendingCases(args.work)
-    for failure in failures:
-        print(failure)
-    if failures:
-        return 1
-    print("namespace check test: every scratch tree and the pending lists behave")
-    return 0
+    return TreeCheck.Finish(failures, "namespace check test: every scratch tree and the pending lists behave")
 
 
 if __name__ == "__main__":

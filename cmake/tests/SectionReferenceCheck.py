@@ -24,6 +24,9 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import TreeCheck  # noqa: E402
+
 # PENDING: files whose pointers another change under way rewrites, each a path the check lets pass. Empty when the
 # tree holds none; the check fails on an entry whose file holds no pointer any more, so none is left behind.
 PENDING = []
@@ -82,25 +85,17 @@ def Pointers(text):
 
 
 def Check(root, paths, pending):
-    problems = []
-    used = set()
-    for path in paths:
-        text = ReadText(os.path.join(root, path))
-        if text is None:
-            continue
-        pointers = Pointers(text)
-        if not pointers:
-            continue
-        if path in pending:
-            used.add(path)
-            continue
-        for line, pointer in pointers:
-            problems.append(f"{path}:{line}: \"{pointer}\" points into the requirements; say what the code does and "
-                            f"why instead")
-    for path in pending:
-        if path not in used:
-            problems.append(f"{os.path.basename(__file__)}: the pending file {path} holds no pointer now: delete it")
-    return problems
+    def Found():
+        for path in paths:
+            text = ReadText(os.path.join(root, path))
+            if text is not None:
+                yield path, Pointers(text)
+
+    return TreeCheck.ExcusedHits(
+        Found(), pending,
+        lambda path, line, pointer: (f"{path}:{line}: \"{pointer}\" points into the requirements; say what the code "
+                                     f"does and why instead"),
+        lambda path: f"{os.path.basename(__file__)}: the pending file {path} holds no pointer now: delete it")
 
 
 def main():

@@ -139,12 +139,7 @@ def main():
     args = parser.parse_args()
     failures = (RunCases(args.work, args.git) + RunOutsideTheTopOfARepository(args.work, args.git) +
                 RunPendingCases(args.work, args.git))
-    for failure in failures:
-        print(failure)
-    if failures:
-        return 1
-    print("section reference check test: every scratch tree and the pending list behave")
-    return 0
+    return TreeCheck.Finish(failures, "section reference check test: every scratch tree and the pending list behave")
 
 
 if __name__ == "__main__":

@@ -22,6 +22,35 @@ def SourceFiles(root, suffixes):
                 yield path.replace(os.sep, "/").removeprefix("./")
 
 
+def ExcusedHits(found, excused, refusal, stale):
+    """The problems of a check that refuses hits in files, less the files a list excuses for now.
+
+    found yields (path, hits) with hits a list of (line, text); refusal(path, line, text) is the problem a hit makes,
+    and stale(path) the problem of an excused file that no longer has any hit (so the list never keeps a stale entry).
+    """
+    problems = []
+    used = set()
+    for path, hits in found:
+        if not hits:
+            continue
+        if path in excused:
+            used.add(path)
+            continue
+        problems.extend(refusal(path, line, text) for line, text in hits)
+    problems.extend(stale(path) for path in excused if path not in used)
+    return problems
+
+
+def Finish(failures, passed):
+    """A check test's exit status: each failure printed and 1, or the line that says it passed and 0."""
+    for failure in failures:
+        print(failure)
+    if failures:
+        return 1
+    print(passed)
+    return 0
+
+
 def WriteTree(root, files):
     """A fresh scratch tree at root holding files (path: text)."""
     shutil.rmtree(root, ignore_errors=True)
