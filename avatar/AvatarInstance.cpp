@@ -66,7 +66,7 @@ Core::LogGroup& AvatarInstance::Log()
 AvatarInstance* AvatarInstance::NewInstance(Engine::Transform* parent, const std::string& playerId,
                                             AvatarBuildInfo buildInfo)
 {
-    const AvatarSettings* settings = AvatarSettings::Get();
+    const auto* settings = Core::Singleton<AvatarSettings>::Get(); // none: logged below
     Engine::GameObject* baseMesh = settings != nullptr ? settings->DefaultBaseMesh() : nullptr;
     auto* runtime = baseMesh != nullptr ? &baseMesh->GetRuntime() : nullptr;
     if (runtime == nullptr)

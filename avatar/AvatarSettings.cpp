@@ -5,27 +5,6 @@
 namespace Ruvadi::Avatar
 {
 
-namespace
-{
-
-std::shared_ptr<AvatarSettings>& Installed()
-{
-    static std::shared_ptr<AvatarSettings> s_settings;
-    return s_settings;
-}
-
-} // namespace
-
-AvatarSettings* AvatarSettings::Get()
-{
-    return Installed().get();
-}
-
-void AvatarSettings::Install(std::shared_ptr<AvatarSettings> settings)
-{
-    Installed() = std::move(settings);
-}
-
 const std::map<Protos::Gmt::AvPartProto_Type, std::vector<Boot::Content::AssetReference>>&
 AvatarSettings::FallbackDict() const
 {

@@ -2,10 +2,10 @@
 // The avatar's built-in settings: the base body's template (an attach-point provider on its root, the skeleton under
 // a child "Root", an animator, the collider info and the body's own BodyPart objects), the mesh hiding settings and
 // the default models of each part type that a part set loads when a collectable's own models cannot be loaded.
-// Loaded once by name ("AvatarSettings") from the content the build carries and kept from then on; the app installs
-// the one it built. Main thread only.
+// Loaded once by name ("AvatarSettings") from the content the build carries; the app installs the one it built in
+// the service locator (Singleton<AvatarSettings>), which empties it at the run's end. Main thread only.
 //
-//     const AvatarSettings* settings = AvatarSettings::Get();
+//     const auto* settings = Core::Singleton<AvatarSettings>::Get();
 //     if (auto found = settings->FallbackDict().find(type); found != settings->FallbackDict().end()) ...
 
 #include "boot/content/AssetReference.h"
@@ -35,11 +35,6 @@ public:
     };
 
     AvatarSettings() : Engine::DataAsset(kAddress) {}
-
-    // The installed settings; null before Install.
-    [[nodiscard]] static AvatarSettings* Get();
-    // Keeps the settings for every later Get; null forgets them.
-    static void Install(std::shared_ptr<AvatarSettings> settings);
 
     [[nodiscard]] Engine::GameObject* DefaultBaseMesh() const { return _defaultBaseMesh.Get(); }
     // Built from the fallback array on first use, in array order (a type listed twice keeps its first entry and

@@ -141,7 +141,7 @@ PartSet::Load PartSet::LoadFallback()
                                   ownerAlive ? OwnerText(*_owner) : std::string(),
                                   ownerAlive ? _owner->PlayerId() : std::string(), m_id);
     auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get();
-    const AvatarSettings* settings = AvatarSettings::Get();
+    const auto* settings = Core::Singleton<AvatarSettings>::Get(); // none: no fallback to load
     if (loader == nullptr || settings == nullptr || !_proto)
         return Finish(false);
     if (_assetList) // what the collectable's own list held goes before the fallback's list replaces it

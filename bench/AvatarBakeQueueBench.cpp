@@ -150,7 +150,7 @@ void BakeQueueStep(benchmark::State& state)
     geometry.GetTransform().SetParent(&body.GetTransform());
     auto settings = std::make_shared<Avatar::AvatarSettings>();
     settings->_defaultBaseMesh = &body;
-    Avatar::AvatarSettings::Install(settings);
+    auto settingsSlot = Singleton<Avatar::AvatarSettings>::Temp(settings);
 
     Avatar::AvatarManager manager(Avatar::AvatarManager::Settings{},
                                   [](std::string_view, std::function<void(Avatar::AvatarManager::Assets)> done)
@@ -195,7 +195,7 @@ void BakeQueueStep(benchmark::State& state)
         state.SkipWithError("a step took more or less than the one ready model");
     state.counters["queued"] = static_cast<double>(kQueued);
     content.FailAll();
-    Avatar::AvatarSettings::Install(nullptr);
+    settingsSlot.Dispose();
 }
 BENCHMARK(BakeQueueStep);
 

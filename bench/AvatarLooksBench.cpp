@@ -196,7 +196,7 @@ void Looks(benchmark::State& state)
         PartTemplate(*runtime, "BodyGeometry", true).GetTransform().SetParent(&body.GetTransform());
         auto settings = std::make_shared<Avatar::AvatarSettings>();
         settings->_defaultBaseMesh = &body;
-        Avatar::AvatarSettings::Install(settings);
+        auto settingsSlot = Singleton<Avatar::AvatarSettings>::Temp(settings);
 
         Avatar::AvatarInstance* avatar = Avatar::AvatarInstance::NewInstance(nullptr, "bench", {});
         int completed = 0;
@@ -218,7 +218,7 @@ void Looks(benchmark::State& state)
         const bool newest = avatar->PartSets().size() == 1 &&
                             avatar->PartSets().front()->Id() == std::string("AVCO_Hat") + std::to_string(kLooks - 1);
         runtime->Destroy(avatar->Owner());
-        Avatar::AvatarSettings::Install(nullptr);
+        settingsSlot.Dispose();
         if (completed != kLooks || updates != 2 || most != 1 || !newest)
         {
             state.SkipWithError("the burst did not apply exactly the first and the newest look, one at a time");

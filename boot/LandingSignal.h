@@ -4,6 +4,7 @@
 // goes without having started it). A screen opened over the loading screen before then would retire the login scene
 // and its status with it, and the game would never land. Main thread.
 
+#include "core/RunStatic.h"
 #include "core/StaticCh.h"
 
 namespace Ruvadi::Boot
@@ -17,18 +18,23 @@ struct EvtLandingSettled
 class LandingSignal
 {
 public:
-    static void MarkPending() { s_pending = true; }
+    static void MarkPending() { Core::RunStatic<Landing>::Edit().Pending = true; }
     static void Settle()
     {
-        if (!s_pending)
+        if (!Pending())
             return;
-        s_pending = false;
+        Core::RunStatic<Landing>::Edit().Pending = false;
         Core::StaticCh<EvtLandingSettled>::Send(EvtLandingSettled{});
     }
-    [[nodiscard]] static bool Pending() { return s_pending; }
+    [[nodiscard]] static bool Pending() { return Core::RunStatic<Landing>::Read().Pending; }
 
 private:
-    static inline bool s_pending = false;
+    // One landing at a time, for the process; a landing still pending when a run ends is forgotten with it.
+    struct Landing
+    {
+        bool Pending = false;
+        [[nodiscard]] bool Held() const { return Pending; }
+    };
 };
 
 } // namespace Ruvadi::Boot

@@ -11,6 +11,7 @@
 #include "cinematics/api/ICinematic.h"
 #include "cinematics/api/ICinematicPlayer.h"
 #include "core/LogGroup.h"
+#include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/AssetTable.h"
@@ -35,8 +36,9 @@ namespace Ruvadi::Cinematics
 namespace
 {
 
-// The one cinematic in progress. A second road started before the first has ended takes it over.
-struct HelperState
+// The one cinematic in progress, class-wide as the helper's static fields: a second road started before the first
+// has ended takes it over. Reset to its default at the run's end (core/RunStatic.h).
+struct CinematicHelperState
 {
     std::vector<Engine::ObjectRef> DisabledLights;
     ICinematic* Cinematic = nullptr;
@@ -46,12 +48,30 @@ struct HelperState
     std::uint64_t Road = 0;
     // The last player started, kept until the next road (it may be disposed and still be held).
     std::shared_ptr<ICinematicPlayer> Player;
+
+    [[nodiscard]] bool Held() const
+    {
+        return !DisabledLights.empty() || Cinematic != nullptr || CutsceneHandle || AssetList != nullptr || Road != 0 ||
+               Player != nullptr;
+    }
+    // At the run's end: the loads go back to the content.
+    void Release() { ReleaseLoads(*this); }
+    // Releases the cinematic's load and list and forgets the cinematic.
+    static void ReleaseLoads(CinematicHelperState& state)
+    {
+        if (state.CutsceneHandle && state.CutsceneHandle->IsValid())
+            state.CutsceneHandle->Release();
+        state.CutsceneHandle.reset();
+        if (state.AssetList != nullptr)
+            state.AssetList->Unload();
+        state.AssetList.reset();
+        state.Cinematic = nullptr;
+    }
 };
 
-HelperState& State()
+CinematicHelperState& State()
 {
-    static HelperState s_state;
-    return s_state;
+    return Core::RunStatic<CinematicHelperState>::Edit();
 }
 
 void SetFeature(Ruvadi::State::FeatureState feature)
@@ -98,17 +118,9 @@ void StopARFor(const ICinematic* cinematic)
         ar->StopSession();
 }
 
-// Releases the cinematic's load and list and forgets the cinematic.
 void ReleaseLoads()
 {
-    auto& state = State();
-    if (state.CutsceneHandle && state.CutsceneHandle->IsValid())
-        state.CutsceneHandle->Release();
-    state.CutsceneHandle.reset();
-    if (state.AssetList != nullptr)
-        state.AssetList->Unload();
-    state.AssetList.reset();
-    state.Cinematic = nullptr;
+    CinematicHelperState::ReleaseLoads(State());
 }
 
 // The cinematic of a loaded object: the component of a scene object, or the asset itself.
@@ -344,7 +356,12 @@ ICinematic* CinematicHelper::FindCinematic(Engine::Object* loaded, bool& isScene
 
 ICinematic* CinematicHelper::Current()
 {
-    return State().Cinematic;
+    return Core::RunStatic<CinematicHelperState>::Read().Cinematic;
+}
+
+bool CinematicHelper::HoldsState()
+{
+    return Core::RunStatic<CinematicHelperState>::Held();
 }
 
 void CinematicHelper::Reset()

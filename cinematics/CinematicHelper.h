@@ -100,7 +100,9 @@ public:
 
     // The cinematic being played (null between roads).
     [[nodiscard]] static ICinematic* Current();
-    // Drops the helper's state without running any callback (the app's shutdown and the tests).
+    // Whether the helper holds anything of a road (the state of one run: reset at the run's end).
+    [[nodiscard]] static bool HoldsState();
+    // Drops the helper's state without running any callback (the tests).
     static void Reset();
 
     [[nodiscard]] static const Core::LogGroup& Log();

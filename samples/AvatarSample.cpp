@@ -3,6 +3,7 @@
 #include "app/common/AppScreenshot.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
+#include "avatar/AvatarSettings.h"
 #include "avatar/AvatarTemplates.h"
 #include "avatar/Part.h"
 #include "avatar/PartSet.h"
@@ -250,6 +251,8 @@ int AvatarSample::Run(const AppOptions& options, const SampleServers& servers)
     auto runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(runtime);
     auto templateSlot = Core::Singleton<State::IGmtManager>::Temp(templates);
     auto loaderSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(loader);
+    // Empty again when the sample returns, whatever Register installs.
+    auto settingsSlot = Core::Singleton<Avatar::AvatarSettings>::Temp(std::shared_ptr<Avatar::AvatarSettings>());
 
     AvatarContent::Register(*runtime);
 

@@ -9,6 +9,7 @@
 #include "avatar/mesh/AbstractMeshAssembler.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/Blit.h"
 #include "engine/Collider.h"
@@ -527,7 +528,7 @@ void AvatarContent::Register(Engine::Runtime& runtime)
     settings->_defaultBaseMesh = &BuildBaseBody(runtime);
     settings->_fallbacks = {{Type::UPPER_BODY, {{"AvPart_DefaultShirt", ""}}},
                             {Type::HEAD, {{std::string(kCapAddress), ""}}}};
-    Avatar::AvatarSettings::Install(settings);
+    Core::Singleton<Avatar::AvatarSettings>::Set(std::move(settings));
 }
 
 } // namespace Ruvadi::App

@@ -1,6 +1,5 @@
 #include "standin/CombatCostView.h"
 
-#include "combat/presentation/ui/StartCombatScreenController.h"
 #include "core/Singleton.h"
 #include "economy/store/StoreSimpleCostSubController.h"
 #include "protocol/gmt/CostBoxGmt.msg.h"
@@ -12,6 +11,18 @@ namespace
 {
 
 // The training tier panels' cost views, in the UI manager's colours.
+// The start-combat screen's cost views.
+class CombatCostViews final : public Combat::Presentation::ICombatCostViewFactory
+{
+public:
+    [[nodiscard]] std::unique_ptr<Combat::Presentation::ICombatCostView>
+    MakeCostView(const std::string& id, const std::string& parentControllerId,
+                 const UI::Framework::ColorConfig* colorConfig) const override
+    {
+        return std::make_unique<CombatCostView>(id, parentControllerId, colorConfig);
+    }
+};
+
 class TrainingCostViews final : public Progression::ICostViewFactory
 {
 public:
@@ -35,9 +46,7 @@ CombatCostView::~CombatCostView() = default;
 
 void CombatCostView::Install()
 {
-    Combat::Presentation::StartCombatScreenController::SetCostViewFactory(
-        [](const std::string& id, const std::string& parentControllerId, const UI::Framework::ColorConfig* colors)
-        { return std::make_unique<CombatCostView>(id, parentControllerId, colors); });
+    Core::Singleton<Combat::Presentation::ICombatCostViewFactory>::Set(std::make_shared<CombatCostViews>());
 }
 
 void CombatCostView::CreateTrainingCostViews()

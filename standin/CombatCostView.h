@@ -1,7 +1,8 @@
 #pragma once
 // A price as the store shows prices: the store's simple cost view (Economy::Store::StoreSimpleCostSubController,
 // elements "<controller>.<id>.store_slot_cost_*") behind the combat screen's ICombatCostView and the training tier
-// panels' Progression::ICostView. Install() makes it the view of the start-combat screens built afterwards;
+// panels' Progression::ICostView. Install() makes it the view of the start-combat screens built afterwards (under
+// Combat::Presentation::ICombatCostViewFactory);
 // CreateTrainingCostViews (a boot method) installs the training panels' factory. Main thread only.
 
 #include "combat/presentation/ui/ICombatCostView.h"
@@ -27,7 +28,7 @@ public:
     CombatCostView(const CombatCostView&) = delete;
     CombatCostView& operator=(const CombatCostView&) = delete;
 
-    // The factory of the start-combat screen (before the UI manager makes its controllers).
+    // Installs the factory of the start-combat screen (before the UI manager makes its controllers).
     static void Install();
     // The boot method: installs the training tier panels' factory under Progression::ICostViewFactory.
     static void CreateTrainingCostViews();

@@ -36,12 +36,14 @@ class AvatarContentTest : public testing::Test
 {
 protected:
     AvatarContentTest() { AvatarContent::Register(*m_runtime); }
-    ~AvatarContentTest() override { Avatar::AvatarSettings::Install(nullptr); }
 
     Core::Testing::LogCapture m_log;
     std::shared_ptr<Engine::Runtime> m_runtime = std::make_shared<Engine::Runtime>(
         std::make_shared<Engine::ManualClock>(), NoFirstScene(), Engine::DeviceInfo{});
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
+    // Empty again when the test ends, whatever Register installs.
+    Core::Singleton<Avatar::AvatarSettings>::Restore m_settingsSlot =
+        Core::Singleton<Avatar::AvatarSettings>::Temp(std::shared_ptr<Avatar::AvatarSettings>());
 };
 
 // The joints below a node: every descendant but the attach points and the collider.

@@ -4,6 +4,7 @@
 
 #include "animation/actor/BasicAnimatedActor.h"
 #include "avatar/AvatarManager.h"
+#include "avatar/AvatarSettings.h"
 #include "avatar/api/IAvatarManager.h"
 #include "core/Singleton.h"
 #include "core/SystemManager.h"
@@ -94,6 +95,9 @@ protected:
     Avatar::AvatarManager m_avatars;
     Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
+    // Empty again when the test ends, whatever AvatarContent::Register installs.
+    Core::Singleton<Avatar::AvatarSettings>::Restore m_settingsSwap =
+        Core::Singleton<Avatar::AvatarSettings>::Temp(std::shared_ptr<Avatar::AvatarSettings>());
     std::shared_ptr<Animation::BAA_IdleFidgetConfig> m_config =
         std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
 };

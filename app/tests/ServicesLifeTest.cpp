@@ -2,15 +2,24 @@
 // again after Clear, and a second run in the same process starts from nothing.
 #include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
+#include "avatar/AvatarSettings.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
+#include "boot/LandingSignal.h"
+#include "cinematics/CinematicHelper.h"
+#include "cinematics/actors/PlayerAvatarActor.h"
+#include "combat/presentation/ui/ICombatCostView.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "core/SlotJournal.h"
+#include "economy/packopening/PackOpeningCutsceneHelper.h"
+#include "economy/storescreens/StoreRuleValue.h"
 #include "engine/ISecureStore.h"
 #include "engine/Runtime.h"
 #include "login/api/IAccountDeletionManager.h"
 #include "login/api/ISharedLoginTokenProviderManager.h"
+#include "map/entities/MapEntityBuilder.h"
+#include "map/entities/PoiMapEntity.h"
 #include "platform/ObjectPool.h"
 #include "platform/network/IGameRpc.h"
 #include "state/api/IAbilityLoadoutManager.h"
@@ -82,6 +91,35 @@ std::vector<SlotProbe> BootSlots()
         Probe<State::Rules::IValueCurveManager>("IValueCurveManager"),
         Probe<Login::IAccountDeletionManager>("IAccountDeletionManager"),
         Probe<Corvane::Platform::Auth::ISharedLoginTokenProviderManager>("ISharedLoginTokenProviderManager"),
+        Probe<Avatar::AvatarSettings>("AvatarSettings"),
+        Probe<Combat::Presentation::ICombatCostViewFactory>("ICombatCostViewFactory"),
+    };
+}
+
+// The class-wide state that the game keeps once per process but that belongs to one run.
+std::vector<SlotProbe> RunStates()
+{
+    return {
+        {"CinematicHelper", &Cinematics::CinematicHelper::HoldsState},
+        {"PackOpeningCutsceneHelper", &Economy::PackOpening::PackOpeningCutsceneHelper::HoldsState},
+        {"MapEntityBuilder queue", &Map::Entities::MapEntityBuilder::HoldsState},
+        {"PoiMapEntity subscriptions",
+         []
+         {
+             return Map::Entities::PoiMapEntity::SubscribedPois() != 0;
+         }},
+        {"StoreRuleValue reports",
+         []
+         {
+             return Corvane::Store::StoreRuleValue::ReportedCount() != 0;
+         }},
+        {"LandingSignal", &Boot::LandingSignal::Pending},
+        {"PlayerAvatarActor lookups",
+         []
+         {
+             return Cinematics::Actors::PlayerAvatarActor::GetPlayerAvatarVariantFunc() ||
+                    Cinematics::Actors::PlayerAvatarActor::GetAvatarPartFunc();
+         }},
     };
 }
 
@@ -167,6 +205,30 @@ TEST_F(ServicesLife, ASecondInstallInTheSameProcessStartsFromEmptySlots)
     EXPECT_THAT(Core::SlotJournal::FilledSlots(), IsEmpty());
 }
 
+TEST_F(ServicesLife, WhatARunLeftInTheClassWideStateIsGoneBeforeTheNextRun)
+{
+    auto services = MakeServices("services-life-run-state");
+    ASSERT_TRUE(services->Install());
+    // What a run may leave there: a cutscene on its way, the vault road's observer, queue steps, a catalogue fault
+    // reported, a landing pending, preview lookups.
+    Cinematics::CinematicHelper::PlayCutsceneDbg("services-life-cutscene", [] {});
+    Economy::PackOpening::PackOpeningCutsceneHelper::SetObserver(
+        {.OnPlay = [](const std::string&, std::string_view, const std::string&) {}, .OnFinished = {}});
+    Map::Entities::MapEntityBuilder::ProcessUpdateQueue();
+    ASSERT_FALSE(Corvane::Store::StoreRuleValue::Parse("order", "12x").has_value());
+    Boot::LandingSignal::MarkPending();
+    Cinematics::Actors::PlayerAvatarActor::SetLookups(
+        [](const std::string&) { return std::shared_ptr<const Protos::Gmt::PlayerAvatarVariantProto>(); },
+        [](const std::string&) { return std::shared_ptr<const Protos::Gmt::AvPartProto>(); });
+    EXPECT_THAT(Empty(RunStates()), testing::ElementsAre("PoiMapEntity subscriptions"))
+        << "each holds something of the run (but the POI subscriptions, which need a POI entity on the map)";
+
+    services->Clear();
+
+    EXPECT_THAT(Filled(RunStates()), IsEmpty());
+    EXPECT_THAT(Core::SlotJournal::FilledSlots(), IsEmpty());
+}
+
 struct PooledThing
 {
     int Value = 0;
@@ -194,6 +256,7 @@ TEST_F(ServicesLife, AWholeRunLeavesNoServiceNorChannelValueBehind)
         const auto run = Testing::RunGuest(Testing::FreshDataDir(name));
         EXPECT_EQ(run.Exit, 0) << name;
         EXPECT_THAT(Core::SlotJournal::FilledSlots(), IsEmpty()) << name;
+        EXPECT_THAT(Filled(RunStates()), IsEmpty()) << name << ": the next run starts from the defaults";
     }
 }
 

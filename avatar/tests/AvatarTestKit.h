@@ -252,11 +252,17 @@ protected:
         : m_runtime(std::make_shared<Engine::Runtime>(m_clock, NoFirstScene(), Engine::DeviceInfo{})),
           m_runtimeSwap(Core::Singleton<Engine::Runtime>::Temp(m_runtime)),
           m_contentSwap(Core::Singleton<Boot::Content::IAssetLoader>::Temp(Content)),
-          m_gmtSwap(Core::Singleton<State::IGmtManager>::Temp(Templates))
+          m_gmtSwap(Core::Singleton<State::IGmtManager>::Temp(Templates)),
+          m_settingsSwap(Core::Singleton<AvatarSettings>::Temp(Settings))
     {
-        AvatarSettings::Install(Settings);
     }
-    ~AvatarTest() override { AvatarSettings::Install(nullptr); }
+    // Installs other settings for the rest of the test.
+    void InstallSettings(std::shared_ptr<AvatarSettings> settings)
+    {
+        Settings = std::move(settings);
+        m_settingsSwap.Dispose(); // first: the new swap must not be undone by the old one
+        m_settingsSwap = Core::Singleton<AvatarSettings>::Temp(Settings);
+    }
 
     static Engine::AppInfo NoFirstScene()
     {
@@ -429,6 +435,7 @@ private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap;
     Core::Singleton<Boot::Content::IAssetLoader>::Restore m_contentSwap;
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap;
+    Core::Singleton<AvatarSettings>::Restore m_settingsSwap;
 };
 
 } // namespace Ruvadi::Avatar::Testing

@@ -73,8 +73,7 @@ TEST_F(PartSetTest, PartWithoutAddressesGoesToTheFallbackOrFailsWithoutOne)
         fresh->_defaultBaseMesh = Settings->_defaultBaseMesh;
         if (c.withFallback)
             fresh->_fallbacks = {{Type::UPPER_BODY, {{"Shirt_Default", ""}}}};
-        Settings = fresh;
-        AvatarSettings::Install(Settings);
+        InstallSettings(fresh);
         PartTemplate("Shirt_Default", Type::UPPER_BODY);
         bool loaded = !c.loaded;
         auto set = Load(avatar, "AVCO_Nothing", &loaded);

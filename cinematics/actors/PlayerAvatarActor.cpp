@@ -4,6 +4,7 @@
 #include "avatar/AvatarVariantData.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "cinematics/XHash.h"
+#include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -11,6 +12,7 @@
 #include "state/api/IGmtManager.h"
 
 #include <optional>
+#include <utility>
 
 namespace Ruvadi::Cinematics::Actors
 {
@@ -19,6 +21,23 @@ Core::LogGroup& PlayerAvatarActor::Log()
 {
     static Core::LogGroup& s_log = Core::LogGroup::Create("avatar.player_avatar_actor", Core::LogLevel::Error);
     return s_log;
+}
+
+const PlayerAvatarActor::VariantLookup& PlayerAvatarActor::GetPlayerAvatarVariantFunc()
+{
+    return Core::RunStatic<Lookups>::Read().Variants;
+}
+
+const PlayerAvatarActor::PartLookup& PlayerAvatarActor::GetAvatarPartFunc()
+{
+    return Core::RunStatic<Lookups>::Read().Parts;
+}
+
+void PlayerAvatarActor::SetLookups(VariantLookup variants, PartLookup parts)
+{
+    auto& lookups = Core::RunStatic<Lookups>::Edit();
+    lookups.Variants = std::move(variants);
+    lookups.Parts = std::move(parts);
 }
 
 Core::Xfer::IXfer& PlayerAvatarActor::XHash(Core::Xfer::IXfer& xfer) const
@@ -36,8 +55,8 @@ std::shared_ptr<Avatar::IMeshInstance> PlayerAvatarActor::CreateMeshInstance(Eng
     }
     auto variant = Core::Singleton<State::IGmtManager>::Get() != nullptr
                        ? std::make_shared<Avatar::AvatarVariantData>(_playerVariantRef)
-                       : std::make_shared<Avatar::AvatarVariantData>(_playerVariantRef, GetPlayerAvatarVariantFunc,
-                                                                     GetAvatarPartFunc);
+                       : std::make_shared<Avatar::AvatarVariantData>(_playerVariantRef, GetPlayerAvatarVariantFunc(),
+                                                                     GetAvatarPartFunc());
     const Avatar::AvatarMeshData placement(Engine::Vector3{}, Engine::Quaternion::Identity(),
                                            root != nullptr ? &root->GetTransform() : nullptr, std::move(variant),
                                            _avatarBotId);

@@ -42,14 +42,24 @@ public:
     // The object name in the error of an actor without assembler.
     std::string _name = kActorName;
 
-    // The lookups used when no template manager is registered (previews outside the game); empty by default.
-    static inline VariantLookup GetPlayerAvatarVariantFunc;
-    static inline PartLookup GetAvatarPartFunc;
+    // The lookups used when no template manager is registered (previews outside the game); empty by default, and
+    // empty again at the end of the run that set them.
+    [[nodiscard]] static const VariantLookup& GetPlayerAvatarVariantFunc();
+    [[nodiscard]] static const PartLookup& GetAvatarPartFunc();
+    static void SetLookups(VariantLookup variants, PartLookup parts);
 
     Core::Xfer::IXfer& XHash(Core::Xfer::IXfer& xfer) const override;
     [[nodiscard]] std::string GetAbstractActorName() const override { return kActorName; }
     [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance>
     CreateMeshInstance(Engine::GameObject* root, const std::string& layerOverride) const override;
+
+private:
+    struct Lookups
+    {
+        VariantLookup Variants;
+        PartLookup Parts;
+        [[nodiscard]] bool Held() const { return Variants || Parts; }
+    };
 };
 
 } // namespace Ruvadi::Cinematics::Actors

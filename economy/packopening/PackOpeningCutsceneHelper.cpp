@@ -8,6 +8,7 @@
 #include "boot/SceneLoadData.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/ICinematicPlayer.h"
+#include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "economy/packopening/IPackOpeningManager.h"
 #include "economy/packopening/PackOpeningCutsceneInstanceContext.h"
@@ -66,16 +67,18 @@ struct Reveal
     std::optional<IPackOpeningManager::HandlerId> SequenceHandler; // the AR sequence's StateChanged
 };
 
-struct HelperState
+// The helper's class-wide state: the state of one run, reset to its default at the run's end (core/RunStatic.h).
+struct PackOpeningCutsceneState
 {
     std::deque<std::shared_ptr<Reveal>> Queue; // the front one plays
     PackOpeningCutsceneHelper::Observer Observer;
+
+    [[nodiscard]] bool Held() const { return !Queue.empty() || Observer.OnPlay || Observer.OnFinished; }
 };
 
-HelperState& State()
+PackOpeningCutsceneState& State()
 {
-    static HelperState s_state;
-    return s_state;
+    return Core::RunStatic<PackOpeningCutsceneState>::Edit();
 }
 
 void SetFeature(Ruvadi::State::FeatureState feature)
@@ -533,7 +536,12 @@ void PackOpeningCutsceneHelper::PlayCutscene(Avatar::AbstractMeshAssembler* hero
 
 std::size_t PackOpeningCutsceneHelper::PendingReveals()
 {
-    return State().Queue.size();
+    return Core::RunStatic<PackOpeningCutsceneState>::Read().Queue.size();
+}
+
+bool PackOpeningCutsceneHelper::HoldsState()
+{
+    return Core::RunStatic<PackOpeningCutsceneState>::Held();
 }
 
 void PackOpeningCutsceneHelper::SetObserver(Observer observer)

@@ -95,6 +95,8 @@ public:
     [[nodiscard]] static std::size_t PendingReveals();
 
     static void SetObserver(Observer observer);
+    // Whether a reveal is queued or an observer set (the state of one run: reset at the run's end).
+    [[nodiscard]] static bool HoldsState();
 };
 
 } // namespace Ruvadi::Economy::PackOpening

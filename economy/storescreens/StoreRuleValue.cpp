@@ -1,10 +1,10 @@
 #include "economy/storescreens/StoreRuleValue.h"
 
+#include "core/RunStatic.h"
 #include "economy/storescreens/StoreLog.h"
 
 #include <charconv>
 #include <limits>
-#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,17 +17,22 @@ namespace
 // Each malformed (key, text) pair is reported once; the set is bounded so that a hostile catalogue cannot grow it.
 constexpr std::size_t kMaxReported = 256;
 
+// The pairs reported in this run: a second run reports its catalogue's faults again (core/RunStatic.h).
+struct ReportedStoreValues
+{
+    std::set<std::pair<std::string, std::string>, std::less<>> Pairs;
+
+    [[nodiscard]] bool Held() const { return !Pairs.empty(); }
+};
+
 void ReportOnce(std::string_view key, std::string_view text)
 {
-    static std::mutex s_mutex;
-    static std::set<std::pair<std::string, std::string>, std::less<>> s_reported;
-    {
-        std::lock_guard lock(s_mutex);
-        if (s_reported.size() >= kMaxReported)
-            return;
-        if (!s_reported.emplace(std::string(key), std::string(text.substr(0, 64))).second)
-            return;
-    }
+    if (Ruvadi::Core::RunStatic<ReportedStoreValues>::Read().Pairs.size() >= kMaxReported)
+        return;
+    if (!Ruvadi::Core::RunStatic<ReportedStoreValues>::Edit()
+             .Pairs.emplace(std::string(key), std::string(text.substr(0, 64)))
+             .second)
+        return;
     StoreLog().Error("store value {0} is not a decimal number ('{1}'); it is taken as absent", key,
                      std::string(text.substr(0, 64)));
 }
@@ -39,6 +44,11 @@ const Ruvadi::Core::LogGroup& StoreLog()
     static const Ruvadi::Core::LogGroup& s_log =
         Ruvadi::Core::LogGroup::Create("corvane.store", Ruvadi::Core::LogLevel::Error);
     return s_log;
+}
+
+std::size_t StoreRuleValue::ReportedCount()
+{
+    return Ruvadi::Core::RunStatic<ReportedStoreValues>::Read().Pairs.size();
 }
 
 std::optional<std::int64_t> StoreRuleValue::ParseQuiet(std::string_view text)

@@ -6,6 +6,7 @@
 //
 //     const auto endMs = StoreRuleValue::Parse("END_TIME_MS", text);   // std::nullopt for "soon" or "12x"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] static std::optional<std::int32_t> Parse32(std::string_view key, std::string_view text);
     // The value as Parse reads it, without the log line (for tests and callers that report by themselves).
     [[nodiscard]] static std::optional<std::int64_t> ParseQuiet(std::string_view text);
+    // How many (key, text) pairs this run has logged (none again at the next run's start).
+    [[nodiscard]] static std::size_t ReportedCount();
 };
 
 } // namespace Corvane::Store

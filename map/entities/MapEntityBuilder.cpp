@@ -2,6 +2,7 @@
 
 #include "boot/services/IRuntimeTagManager.h"
 #include "boot/services/RuntimeTagHelper.h"
+#include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -39,8 +40,9 @@ struct RetryEntry
     std::int64_t DueStep = 0;
 };
 
-// One set for the whole process, as every builder feeds the one queue.
-struct SharedQueue
+// One set for the whole process, as every builder feeds the one queue; the state of one run, reset to its default
+// at the run's end (core/RunStatic.h).
+struct MapEntityQueue
 {
     std::vector<QueuedEntity> ProcessingQueue;
     std::optional<QueuedEntity> CurrentlyProcessing;
@@ -49,12 +51,22 @@ struct SharedQueue
     std::vector<RetryEntry> Retries;
     std::int64_t Steps = 0;
     IMapEntityRoadObserver* Road = nullptr;
+
+    [[nodiscard]] bool Held() const
+    {
+        return !ProcessingQueue.empty() || CurrentlyProcessing || !MapEntityAdds.empty() ||
+               !MapEntityRemovals.empty() || !Retries.empty() || Steps != 0 || Road != nullptr;
+    }
 };
 
-SharedQueue& Queue()
+MapEntityQueue& Queue()
 {
-    static SharedQueue s_queue;
-    return s_queue;
+    return Core::RunStatic<MapEntityQueue>::Edit();
+}
+
+const MapEntityQueue& ReadQueue()
+{
+    return Core::RunStatic<MapEntityQueue>::Read();
 }
 
 std::optional<QueuedEntity> QueuedOf(IMapEntity& entity, const MapEntityBuilder* builder)
@@ -344,7 +356,7 @@ void MapEntityBuilder::Dispose()
             GetRuntime().Destroy(*object);
     }
     _instantiatedEntities.clear();
-    SharedQueue& queue = Queue();
+    MapEntityQueue& queue = Queue();
     EraseBuilder(queue.MapEntityAdds, this);
     EraseBuilder(queue.MapEntityRemovals, this);
     // The objects just destroyed must not be worked on either.
@@ -363,7 +375,7 @@ void MapEntityBuilder::OnDestroy()
 
 void MapEntityBuilder::ProcessUpdateQueue()
 {
-    SharedQueue& queue = Queue();
+    MapEntityQueue& queue = Queue();
     ++queue.Steps;
 
     while (!queue.MapEntityRemovals.empty())
@@ -440,7 +452,7 @@ void MapEntityBuilder::ProcessUpdateQueue()
 
 void MapEntityBuilder::DisposeStatic()
 {
-    SharedQueue& queue = Queue();
+    MapEntityQueue& queue = Queue();
     queue.ProcessingQueue.clear();
     queue.CurrentlyProcessing.reset();
     queue.MapEntityAdds.clear();
@@ -450,7 +462,7 @@ void MapEntityBuilder::DisposeStatic()
 
 void MapEntityBuilder::RetryLater(IMapEntity& entity, int steps)
 {
-    SharedQueue& queue = Queue();
+    MapEntityQueue& queue = Queue();
     EraseEntity(queue.Retries, &entity);
     const MapEntityBuilder* builder = nullptr;
     if (queue.CurrentlyProcessing && queue.CurrentlyProcessing->Entity == &entity)
@@ -461,14 +473,14 @@ void MapEntityBuilder::RetryLater(IMapEntity& entity, int steps)
 
 const IMapEntity* MapEntityBuilder::CurrentlyProcessing()
 {
-    const auto& current = Queue().CurrentlyProcessing;
+    const auto& current = ReadQueue().CurrentlyProcessing;
     return current && current->Alive() ? current->Entity : nullptr;
 }
 
 std::vector<const IMapEntity*> MapEntityBuilder::WaitingEntities()
 {
     std::vector<const IMapEntity*> waiting;
-    for (const auto& q : Queue().ProcessingQueue)
+    for (const auto& q : ReadQueue().ProcessingQueue)
         if (q.Alive())
             waiting.push_back(q.Entity);
     return waiting;
@@ -476,14 +488,19 @@ std::vector<const IMapEntity*> MapEntityBuilder::WaitingEntities()
 
 bool MapEntityBuilder::IsQueueIdle()
 {
-    const SharedQueue& queue = Queue();
+    const MapEntityQueue& queue = ReadQueue();
     return !queue.CurrentlyProcessing && queue.ProcessingQueue.empty() && queue.MapEntityAdds.empty() &&
            queue.MapEntityRemovals.empty() && queue.Retries.empty();
 }
 
+bool MapEntityBuilder::HoldsState()
+{
+    return Core::RunStatic<MapEntityQueue>::Held();
+}
+
 std::int64_t MapEntityBuilder::QueueSteps()
 {
-    return Queue().Steps;
+    return ReadQueue().Steps;
 }
 
 void MapEntityBuilder::SetRoadObserver(IMapEntityRoadObserver* observer)
@@ -493,7 +510,7 @@ void MapEntityBuilder::SetRoadObserver(IMapEntityRoadObserver* observer)
 
 IMapEntityRoadObserver* MapEntityBuilder::RoadObserver()
 {
-    return Queue().Road;
+    return ReadQueue().Road;
 }
 
 // --- Encounter builders

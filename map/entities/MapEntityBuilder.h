@@ -3,8 +3,8 @@
 // scene object per entity id from its entity template (whose root carries a MapEntityBase<T>), forwards the stream's
 // updates to it and removes it again. Every builder feeds one queue shared by the whole process, in which exactly
 // one entity a frame, the nearest waiting one, loads or refreshes its visuals; the map manager drives it with
-// ProcessUpdateQueue once a frame and empties it with DisposeStatic at shutdown. An encounter builder takes only the
-// spawns whose encounter template is of its kind. Main thread only.
+// ProcessUpdateQueue once a frame and empties it with DisposeStatic at shutdown, and the run's end resets it. An
+// encounter builder takes only the spawns whose encounter template is of its kind. Main thread only.
 //
 //     auto& builder = root.AddComponent<MapEntityBuilder>(MapEntityKind::Poi, poiTemplate);
 //     MapEntityBuilder::ProcessUpdateQueue();          // the map manager's entity tick, once a frame
@@ -87,8 +87,10 @@ public:
     [[nodiscard]] static std::vector<const IMapEntity*> WaitingEntities();
     // Nothing current, waiting, to add, to remove or to retry.
     [[nodiscard]] static bool IsQueueIdle();
-    // Queue steps run since the process started (never reset).
+    // Queue steps run since the run started.
     [[nodiscard]] static std::int64_t QueueSteps();
+    // Whether the queue, its step count or the road hold anything (the state of one run: reset at its end).
+    [[nodiscard]] static bool HoldsState();
     // The app's road: null for none. Not owned; class-wide like the queue.
     static void SetRoadObserver(IMapEntityRoadObserver* observer);
     [[nodiscard]] static IMapEntityRoadObserver* RoadObserver();

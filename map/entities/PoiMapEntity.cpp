@@ -2,6 +2,7 @@
 
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AbstractMeshData.h"
+#include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -28,11 +29,18 @@ namespace
 using Poi = Protos::ClientStaticMapObjectProto;
 
 // The entities on the map that hold each POI's subscription: an entity shown again before its old object went
-// shares the one subscription, which goes when the last of them does, so a POI is unsubscribed once.
+// shares the one subscription, which goes when the last of them does, so a POI is unsubscribed once. Class-wide,
+// as the count spans the POI's entity objects; the state of one run, reset at its end (core/RunStatic.h).
+struct PoiSubscriptionHolders
+{
+    std::map<std::string, int, std::less<>> Holders; // by POI id
+
+    [[nodiscard]] bool Held() const { return !Holders.empty(); }
+};
+
 std::map<std::string, int, std::less<>>& PoiHolders()
 {
-    static std::map<std::string, int, std::less<>> s_holders;
-    return s_holders;
+    return Core::RunStatic<PoiSubscriptionHolders>::Edit().Holders;
 }
 
 // A model made from a plain template object: the instance's object, found again by its id.
@@ -171,6 +179,11 @@ void PoiMapEntity::Updated(MapEntityKind entityType, const MapEntityRecord& data
 {
     MapEntityCore::Updated(entityType, data);
     Init(entityType, data);
+}
+
+std::size_t PoiMapEntity::SubscribedPois()
+{
+    return Core::RunStatic<PoiSubscriptionHolders>::Read().Holders.size();
 }
 
 void PoiMapEntity::DropSubscription()

@@ -60,6 +60,8 @@ public:
 
     // "manager.poi_map_entity", from Error.
     [[nodiscard]] static const Core::LogGroup& Log();
+    // How many POIs the entities on the map hold a subscription of (reset at the run's end).
+    [[nodiscard]] static std::size_t SubscribedPois();
     // Whether a POI update changes what the entity shows: the type, U13Visible, IsSponsored, or a faction base's
     // defending faction.
     [[nodiscard]] static bool IsPoiDataDifferent(const Protos::ClientStaticMapObjectProto& oldData,

@@ -26,7 +26,7 @@
 #include "progression/api/IPlayerExperienceQueueManager.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
-#include "telemetry/IUaIdService.h"
+#include "telemetry/tests/FixedUaIdService.h"
 
 #include <gtest/gtest.h>
 
@@ -349,17 +349,6 @@ public:
     Corvane::Platform::Analytics::Telemetry::IUaIdService* Ids = nullptr;
 };
 
-class NoUaIds final : public Corvane::Platform::Analytics::Telemetry::IUaIdService
-{
-public:
-    std::optional<std::string> PlayerExternalUaId() const override { return std::nullopt; }
-    bool PlayerOptedOut() const override { return false; }
-    UaIdChangedEvent& OnPlayerExternalUaIdChanged() override { return m_changed; }
-
-private:
-    UaIdChangedEvent m_changed;
-};
-
 class RecordedWrapperFactory final : public Corvane::Platform::Marketing::Ua::IUAWrapperFactory
 {
 public:
@@ -400,7 +389,7 @@ protected:
     Testing::StatusSystems m_systems;
     RecordedWrapperFactory m_factory;
     Corvane::Platform::Auth::Testing::FactsAuthService m_service;
-    NoUaIds m_ids;
+    Corvane::Platform::Analytics::Telemetry::Testing::FixedUaIdService m_ids; // no id, not opted out
 
 private:
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSlot;

@@ -81,12 +81,10 @@ TEST(PlayerAvatarActor, AsksItsAssemblerForTheAvatarAtTheRootWithItsVariantAndBo
     actor._avatarBotId = "Bot";
     // Outside the game the actor's own lookups stand in for the template manager's.
     auto noTemplates = Core::Singleton<State::IGmtManager>::Temp(std::shared_ptr<State::IGmtManager>());
-    PlayerAvatarActor::GetPlayerAvatarVariantFunc = [](const std::string&)
-    {
-        return std::make_shared<const Protos::Gmt::PlayerAvatarVariantProto>();
-    };
+    PlayerAvatarActor::SetLookups(
+        [](const std::string&) { return std::make_shared<const Protos::Gmt::PlayerAvatarVariantProto>(); }, nullptr);
     (void)actor.CreateMeshInstance(&root, "Character");
-    PlayerAvatarActor::GetPlayerAvatarVariantFunc = nullptr;
+    PlayerAvatarActor::SetLookups(nullptr, nullptr);
     ASSERT_EQ(assembler->Calls.size(), 1U);
     const auto& asked = assembler->Calls[0];
     EXPECT_TRUE(asked.Avatar);

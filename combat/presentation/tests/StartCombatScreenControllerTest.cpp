@@ -330,20 +330,33 @@ private:
     std::vector<std::string>& m_calls;
 };
 
+class RecordingCostViews final : public ICombatCostViewFactory
+{
+public:
+    explicit RecordingCostViews(std::vector<std::string>& calls) : m_calls(calls) {}
+    [[nodiscard]] std::unique_ptr<ICombatCostView> MakeCostView(const std::string& id,
+                                                                const std::string& parentControllerId,
+                                                                const UI::Framework::ColorConfig*) const override
+    {
+        m_calls.push_back(parentControllerId + "." + id);
+        return std::make_unique<RecordingCostView>(m_calls);
+    }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
 TEST_F(StartCombatScreen, TheCostViewShowsAPaidBoxAndHidesItsItemsWhenFree)
 {
     std::vector<std::string> calls;
-    StartCombatScreenController::SetCostViewFactory(
-        [&calls](const std::string& id, const std::string& controllerId, const UI::Framework::ColorConfig*)
-        {
-            calls.push_back(controllerId + "." + id);
-            return std::make_unique<RecordingCostView>(calls);
-        });
-    Screen.reset();
-    UI.Clear();
-    Screen = std::make_shared<StartCombatScreenController>();
-    UI.RegisterController(Screen);
-    StartCombatScreenController::SetCostViewFactory(nullptr);
+    RecordingCostViews views(calls);
+    {
+        const auto viewsSlot = Ruvadi::Core::Singleton<ICombatCostViewFactory>::Temp(views);
+        Screen.reset();
+        UI.Clear();
+        Screen = std::make_shared<StartCombatScreenController>();
+        UI.RegisterController(Screen);
+    }
     Protos::Common::EncounterSource spawn;
     spawn.MutableSpawn().SpawnId = "spawn-300";
     spawn.RefCbpCostBoxEntry = "CBP_Entry";

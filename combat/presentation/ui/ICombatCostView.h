@@ -1,10 +1,8 @@
 #pragma once
 // What the start-combat screen asks of the view of a fight's price (the store's simple cost view, which a later
 // folder builds): show the items of a cost box, or hide them all. The screen gets one from the factory the app
-// installs (StartCombatScreenController::SetCostViewFactory); without one it shows the price's texts alone. Main
-// thread only.
+// installs as Singleton<ICombatCostViewFactory>; without one it shows the price's texts alone. Main thread only.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,8 +27,15 @@ public:
     virtual void HideAll() = 0;
 };
 
-// Makes the cost view with that id under the controller (colorConfig borrowed, may be null).
-using CombatCostViewFactory = std::function<std::unique_ptr<ICombatCostView>(
-    const std::string& id, const std::string& parentControllerId, const UI::Framework::ColorConfig* colorConfig)>;
+class ICombatCostViewFactory
+{
+public:
+    virtual ~ICombatCostViewFactory() = default;
+
+    // The cost view with that id under the controller (colorConfig borrowed, may be null).
+    [[nodiscard]] virtual std::unique_ptr<ICombatCostView>
+    MakeCostView(const std::string& id, const std::string& parentControllerId,
+                 const UI::Framework::ColorConfig* colorConfig) const = 0;
+};
 
 } // namespace Ruvadi::Combat::Presentation

@@ -47,12 +47,6 @@ namespace F = UI::Framework;
 using Ruvadi::Core::Singleton;
 using Ruvadi::Core::StaticCh;
 
-CombatCostViewFactory& CostViewFactory()
-{
-    static CombatCostViewFactory s_factory;
-    return s_factory;
-}
-
 std::shared_ptr<F::TextElement> Text(const char* id, const char* text)
 {
     return F::MakeElement<F::TextElement>(id, StartCombatScreenController::_controllerId, text);
@@ -92,11 +86,6 @@ const Ruvadi::Core::LogGroup& StartCombatScreenController::Log()
     return s_log;
 }
 
-void StartCombatScreenController::SetCostViewFactory(CombatCostViewFactory factory)
-{
-    CostViewFactory() = std::move(factory);
-}
-
 StartCombatScreenController::StartCombatScreenController()
     : BaseController(_controllerId), _costOverrideText(Text("cost_override_text", kFreeText)),
       _costTitleText(Text("cost_title_text", kCostTitle)), _costPlate(Image("img_cost_plate")),
@@ -108,8 +97,8 @@ StartCombatScreenController::StartCombatScreenController()
 {
     if (const auto* ui = Singleton<F::IUIManager>::Get()) // none: a test without a UI manager
         _colorConfig = ui->ColorConfig();
-    if (const auto& factory = CostViewFactory())
-        _costSubController = factory("combat", _controllerId, _colorConfig);
+    if (const auto* factory = Singleton<ICombatCostViewFactory>::Get()) // none: no cost items are shown
+        _costSubController = factory->MakeCostView("combat", _controllerId, _colorConfig);
     _chList = StaticCh<EvtStartCombatCharacterSelect>::Subscribe([this](const EvtStartCombatCharacterSelect& evt)
                                                                  { CheckAllStartCombatPrerequisites(evt); });
     // The screen is the player's once its scene is up: the loading screen that covered the load goes.

@@ -65,8 +65,6 @@ public:
 
     // "ui.start_combat_screen_controller", from Error.
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
-    // The factory of the cost view the next controllers are built with (none: no cost items are shown).
-    static void SetCostViewFactory(CombatCostViewFactory factory);
 
     [[nodiscard]] UI::Framework::FieldElementList FieldElements() const;
 

@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "login/tests/FactsAuthService.h"
 #include "platform/tests/RecordingStream.h"
-#include "telemetry/IUaIdService.h"
+#include "telemetry/tests/FixedUaIdService.h"
 
 #include <gtest/gtest.h>
 
@@ -49,25 +49,7 @@ private:
     Auth::AuthListenerId m_next = 0;
 };
 
-class FixedUaIdService final : public Analytics::Telemetry::IUaIdService
-{
-public:
-    [[nodiscard]] std::optional<std::string> PlayerExternalUaId() const override { return Id; }
-    [[nodiscard]] bool PlayerOptedOut() const override { return OptedOut; }
-    [[nodiscard]] UaIdChangedEvent& OnPlayerExternalUaIdChanged() override { return m_changed; }
-    void Change(bool optedOut, std::optional<std::string> id)
-    {
-        OptedOut = optedOut;
-        Id = std::move(id);
-        m_changed.Raise(optedOut, Id);
-    }
-
-    std::optional<std::string> Id;
-    bool OptedOut = false;
-
-private:
-    UaIdChangedEvent m_changed;
-};
+using Analytics::Telemetry::Testing::FixedUaIdService;
 
 constexpr const char* kDevKey = "dev-key-9f8e7d";
 

@@ -138,9 +138,9 @@ TEST(RequestTable, MatchesTheStatedTableRowByRow)
         EXPECT_EQ(rows[i].Binding.Code, kStatedRows[i].Code);
         EXPECT_EQ(rows[i].Binding.MutatesInventory, kStatedRows[i].Mutating);
     }
-    EXPECT_EQ(
-        std::count_if(std::begin(kStatedRows), std::end(kStatedRows), [](const auto& row) { return row.Mutating; }),
-        75);
+    // The calls that change the inventory, as the code's table marks them.
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.Binding.MutatesInventory; }),
+              75);
 }
 
 TEST(RequestTable, FindsEveryRowByItsExactType)
