@@ -215,6 +215,7 @@ RunReport ClientApp::RunWithReport()
     road.Done = Judge(services, road, report);
     for (const auto& failure : road.Steps.Failures())
         report.FailedSteps.push_back(failure.Name);
+    report.Roads = road.Steps.Results();
     if (!road.Done || !report.FailedSteps.empty())
         report.ExitCode = 1;
     ShutDown(services, road, report);

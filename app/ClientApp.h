@@ -5,6 +5,7 @@
 // it prints goes through the log system. Main thread; one run per process at a time.
 
 #include "app/common/AppOptions.h"
+#include "roads/base/RoadSteps.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,10 @@ struct RunReport
     bool RoadDone = false;                // every system of the signed-in game came up
     int Landings = 0;                     // times the landing ran
     std::vector<std::string> FailedSteps; // the steps asked for that did not do their work, in the order they failed
-    std::vector<std::int32_t> Received;   // method codes the fake backend received, in order
+    // What became of each road's step once the frames were through (done, failed and why, or still pending), in the
+    // order the steps were added.
+    std::vector<RoadSteps::Result> Roads;
+    std::vector<std::int32_t> Received; // method codes the fake backend received, in order
 };
 
 class ClientApp

@@ -25,7 +25,6 @@
 #include "map/avatar/AvatarLocomotor.h"
 #include "map/avatar/AvatarMapEntity.h"
 #include "map/cameras/CameraComponentData.h"
-#include "protocol/runtime/EnumNames.h"
 #include "standin/AvatarContent.h"
 #include "standin/MapActorModels.h"
 
@@ -95,23 +94,7 @@ Engine::Color Channel(std::array<int, 3> colour)
 void AvatarAppContent::Create()
 {
     auto manager = std::make_shared<Avatar::AvatarManager>();
-    Avatar::AvatarManager::Observers observers;
-    observers.LookChecked = [](bool valid)
-    {
-        AppLog().Info("{0}", LookLine(valid));
-    };
-    observers.SaveAnswered = [](Protos::StatusCode status)
-    {
-        AppLog().Info("{0}", SaveLine(status == Protos::StatusCode::STATUS_CODE_UNSET ? std::string_view("no reply")
-                                                                                      : Protocol::EnumName(status)));
-    };
-    observers.Baked = [](const Avatar::AvatarInstance& instance, std::size_t atlases)
-    {
-        AppLog().Info(
-            "{0}", ReadyLine(instance.PlayerId(), instance.BuildInfo().Feature, instance.PartSets().size(), atlases));
-    };
-    observers.Made = &EquipModel;
-    manager->SetObservers(std::move(observers));
+    manager->SetObservers({.Made = &EquipModel});
     Core::Singleton<Avatar::IAvatarManager>::Set(manager);
 #if RUVADI_DEVELOPMENT_BUILD
     Core::Singleton<Avatar::IAvatarManagerDev>::Set(manager);
@@ -124,6 +107,16 @@ void AvatarAppContent::Create()
         RegisterMapContent(*runtime);
         RegisterEditorCamera(*runtime);
     }
+}
+
+void AvatarAppContent::ObserveManager(Avatar::AvatarManager::Observers road)
+{
+    // Get: a boot that did not run the method has no manager to observe.
+    auto* manager = dynamic_cast<Avatar::AvatarManager*>(Core::Singleton<Avatar::IAvatarManager>::Get());
+    if (manager == nullptr)
+        return;
+    road.Made = &EquipModel;
+    manager->SetObservers(std::move(road));
 }
 
 void AvatarAppContent::RegisterEditorCamera(Engine::Runtime& runtime)

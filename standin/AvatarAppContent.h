@@ -2,8 +2,8 @@
 // The avatar system on the app's road: the boot method creates the avatar manager ("AvatarManager2"), registers the
 // avatar content (standin/AvatarContent: the base body, the part templates, the bake materials) and the map's avatar
 // content (the template "MapAvatarEntity", the fallback hero "ent_DefaultMapHero", a blue capsule, and the hero of
-// the map transition's stand-in data, "ent_Vexa", a violet one), installs the map avatar template's loader, and
-// prints the manager's road lines:
+// the map transition's stand-in data, "ent_Vexa", a violet one) and installs the map avatar template's loader. The
+// manager's lines are the road's (AvatarRoadLines hands its observers to ObserveManager); their texts are here:
 //
 //     avatar: look valid|repaired                                   the first inventory's check of the look
 //     avatar: UPDATE_AVATAR -> STATUS                               every save's answer ("no reply" in transport)
@@ -11,6 +11,7 @@
 //
 // Main thread only.
 
+#include "avatar/AvatarManager.h"
 #include "state/api/FeatureState.h"
 
 #include <array>
@@ -41,6 +42,9 @@ public:
 
     // The boot method.
     static void Create();
+    // The road's observers of the installed manager (its look check, its saves' answers, its bakes); what the
+    // content does with a model made stays. Nothing without the manager (a boot that did not run the method).
+    static void ObserveManager(Avatar::AvatarManager::Observers road);
     // Every avatar model idles as the map's characters do (their animator, rig and idle clip).
     static void EquipModel(Avatar::AvatarInstance& instance);
     // The map avatar template and the two heroes, as content of the runtime.

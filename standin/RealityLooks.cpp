@@ -1,6 +1,5 @@
 #include "standin/RealityLooks.h"
 
-#include "app/common/AppLog.h"
 #include "boot/BuiltInScenes.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
@@ -24,6 +23,13 @@ namespace
 
 using Map::AR::RealityList;
 using Map::AR::RealityVisualsController;
+
+// The road's observer of the applied looks, for the run.
+struct LookObservers
+{
+    explicit LookObservers(Engine::Runtime& /*runtime*/) {}
+    RealityLooks::LookObserver Observer;
+};
 
 constexpr Engine::Color Rgb(int r, int g, int b)
 {
@@ -101,11 +107,11 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene, Engine::Ga
     controller.reflectionProbe = &probe;
     controller.ShadowPlane = &shadowPlane;
     controller.SetLookAppliedObserver(
-        [](const Map::Reality& look, int replaced)
+        [&runtime](const Map::Reality& look, int replaced)
         {
-            AppLog().Info("reality look {0}: hours {1}-{2}, {3}", look.Name(), look.startHour, look.endHour,
-                          Map::DayTimeName(look.dayTime));
-            AppLog().Info("reality materials replaced: {0}", replaced);
+            // None: a run without the road's lines.
+            if (const auto* observers = runtime.FindExtension<LookObservers>(); observers && observers->Observer)
+                observers->Observer(look, replaced);
         });
 }
 
@@ -120,6 +126,11 @@ void RealityLooks::RegisterContent(Engine::Runtime& runtime)
 void RealityLooks::AddToMapScene(Engine::Runtime& runtime)
 {
     Boot::BuiltInScenes::AddContent(runtime, "Map", &BuildEnvironment);
+}
+
+void RealityLooks::ObserveLooks(Engine::Runtime& runtime, LookObserver observer)
+{
+    runtime.Extension<LookObservers>().Observer = std::move(observer);
 }
 
 } // namespace Ruvadi::App

@@ -4,18 +4,25 @@
 // preset: the daylight palette under a white sun of intensity 1, no fog) and "MirrorNight" (all day, the Night
 // preset: the night palette, ground (70, 74, 92) and water (36, 64, 128), under the same sun), and each look's five
 // layer materials. Scene: "Map" gains the environment the reality visuals work on (the sun, the probe, the shadow
-// plane; no sky dome, so the cameras keep their backgrounds) and the controller itself, whose applied looks print the
-// road's lines "reality look {name}: hours {start}-{end}, {dayTime}" and "reality materials replaced: {n}". Main thread
-// only.
+// plane; no sky dome, so the cameras keep their backgrounds) and the controller itself, whose applied looks go to the
+// road's observer (MapRoadLines prints "reality look {name}: hours {start}-{end}, {dayTime}" and "reality materials
+// replaced: {n}"). Main thread only.
 //
 //     RealityLooks::Register(runtime);   // with the map's tile builder template, before the map scene loads
+//     RealityLooks::ObserveLooks(runtime, [](const Map::Reality& look, int replaced) { ... });   // the road
 
+#include <functional>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
 class Runtime;
 } // namespace Ruvadi::Engine
+
+namespace Ruvadi::Map
+{
+class Reality;
+}
 
 namespace Ruvadi::App
 {
@@ -32,6 +39,10 @@ public:
     static void RegisterContent(Engine::Runtime& runtime);
     // The environment and the controller, built into "Map" as it loads.
     static void AddToMapScene(Engine::Runtime& runtime);
+    // Each look the controller applies, and the number of materials it replaced, told to the observer (the road's);
+    // a later call replaces it.
+    using LookObserver = std::function<void(const Map::Reality& look, int replaced)>;
+    static void ObserveLooks(Engine::Runtime& runtime, LookObserver observer);
 };
 
 } // namespace Ruvadi::App

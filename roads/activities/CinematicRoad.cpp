@@ -13,7 +13,6 @@
 #include "engine/Runtime.h"
 #include "roads/activities/CinematicScriptedInput.h"
 #include "roads/base/PopupScreensWatch.h"
-#include "roads/base/RoadSteps.h"
 #include "state/rules/IInterruptManager.h"
 
 #include <algorithm>
@@ -62,7 +61,8 @@ std::string CurrentId(const std::string& started)
 
 void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject("[cinematic]", &runtime.PersistentScene()).AddComponent<CinematicRoad>();
+    auto& road = runtime.CreateObject("[cinematic]", &runtime.PersistentScene())
+                     .AddComponent<CinematicRoad>(options.Cinematic.empty() ? Asked::No : Asked::Yes);
     road.m_subscriptions = Core::StaticCh<Cinematics::EvtOnCinematicStart>::Subscribe(
         [&road](const Cinematics::EvtOnCinematicStart& e) {
             AppLog().Info("cinematic {0}: start {1}", CurrentId(road.m_cinematic),
@@ -80,11 +80,12 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     Cinematics::THCinematicScriptPlayer::SetObserver(&road);
     CinematicScriptedInput::Attach(runtime, options);
     if (options.Cinematic.empty())
+    {
+        road.Finish(); // its lines alone: nothing to play
         return;
+    }
     road.m_cinematic = options.Cinematic;
     road.m_asInterruption = options.AsInterruption;
-    road.m_wait = Wait::ForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
 
 void CinematicRoad::OnDestroy()
@@ -182,12 +183,14 @@ void CinematicRoad::OnMaskApplied(const Cinematics::CutscenePlayer& player,
 
 void CinematicRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
     switch (m_wait)
     {
     case Wait::ForLanding:
     {
-        if (runtime.Extension<RoadSteps>().Landings() == 0)
+        if (!Landed())
             return;
         const std::int64_t frame = runtime.FrameCount();
         if (m_landedAt == 0)
@@ -207,14 +210,8 @@ void CinematicRoad::LateUpdate()
     }
     case Wait::ForEnd:
         if (runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
-        {
-            m_wait = Wait::Done;
-            runtime.Extension<RoadSteps>().Fail(
-                kStep, Core::Format("the cinematic {0} had not ended {1} frames after the landing", m_cinematic,
-                                    kGiveUpAfterFrames));
-        }
-        return;
-    case Wait::Done:
+            Finish(Core::Format("the cinematic {0} had not ended {1} frames after the landing", m_cinematic,
+                                kGiveUpAfterFrames));
         return;
     }
 }
@@ -228,7 +225,7 @@ void CinematicRoad::StartPlaying()
     args.OnFinished = [this, life = std::weak_ptr<const void>(Owner().LifeToken())]
     {
         if (!life.expired())
-            m_wait = Wait::Done;
+            Finish();
     };
     Cinematics::CinematicHelper::PlayCinematic(std::move(args));
 }
@@ -249,11 +246,8 @@ void CinematicRoad::StartInterruption(Engine::Runtime& runtime)
                 done.IsValid() ? Cinematics::CinematicHelper::FindCinematic(done.Result(), isSceneObject) : nullptr;
             if (cinematic == nullptr || interrupts == nullptr)
             {
-                m_wait = Wait::Done;
-                GetRuntime().Extension<RoadSteps>().Fail(
-                    kStep, cinematic == nullptr
-                               ? Core::Format("the cinematic {0} did not load", m_cinematic)
-                               : std::string("there is no interrupt manager to queue the cinematic on"));
+                Finish(cinematic == nullptr ? Core::Format("the cinematic {0} did not load", m_cinematic)
+                                            : std::string("there is no interrupt manager to queue the cinematic on"));
                 return;
             }
             // A cutscene goes by its address, as the combat runner hands one over; a talking-head script plays
@@ -270,7 +264,7 @@ void CinematicRoad::StartInterruption(Engine::Runtime& runtime)
                     if (life.expired())
                         return;
                     AppLog().Info("interruption {0}: complete", id);
-                    m_wait = Wait::Done;
+                    Finish();
                 });
             AppLog().Info("interruption {0}: begin", id);
             interrupts->AddInterruption(m_interruption);

@@ -26,7 +26,7 @@
 #include "cinematics/THCinematicScriptPlayer.h"
 #include "core/ChList.h"
 #include "engine/AsyncOperationHandle.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +50,7 @@ class CinematicInterruption;
 namespace Ruvadi::App
 {
 
-class CinematicRoad final : public Engine::Component,
+class CinematicRoad final : public Road,
                             public Cinematics::ICutscenePlayerObserver,
                             public Cinematics::ITHCinematicObserver
 {
@@ -62,6 +62,9 @@ public:
     static constexpr std::int64_t kPromptsSettleFrames = 10;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: attached for the cinematics' lines alone (no --cinematic).
+    explicit CinematicRoad(Asked asked) : Road(kStep, asked) {}
 
     void LateUpdate() override;
     void OnSegmentStart(const Cinematics::CutscenePlayer& player, int segmentId, float playbackFrames) override;
@@ -89,14 +92,13 @@ private:
     {
         ForLanding,
         ForEnd,
-        Done,
     };
 
     void StartPlaying();
     // --as-interruption: loads the cinematic, then queues it on the interrupt manager.
     void StartInterruption(Engine::Runtime& runtime);
 
-    Wait m_wait = Wait::Done;
+    Wait m_wait = Wait::ForLanding;
     bool m_asInterruption = false;
     // The cinematics whose box position was printed.
     std::set<std::string, std::less<>> m_boxShown;

@@ -14,7 +14,6 @@
 #include "engine/Runtime.h"
 #include "roads/base/IScenarioServer.h"
 #include "roads/base/PopupScreensWatch.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/map/MapTapRoad.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -62,7 +61,6 @@ void IncidentStartRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_ringTaps = options.RingTaps.empty() ? std::string("exact") : options.RingTaps;
     road.m_scenario = scenario;
     Incident::IncidentRoad::SetObserver(&road);
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
 
 void IncidentStartRoad::OnDestroy()
@@ -88,15 +86,11 @@ void IncidentStartRoad::TryStart()
     const auto spawn = m_scenario != nullptr ? m_scenario->IncidentSpawn(m_incident) : std::nullopt;
     if (!spawn)
     {
-        m_wait = Wait::Done;
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, Core::Format("the server holds no incident {0}", m_incident));
+        Finish(Core::Format("the server holds no incident {0}", m_incident));
         return;
     }
     if (!incidents->StartIncident(*spawn))
-    {
-        m_wait = Wait::Done;
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, Core::Format("the incident {0} did not start", m_incident));
-    }
+        Finish(Core::Format("the incident {0} did not start", m_incident));
 }
 
 void IncidentStartRoad::OnIncidentSelected(std::string_view incident, std::string_view skill, std::int32_t goalPower,
@@ -158,7 +152,7 @@ void IncidentStartRoad::OnIncidentState(std::string_view state)
     if (!m_playing)
         m_taps.reset();
     if (state == "Idle" && m_wait == Wait::Running)
-        m_wait = Wait::Done;
+        Finish();
 }
 
 void IncidentStartRoad::OnIncidentStars(std::string_view incident, std::int32_t points, std::int32_t stars)
@@ -194,11 +188,13 @@ void IncidentStartRoad::TapRings()
 
 void IncidentStartRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
     switch (m_wait)
     {
     case Wait::ForLanding:
-        if (runtime.Extension<RoadSteps>().Landings() == 0)
+        if (!Landed())
             return;
         m_wait = Wait::ForStart;
         TryStart();
@@ -216,14 +212,8 @@ void IncidentStartRoad::LateUpdate()
         }
         TapRings();
         if (runtime.FrameCount() - m_startedAt >= kGiveUpAfterFrames)
-        {
-            m_wait = Wait::Done;
-            runtime.Extension<RoadSteps>().Fail(
-                kStep, Core::Format("the incident {0} had not ended {1} frames after its start", m_incident,
-                                    kGiveUpAfterFrames));
-        }
-        return;
-    case Wait::Done:
+            Finish(Core::Format("the incident {0} had not ended {1} frames after its start", m_incident,
+                                kGiveUpAfterFrames));
         return;
     }
 }

@@ -21,8 +21,8 @@
 
 #include "activities/incident/IncidentRoad.h"
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
 #include "roads/activities/RingMatchTaps.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +42,7 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class IncidentStartRoad final : public Engine::Component, public Incident::IIncidentRoadObserver
+class IncidentStartRoad final : public Road, public Incident::IIncidentRoadObserver
 {
 public:
     static constexpr std::string_view kStep = "incident";
@@ -54,6 +54,8 @@ public:
 
     // Nothing without --incident. scenario may be null (no server's side: the spawn cannot be found).
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario);
+
+    IncidentStartRoad() : Road(kStep) {}
 
     void OnIncidentSelected(std::string_view incident, std::string_view skill, std::int32_t goalPower,
                             const std::vector<std::string>& heroes) override;
@@ -74,7 +76,6 @@ private:
         ForLanding,
         ForStart,
         Running,
-        Done,
     };
 
     void TryStart();

@@ -10,7 +10,6 @@
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/world/Questgiver.msg.h"
 #include "roads/base/IScenarioServer.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IQuestGiverManager.h"
 #include "state/api/StateChannels.h"
@@ -37,11 +36,11 @@ std::optional<int> Threshold(std::string_view quest)
 
 void QuestRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario)
 {
+    if (options.Quest.empty())
+        return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<QuestRoad>();
     road.m_quest = options.Quest;
     road.m_scenario = scenario;
-    road.m_step = options.Quest.empty() ? Step::Done : Step::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 std::string QuestRoad::RewardsText(const Protos::Rpc::ClaimQuestGiverRewardResponseProto& reply)
@@ -62,7 +61,7 @@ std::string QuestRoad::RewardsText(const Protos::Rpc::ClaimQuestGiverRewardRespo
 
 void QuestRoad::LateUpdate()
 {
-    if (m_step == Step::WaitForLanding && GetRuntime().Extension<RoadSteps>().Landings() > 0)
+    if (!Finished() && m_step == Step::WaitForLanding && Landed())
         Begin();
 }
 
@@ -113,17 +112,14 @@ void QuestRoad::Begin()
 
 void QuestRoad::End(Outcome outcome, std::string_view why)
 {
-    const std::string line = std::string("quest ") + m_quest + ": " + std::string(why);
-    AppLog().Info("{0}", line);
     m_outcome = outcome;
-    m_step = Step::Done;
     // Every end but the claim leaves the quest asked for unplayed.
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
+    FinishWithLine(std::string("quest ") + m_quest + ": " + std::string(why));
 }
 
 void QuestRoad::OnQuestRecord(std::string_view id, int progress)
 {
-    if (m_step != Step::WaitForProgress || id != m_quest)
+    if (Finished() || m_step != Step::WaitForProgress || id != m_quest)
         return;
     const auto threshold = Threshold(m_quest);
     AppLog().Info("quest {0}: progress {1} of {2}", m_quest, progress,
@@ -147,7 +143,7 @@ void QuestRoad::Claim()
             AppLog().Info("quest {0}: claimed, rewards {1}", id, RewardsText(reply));
             m_records.Dispose();
             m_outcome = Outcome::Claimed;
-            m_step = Step::Done;
+            Finish();
         },
         [this, alive]
         {

@@ -10,7 +10,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class QuestRoad final : public Engine::Component
+class QuestRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -50,6 +50,8 @@ public:
     // scenario: plays the server's side of the task; null against a real server.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario);
 
+    QuestRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
     [[nodiscard]] Outcome Ended() const { return m_outcome; }
@@ -64,7 +66,6 @@ private:
         WaitForAdd,
         WaitForProgress,
         WaitForClaim,
-        Done,
     };
 
     void Begin();
@@ -75,7 +76,7 @@ private:
 
     std::string m_quest;
     IScenarioServer* m_scenario = nullptr;
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForLanding;
     Outcome m_outcome = Outcome::Pending;
     Core::ChList m_records;
     // A reply may come after the component is gone (the run ends first): it holds this weakly.

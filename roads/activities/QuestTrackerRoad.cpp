@@ -12,7 +12,6 @@
 #include "protocol/runtime/EnumNames.h"
 #include "roads/activities/QuestRoad.h"
 #include "roads/base/IScenarioServer.h"
-#include "roads/base/RoadSteps.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -84,8 +83,6 @@ void QuestTrackerRoad::Attach(Engine::Runtime& runtime, const AppOptions& option
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<QuestTrackerRoad>();
     road.m_steps = options.QuestTracker;
     road.m_scenario = scenario;
-    road.m_phase = Phase::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void QuestTrackerRoad::OnDestroy()
@@ -112,17 +109,17 @@ void QuestTrackerRoad::PrintLists() const
 
 void QuestTrackerRoad::LateUpdate()
 {
-    auto& steps = GetRuntime().Extension<RoadSteps>();
+    if (Finished())
+        return;
     switch (m_phase)
     {
     case Phase::WaitForLanding:
     {
         // Opens once landed, on the idle map, when every other step of the road is over.
-        const auto pending = steps.PendingNames();
-        const bool others = std::any_of(pending.begin(), pending.end(), [](const auto& n) { return n != kStep; });
+        const bool others = OtherStepsPending();
         // The tracker's first build comes with the campaign data after the landing.
         const auto* tracker = TheTracker();
-        if (steps.Landings() > 0 && !others && MapIsIdle() && tracker != nullptr && !tracker->QuestLists().empty())
+        if (Landed() && !others && MapIsIdle() && tracker != nullptr && !tracker->QuestLists().empty())
             Open();
         return;
     }
@@ -131,7 +128,7 @@ void QuestTrackerRoad::LateUpdate()
             return;
         if (m_next >= m_steps.size())
         {
-            Finish({});
+            Finish();
             return;
         }
         StartCurrent();
@@ -142,8 +139,6 @@ void QuestTrackerRoad::LateUpdate()
             ++m_next;
             m_phase = Phase::WaitForStep;
         }
-        return;
-    case Phase::Done:
         return;
     }
 }
@@ -157,7 +152,7 @@ void QuestTrackerRoad::Open()
                               : nullptr;
     if (tracker == nullptr || hub == nullptr)
     {
-        Finish("no quest tracker or hub");
+        Fail("no quest tracker or hub");
         return;
     }
     tracker->SetRebuildObserver(
@@ -165,7 +160,7 @@ void QuestTrackerRoad::Open()
         {
             PrintLists();
             // A completed task is over once the rebuild that its pushed record brought lists it as ready.
-            if (m_phase == Phase::WaitForAnswer && m_next < m_steps.size() &&
+            if (!Finished() && m_phase == Phase::WaitForAnswer && m_next < m_steps.size() &&
                 m_steps[m_next].Kind == Step::Action::Complete)
                 if (const auto* shown = TheTracker(); shown != nullptr)
                     if (const auto ready = shown->CurrentQuestMap().find(Tracker::SourceKind::None);
@@ -193,7 +188,7 @@ void QuestTrackerRoad::Open()
     Press(hub->MissionsButton());
     if (!tracker->IsQuestTrackerOpen())
     {
-        Finish("the missions button opened no quest tracker");
+        Fail("the missions button opened no quest tracker");
         return;
     }
     PrintLists();
@@ -205,7 +200,7 @@ void QuestTrackerRoad::StartCurrent()
     auto* tracker = TheTracker();
     if (tracker == nullptr)
     {
-        Finish("no quest tracker");
+        Fail("no quest tracker");
         return;
     }
     const Step& step = m_steps[m_next];
@@ -216,7 +211,7 @@ void QuestTrackerRoad::StartCurrent()
     case Step::Action::Complete:
         if (m_scenario == nullptr || !m_scenario->CompleteQuestTask(step.Id))
         {
-            Finish(Core::Format("the server holds no quest {0} to complete", step.Id));
+            Fail(Core::Format("the server holds no quest {0} to complete", step.Id));
             return;
         }
         return; // the pushed record's rebuild ends the step
@@ -226,7 +221,7 @@ void QuestTrackerRoad::StartCurrent()
             Press(*row->View().ClickAreaFull);
             return;
         }
-        Finish(Core::Format("the ready list holds no {0}", step.Id));
+        Fail(Core::Format("the ready list holds no {0}", step.Id));
         return;
     case Step::Action::Remove:
         if (auto* row = RowOf(*tracker, kSpawnList, step.Id); row != nullptr && row->IsRemovable())
@@ -234,13 +229,13 @@ void QuestTrackerRoad::StartCurrent()
             Press(*row->View().RemoveQuestButton);
             if (!tracker->RemoveConfirmationRect().Visible())
             {
-                Finish(Core::Format("no confirmation for removing {0}", step.Id));
+                Fail(Core::Format("no confirmation for removing {0}", step.Id));
                 return;
             }
             Press(tracker->ConfirmRemoveButton());
             return;
         }
-        Finish(Core::Format("the spawn list holds no removable {0}", step.Id));
+        Fail(Core::Format("the spawn list holds no removable {0}", step.Id));
         return;
     case Step::Action::Campaign:
         Press(tracker->CampaignTabButton());
@@ -256,14 +251,12 @@ void QuestTrackerRoad::Answered()
     m_answered = true;
 }
 
-void QuestTrackerRoad::Finish(std::string_view reason)
+void QuestTrackerRoad::Fail(std::string_view reason)
 {
-    if (!reason.empty())
-    {
-        AppLog().Info("quest tracker: {0}", reason);
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, std::string(reason));
-    }
-    m_phase = Phase::Done;
+    if (Finished())
+        return;
+    AppLog().Info("quest tracker: {0}", reason);
+    Finish(reason);
 }
 
 } // namespace Ruvadi::App

@@ -11,7 +11,7 @@
 //     QuestTrackerRoad::Attach(runtime, options, &services.Scenario());
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <memory>
@@ -29,12 +29,14 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class QuestTrackerRoad final : public Engine::Component
+class QuestTrackerRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "quest-tracker";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario);
+
+    QuestTrackerRoad() : Road(kStep) {}
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -45,19 +47,19 @@ private:
         WaitForLanding,
         WaitForStep,
         WaitForAnswer,
-        Done,
     };
 
     void Open();
     void StartCurrent();
     void Answered();
-    void Finish(std::string_view reason);
+    // Prints "quest tracker: REASON" and fails the step with the reason.
+    void Fail(std::string_view reason);
     void PrintLists() const;
 
     std::vector<AppOptions::QuestTrackerStep> m_steps;
     std::size_t m_next = 0;
     IScenarioServer* m_scenario = nullptr;
-    Phase m_phase = Phase::Done;
+    Phase m_phase = Phase::WaitForLanding;
     bool m_answered = false;
 };
 

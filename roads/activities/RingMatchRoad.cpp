@@ -11,9 +11,7 @@
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace Ruvadi::App
@@ -30,13 +28,6 @@ void RingMatchRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RingMatchRoad>();
     road.m_id = options.RingMatch;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
-}
-
-void RingMatchRoad::Fail(const std::string& reason)
-{
-    m_phase = Phase::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, reason);
 }
 
 void RingMatchRoad::Begin()
@@ -60,7 +51,7 @@ void RingMatchRoad::Begin()
             auto* ui = display != nullptr ? display->GetComponent<Incidents::RingMatchUI>() : nullptr;
             if (ui == nullptr)
             {
-                Fail("the ring match display did not come: " + done.Error());
+                Finish("the ring match display did not come: " + done.Error());
                 return;
             }
             // Over the map, whichever scene the map loads or drops meanwhile.
@@ -72,7 +63,7 @@ void RingMatchRoad::Begin()
             if (!tester.Configure())
             {
                 ui->DestroySelf();
-                Fail("ring match " + m_id + " makes no game");
+                Finish("ring match " + m_id + " makes no game");
                 return;
             }
             m_phase = Phase::Playing;
@@ -81,17 +72,14 @@ void RingMatchRoad::Begin()
 
 void RingMatchRoad::LateUpdate()
 {
-    auto& steps = GetRuntime().Extension<RoadSteps>();
+    if (Finished())
+        return;
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-    {
-        const auto pending = steps.PendingNames();
-        const bool others = std::any_of(pending.begin(), pending.end(), [](const auto& n) { return n != kStep; });
-        if (steps.Landings() > 0 && !others)
+        if (Landed() && !OtherStepsPending())
             Begin();
         return;
-    }
     case Phase::WaitForDisplay:
         return;
     case Phase::Playing:
@@ -100,10 +88,8 @@ void RingMatchRoad::LateUpdate()
         {
             AppLog().Info("ring match {0}: finished, {1} rings, points {2}", m_id, m_rings, m_points);
             m_subscriptions.Dispose();
-            m_phase = Phase::Done;
+            Finish();
         }
-        return;
-    case Phase::Done:
         return;
     }
 }

@@ -8,9 +8,9 @@
 //
 //     RingMatchRoad::Attach(runtime, options);
 
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "roads/activities/RingMatchTaps.h"
+#include "roads/base/Road.h"
 
 #include <memory>
 #include <optional>
@@ -27,12 +27,14 @@ namespace Ruvadi::App
 
 struct AppOptions;
 
-class RingMatchRoad final : public Engine::Component
+class RingMatchRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "ring-match";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    RingMatchRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -42,11 +44,9 @@ private:
         WaitForLanding,
         WaitForDisplay,
         Playing,
-        Done,
     };
 
     void Begin();
-    void Fail(const std::string& reason);
 
     std::string m_id;
     Phase m_phase = Phase::WaitForLanding;

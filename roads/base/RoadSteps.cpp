@@ -41,6 +41,38 @@ std::vector<std::string> RoadSteps::PendingNames() const
     return names;
 }
 
+bool RoadSteps::IsPending(std::string_view name) const
+{
+    return std::any_of(m_steps.begin(), m_steps.end(),
+                       [name](const Step& step) { return step.Name == name && step.Pending(); });
+}
+
+std::vector<RoadSteps::Result> RoadSteps::Results() const
+{
+    std::vector<Result> results;
+    const auto find = [&results](std::string_view name)
+    {
+        return std::find_if(results.begin(), results.end(), [name](const Result& r) { return r.Name == name; });
+    };
+    for (const auto& step : m_steps)
+    {
+        auto found = find(step.Name);
+        if (found == results.end())
+            found = results.insert(results.end(), Result{step.Name, Outcome::Done, {}});
+        if (step.Pending())
+            found->State = Outcome::Pending;
+    }
+    for (const auto& failure : m_failures)
+    {
+        auto found = find(failure.Name);
+        if (found == results.end())
+            found = results.insert(results.end(), Result{failure.Name, Outcome::Failed, {}});
+        found->State = Outcome::Failed;
+        found->Reason += (found->Reason.empty() ? "" : "; ") + failure.Reason;
+    }
+    return results;
+}
+
 bool SystemIsUp(std::string_view name)
 {
     const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot

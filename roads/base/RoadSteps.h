@@ -36,6 +36,7 @@ public:
     // Whether any step still has work, and which ones (for the run's last lines when it gives up).
     [[nodiscard]] bool AnyPending() const;
     [[nodiscard]] std::vector<std::string> PendingNames() const;
+    [[nodiscard]] bool IsPending(std::string_view name) const;
 
     // A step that ended without doing its work, and why (the road's own line, without the step's name).
     struct Failure
@@ -45,6 +46,23 @@ public:
     };
     void Fail(std::string_view name, std::string reason);
     [[nodiscard]] const std::vector<Failure>& Failures() const { return m_failures; }
+
+    // What became of one step, as the run's report gives it: done, failed (the reasons of its failures, joined by
+    // "; "), or still pending. One result per step added, in the order they were added, then one for each name that
+    // failed without a step of its own (the screenshot).
+    enum class Outcome
+    {
+        Done,
+        Failed,
+        Pending,
+    };
+    struct Result
+    {
+        std::string Name;
+        Outcome State = Outcome::Pending;
+        std::string Reason; // empty unless failed
+    };
+    [[nodiscard]] std::vector<Result> Results() const;
 
     // The landing marks itself (with the frame and the game time it ran at); steps read how many there were.
     void MarkLanded();

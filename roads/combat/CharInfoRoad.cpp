@@ -10,7 +10,6 @@
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/IRosterManager.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/api/IUIManager.h"
@@ -38,7 +37,6 @@ void CharInfoRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_hero = *options.CharInfo;
     road.m_listening = Core::StaticCh<Avatar::UI::EvtCharacterInfoAllModelsLoaded>::Subscribe(
         [&road](const Avatar::UI::EvtCharacterInfoAllModelsLoaded&) { road.m_modelsReady = true; });
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.Done(); });
 }
 
 const CharacterInfoScreenController* CharInfoRoad::ShownScreen()
@@ -63,15 +61,13 @@ std::string CharInfoRoad::ReadyLine(const CharacterInfoScreenController& screen)
 
 void CharInfoRoad::Open()
 {
-    auto& steps = GetRuntime().Extension<RoadSteps>();
     auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
     const auto* roster = Core::Singleton<State::IRosterManager>::Get();
     const auto heroes = roster != nullptr ? roster->GetRosterSortedByUnlocked() : std::vector<std::string>();
     if (ui == nullptr || std::find(heroes.begin(), heroes.end(), m_hero) == heroes.end())
     {
-        steps.Fail(kStep, ui == nullptr ? std::string("there is no UI manager")
-                                        : Core::Format("the roster lists no hero {0}", m_hero));
-        m_step = Step::Done;
+        Finish(ui == nullptr ? std::string("there is no UI manager")
+                             : Core::Format("the roster lists no hero {0}", m_hero));
         return;
     }
     // As the roster screen opens a hero: the push, its list, then the hero.
@@ -87,19 +83,20 @@ void CharInfoRoad::Open()
 
 void CharInfoRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     switch (m_step)
     {
     case Step::WaitForLanding:
     {
         // After the landing's own loading screen has gone (the map hides it when ready), as a player's tap would.
-        if (steps.Landings() == 0 || runtime.FrameCount() <= steps.LandedAtFrame())
+        if (!LandedAndSettled(0))
             return;
         const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
         const bool loading =
             scenes != nullptr && (scenes->IsBusy() || scenes->IsSceneActive(Boot::SceneManager::LOADING_SCREEN_NAME));
-        if (!loading || runtime.FrameCount() > steps.LandedAtFrame() + kGiveUpAfterFrames)
+        if (!loading || LandedAndSettled(kGiveUpAfterFrames))
             Open();
         return;
     }
@@ -109,18 +106,13 @@ void CharInfoRoad::LateUpdate()
         if (screen != nullptr && m_modelsReady && screen->SelectedCharacterKey() == m_hero)
         {
             AppLog().Info("{0}", ReadyLine(*screen));
-            m_step = Step::Done;
+            Finish();
         }
         else if (runtime.FrameCount() > m_openedAtFrame + kGiveUpAfterFrames)
-        {
-            steps.Fail(kStep, screen == nullptr ? std::string("the character info screen did not show")
-                                                : std::string("the hero models were not all ready"));
-            m_step = Step::Done;
-        }
+            Finish(screen == nullptr ? std::string("the character info screen did not show")
+                                     : std::string("the hero models were not all ready"));
         return;
     }
-    case Step::Done:
-        return;
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +28,7 @@ class CharacterInfoScreenController;
 namespace Ruvadi::App
 {
 
-class CharInfoRoad final : public Engine::Component
+class CharInfoRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "charinfo";
@@ -38,8 +38,8 @@ public:
     // The screen's controller while "charinfo" is the current screen; else null.
     [[nodiscard]] static const Avatar::UI::CharacterInfoScreenController* ShownScreen();
     [[nodiscard]] static std::string ReadyLine(const Avatar::UI::CharacterInfoScreenController& screen);
-    // Whether the step's line has been printed.
-    [[nodiscard]] bool Done() const { return m_step == Step::Done; }
+
+    CharInfoRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -51,7 +51,6 @@ private:
     {
         WaitForLanding,
         WaitForModels,
-        Done,
     };
     void Open();
 

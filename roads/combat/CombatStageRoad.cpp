@@ -35,7 +35,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/combat/FightRoad.h"
 
 #include <cmath>
@@ -82,7 +81,7 @@ Engine::GameObject* ModelOf(const CombatCharacter& character)
 
 } // namespace
 
-CombatStageRoad::CombatStageRoad() = default;
+CombatStageRoad::CombatStageRoad() : Road(kStep) {}
 
 CombatStageRoad::~CombatStageRoad() = default;
 
@@ -92,7 +91,6 @@ void CombatStageRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<CombatStageRoad>();
     road.m_fight = options.CombatStage;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void CombatStageRoad::OnDestroy()
@@ -122,19 +120,22 @@ const Animation::Events::PropCategoryToAnimKitMap* CombatStageRoad::AnimKitMap()
 
 void CombatStageRoad::Fail(const std::string& why)
 {
-    m_step = Step::Done;
+    if (Finished())
+        return;
     const std::string line = Ruvadi::Core::Format("combat stage {0}: {1}", m_fight, why);
     AppLog().Error("{0}", line);
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
+    Finish(line);
 }
 
 void CombatStageRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     Engine::Runtime& runtime = GetRuntime();
     switch (m_step)
     {
     case Step::ForLanding:
-        if (runtime.Extension<RoadSteps>().Landings() > 0)
+        if (Landed())
             Build();
         return;
     case Step::ForViews:
@@ -175,9 +176,7 @@ void CombatStageRoad::LateUpdate()
             return Fail("the scripted gestures gave no commands");
         PrintScreenPoints();
         AppLog().Info("combat stage: ready");
-        m_step = Step::Done;
-        return;
-    case Step::Done:
+        Finish();
         return;
     }
 }

@@ -21,8 +21,8 @@
 #include "combat/presentation/runner/CombatSideContent.h"
 #include "core/ChList.h"
 #include "core/Singleton.h"
-#include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +58,7 @@ class CombatVisualsSettings;
 namespace Ruvadi::App
 {
 
-class CombatStageRoad final : public Engine::Component, public Combat::Presentation::ICombatBoardRunner
+class CombatStageRoad final : public Road, public Combat::Presentation::ICombatBoardRunner
 {
 public:
     static constexpr std::string_view kStep = "combat-stage";
@@ -93,9 +93,9 @@ private:
         ForViews,
         ForReady,
         ForGestures,
-        Done,
     };
 
+    // Prints "combat stage FIGHT: WHY" as an error and fails the step with that line.
     void Fail(const std::string& why);
     void Build();
     void StartFight();

@@ -6,7 +6,6 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/EncounterSourceWrapper.h"
 
 namespace Ruvadi::App
@@ -18,17 +17,13 @@ void EncounterStartRoad::Attach(Engine::Runtime& runtime, const AppOptions& opti
         return;
     auto& road = runtime.CreateObject("[encounter]", &runtime.PersistentScene()).AddComponent<EncounterStartRoad>();
     road.m_encounterId = options.Encounter;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
 }
 
 void EncounterStartRoad::LateUpdate()
 {
-    if (m_done)
+    if (Finished() || !Landed())
         return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
-    if (steps.Landings() == 0)
-        return;
     // The encounter's character select is a screen of its own: it starts once the landing's map scene is up, so that
     // the map's load does not replace the screen's.
     if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
@@ -38,10 +33,7 @@ void EncounterStartRoad::LateUpdate()
     {
         auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // none: reported
         if (encounters == nullptr)
-        {
-            m_done = true;
-            return steps.Fail(kStep, "no encounter manager");
-        }
+            return Finish("no encounter manager");
         m_startedAtFrame = runtime.FrameCount();
         encounters->HandleEncounter(m_encounterId, State::EncounterSourceWrapper{},
                                     [resolved = m_resolved](const Combat::Presentation::EvtEncounterResolved&)
@@ -50,23 +42,14 @@ void EncounterStartRoad::LateUpdate()
         return;
     }
     if (*m_resolved)
-    {
-        m_done = true;
-        return;
-    }
+        return Finish();
     // A refused start leaves nothing active; one that started stays active until it resolves.
     const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // gone: shutdown
     if (encounters == nullptr || encounters->ActiveEncounter() == nullptr)
-    {
-        m_done = true;
-        return steps.Fail(kStep, Core::Format("encounter {0} did not start", m_encounterId));
-    }
+        return Finish(Core::Format("encounter {0} did not start", m_encounterId));
     if (runtime.FrameCount() - m_startedAtFrame >= kGiveUpAfterFrames)
-    {
-        m_done = true;
-        steps.Fail(kStep, Core::Format("encounter {0} did not resolve {1} frames after its start", m_encounterId,
-                                       kGiveUpAfterFrames));
-    }
+        Finish(Core::Format("encounter {0} did not resolve {1} frames after its start", m_encounterId,
+                            kGiveUpAfterFrames));
 }
 
 } // namespace Ruvadi::App

@@ -8,7 +8,7 @@
 //     EncounterStartRoad::Attach(runtime, options);
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,13 +23,15 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class EncounterStartRoad final : public Engine::Component
+class EncounterStartRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "encounter";
     static constexpr std::int64_t kGiveUpAfterFrames = 3'000;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    EncounterStartRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -38,7 +40,6 @@ private:
     std::int64_t m_startedAtFrame = -1; // none yet
     // Shared with the completion action, which may outlive the road.
     std::shared_ptr<bool> m_resolved = std::make_shared<bool>(false);
-    bool m_done = false;
 };
 
 } // namespace Ruvadi::App

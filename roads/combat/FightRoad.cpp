@@ -9,7 +9,6 @@
 #include "engine/Runtime.h"
 #include "protocol/heroes/HeroAttributes.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
@@ -32,20 +31,18 @@ void FightRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<FightRoad>();
     road.m_fight = options.Fight;
-    road.m_done = false;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
 }
 
 void FightRoad::LateUpdate()
 {
-    if (m_done || GetRuntime().Extension<RoadSteps>().Landings() == 0)
+    if (Finished() || !Landed())
         return;
-    m_done = true;
     const auto played = PlayFight(m_fight);
     const std::string line = Core::Format("fight {0}: {1}", m_fight, played ? *played : played.Error().Message);
-    AppLog().Info("{0}", line);
     if (!played)
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
+        return FinishWithLine(line);
+    AppLog().Info("{0}", line);
+    Finish();
 }
 
 Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& name, LineUp lineUp)

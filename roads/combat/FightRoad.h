@@ -12,7 +12,7 @@
 #include "app/common/AppOptions.h"
 #include "combat/core/FightAssembly.h"
 #include "core/Result.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <string>
 #include <string_view>
@@ -25,12 +25,14 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class FightRoad final : public Engine::Component
+class FightRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
     static constexpr std::string_view kStep = "fight";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    FightRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -51,7 +53,6 @@ public:
 
 private:
     std::string m_fight;
-    bool m_done = true;
 };
 
 } // namespace Ruvadi::App

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/InputField.h"
-#include "roads/base/RoadSteps.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/screens/RosterGearTabController.h"
@@ -28,15 +27,15 @@ using UI::Screens::RosterScreenController;
 
 void RosterRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RosterRoad>();
+    const bool gearTab = options.RosterTab == "gear";
+    const bool asked = options.RosterSearch.has_value() || gearTab ||
+                       std::any_of(options.Screens.begin(), options.Screens.end(),
+                                   [](const AppOptions::ScreenStep& step)
+                                   { return step.ScreenId == Core::Constants::UIScreenConst::RosterId; });
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<RosterRoad>(asked ? Asked::Yes : Asked::No);
     road.m_search = options.RosterSearch;
-    road.m_gearTab = options.RosterTab == "gear";
-    road.m_asked = options.RosterSearch.has_value() || road.m_gearTab ||
-                   std::any_of(options.Screens.begin(), options.Screens.end(),
-                               [](const AppOptions::ScreenStep& step)
-                               { return step.ScreenId == Core::Constants::UIScreenConst::RosterId; });
-    auto& steps = runtime.Extension<RoadSteps>();
-    steps.Add(std::string(kStep), [&road] { return road.m_asked && road.m_step != Step::Done; });
+    road.m_gearTab = gearTab;
 }
 
 const RosterScreenController* RosterRoad::ShownRoster()
@@ -93,8 +92,9 @@ std::string RosterRoad::GearLine(const UI::Screens::RosterGearTabController& gea
 
 void RosterRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     switch (m_step)
     {
     case Step::WaitForRoster:
@@ -102,16 +102,15 @@ void RosterRoad::LateUpdate()
         const auto* roster = ShownRoster();
         if (roster == nullptr || SearchField(runtime) == nullptr)
         {
-            if (m_asked && steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() + kGiveUpAfterFrames)
-            {
-                steps.Fail(kStep, "the roster screen did not show");
-                m_step = Step::Done;
-            }
+            if (HasStep() && LandedAndSettled(kGiveUpAfterFrames))
+                Finish("the roster screen did not show");
             return;
         }
         AppLog().Info("{0}", BuiltLine(*roster));
         m_shownAtFrame = runtime.FrameCount();
-        m_step = m_search ? Step::WaitForSearch : (m_gearTab ? Step::WaitForGearTab : Step::Done);
+        if (!m_search && !m_gearTab)
+            return Finish();
+        m_step = m_search ? Step::WaitForSearch : Step::WaitForGearTab;
         [[fallthrough]];
     }
     case Step::WaitForSearch:
@@ -123,13 +122,12 @@ void RosterRoad::LateUpdate()
         {
             AppLog().Info("{0}", SearchLine(*m_search, roster->ShownCount()));
             m_shownAtFrame = runtime.FrameCount();
-            m_step = m_gearTab ? Step::WaitForGearTab : Step::Done;
+            if (!m_gearTab)
+                return Finish();
+            m_step = Step::WaitForGearTab;
         }
         else if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
-        {
-            steps.Fail(kStep, "the search did not reach the roster");
-            m_step = Step::Done;
-        }
+            Finish("the search did not reach the roster");
         return;
     }
     case Step::WaitForGearTab:
@@ -137,17 +135,12 @@ void RosterRoad::LateUpdate()
         if (const auto* gear = ShownGearTab(runtime))
         {
             AppLog().Info("{0}", GearLine(*gear));
-            m_step = Step::Done;
+            Finish();
         }
         else if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
-        {
-            steps.Fail(kStep, "the roster's gear tab did not show");
-            m_step = Step::Done;
-        }
+            Finish("the roster's gear tab did not show");
         return;
     }
-    case Step::Done:
-        return;
     }
 }
 

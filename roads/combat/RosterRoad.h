@@ -17,7 +17,7 @@
 // showed). Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,7 +39,7 @@ class RosterScreenController;
 namespace Ruvadi::App
 {
 
-class RosterRoad final : public Engine::Component
+class RosterRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "roster";
@@ -48,6 +48,9 @@ public:
     static constexpr const char* kSearchInput = "roster_input_search";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no search, tab or screen step asks for the roster; its lines still come when it shows.
+    explicit RosterRoad(Asked asked) : Road(kStep, asked) {}
 
     // The roster controller while the roster is the current screen and its grid holds entries; else null.
     [[nodiscard]] static const UI::Screens::RosterScreenController* ShownRoster();
@@ -68,12 +71,10 @@ private:
         WaitForRoster,
         WaitForSearch,
         WaitForGearTab,
-        Done,
     };
 
     std::optional<std::string> m_search;
     bool m_gearTab = false;
-    bool m_asked = false;
     Step m_step = Step::WaitForRoster;
     std::int64_t m_shownAtFrame = 0; // the frame of the latest line
 };

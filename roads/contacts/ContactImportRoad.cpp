@@ -34,7 +34,6 @@
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "protocol/platform/PelvoClientRpc.msg.h"
 #include "protocol/runtime/EnumNames.h"
-#include "roads/base/RoadSteps.h"
 #include "social/client/AccountSettingsService.h"
 #include "social/client/IAccountSettingsService.h"
 #include "social/client/SocialService.h"
@@ -58,6 +57,8 @@ constexpr const char* kFixturePhoneNumber = "202 555 0143";
 constexpr const char* kFixtureVerificationCode = "123456";
 
 } // namespace
+
+ContactImportRoad::ContactImportRoad() : Road(kStep) {}
 
 ContactImportRoad::~ContactImportRoad() = default;
 
@@ -118,7 +119,6 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
         }));
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiContactSyncFinished>::Subscribe(
         [&road](const Abi::EvtAbiContactSyncFinished& e) { road.OnSyncFinished(e); }));
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void ContactImportRoad::Update()
@@ -130,27 +130,25 @@ void ContactImportRoad::Update()
 
 void ContactImportRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
     switch (m_phase)
     {
     case Phase::WaitingForLanding:
-    {
-        const auto& steps = runtime.Extension<RoadSteps>();
-        if (steps.Landings() == 0 || runtime.FrameCount() <= steps.LandedAtFrame())
+        if (!LandedAndSettled(0))
             return;
         // The wrapper's template, as the boot row registered it.
         m_wrapperLoad = runtime.Content().LoadAsync<Engine::ObjectTemplate>(ContactImportContent::kWrapperAddress);
         m_phase = Phase::Loading;
         return;
-    }
     case Phase::Loading:
         if (!m_wrapperLoad.IsDone())
             return;
         if (m_wrapperLoad.Status() != Engine::AsyncOperationStatus::Succeeded || m_wrapperLoad.Result() == nullptr)
         {
             AppLog().Error("contacts: the wrapper's template did not load: {0}", m_wrapperLoad.Error());
-            runtime.Extension<RoadSteps>().Fail(kStep, "the contact import's wrapper did not load");
-            Finish();
+            Finish("the contact import's wrapper did not load");
             return;
         }
         AttachWrapper(*m_wrapperLoad.Result());
@@ -176,8 +174,6 @@ void ContactImportRoad::LateUpdate()
         }
         if (m_importDone && m_refreshDone && !m_consentPending && !m_phonePending && (m_listDone || !m_listScript))
             Finish();
-        return;
-    case Phase::Done:
         return;
     }
 }
@@ -209,8 +205,7 @@ void ContactImportRoad::OnSyncFinished(const Abi::EvtAbiContactSyncFinished& e)
         break;
     case Outcome::Failed:
         AppLog().Info("contacts: {0} failed ({1})", e.Background ? "background sync" : "sync", e.Error);
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, e.Background ? "the background contact sync failed"
-                                                                     : "the contact sync failed");
+        RecordFailure(e.Background ? "the background contact sync failed" : "the contact sync failed");
         break;
     }
     (e.Background ? m_refreshDone : m_importDone) = true;
@@ -221,7 +216,7 @@ void ContactImportRoad::StartFlows()
     auto* wrapper = m_wrapper.Get();
     if (wrapper == nullptr)
     {
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "the contact import's wrapper is gone");
+        RecordFailure("the contact import's wrapper is gone");
         m_importDone = m_refreshDone = true;
         return;
     }
@@ -251,13 +246,13 @@ void ContactImportRoad::StartFlows()
                     what = e.what();
                 }
                 AppLog().Info("contacts: onboarding failed ({0})", what);
-                GetRuntime().Extension<RoadSteps>().Fail(kStep, "the contact import's onboarding failed");
+                RecordFailure("the contact import's onboarding failed");
                 m_importDone = true;
             });
     }
     if (!m_refreshDone && !wrapper->TryAbiRefresh())
     {
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "no background sync manager");
+        RecordFailure("no background sync manager");
         m_refreshDone = true;
     }
 }
@@ -384,11 +379,6 @@ void ContactImportRoad::PrintConsent()
                 m_consentPending = false;
             })
         .Dispose();
-}
-
-void ContactImportRoad::Finish()
-{
-    m_phase = Phase::Done;
 }
 
 void ContactImportRoad::OnDestroy()

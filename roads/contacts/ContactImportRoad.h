@@ -16,9 +16,9 @@
 #include "core/ChList.h"
 #include "engine/AndroidBridge.h"
 #include "engine/AsyncOperationHandle.h"
-#include "engine/Component.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/WeakRef.h"
+#include "roads/base/Road.h"
 #include "roads/contacts/ContactListScript.h"
 
 #include <memory>
@@ -58,12 +58,13 @@ class AbiOnboardingStep;
 namespace Ruvadi::App
 {
 
-class ContactImportRoad final : public Engine::Component
+class ContactImportRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "contacts";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+    ContactImportRoad();
     ~ContactImportRoad() override;
 
     // The sync line of the road for what a sync found.
@@ -84,7 +85,6 @@ private:
         Loading,
         WrapperAttached,
         Running,
-        Done,
     };
     void PlayStep();
     // The phone-number step: the fixture number on the number screen, the fake's code on the code screen.
@@ -94,7 +94,6 @@ private:
     void AttachWrapper(const Engine::ObjectTemplate& wrapperTemplate);
     void OnSyncFinished(const Corvane::Platform::AddressBookImport::EvtAbiContactSyncFinished& e);
     void StartFlows();
-    void Finish();
 
     Phase m_phase = Phase::WaitingForLanding;
     std::string m_choice; // accept, decline, deny; empty: the refresh only

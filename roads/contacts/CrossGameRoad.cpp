@@ -9,7 +9,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/mirrin/IMirrinPlugin.h"
-#include "roads/base/RoadSteps.h"
 
 #include <utility>
 
@@ -94,11 +93,10 @@ void CrossGameHost::Closed(int blockerCount, std::string_view failure)
     if (m_ended)
         return;
     AppLog().Info("crossgame: closed, blocker {0}", blockerCount);
-    auto& steps = Runtime().Extension<RoadSteps>();
     if (!failure.empty())
-        steps.Fail(CrossGameRoad::kStep, std::string(failure));
+        m_road.RecordFailure(failure);
     else if (blockerCount != 0)
-        steps.Fail(CrossGameRoad::kStep, "the input blocker was still held at the close");
+        m_road.RecordFailure("the input blocker was still held at the close");
     m_ended = true;
 }
 
@@ -107,7 +105,7 @@ void CrossGameHost::Fail(std::string_view reason)
     if (m_ended)
         return;
     AppLog().Info("crossgame: {0} failed ({1})", m_entry, reason);
-    Runtime().Extension<RoadSteps>().Fail(CrossGameRoad::kStep, std::string(reason));
+    m_road.RecordFailure(reason);
     m_ended = true;
 }
 
@@ -130,6 +128,8 @@ void CrossGameHost::Step()
 
 // The road
 
+CrossGameRoad::CrossGameRoad() : Road(kStep) {}
+
 CrossGameRoad::~CrossGameRoad() = default;
 
 void CrossGameRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
@@ -147,28 +147,22 @@ void CrossGameRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = object.AddComponent<CrossGameRoad>();
     road.m_entry = options.CrossGame;
     road.m_screenParent = &object.GetTransform();
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void CrossGameRoad::LateUpdate()
 {
-    auto& runtime = GetRuntime();
+    if (Finished())
+        return;
     switch (m_phase)
     {
     case Phase::WaitingForLanding:
-    {
-        const auto& steps = runtime.Extension<RoadSteps>();
-        if (steps.Landings() == 0 || runtime.FrameCount() <= steps.LandedAtFrame())
-            return;
-        StartEntry();
+        if (LandedAndSettled(0))
+            StartEntry();
         return;
-    }
     case Phase::Running:
         m_host->Step();
         if (m_host->Ended())
-            m_phase = Phase::Done;
-        return;
-    case Phase::Done:
+            Finish();
         return;
     }
 }
@@ -184,7 +178,7 @@ void CrossGameRoad::StartEntry()
             break;
         }
     if (m_host->Ended())
-        m_phase = Phase::Done;
+        Finish();
     else if (!m_host->m_step)
         m_host->Fail("the entry started nothing");
 }

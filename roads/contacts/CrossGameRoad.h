@@ -23,8 +23,8 @@
 
 #include "app/common/AppOptions.h"
 #include "contacts/crossgame/CrossGameServiceRegistry.h"
-#include "engine/Component.h"
 #include "platform/promises/Exceptions.h"
+#include "roads/base/Road.h"
 
 #include <functional>
 #include <string>
@@ -120,12 +120,13 @@ struct CrossGameEntryRow
 // In the order of AppOptions::kCrossGameEntries.
 [[nodiscard]] const std::vector<CrossGameEntryRow>& CrossGameEntries();
 
-class CrossGameRoad final : public Engine::Component
+class CrossGameRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "crossgame";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+    CrossGameRoad();
     ~CrossGameRoad() override;
 
     void LateUpdate() override;
@@ -139,7 +140,6 @@ private:
     {
         WaitingForLanding,
         Running,
-        Done,
     };
     void StartEntry();
 

@@ -16,7 +16,6 @@
 #include "engine/Runtime.h"
 #include "engine/WeakRef.h"
 #include "engine/tween/Animator.h"
-#include "roads/base/RoadSteps.h"
 
 #include <map>
 #include <memory>
@@ -129,8 +128,7 @@ void ActorDemoRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     if (!options.ActorDemo)
         return;
     RegisterContent(runtime.Content());
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ActorDemoRoad>();
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.IsDone(); });
+    runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ActorDemoRoad>();
 }
 
 void ActorDemoRoad::Build()
@@ -147,8 +145,7 @@ void ActorDemoRoad::Build()
                                                   BasicAnimatedActor::DEFAULT_FEATURE_ANIMS);
     if (actor == nullptr)
     {
-        runtime.Extension<RoadSteps>().Fail(std::string(kStep), "the actor could not be made");
-        Finish();
+        End("the actor could not be made");
         return;
     }
     m_actor = &actor->Owner();
@@ -157,7 +154,7 @@ void ActorDemoRoad::Build()
         [self](AnimState id, AnimState chosen)
         {
             ActorDemoRoad* road = self.Get();
-            if (road == nullptr || road->m_done || !road->m_cycling)
+            if (road == nullptr || road->Finished() || !road->m_cycling)
                 return;
             ++road->m_states;
             Print(std::string(kActorId) + " " + BasicAnimatedActor::StateName(id) + " " +
@@ -167,7 +164,7 @@ void ActorDemoRoad::Build()
 
 void ActorDemoRoad::LateUpdate()
 {
-    if (m_done)
+    if (Finished())
         return;
     if (!m_built)
     {
@@ -178,8 +175,7 @@ void ActorDemoRoad::LateUpdate()
     auto* actor = object != nullptr ? object->GetComponent<BasicAnimatedActor>() : nullptr;
     if (actor == nullptr)
     {
-        GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the actor was disposed");
-        Finish();
+        End("the actor was disposed");
         return;
     }
     if (!m_cycling)
@@ -188,8 +184,7 @@ void ActorDemoRoad::LateUpdate()
         {
             if (++m_waitedFrames > kFrameBudget)
             {
-                GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the actor never became ready");
-                Finish();
+                End("the actor never became ready");
             }
             return;
         }
@@ -200,20 +195,15 @@ void ActorDemoRoad::LateUpdate()
     }
     if (GetRuntime().GameTime() - m_startedAt + 1e-6 < kGameSeconds)
         return;
-    Finish();
+    End();
 }
 
-void ActorDemoRoad::Finish()
+void ActorDemoRoad::End(std::string_view reason)
 {
-    m_done = true;
+    Finish(reason);
     if (Engine::GameObject* object = m_actor.Get())
         if (auto* actor = object->GetComponent<BasicAnimatedActor>())
             actor->Dispose();
-}
-
-void ActorDemoRoad::OnDestroy()
-{
-    m_done = true;
 }
 
 } // namespace Ruvadi::App

@@ -11,8 +11,8 @@
 //     ActorDemoRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string_view>
@@ -25,7 +25,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class ActorDemoRoad final : public Engine::Component
+class ActorDemoRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -35,20 +35,19 @@ public:
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
-    [[nodiscard]] bool IsDone() const { return m_done; }
+    ActorDemoRoad() : Road(kStep) {}
     // The states entered so far.
     [[nodiscard]] int StatesEntered() const { return m_states; }
 
 protected:
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void Build();
-    void Finish();
+    // Finishes the road and lets the actor go.
+    void End(std::string_view reason = {});
 
     bool m_built = false;
-    bool m_done = false;
     bool m_cycling = false;
     int m_waitedFrames = 0;
     int m_states = 0;

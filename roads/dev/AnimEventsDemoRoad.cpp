@@ -24,7 +24,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
-#include "roads/base/RoadSteps.h"
 
 #include <array>
 #include <cstdio>
@@ -208,8 +207,7 @@ void AnimEventsDemoRoad::Attach(Engine::Runtime& runtime, const AppOptions& opti
     if (!options.AnimEventsDemo)
         return;
     RegisterContent(runtime.Content());
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<AnimEventsDemoRoad>();
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.IsDone(); });
+    runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<AnimEventsDemoRoad>();
 }
 
 void AnimEventsDemoRoad::Build()
@@ -230,9 +228,7 @@ void AnimEventsDemoRoad::Build()
                         return;
                     if (loadedSound.Result() == nullptr || loadedProp.Result() == nullptr)
                     {
-                        road->GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep),
-                                                                       "the demo's dispatchers did not load");
-                        road->Finish();
+                        road->End("the demo's dispatchers did not load");
                         return;
                     }
                     road->Play(*loadedSound.Result(), *loadedProp.Result());
@@ -300,7 +296,7 @@ void AnimEventsDemoRoad::Play(Engine::GameObject& soundDispatcher, Engine::GameO
 
 void AnimEventsDemoRoad::LateUpdate()
 {
-    if (m_done)
+    if (Finished())
         return;
     if (!m_built)
     {
@@ -310,10 +306,7 @@ void AnimEventsDemoRoad::LateUpdate()
     if (!m_playing)
     {
         if (m_waiting && ++m_waitedFrames > kFrameBudget)
-        {
-            GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the model's event actions never loaded");
-            Finish();
-        }
+            End("the model's event actions never loaded");
         return;
     }
     ++m_frames;
@@ -338,20 +331,19 @@ void AnimEventsDemoRoad::LateUpdate()
     if (!m_propPrinted && m_frames < kFrameBudget)
         return;
     if (!m_propPrinted)
-        GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the sword never reached the right hand");
+        RecordFailure("the sword never reached the right hand");
     if (m_choice.empty())
-        GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the priority-set list chose nothing");
-    else
-        Print(m_choice);
-    Finish();
+        return End("the priority-set list chose nothing");
+    Print(m_choice);
+    End();
 }
 
-void AnimEventsDemoRoad::Finish()
+void AnimEventsDemoRoad::End(std::string_view reason)
 {
     if (m_playing)
         (void)GetRuntime().SetTimeScale(m_timeScaleBefore);
     m_playing = false;
-    m_done = true;
+    Finish(reason);
 }
 
 void AnimEventsDemoRoad::OnDestroy()

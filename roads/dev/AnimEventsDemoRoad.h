@@ -14,7 +14,7 @@
 //     AnimEventsDemoRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +29,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class AnimEventsDemoRoad final : public Engine::Component
+class AnimEventsDemoRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -39,7 +39,7 @@ public:
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
-    [[nodiscard]] bool IsDone() const { return m_done; }
+    AnimEventsDemoRoad() : Road(kStep) {}
 
 protected:
     void LateUpdate() override;
@@ -48,11 +48,11 @@ protected:
 private:
     void Build();
     void Play(Engine::GameObject& soundDispatcher, Engine::GameObject& propDispatcher);
-    void Finish();
+    // Gives the time scale back and finishes the road.
+    void End(std::string_view reason = {});
 
     bool m_built = false;
     bool m_playing = false;
-    bool m_done = false;
     bool m_waiting = false; // for the model's event loader
     int m_waitedFrames = 0;
     int m_frames = 0;

@@ -19,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/experiencequeue/PlayerExperienceQueueDbgPanel.h"
-#include "roads/base/RoadSteps.h"
 
 #include <memory>
 
@@ -64,9 +63,6 @@ void DevPanelsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_needsLanding = options.Login != "none";
     if (options.DumpPostFx.has_value())
         road.StartPostFx(options.DumpPostFx->first, options.DumpPostFx->second);
-    runtime.Extension<RoadSteps>().Add(
-        std::string(kStep),
-        [&road] { return road.m_panelsPending || road.m_postFxPending || road.m_watermarkPending; });
 }
 
 void DevPanelsRoad::StartPostFx(int width, int height)
@@ -86,7 +82,7 @@ void DevPanelsRoad::StartPostFx(int width, int height)
 bool DevPanelsRoad::SystemsUp() const
 {
     if (m_needsLanding)
-        return GetRuntime().Extension<RoadSteps>().Landings() > 0;
+        return Landed();
     // Without a login the systems that wait for the player never come up: the boot sequence's end is the mark.
     const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
     if (systems == nullptr)
@@ -143,6 +139,15 @@ std::vector<std::string> DevPanelsRoad::PostFxLines(Engine::Runtime& runtime,
 }
 
 void DevPanelsRoad::LateUpdate()
+{
+    if (Finished())
+        return;
+    PlayParts();
+    if (!m_panelsPending && !m_postFxPending && !m_watermarkPending)
+        Finish();
+}
+
+void DevPanelsRoad::PlayParts()
 {
     Engine::Runtime& runtime = GetRuntime();
     // The first frame's render step comes after this stage: the dump waits one frame so that it sees what the

@@ -12,8 +12,8 @@
 
 #include "app/common/AppOptions.h"
 #include "boot/services/Watermark.h"
-#include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string>
@@ -33,12 +33,14 @@ class SceneLUTCommandBufferManager;
 namespace Ruvadi::App
 {
 
-class DevPanelsRoad final : public Engine::Component
+class DevPanelsRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
     static constexpr std::string_view kStep = "dev panels";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    DevPanelsRoad() : Road(kStep) {}
 
     // The lines of one pass of every panel of the host, in the host's order.
     [[nodiscard]] static std::vector<std::string> PanelLines(Engine::Runtime& runtime);
@@ -51,6 +53,8 @@ protected:
 
 private:
     [[nodiscard]] bool SystemsUp() const;
+    // The frame's work of the parts still pending (the post-processing's dump, the panels, the watermark).
+    void PlayParts();
     void StartPostFx(int width, int height);
 
     bool m_panelsPending = false;

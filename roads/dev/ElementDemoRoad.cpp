@@ -7,7 +7,6 @@
 #include "progression/api/ITutorialManager.h"
 #include "protocol/core/Trigger.msg.h"
 #include "protocol/world/Tutorial2.msg.h"
-#include "roads/base/RoadSteps.h"
 #include "standin/ElementDemoController.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/api/ElementCallback.h"
@@ -41,29 +40,24 @@ void ElementDemoRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ElementDemoRoad>();
     road.m_tutorialBusy = options.TutorialBusy;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void ElementDemoRoad::LateUpdate()
 {
-    auto& runtime = GetRuntime();
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (runtime.Extension<RoadSteps>().Landings() > 0 &&
-            runtime.FrameCount() > runtime.Extension<RoadSteps>().LandedAtFrame())
+        if (LandedAndSettled(0))
             Play();
         break;
     case Step::WaitForTitle:
         // The title's three changes are told in one notification, in the update pass of the next frame.
-        if (m_titleNotifications > 0 || runtime.FrameCount() > m_playedAtFrame + 2)
-        {
-            if (m_titleNotifications == 0)
-                runtime.Extension<RoadSteps>().Fail(kStep, "the title was not notified");
-            m_step = Step::Done;
-        }
-        break;
-    case Step::Done:
+        if (m_titleNotifications > 0)
+            Finish();
+        else if (GetRuntime().FrameCount() > m_playedAtFrame + 2)
+            Finish("the title was not notified");
         break;
     }
 }
@@ -74,8 +68,7 @@ void ElementDemoRoad::Play()
     if (demo == nullptr)
     {
         AppLog().Error("element-demo: no controller {0}", ElementDemoController::kId);
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "no demo controller");
-        m_step = Step::Done;
+        Finish("no demo controller");
         return;
     }
     if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())

@@ -14,7 +14,7 @@
 // component on a persistent object, a step of the run's RoadSteps until its lines are printed. Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 #include "state/rules/ITriggerListener.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class ElementDemoRoad final : public Engine::Component, private State::Rules::ITriggerListener
+class ElementDemoRoad final : public Road, private State::Rules::ITriggerListener
 {
 public:
     static constexpr std::string_view kStep = "element demo";
@@ -37,6 +37,8 @@ public:
 
     // Nothing without --element-demo.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    ElementDemoRoad() : Road(kStep) {}
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -50,7 +52,6 @@ private:
     {
         WaitForLanding,
         WaitForTitle,
-        Done,
     };
 
     void Play();

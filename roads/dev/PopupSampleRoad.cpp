@@ -5,7 +5,6 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 
 #include <algorithm>
 #include <string>
@@ -36,24 +35,21 @@ void PopupSampleRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
                                   [&options](const PopupSampleRow& r) { return r.Name == options.PopupSample; });
     if (row != rows.end())
         road.m_name = row->Name;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void PopupSampleRoad::LateUpdate()
 {
-    auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() && !SceneManagerIsBusy())
+        if (LandedAndSettled(0) && !SceneManagerIsBusy())
             Open();
         break;
     case Step::Hold:
         if (!SceneManagerIsBusy() && ++m_heldFrames >= kHoldFrames)
-            m_step = Step::Done;
-        break;
-    case Step::Done:
+            Finish();
         break;
     }
 }
@@ -66,8 +62,7 @@ void PopupSampleRoad::Open()
     if (m_name.empty() || row == rows.end())
     {
         // The option's words and the table are kept together by a test; a word without a row ends here.
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "no sample of that name");
-        m_step = Step::Done;
+        Finish("no sample of that name");
         return;
     }
     row->Open();

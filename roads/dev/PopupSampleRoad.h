@@ -10,7 +10,7 @@
 // until the hold is over. Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string_view>
@@ -33,7 +33,7 @@ struct PopupSampleRow
 // Every sample, in the order of AppOptions::kPopupSamples.
 [[nodiscard]] const std::vector<PopupSampleRow>& PopupSampleRows();
 
-class PopupSampleRoad final : public Engine::Component
+class PopupSampleRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "popup sample";
@@ -43,6 +43,8 @@ public:
     // Nothing without --popup-sample.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    PopupSampleRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
@@ -50,7 +52,6 @@ private:
     {
         WaitForLanding,
         Hold,
-        Done,
     };
 
     void Open();

@@ -34,12 +34,11 @@ bool SceneManagerIsBusy()
 void ScreensRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, StackIds stackIds,
                          ControllerCount controllerCount)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ScreensRoad>();
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<ScreensRoad>(options.Screens.empty() ? Asked::No : Asked::Yes);
     road.m_steps = options.Screens;
     road.m_stackIds = std::move(stackIds);
     road.m_controllerCount = std::move(controllerCount);
-    if (!road.m_steps.empty())
-        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 std::string ScreensRoad::StackText(const std::vector<std::string>& ids)
@@ -63,13 +62,12 @@ void ScreensRoad::LateUpdate()
         m_uiLinePrinted = true;
         AppLog().Info("ui: {0} controllers registered", m_controllerCount ? m_controllerCount() : 0);
     }
-    if (m_phase == Phase::Done || m_steps.empty())
+    if (Finished() || m_steps.empty())
         return;
     if (m_phase == Phase::WaitForLanding)
     {
         // The frame after the landing at the earliest: the landing's own screen has then started its loads.
-        const auto& steps = runtime.Extension<RoadSteps>();
-        if (steps.Landings() == 0 || runtime.FrameCount() <= steps.LandedAtFrame() || SceneManagerIsBusy())
+        if (!LandedAndSettled(0) || SceneManagerIsBusy())
             return;
         StartScript();
         return;
@@ -81,7 +79,7 @@ void ScreensRoad::LateUpdate()
     if (m_next < m_steps.size())
         PlayNext();
     else
-        Finish();
+        EndScript();
 }
 
 void ScreensRoad::StartScript()
@@ -89,8 +87,7 @@ void ScreensRoad::StartScript()
     if (Core::Singleton<UI::Framework::IUIManager>::Get() == nullptr) // a run whose UI manager is not built
     {
         AppLog().Error("screens: no UI manager to play the script on");
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "no UI manager to play the script on");
-        m_phase = Phase::Done;
+        Finish("no UI manager to play the script on");
         return;
     }
     AppLog().Info("screens: script starts, stack {0}", Stack());
@@ -121,11 +118,11 @@ void ScreensRoad::PlayNext()
                                                            step.Kind == Action::Push, std::nullopt, false, ""));
 }
 
-void ScreensRoad::Finish()
+void ScreensRoad::EndScript()
 {
     m_subscriptions.Dispose();
     AppLog().Info("screens: script done, stack {0}", Stack());
-    m_phase = Phase::Done;
+    Finish();
 }
 
 } // namespace Ruvadi::App

@@ -12,7 +12,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class ScreensRoad final : public Engine::Component
+class ScreensRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while the script is pending.
@@ -43,6 +43,9 @@ public:
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, StackIds stackIds,
                        ControllerCount controllerCount = {});
 
+    // Asked::No: no steps, the controllers' line alone.
+    explicit ScreensRoad(Asked asked) : Road(kStep, asked) {}
+
     // "[map > store]"; "[]" for an empty stack.
     [[nodiscard]] static std::string StackText(const std::vector<std::string>& ids);
 
@@ -53,13 +56,13 @@ private:
     {
         WaitForLanding,
         Playing,
-        Done,
     };
 
     [[nodiscard]] std::string Stack() const;
     void StartScript();
     void PlayNext();
-    void Finish();
+    // Prints the stack the script leaves and finishes the road.
+    void EndScript();
 
     std::vector<AppOptions::ScreenStep> m_steps;
     StackIds m_stackIds;

@@ -34,7 +34,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "roads/base/RoadSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -609,7 +608,6 @@ void TestSceneRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TestSceneRoad>();
     road.m_scene = options.TestScene;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.IsDone(); });
 }
 
 void TestSceneRoad::Build()
@@ -625,6 +623,8 @@ void TestSceneRoad::Build()
     else if (m_scene == "blendshapes")
         m_beats = Blendshapes(runtime);
     m_built = true;
+    if (m_beats.empty())
+        Finish();
 }
 
 void TestSceneRoad::LateUpdate()
@@ -642,7 +642,7 @@ void TestSceneRoad::LateUpdate()
         Build();
         return;
     }
-    if (m_next >= m_beats.size())
+    if (Finished())
         return;
     Beat& beat = m_beats[m_next];
     const std::int64_t frame = GetRuntime().FrameCount();
@@ -667,6 +667,8 @@ void TestSceneRoad::LateUpdate()
         beat.Report();
     ++m_next;
     m_acted = false;
+    if (m_next >= m_beats.size())
+        Finish();
 }
 
 } // namespace Ruvadi::App

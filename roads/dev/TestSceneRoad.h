@@ -8,7 +8,7 @@
 //     TestSceneRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,12 +26,14 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class TestSceneRoad final : public Engine::Component
+class TestSceneRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
     static constexpr std::string_view kStep = "test scene";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    TestSceneRoad() : Road(kStep) {}
 
     // One step of a scene's script: an action, then, once at least MinFrames frames have run and Ready answers
     // true (or MaxFrames have run), the report of what changed.
@@ -50,8 +52,6 @@ public:
         int MinFrames = 1;
         int MaxFrames = 600;
     };
-
-    [[nodiscard]] bool IsDone() const { return m_built && m_next >= m_beats.size(); }
 
 protected:
     void LateUpdate() override;

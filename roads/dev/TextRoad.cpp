@@ -24,10 +24,9 @@ constexpr const char* kObjectName = "[text-road]";
 
 void TextRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TextRoad>();
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<TextRoad>(options.Texts.empty() ? Asked::No : Asked::Yes);
     road.m_texts = options.Texts;
-    if (!road.m_texts.empty())
-        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
 }
 
 std::string TextRoad::Line(const UI::Framework::ITextManager& texts, const AppOptions::TextAsk& ask)
@@ -58,9 +57,9 @@ void TextRoad::LateUpdate()
         }
         AppLog().Info("fonts preloaded: {0}", names.empty() ? std::string("none") : list);
     }
-    if (m_done || !SystemIsUp(UI::Framework::Text::TextManager::kSystemName))
+    if (Finished() || !SystemIsUp(UI::Framework::Text::TextManager::kSystemName))
         return;
-    m_done = true;
+    Finish();
     const auto* texts = Core::Singleton<UI::Framework::ITextManager>::Get();
     if (texts == nullptr)
         return;

@@ -10,7 +10,7 @@
 //     TextRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <string>
 #include <string_view>
@@ -29,12 +29,15 @@ class ITextManager;
 namespace Ruvadi::App
 {
 
-class TextRoad final : public Engine::Component
+class TextRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while --text has lines to print.
     static constexpr std::string_view kStep = "text";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no --text; the fonts' and tables' lines alone.
+    explicit TextRoad(Asked asked) : Road(kStep, asked) {}
 
     // The line of one asked text as the text manager resolves it.
     [[nodiscard]] static std::string Line(const UI::Framework::ITextManager& texts, const AppOptions::TextAsk& ask);
@@ -43,7 +46,6 @@ public:
 
 private:
     std::vector<AppOptions::TextAsk> m_texts;
-    bool m_done = false;
     bool m_fontsPrinted = false;
 };
 

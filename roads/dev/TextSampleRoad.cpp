@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "roads/base/RoadSteps.h"
 #include "standin/UiBuild.h"
 #include "state/api/IGmtManager.h"
 #include "ui/framework/CombatStringAssembler.h"
@@ -44,9 +43,7 @@ void TextSampleRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     if (!options.TextSample)
         return;
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TextSampleRoad>();
-    road.m_step = Step::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TextSampleRoad>();
 }
 
 void TextSampleRoad::Build()
@@ -81,7 +78,7 @@ void TextSampleRoad::Build()
         text->Owner().AddComponent<UI::Framework::Text::TextRider>().KeyLess = true;
 }
 
-void TextSampleRoad::PrintAssembled()
+bool TextSampleRoad::PrintAssembled()
 {
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
     std::string ability;
@@ -99,13 +96,14 @@ void TextSampleRoad::PrintAssembled()
         text->SetText(compare);
     AppLog().Info("text-sample: ability {0} level {1} -> \"{2}\"", kAbility, kAbilityLevel, ability);
     AppLog().Info("text-sample: compare {0} {1}/{2} -> {3}", kEquipable, kEquipableLevel, kComparedLevel, compare);
-    if (ability.empty() || compare.empty())
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "the sample's combat texts did not resolve");
+    return !ability.empty() && !compare.empty();
 }
 
 void TextSampleRoad::LateUpdate()
 {
-    if (m_step == Step::WaitForLanding && GetRuntime().Extension<RoadSteps>().Landings() > 0)
+    if (Finished())
+        return;
+    if (m_step == Step::WaitForLanding && Landed())
     {
         Build();
         m_step = Step::WaitForRider;
@@ -118,8 +116,9 @@ void TextSampleRoad::LateUpdate()
     const auto* display = rider->Owner().GetComponent<Engine::Text>();
     AppLog().Info("text-sample: rider {0} -> \"{1}\"", rider->CurrentKey(),
                   display != nullptr ? display->GetText() : "");
-    PrintAssembled();
-    m_step = Step::Done;
+    if (!PrintAssembled())
+        return Finish("the sample's combat texts did not resolve");
+    Finish();
 }
 
 } // namespace Ruvadi::App

@@ -10,8 +10,8 @@
 //     TextSampleRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "roads/base/Road.h"
 
 #include <string_view>
 
@@ -29,7 +29,7 @@ class TextRider;
 namespace Ruvadi::App
 {
 
-class TextSampleRoad final : public Engine::Component
+class TextSampleRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its lines are pending.
@@ -43,6 +43,8 @@ public:
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    TextSampleRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
@@ -50,13 +52,13 @@ private:
     {
         WaitForLanding,
         WaitForRider,
-        Done,
     };
 
     void Build();
-    void PrintAssembled();
+    // The assembler's lines; false when one of its texts did not resolve.
+    [[nodiscard]] bool PrintAssembled();
 
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForLanding;
     Engine::WeakRef<UI::Framework::Text::TextRider> m_rider;
     Engine::WeakRef<Engine::Text> m_ability;
     Engine::WeakRef<Engine::Text> m_compare;

@@ -13,7 +13,6 @@
 #include "engine/ui/InputState.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
-#include "roads/base/RoadSteps.h"
 #include "standin/UiSampleScene.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/api/IUIManager.h"
@@ -50,21 +49,20 @@ void UiBindingDemoRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
 {
     if (!options.UiBindingDemo)
         return;
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<UiBindingDemoRoad>();
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<UiBindingDemoRoad>();
 }
 
 void UiBindingDemoRoad::LateUpdate()
 {
+    if (Finished())
+        return Watch(); // the selections and the portrait are still told until the run ends
     auto& runtime = GetRuntime();
     switch (m_step)
     {
     case Step::WaitForLanding:
     {
-        const auto& steps = runtime.Extension<RoadSteps>();
         const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() &&
-            (scenes == nullptr || !scenes->IsBusy()))
+        if (LandedAndSettled(0) && (scenes == nullptr || !scenes->IsBusy()))
             Push();
         break;
     }
@@ -72,16 +70,10 @@ void UiBindingDemoRoad::LateUpdate()
         if (Document(runtime) != nullptr && Document(runtime)->ActiveInHierarchy())
             SceneUp();
         else if (runtime.FrameCount() > m_pushedAtFrame + kGiveUpAfterFrames)
-        {
-            runtime.Extension<RoadSteps>().Fail(kStep, "the UI sample's scene did not load");
-            m_step = Step::Done;
-        }
+            Finish("the UI sample's scene did not load");
         break;
     case Step::Watching:
         Watch();
-        break;
-    case Step::Done:
-        Watch(); // the selections and the portrait are still told until the run ends
         break;
     }
 }
@@ -92,8 +84,7 @@ void UiBindingDemoRoad::Push()
     if (ui == nullptr)
     {
         AppLog().Error("ui-binding: no UI manager to push the sample on");
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "no UI manager");
-        m_step = Step::Done;
+        Finish("no UI manager");
         return;
     }
     auto& runtime = GetRuntime();
@@ -155,16 +146,12 @@ void UiBindingDemoRoad::Watch()
                 AppLog().Info("ui-binding: portrait applied {0}x{1}", sprite->Texture()->Width(),
                               sprite->Texture()->Height());
             }
-    if (m_step != Step::Watching)
+    if (Finished() || m_step != Step::Watching)
         return;
     if (m_tapSelected && m_portraitShown)
-        m_step = Step::Done;
+        Finish();
     else if (runtime.FrameCount() > m_pushedAtFrame + kGiveUpAfterFrames)
-    {
-        runtime.Extension<RoadSteps>().Fail(kStep, m_tapSelected ? "the portrait was not applied"
-                                                                 : "the third tab was not selected");
-        m_step = Step::Done;
-    }
+        Finish(m_tapSelected ? "the portrait was not applied" : "the third tab was not selected");
 }
 
 } // namespace Ruvadi::App

@@ -12,7 +12,7 @@
 // seen (or 300 frames after the push). Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string_view>
@@ -25,7 +25,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class UiBindingDemoRoad final : public Engine::Component
+class UiBindingDemoRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "ui binding demo";
@@ -35,6 +35,8 @@ public:
     // Nothing without --ui-binding-demo.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    UiBindingDemoRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
@@ -43,7 +45,6 @@ private:
         WaitForLanding,
         WaitForScene,
         Watching,
-        Done,
     };
 
     void Push();

@@ -8,7 +8,6 @@
 #include "engine/AndroidBridge.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 
 namespace Ruvadi::App
 {
@@ -27,7 +26,6 @@ void MarketingLinkRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<MarketingLinkRoad>();
     road.m_url = *options.MarketingLink;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 std::string MarketingLinkRoad::Line(const Plexo::DeepLinking::DeepLinkEvent& event)
@@ -43,21 +41,23 @@ std::string MarketingLinkRoad::Line(const Plexo::DeepLinking::DeepLinkEvent& eve
            (event.IsNotificationLink ? "true" : "false") + ", {" + parameters + "}";
 }
 
-void MarketingLinkRoad::Finish(std::string line)
+void MarketingLinkRoad::End(const std::string& line, std::string_view reason)
 {
     AppLog().Info("{0}", line);
-    m_phase = Phase::Done;
+    Finish(reason);
 }
 
 void MarketingLinkRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
     if (m_phase == Phase::Sent && ++m_framesSinceSent >= kFramesToDeliver)
     {
-        Finish("marketing link: ignored: " + Plexo::DeepLinking::DeepLinkingUtil::Parse(m_url).Warning);
+        End("marketing link: ignored: " + Plexo::DeepLinking::DeepLinkingUtil::Parse(m_url).Warning);
         return;
     }
-    if (m_phase != Phase::WaitingForLanding || runtime.Extension<RoadSteps>().Landings() == 0)
+    if (m_phase != Phase::WaitingForLanding || !Landed())
         return;
 
     using Plexo::DeepLinking::DeepLinkingService;
@@ -72,8 +72,8 @@ void MarketingLinkRoad::LateUpdate()
     listener->RegisterDeepLinking(
         [this](const Plexo::DeepLinking::DeepLinkEvent& event)
         {
-            if (m_phase != Phase::Done)
-                Finish(Line(event));
+            if (!Finished())
+                End(Line(event));
         });
 
     // The Android side: the listener the library configured, handed the link as a notification tap would.
@@ -82,8 +82,7 @@ void MarketingLinkRoad::LateUpdate()
     auto* fake = dynamic_cast<Plexo::DeepLinking::FakePlexoDeepLinkListenerService*>(android.get());
     if (fake == nullptr || !fake->HandLink(m_url))
     {
-        Finish("marketing link: ignored: the Android listener is not configured");
-        runtime.Extension<RoadSteps>().Fail(std::string(kStep), "no Android deep-link listener");
+        End("marketing link: ignored: the Android listener is not configured", "no Android deep-link listener");
         return;
     }
     m_phase = Phase::Sent;

@@ -10,7 +10,7 @@
 //     MarketingLinkRoad::Attach(runtime, options);
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <string>
 #include <string_view>
@@ -27,12 +27,14 @@ struct DeepLinkEvent;
 namespace Ruvadi::App
 {
 
-class MarketingLinkRoad final : public Engine::Component
+class MarketingLinkRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "marketing-link";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    MarketingLinkRoad() : Road(kStep) {}
     // The road's line for a delivered link.
     [[nodiscard]] static std::string Line(const Plexo::DeepLinking::DeepLinkEvent& event);
 
@@ -43,9 +45,9 @@ private:
     {
         WaitingForLanding,
         Sent,
-        Done,
     };
-    void Finish(std::string line);
+    // Prints the road's last line and finishes (failed, with a reason).
+    void End(const std::string& line, std::string_view reason = {});
 
     std::string m_url;
     Phase m_phase = Phase::WaitingForLanding;

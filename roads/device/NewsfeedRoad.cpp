@@ -22,15 +22,16 @@ constexpr const char* kObjectName = "[newsfeed-road]";
 
 void NewsfeedRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<NewsfeedRoad>();
+    // Only an asked-for mark is a step that can fail; the watching alone just ends.
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<NewsfeedRoad>(options.NewsfeedRead ? Asked::Yes : Asked::No);
     road.m_markRead = options.NewsfeedRead;
-    if (road.m_markRead)
-        runtime.Extension<RoadSteps>().Add(std::string(kStep),
-                                           [&road] { return road.m_markRead && road.m_phase != Phase::Done; });
 }
 
 void NewsfeedRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     switch (m_phase)
     {
     case Phase::WaitingForStart:
@@ -66,7 +67,6 @@ void NewsfeedRoad::LateUpdate()
         return;
     }
     case Phase::WaitingForMark:
-    case Phase::Done:
         return;
     }
 }
@@ -106,14 +106,6 @@ void NewsfeedRoad::AfterFetch()
         return Finish();
     }
     PlexoWrapper::MarkArticleRead(*article);
-}
-
-void NewsfeedRoad::Finish(std::string_view failure)
-{
-    // Only an asked-for mark is a step that can fail; the watching alone just ends.
-    if (m_markRead && !failure.empty() && m_phase != Phase::Done)
-        GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), std::string(failure));
-    m_phase = Phase::Done;
 }
 
 } // namespace Ruvadi::App

@@ -9,7 +9,7 @@
 //     NewsfeedRoad::Attach(runtime, options);
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <optional>
 #include <string>
@@ -23,12 +23,15 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class NewsfeedRoad final : public Engine::Component
+class NewsfeedRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "newsfeed-read";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no --newsfeed-read; the newsfeed's lines alone.
+    explicit NewsfeedRoad(Asked asked) : Road(kStep, asked) {}
 
     void LateUpdate() override;
 
@@ -38,11 +41,9 @@ private:
         WaitingForStart,
         WaitingForFetch,
         WaitingForMark,
-        Done,
     };
 
     void AfterFetch();
-    void Finish(std::string_view failure = {});
 
     Phase m_phase = Phase::WaitingForStart;
     std::optional<std::string> m_markRead;

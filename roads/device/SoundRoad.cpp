@@ -10,7 +10,6 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
-#include "roads/base/RoadSteps.h"
 
 #include <cstdio>
 #include <memory>
@@ -40,7 +39,8 @@ template <typename H, typename Send> void SendBesideSlider(Engine::GameObject& o
 
 void SoundRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<SoundRoad>();
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<SoundRoad>(options.MusicVolume ? Asked::Yes : Asked::No);
     road.m_musicVolume = options.MusicVolume;
     road.m_soundLog = options.SoundLog;
     // Get: a run without a vibration service prints no line.
@@ -49,8 +49,6 @@ void SoundRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     if (road.m_soundLog)
         Engine::SoundEngine::Of(runtime).Journal().SetWriteListener([](const Engine::SoundJournalEntry& entry)
                                                                     { AppLog().Info("{0}", entry.Line()); });
-    if (road.m_musicVolume)
-        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_dragged; });
 }
 
 std::string SoundRoad::HapticsLine(bool hasVibrations)
@@ -83,7 +81,7 @@ void SoundRoad::OnDestroy()
 
 void SoundRoad::Update()
 {
-    if (m_musicVolume && !m_dragged)
+    if (m_musicVolume && !Finished())
         DragMusicSlider();
 }
 
@@ -108,7 +106,7 @@ void SoundRoad::DragMusicSlider()
     slider->SetValue(value);
     SendBesideSlider<Engine::IEndDragHandler>(*object, [&press](auto& h) { h.OnEndDrag(press); });
     SendBesideSlider<Engine::IPointerUpHandler>(*object, [&press](auto& h) { h.OnPointerUp(press); });
-    m_dragged = true;
+    Finish();
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.2f", static_cast<double>(*m_musicVolume));
     AppLog().Info("settings: music slider at {0}", shown);

@@ -17,7 +17,7 @@
 // A component on a persistent object, a step of the run's RoadSteps while the drag is pending. Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +32,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class SoundRoad final : public Engine::Component
+class SoundRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "music-volume";
@@ -41,6 +41,9 @@ public:
     static constexpr std::int64_t kSettleFrames = 10;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no --music-volume; the sound's lines alone.
+    explicit SoundRoad(Asked asked) : Road(kStep, asked) {}
 
     // The summary line of the run's sound; empty without a sound engine.
     [[nodiscard]] static std::optional<std::string> SummaryNow();
@@ -55,7 +58,6 @@ private:
 
     std::optional<float> m_musicVolume;
     bool m_soundLog = false;
-    bool m_dragged = false;
     std::optional<std::int64_t> m_sliderShownAt;
 };
 

@@ -56,7 +56,6 @@ void StrideLinkProbeRoad::Attach(Engine::Runtime& runtime, const AppOptions& opt
     road.m_scenario = scenario;
     road.m_subscriptions.Move(
         Core::StaticCh<Core::EvtPlayerLogout>::Subscribe([&road](const Core::EvtPlayerLogout&) { road.OnLogout(); }));
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void StrideLinkProbeRoad::Next(Phase phase)
@@ -65,19 +64,13 @@ void StrideLinkProbeRoad::Next(Phase phase)
     m_framesInPhase = 0;
 }
 
-void StrideLinkProbeRoad::Fail(std::string_view reason)
-{
-    GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), std::string(reason));
-    Next(Phase::Done);
-}
-
 void StrideLinkProbeRoad::LateUpdate()
 {
-    if (m_phase == Phase::Done)
+    if (Finished())
         return;
     if (m_phase == Phase::WaitingForLanding)
     {
-        if (GetRuntime().Extension<RoadSteps>().Landings() > 0)
+        if (Landed())
             StartProbe();
         return;
     }
@@ -93,7 +86,7 @@ void StrideLinkProbeRoad::LateUpdate()
             if (provider == nullptr || !SystemIsUp(Manager::StrideLinkManager::MANAGER_NAME))
             {
                 if (++m_framesInPhase > kPatienceFrames)
-                    Fail("the step-tracking game system did not come up again");
+                    Finish("the step-tracking game system did not come up again");
                 return;
             }
             m_bridge = &provider->Bridge();
@@ -128,7 +121,7 @@ void StrideLinkProbeRoad::LateUpdate()
                                                 if (life.expired())
                                                     return;
                                                 AppLog().Info("stridelink: settings page opened");
-                                                Next(Phase::Done);
+                                                Finish();
                                             })
                                         .Dispose();
                                 })
@@ -136,7 +129,7 @@ void StrideLinkProbeRoad::LateUpdate()
                                 [this, life](const auto& e)
                                 {
                                     if (!life.expired())
-                                        Fail(e->what());
+                                        Finish(e->what());
                                 })
                             .Dispose();
                     })
@@ -144,14 +137,14 @@ void StrideLinkProbeRoad::LateUpdate()
                     [this, life](const auto& e)
                     {
                         if (!life.expired())
-                            Fail(e->what());
+                            Finish(e->what());
                     })
                 .Dispose();
             return;
         }
     }
     if (++m_framesInPhase > kPatienceFrames)
-        Fail("a tracker service never answered");
+        Finish("a tracker service never answered");
 }
 
 void StrideLinkProbeRoad::StartProbe()
@@ -160,14 +153,14 @@ void StrideLinkProbeRoad::StartProbe()
     const auto* environment = Core::Singleton<Core::IEnvironment>::Get();            // none: no server chosen
     if (plugin == nullptr || environment == nullptr)
     {
-        Fail("no plug-in or server to start the tracker with");
+        Finish("no plug-in or server to start the tracker with");
         return;
     }
     // The game system's provider started the bridge at the system's start; the probe works on that same bridge.
     auto* provider = CurrentProvider();
     if (provider == nullptr)
     {
-        Fail("the step-tracking game system has no provider");
+        Finish("the step-tracking game system has no provider");
         return;
     }
     m_entryPoints =
@@ -190,7 +183,7 @@ void StrideLinkProbeRoad::StartProbe()
                               Bits(m_bridge->ConfiguredServices()));
                 if (!applied)
                 {
-                    Fail("the services were not configured");
+                    Finish("the services were not configured");
                     return;
                 }
                 Next(Phase::Token);

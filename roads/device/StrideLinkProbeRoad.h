@@ -10,7 +10,7 @@
 //     StrideLinkProbeRoad::Attach(runtime, options, &services.Scenario());
 
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +33,7 @@ namespace Ruvadi::App
 struct AppOptions;
 class IScenarioServer;
 
-class StrideLinkProbeRoad final : public Engine::Component
+class StrideLinkProbeRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "stridelink-probe";
@@ -41,6 +41,8 @@ public:
     static constexpr int kPatienceFrames = 600;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario);
+
+    StrideLinkProbeRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -53,12 +55,10 @@ private:
         Permission,
         Dialog,
         Settings,
-        Done,
     };
 
     void StartProbe();
     void Next(Phase phase);
-    void Fail(std::string_view reason);
     void OnLogout();
 
     Phase m_phase = Phase::WaitingForLanding;

@@ -171,12 +171,14 @@ struct StrideLinkRoad::Dialogs final : StrideLink::IPermissionDialogService
     std::weak_ptr<const void> NativeLife;
 };
 
-StrideLinkRoad::StrideLinkRoad() = default;
+StrideLinkRoad::StrideLinkRoad(Asked asked) : Road(kStep, asked) {}
 StrideLinkRoad::~StrideLinkRoad() = default;
 
 void StrideLinkRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<StrideLinkRoad>();
+    const bool asked = !options.StrideLink.empty() || options.Fitness || options.BreadcrumbSeconds > 0;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<StrideLinkRoad>(asked ? Asked::Yes : Asked::No);
     road.m_options = &options;
     road.m_scenario = scenario;
     road.m_dialogs = std::make_unique<Dialogs>(road, runtime);
@@ -185,10 +187,8 @@ void StrideLinkRoad::Attach(Engine::Runtime& runtime, const AppOptions& options,
     road.m_breadcrumbsDone = options.BreadcrumbSeconds <= 0;
     if (options.Scenario == "stridelink-declined" && scenario != nullptr)
         scenario->ScriptStrideLinkInitialDialog(static_cast<std::uint64_t>(DialogResult::Canceled));
-    if (!road.m_actionDone || !road.m_fitnessDone || !road.m_breadcrumbsDone)
-        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
-    else
-        road.m_phase = Phase::Done;
+    if (!asked)
+        road.Finish(); // nothing asked of the tracker
 }
 
 void StrideLinkRoad::OnDialog(std::string line, bool ends)
@@ -208,12 +208,6 @@ void StrideLinkRoad::OnManualPermission(std::string kind)
     WatchPermissions();
     m_lastManual = kind;
     AppLog().Info("stridelink: permission {0} -> manual", kind);
-}
-
-void StrideLinkRoad::Finish(std::string_view what)
-{
-    GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), std::string(what));
-    m_phase = Phase::Done;
 }
 
 void StrideLinkRoad::WatchStart()
@@ -259,13 +253,13 @@ void StrideLinkRoad::LateUpdate()
             m_tokenPending = false;
         }
     WatchPermissions();
-    if (m_phase == Phase::Done)
+    if (Finished())
         return;
     auto* system = GameSystem();
     switch (m_phase)
     {
     case Phase::WaitingForLanding:
-        if (GetRuntime().Extension<RoadSteps>().Landings() == 0 || system == nullptr || system->Provider() == nullptr)
+        if (!Landed() || system == nullptr || system->Provider() == nullptr)
             return;
         m_phase = Phase::Action;
         m_frames = 0;
@@ -356,7 +350,7 @@ void StrideLinkRoad::RunBreadcrumbs()
     namespace Crumbs = StrideLink::Services::BreadcrumbService;
     if (m_breadcrumbsDone)
     {
-        m_phase = Phase::Done;
+        Finish();
         return;
     }
     auto& runtime = GetRuntime();
@@ -392,7 +386,7 @@ void StrideLinkRoad::RunBreadcrumbs()
         AppLog().Info("breadcrumbs: {0} records sent in {1} uploads, {2} pending", m_sessions->RecordsSent(),
                       m_sessions->UploadsSent(), pending);
         m_breadcrumbsDone = true;
-        m_phase = Phase::Done;
+        Finish();
     }
 }
 

@@ -9,7 +9,7 @@
 //
 //     StrideLinkRoad::Attach(runtime, options, &services.Scenario());
 
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +33,7 @@ namespace Ruvadi::App
 struct AppOptions;
 class IScenarioServer;
 
-class StrideLinkRoad final : public Engine::Component
+class StrideLinkRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "stridelink";
@@ -46,7 +46,8 @@ public:
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario);
 
-    StrideLinkRoad();
+    // Asked::No: no --stridelink, --fitness or --breadcrumbs; its start and permission lines alone.
+    explicit StrideLinkRoad(Asked asked);
     ~StrideLinkRoad() override;
 
     void LateUpdate() override;
@@ -64,7 +65,6 @@ private:
     void RunAction();
     void RunFitness();
     void RunBreadcrumbs();
-    void Finish(std::string_view what);
 
     const AppOptions* m_options = nullptr;
     IScenarioServer* m_scenario = nullptr;
@@ -81,7 +81,6 @@ private:
         Settling,
         Fitness,
         Breadcrumbs,
-        Done,
     };
     Phase m_phase = Phase::WaitingForLanding;
     int m_frames = 0;

@@ -7,12 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/combat/CharInfoRoad.h"
 #include "state/api/IGmtManager.h"
 #include "ui/framework/api/IUIManager.h"
-
-#include <algorithm>
 
 namespace Ruvadi::App
 {
@@ -40,14 +37,6 @@ void CraftRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<CraftRoad>();
     road.m_hero = *options.CharInfo;
     road.m_collectable = *options.Craft;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
-}
-
-void CraftRoad::Finish(bool ok, const std::string& reason)
-{
-    if (!ok)
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, reason);
-    m_phase = Phase::Done;
 }
 
 void CraftRoad::Open()
@@ -58,7 +47,7 @@ void CraftRoad::Open()
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // present once landed
     if (popup == nullptr || gmt == nullptr)
     {
-        Finish(false, "the character info screen has no craft popup");
+        Finish("the character info screen has no craft popup");
         return;
     }
     std::optional<Progression::AvatarCollectableUIData> card;
@@ -72,7 +61,7 @@ void CraftRoad::Open()
         }
     if (!card)
     {
-        Finish(false, "no training tier of " + m_hero + " awards " + m_collectable);
+        Finish("no training tier of " + m_hero + " awards " + m_collectable);
         return;
     }
     card->AvatarCollectableId = m_collectable;
@@ -86,13 +75,13 @@ void CraftRoad::Open()
                              if (status == "SUCCESS")
                                  m_phase = Phase::Crafted;
                              else
-                                 Finish(false, "the craft failed");
+                                 Finish("the craft failed");
                          },
                          .EquipSaved =
                              [this](const std::string& id, const std::string& status)
                          {
                              AppLog().Info("equip {0}: UPDATE_AVATAR -> {1}", id, status);
-                             Finish(status == "SUCCESS", "the equipped look was not saved");
+                             Finish(status == "SUCCESS" ? "" : "the equipped look was not saved");
                          }});
     screen->ShowCraftPopup(*card);
     m_phase = Phase::Crafting;
@@ -101,18 +90,19 @@ void CraftRoad::Open()
 
 void CraftRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    if (m_phase != Phase::Done && m_startedAtFrame != 0 && runtime.FrameCount() > m_startedAtFrame + kGiveUpAfterFrames)
+    if (m_startedAtFrame != 0 && runtime.FrameCount() > m_startedAtFrame + kGiveUpAfterFrames)
     {
-        Finish(false, "the craft did not end");
+        Finish("the craft did not end");
         return;
     }
     switch (m_phase)
     {
     case Phase::WaitingForScreen:
     {
-        const auto pending = runtime.Extension<RoadSteps>().PendingNames();
-        if (Screen() == nullptr || std::find(pending.begin(), pending.end(), CharInfoRoad::kStep) != pending.end())
+        if (Screen() == nullptr || StepPending(CharInfoRoad::kStep))
             return;
         m_startedAtFrame = runtime.FrameCount();
         Open();
@@ -129,7 +119,6 @@ void CraftRoad::LateUpdate()
         return;
     case Phase::Crafting:
     case Phase::Equipping:
-    case Phase::Done:
         return;
     }
 }

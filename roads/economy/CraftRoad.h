@@ -6,7 +6,7 @@
 // a persistent object, a step of the run's RoadSteps. Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string>
@@ -20,13 +20,15 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class CraftRoad final : public Engine::Component
+class CraftRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "craft";
     static constexpr std::int64_t kGiveUpAfterFrames = 1800;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    CraftRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -37,10 +39,8 @@ private:
         Crafting,
         Crafted,
         Equipping,
-        Done,
     };
     void Open();
-    void Finish(bool ok, const std::string& reason);
 
     std::string m_hero;
     std::string m_collectable;

@@ -10,7 +10,6 @@
 #include "protocol/inventory/ClientMessage.msg.h"
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/world/EncounterCombat.msg.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IMessageManager.h"
@@ -63,20 +62,20 @@ void PoolRoad::PrintDraws(std::int32_t seed, std::int64_t count, std::ostream& o
 
 void PoolRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<PoolRoad>();
-    road.m_poolFightSeed = options.PoolFightSeed;
     // The messages and badges are printed once landed; only a pooled fight asked for is work the run waits for.
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_poolFightSeed && !road.m_done; });
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<PoolRoad>(options.PoolFightSeed ? Asked::Yes : Asked::No);
+    road.m_poolFightSeed = options.PoolFightSeed;
 }
 
 void PoolRoad::LateUpdate()
 {
-    if (m_done || GetRuntime().Extension<RoadSteps>().Landings() == 0)
+    if (Finished() || !Landed())
         return;
-    m_done = true;
     PrintMessagesAndBadges();
     if (m_poolFightSeed)
         PoolFight(*m_poolFightSeed);
+    Finish();
 }
 
 void PoolRoad::PrintMessagesAndBadges() const

@@ -8,7 +8,7 @@
 //     PoolRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class PoolRoad final : public Engine::Component
+class PoolRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -36,6 +36,9 @@ public:
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    // Asked::No: no --pool-fight; the messages and badges alone.
+    explicit PoolRoad(Asked asked) : Road(kStep, asked) {}
+
     void LateUpdate() override;
 
 private:
@@ -43,7 +46,6 @@ private:
     void PoolFight(std::int32_t seed) const;
 
     std::optional<std::int32_t> m_poolFightSeed;
-    bool m_done = false;
 };
 
 } // namespace Ruvadi::App

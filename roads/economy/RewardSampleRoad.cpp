@@ -9,7 +9,6 @@
 #include "engine/Runtime.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/combat/CombatHudRoadLines.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
@@ -63,7 +62,6 @@ void RewardSampleRoad::Attach(Engine::Runtime& runtime, const AppOptions& option
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RewardSampleRoad>();
     road.m_stars = *options.RewardSample;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 EncounterRewardController* RewardSampleRoad::Screen() const
@@ -76,13 +74,12 @@ EncounterRewardController* RewardSampleRoad::Screen() const
 
 void RewardSampleRoad::LateUpdate()
 {
-    auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() + kSettleFrames &&
-            !SceneManagerIsBusy() && PopupsIdle())
+        if (LandedAndSettled(kSettleFrames) && !SceneManagerIsBusy() && PopupsIdle())
             Show();
         break;
     case Step::Counting:
@@ -101,9 +98,7 @@ void RewardSampleRoad::LateUpdate()
         // The tap lands on the next frame; the screen's close hides its parent rect.
         if (const auto* screen = Screen();
             screen == nullptr || !screen->ParentRect().Visible() || ++m_closingFrames > kHoldFrames)
-            m_step = Step::Done;
-        break;
-    case Step::Done:
+            Finish();
         break;
     }
 }
@@ -130,8 +125,7 @@ void RewardSampleRoad::Show()
     auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
     if (screen == nullptr || popups == nullptr)
     {
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, "no encounter reward screen or popup manager");
-        m_step = Step::Done;
+        Finish("no encounter reward screen or popup manager");
         return;
     }
     screen->SetStepObserver(

@@ -12,7 +12,7 @@
 // thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string_view>
@@ -30,7 +30,7 @@ class EncounterRewardController;
 namespace Ruvadi::App
 {
 
-class RewardSampleRoad final : public Engine::Component
+class RewardSampleRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "reward sample";
@@ -47,6 +47,8 @@ public:
     // Nothing without --reward-sample.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    RewardSampleRoad() : Road(kStep) {}
+
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -57,7 +59,6 @@ private:
         Counting,
         Hold,
         Closing,
-        Done,
     };
 
     void Show();

@@ -7,7 +7,6 @@
 #include "economy/storelibrary/IapManagerComponent.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/IShopManager.h"
 
 namespace Ruvadi::App
@@ -33,7 +32,6 @@ void StoreLibraryRoad::Attach(Engine::Runtime& runtime, const AppOptions& option
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<StoreLibraryRoad>();
     road.m_printCatalogue = options.StoreCatalog;
     road.m_skus = options.BuySkus;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 std::string StoreLibraryRoad::BalancesText(const Iap::BalanceMap& balances)
@@ -64,26 +62,16 @@ Iap::IIapManager* StoreLibraryRoad::Library() const
     return object != nullptr ? object->GetComponent<Iap::IapManagerComponent>() : nullptr;
 }
 
-bool StoreLibraryRoad::OthersPending() const
-{
-    for (const auto& name : GetRuntime().Extension<RoadSteps>().PendingNames())
-        if (name != kStep)
-            return true;
-    return false;
-}
-
 void StoreLibraryRoad::Enter(Phase phase)
 {
     m_phase = phase;
     m_phaseFrame = GetRuntime().FrameCount();
 }
 
-void StoreLibraryRoad::Finish(std::string_view reason)
+void StoreLibraryRoad::End(std::string_view reason)
 {
-    if (!reason.empty())
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, std::string(reason));
     m_refreshed.Dispose();
-    m_phase = Phase::Done;
+    Finish(reason);
 }
 
 void StoreLibraryRoad::OnRefreshed(const std::shared_ptr<const Iap::StoreInfo>& info)
@@ -117,7 +105,7 @@ void StoreLibraryRoad::StartPurchase()
 {
     if (m_next >= m_skus.size())
     {
-        Finish({});
+        End();
         return;
     }
     const std::string sku = m_skus[m_next++];
@@ -142,25 +130,26 @@ void StoreLibraryRoad::StartPurchase()
                 Enter(Phase::StartPurchase);
             })
         .OnFailed([this, sku](const Corvane::Platform::Promises::ExceptionPtr& error)
-                  { Finish(Core::Format("the store library's purchase of {0} failed: {1}", sku, error->what())); })
+                  { End(Core::Format("the store library's purchase of {0} failed: {1}", sku, error->what())); })
         .Dispose();
 }
 
 void StoreLibraryRoad::LateUpdate()
 {
-    auto& runtime = GetRuntime();
-    const std::int64_t frame = runtime.FrameCount();
+    if (Finished())
+        return;
+    const std::int64_t frame = GetRuntime().FrameCount();
     switch (m_phase)
     {
     case Phase::WaitForLanding:
     {
         // After the other roads' work, so its lines follow theirs.
-        if (runtime.Extension<RoadSteps>().Landings() == 0 || OthersPending())
+        if (!Landed() || OtherStepsPending())
             return;
         auto* shop = Shop();
         if (shop == nullptr || Library() == nullptr)
         {
-            Finish("no shop manager with the store library");
+            End("no shop manager with the store library");
             return;
         }
         if (!shop->IAPSystemHasInitialized())
@@ -179,10 +168,8 @@ void StoreLibraryRoad::LateUpdate()
     case Phase::WaitForPurchase:
     case Phase::WaitForRefresh:
         if (frame > m_phaseFrame + kGiveUpAfterFrames)
-            Finish(m_phase == Phase::WaitForCatalogue ? "no store library catalogue in time"
-                                                      : "no store library purchase result in time");
-        return;
-    case Phase::Done:
+            End(m_phase == Phase::WaitForCatalogue ? "no store library catalogue in time"
+                                                   : "no store library purchase result in time");
         return;
     }
 }

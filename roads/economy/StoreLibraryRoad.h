@@ -17,7 +17,7 @@
 #include "app/common/AppOptions.h"
 #include "economy/storelibrary/StoreInfo.h"
 #include "economy/storelibrary/StoreInfoCacheRefreshedEvent.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,13 +39,15 @@ class IIapManager;
 namespace Ruvadi::App
 {
 
-class StoreLibraryRoad final : public Engine::Component
+class StoreLibraryRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "store-library";
     static constexpr int kGiveUpAfterFrames = 900;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    StoreLibraryRoad() : Road(kStep) {}
 
     // "[Gems 70, Credits 5]": the balances in the catalogue's order.
     [[nodiscard]] static std::string BalancesText(const Corvane::Platform::InAppPurchases::BalanceMap& balances);
@@ -65,17 +67,16 @@ private:
         StartPurchase,
         WaitForPurchase,
         WaitForRefresh,
-        Done,
     };
 
     // The shop manager's facade; null until the shop manager made it.
     [[nodiscard]] Corvane::Platform::InAppPurchases::IIapManager* Library() const;
-    [[nodiscard]] bool OthersPending() const;
     void OnRefreshed(const std::shared_ptr<const Corvane::Platform::InAppPurchases::StoreInfo>& info);
     void AskCatalogue();
     void StartPurchase();
     void Enter(Phase phase);
-    void Finish(std::string_view reason);
+    // Stops listening to the library's refreshes and finishes the road.
+    void End(std::string_view reason = {});
 
     bool m_printCatalogue = false;
     std::vector<std::string> m_skus;

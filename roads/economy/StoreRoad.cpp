@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/world/Ui.msg.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/EvtSlotPurchased.h"
 #include "state/api/IClockManager.h"
@@ -121,7 +120,6 @@ void StoreRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<StoreRoad>();
     road.m_steps = options.Store;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void StoreRoad::OnDestroy()
@@ -201,23 +199,17 @@ bool StoreRoad::StartCurrent(std::string& reason)
     return true;
 }
 
-void StoreRoad::Finish(std::string_view reason)
-{
-    if (!reason.empty())
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, std::string(reason));
-    m_phase = Phase::Done;
-}
-
 void StoreRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     const std::int64_t frame = runtime.FrameCount();
     switch (m_phase)
     {
     case Phase::WaitForLanding:
     {
-        if (steps.Landings() == 0 || frame <= steps.LandedAtFrame() + kSettleFrames || PresentationRunning())
+        if (!LandedAndSettled(kSettleFrames) || PresentationRunning())
             return;
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
@@ -237,7 +229,7 @@ void StoreRoad::LateUpdate()
         m_subscriptions = Core::StaticCh<State::EvtSlotPurchased>::Subscribe(
             [this](const State::EvtSlotPurchased& event)
             {
-                if (m_phase != Phase::WaitForAnswer || m_next >= m_steps.size())
+                if (Finished() || m_phase != Phase::WaitForAnswer || m_next >= m_steps.size())
                     return;
                 const auto& step = m_steps[m_next];
                 AppLog().Info("store purchase {0}/{1} x{2} -> {3}", step.Location, step.Slot, step.Quantity,
@@ -274,7 +266,7 @@ void StoreRoad::LateUpdate()
     {
         if (m_next >= m_steps.size())
         {
-            Finish({});
+            Finish();
             return;
         }
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
@@ -342,8 +334,6 @@ void StoreRoad::LateUpdate()
             ++m_next;
             m_phase = Phase::StartStep;
         }
-        return;
-    case Phase::Done:
         return;
     }
 }

@@ -17,12 +17,12 @@
 // A purchase's reward overview that a tap does not reach within kOverviewTapFrames is closed through its own
 // elements (the close, then a beacon panel's open-later: `store: the purchase's reward overview pressed {button}`).
 // A step that cannot start (no such location or slot shown, no stepper for N above 1) or whose answer does not come
-// within kGiveUpAfterFrames fails the run's step with the reason. A component on a persistent object, a step of the
-// run's RoadSteps until its steps are played. Main thread only.
+// within kGiveUpAfterFrames fails the run's step with the reason. A road (a step of the run's RoadSteps until its
+// steps are played). Main thread only.
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +39,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class StoreRoad final : public Engine::Component
+class StoreRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "store";
@@ -51,6 +51,8 @@ public:
     static constexpr int kOverviewTapFrames = 60;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    StoreRoad() : Road(kStep) {}
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -64,13 +66,11 @@ private:
         StartStep,
         WaitForAnswer,
         Settle,
-        Done,
     };
 
     void PrintScreen() const;
     // Starts the current step; false (the reason given) when it cannot.
     bool StartCurrent(std::string& reason);
-    void Finish(std::string_view reason);
 
     std::vector<AppOptions::StoreStep> m_steps;
     std::size_t m_next = 0;

@@ -21,7 +21,6 @@
 #include "engine/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "roads/base/RoadSteps.h"
 
 #include <algorithm>
 
@@ -68,8 +67,6 @@ void StoreScreensRoad::Attach(Engine::Runtime& runtime, const AppOptions& option
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<StoreScreensRoad>();
     road.m_steps = options.StoreScreens;
-    road.m_phase = Phase::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void StoreScreensRoad::Open()
@@ -244,20 +241,16 @@ void StoreScreensRoad::StartCurrent()
 
 void StoreScreensRoad::LateUpdate()
 {
-    auto& steps = GetRuntime().Extension<RoadSteps>();
-    if (m_phase != Phase::WaitForLanding && m_phase != Phase::Done && m_phase != Phase::WaitForStep &&
-        ++m_waitFrames > kMaxWaitFrames)
+    if (Finished())
+        return;
+    if (m_phase != Phase::WaitForLanding && m_phase != Phase::WaitForStep && ++m_waitFrames > kMaxWaitFrames)
         return Finish("store screens: gave up waiting");
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-    {
-        const auto pending = steps.PendingNames();
-        const bool others = std::any_of(pending.begin(), pending.end(), [](const auto& n) { return n != kStep; });
-        if (steps.Landings() > 0 && !others)
+        if (Landed() && !OtherStepsPending())
             Open();
         return;
-    }
     case Phase::WaitForCatalogue:
         if (!m_screens.View->StoreTabs().empty() && !m_screens.View->LoadingBlockerShown() &&
             m_screens.View->ContentShown())
@@ -275,7 +268,7 @@ void StoreScreensRoad::LateUpdate()
         return;
     case Phase::WaitForStep:
         if (m_next >= m_steps.size())
-            return Finish({});
+            return Finish();
         if (m_screens.View == nullptr)
             return Finish("store screens: a step after close");
         StartCurrent();
@@ -299,8 +292,6 @@ void StoreScreensRoad::LateUpdate()
             m_phase = Phase::WaitForStep;
         }
         return;
-    case Phase::Done:
-        return;
     }
 }
 
@@ -309,13 +300,6 @@ void StoreScreensRoad::OnDestroy()
     if (auto* state = m_state.Get())
         if (auto* controller = state->Controller())
             controller->SetOnPurchaseAnswered(nullptr);
-}
-
-void StoreScreensRoad::Finish(std::string_view reason)
-{
-    if (!reason.empty())
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, std::string(reason));
-    m_phase = Phase::Done;
 }
 
 } // namespace Ruvadi::App

@@ -13,8 +13,8 @@
 
 #include "app/common/AppOptions.h"
 #include "economy/storescreens/StoreScreensTemplate.h"
-#include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <optional>
@@ -34,12 +34,14 @@ class StoreViewState;
 namespace Ruvadi::App
 {
 
-class StoreScreensRoad final : public Engine::Component
+class StoreScreensRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "store-screens";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    StoreScreensRoad() : Road(kStep) {}
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -54,7 +56,6 @@ private:
         WaitForDetails,
         WaitForPurchase,
         WaitForScroll,
-        Done,
     };
 
     void Open();
@@ -62,12 +63,11 @@ private:
     void PrintPictures() const;
     void PrintDetails() const;
     void StartCurrent();
-    void Finish(std::string_view reason);
     [[nodiscard]] bool PicturesSettled() const;
 
     std::vector<AppOptions::StoreScreensStep> m_steps;
     std::size_t m_next = 0;
-    Phase m_phase = Phase::Done;
+    Phase m_phase = Phase::WaitForLanding;
     int m_waitFrames = 0;
     Corvane::Store::StoreScreensTemplate::Built m_screens;
     Engine::WeakRef<Corvane::Store::StoreViewState> m_state; // the screens' state, while it lives

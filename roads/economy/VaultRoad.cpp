@@ -18,7 +18,6 @@
 #include "map/screens/UniversalHubController.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/runtime/EnumNames.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IVaultManager.h"
@@ -107,7 +106,6 @@ void VaultRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<VaultRoad>();
     road.m_steps = options.Vault;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void VaultRoad::OnDestroy()
@@ -126,7 +124,7 @@ void VaultRoad::Subscribe()
         vault->SetAnswerObserver(
             [this](const Vault::VaultController::Answer& answer)
             {
-                if (m_phase != Phase::WaitForAnswer)
+                if (!WaitingForAnswer())
                     return;
                 if (answer.Call == "use")
                     AppLog().Info("vault use {0} -> {1}, {0} now {2}", answer.ItemId, StatusText(answer.Status),
@@ -145,7 +143,7 @@ void VaultRoad::Subscribe()
         popup->SetPurchaseObserver(
             [this](const Vault::VaultOverflowPopupController::PurchaseAnswer& answer)
             {
-                if (m_phase != Phase::WaitForAnswer)
+                if (!WaitingForAnswer())
                     return;
                 AppLog().Info("vault expansion {0} -> {1}, capacity {2} -> {3}", answer.VaultTypeId,
                               StatusText(answer.Status), answer.CapacityBefore, answer.CapacityAfter);
@@ -158,8 +156,7 @@ void VaultRoad::Subscribe()
     m_subscriptions = Core::StaticCh<UI::Framework::EvtConsumableUsed>::Subscribe(
         [this](const UI::Framework::EvtConsumableUsed&)
         {
-            if (m_phase == Phase::WaitForAnswer && m_next < m_steps.size() &&
-                m_steps[m_next].Kind == Step::Action::Heal)
+            if (WaitingForAnswer() && m_next < m_steps.size() && m_steps[m_next].Kind == Step::Action::Heal)
             {
                 AppLog().Info("consumable {0} used -> SUCCESS", m_steps[m_next].Id);
                 Answered();
@@ -168,7 +165,7 @@ void VaultRoad::Subscribe()
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtConsumablePopupClose>::Subscribe(
         [this](const UI::Framework::EvtConsumablePopupClose&)
         {
-            if (m_phase == Phase::WaitForAnswer && !m_answered && m_next < m_steps.size() &&
+            if (WaitingForAnswer() && !m_answered && m_next < m_steps.size() &&
                 m_steps[m_next].Kind == Step::Action::Heal)
             {
                 AppLog().Info("consumable {0} used -> not used", m_steps[m_next].Id);
@@ -179,8 +176,7 @@ void VaultRoad::Subscribe()
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Subscribe(
         [this](const UI::Framework::EvtCacheSimpleReward& cached)
         {
-            if (m_phase == Phase::WaitForAnswer && m_next < m_steps.size() &&
-                m_steps[m_next].Kind == Step::Action::Beacon)
+            if (WaitingForAnswer() && m_next < m_steps.size() && m_steps[m_next].Kind == Step::Action::Beacon)
                 AppLog().Info(
                     "beacon {0}: TRIGGER_BEACON -> SUCCESS, hero {1}", m_steps[m_next].Id,
                     Economy::PackOpening::PackOpeningCutsceneHelper::ExtractHeroIdFromReward(&cached.Rewards));
@@ -314,23 +310,17 @@ bool VaultRoad::StartCurrent(std::string& reason)
     return false;
 }
 
-void VaultRoad::Finish(std::string_view reason)
-{
-    if (!reason.empty())
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, std::string(reason));
-    m_phase = Phase::Done;
-}
-
 void VaultRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     const std::int64_t frame = runtime.FrameCount();
     switch (m_phase)
     {
     case Phase::WaitForLanding:
     {
-        if (steps.Landings() == 0 || frame <= steps.LandedAtFrame() + kSettleFrames || PresentationRunning())
+        if (!LandedAndSettled(kSettleFrames) || PresentationRunning())
             return;
         // The map's prompts open when it lands: the player closes them before opening the bag.
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
@@ -365,7 +355,7 @@ void VaultRoad::LateUpdate()
     {
         if (m_next >= m_steps.size())
         {
-            Finish({});
+            Finish();
             return;
         }
         // The landing's popups keep coming while the vault is open: each is closed before the next step.
@@ -404,8 +394,6 @@ void VaultRoad::LateUpdate()
             ++m_next;
             m_phase = Phase::StartStep;
         }
-        return;
-    case Phase::Done:
         return;
     }
 }

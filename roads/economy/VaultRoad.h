@@ -24,7 +24,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +41,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class VaultRoad final : public Engine::Component
+class VaultRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "vault";
@@ -50,6 +50,8 @@ public:
     static constexpr int kSettleFrames = 5;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    VaultRoad() : Road(kStep) {}
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -62,15 +64,15 @@ private:
         StartStep,
         WaitForAnswer,
         Settle,
-        Done,
     };
 
     void Subscribe();
     void PrintPages() const;
     // Starts the current step; false (the reason given) when it cannot.
     bool StartCurrent(std::string& reason);
-    void Finish(std::string_view reason);
     void Answered() { m_answered = true; }
+    // An answer counts only while the road waits for one (not after it gave up).
+    [[nodiscard]] bool WaitingForAnswer() const { return !Finished() && m_phase == Phase::WaitForAnswer; }
 
     std::vector<AppOptions::VaultStep> m_steps;
     std::size_t m_next = 0;

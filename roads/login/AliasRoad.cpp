@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/runtime/EnumNames.h"
-#include "roads/base/RoadSteps.h"
 #include "ui/screens/api/PromptEvents.h"
 
 namespace Ruvadi::App
@@ -37,25 +36,23 @@ void AliasRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         {
             // Only the answer to the road's own submit: the profile's alias panel submits one of its own for a
             // player without an alias.
-            if (road.m_phase != Phase::Submitted || e.Alias != road.m_drawn)
+            if (road.Finished() || road.m_phase != Phase::Submitted || e.Alias != road.m_drawn)
                 return;
             AppLog().Info("alias \"{0}\" -> {1}", e.Alias, Protocol::EnumNameOrNumber(e.StatusCode));
-            if (e.StatusCode != Protos::StatusCode::SUCCESS)
-                road.GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the alias was refused");
-            road.m_phase = Phase::Done;
+            road.Finish(e.StatusCode != Protos::StatusCode::SUCCESS ? "the alias was refused" : "");
         }));
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void AliasRoad::LateUpdate()
 {
-    auto& runtime = GetRuntime();
+    if (Finished())
+        return;
     switch (m_phase)
     {
     case Phase::WaitingForLanding:
     {
         const auto* names = Core::Singleton<Avatar::AliasNameGenerator>::Get(); // absent: the lists never come
-        if (runtime.Extension<RoadSteps>().Landings() == 0 || names == nullptr || !names->Names())
+        if (!Landed() || names == nullptr || !names->Names())
             return;
         m_prompt = std::make_shared<Avatar::AliasNamingPrompt>();
         Core::StaticCh<UI::Screens::EvtOpenPrompt>::Send(
@@ -72,7 +69,6 @@ void AliasRoad::LateUpdate()
         m_phase = Phase::Submitted;
         return;
     case Phase::Submitted:
-    case Phase::Done:
         return;
     }
 }

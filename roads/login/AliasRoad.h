@@ -8,7 +8,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <memory>
 #include <string>
@@ -27,12 +27,14 @@ class AliasNamingPrompt;
 namespace Ruvadi::App
 {
 
-class AliasRoad final : public Engine::Component
+class AliasRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "alias";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    AliasRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -43,7 +45,6 @@ private:
         Opened,
         Drawn,
         Submitted,
-        Done,
     };
 
     Phase m_phase = Phase::WaitingForLanding;

@@ -6,7 +6,6 @@
 #include "engine/DeepLinkActivation.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/EvtNavigationRequested.h"
 #include "ui/screens/api/NavigationUtils.h"
 
@@ -33,15 +32,14 @@ void DeepLinkRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         [&road](const State::EvtNavigationRequested& e)
         {
             AppLog().Info("{0}", NavigationLine(road.m_url, e.DeepLinkParameters));
-            road.m_printed = true;
+            road.Finish();
         }));
     road.m_subscriptions.Move(Core::StaticCh<Boot::EvtDeepLinkDropped>::Subscribe(
         [&road](const Boot::EvtDeepLinkDropped& e)
         {
             AppLog().Info("deep link dropped: {0}", e.Reason);
-            road.m_printed = true;
+            road.Finish();
         }));
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_printed; });
 }
 
 std::string DeepLinkRoad::NavigationLine(std::string_view url, const std::map<std::string, std::string>& parameters)

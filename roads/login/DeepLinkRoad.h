@@ -9,7 +9,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <map>
 #include <string>
@@ -23,11 +23,13 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class DeepLinkRoad final : public Engine::Component
+class DeepLinkRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "deep link";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    DeepLinkRoad() : Road(kStep) {}
 
     // The road's line for a navigation request: the parameters in the order of their keys in url (a key the link
     // does not name, last, in key order).
@@ -36,7 +38,6 @@ public:
 
 private:
     std::string m_url;
-    bool m_printed = false;
     Core::ChList m_subscriptions;
 };
 

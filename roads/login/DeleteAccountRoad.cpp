@@ -56,28 +56,25 @@ void DeleteAccountRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
         fakes.PhoneAuth->SetHasPhoneAuth(true);
         fakes.PhoneAuth->SetStatusText("Success");
     }
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<DeleteAccountRoad>();
-    road.m_step = Step::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<DeleteAccountRoad>();
 }
 
 void DeleteAccountRoad::LateUpdate()
 {
-    auto& steps = GetRuntime().Extension<RoadSteps>();
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (steps.Landings() > 0)
+        if (Landed())
             Launch();
         break;
     case Step::Running:
         Answer();
         break;
     case Step::WaitForLanding2:
-        if (steps.Landings() > m_landingsAtLaunch)
-            m_step = Step::Done;
-        break;
-    case Step::Done:
+        if (Steps().Landings() > m_landingsAtLaunch)
+            Finish();
         break;
     }
 }
@@ -87,13 +84,13 @@ void DeleteAccountRoad::Launch()
     auto* manager = &Manager();
     if (!manager->TemplateLoaded())
         return;
-    m_landingsAtLaunch = GetRuntime().Extension<RoadSteps>().Landings();
+    m_landingsAtLaunch = Steps().Landings();
     manager->LaunchAccountDeletionProcess();
     auto* flow = manager->ActiveFlow();
     if (flow == nullptr)
     {
         AppLog().Error("delete account: the deletion did not start");
-        m_step = Step::Done;
+        Finish();
         return;
     }
     const std::weak_ptr<bool> alive = m_alive;

@@ -9,8 +9,8 @@
 //     DeleteAccountRoad::Attach(runtime, options, {&services.Scenario(), login.PhoneAuthApi()});
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,7 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class DeleteAccountRoad final : public Engine::Component
+class DeleteAccountRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -53,6 +53,8 @@ public:
     // Nothing without --delete-account.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, Fakes fakes);
 
+    DeleteAccountRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
     [[nodiscard]] static std::string ResultLine(std::string_view status, bool contactSupport);
@@ -63,14 +65,13 @@ private:
         WaitForLanding,
         Running,
         WaitForLanding2,
-        Done,
     };
 
     void Launch();
     void Answer();
     bool Press(Engine::GameObject& screen, std::string_view button);
 
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForLanding;
     int m_landingsAtLaunch = 0;
     Engine::ObjectRef m_answered; // the screen answered last
     int m_stage = 0;              // what the player did on that screen so far

@@ -74,10 +74,10 @@ void DownloadAllRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
         return;
     auto& object = runtime.CreateObject(kObjectName, &runtime.PersistentScene());
     object.AddComponent<Engine::RoutineHost>();
-    auto& road = object.AddComponent<DownloadAllRoad>();
-    road.m_step = Step::WaitForLoader;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    object.AddComponent<DownloadAllRoad>();
 }
+
+DownloadAllRoad::DownloadAllRoad() : Road(kStep) {}
 
 DownloadAllRoad::~DownloadAllRoad() = default;
 
@@ -88,6 +88,8 @@ void DownloadAllRoad::OnDestroy()
 
 void DownloadAllRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     if (m_step == Step::WaitForLoader)
     {
         if (!SystemIsUp(Boot::Content::AssetLoader::kSystemName))
@@ -118,11 +120,9 @@ void DownloadAllRoad::LateUpdate()
         return;
     const auto failed = m_downloader->FailedBundles();
     AppLog().Info("download-all done: {0} of {1} bytes, {2} bundles failed", current, total, failed);
-    if (failed > 0)
-        GetRuntime().Extension<RoadSteps>().Fail(
-            kStep, Core::Format("{0} bundles failed, {1} of {2} bytes downloaded", failed, current, total));
     m_downloader.reset();
-    m_step = Step::Done;
+    Finish(failed > 0 ? Core::Format("{0} bundles failed, {1} of {2} bytes downloaded", failed, current, total)
+                      : std::string());
 }
 
 } // namespace Ruvadi::App

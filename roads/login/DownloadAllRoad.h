@@ -12,7 +12,7 @@
 //     DownloadAllRoad::Attach(runtime, options);                 // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +33,7 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class DownloadAllRoad final : public Engine::Component
+class DownloadAllRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -49,6 +49,7 @@ public:
                                               IScenarioServer& scenario);
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    DownloadAllRoad();
     ~DownloadAllRoad() override;
     void LateUpdate() override;
     // The downloads stop with the run (before the routine host the size computation runs on).
@@ -60,10 +61,9 @@ private:
         WaitForLoader,
         Sizing,
         Downloading,
-        Done,
     };
 
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForLoader;
     std::unique_ptr<Boot::Content::AssetBundleDownloader> m_downloader;
     std::int64_t m_printed = -1; // the bytes in the last progress line
 };

@@ -31,14 +31,12 @@ void QrRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     if (!options.Qr && !options.BackKeyFrame)
         return;
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<QrRoad>();
-    auto& steps = runtime.Extension<RoadSteps>();
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<QrRoad>(options.Qr ? Asked::Yes : Asked::No);
     if (options.Qr)
-    {
         road.m_text = *options.Qr;
-        road.m_step = Step::WaitForService;
-        steps.Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
-    }
+    else
+        road.Finish(); // no code to scan
     if (options.BackKeyFrame)
     {
         const std::int64_t frame = *options.BackKeyFrame;
@@ -50,7 +48,7 @@ void QrRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         road.m_subscriptions = Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Subscribe(
             [&runtime](const Boot::Services::EvtSystemBackPressed&)
             { AppLog().Info("EvtSystemBackPressed at frame {0}", runtime.FrameCount()); });
-        steps.Add("back key", [&runtime, frame] { return runtime.FrameCount() <= frame; });
+        runtime.Extension<RoadSteps>().Add("back key", [&runtime, frame] { return runtime.FrameCount() <= frame; });
     }
 }
 
@@ -70,16 +68,18 @@ std::vector<Engine::Color32> QrRoad::CameraView(const std::vector<Engine::Color3
 
 void QrRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     if (m_step == Step::WaitForService && SystemIsUp(Boot::Services::QRCodeManager::kSystemName))
         StartScan();
-    if (m_step == Step::Scanning && m_scan.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!Finished() && m_step == Step::Scanning &&
+        m_scan.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     {
         const auto text = m_scan.get();
-        if (text)
-            AppLog().Info("QR round trip: \"{0}\"", *text);
-        else
-            Fail();
-        m_step = Step::Done;
+        if (!text)
+            return FinishWithLine("QR round trip failed");
+        AppLog().Info("QR round trip: \"{0}\"", *text);
+        Finish();
     }
 }
 
@@ -89,8 +89,7 @@ void QrRoad::StartScan()
     const auto texture = qr != nullptr ? qr->GenerateQRCode(m_text) : nullptr;
     if (!texture)
     {
-        Fail();
-        m_step = Step::Done;
+        FinishWithLine("QR round trip failed");
         return;
     }
     const int side = texture->Width();
@@ -98,12 +97,6 @@ void QrRoad::StartScan()
     m_scan = std::async(std::launch::async, [qr, side, frame = CameraView(texture->Pixels(), side)]
                         { return qr->ProcessQRCodeImage(frame, side, side); });
     m_step = Step::Scanning;
-}
-
-void QrRoad::Fail()
-{
-    AppLog().Info("QR round trip failed");
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, "QR round trip failed");
 }
 
 void QrRoad::OnDestroy()

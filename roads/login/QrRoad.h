@@ -11,7 +11,7 @@
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
 #include "engine/Color32.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <future>
@@ -28,12 +28,15 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class QrRoad final : public Engine::Component
+class QrRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
     static constexpr std::string_view kStep = "qr";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no --qr (the back key alone).
+    explicit QrRoad(Asked asked) : Road(kStep, asked) {}
 
     // A square picture as a camera facing a dark screen shows it: a quarter turn clockwise, brightness inverted.
     [[nodiscard]] static std::vector<Engine::Color32> CameraView(const std::vector<Engine::Color32>& pixels, int side);
@@ -46,15 +49,12 @@ private:
     {
         WaitForService,
         Scanning,
-        Done,
     };
 
     void StartScan();
-    // Prints the failed round trip and fails the step.
-    void Fail();
 
     std::string m_text;
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForService;
     std::future<std::optional<std::string>> m_scan;
     std::optional<std::int64_t> m_backKeyFrame;
     Core::ChList m_subscriptions;

@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/IScenarioServer.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/IPlayerManager.h"
 
 #include <memory>
@@ -38,22 +37,22 @@ void SupportDeskRoad::InstallSdk()
 
 void SupportDeskRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<SupportDeskRoad>();
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<SupportDeskRoad>(options.SupportFaq ? Asked::Yes : Asked::No);
     road.m_showFaq = options.SupportFaq;
     road.m_deleteTicket = options.DeleteTicket;
     road.m_scenario = scenario;
-    road.m_step = options.SupportFaq ? Step::WaitForLogin : Step::Done;
+    if (!options.SupportFaq)
+        road.Finish(); // no FAQ to open
     // The recorder sends each call as the desk makes it; the road prints them after the frame's systems.
     road.m_sdkCalls = Core::StaticCh<Crm::HelpshiftSdkCall>::Subscribe([&road](const Crm::HelpshiftSdkCall& call)
                                                                        { road.m_unprinted.push_back(call); });
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void SupportDeskRoad::LateUpdate()
 {
     auto* desk = Desk();
-    if (m_step == Step::WaitForLogin && desk != nullptr && !desk->IsPrelogin() &&
-        GetRuntime().Extension<RoadSteps>().Landings() > 0)
+    if (!Finished() && m_step == Step::WaitForLogin && desk != nullptr && !desk->IsPrelogin() && Landed())
     {
         desk->ShowFaqs(Boot::Login::HelpshiftManager::kMainMenuEntrypoint);
         m_step = Step::WaitForFaq;
@@ -67,12 +66,12 @@ void SupportDeskRoad::PrintSdkCalls()
     for (const auto& call : calls)
     {
         AppLog().Info("{0}", Crm::RecordingHelpshiftSdk::Line(call));
-        if (m_step == Step::WaitForFaq && call.Name == "ShowFAQs")
+        if (!Finished() && m_step == Step::WaitForFaq && call.Name == "ShowFAQs")
         {
             if (m_deleteTicket)
                 FileTicket();
             else
-                m_step = Step::Done;
+                Finish();
         }
     }
 }
@@ -83,7 +82,7 @@ void SupportDeskRoad::FileTicket()
     auto* tickets = desk != nullptr ? desk->Tickets() : nullptr;
     if (tickets == nullptr)
     {
-        m_step = Step::Done;
+        Finish();
         return;
     }
     // The desk files its tickets with the build's settings; the road points them at the fake web side when one
@@ -113,7 +112,7 @@ void SupportDeskRoad::FileTicket()
                                   return;
                               AppLog().Info("delete-account ticket: success {0} ({1})", success ? "true" : "false",
                                             httpStatus > 0 ? std::to_string(httpStatus) : std::string("no answer"));
-                              m_step = Step::Done;
+                              Finish();
                           });
 }
 

@@ -10,7 +10,7 @@
 #include "app/common/AppOptions.h"
 #include "boot/login/RecordingHelpshiftSdk.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <memory>
@@ -30,7 +30,7 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class SupportDeskRoad final : public Engine::Component
+class SupportDeskRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -41,6 +41,9 @@ public:
     // scenario: the server whose web side takes the ticket; null: the build's ticket endpoints.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario);
 
+    // Asked::No: no --support-faq; the desk SDK's calls alone.
+    explicit SupportDeskRoad(Asked asked) : Road(kStep, asked) {}
+
     void LateUpdate() override;
 
 private:
@@ -49,7 +52,6 @@ private:
         WaitForLogin,
         WaitForFaq,
         WaitForTicket,
-        Done,
     };
 
     void PrintSdkCalls();
@@ -58,7 +60,7 @@ private:
     bool m_showFaq = false;
     bool m_deleteTicket = false;
     const IScenarioServer* m_scenario = nullptr;
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForLogin;
     std::vector<Corvane::Crm::Helpshift::HelpshiftSdkCall> m_unprinted; // the desk SDK's calls since the last frame
     Core::ChList m_sdkCalls;
     // The ticket's answer may come after the component is gone (the run ends first): it holds this weakly.

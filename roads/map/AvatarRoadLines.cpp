@@ -16,6 +16,8 @@
 #include "map/avatar/AvatarMapEntity.h"
 #include "map/avatar/MapAvatarManager.h"
 #include "map/avatar/TeamUpMapAvatarManager.h"
+#include "protocol/runtime/EnumNames.h"
+#include "standin/AvatarAppContent.h"
 
 #include <cmath>
 
@@ -89,6 +91,25 @@ std::optional<Engine::Vector3> AvatarRoadLines::TorsoOnScreen(const Map::Avatar:
 std::string AvatarRoadLines::TeamUpSpawnedLine(const std::string& id)
 {
     return Core::Format("team-up avatar {0} spawned", id);
+}
+
+void AvatarRoadLines::Awake()
+{
+    AvatarAppContent::ObserveManager(
+        {.LookChecked = [](bool valid) { AppLog().Info("{0}", AvatarAppContent::LookLine(valid)); },
+         .SaveAnswered =
+             [](Protos::StatusCode status)
+         {
+             AppLog().Info("{0}", AvatarAppContent::SaveLine(status == Protos::StatusCode::STATUS_CODE_UNSET
+                                                                 ? std::string_view("no reply")
+                                                                 : Protocol::EnumName(status)));
+         },
+         .Baked =
+             [](const Avatar::AvatarInstance& instance, std::size_t atlases)
+         {
+             AppLog().Info("{0}", AvatarAppContent::ReadyLine(instance.PlayerId(), instance.BuildInfo().Feature,
+                                                              instance.PartSets().size(), atlases));
+         }});
 }
 
 void AvatarRoadLines::LateUpdate()

@@ -8,8 +8,14 @@
 //     avatar ID: torso at screen (X, Y)  once the location camera renders the player's avatar: its chest point
 //                                        (VFX_Spine2) in screen pixels
 //
-// A component on the road's persistent object; it looks at the two avatar systems once a frame, after every update.
-// Main thread only.
+// and the avatar manager's (their texts are the stand-in content's, AvatarAppContent):
+//
+//     avatar: look valid|repaired        the first inventory's check of the look
+//     avatar: UPDATE_AVATAR -> STATUS    every save's answer ("no reply" in transport)
+//     avatar PLAYER: FEATURE instance ready, N part sets, baked into A atlases
+//
+// A component on the road's persistent object; it observes the avatar manager from its attachment and looks at the
+// two map avatar systems once a frame, after every update. Main thread only.
 
 #include "engine/Component.h"
 #include "engine/Vector3.h"
@@ -37,6 +43,7 @@ public:
     [[nodiscard]] static std::optional<Engine::Vector3> TorsoOnScreen(const Map::Avatar::AvatarMapEntity& entity);
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
 
 private:

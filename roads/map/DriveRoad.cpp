@@ -26,8 +26,6 @@ void DriveRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, Devi
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<DriveRoad>();
     road.m_device = std::move(device);
-    road.m_phase = Phase::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 std::int64_t DriveRoad::ExtraFrames(double frameSeconds)
@@ -38,12 +36,6 @@ std::int64_t DriveRoad::ExtraFrames(double frameSeconds)
 double DriveRoad::HeadingAt(double seconds)
 {
     return kTurnDegrees * std::clamp(seconds / kTurnSeconds, 0.0, 1.0);
-}
-
-void DriveRoad::Fail(std::string reason)
-{
-    m_phase = Phase::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, std::move(reason));
 }
 
 void DriveRoad::Turn(double headingDeg)
@@ -57,14 +49,15 @@ void DriveRoad::Turn(double headingDeg)
 
 void DriveRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-        if (steps.Landings() == 0)
+        if (!Landed())
             return;
-        m_landedAt = steps.LandedAtSeconds();
+        m_landedAt = Steps().LandedAtSeconds();
         m_phase = Phase::Playing;
         [[fallthrough]];
     case Phase::Playing:
@@ -72,7 +65,7 @@ void DriveRoad::LateUpdate()
         if (runtime.GameTime() - m_landedAt < kPlaySeconds)
             return;
         if (!m_device.Start || !m_device.Done || !m_device.Heading)
-            return Fail("no server side moves the device");
+            return Finish("no server side moves the device");
         // The fix moves as a car's receiver reports it: once a second, a second's drive at a time. (A fix that
         // moved every frame would restart the avatar's eased walk every frame, before it ever takes a step.)
         const double metres = kSpeedMetresPerSecond * kDriveSeconds;
@@ -88,15 +81,13 @@ void DriveRoad::LateUpdate()
         Turn(HeadingAt(runtime.GameTime() - m_driveFromSeconds));
         if (m_device.Done())
         {
-            m_phase = Phase::Done;
+            Finish();
             AppLog().Info("drive: ended at frame {0}", runtime.FrameCount());
             return;
         }
         if (runtime.FrameCount() - m_driveFrom >= ExtraFrames(std::max(static_cast<double>(runtime.DeltaTime()), 1e-3)))
-            Fail(
+            Finish(
                 Core::Format("the drive was not over {0} frames after it started", runtime.FrameCount() - m_driveFrom));
-        return;
-    case Phase::Done:
         return;
     }
 }

@@ -13,7 +13,7 @@
 //     DriveRoad::Attach(runtime, options, {.Start = ..., .Done = ..., .Heading = ...});
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +28,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class DriveRoad final : public Engine::Component
+class DriveRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "drive";
@@ -58,6 +58,8 @@ public:
     // The compass heading t seconds into the drive: north turning east at a steady rate, then east.
     [[nodiscard]] static double HeadingAt(double seconds);
 
+    DriveRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
@@ -66,14 +68,12 @@ private:
         WaitForLanding,
         Playing,
         Driving,
-        Done,
     };
 
-    void Fail(std::string reason);
     void Turn(double headingDeg);
 
     Device m_device;
-    Phase m_phase = Phase::Done;
+    Phase m_phase = Phase::WaitForLanding;
     double m_landedAt = 0;
     double m_driveFromSeconds = 0;
     std::int64_t m_driveFrom = 0;

@@ -29,7 +29,6 @@ void FactionRoomsRoad::Attach(Engine::Runtime& runtime, const AppOptions& option
             if (object.PoiObject.has_value())
                 road.m_objectHeld = true;
         });
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
 }
 
 std::string_view FactionRoomsRoad::ControllerId(std::string_view floor)
@@ -43,51 +42,41 @@ std::string_view FactionRoomsRoad::ControllerId(std::string_view floor)
 
 void FactionRoomsRoad::LateUpdate()
 {
-    if (m_done)
+    if (Finished())
         return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     if (m_pressedAtFrame >= 0)
     {
         PrintReports();
-        if (!m_done && runtime.FrameCount() - m_pressedAtFrame >= kGiveUpAfterFrames)
-        {
-            m_done = true;
-            steps.Fail(kStep, Core::Format("the room fight sent no last report {0} frames after its start",
-                                           kGiveUpAfterFrames));
-        }
+        if (!Finished() && runtime.FrameCount() - m_pressedAtFrame >= kGiveUpAfterFrames)
+            Finish(Core::Format("the room fight sent no last report {0} frames after its start", kGiveUpAfterFrames));
         return;
     }
     if (!m_objectHeld)
     {
-        if (steps.Landings() > 0 && runtime.FrameCount() - steps.LandedAtFrame() >= kGiveUpAfterFrames)
-        {
-            m_done = true;
-            steps.Fail(kStep, Core::Format("no faction base object was held {0} frames after the landing",
-                                           kGiveUpAfterFrames));
-        }
+        if (Landed() && runtime.FrameCount() - Steps().LandedAtFrame() >= kGiveUpAfterFrames)
+            Finish(Core::Format("no faction base object was held {0} frames after the landing", kGiveUpAfterFrames));
         return;
     }
-    m_done = true;
     auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // none: a road test without the UI manager
     auto* panel = ui != nullptr
                       ? dynamic_cast<Map::Screens::FactionBaseRoomController*>(ui->GetController(ControllerId(m_floor)))
                       : nullptr;
     if (panel == nullptr)
-        return steps.Fail(kStep, Core::Format("no room panel {0}", ControllerId(m_floor)));
+        return Finish(Core::Format("no room panel {0}", ControllerId(m_floor)));
     AppLog().Info("faction rooms {0} shown", m_floor);
     panel->Show();
     if (m_roomFight)
         PressRoomFight(*panel);
+    else
+        Finish();
 }
 
 void FactionRoomsRoad::PressRoomFight(Map::Screens::FactionBaseRoomController& panel)
 {
-    auto& steps = GetRuntime().Extension<RoadSteps>();
     if (panel.Rows().empty() || panel.Rows().front() == nullptr)
-        return steps.Fail(kStep, Core::Format("room panel {0} lists no room", ControllerId(m_floor)));
-    // Pending again until the fight's last report.
-    m_done = false;
+        return Finish(Core::Format("room panel {0} lists no room", ControllerId(m_floor)));
+    // Pending until the fight's last report.
     m_pressedAtFrame = GetRuntime().FrameCount();
     if (m_scenario != nullptr)
         m_reportsPrinted = m_scenario->FactionBaseReports().size();
@@ -106,7 +95,7 @@ void FactionRoomsRoad::PrintReports()
                       report.Response);
         // The room's end, won or left, is the fight's last report.
         if (report.Operation == "POI_FB_ROOM_DEFEATED" || report.Operation == "POI_FB_DISCONNECT")
-            m_done = true;
+            Finish();
     }
 }
 

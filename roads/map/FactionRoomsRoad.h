@@ -11,7 +11,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +33,7 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class FactionRoomsRoad final : public Engine::Component
+class FactionRoomsRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "faction rooms";
@@ -41,6 +41,8 @@ public:
 
     // scenario: the server's side that tells the reports (null: none are printed).
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario);
+
+    FactionRoomsRoad() : Road(kStep) {}
 
     // The panel's controller id for the option's word; empty for another word.
     [[nodiscard]] static std::string_view ControllerId(std::string_view floor);
@@ -61,7 +63,6 @@ private:
     bool m_shown = false;
     std::int64_t m_pressedAtFrame = -1; // none
     std::size_t m_reportsPrinted = 0;
-    bool m_done = false;
     Core::ChList m_subscriptions;
 };
 

@@ -34,51 +34,57 @@ UI::Screens::KeyScreenController* Panel()
 
 void KeyPanelRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<KeyPanelRoad>();
-    road.m_collect = options.CollectKeys;
-    road.m_open = options.OpenKeys;
     // Pending once the run has landed (a run that never lands has no panel to show), or from the start when asked
     // to open the panel or to collect.
-    auto& steps = runtime.Extension<RoadSteps>();
-    steps.Add(std::string(kStep), [&road, &steps]
-              { return road.m_step != Step::Done && (road.m_collect || road.m_open || steps.Landings() > 0); });
+    auto& road =
+        runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+            .AddComponent<KeyPanelRoad>(options.CollectKeys || options.OpenKeys ? Asked::Yes : Asked::OnceLanded);
+    road.m_collect = options.CollectKeys;
+    road.m_open = options.OpenKeys;
 }
 
-std::string KeyPanelRoad::Line()
+KeyPanelRoad::Figures KeyPanelRoad::Now()
 {
     const auto* keys = Core::Singleton<State::IKeyManager>::Get();
     const std::int32_t waiting = keys != nullptr ? keys->GetNumFreeKeysAvailable() : 0;
     const State::KeyVaultState vault = State::ReadKeyVault(waiting);
-    const std::string timer =
-        State::FormatKeyTimer(keys != nullptr ? keys->GetTimeUntilNextFreeKey() : std::chrono::milliseconds(0));
-    return Core::Format("key panel: {0} held of {1}, {2} waiting, next key in {3}", vault.Current, vault.Capacity,
-                        waiting, timer);
+    return {.Held = vault.Current,
+            .Capacity = vault.Capacity,
+            .Waiting = waiting,
+            .NextKey = State::FormatKeyTimer(keys != nullptr ? keys->GetTimeUntilNextFreeKey()
+                                                             : std::chrono::milliseconds(0))};
+}
+
+std::string KeyPanelRoad::Line(const Figures& figures)
+{
+    return Core::Format("key panel: {0} held of {1}, {2} waiting, next key in {3}", figures.Held, figures.Capacity,
+                        figures.Waiting, figures.NextKey);
 }
 
 void KeyPanelRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     switch (m_step)
     {
     case Step::WaitForLanding:
     {
-        if (steps.Landings() == 0 || runtime.FrameCount() <= steps.LandedAtFrame() || !SystemIsUp(kKeyManager))
+        if (!LandedAndSettled(0) || !SystemIsUp(kKeyManager))
             return;
-        m_before = Line();
-        AppLog().Info("{0}", m_before);
+        m_before = Now();
+        AppLog().Info("{0}", Line(m_before));
         if (!m_collect)
         {
             if (m_open)
                 Core::StaticCh<State::EvtOpenKeyCollect>::Send(State::EvtOpenKeyCollect{});
-            m_step = Step::Done;
+            Finish();
             return;
         }
         auto* panel = Panel();
         if (panel == nullptr)
         {
-            steps.Fail(kStep, "no key panel controller");
-            m_step = Step::Done;
+            Finish("no key panel controller");
             return;
         }
         Core::StaticCh<State::EvtOpenKeyCollect>::Send(State::EvtOpenKeyCollect{});
@@ -90,21 +96,17 @@ void KeyPanelRoad::LateUpdate()
     }
     case Step::WaitForCollection:
     {
-        const std::string now = Line();
-        if (now != m_before && now.find(" 0 waiting") != std::string::npos)
+        // The collection's reply has changed the figures and taken every waiting key.
+        const Figures now = Now();
+        if (now != m_before && now.Waiting == 0)
         {
-            AppLog().Info("{0}", now);
-            m_step = Step::Done;
+            AppLog().Info("{0}", Line(now));
+            Finish();
         }
         else if (runtime.FrameCount() > m_pressedAtFrame + kGiveUpAfterFrames)
-        {
-            steps.Fail(kStep, "the collection did not change the panel");
-            m_step = Step::Done;
-        }
+            Finish("the collection did not change the panel");
         return;
     }
-    case Step::Done:
-        return;
     }
 }
 

@@ -9,7 +9,7 @@
 // object, a step of the run's RoadSteps until its lines are printed (or 300 frames after the press). Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string>
@@ -23,15 +23,28 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class KeyPanelRoad final : public Engine::Component
+class KeyPanelRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "key panel";
     static constexpr int kGiveUpAfterFrames = 300;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
-    // The panel's line from the key manager's figures now.
-    [[nodiscard]] static std::string Line();
+
+    // Asked::OnceLanded unless --collect-keys or --open-keys asks for the panel from the start.
+    explicit KeyPanelRoad(Asked asked) : Road(kStep, asked) {}
+
+    // The panel's figures as the key manager gives them.
+    struct Figures
+    {
+        std::int32_t Held = 0;
+        std::int32_t Capacity = 0;
+        std::int32_t Waiting = 0;
+        std::string NextKey; // hh:mm:ss
+        bool operator==(const Figures&) const = default;
+    };
+    [[nodiscard]] static Figures Now();
+    [[nodiscard]] static std::string Line(const Figures& figures);
 
     void LateUpdate() override;
 
@@ -40,13 +53,12 @@ private:
     {
         WaitForLanding,
         WaitForCollection,
-        Done,
     };
 
     bool m_collect = false;
     bool m_open = false;
     Step m_step = Step::WaitForLanding;
-    std::string m_before;
+    Figures m_before;
     std::int64_t m_pressedAtFrame = 0;
 };
 

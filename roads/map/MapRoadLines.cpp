@@ -9,10 +9,12 @@
 #include "map/api/EntityInteraction.h"
 #include "map/api/MapEntityInteractionState.h"
 #include "map/api/PrimaryThresholdRadius.h"
+#include "map/api/Reality.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "protocol/runtime/EnumNames.h"
+#include "standin/RealityLooks.h"
 
 #include <cstdio>
 
@@ -295,6 +297,13 @@ void MapRoadLines::Awake()
     m_subscriptions.Move(Core::StaticCh<Map::EntityInteraction>::Subscribe([](const Map::EntityInteraction& interaction)
                                                                            { Print(InteractionLine(interaction)); }));
     Map::Entities::MapEntityBuilder::SetRoadObserver(this);
+    RealityLooks::ObserveLooks(GetRuntime(),
+                               [](const Map::Reality& look, int replaced)
+                               {
+                                   AppLog().Info("reality look {0}: hours {1}-{2}, {3}", look.Name(), look.startHour,
+                                                 look.endHour, Map::DayTimeName(look.dayTime));
+                                   AppLog().Info("reality materials replaced: {0}", replaced);
+                               });
     Observe();
 }
 
@@ -308,6 +317,7 @@ void MapRoadLines::OnDestroy()
     m_subscriptions.Dispose();
     if (Map::Entities::MapEntityBuilder::RoadObserver() == this)
         Map::Entities::MapEntityBuilder::SetRoadObserver(nullptr);
+    RealityLooks::ObserveLooks(GetRuntime(), {});
     // Only the manager still installed is told: one the locator let go of may be gone.
     if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
         m_manager->SetRoadObserver(nullptr);

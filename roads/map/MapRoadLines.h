@@ -28,6 +28,8 @@
 //                                                  once, before the run's last line (SummaryNow, read by the run)
 //     poi subscriptions: S sent for P POIs in T s  once, after it (PoiSummaryNow): subscriptions sent, the POIs
 //                                                  they were for, game seconds since the subscriptions began
+//     reality look NAME: hours START-END, DAYTIME  for every look the map's reality visuals apply (RealityLooks),
+//     reality materials replaced: N                and the materials it replaced
 //
 // Degrees with five decimals, metres in their shortest form. Every line is printed at once, in the call that
 // reports the change, so it lands among the frame's other lines where the change happened. A component on a

@@ -20,7 +20,6 @@
 #include "map/api/IMapManager.h"
 #include "map/api/PoiScreenEvents.h"
 #include "map/entities/MapInputHandler.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/map/FactionBasePushRoad.h"
 #include "roads/map/MapScreenRoadLines.h"
 
@@ -75,7 +74,6 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
                 road.m_quietFrames = 0;
             }
         }));
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
 
 void MapTapRoad::Advance(Wait next)
@@ -221,14 +219,6 @@ bool MapTapRoad::PressIn(std::string_view root, std::string_view button)
     return true;
 }
 
-bool MapTapRoad::PushesPending() const
-{
-    for (const std::string& step : GetRuntime().Extension<RoadSteps>().PendingNames())
-        if (step == FactionBasePushRoad::kStep)
-            return true;
-    return false;
-}
-
 void MapTapRoad::PoiScreens()
 {
     auto& runtime = GetRuntime();
@@ -251,7 +241,7 @@ void MapTapRoad::PoiScreens()
                 Advance(Wait::PoiItems);
         }
         else
-            m_wait = Wait::Done; // the screens stay up
+            Finish(); // the screens stay up
         break;
     case Wait::PoiItems:
         if (settled && PressIn(kSelectRoot, "btn_select"))
@@ -275,7 +265,7 @@ void MapTapRoad::PoiScreens()
         break;
     case Wait::PoiAnswered:
         // The base's scripted pushes reach the open screen first.
-        if (runtime.GameTime() - m_answeredAt < kCloseAfterSeconds || PushesPending())
+        if (runtime.GameTime() - m_answeredAt < kCloseAfterSeconds || StepPending(FactionBasePushRoad::kStep))
             break;
         if (PressIn(kSelectRoot, "site_back_button") || PressIn(kLandingRoot, "back_button"))
             Advance(Wait::Clearing); // then as after the overview
@@ -289,12 +279,12 @@ void MapTapRoad::PoiScreens()
     default:
         return;
     }
-    if (m_wait != Wait::Done && m_wait != Wait::Clearing && waited >= kGiveUpAfterFrames)
-        Fail(m_wait == Wait::ForPoiScreen
-                 ? Core::Format("the landing screen of {0} did not open in {1} frames", m_tappedId, kGiveUpAfterFrames)
-             : m_wait == Wait::PoiAsked
-                 ? Core::Format("the press on {0} was not answered in {1} frames", m_tappedId, kGiveUpAfterFrames)
-                 : Core::Format("the screens of {0} did not go on in {1} frames", m_tappedId, kGiveUpAfterFrames));
+    if (!Finished() && m_wait != Wait::Clearing && waited >= kGiveUpAfterFrames)
+        Finish(m_wait == Wait::ForPoiScreen ? Core::Format("the landing screen of {0} did not open in {1} frames",
+                                                           m_tappedId, kGiveUpAfterFrames)
+               : m_wait == Wait::PoiAsked
+                   ? Core::Format("the press on {0} was not answered in {1} frames", m_tappedId, kGiveUpAfterFrames)
+                   : Core::Format("the screens of {0} did not go on in {1} frames", m_tappedId, kGiveUpAfterFrames));
 }
 
 void MapTapRoad::Overview()
@@ -305,7 +295,7 @@ void MapTapRoad::Overview()
     {
     case Wait::ForOverview:
         if (waited >= kOverviewWaitFrames)
-            m_wait = Wait::Done; // no overview for this entity: the interaction was the goal
+            Finish(); // no overview for this entity: the interaction was the goal
         return;
     case Wait::OverviewOpen:
         if (Press("btn_go"))
@@ -323,7 +313,7 @@ void MapTapRoad::Overview()
         {
             // Near and affordable: go left the overview for the encounter, and there is nothing to close.
             AppLog().Info("map tap: the overview of {0} went to its encounter", m_tappedId);
-            m_wait = Wait::Done;
+            Finish();
         }
         break;
     case Wait::ForClose:
@@ -331,22 +321,16 @@ void MapTapRoad::Overview()
     case Wait::Clearing:
         m_quietFrames = PromptInTheWay() ? 0 : m_quietFrames + 1;
         if (m_quietFrames >= kClearFrames)
-            m_wait = Wait::Done;
+            Finish();
         break;
     default:
         return;
     }
-    if (m_wait != Wait::Done && waited >= kGiveUpAfterFrames)
-        Fail(m_wait == Wait::Clearing
-                 ? Core::Format("the popups over the map did not clear in {0} frames", kGiveUpAfterFrames)
-                 : Core::Format("the villain spawn overview of {0} did not close in {1} frames", m_tappedId,
-                                kGiveUpAfterFrames));
-}
-
-void MapTapRoad::Fail(std::string reason)
-{
-    m_wait = Wait::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, std::move(reason));
+    if (!Finished() && waited >= kGiveUpAfterFrames)
+        Finish(m_wait == Wait::Clearing
+                   ? Core::Format("the popups over the map did not clear in {0} frames", kGiveUpAfterFrames)
+                   : Core::Format("the villain spawn overview of {0} did not close in {1} frames", m_tappedId,
+                                  kGiveUpAfterFrames));
 }
 
 void MapTapRoad::TryTap()
@@ -367,12 +351,12 @@ void MapTapRoad::TryTap()
             return;
     Map::IMapEntity* target = Choose(entities, m_wanted);
     if (target == nullptr)
-        return Fail(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
+        return Finish(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
     if (PromptInTheWay())
         return;
     Engine::Camera* camera = MapCamera(runtime);
     if (camera == nullptr)
-        return Fail(
+        return Finish(
             "no map camera takes taps (the location camera takes them once landed, the top view under --map-view top)");
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target->SceneObject()->GetTransform().Position());
     m_tappedId = target->EntityId();
@@ -382,32 +366,35 @@ void MapTapRoad::TryTap()
 
 void MapTapRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
     if (m_wait == Wait::ForLanding)
     {
-        if (runtime.Extension<RoadSteps>().Landings() == 0)
+        if (!Landed())
             return;
         m_landedAt = runtime.FrameCount();
         m_wait = Wait::ForVisuals;
     }
     if (m_wait == Wait::ForVisuals)
         TryTap();
-    if (m_wait >= Wait::ForPoiScreen && m_wait != Wait::Done)
+    if (m_wait >= Wait::ForPoiScreen && !Finished())
     {
         PoiScreens();
         return;
     }
-    if (m_wait >= Wait::ForOverview && m_wait != Wait::Done)
+    if (m_wait >= Wait::ForOverview && !Finished())
     {
         Overview();
         return;
     }
-    if (m_wait != Wait::Done && runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
-        Fail(m_wait == Wait::ForInteraction
-                 ? Core::Format("the tap on {0} sent no interaction in {1} frames", m_tappedId, kGiveUpAfterFrames)
-                 : Core::Format("the map's entities had no visuals (or the scene {0} was not active) {1} frames after "
-                                "the landing",
-                                kMapScene, kGiveUpAfterFrames));
+    if (!Finished() && runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
+        Finish(
+            m_wait == Wait::ForInteraction
+                ? Core::Format("the tap on {0} sent no interaction in {1} frames", m_tappedId, kGiveUpAfterFrames)
+                : Core::Format("the map's entities had no visuals (or the scene {0} was not active) {1} frames after "
+                               "the landing",
+                               kMapScene, kGiveUpAfterFrames));
 }
 
 void MapTapRoad::OnDestroy()

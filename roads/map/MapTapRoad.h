@@ -28,8 +28,8 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
 #include "engine/Vector2.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,7 +52,7 @@ class IMapEntity;
 namespace Ruvadi::App
 {
 
-class MapTapRoad final : public Engine::Component
+class MapTapRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "tap map entity";
@@ -83,6 +83,8 @@ public:
     static constexpr std::int64_t kClearFrames = 30;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    MapTapRoad() : Road(kStep) {}
 
     // Whether the entity's visuals are loaded: its object holds an enabled collider on an active object, which the
     // entities get with their visuals, and which a tap needs.
@@ -133,20 +135,17 @@ private:
         PoiAmount,    // an item row was chosen
         PoiAsked,     // the supply drop or the contribution was pressed
         PoiAnswered,  // its answer came
-        Done,
     };
 
     void TryTap();
     void Overview();
     void PoiScreens();
     bool PressIn(std::string_view root, std::string_view button);
-    [[nodiscard]] bool PushesPending() const;
     void Advance(Wait next);
     bool Press(std::string_view button);
     bool PromptInTheWay();
     void Tap(std::string_view what, Engine::Vector2 point);
     static void TapAt(Engine::Runtime& runtime, std::string_view what, Engine::Vector2 point);
-    void Fail(std::string reason);
 
     std::string m_wanted;
     std::string m_tappedId;

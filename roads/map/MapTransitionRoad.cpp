@@ -13,7 +13,6 @@
 #include "map/api/IMapManager.h"
 #include "map/cameras/MapCameraController.h"
 #include "map/entities/MapEntityBase.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/map/MapTapRoad.h"
 
 #include <memory>
@@ -46,7 +45,6 @@ void MapTransitionRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
                 road.m_wait = Wait::ForCameras;
         }));
     Map::Cameras::RunEncounter::SetRoadObserver(&road);
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
 
 void MapTransitionRoad::OnRunEncounterWaiting()
@@ -101,10 +99,12 @@ void MapTransitionRoad::LateUpdate()
         m_loadedAt.reset();
         Core::StaticCh<Combat::Presentation::EvtEncounterEventLoaded>::Send({});
     }
+    if (Finished())
+        return;
     switch (m_wait)
     {
     case Wait::ForLanding:
-        if (runtime.Extension<RoadSteps>().Landings() == 0)
+        if (!Landed())
             return;
         m_landedAt = runtime.FrameCount();
         m_wait = Wait::ForVisuals;
@@ -118,22 +118,16 @@ void MapTransitionRoad::LateUpdate()
         if (!MapCamerasOn(runtime))
             break;
         AppLog().Info("map cameras on");
-        m_wait = Wait::Done;
+        Finish();
         return;
     case Wait::ForFinish:
-    case Wait::Done:
         break;
     }
-    if (m_wait != Wait::Done && runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
-    {
-        m_wait = Wait::Done;
-        runtime.Extension<RoadSteps>().Fail(
-            kStep,
-            m_waitingFor.empty()
-                ? Core::Format("the map transition had not finished {0} frames after the landing", kGiveUpAfterFrames)
-                : Core::Format("map entity {0} had no visuals {1} frames after the landing", m_waitingFor,
-                               kGiveUpAfterFrames));
-    }
+    if (runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
+        Finish(m_waitingFor.empty() ? Core::Format("the map transition had not finished {0} frames after the landing",
+                                                   kGiveUpAfterFrames)
+                                    : Core::Format("map entity {0} had no visuals {1} frames after the landing",
+                                                   m_waitingFor, kGiveUpAfterFrames));
 }
 
 void MapTransitionRoad::OnDestroy()

@@ -14,8 +14,8 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
 #include "map/cameras/EncounterTransitionActions.h"
+#include "roads/base/Road.h"
 #include "standin/AvatarAppContent.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class MapTransitionRoad final : public Engine::Component, public Map::Cameras::IRunEncounterRoadObserver
+class MapTransitionRoad final : public Road, public Map::Cameras::IRunEncounterRoadObserver
 {
 public:
     static constexpr std::string_view kStep = "map transition";
@@ -43,6 +43,8 @@ public:
     static constexpr double kLoadSeconds = 2.0;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    MapTransitionRoad() : Road(kStep) {}
 
     void OnRunEncounterWaiting() override;
     void LateUpdate() override;
@@ -57,7 +59,6 @@ private:
         ForVisuals,
         ForFinish,
         ForCameras,
-        Done,
     };
 
     void TryStart();

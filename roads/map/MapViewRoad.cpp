@@ -12,7 +12,6 @@
 #include "map/api/IMapManager.h"
 #include "map/entities/MapInputHandler.h"
 #include "platform/mirrin/ViewPoint.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/map/MapLocationView.h"
 #include "roads/map/MapTopView.h"
 #include "standin/MapZoomView.h"
@@ -34,7 +33,6 @@ void MapViewRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     camera.Owner().AddComponent<Map::Entities::MapInputHandler>().SetTapSource(&taps);
     auto& road = camera.Owner().AddComponent<MapViewRoad>();
     road.m_camera = &camera;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
 
 Map::IMapManager* MapViewRoad::ShowMap()
@@ -48,19 +46,14 @@ Map::IMapManager* MapViewRoad::ShowMap()
     return map;
 }
 
-void MapViewRoad::Fail(std::string reason)
-{
-    m_wait = Wait::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, std::move(reason));
-}
-
 void MapViewRoad::WaitForTiles(const Map::IMapManager* map)
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
     if (m_wait == Wait::ForLanding)
     {
-        const auto& steps = runtime.Extension<RoadSteps>();
-        if (steps.Landings() == 0)
+        if (!Landed())
             return;
         m_landedAt = runtime.FrameCount();
         m_wait = Wait::ForTiles;
@@ -68,19 +61,19 @@ void MapViewRoad::WaitForTiles(const Map::IMapManager* map)
     if (m_wait != Wait::ForTiles)
         return;
     if (map == nullptr)
-        return Fail("no map manager");
+        return Finish("no map manager");
     if (map->KitFailed())
-        return Fail("the maps kit did not start: the view shows no map");
+        return Finish("the maps kit did not start: the view shows no map");
     const auto tiles = map->TileCounts();
     if (tiles.built > 0 && tiles.queued == 0)
     {
-        m_wait = Wait::Done;
+        Finish();
         AppLog().Info("map view top: {0} tiles built at frame {1}", tiles.built, runtime.FrameCount());
         return;
     }
     if (runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
-        Fail(Core::Format("{0} frames after the landing {1} tiles are built and {2} queued", kGiveUpAfterFrames,
-                          tiles.built, tiles.queued));
+        Finish(Core::Format("{0} frames after the landing {1} tiles are built and {2} queued", kGiveUpAfterFrames,
+                            tiles.built, tiles.queued));
 }
 
 void MapViewRoad::LateUpdate()

@@ -14,7 +14,7 @@
 //     MapViewRoad::Attach(runtime, options);
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +34,7 @@ class IMapManager;
 namespace Ruvadi::App
 {
 
-class MapViewRoad final : public Engine::Component
+class MapViewRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "map view";
@@ -42,6 +42,8 @@ public:
     static constexpr std::int64_t kGiveUpAfterFrames = 900;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    MapViewRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -53,13 +55,11 @@ private:
     {
         ForLanding,
         ForTiles,
-        Done,
     };
 
     // Shows the map of the installed manager once; the manager it counted on, or null.
     Map::IMapManager* ShowMap();
     void WaitForTiles(const Map::IMapManager* map);
-    void Fail(std::string reason);
 
     Engine::Camera* m_camera = nullptr;
     Map::IMapManager* m_shown = nullptr; // the manager whose counters this view added to

@@ -24,8 +24,6 @@ void PlaySecondsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<PlaySecondsRoad>();
     road.m_seconds = *options.PlaySeconds;
-    road.m_pending = true;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_pending; });
 }
 
 std::int64_t PlaySecondsRoad::ExtraFrames(double seconds, double frameSeconds)
@@ -36,13 +34,12 @@ std::int64_t PlaySecondsRoad::ExtraFrames(double seconds, double frameSeconds)
 
 void PlaySecondsRoad::LateUpdate()
 {
-    if (!m_pending)
+    if (Finished() || !Landed())
         return;
     auto& runtime = GetRuntime();
-    const auto& steps = runtime.Extension<RoadSteps>();
-    if (steps.Landings() == 0 || runtime.GameTime() - steps.LandedAtSeconds() < m_seconds)
+    if (runtime.GameTime() - Steps().LandedAtSeconds() < m_seconds)
         return;
-    m_pending = false;
+    Finish();
     AppLog().Info("play seconds: {0} s after the landing at frame {1}", m_seconds, runtime.FrameCount());
 }
 

@@ -7,7 +7,7 @@
 //     PlaySecondsRoad::Attach(runtime, options);
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string_view>
@@ -20,7 +20,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class PlaySecondsRoad final : public Engine::Component
+class PlaySecondsRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "play seconds";
@@ -32,11 +32,12 @@ public:
     // The frames the option adds to a run's budget at that frame time.
     [[nodiscard]] static std::int64_t ExtraFrames(double seconds, double frameSeconds);
 
+    PlaySecondsRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
     double m_seconds = 0;
-    bool m_pending = false;
 };
 
 } // namespace Ruvadi::App

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "map/api/Reality.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/IAltRealitiesManager.h"
 
 namespace Ruvadi::App
@@ -19,26 +18,25 @@ constexpr const char* kObjectName = "[reality-road]";
 
 void RealityRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
+    if (options.SwitchReality.empty())
+        return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RealityRoad>();
     road.m_target = options.SwitchReality;
-    road.m_step = options.SwitchReality.empty() ? Step::Done : Step::WaitForLanding;
-    if (road.m_step != Step::Done)
-        road.m_events = Core::StaticCh<Activities::EvtRealitySwitched>::Subscribe(
-            [&road](const Activities::EvtRealitySwitched&)
+    road.m_events = Core::StaticCh<Activities::EvtRealitySwitched>::Subscribe(
+        [&road](const Activities::EvtRealitySwitched&)
+        {
+            AppLog().Info("EvtRealitySwitched received");
+            if (!road.Finished() && road.m_step == Step::WaitForEvent)
             {
-                AppLog().Info("EvtRealitySwitched received");
-                if (road.m_step == Step::WaitForEvent)
-                {
-                    PrintCurrent();
-                    road.m_step = Step::Done;
-                }
-            });
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+                PrintCurrent();
+                road.Finish();
+            }
+        });
 }
 
 void RealityRoad::LateUpdate()
 {
-    if (m_step != Step::WaitForLanding || GetRuntime().Extension<RoadSteps>().Landings() == 0)
+    if (Finished() || m_step != Step::WaitForLanding || !Landed())
         return;
     if (Core::StaticCh<Map::EvtCurrentReality>::HasValue() || ++m_framesSinceLanding > kLookWaitFrames)
         Begin();
@@ -53,7 +51,7 @@ void RealityRoad::Begin()
 {
     if (Core::Singleton<State::IAltRealitiesManager>::Get() == nullptr) // none in a boot without the game's managers
     {
-        Fail(std::string("reality switch to ") + m_target + ": no alternate realities manager");
+        FinishWithLine(std::string("reality switch to ") + m_target + ": no alternate realities manager");
         return;
     }
     PrintCurrent();
@@ -73,15 +71,8 @@ void RealityRoad::Begin()
         {
             if (alive.expired())
                 return;
-            Fail(std::string("reality switch to ") + m_target + " failed");
+            FinishWithLine(std::string("reality switch to ") + m_target + " failed");
         });
-}
-
-void RealityRoad::Fail(const std::string& line)
-{
-    AppLog().Info("{0}", line);
-    m_step = Step::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
 } // namespace Ruvadi::App

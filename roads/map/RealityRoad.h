@@ -11,7 +11,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <memory>
 #include <string>
@@ -25,13 +25,15 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class RealityRoad final : public Engine::Component
+class RealityRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
     static constexpr std::string_view kStep = "reality switch";
     static constexpr int kLookWaitFrames = 300;
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    RealityRoad() : Road(kStep) {}
 
     void LateUpdate() override;
 
@@ -41,16 +43,13 @@ private:
         WaitForLanding,
         WaitForSwitch,
         WaitForEvent,
-        Done,
     };
 
     void Begin();
-    // Ends the road with the line that says why and fails its step.
-    void Fail(const std::string& line);
     static void PrintCurrent();
 
     std::string m_target;
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForLanding;
     int m_framesSinceLanding = 0;
     Core::ChList m_events;
     // A reply may come after the component is gone (the run ends first): it holds this weakly.

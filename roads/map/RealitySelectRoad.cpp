@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/PopupScreensWatch.h"
-#include "roads/base/RoadSteps.h"
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -57,36 +56,34 @@ void Tap(Elements::ButtonElement& button)
 
 void RealitySelectRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
+    if (options.RealitySelect.empty())
+        return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RealitySelectRoad>();
     road.m_target = options.RealitySelect;
-    road.m_step = options.RealitySelect.empty() ? Step::Done : Step::WaitForMap;
-    if (road.m_step != Step::Done)
-    {
-        road.m_events = Core::StaticCh<Elements::EvtScreenOpened>::Subscribe(
-            [&road](const Elements::EvtScreenOpened& opened)
-            {
-                if (opened.ScreenId == Core::Constants::UIScreenConst::MapId)
-                    road.m_mapOpened = true;
-            });
-        road.m_events.Move(Core::StaticCh<Activities::EvtRealitySwitched>::Subscribe(
-            [&road](const Activities::EvtRealitySwitched&)
-            {
-                if (road.m_step != Step::WaitForSwitch)
-                    return;
-                AppLog().Info("EvtRealitySwitched received");
-                road.m_step = Step::WaitForBanner;
-            }));
-    }
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    road.m_events = Core::StaticCh<Elements::EvtScreenOpened>::Subscribe(
+        [&road](const Elements::EvtScreenOpened& opened)
+        {
+            if (opened.ScreenId == Core::Constants::UIScreenConst::MapId)
+                road.m_mapOpened = true;
+        });
+    road.m_events.Move(Core::StaticCh<Activities::EvtRealitySwitched>::Subscribe(
+        [&road](const Activities::EvtRealitySwitched&)
+        {
+            if (road.Finished() || road.m_step != Step::WaitForSwitch)
+                return;
+            AppLog().Info("EvtRealitySwitched received");
+            road.m_step = Step::WaitForBanner;
+        }));
 }
 
 void RealitySelectRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForMap:
-        if (!m_mapOpened || GetRuntime().Extension<RoadSteps>().Landings() == 0 || !MapIsCurrent() ||
-            Overlay() == nullptr)
+        if (!m_mapOpened || !Landed() || !MapIsCurrent() || Overlay() == nullptr)
             return;
         // The scripted player answers the map's prompts; the overlay waits until they have stayed closed.
         m_frames = PopupScreensShown::Now().MapPrompt ? 0 : m_frames + 1;
@@ -97,7 +94,7 @@ void RealitySelectRoad::LateUpdate()
         if (Overlay()->IsOpen())
             Select();
         else if (++m_frames > kOpenFrames)
-            Fail("reality select: the overlay did not open");
+            FinishWithLine("reality select: the overlay did not open");
         return;
     case Step::Settle:
         if (++m_frames > kSettleFrames)
@@ -105,19 +102,17 @@ void RealitySelectRoad::LateUpdate()
         return;
     case Step::WaitForSwitch:
         if (++m_frames > kAnswerFrames)
-            Fail(std::string("reality select: the switch to ") + m_target + " was not answered");
+            FinishWithLine(std::string("reality select: the switch to ") + m_target + " was not answered");
         return;
     case Step::WaitForBanner:
         // The banner shows over the map once the overlay has closed behind it.
         if (Overlay()->NewRealityRect().Visible() && !Overlay()->IsOpen())
         {
             AppLog().Info("reality banner {0}", Overlay()->SelectedRealityId());
-            m_step = Step::Done;
+            Finish();
         }
         else if (++m_frames > kAnswerFrames)
-            Fail(std::string("reality select: no banner for ") + m_target);
-        return;
-    case Step::Done:
+            FinishWithLine(std::string("reality select: no banner for ") + m_target);
         return;
     }
 }
@@ -127,7 +122,7 @@ void RealitySelectRoad::PressMapButton()
     const auto button = Elements::UIManagerExtensions::GetElement<Elements::ButtonElement>(kSwitchButton);
     if (button == nullptr)
     {
-        Fail("reality select: the map has no reality switch button");
+        FinishWithLine("reality select: the map has no reality switch button");
         return;
     }
     m_step = Step::WaitForOverlay;
@@ -143,7 +138,7 @@ void RealitySelectRoad::Select()
                                      [this](const auto& entry) { return entry->RealityId() == m_target; });
     if (listed == entries.end())
     {
-        Fail(std::string("reality select: ") + m_target + " is not listed");
+        FinishWithLine(std::string("reality select: ") + m_target + " is not listed");
         return;
     }
     // The list's control reports the entry it snapped to.
@@ -162,18 +157,11 @@ void RealitySelectRoad::PressGo()
     if (!go)
     {
         Tap(overlay.BackButton());
-        m_step = Step::Done;
+        Finish();
         return;
     }
     m_step = Step::WaitForSwitch;
     Tap(overlay.GoButton());
-}
-
-void RealitySelectRoad::Fail(const std::string& line)
-{
-    AppLog().Info("{0}", line);
-    m_step = Step::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
 } // namespace Ruvadi::App

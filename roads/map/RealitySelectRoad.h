@@ -12,7 +12,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <string>
 #include <string_view>
@@ -25,7 +25,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class RealitySelectRoad final : public Engine::Component
+class RealitySelectRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "reality select";
@@ -38,6 +38,8 @@ public:
     static constexpr int kSettleFrames = 15;
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    RealitySelectRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
@@ -48,16 +50,14 @@ private:
         Settle,
         WaitForSwitch,
         WaitForBanner,
-        Done,
     };
 
     void PressMapButton();
     void Select();
     void PressGo();
-    void Fail(const std::string& line);
 
     std::string m_target;
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForMap;
     int m_frames = 0;
     bool m_mapOpened = false; // the map screen has opened (its scene is up)
     Core::ChList m_events;

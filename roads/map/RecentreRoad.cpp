@@ -26,8 +26,6 @@ void RecentreRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, W
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RecentreRoad>();
     road.m_walk = std::move(walk);
-    road.m_phase = Phase::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 std::int64_t RecentreRoad::ExtraFrames(double frameSeconds)
@@ -35,32 +33,27 @@ std::int64_t RecentreRoad::ExtraFrames(double frameSeconds)
     return static_cast<std::int64_t>(std::ceil(kPlaySeconds / frameSeconds)) + kGiveUpAfterFrames;
 }
 
-void RecentreRoad::Fail(std::string reason)
-{
-    m_phase = Phase::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, std::move(reason));
-}
-
 void RecentreRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-        if (steps.Landings() == 0)
+        if (!Landed())
             return;
-        m_landedAt = steps.LandedAtSeconds();
+        m_landedAt = Steps().LandedAtSeconds();
         m_phase = Phase::Playing;
         [[fallthrough]];
     case Phase::Playing:
         if (runtime.GameTime() - m_landedAt < kPlaySeconds)
             return;
         if (!m_walk.Start || !m_walk.Done)
-            return Fail("no server side walks the device");
+            return Finish("no server side walks the device");
         // Get: a boot without the map has no manager, and nothing to re-centre.
         if (Core::Singleton<Map::IMapManager>::Get() == nullptr)
-            return Fail("no map manager");
+            return Finish("no map manager");
         m_walk.Start(kWalkNorthMetres, kWalkStepMetres);
         m_walkFrom = runtime.FrameCount();
         m_phase = Phase::Walking;
@@ -73,17 +66,15 @@ void RecentreRoad::LateUpdate()
         const int queued = map != nullptr ? map->TileCounts().queued : 0;
         if (walked && queued == 0)
         {
-            m_phase = Phase::Done;
+            Finish();
             AppLog().Info("recentre: walk ended, no tile queued at frame {0}", runtime.FrameCount());
             return;
         }
         if (runtime.FrameCount() - m_walkFrom >= kGiveUpAfterFrames)
-            Fail(Core::Format("after {0} frames the walk has {1}ended and {2} tiles are queued", kGiveUpAfterFrames,
-                              walked ? "" : "not ", queued));
+            Finish(Core::Format("after {0} frames the walk has {1}ended and {2} tiles are queued", kGiveUpAfterFrames,
+                                walked ? "" : "not ", queued));
         return;
     }
-    case Phase::Done:
-        return;
     }
 }
 

@@ -13,7 +13,7 @@
 //     RecentreRoad::Attach(runtime, options, {.Start = ..., .Done = ...});
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +28,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class RecentreRoad final : public Engine::Component
+class RecentreRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "recentre";
@@ -51,6 +51,8 @@ public:
     // The frames the scenario adds to a run's budget at that frame time: its play before the walk and the walk's.
     [[nodiscard]] static std::int64_t ExtraFrames(double frameSeconds);
 
+    RecentreRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
@@ -59,13 +61,10 @@ private:
         WaitForLanding,
         Playing,
         Walking,
-        Done,
     };
 
-    void Fail(std::string reason);
-
     Walk m_walk;
-    Phase m_phase = Phase::Done;
+    Phase m_phase = Phase::WaitForLanding;
     double m_landedAt = 0;
     std::int64_t m_walkFrom = 0;
 };

@@ -8,7 +8,6 @@
 #include "engine/Runtime.h"
 #include "progression/api/CampaignEvents.h"
 #include "progression/api/ICampaignManager.h"
-#include "roads/base/RoadSteps.h"
 
 #include <memory>
 
@@ -51,7 +50,6 @@ void CampaignRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     // The campaign data is ready once both the templates and the first inventory have arrived after the login.
     road.m_channels.Move(Core::StaticCh<Progression::EvtCampaignDataReadyToUse>::Subscribe(
         [&road](const Progression::EvtCampaignDataReadyToUse&) { road.m_dataReady = true; }));
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 std::string CampaignRoad::Summary(Progression::ICampaignManager& campaigns, std::string_view campaignId)
@@ -79,22 +77,15 @@ std::string CampaignRoad::Summary(Progression::ICampaignManager& campaigns, std:
                         active ? Position(*active) : std::string("none"));
 }
 
-void CampaignRoad::Finish(bool ok, const std::string& reason)
-{
-    if (!ok)
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, reason);
-    m_phase = Phase::Done;
-}
-
 void CampaignRoad::LateUpdate()
 {
-    auto& runtime = GetRuntime();
-    if (m_phase == Phase::Done || runtime.Extension<RoadSteps>().Landings() == 0)
+    if (Finished() || !Landed())
         return;
+    auto& runtime = GetRuntime();
     auto* campaigns = Core::Singleton<Progression::ICampaignManager>::Get(); // installed at boot
     if (campaigns == nullptr)
     {
-        Finish(false, "there is no campaign manager");
+        Finish("there is no campaign manager");
         return;
     }
     if (m_phase == Phase::WaitingForData)
@@ -109,7 +100,7 @@ void CampaignRoad::LateUpdate()
         if (m_toPlay == 0)
         {
             AppLog().Info("{0}", Summary(*campaigns, m_campaign));
-            Finish(true, {});
+            Finish();
             return;
         }
         PlayNext(*campaigns);
@@ -118,7 +109,7 @@ void CampaignRoad::LateUpdate()
     // Playing: the node ends once the server has recorded it (the record arrives before its answer's callback).
     if (m_failed)
     {
-        Finish(false, Core::Format("campaign mission {0} {1} failed", m_campaign, Position(*m_playing)));
+        Finish(Core::Format("campaign mission {0} {1} failed", m_campaign, Position(*m_playing)));
         return;
     }
     if (campaigns->IsCampaignMissionComplete(m_playing->CampaignId(), m_playing->ChapterIndex(),
@@ -130,8 +121,8 @@ void CampaignRoad::LateUpdate()
         return;
     }
     if (runtime.FrameCount() - m_startedAtFrame > kGiveUpAfterFrames)
-        Finish(false, Core::Format("campaign mission {0} {1} did not end within {2} frames", m_campaign,
-                                   Position(*m_playing), kGiveUpAfterFrames));
+        Finish(Core::Format("campaign mission {0} {1} did not end within {2} frames", m_campaign, Position(*m_playing),
+                            kGiveUpAfterFrames));
 }
 
 void CampaignRoad::PlayNext(Progression::ICampaignManager& campaigns)
@@ -139,12 +130,12 @@ void CampaignRoad::PlayNext(Progression::ICampaignManager& campaigns)
     const auto next = ActiveMission(campaigns, m_campaign);
     if (!next || next->DifficultyIndex() != 0)
     {
-        Finish(false, Core::Format("campaign {0} has no mission to play at difficulty 0", m_campaign));
+        Finish(Core::Format("campaign {0} has no mission to play at difficulty 0", m_campaign));
         return;
     }
     if (!campaigns.IsCampaignMissionAvailable(m_campaign, next->ChapterIndex(), next->MissionIndex(), 0))
     {
-        Finish(false, Core::Format("campaign mission {0} {1} is not available", m_campaign, Position(*next)));
+        Finish(Core::Format("campaign mission {0} {1} is not available", m_campaign, Position(*next)));
         return;
     }
     m_playing = next;

@@ -12,8 +12,8 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
 #include "progression/api/CampaignReference.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,13 +33,15 @@ class ICampaignManager;
 namespace Ruvadi::App
 {
 
-class CampaignRoad final : public Engine::Component
+class CampaignRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "campaign";
     static constexpr std::int64_t kGiveUpAfterFrames = 1800;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    CampaignRoad() : Road(kStep) {}
 
     // The summary line of a campaign as the manager answers now; it also makes the summary's chapter the active one.
     [[nodiscard]] static std::string Summary(Progression::ICampaignManager& campaigns, std::string_view campaignId);
@@ -52,10 +54,8 @@ private:
         WaitingForData,
         Ready,
         Playing,
-        Done,
     };
     void PlayNext(Progression::ICampaignManager& campaigns);
-    void Finish(bool ok, const std::string& reason);
 
     std::string m_campaign;
     int m_toPlay = 0;

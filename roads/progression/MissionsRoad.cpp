@@ -16,7 +16,6 @@
 #include "progression/missions/MissionScreenController.h"
 #include "protocol/inventory/AwayMissionIds.h"
 #include "protocol/runtime/EnumNames.h"
-#include "roads/base/RoadSteps.h"
 #include "state/api/EvtNavigationRequested.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IInventoryManager.h"
@@ -134,8 +133,6 @@ void MissionsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<MissionsRoad>();
     road.m_steps = options.Missions;
-    road.m_phase = Phase::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 void MissionsRoad::OnDestroy()
@@ -175,18 +172,15 @@ void MissionsRoad::PrintWhenLoaded()
 
 void MissionsRoad::LateUpdate()
 {
-    auto& steps = GetRuntime().Extension<RoadSteps>();
     PrintWhenLoaded();
+    if (Finished())
+        return;
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-    {
-        const auto pending = steps.PendingNames();
-        const bool others = std::any_of(pending.begin(), pending.end(), [](const auto& n) { return n != kStep; });
-        if (steps.Landings() > 0 && !others && CurrentScreenId() == UIScreenConst::MapId && PopupsIdle())
+        if (Landed() && !OtherStepsPending() && CurrentScreenId() == UIScreenConst::MapId && PopupsIdle())
             Open();
         return;
-    }
     case Phase::WaitForList:
         if (CurrentScreenId() == Missions::MissionScreenController::kScreenId && m_rebuilds > 0)
             m_phase = Phase::WaitForStep;
@@ -198,7 +192,7 @@ void MissionsRoad::LateUpdate()
             return;
         if (m_next >= m_steps.size())
         {
-            Finish({});
+            Finish();
             return;
         }
         StartCurrent();
@@ -211,8 +205,6 @@ void MissionsRoad::LateUpdate()
         }
         else if (++m_waitFrames > kMaxWaitFrames)
             Finish("no answer came");
-        return;
-    case Phase::Done:
         return;
     }
 }
@@ -234,7 +226,7 @@ void MissionsRoad::Open()
     daily->SetAnswerObserver(
         [this](const Daily::Answer& answer)
         {
-            if (m_phase != Phase::WaitForAnswer || m_next >= m_steps.size())
+            if (!WaitingForAnswer() || m_next >= m_steps.size())
                 return;
             const auto status = answer.Status ? Protocol::EnumNameOrNumber(*answer.Status) : std::string("failed");
             const auto slot = m_steps[m_next].Slot;
@@ -250,7 +242,7 @@ void MissionsRoad::Open()
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtConsumableUsed>::Subscribe(
         [this](const UI::Framework::EvtConsumableUsed&)
         {
-            if (m_phase == Phase::WaitForAnswer && !m_answered && m_next < m_steps.size() &&
+            if (WaitingForAnswer() && !m_answered && m_next < m_steps.size() &&
                 m_steps[m_next].Kind == Step::Action::Boost)
             {
                 AppLog().Info("consumable {0} used -> SUCCESS", m_steps[m_next].Item);
@@ -260,7 +252,7 @@ void MissionsRoad::Open()
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtConsumablePopupClose>::Subscribe(
         [this](const UI::Framework::EvtConsumablePopupClose&)
         {
-            if (m_phase == Phase::WaitForAnswer && !m_answered && m_next < m_steps.size() &&
+            if (WaitingForAnswer() && !m_answered && m_next < m_steps.size() &&
                 m_steps[m_next].Kind == Step::Action::Boost)
             {
                 AppLog().Info("consumable {0} used -> not used", m_steps[m_next].Item);
@@ -389,13 +381,6 @@ bool MissionsRoad::Boost(const Step& step, std::string& reason)
         }
     reason = Core::Format("the consumables popup lists no {0}", step.Item);
     return false;
-}
-
-void MissionsRoad::Finish(std::string_view reason)
-{
-    if (!reason.empty())
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, std::string(reason));
-    m_phase = Phase::Done;
 }
 
 } // namespace Ruvadi::App

@@ -16,7 +16,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <string>
@@ -31,12 +31,14 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class MissionsRoad final : public Engine::Component
+class MissionsRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "missions";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    MissionsRoad() : Road(kStep) {}
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -48,7 +50,6 @@ private:
         WaitForList,
         WaitForStep,
         WaitForAnswer,
-        Done,
     };
 
     void Open();
@@ -59,11 +60,12 @@ private:
     // Prints the rows once their contents have loaded (each row's state comes with its content).
     void PrintWhenLoaded();
     void Answered() { m_answered = true; }
-    void Finish(std::string_view reason);
+    // An answer counts only while the road waits for one (not after it gave up).
+    [[nodiscard]] bool WaitingForAnswer() const { return !Finished() && m_phase == Phase::WaitForAnswer; }
 
     std::vector<AppOptions::MissionStep> m_steps;
     std::size_t m_next = 0;
-    Phase m_phase = Phase::Done;
+    Phase m_phase = Phase::WaitForLanding;
     bool m_answered = false;
     int m_rebuilds = 0; // rebuilds whose rows were printed
     bool m_printPending = false;

@@ -11,7 +11,6 @@
 #include "progression/training/TrainingNodeSubController.h"
 #include "progression/training/TrainingNodeTierSubController.h"
 #include "protocol/inventory/TrainingProgress.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/combat/CharInfoRoad.h"
 #include "state/api/IRosterManager.h"
 #include "ui/framework/api/IUIManager.h"
@@ -54,9 +53,8 @@ void TrainingRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TrainingRoad>();
     road.m_request = *options.Training;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
     if (options.CharInfo != options.Training->Hero)
-        road.Finish(false, "--training shows its cards on the character info screen of its own hero");
+        road.Finish("--training shows its cards on the character info screen of its own hero");
 }
 
 std::string TrainingRoad::NodesLine(const std::string& hero)
@@ -85,13 +83,6 @@ std::string TrainingRoad::ProgressLine(const std::string& hero, const std::strin
     return "training " + hero + " " + node + ": progress [" + Joined(progress) + "]";
 }
 
-void TrainingRoad::Finish(bool ok, const std::string& reason)
-{
-    if (!ok)
-        GetRuntime().Extension<RoadSteps>().Fail(kStep, reason);
-    m_phase = Phase::Done;
-}
-
 void TrainingRoad::PrintCards(const Avatar::UI::CharacterInfoScreenController& screen) const
 {
     for (std::size_t i = 0; i < screen.AvatarItemRowCount(); ++i)
@@ -106,13 +97,13 @@ void TrainingRoad::BeginRoad()
     PrintCards(*CharInfoRoad::ShownScreen());
     if (m_request.Node.empty())
     {
-        Finish(true, {});
+        Finish();
         return;
     }
     auto* training = Core::Singleton<Progression::ITrainingManager>::Get(); // absent: nothing to complete with
     if (training == nullptr)
     {
-        Finish(false, "no training manager");
+        Finish("no training manager");
         return;
     }
     m_phase = Phase::Completing;
@@ -128,7 +119,7 @@ void TrainingRoad::BeginRoad()
         [this, prefix](const std::string& error)
         {
             AppLog().Info("{0}{1}", prefix, error.empty() ? std::string("refused") : "failed: " + error);
-            Finish(false, "the tier was not completed");
+            Finish("the tier was not completed");
         });
 }
 
@@ -140,7 +131,7 @@ void TrainingRoad::OpenTrainingScreen()
     const auto* roster = Core::Singleton<State::IRosterManager>::Get();           // absent: no progress
     if (ui == nullptr || training == nullptr)
     {
-        Finish(false, "there is no UI manager for the training screen");
+        Finish("there is no UI manager for the training screen");
         return;
     }
     const auto& hero = m_request.Hero;
@@ -169,19 +160,19 @@ void TrainingRoad::OpenTrainingScreen()
 
 void TrainingRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    if (m_phase != Phase::Done && m_startedAtFrame != 0 && runtime.FrameCount() > m_startedAtFrame + kGiveUpAfterFrames)
+    if (m_startedAtFrame != 0 && runtime.FrameCount() > m_startedAtFrame + kGiveUpAfterFrames)
     {
-        Finish(false, "the training road did not end");
+        Finish("the training road did not end");
         return;
     }
     switch (m_phase)
     {
     case Phase::WaitingForScreen:
     {
-        const auto pending = runtime.Extension<RoadSteps>().PendingNames();
-        if (CharInfoRoad::ShownScreen() == nullptr ||
-            std::find(pending.begin(), pending.end(), CharInfoRoad::kStep) != pending.end())
+        if (CharInfoRoad::ShownScreen() == nullptr || StepPending(CharInfoRoad::kStep))
             return;
         m_startedAtFrame = runtime.FrameCount();
         BeginRoad();
@@ -203,11 +194,10 @@ void TrainingRoad::LateUpdate()
         if (m_screenShownAtFrame == 0)
             m_screenShownAtFrame = runtime.FrameCount();
         if (runtime.FrameCount() >= m_screenShownAtFrame + kScreenFrames)
-            Finish(true, {});
+            Finish();
         return;
     }
     case Phase::Completing:
-    case Phase::Done:
         return;
     }
 }

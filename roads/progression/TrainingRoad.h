@@ -19,7 +19,7 @@
 // step of the run's RoadSteps. Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +43,7 @@ class ISubController;
 namespace Ruvadi::App
 {
 
-class TrainingRoad final : public Engine::Component
+class TrainingRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "training";
@@ -52,6 +52,8 @@ public:
     static constexpr std::int32_t kShownTiers = 2;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    TrainingRoad() : Road(kStep) {}
 
     // "training {hero}: nodes [...], visible [...]" from the training manager.
     [[nodiscard]] static std::string NodesLine(const std::string& hero);
@@ -67,11 +69,9 @@ private:
         Completing,
         Completed,
         ShowingScreen,
-        Done,
     };
     void BeginRoad();
     void PrintCards(const Avatar::UI::CharacterInfoScreenController& screen) const;
-    void Finish(bool ok, const std::string& reason);
     void OpenTrainingScreen();
 
     AppOptions::TrainingRequest m_request;

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "progression/api/ITutorialManager.h"
 #include "progression/tutorial/TutorialTemplate.h"
-#include "roads/base/RoadSteps.h"
 
 #include <cmath>
 
@@ -36,26 +35,24 @@ void TutorialSampleRoad::Attach(Engine::Runtime& runtime, const AppOptions& opti
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TutorialSampleRoad>();
     road.m_name = options.TutorialSample;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void TutorialSampleRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() + kStartAfterLandingFrames &&
-            !SceneManagerIsBusy())
+        if (LandedAndSettled(kStartAfterLandingFrames) && !SceneManagerIsBusy())
         {
             auto* tutorials = Core::Singleton<Progression::ITutorialManager>::Get(); // none: nothing to show
             if (tutorials != nullptr)
                 tutorials->StartTutorial(m_name, nullptr);
             if (tutorials == nullptr || !tutorials->IsTutorialCurrentlyRunning())
             {
-                steps.Fail(kStep, "the tutorial step did not start");
-                m_step = Step::Done;
+                Finish("the tutorial step did not start");
                 return;
             }
             AppLog().Info("tutorial-sample: {0} started at frame {1}", m_name, runtime.FrameCount());
@@ -66,15 +63,16 @@ void TutorialSampleRoad::LateUpdate()
         if (++m_heldFrames >= kHoldFrames)
         {
             m_heldFrames = 0;
-            m_step = TapLiftedTarget() ? Step::AfterTap : Step::Done;
+            if (TapLiftedTarget())
+                m_step = Step::AfterTap;
+            else
+                Finish();
         }
         break;
     case Step::AfterTap:
         // The tap, the completion's reply and the button's own action.
         if (++m_heldFrames >= kHoldFrames)
-            m_step = Step::Done;
-        break;
-    case Step::Done:
+            Finish();
         break;
     }
 }

@@ -13,7 +13,7 @@
 // the run's RoadSteps until the hold is over. Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +27,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class TutorialSampleRoad final : public Engine::Component
+class TutorialSampleRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "tutorial sample";
@@ -41,6 +41,8 @@ public:
     // Nothing without --tutorial-sample.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
+    TutorialSampleRoad() : Road(kStep) {}
+
     void LateUpdate() override;
 
 private:
@@ -49,7 +51,6 @@ private:
         WaitForLanding,
         Hold,
         AfterTap,
-        Done,
     };
 
     // Taps the first target lifted into the highlight layer; false when none is lifted.

@@ -13,7 +13,6 @@
 #include "engine/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "roads/base/PopupScreensWatch.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/base/ShownButtons.h"
 #include "social/friends/AddFriendScreenController.h"
 #include "social/friends/FriendsListScreenController.h"
@@ -86,14 +85,14 @@ std::string KeyOf(const std::optional<Elements::LocaleWrapper>& text, const std:
 
 void FriendsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<FriendsRoad>();
-    road.m_step = options.Friends.empty() ? Step::Done : Step::WaitForMap;
-    road.m_stopAt = options.Friends == "list"  ? Step::WaitForAddScreen
-                    : options.Friends == "add" ? Step::WaitForInvite
-                                               : Step::Done;
-    if (road.m_step == Step::Done)
-        return;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<FriendsRoad>(options.Friends.empty() ? Asked::No : Asked::Yes);
+    if (options.Friends.empty())
+        return road.Finish();
+    if (options.Friends == "list")
+        road.m_stopAt = Step::WaitForAddScreen;
+    else if (options.Friends == "add")
+        road.m_stopAt = Step::WaitForInvite;
 }
 
 void FriendsRoad::Open()
@@ -102,14 +101,14 @@ void FriendsRoad::Open()
     if (auth != nullptr && auth->IsLoggedInUsingGuestLogin())
     {
         AppLog().Info("friends: refused (guest login)");
-        m_step = Step::Done;
+        Finish();
         return;
     }
     auto* list = List();
     auto* add = AddFriend();
     if (list == nullptr || add == nullptr || !list->HasElements() || add->Scanner() == nullptr)
     {
-        Fail("friends: the friends screens are not there");
+        FinishWithLine("friends: the friends screens are not there");
         return;
     }
     list->SetRebuildObserver([this](const std::string& line) { OnRebuilt(line); });
@@ -143,7 +142,9 @@ void FriendsRoad::OnRebuilt(const std::string& line)
 
 void FriendsRoad::Wait(Step step)
 {
-    m_step = step == m_stopAt ? Step::Done : step;
+    if (step == m_stopAt)
+        return Finish();
+    m_step = step;
     m_frames = 0;
     m_rebuilt = false;
     m_answered = false;
@@ -151,12 +152,11 @@ void FriendsRoad::Wait(Step step)
 
 void FriendsRoad::LateUpdate()
 {
-    if (m_step == Step::Done)
+    if (Finished())
         return;
     if (m_step == Step::WaitForMap)
     {
-        if (GetRuntime().Extension<RoadSteps>().Landings() == 0 || !CurrentIs(UIScreenConst::MapId) ||
-            List() == nullptr)
+        if (!Landed() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
             return;
         // The map's own prompts and the popup sequence go first: the screens open over a quiet map.
         const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
@@ -169,7 +169,7 @@ void FriendsRoad::LateUpdate()
     }
     if (++m_frames > kAnswerFrames)
     {
-        Fail(Core::Format("friends: step {0} was not answered", static_cast<int>(m_step)));
+        FinishWithLine(Core::Format("friends: step {0} was not answered", static_cast<int>(m_step)));
         return;
     }
     Advance();
@@ -180,7 +180,7 @@ void FriendsRoad::Advance()
     auto* screen = List();
     if (screen == nullptr)
     {
-        Fail("friends: the friends list went away");
+        FinishWithLine("friends: the friends list went away");
         return;
     }
     auto& list = *screen;
@@ -193,7 +193,7 @@ void FriendsRoad::Advance()
         const auto invite = std::ranges::find_if(list.Rows(), [](const auto& row) { return row->IsInvite(); });
         if (invite == list.Rows().end())
         {
-            Fail("friends: no invite to accept");
+            FinishWithLine("friends: no invite to accept");
             return;
         }
         m_friendsBefore = FriendRows(list);
@@ -205,7 +205,7 @@ void FriendsRoad::Advance()
         if (!m_rebuilt || FriendRows(list) <= m_friendsBefore)
             return;
         Wait(Step::WaitForAddScreen);
-        if (m_step != Step::Done)
+        if (!Finished())
             Tap(*list.AddFriendButton());
         return;
     case Step::WaitForAddScreen:
@@ -218,17 +218,17 @@ void FriendsRoad::Advance()
             if (auto* codes = Core::Singleton<Boot::Services::IQRCodeManager>::Get())
                 GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
                     Engine::DeviceCameras::StillImage(CodeOnWhite(*codes, "", kCameraWidth, kCameraHeight)));
-            m_step = Step::Done;
+            Finish();
             return;
         }
         auto* codes = Core::Singleton<Boot::Services::IQRCodeManager>::Get();
         if (codes == nullptr)
         {
-            Fail("friends: no QR codes");
+            FinishWithLine("friends: no QR codes");
             return;
         }
         Wait(Step::WaitForInvite);
-        if (m_step != Step::Done)
+        if (!Finished())
             GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
                 Engine::DeviceCameras::StillImage(CodeOnWhite(*codes, kScannedCode, kCameraWidth, kCameraHeight)));
         return;
@@ -248,7 +248,7 @@ void FriendsRoad::Advance()
         const auto friendRow = std::ranges::find_if(list.Rows(), [](const auto& row) { return !row->IsInvite(); });
         if (friendRow == list.Rows().end())
         {
-            Fail("friends: no friend to remove");
+            FinishWithLine("friends: no friend to remove");
             return;
         }
         m_friendsBefore = FriendRows(list);
@@ -263,19 +263,11 @@ void FriendsRoad::Advance()
         return;
     case Step::WaitForRemove:
         if (m_rebuilt && FriendRows(list) < m_friendsBefore)
-            m_step = Step::Done;
+            Finish();
         return;
     case Step::WaitForMap:
-    case Step::Done:
         return;
     }
-}
-
-void FriendsRoad::Fail(const std::string& line)
-{
-    AppLog().Info("{0}", line);
-    m_step = Step::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
 } // namespace Ruvadi::App

@@ -15,10 +15,11 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,7 @@ struct GenericPromptData;
 namespace Ruvadi::App
 {
 
-class FriendsRoad final : public Engine::Component
+class FriendsRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "friends";
@@ -46,6 +47,9 @@ public:
     static constexpr int kCameraWidth = 480;
     static constexpr int kCameraHeight = 640;
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no --friends, nothing to do.
+    explicit FriendsRoad(Asked asked) : Road(kStep, asked) {}
 
     void LateUpdate() override;
 
@@ -60,17 +64,15 @@ private:
         WaitForListAgain, // back on "friendslist", rebuilt
         WaitForConfirm,   // the remove's prompt, until its confirm button can be pressed
         WaitForRemove,    // a rebuild with one friend fewer
-        Done,
     };
 
     void Open();
     void OnRebuilt(const std::string& line);
     void Advance();
     void Wait(Step step);
-    void Fail(const std::string& line);
 
-    Step m_stopAt = Step::Done; // the step the road ends at, before its work (list, add: their pictures)
-    Step m_step = Step::Done;
+    std::optional<Step> m_stopAt; // the step the road ends at, before its work (list, add: their pictures)
+    Step m_step = Step::WaitForMap;
     int m_frames = 0;
     bool m_rebuilt = false; // a rebuild since the step began
     bool m_answered = false;

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/PopupScreensWatch.h"
-#include "roads/base/RoadSteps.h"
 #include "social/inbox/InboxController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -48,20 +47,22 @@ void Tap(Elements::ButtonElement& button)
 
 void InboxRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<InboxRoad>();
-    road.m_step = options.Inbox.empty() ? Step::Done : Step::WaitForMap;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<InboxRoad>(options.Inbox.empty() ? Asked::No : Asked::Yes);
     road.m_collect = options.Inbox == "collect" || options.Inbox == "collect-full";
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    if (options.Inbox.empty())
+        road.Finish();
 }
 
 void InboxRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForMap:
     {
-        if (GetRuntime().Extension<RoadSteps>().Landings() == 0 || !CurrentIs(Core::Constants::UIScreenConst::MapId) ||
-            Inbox() == nullptr)
+        if (!Landed() || !CurrentIs(Core::Constants::UIScreenConst::MapId) || Inbox() == nullptr)
             return;
         m_frames = PopupScreensShown::Now().MapPrompt ? 0 : m_frames + 1;
         if (m_frames < kPromptsSettleFrames)
@@ -69,7 +70,7 @@ void InboxRoad::LateUpdate()
         const auto button = Elements::UIManagerExtensions::GetElement<Elements::ButtonElement>(kInboxButton);
         if (button == nullptr)
         {
-            Fail("inbox: the map has no inbox button");
+            FinishWithLine("inbox: the map has no inbox button");
             return;
         }
         m_frames = 0;
@@ -81,20 +82,18 @@ void InboxRoad::LateUpdate()
         if (!CurrentIs(Core::Constants::UIScreenConst::InboxId))
         {
             if (++m_frames > kOpenFrames)
-                Fail("inbox: the inbox did not open");
+                FinishWithLine("inbox: the inbox did not open");
             return;
         }
         PrintTabs();
         if (m_collect)
             Collect();
         else
-            m_step = Step::Done;
+            Finish();
         return;
     case Step::WaitForCollect:
         if (++m_frames > kAnswerFrames)
-            Fail("inbox: the collect was not answered");
-        return;
-    case Step::Done:
+            FinishWithLine("inbox: the collect was not answered");
         return;
     }
 }
@@ -113,40 +112,33 @@ void InboxRoad::Collect()
     const auto& rows = inbox.MessageRows(InboxTabs::OVERFLOW);
     if (rows.empty())
     {
-        Fail("inbox: no overflow message to collect");
+        FinishWithLine("inbox: no overflow message to collect");
         return;
     }
     Tap(rows.front()->SelectButton());
     if (!inbox.SelectedMessageRect().Visible() || !inbox.CollectButton().Data()._isActive)
     {
-        Fail("inbox: the first overflow message cannot be collected");
+        FinishWithLine("inbox: the first overflow message cannot be collected");
         return;
     }
     inbox.SetCollectObserver(
         [this](const InboxController::CollectAnswer& answer)
         {
-            if (m_step != Step::WaitForCollect)
+            if (Finished() || m_step != Step::WaitForCollect)
                 return;
             Inbox()->SetCollectObserver({});
             if (!answer.Rewards)
             {
-                Fail(std::string("inbox: collect ") + answer.MessageId + " failed");
+                FinishWithLine(std::string("inbox: collect ") + answer.MessageId + " failed");
                 return;
             }
             AppLog().Info("inbox: collect {0} -> {1} rewards", answer.MessageId, *answer.Rewards);
             PrintTabs();
-            m_step = Step::Done;
+            Finish();
         });
     m_frames = 0;
     m_step = Step::WaitForCollect;
     Tap(inbox.CollectButton());
-}
-
-void InboxRoad::Fail(const std::string& line)
-{
-    AppLog().Info("{0}", line);
-    m_step = Step::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
 } // namespace Ruvadi::App

@@ -11,7 +11,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class InboxRoad final : public Engine::Component
+class InboxRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "inbox";
@@ -32,6 +32,9 @@ public:
     static constexpr int kOpenFrames = 120;
     static constexpr int kAnswerFrames = 600;
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no --inbox, nothing to do.
+    explicit InboxRoad(Asked asked) : Road(kStep, asked) {}
 
     void LateUpdate() override;
 
@@ -41,15 +44,13 @@ private:
         WaitForMap,
         WaitForInbox,
         WaitForCollect,
-        Done,
     };
 
     void PrintTabs() const;
     void Collect();
-    void Fail(const std::string& line);
 
     bool m_collect = false;
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForMap;
     int m_frames = 0;
     Core::ChList m_events;
 };

@@ -6,7 +6,6 @@
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "roads/base/RoadSteps.h"
 #include "social/profile/CollectableSubcontroller.h"
 #include "social/profile/HeroProfileController.h"
 #include "social/profile/HeroProfileData.h"
@@ -133,7 +132,9 @@ bool EditorModelReady()
 
 void ProfileRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ProfileRoad>();
+    const bool asked = options.Profile || options.Codename || options.Preset || options.AvatarEdit;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<ProfileRoad>(asked ? Asked::Yes : Asked::No);
     road.m_profile = options.Profile;
     road.m_codename = options.Codename;
     road.m_preset = options.Preset;
@@ -144,19 +145,23 @@ void ProfileRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
             road.m_profile = "edit";
     }
     road.m_hook = Core::Singleton<Profile::IPlayerProfileRoadObserver>::Lend(road);
-    if (road.m_profile || road.m_codename || road.m_preset || road.m_avatarEdit)
-        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.Pending(); });
 }
 
-bool ProfileRoad::Pending() const
+bool ProfileRoad::PartsPending() const
 {
     return (m_profile && !m_profileShown) || (m_codename && !m_codenameAnswered) || (m_preset && !m_presetPressed) ||
            (m_avatarEdit && *m_avatarEdit != AvatarEdit::Saved);
 }
 
+void ProfileRoad::FinishWhenPartsDone()
+{
+    if (!PartsPending())
+        Finish();
+}
+
 void ProfileRoad::LateUpdate()
 {
-    if (!Pending() || GetRuntime().Extension<RoadSteps>().Landings() == 0)
+    if (!PartsPending() || !Landed())
         return;
     if (m_profile && !m_profileOpened)
         OpenProfile();
@@ -166,6 +171,7 @@ void ProfileRoad::LateUpdate()
         PressPreset();
     if (m_avatarEdit && m_profileShown)
         EditAvatar();
+    FinishWhenPartsDone();
 }
 
 void ProfileRoad::EditAvatar()
@@ -177,7 +183,7 @@ void ProfileRoad::EditAvatar()
         auto* hero = Controller<Profile::HeroProfileController>(Profile::HeroProfileController::ControllerId);
         if (hero == nullptr || !Press(hero->CustomizeAvatarButton()))
         {
-            GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the hero profile has no customise button");
+            RecordFailure("the hero profile has no customise button");
             m_avatarEdit = AvatarEdit::Saved;
             return;
         }
@@ -205,10 +211,9 @@ void ProfileRoad::EditAvatar()
         Controller<Profile::PlayerProfileAvatarController>(Profile::PlayerProfileAvatarController::ControllerId);
     if (editor == nullptr || !editor->ControllersInitialized() || editor->ModifiedAvatar() == nullptr)
         return;
-    auto& steps = GetRuntime().Extension<RoadSteps>();
-    const auto fail = [this, &steps](const char* why)
+    const auto fail = [this](const char* why)
     {
-        steps.Fail(std::string(kStep), why);
+        RecordFailure(why);
         m_avatarEdit = AvatarEdit::Saved;
     };
     // A step waits a bounded number of frames for the editor (the pickers fill as the owned collectables arrive, a
@@ -313,7 +318,7 @@ void ProfileRoad::EditCodename()
     panel->Input().SetInputText(*m_codename, {});
     if (!Press(panel->ApproveButton()))
     {
-        GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "the code-name panel has no submit");
+        RecordFailure("the code-name panel has no submit");
         m_codenameAnswered = true;
     }
 }
@@ -330,7 +335,7 @@ void ProfileRoad::PressPreset()
     if (*m_preset >= static_cast<int>(slots.size()))
     {
         AppLog().Info("preset: slot {0} -> none of {1} slots", *m_preset, slots.size());
-        GetRuntime().Extension<RoadSteps>().Fail(std::string(kStep), "no such preset slot");
+        RecordFailure("no such preset slot");
         return;
     }
     (void)Press(slots[static_cast<std::size_t>(*m_preset)]->Button());
@@ -342,6 +347,7 @@ void ProfileRoad::OnProfileState(std::string_view state)
     m_state = std::string(state);
     if (m_profile && (*m_profile == "edit") == (state == "PlayerProfileAvatar") && state != "HeroProfile")
         m_profileShown = true;
+    FinishWhenPartsDone();
 }
 
 void ProfileRoad::OnHeroProfile(const HeroFigures& figures)
@@ -350,12 +356,14 @@ void ProfileRoad::OnHeroProfile(const HeroFigures& figures)
                   figures.XpHeld, figures.XpNeeded, figures.Attack, figures.Defense, figures.HP, figures.Coins);
     if (m_profile && *m_profile == "hero")
         m_profileShown = true;
+    FinishWhenPartsDone();
 }
 
 void ProfileRoad::OnCodenameAnswer(std::string_view codename, std::string_view message)
 {
     AppLog().Info("codename: {0} -> {1}", codename, message);
     m_codenameAnswered = true;
+    FinishWhenPartsDone();
 }
 
 void ProfileRoad::OnPresetSlot(int index, bool locked)

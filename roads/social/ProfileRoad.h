@@ -14,7 +14,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/Singleton.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 #include "social/profile/IPlayerProfileRoadObserver.h"
 
 #include <optional>
@@ -29,12 +29,15 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class ProfileRoad final : public Engine::Component, public Social::Profile::IPlayerProfileRoadObserver
+class ProfileRoad final : public Road, public Social::Profile::IPlayerProfileRoadObserver
 {
 public:
     static constexpr std::string_view kStep = "profile";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no profile, code-name, preset or avatar edit asked for; the profile's lines alone.
+    explicit ProfileRoad(Asked asked) : Road(kStep, asked) {}
 
     void LateUpdate() override;
 
@@ -49,7 +52,10 @@ public:
     void OnSaved(std::uint32_t presetIndex, std::string_view status, int width, int height) override;
 
 private:
-    [[nodiscard]] bool Pending() const;
+    // Whether a part asked for (the profile shown, the code name answered, the preset pressed, the avatar saved) is
+    // still to come; the road finishes once none is.
+    [[nodiscard]] bool PartsPending() const;
+    void FinishWhenPartsDone();
     void OpenProfile();
     void EditCodename();
     void PressPreset();

@@ -9,7 +9,6 @@
 #include "login/auth/ILoginWebSettings.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "protocol/runtime/EnumNames.h"
-#include "roads/base/RoadSteps.h"
 #include "social/client/AccountSettingsService.h"
 #include "social/client/ClientSettingsService.h"
 #include "social/client/CrossGameSocialService.h"
@@ -103,7 +102,7 @@ struct SocialCallsRoad::Clients
     std::shared_ptr<std::string> PhotoId = std::make_shared<std::string>();
 };
 
-SocialCallsRoad::SocialCallsRoad() = default;
+SocialCallsRoad::SocialCallsRoad() : Road(kStep) {}
 SocialCallsRoad::~SocialCallsRoad()
 {
     *m_alive = false;
@@ -121,26 +120,23 @@ void SocialCallsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<SocialCallsRoad>();
     road.m_offline = options.SocialCalls == "offline";
-    road.m_step = Step::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void SocialCallsRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForLanding:
         // The library's routine host lives in the active scene: the calls start once the game's scene took over from
         // the loading screen, so a scene change does not end the offline answers on their way.
-        if (GetRuntime().Extension<RoadSteps>().Landings() > 0 &&
-            GetRuntime().ActiveScene().Name() != Boot::SceneManager::LOADING_SCREEN_NAME)
+        if (Landed() && GetRuntime().ActiveScene().Name() != Boot::SceneManager::LOADING_SCREEN_NAME)
             Launch();
         break;
     case Step::Calling:
         if (!m_waiting)
             StartNext();
-        break;
-    case Step::Done:
         break;
     }
 }
@@ -167,8 +163,7 @@ void SocialCallsRoad::Launch()
         if (plugin == nullptr)
         {
             AppLog().Error("social calls: no plug-in to send them through");
-            GetRuntime().Extension<RoadSteps>().Fail(kStep, "no plug-in");
-            m_step = Step::Done;
+            Finish("no plug-in");
             return;
         }
         auto& rpc = plugin->RpcManager();
@@ -356,7 +351,7 @@ void SocialCallsRoad::StartNext()
 {
     if (m_next >= m_calls.size())
     {
-        Finish();
+        EndCalls();
         return;
     }
     const auto& call = m_calls[m_next++];
@@ -383,14 +378,14 @@ void SocialCallsRoad::StartNext()
         .Dispose();
 }
 
-void SocialCallsRoad::Finish()
+void SocialCallsRoad::EndCalls()
 {
     std::int64_t actions = 0;
     for (const auto* handler : m_clients->Handlers)
         actions += handler->SentActions();
     const std::string host = m_clients->Handlers.empty() ? std::string() : m_clients->Handlers.front()->CurrentHost();
     AppLog().Info("{0}", SummaryLine(m_replied, m_failed, actions, host));
-    m_step = Step::Done;
+    Finish();
 }
 
 } // namespace Ruvadi::App

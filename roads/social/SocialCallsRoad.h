@@ -9,8 +9,8 @@
 // A component on a persistent object, a step of the run's RoadSteps. Main thread only.
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
 #include "platform/promises/Future.h"
+#include "roads/base/Road.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +27,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class SocialCallsRoad final : public Engine::Component
+class SocialCallsRoad final : public Road
 {
 public:
     // Its step in the run's RoadSteps while its work is pending.
@@ -56,15 +56,15 @@ private:
     {
         WaitForLanding,
         Calling,
-        Done,
     };
 
     void Launch();
     void StartNext();
-    void Finish();
+    // Prints the calls' summary and finishes the road.
+    void EndCalls();
 
     bool m_offline = false;
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForLanding;
     std::unique_ptr<Clients> m_clients;
     std::vector<Call> m_calls;
     std::size_t m_next = 0;

@@ -10,7 +10,6 @@
 #include "engine/Runtime.h"
 #include "protocol/runtime/EnumNames.h"
 #include "roads/base/PopupScreensWatch.h"
-#include "roads/base/RoadSteps.h"
 #include "social/teamup/TeamUpManager.h"
 #include "social/teamup/TeamUpScreenController.h"
 #include "ui/framework/api/IUIManager.h"
@@ -58,18 +57,21 @@ void PrintPanel()
 
 void TeamUpRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TeamUpRoad>();
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<TeamUpRoad>(options.TeamUp.empty() ? Asked::No : Asked::Yes);
     road.m_action = options.TeamUp;
-    road.m_step = options.TeamUp.empty() ? Step::Done : Step::WaitForMap;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
+    if (options.TeamUp.empty())
+        road.Finish();
 }
 
 void TeamUpRoad::LateUpdate()
 {
+    if (Finished())
+        return;
     switch (m_step)
     {
     case Step::WaitForMap:
-        if (GetRuntime().Extension<RoadSteps>().Landings() == 0 || !MapIsCurrent() || Panel() == nullptr)
+        if (!Landed() || !MapIsCurrent() || Panel() == nullptr)
             return;
         m_frames = PopupScreensShown::Now().MapPrompt ? 0 : m_frames + 1;
         if (m_frames >= kPromptsSettleFrames)
@@ -80,17 +82,15 @@ void TeamUpRoad::LateUpdate()
         return;
     case Step::WaitForAnswer:
         if (m_answers->Failed)
-            Fail("team-up: a call of the panel failed");
+            FinishWithLine("team-up: a call of the panel failed");
         else if (m_answers->Count > m_answersBefore)
             m_step = Step::Next;
         else if (++m_frames > kAnswerFrames)
-            Fail("team-up: the panel's call was not answered");
+            FinishWithLine("team-up: the panel's call was not answered");
         return;
     case Step::WaitForPushes:
         if (++m_frames >= kPushFrames)
-            m_step = Step::Done;
-        return;
-    case Step::Done:
+            Finish();
         return;
     }
 }
@@ -100,7 +100,7 @@ void TeamUpRoad::OpenPanel()
     const auto button = Elements::UIManagerExtensions::GetElement<Elements::ButtonElement>(kTeamUpButton);
     if (button == nullptr)
     {
-        Fail("team-up: the map has no team-up button");
+        FinishWithLine("team-up: the map has no team-up button");
         return;
     }
     Tap(*button);
@@ -151,7 +151,7 @@ void TeamUpRoad::PressNext()
         auto* codes = Core::Singleton<Boot::Services::IQRCodeManager>::Get(); // Get: none, nothing to show
         if (codes == nullptr)
         {
-            Fail("team-up: no QR code manager to make the team-up's code");
+            FinishWithLine("team-up: no QR code manager to make the team-up's code");
             return;
         }
         GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
@@ -159,20 +159,13 @@ void TeamUpRoad::PressNext()
     }
     if (!shown || !button->Visible())
     {
-        Fail(std::string("team-up: the panel shows no ") + std::string(call) + " button");
+        FinishWithLine(std::string("team-up: the panel shows no ") + std::string(call) + " button");
         return;
     }
     m_answersBefore = m_answers->Count;
     m_frames = 0;
     m_step = Step::WaitForAnswer;
     Tap(*button);
-}
-
-void TeamUpRoad::Fail(const std::string& line)
-{
-    AppLog().Info("{0}", line);
-    m_step = Step::Done;
-    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
 } // namespace Ruvadi::App

@@ -12,7 +12,7 @@
 //     TeamUpRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 
 #include <deque>
 #include <memory>
@@ -27,7 +27,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class TeamUpRoad final : public Engine::Component
+class TeamUpRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "team-up";
@@ -40,6 +40,9 @@ public:
     static constexpr int kCameraHeight = 640;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: no --team-up, nothing to do.
+    explicit TeamUpRoad(Asked asked) : Road(kStep, asked) {}
 
     void LateUpdate() override;
 
@@ -57,16 +60,14 @@ private:
         Next,
         WaitForAnswer,
         WaitForPushes,
-        Done,
     };
 
     void OpenPanel();
     void PressNext();
-    void Fail(const std::string& line);
 
     std::string m_action;
     std::deque<std::string_view> m_presses; // the panel's calls still to make, in order
-    Step m_step = Step::Done;
+    Step m_step = Step::WaitForMap;
     int m_frames = 0;
     int m_answersBefore = 0;
     std::shared_ptr<Answers> m_answers = std::make_shared<Answers>();

@@ -11,7 +11,6 @@
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
 #include "protocol/runtime/EnumNames.h"
-#include "roads/base/RoadSteps.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/EvtMessageConsumed.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
@@ -40,13 +39,13 @@ void ToastRoad::RegisterContent()
 
 void ToastRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
-    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ToastRoad>();
+    const bool asked = options.Scenario == kScenario || options.Scenario == kLevelUpScenario;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
+                     .AddComponent<ToastRoad>(asked ? Asked::Yes : Asked::No);
     road.Subscribe();
-    if (options.Scenario != kScenario && options.Scenario != kLevelUpScenario)
-        return;
+    if (!asked)
+        return road.Finish();
     road.m_levelUp = options.Scenario == kLevelUpScenario;
-    road.m_pace = Pace::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_pace != Pace::Done; });
 }
 
 std::string ToastRoad::ConsumeLine(const State::EvtMessageConsumed& report)
@@ -96,18 +95,16 @@ std::string ToastRoad::GoalText() const
 void ToastRoad::LateUpdate()
 {
     m_now += GetRuntime().DeltaTime();
-    if (m_pace == Pace::Off || m_pace == Pace::Done)
-        return;
-    Wait();
+    if (!Finished())
+        Wait();
 }
 
 void ToastRoad::Wait()
 {
     auto& runtime = GetRuntime();
-    auto& steps = runtime.Extension<RoadSteps>();
     if (m_pace == Pace::WaitForLanding)
     {
-        if (steps.Landings() == 0)
+        if (!Landed())
             return;
         m_landedAt = m_now;
         m_pace = Pace::Waiting;
@@ -123,15 +120,9 @@ void ToastRoad::Wait()
             m_promptSettlesAt = runtime.FrameCount() + MapTapRoad::kPromptSettleFrames;
         }
     if (GoalReached())
-    {
-        m_pace = Pace::Done;
-        return;
-    }
-    if (m_now - m_landedAt > kGiveUpAfterSeconds)
-    {
-        steps.Fail(kStep, Core::Format("{0} within {1} s of the landing", GoalText(), kGiveUpAfterSeconds));
-        m_pace = Pace::Done;
-    }
+        Finish();
+    else if (m_now - m_landedAt > kGiveUpAfterSeconds)
+        Finish(Core::Format("{0} within {1} s of the landing", GoalText(), kGiveUpAfterSeconds));
 }
 
 } // namespace Ruvadi::App

@@ -15,7 +15,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "engine/Component.h"
+#include "roads/base/Road.h"
 #include "ui/screens/api/ToastsConfig.h"
 
 #include <cstdint>
@@ -35,7 +35,7 @@ struct EvtMessageConsumed;
 namespace Ruvadi::App
 {
 
-class ToastRoad final : public Engine::Component
+class ToastRoad final : public Road
 {
 public:
     static constexpr std::string_view kStep = "toast scenario";
@@ -45,6 +45,9 @@ public:
     static constexpr double kGiveUpAfterSeconds = 120.0;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Asked::No: neither scenario; the toasts' lines alone.
+    explicit ToastRoad(Asked asked) : Road(kStep, asked) {}
     // The in-code "toasts_config" text, registered with the runtime's content; run from the boot table. The map
     // screen checks for popups every 10 s and for toasts every 15 s of game time, so a short run ends on the map
     // before the waiting messages show.
@@ -63,10 +66,8 @@ protected:
 private:
     enum class Pace
     {
-        Off, // not this scenario
         WaitForLanding,
         Waiting, // for the scenario's goal
-        Done,
     };
 
     void Subscribe();
@@ -74,7 +75,7 @@ private:
     [[nodiscard]] bool GoalReached() const;
     [[nodiscard]] std::string GoalText() const;
 
-    Pace m_pace = Pace::Off;
+    Pace m_pace = Pace::WaitForLanding;
     double m_now = 0; // game seconds since the road attached
     double m_landedAt = 0;
     std::int64_t m_promptSettlesAt = 0; // frame

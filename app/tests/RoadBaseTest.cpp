@@ -1,0 +1,211 @@
+// The road base: a road's step joins the run's steps as the road is attached and is pending until the road finishes;
+// Finish with a reason fails the step as RoadSteps records a failure, and only the first Finish counts; a road not
+// asked for has no step; the shared waits read the landing and the other steps.
+
+#include "core/tests/LogCapture.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "roads/base/Road.h"
+#include "roads/base/RoadSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+class ProbeRoad final : public Road
+{
+public:
+    static constexpr std::string_view kStep = "probe";
+
+    explicit ProbeRoad(Asked asked) : Road(kStep, asked) {}
+
+    using Road::Finish;
+    using Road::FinishWithLine;
+    using Road::LandedAndSettled;
+    using Road::OtherStepsPending;
+    using Road::RecordFailure;
+    using Road::StepPending;
+};
+
+class RoadBase : public testing::Test
+{
+protected:
+    ProbeRoad& Attach(Road::Asked asked = Road::Asked::Yes)
+    {
+        return Runtime.CreateObject("[probe]", &Runtime.PersistentScene()).AddComponent<ProbeRoad>(asked);
+    }
+    [[nodiscard]] RoadSteps& Steps() { return Runtime.Extension<RoadSteps>(); }
+
+    Engine::Runtime Runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
+};
+
+TEST_F(RoadBase, TheStepIsPendingFromTheAttachmentUntilTheRoadFinishes)
+{
+    auto& road = Attach();
+    EXPECT_EQ(Steps().PendingNames(), std::vector<std::string>{"probe"});
+    Runtime.Tick();
+    EXPECT_TRUE(Steps().AnyPending()) << "nothing but Finish ends the step";
+    EXPECT_FALSE(road.Finished());
+    road.Finish();
+    EXPECT_TRUE(road.Finished());
+    EXPECT_FALSE(Steps().AnyPending());
+}
+
+struct FinishCase
+{
+    const char* Name;
+    std::vector<std::string> Reasons; // one Finish each, in order
+    RoadSteps::Outcome State;
+    std::string Reason;   // of the step's result
+    std::size_t Failures; // recorded in RoadSteps
+};
+
+class RoadFinish : public RoadBase, public testing::WithParamInterface<FinishCase>
+{
+};
+
+TEST_P(RoadFinish, RecordsTheFirstFinishAsTheStepsResult)
+{
+    auto& road = Attach();
+    for (const auto& reason : GetParam().Reasons)
+        road.Finish(reason);
+    ASSERT_EQ(Steps().Failures().size(), GetParam().Failures);
+    if (GetParam().Failures == 1)
+    {
+        EXPECT_EQ(Steps().Failures()[0].Name, "probe");
+        EXPECT_EQ(Steps().Failures()[0].Reason, GetParam().Reason);
+    }
+    const auto results = Steps().Results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Name, "probe");
+    EXPECT_EQ(results[0].State, GetParam().State);
+    EXPECT_EQ(results[0].Reason, GetParam().Reason);
+    EXPECT_FALSE(Steps().AnyPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoadFinish,
+    testing::Values(
+        FinishCase{"WithoutAReason", {""}, RoadSteps::Outcome::Done, "", 0},
+        FinishCase{"WithAReason", {"the vault did not open"}, RoadSteps::Outcome::Failed, "the vault did not open", 1},
+        FinishCase{"FailedThenAgain", {"first", "second"}, RoadSteps::Outcome::Failed, "first", 1},
+        FinishCase{"DoneThenFailed", {"", "too late"}, RoadSteps::Outcome::Done, "", 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RoadBase, AFailureWithALinePrintsItOnceAndFailsTheStepWithIt)
+{
+    auto& road = Attach();
+    Core::Testing::LogCapture capture;
+    road.FinishWithLine("probe: nothing to probe");
+    road.FinishWithLine("probe: again");
+    EXPECT_EQ(capture.Containing("probe: nothing to probe").size(), 1u);
+    EXPECT_TRUE(capture.Containing("probe: again").empty()) << "a finished road prints no second line";
+    ASSERT_EQ(Steps().Failures().size(), 1u);
+    EXPECT_EQ(Steps().Failures()[0].Reason, "probe: nothing to probe");
+}
+
+TEST_F(RoadBase, FailuresRecordedWhileTheRoadPlaysOnAllCountAndTheStepStaysPending)
+{
+    auto& road = Attach();
+    road.RecordFailure("one flow failed");
+    road.RecordFailure("another flow failed");
+    EXPECT_TRUE(Steps().AnyPending());
+    road.Finish();
+    ASSERT_EQ(Steps().Failures().size(), 2u);
+    const auto results = Steps().Results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].State, RoadSteps::Outcome::Failed);
+    EXPECT_EQ(results[0].Reason, "one flow failed; another flow failed");
+}
+
+TEST_F(RoadBase, ARoadNotAskedForHasNoStepAndFailsNothing)
+{
+    auto& road = Attach(Road::Asked::No);
+    EXPECT_FALSE(road.HasStep());
+    EXPECT_FALSE(Steps().AnyPending());
+    road.Finish("not asked");
+    EXPECT_TRUE(road.Finished());
+    EXPECT_TRUE(Steps().Failures().empty());
+    EXPECT_TRUE(Steps().Results().empty());
+}
+
+TEST_F(RoadBase, ARoadOfEveryLandingHoldsTheRunOnlyOnceLanded)
+{
+    auto& road = Attach(Road::Asked::OnceLanded);
+    Runtime.Tick();
+    EXPECT_FALSE(Steps().AnyPending()) << "a run that never lands does not wait for it";
+    Steps().MarkLanded();
+    EXPECT_TRUE(Steps().AnyPending());
+    road.Finish();
+    EXPECT_FALSE(Steps().AnyPending());
+}
+
+TEST_F(RoadBase, ADestroyedRoadHoldsTheRunNoLonger)
+{
+    Attach();
+    ASSERT_TRUE(Steps().AnyPending());
+    Runtime.Destroy(*Runtime.Find("[probe]"));
+    Runtime.Tick();
+    EXPECT_FALSE(Steps().AnyPending());
+}
+
+TEST_F(RoadBase, LandedAndSettledCountsTheFramesAfterTheLandingsFrame)
+{
+    auto& road = Attach();
+    Runtime.Tick();
+    EXPECT_FALSE(road.LandedAndSettled(0)) << "not landed";
+    Steps().MarkLanded();
+    EXPECT_FALSE(road.LandedAndSettled(0)) << "the landing's own frame";
+    Runtime.Tick();
+    EXPECT_TRUE(road.LandedAndSettled(0));
+    EXPECT_FALSE(road.LandedAndSettled(1));
+    Runtime.Tick();
+    EXPECT_TRUE(road.LandedAndSettled(1));
+}
+
+TEST_F(RoadBase, ReadsWhetherOtherStepsArePending)
+{
+    auto& road = Attach();
+    bool otherPending = true;
+    Steps().Add("other", [&otherPending] { return otherPending; });
+    EXPECT_TRUE(road.OtherStepsPending());
+    EXPECT_TRUE(road.StepPending("other"));
+    otherPending = false;
+    EXPECT_FALSE(road.OtherStepsPending()) << "its own step does not count";
+    EXPECT_FALSE(road.StepPending("other"));
+    EXPECT_TRUE(road.StepPending(ProbeRoad::kStep));
+}
+
+TEST(RoadStepsResults, AFailureWithoutAStepComesAfterTheStepsInTheirOrder)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+    RoadSteps steps(runtime);
+    bool firstPending = true;
+    steps.Add("first", [&firstPending] { return firstPending; });
+    steps.Add("second", [] { return false; });
+    steps.Fail("screenshot", "the picture was not written");
+    auto results = steps.Results();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].Name, "first");
+    EXPECT_EQ(results[0].State, RoadSteps::Outcome::Pending);
+    EXPECT_EQ(results[1].Name, "second");
+    EXPECT_EQ(results[1].State, RoadSteps::Outcome::Done);
+    EXPECT_EQ(results[2].Name, "screenshot");
+    EXPECT_EQ(results[2].State, RoadSteps::Outcome::Failed);
+    EXPECT_EQ(results[2].Reason, "the picture was not written");
+    firstPending = false;
+    EXPECT_EQ(steps.Results()[0].State, RoadSteps::Outcome::Done);
+}
+
+} // namespace
+} // namespace Ruvadi::App

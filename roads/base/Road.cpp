@@ -1,0 +1,80 @@
+#include "roads/base/Road.h"
+
+#include "app/common/AppLog.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "roads/base/RoadSteps.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::App
+{
+
+Road::Road(std::string_view step, Asked asked) : m_step(step), m_asked(asked) {}
+
+void Road::Awake()
+{
+    if (!HasStep())
+        return;
+    // A road destroyed before it finished (its object went) holds the run no longer; the step never reads a road
+    // that is gone.
+    Steps().Add(
+        m_step, [this, life = Owner().LifeToken()]
+        { return !life.expired() && !IsDestroyed() && !m_finished && (m_asked != Asked::OnceLanded || Landed()); });
+}
+
+void Road::Finish(std::string_view reason)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (!reason.empty())
+        RecordFailure(reason);
+}
+
+void Road::FinishWithLine(const std::string& line)
+{
+    if (m_finished)
+        return;
+    AppLog().Info("{0}", line);
+    Finish(line);
+}
+
+void Road::RecordFailure(std::string_view reason)
+{
+    // A road that was not asked for has no step that could fail.
+    if (HasStep())
+        Steps().Fail(m_step, std::string(reason));
+}
+
+RoadSteps& Road::Steps() const
+{
+    return GetRuntime().Extension<RoadSteps>();
+}
+
+bool Road::Landed() const
+{
+    return Steps().Landings() > 0;
+}
+
+bool Road::LandedAndSettled(std::int64_t frames) const
+{
+    const auto& steps = Steps();
+    return steps.Landings() > 0 && GetRuntime().FrameCount() > steps.LandedAtFrame() + frames;
+}
+
+bool Road::OtherStepsPending() const
+{
+    for (const auto& name : Steps().PendingNames())
+        if (name != m_step)
+            return true;
+    return false;
+}
+
+bool Road::StepPending(std::string_view step) const
+{
+    return Steps().IsPending(step);
+}
+
+} // namespace Ruvadi::App
