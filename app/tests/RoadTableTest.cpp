@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -59,6 +60,99 @@ TEST(RoadTable, TheRoadsOfTheRoadOptionsAreRows)
         EXPECT_TRUE(
             std::any_of(table.begin(), table.end(), [option](const RoadRow& row) { return row.Option == option; }))
             << option;
+}
+
+// The roads attach in this order, which is the order their components run in a frame: one road's lines and steps
+// come before another's in a frame, and some hand hooks on (the onboarding after the tutorial lines). Each area
+// gives its rows and the table sorts them by their places, so grouping the rows by area leaves the order alone.
+TEST(RoadTable, TheRoadsOfEveryAreaAttachInTheOrderOfTheirPlaces)
+{
+    const std::vector<std::string_view> order = {
+        "SupportDeskRoad",
+        "PoolRoad",
+        "QuestRoad",
+        "MissionsRoad",
+        "StoreScreensRoad",
+        "QuestTrackerRoad",
+        "RingMatchRoad",
+        "RealityRoad",
+        "InboxRoad",
+        "TeamUpRoad",
+        "FriendsRoad",
+        "RealitySelectRoad",
+        "FightRoad",
+        "CombatStageRoad",
+        "CombatFightRoad",
+        "CharacterSelectRoad",
+        "EncounterRoadLines",
+        "ProgressionRoadLines",
+        "TutorialRoadLines",
+        "OnboardingRoad",
+        "EncounterStartRoad",
+        "AliasRoad",
+        "ProfileRoad",
+        "ContactImportRoad",
+        "CrossGameRoad",
+        "MarketingLinkRoad",
+        "UARoad",
+        "DeepLinkRoad",
+        "StrideLinkRoad",
+        "StrideLinkProbeRoad",
+        "NotificationsRoad",
+        "NewsfeedRoad",
+        "QrRoad",
+        "PreloginRoad",
+        "TelemetryFakeRoad",
+        "DownloadAllRoad",
+        "DevPanelsRoad",
+        "TestSceneRoad",
+        "AnimEventsDemoRoad",
+        "ActorDemoRoad",
+        "SocialCallsRoad",
+        "DeleteAccountRoad",
+        "TextRoad",
+        "TextSampleRoad",
+        "KeyPanelRoad",
+        "VaultRoad",
+        "StoreRoad",
+        "StoreLibraryRoad",
+        "ToastRoad",
+        "RecentreRoad",
+        "MapLocationView",
+        "SpeedRoadLines",
+        "DriveRoad",
+        "MapViewRoad",
+        "MapTapRoad",
+        "FactionBasePushRoad",
+        "FactionRoomsRoad",
+        "CinematicRoad",
+        "MapTransitionRoad",
+        "IncidentStartRoad",
+        "PlaySecondsRoad",
+        "UiBindingDemoRoad",
+        "ElementDemoRoad",
+        "TutorialSampleRoad",
+        "PopupSampleRoad",
+        "RewardSampleRoad",
+        "ScreensRoad",
+        "RosterRoad",
+        "CharInfoRoad",
+        "CraftRoad",
+        "TrainingRoad",
+        "CampaignRoad",
+        "SoundRoad",
+        "RiftRescueRoad",
+        "SharedLoginRoad",
+    };
+    std::vector<std::string_view> attached;
+    std::set<int> places;
+    for (const auto& road : RoadTable())
+    {
+        attached.push_back(road.Name);
+        // Two rows of one place would attach in the order of their areas: a place says where a road goes.
+        EXPECT_TRUE(places.insert(road.Place).second) << road.Name << " shares its place " << road.Place;
+    }
+    EXPECT_EQ(attached, order);
 }
 
 } // namespace
