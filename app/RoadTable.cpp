@@ -1,14 +1,24 @@
 #include "app/RoadTable.h"
 
+#include "roads/activities/ActivitiesOptions.h"
 #include "roads/activities/ActivitiesRoads.h"
+#include "roads/combat/CombatOptions.h"
 #include "roads/combat/CombatRoads.h"
+#include "roads/contacts/ContactsOptions.h"
 #include "roads/contacts/ContactsRoads.h"
+#include "roads/dev/DevOptions.h"
 #include "roads/dev/DevRoads.h"
+#include "roads/device/DeviceOptions.h"
 #include "roads/device/DeviceRoads.h"
+#include "roads/economy/EconomyOptions.h"
 #include "roads/economy/EconomyRoads.h"
+#include "roads/login/LoginOptions.h"
 #include "roads/login/LoginRoads.h"
+#include "roads/map/MapOptions.h"
 #include "roads/map/MapRoads.h"
+#include "roads/progression/ProgressionOptions.h"
 #include "roads/progression/ProgressionRoads.h"
+#include "roads/social/SocialOptions.h"
 #include "roads/social/SocialRoads.h"
 
 #include <algorithm>
@@ -21,16 +31,16 @@ namespace Ruvadi::App
 std::vector<RoadArea> RoadAreas()
 {
     return {
-        {"map", MapRoads()},
-        {"combat", CombatRoads()},
-        {"login", LoginRoads()},
-        {"activities", ActivitiesRoads()},
-        {"progression", ProgressionRoads()},
-        {"economy", EconomyRoads()},
-        {"social", SocialRoads()},
-        {"device", DeviceRoads()},
-        {"contacts", ContactsRoads()},
-        {"dev", DevRoads()},
+        {"map", MapOptions(), MapRoads()},
+        {"combat", CombatOptions(), CombatRoads()},
+        {"login", LoginOptions(), LoginRoads()},
+        {"activities", ActivitiesOptions(), ActivitiesRoads()},
+        {"progression", ProgressionOptions(), ProgressionRoads()},
+        {"economy", EconomyOptions(), EconomyRoads()},
+        {"social", SocialOptions(), SocialRoads()},
+        {"device", DeviceOptions(), DeviceRoads()},
+        {"contacts", ContactsOptions(), ContactsRoads()},
+        {"dev", DevOptions(), DevRoads()},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "app/RoadTable.h"
 
+#include "app/CommandLine.h"
+#include "app/SampleTable.h"
 #include "app/common/AppOptions.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,7 @@ namespace
 
 bool IsOption(std::string_view name)
 {
-    const auto table = AppOptions::Table();
+    const auto table = CommandLine::Options();
     return std::any_of(table.begin(), table.end(),
                        [name](const AppOptions::Option& option) { return option.Name == name; });
 }
@@ -153,6 +155,61 @@ TEST(RoadTable, TheRoadsOfEveryAreaAttachInTheOrderOfTheirPlaces)
         EXPECT_TRUE(places.insert(road.Place).second) << road.Name << " shares its place " << road.Place;
     }
     EXPECT_EQ(attached, order);
+}
+
+// No option is left over: each is a general one, or asks for roads or samples (the Option of their rows), or names
+// the one road or sample whose work it changes. The options of a road area ask for or change that area's roads (or
+// a sample); the samples' options, samples.
+TEST(RoadTable, EveryOptionIsGeneralOrNamesARoadOrASampleOfItsGroup)
+{
+    const auto areas = RoadAreas();
+    const auto samples = SampleTable();
+    // The area of a road row; empty for a name that is none.
+    const auto areaOf = [&areas](std::string_view road) -> std::string_view
+    {
+        for (const auto& area : areas)
+            for (const auto& row : area.Roads)
+                if (row.Name == road)
+                    return area.Name;
+        return {};
+    };
+    const auto isSample = [&samples](std::string_view name)
+    {
+        return std::any_of(samples.begin(), samples.end(), [name](const SampleRow& row) { return row.Name == name; });
+    };
+    for (const auto& group : CommandLine::Groups())
+        for (const auto& option : group.Options)
+        {
+            SCOPED_TRACE(std::string(group.Heading) + " " + std::string(option.Name));
+            std::vector<std::string_view> roads;
+            for (const auto& area : areas)
+                for (const auto& road : area.Roads)
+                    if (road.Option == option.Name)
+                        roads.push_back(road.Name);
+            const bool asksForASample = std::any_of(
+                samples.begin(), samples.end(), [&option](const SampleRow& row) { return row.Option == option.Name; });
+            if (group.Heading == "general")
+            {
+                EXPECT_TRUE(option.Modifies.empty()) << "a general option changes no one road";
+                continue;
+            }
+            const bool asks = !roads.empty() || asksForASample;
+            EXPECT_NE(asks, !option.Modifies.empty()) << "an option either asks for its rows or changes one";
+            if (!option.Modifies.empty())
+            {
+                if (isSample(option.Modifies))
+                    continue;
+                ASSERT_FALSE(areaOf(option.Modifies).empty()) << option.Modifies << " is no road or sample";
+                roads.push_back(option.Modifies);
+            }
+            if (group.Heading == "samples")
+            {
+                EXPECT_TRUE(roads.empty()) << "a sample's option names a road";
+                continue;
+            }
+            for (const auto road : roads)
+                EXPECT_EQ(areaOf(road), group.Heading) << road << " is another area's road";
+        }
 }
 
 } // namespace
