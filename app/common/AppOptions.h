@@ -1,5 +1,5 @@
 #pragma once
-// The command line of the headless client.
+// The values of the headless client's command line, and its parser over the option rows that it is handed.
 
 #include "core/Result.h"
 
@@ -474,9 +474,18 @@ struct AppOptions
 
     // One option of the command line: how it is written, how many values follow it, what it sets from them (or
     // why the values are bad) and its lines of --help. Parse reads only these rows and Usage prints each of them,
-    // so an option cannot be taken without being documented.
+    // so an option cannot be taken without being documented. The rows come in groups: the general ones of any run
+    // (app/common/GeneralOptions.h), each road area's (roads/<area>/<Area>Options.h) and the samples'; the root
+    // assembles them (app/CommandLine.h), as this folder comes before the areas.
     // The arity of an option whose one value may be left out (the next argument is then another option, or none).
     static constexpr int kOptionalValue = -1;
+    // Whether an option may be given again. Once for most: a second value would silently replace the first, so
+    // which one the run used would be a guess.
+    enum class Repetition
+    {
+        Once,
+        Adds, // each time it is given adds its value
+    };
     struct Option
     {
         std::string_view Name;   // "--frames"
@@ -486,18 +495,29 @@ struct AppOptions
         std::string_view Missing; // the error when its values are cut off; empty: "NAME needs a value"
         std::string_view Help;    // what it does; a '\n' starts another line of the text
         Core::Result<void> (*Apply)(AppOptions& options, std::span<const std::string_view> values);
+        // The road or sample (its row's Name) whose work this option changes or adds to, when that row is asked for
+        // by another option or by none; empty: the option asks for its row itself, or is a general one.
+        std::string_view Modifies = {};
+        Repetition Repeat = Repetition::Once;
     };
-    // Every option, in the order --help lists them.
-    [[nodiscard]] static std::span<const Option> Table();
+    // The options of one area, under one heading of --help ("general", "map", ..., "samples"), in the order it
+    // lists them.
+    struct OptionGroup
+    {
+        std::string_view Heading;
+        std::span<const Option> Options;
+    };
 
     [[nodiscard]] static BuildKind ThisBuild();
-    // Parses the arguments after the program name. Bad input is an error with the reason, never a crash; so is an
-    // editor run (--editor, --login developer) in a build that is not a development build.
-    [[nodiscard]] static Core::Result<AppOptions> Parse(std::span<const std::string_view> args,
-                                                        BuildKind build = ThisBuild());
+    // Parses the arguments after the program name against the rows of `groups`. Bad input is an error with the
+    // reason, never a crash; so is an editor run (--editor, --login developer) in a build that is not a development
+    // build.
+    [[nodiscard]] static Core::Result<AppOptions>
+    Parse(std::span<const std::string_view> args, std::span<const OptionGroup> groups, BuildKind build = ThisBuild());
     // Why this build cannot make the run the options ask for, or nothing when it can.
     [[nodiscard]] std::optional<std::string> RefusalIn(BuildKind build) const;
-    [[nodiscard]] static std::string Usage();
+    // The text of --help: each group's heading and its rows.
+    [[nodiscard]] static std::string Usage(std::span<const OptionGroup> groups);
     // A value of the command line as an error quotes it: in quotes, escaped and cut as a log line is (its first 256
     // bytes and its length), so that a value can neither command the terminal nor fill the screen.
     [[nodiscard]] static std::string Quote(std::string_view value);

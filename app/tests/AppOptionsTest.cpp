@@ -1,5 +1,7 @@
 #include "app/common/AppOptions.h"
 
+#include "app/CommandLine.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,7 +35,7 @@ class ParseOptions : public testing::TestWithParam<OptionsCase>
 TEST_P(ParseOptions, AcceptsTheFourOptionsAndRejectsBadValues)
 {
     const auto& c = GetParam();
-    const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), c.Ok) << (options ? "" : options.Error().Message);
     if (!c.Ok)
     {
@@ -87,7 +89,7 @@ TEST(ParseOptions, TheDownloadOfAllContentAndTheStoresFaults)
           Case{{"--content-fault", "damaged"}, true, false, "damaged"},
           Case{{"--content-fault", "slow"}, false, false, ""}, Case{{"--content-fault"}, false, false, ""}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << c.Args.size();
         if (!c.Ok)
             continue;
@@ -111,7 +113,7 @@ TEST(ParseOptions, TheAccountDeletionAndItsPath)
           Case{{"--delete-path", "lock", "--delete-account"}, true, true, "lock"},
           Case{{"--delete-path", "phone"}, false, false, ""}, Case{{"--delete-path"}, false, false, ""}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << c.Args.size();
         if (!c.Ok)
             continue;
@@ -131,7 +133,7 @@ TEST(ParseOptions, TheSharedLoginIsAFlagThatKeepsTheLoginAskedFor)
     for (const auto& c : {Case{{}, false, "guest"}, Case{{"--shared-login"}, true, "guest"},
                           Case{{"--login", "none", "--shared-login"}, true, "none"}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Release);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Release);
         ASSERT_TRUE(options) << c.Args.size();
         EXPECT_EQ(options->SharedLogin, c.SharedLogin);
         EXPECT_EQ(options->Login, c.Login);
@@ -162,7 +164,7 @@ TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::PrintToString(c.Args));
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok);
         if (!c.Ok)
             continue;
@@ -174,7 +176,7 @@ TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
 TEST(ParseOptions, HelpIsAFlag)
 {
     const std::vector<std::string_view> args{"--help"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->Help);
 }
@@ -193,7 +195,7 @@ TEST(ParseOptions, TheDeleteTicketComesAfterTheFaqItImplies)
                           {{"--delete-ticket", "--support-faq"}, true, true}};
     for (const auto& c : cases)
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_TRUE(options);
         EXPECT_EQ(options->SupportFaq, c.SupportFaq);
         EXPECT_EQ(options->DeleteTicket, c.DeleteTicket);
@@ -220,7 +222,7 @@ TEST(ParseOptions, ThePoolOptionsTakeWholeNumbers)
              {{"--pool-fight", "7.5"}, false, {}, {}},
              {{"--pool-fight"}, false, {}, {}}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << c.Args[0] << " " << (c.Args.size() > 1 ? c.Args[1] : "");
         if (!c.Ok)
             continue;
@@ -251,13 +253,13 @@ TEST(ParseOptions, TheContributionIsAnAmountAboveZero)
                                            {{"--contribute", "2.5"}, false, {}},
                                            {{"--contribute"}, false, {}}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (c.Ok)
             EXPECT_EQ(options->Contribute, c.Amount);
     }
     const auto flag =
-        AppOptions::Parse(std::vector<std::string_view>{"--supply-drop"}, AppOptions::BuildKind::Development);
+        CommandLine::Parse(std::vector<std::string_view>{"--supply-drop"}, AppOptions::BuildKind::Development);
     ASSERT_TRUE(flag.HasValue());
     EXPECT_TRUE(flag->SupplyDrop);
 }
@@ -286,7 +288,7 @@ TEST(ParseOptions, TheMusicVolumeIsAFractionThatOpensTheSettingsScreenUnlessScre
              {{"--music-volume", ""}, false, {}, {}},
              {{"--music-volume"}, false, {}, {}}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (!c.Ok)
             continue;
@@ -294,7 +296,7 @@ TEST(ParseOptions, TheMusicVolumeIsAFractionThatOpensTheSettingsScreenUnlessScre
         EXPECT_EQ(options->Screens, c.Screens);
     }
     const auto flag =
-        AppOptions::Parse(std::vector<std::string_view>{"--sound-log"}, AppOptions::BuildKind::Development);
+        CommandLine::Parse(std::vector<std::string_view>{"--sound-log"}, AppOptions::BuildKind::Development);
     ASSERT_TRUE(flag.HasValue());
     EXPECT_TRUE(flag->SoundLog);
 }
@@ -316,7 +318,7 @@ TEST(ParseOptions, TheHourIsAWholeHourOfTheDay)
                                            {{"--hour", "seven"}, false, {}},
                                            {{"--hour"}, false, {}}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (c.Ok)
             EXPECT_EQ(options->Hour, c.Hour);
@@ -393,7 +395,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
              {{"--encounter", ""}, false, &AppOptions::Encounter, ""},
              {{"--popup-sample", "character-event"}, true, &AppOptions::PopupSample, "character-event"}})
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (c.Ok)
             EXPECT_EQ((*options).*c.Field, c.Value);
@@ -422,7 +424,7 @@ class ParseSessionOptions : public testing::TestWithParam<SessionOptionsCase>
 
 TEST_P(ParseSessionOptions, AcceptsTheSessionOptionsAndRejectsBadValues)
 {
-    const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(GetParam().Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (!options)
         return;
@@ -456,7 +458,7 @@ class ParseLinkOption : public testing::TestWithParam<LinkOptionCase>
 
 TEST_P(ParseLinkOption, AcceptsTheTwoProvidersOnly)
 {
-    const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(GetParam().Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (options)
     {
@@ -498,7 +500,7 @@ class ParseEditorOptions : public testing::TestWithParam<EditorCase>
 TEST_P(ParseEditorOptions, AllowsTheEditorRunOnlyInADevelopmentBuild)
 {
     const auto& c = GetParam();
-    const auto options = AppOptions::Parse(c.Args, c.Kind);
+    const auto options = CommandLine::Parse(c.Args, c.Kind);
     ASSERT_EQ(options.HasValue(), c.Ok) << (options ? "" : options.Error().Message);
     if (!options)
     {
@@ -529,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseEditorOptions, HelpIsShownEvenWhenTheBuildRefusesTheRun)
 {
     const std::vector<std::string_view> args{"--editor", "--help"};
-    const auto options = AppOptions::Parse(args, Build::Release);
+    const auto options = CommandLine::Parse(args, Build::Release);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->Help);
     EXPECT_TRUE(options->RefusalIn(Build::Release));
@@ -552,7 +554,7 @@ class ParseUiOptions : public testing::TestWithParam<UiOptionsCase>
 
 TEST_P(ParseUiOptions, AcceptsTheUiOptionsAndRejectsBadValues)
 {
-    const auto options = AppOptions::Parse(GetParam().Args);
+    const auto options = CommandLine::Parse(GetParam().Args);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (!options)
         return;
@@ -592,9 +594,9 @@ namespace
 TEST(ParseOptions, TextsAreRepeatableWithTheirTypedReferencesAndTheCultureIsOneTheTextsKnow)
 {
     const auto parsed =
-        AppOptions::Parse(std::vector<std::string_view>{"--text", "UI.a|n=2,5|d=x|c=hero7", "--text", "UI.b", "--text",
-                                                        "UI.c|d=", "--culture", "de-DE"},
-                          AppOptions::BuildKind::Development);
+        CommandLine::Parse(std::vector<std::string_view>{"--text", "UI.a|n=2,5|d=x|c=hero7", "--text", "UI.b", "--text",
+                                                         "UI.c|d=", "--culture", "de-DE"},
+                           AppOptions::BuildKind::Development);
     ASSERT_TRUE(parsed) << parsed.Error().Message;
     ASSERT_EQ(parsed->Texts.size(), 3u);
     EXPECT_EQ(parsed->Texts[0].Key, "UI.a");
@@ -605,7 +607,7 @@ TEST(ParseOptions, TextsAreRepeatableWithTheirTypedReferencesAndTheCultureIsOneT
     EXPECT_EQ(parsed->Texts[0].References[2].Letter, 'c');
     // A piece without '=' after its letter is no reference.
     EXPECT_FALSE(
-        AppOptions::Parse(std::vector<std::string_view>{"--text", "UI.a|n=1|y"}, AppOptions::BuildKind::Development));
+        CommandLine::Parse(std::vector<std::string_view>{"--text", "UI.a|n=1|y"}, AppOptions::BuildKind::Development));
     EXPECT_TRUE(parsed->Texts[1].References.empty());
     ASSERT_EQ(parsed->Texts[2].References.size(), 1u);
     EXPECT_EQ(parsed->Texts[2].References[0].Value, "");
@@ -627,12 +629,12 @@ TEST(ParseOptions, TextsAreRepeatableWithTheirTypedReferencesAndTheCultureIsOneT
              {{"--culture", ""}, "--culture is a culture the texts know"},
          })
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_FALSE(options) << c.Args[1];
         EXPECT_NE(options.Error().Message.find(c.Message), std::string::npos) << options.Error().Message;
     }
     const auto invariant =
-        AppOptions::Parse(std::vector<std::string_view>{"--culture", "invariant"}, AppOptions::BuildKind::Development);
+        CommandLine::Parse(std::vector<std::string_view>{"--culture", "invariant"}, AppOptions::BuildKind::Development);
     ASSERT_TRUE(invariant);
     EXPECT_EQ(invariant->Culture, "");
 }
@@ -660,11 +662,11 @@ TEST(ParseOptions, TheScreenStepsAreReadInOrder)
     {
         SCOPED_TRACE(c.List);
         const std::vector<std::string_view> args = {"--screens", c.List};
-        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_TRUE(options) << options.Error().Message;
         EXPECT_EQ(options->Screens, c.Steps);
     }
-    EXPECT_TRUE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->Screens.empty());
+    EXPECT_TRUE(CommandLine::Parse({}, AppOptions::BuildKind::Development)->Screens.empty());
 }
 
 TEST(ParseOptions, TheVaultStepsAreReadInOrder)
@@ -672,14 +674,14 @@ TEST(ParseOptions, TheVaultStepsAreReadInOrder)
     using Action = AppOptions::VaultStep::Action;
     const std::vector<std::string_view> args = {
         "--vault", "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,expand:Currency,heal:Tonic,beacon:B_1"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->VaultRequested);
     const std::vector<AppOptions::VaultStep> expected = {
         {Action::Use, "Tonic", 0},       {Action::Discard, "Credits", 20}, {Action::Briefcase, "Briefcase_Tier_2", 0},
         {Action::Expand, "Currency", 0}, {Action::Heal, "Tonic", 0},       {Action::Beacon, "B_1", 0}};
     EXPECT_EQ(options->Vault, expected);
-    EXPECT_FALSE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->VaultRequested);
+    EXPECT_FALSE(CommandLine::Parse({}, AppOptions::BuildKind::Development)->VaultRequested);
 }
 
 TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
@@ -689,7 +691,7 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> args = {"--vault", list};
-        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_FALSE(options);
         EXPECT_NE(options.Error().Message.find("--vault needs steps"), std::string::npos) << options.Error().Message;
     }
@@ -698,13 +700,13 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
 TEST(ParseOptions, TheStorePurchasesAreReadInOrderWithTheirQuantities)
 {
     const std::vector<std::string_view> args = {"--store", "buy:Main:Beacon:2,buy:Main:Free,buy:Base_2:Supply:1"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->StoreRequested);
     const std::vector<AppOptions::StoreStep> expected = {
         {"Main", "Beacon", 2}, {"Main", "Free", 1}, {"Base_2", "Supply", 1}};
     EXPECT_EQ(options->Store, expected);
-    EXPECT_FALSE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->StoreRequested);
+    EXPECT_FALSE(CommandLine::Parse({}, AppOptions::BuildKind::Development)->StoreRequested);
 }
 
 TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
@@ -715,7 +717,7 @@ TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> args = {"--store", list};
-        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_FALSE(options);
         EXPECT_NE(options.Error().Message.find("--store needs steps"), std::string::npos) << options.Error().Message;
     }
@@ -724,18 +726,18 @@ TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
 TEST(ParseOptions, TheStoreLibrarySkusAreReadInOrderAndABadListIsRefused)
 {
     const std::vector<std::string_view> args = {"--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_small"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->StoreCatalog);
     EXPECT_EQ(options->BuySkus, (std::vector<std::string>{"sku_small", "sku_starter", "sku_small"}));
-    const auto none = AppOptions::Parse({}, AppOptions::BuildKind::Development);
+    const auto none = CommandLine::Parse({}, AppOptions::BuildKind::Development);
     EXPECT_FALSE(none->StoreCatalog);
     EXPECT_TRUE(none->BuySkus.empty());
     for (const std::string_view list : {"", ",", "sku_small,", ",sku_small", "sku small", "sku;rm"})
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> bad = {"--buy-sku", list};
-        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        const auto refused = CommandLine::Parse(bad, AppOptions::BuildKind::Development);
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.Error().Message.find("--buy-sku needs SKU ids"), std::string::npos)
             << refused.Error().Message;
@@ -746,7 +748,7 @@ TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
 {
     using Action = AppOptions::QuestTrackerStep::Action;
     const std::vector<std::string_view> args = {"--quest-tracker", "complete:Q1,claim:Q1,remove:Q2,campaign"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->QuestTrackerRequested);
     const std::vector<AppOptions::QuestTrackerStep> expected = {
@@ -756,7 +758,7 @@ TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> bad = {"--quest-tracker", list};
-        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        const auto refused = CommandLine::Parse(bad, AppOptions::BuildKind::Development);
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.Error().Message.find("--quest-tracker needs steps"), std::string::npos)
             << refused.Error().Message;
@@ -767,7 +769,7 @@ TEST(ParseOptions, TheStoreScreensStepsAreReadInOrderAndABadOneIsRefused)
 {
     using Action = AppOptions::StoreScreensStep::Action;
     const std::vector<std::string_view> args = {"--store-screens", "open:sku_starter,buy,tab:Credits,close"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->StoreScreensRequested);
     const std::vector<AppOptions::StoreScreensStep> expected = {
@@ -777,7 +779,7 @@ TEST(ParseOptions, TheStoreScreensStepsAreReadInOrderAndABadOneIsRefused)
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> bad = {"--store-screens", list};
-        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        const auto refused = CommandLine::Parse(bad, AppOptions::BuildKind::Development);
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.Error().Message.find("--store-screens needs steps"), std::string::npos)
             << refused.Error().Message;
@@ -789,7 +791,7 @@ TEST(ParseOptions, TheMissionStepsAreReadInOrderAndABadOneIsRefused)
     using Action = AppOptions::MissionStep::Action;
     const std::vector<std::string_view> args = {"--missions",
                                                 "start:1:Vexa+Torrin,boost:1:Hourglass,claim:1,refresh:0"};
-    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->MissionsRequested);
     const std::vector<AppOptions::MissionStep> expected = {{Action::Start, 1, {"Vexa", "Torrin"}, ""},
@@ -802,7 +804,7 @@ TEST(ParseOptions, TheMissionStepsAreReadInOrderAndABadOneIsRefused)
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> bad = {"--missions", list};
-        const auto refused = AppOptions::Parse(bad, AppOptions::BuildKind::Development);
+        const auto refused = CommandLine::Parse(bad, AppOptions::BuildKind::Development);
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.Error().Message.find("--missions needs steps"), std::string::npos) << refused.Error().Message;
     }
@@ -833,7 +835,7 @@ TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
              {{"--back-key"}, false, std::nullopt, std::nullopt},
          })
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (!c.Ok)
         {
@@ -862,7 +864,7 @@ TEST(ParseOptions, TheDeepLinkIsKeptAsGivenAndAnEmptyOneRefused)
              {{"--deep-link"}, false, std::nullopt},
          })
     {
-        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (!c.Ok)
         {
@@ -878,7 +880,7 @@ TEST(ParseOptions, TheAliasRoadTakesOnlyARandomDraw)
     for (const auto& [args, ok] : std::vector<std::pair<std::vector<std::string_view>, bool>>{
              {{"--alias", "random"}, true}, {{"--alias", "Nightingale"}, false}, {{"--alias"}, false}})
     {
-        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), ok) << args.back();
         if (ok)
             EXPECT_EQ(options->Alias, "random");
@@ -901,7 +903,7 @@ class ParsePanelOptions : public testing::TestWithParam<PanelOptionsCase>
 
 TEST_P(ParsePanelOptions, AcceptsThePanelsAndThePostFxSizeAndRejectsBadSizes)
 {
-    const auto options = AppOptions::Parse(GetParam().Args);
+    const auto options = CommandLine::Parse(GetParam().Args);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (!options)
         return;
@@ -934,7 +936,7 @@ class ParseTestScene : public testing::TestWithParam<TestSceneCase>
 
 TEST_P(ParseTestScene, AcceptsTheFourScenesAndRejectsAnyOther)
 {
-    const auto options = AppOptions::Parse(GetParam().Args);
+    const auto options = CommandLine::Parse(GetParam().Args);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (!options)
     {
@@ -1095,8 +1097,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
 
 TEST(TrainingOption, OpensTheCharacterInfoScreenOfItsHeroAndReadsTheTier)
 {
-    const auto tier = AppOptions::Parse(std::vector<std::string_view>{"--training", "Vexa:Node1:2"},
-                                        AppOptions::BuildKind::Development);
+    const auto tier = CommandLine::Parse(std::vector<std::string_view>{"--training", "Vexa:Node1:2"},
+                                         AppOptions::BuildKind::Development);
     ASSERT_TRUE(tier) << tier.Error().Message;
     ASSERT_TRUE(tier->Training);
     EXPECT_EQ(tier->Training->Hero, "Vexa");
@@ -1104,7 +1106,7 @@ TEST(TrainingOption, OpensTheCharacterInfoScreenOfItsHeroAndReadsTheTier)
     EXPECT_EQ(tier->Training->Tier, 2);
     EXPECT_EQ(tier->CharInfo, "Vexa");
     const auto heroOnly =
-        AppOptions::Parse(std::vector<std::string_view>{"--training", "Torrin"}, AppOptions::BuildKind::Development);
+        CommandLine::Parse(std::vector<std::string_view>{"--training", "Torrin"}, AppOptions::BuildKind::Development);
     ASSERT_TRUE(heroOnly);
     EXPECT_TRUE(heroOnly->Training->Node.empty());
     EXPECT_EQ(heroOnly->CharInfo, "Torrin");
@@ -1124,7 +1126,7 @@ TEST(AppOptions, SocialCallsTakesItsModeOnlyWhenOneFollows)
           Case{{"--social-calls", "offline"}, true, "offline"}, Case{{"--social-calls", "network"}, true, "network"},
           Case{{"--social-calls", "lan"}, false, ""}, Case{{"--social-calls", "offline", "--social-calls"}, false, ""}})
     {
-        const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto parsed = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_EQ(static_cast<bool>(parsed), ok) << (args.empty() ? "" : args.back());
         if (ok)
             EXPECT_EQ(parsed->SocialCalls, mode);
@@ -1149,7 +1151,7 @@ TEST(AppOptions, ContactImportTakesTheScriptedPlayersChoiceOnlyWhenOneFollows)
           Case{{"--contact-refresh"}, true, std::nullopt, true},
           Case{{"--contact-import", "allow"}, false, std::nullopt, false}})
     {
-        const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto parsed = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_EQ(static_cast<bool>(parsed), ok) << (args.empty() ? "" : args.back());
         if (!ok)
         {
@@ -1163,8 +1165,8 @@ TEST(AppOptions, ContactImportTakesTheScriptedPlayersChoiceOnlyWhenOneFollows)
 
 TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
 {
-    const auto usage = AppOptions::Usage();
-    for (const auto& option : AppOptions::Table())
+    const auto usage = CommandLine::Usage();
+    for (const auto& option : CommandLine::Options())
     {
         SCOPED_TRACE(std::string(option.Name));
         const auto sample = SampleValues().find(option.Name);
@@ -1173,13 +1175,13 @@ TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
                   option.Arity == AppOptions::kOptionalValue ? 1u : static_cast<std::size_t>(option.Arity));
         std::vector<std::string_view> args{option.Name};
         args.insert(args.end(), sample->second.begin(), sample->second.end());
-        const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto parsed = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         EXPECT_TRUE(parsed) << (parsed ? "" : parsed.Error().Message);
         // Cut off before its last value, a row with values is an error that names it.
         if (option.Arity > 0)
         {
             args.pop_back();
-            const auto cut = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+            const auto cut = CommandLine::Parse(args, AppOptions::BuildKind::Development);
             ASSERT_FALSE(cut);
             EXPECT_NE(cut.Error().Message.find(option.Name), std::string::npos) << cut.Error().Message;
         }
@@ -1189,16 +1191,16 @@ TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
         if (!option.Alias.empty())
         {
             EXPECT_TRUE(
-                AppOptions::Parse(std::vector<std::string_view>{option.Alias}, AppOptions::BuildKind::Development));
+                CommandLine::Parse(std::vector<std::string_view>{option.Alias}, AppOptions::BuildKind::Development));
         }
     }
 }
 
 TEST(OptionTable, HelpListsEachRowOnceWithItsValuesAndHelp)
 {
-    const auto usage = AppOptions::Usage();
+    const auto usage = CommandLine::Usage();
     std::set<std::string_view> names;
-    for (const auto& option : AppOptions::Table())
+    for (const auto& option : CommandLine::Options())
     {
         EXPECT_TRUE(names.insert(option.Name).second) << "two rows for " << option.Name;
         const auto at = usage.find("\n  " + std::string(option.Name) + " ");
@@ -1218,11 +1220,45 @@ TEST(OptionTable, HelpListsEachRowOnceWithItsValuesAndHelp)
         EXPECT_TRUE(names.contains(name)) << name << " is no row of the table";
 }
 
+// --help lists the options by group: after a blank line, each group's heading in the order of the groups ("general"
+// first, the road areas in the folder order, "samples" last), and below it that group's rows and no other's.
+TEST(OptionTable, HelpListsEachGroupsRowsUnderItsHeading)
+{
+    const auto usage = CommandLine::Usage();
+    const auto groups = CommandLine::Groups();
+    EXPECT_TRUE(usage.starts_with("usage: ruvadi [OPTION]...\n\ngeneral:\n  --frames N ")) << usage.substr(0, 80);
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.back().Heading, "samples");
+    std::vector<std::size_t> headings;
+    for (const auto& group : groups)
+    {
+        SCOPED_TRACE(std::string(group.Heading));
+        EXPECT_FALSE(group.Options.empty());
+        const auto at = usage.find("\n\n" + std::string(group.Heading) + ":\n");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(usage.find("\n\n" + std::string(group.Heading) + ":\n", at + 1), std::string::npos);
+        if (!headings.empty())
+        {
+            EXPECT_GT(at, headings.back()) << "out of the groups' order";
+        }
+        headings.push_back(at);
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g)
+    {
+        const auto next = g + 1 < groups.size() ? headings[g + 1] : usage.size();
+        for (const auto& option : groups[g].Options)
+        {
+            const auto at = usage.find("\n  " + std::string(option.Name) + " ");
+            EXPECT_TRUE(at > headings[g] && at < next) << option.Name << " is not under " << groups[g].Heading;
+        }
+    }
+}
+
 TEST(OptionTable, AnOptionOutsideTheTableIsRejectedByName)
 {
     for (const std::string_view arg : {"--frame", "-x", "frames", "--HELP", ""})
     {
-        const auto parsed = AppOptions::Parse(std::vector<std::string_view>{arg}, AppOptions::BuildKind::Development);
+        const auto parsed = CommandLine::Parse(std::vector<std::string_view>{arg}, AppOptions::BuildKind::Development);
         ASSERT_FALSE(parsed) << arg;
         EXPECT_EQ(parsed.Error().Message, "unknown option '" + std::string(arg) + "'");
     }
@@ -1246,7 +1282,7 @@ TEST_P(CommandLineRefusals, NameTheFaultAndQuoteTheValueSafely)
 {
     const auto& c = GetParam();
     const std::vector<std::string_view> args(c.Args.begin(), c.Args.end());
-    const auto parsed = AppOptions::Parse(args, c.Kind);
+    const auto parsed = CommandLine::Parse(args, c.Kind);
     ASSERT_FALSE(parsed);
     EXPECT_EQ(parsed.Error().Message, c.Message);
     for (const char byte : parsed.Error().Message)
@@ -1382,12 +1418,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineRefusals, AFlagGivenTwiceAndTheFullestQrTextAreTaken)
 {
     const std::vector<std::string_view> flags{"--editor", "--editor", "--download-all", "--download-all"};
-    const auto twice = AppOptions::Parse(flags, AppOptions::BuildKind::Development);
+    const auto twice = CommandLine::Parse(flags, AppOptions::BuildKind::Development);
     ASSERT_TRUE(twice) << twice.Error().Message;
     EXPECT_TRUE(twice->Editor);
     EXPECT_TRUE(twice->DownloadAll);
     const std::vector<std::string_view> qr{"--qr", kFullestQrText};
-    const auto fullest = AppOptions::Parse(qr, AppOptions::BuildKind::Development);
+    const auto fullest = CommandLine::Parse(qr, AppOptions::BuildKind::Development);
     ASSERT_TRUE(fullest) << fullest.Error().Message;
     EXPECT_EQ(fullest->Qr, kFullestQrText);
 }
@@ -1414,7 +1450,7 @@ class ParseControlsSample : public testing::TestWithParam<ControlsSampleCase>
 
 TEST_P(ParseControlsSample, TakesTheSampleByNameAndTellsWhetherTheFrameTimeWasGiven)
 {
-    const auto options = AppOptions::Parse(GetParam().Args);
+    const auto options = CommandLine::Parse(GetParam().Args);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (!options)
     {
@@ -1457,7 +1493,7 @@ class ParsePlaySeconds : public testing::TestWithParam<PlaySecondsCase>
 
 TEST_P(ParsePlaySeconds, TakesPlainSecondsUpToAnHourAndRefusesTheRest)
 {
-    const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
+    const auto options = CommandLine::Parse(GetParam().Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), GetParam().Seconds.has_value());
     if (options)
         EXPECT_EQ(options->PlaySeconds, GetParam().Seconds);

@@ -1,5 +1,6 @@
 #include "app/common/AppScreenshot.h"
 
+#include "app/CommandLine.h"
 #include "app/common/AppLog.h"
 #include "app/tests/FreshDataDir.h"
 #include "app/tests/SampleScreenTest.h"
@@ -385,7 +386,7 @@ class ScreenshotOptions : public testing::TestWithParam<OptionCase>
 
 TEST_P(ScreenshotOptions, ParseAFileAndAFrameOfOneOrMore)
 {
-    const auto parsed = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
+    const auto parsed = CommandLine::Parse(GetParam().Args, AppOptions::BuildKind::Development);
     EXPECT_EQ(static_cast<bool>(parsed), GetParam().Accepted);
 }
 

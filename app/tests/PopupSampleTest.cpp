@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/common/AppOptions.h"
 #include "roads/dev/PopupSampleRoad.h"
 
@@ -36,11 +37,11 @@ TEST(PopupSampleRows, EachWordOfTheOptionHasOneRowAndEachRowAWord)
 TEST(PopupSampleOption, TakesAKnownNameAndRefusesAnUnknownOne)
 {
     const std::vector<std::string_view> knownArgs = {"--popup-sample", "message"};
-    const auto known = AppOptions::Parse(knownArgs);
+    const auto known = CommandLine::Parse(knownArgs);
     ASSERT_TRUE(known) << known.Error().Message;
     EXPECT_EQ(known->PopupSample, "message");
     const std::vector<std::string_view> unknownArgs = {"--popup-sample", "banner"};
-    const auto unknown = AppOptions::Parse(unknownArgs);
+    const auto unknown = CommandLine::Parse(unknownArgs);
     ASSERT_FALSE(unknown);
     EXPECT_NE(unknown.Error().Message.find("--popup-sample is"), std::string::npos) << unknown.Error().Message;
 }

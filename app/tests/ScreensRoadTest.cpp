@@ -3,6 +3,7 @@
 
 #include "roads/dev/ScreensRoad.h"
 
+#include "app/CommandLine.h"
 #include "app/common/AppOptions.h"
 #include "app/tests/FakeUIManager.h"
 #include "boot/ISceneManager.h"
@@ -40,7 +41,7 @@ protected:
     void Attach(std::string_view list)
     {
         const std::vector<std::string_view> args = {"--screens", list};
-        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_TRUE(options) << options.Error().Message;
         ScreensRoad::Attach(m_runtime, *options, [this] { return m_ui.ScreenIds(); });
     }

@@ -2,6 +2,7 @@
 
 #include "samples/TweenDemo.h"
 
+#include "app/CommandLine.h"
 #include "app/common/AppOptions.h"
 #include "engine/EngineLog.h"
 
@@ -63,7 +64,7 @@ TEST_F(TweenDemoRun, AFrameTimeOfZeroEndsAtTheFrameBudgetWithAFailure)
 TEST(TweenDemoOption, IsAFlag)
 {
     const std::vector<std::string_view> args{"--tween-demo", "--dt", "0.125"};
-    const auto options = AppOptions::Parse(args);
+    const auto options = CommandLine::Parse(args);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->TweenDemo);
     EXPECT_EQ(options->FrameSeconds, 0.125);

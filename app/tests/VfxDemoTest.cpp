@@ -2,6 +2,7 @@
 
 #include "samples/VfxDemo.h"
 
+#include "app/CommandLine.h"
 #include "app/common/AppOptions.h"
 #include "engine/EngineLog.h"
 
@@ -49,7 +50,7 @@ TEST_F(VfxDemoRun, AFrameBudgetTooShortForTheShakeFails)
 TEST(VfxDemoOption, IsAFlag)
 {
     const std::vector<std::string_view> args{"--vfx-demo"};
-    const auto options = AppOptions::Parse(args);
+    const auto options = CommandLine::Parse(args);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->VfxDemo);
 }
