@@ -275,7 +275,8 @@ Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::Devic
     : m_options(options), m_clock(StartClock(options)),
       m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
       m_plugin(std::make_shared<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
-      m_table(Rows()), m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)
+      m_boot(BootTable()), m_bootJournals(m_boot.size()), m_table(Rows()),
+      m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)
 {
 }
 
@@ -329,12 +330,11 @@ std::vector<ServiceTable::Row> Services::Rows()
                     }});
     rows.push_back({.Name = std::string(kOrder[2]),
                     .Install =
-                        []
+                        [this]
                     {
-                        const auto table = BootTable();
-                        for (const auto& pair : Core::BootManager::Order(table))
+                        for (const auto& pair : Core::BootManager::Order(m_boot))
                             AppLog().Info("boot method {0} (priority {1})", pair.SortKey, pair.Priority);
-                        return Core::BootManager::BeforeSceneLoad(table);
+                        return Core::BootManager::BeforeSceneLoad(m_boot, m_bootJournals);
                     },
                     // The systems go before any slot empties: disposing them may still reach the services they
                     // were built on (the timer manager among them).
@@ -345,12 +345,15 @@ std::vector<ServiceTable::Row> Services::Rows()
                         if (auto* systems = Core::Singleton<Core::ISystemManager>::Get())
                             systems->Dispose();
                     },
-                    // The log handler and the platform's log stream last: the managers log as they go. The
-                    // plug-in has stopped by now, so no thread returns an object to the pools after they drop
-                    // the run's idle objects.
+                    // What the boot methods filled goes after what the systems filled as they started (the row's
+                    // own journal), the last method's first. The log handler and the platform's log stream last:
+                    // the managers log as they go. The plug-in has stopped by now, so no thread returns an object
+                    // to the pools after they drop the run's idle objects.
                     .Release =
-                        []
+                        [this]
                     {
+                        for (auto journal = m_bootJournals.rbegin(); journal != m_bootJournals.rend(); ++journal)
+                            journal->Clear();
                         Corvane::Platform::ObjectPool::Clear();
                         Corvane::Platform::Debugging::LogService::ClearLogStreams();
                         Core::LogGroup::UnregisterLogHandler();

@@ -3,8 +3,9 @@
 // behind the plug-in stand-in and the fake servers' web side, and installs the services in the service locator in
 // the order of its table (kOrder). Who installs: the table's rows, the boot row among them running every boot
 // method's Create, each of which fills its own slots. Who clears: this owner alone, which records every slot and
-// channel value filled while a row installs (and, in the run's own journal, while the client runs) and at Clear
-// empties exactly those, newest first (core/SlotJournal.h); a new manager needs its boot row and nothing else.
+// channel value filled while a row installs (each boot method in a journal of its own; and, in the run's own journal,
+// while the client runs) and at Clear empties exactly those, newest first (core/SlotJournal.h); a new manager needs
+// its boot row, which declares the slots it fills, and nothing else.
 // Main thread; one per process at a time.
 //
 //     Services services(options);
@@ -14,6 +15,7 @@
 #include "app/ServiceTable.h"
 #include "app/common/AppOptions.h"
 #include "app/common/WebRequestWait.h"
+#include "core/BootMethod.h"
 #include "core/Result.h"
 #include "core/SlotJournal.h"
 #include "engine/AppInfo.h"
@@ -95,6 +97,9 @@ public:
     [[nodiscard]] Engine::Runtime& Runtime() { return *m_runtime; }
     [[nodiscard]] PluginSession& Plugin() { return *m_plugin; }
     [[nodiscard]] LoginServices& Login() { return *m_login; }
+    // What the boot row at index (in the order the rows run: Core::BootManager::Order) filled while it ran, until
+    // the services are cleared.
+    [[nodiscard]] const Core::SlotJournal& BootJournal(std::size_t index) const { return m_bootJournals.at(index); }
     // The file of the secure store inside the data folder.
     static constexpr const char* kSecureStoreFile = "secure.store";
 
@@ -136,6 +141,10 @@ private:
     std::unique_ptr<LoginServices> m_login;
     std::unique_ptr<Backend> m_backend;
     WebRequestWait m_webWait{kWebWaitBudget};
+    // The boot table, and what each of its rows filled while it ran (same order as Core::BootManager::Order):
+    // emptied, last row first, once the boot row's own journal (what the systems filled as they started) is.
+    std::vector<Core::BootMethod> m_boot;
+    std::vector<Core::SlotJournal> m_bootJournals;
     ServiceTable m_table;
     // Everything filled after the rows installed, while the client ran; cleared before the rows.
     Core::SlotJournal m_runJournal;

@@ -4,10 +4,12 @@
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/SlotJournal.h"
 #include "engine/EngineLog.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 namespace Ruvadi::Core
@@ -72,15 +74,23 @@ std::vector<BootManager::PriorityMethodPair> BootManager::Order(std::span<const 
     return pairs;
 }
 
-Result<void> BootManager::BeforeSceneLoad(std::span<const BootMethod> table)
+Result<void> BootManager::BeforeSceneLoad(std::span<const BootMethod> table, std::span<SlotJournal> journals)
 {
-    for (const auto& pair : Order(table))
+    if (!journals.empty() && journals.size() != table.size())
+        return Result<void>::Fail(ErrorCode::Internal,
+                                  Format("{0} slot journals for {1} boot methods", journals.size(), table.size()));
+    const auto ordered = Order(table);
+    for (std::size_t index = 0; index < ordered.size(); ++index)
     {
+        const auto& pair = ordered[index];
         Log().Debug("boot {0} (priority {1})", pair.SortKey, pair.Priority);
         if (pair.Method.Method == nullptr)
             return Result<void>::Fail(ErrorCode::Internal, Format("boot method {0} has no function", pair.SortKey));
         try
         {
+            std::optional<SlotJournal::Recording> recording;
+            if (!journals.empty())
+                recording.emplace(journals[index].Record());
             pair.Method.Method();
         }
         catch (const std::exception& e)

@@ -1,7 +1,8 @@
 #pragma once
 // The client's first code: orders the boot table by priority and then by "<type full name>:<method name>" (letters
-// compared without regard to case first, "." and ":" before letters and digits), calls each method once, then
-// starts every registered system. Runs once, on the main thread, before the first scene loads.
+// compared without regard to case first, "." and ":" before letters and digits), calls each method once, each while
+// its own slot journal records if the caller keeps them, then starts every registered system. Runs once, on the main
+// thread, before the first scene loads.
 
 #include "core/BootMethod.h"
 #include "core/Result.h"
@@ -15,6 +16,7 @@ namespace Ruvadi::Core
 {
 
 class LogGroup;
+class SlotJournal;
 
 class BootManager
 {
@@ -37,7 +39,10 @@ public:
 
     // The start hook. A boot method that throws ends the boot: the error goes to the engine's log, the methods
     // after it are not called, the systems are not started, and the result says which method failed.
-    [[nodiscard]] static Result<void> BeforeSceneLoad(std::span<const BootMethod> table);
+    // journals: none, or one per row in the order the rows run (Order): each method's journal records what the
+    // method fills, and only that (what the systems fill as they start goes to the journal recording around).
+    [[nodiscard]] static Result<void> BeforeSceneLoad(std::span<const BootMethod> table,
+                                                      std::span<SlotJournal> journals = {});
 
     [[nodiscard]] static const LogGroup& Log();
 };

@@ -79,4 +79,13 @@ std::vector<std::string_view> SlotJournal::FilledSlots()
     return names;
 }
 
+std::vector<std::string_view> SlotJournal::EverFilledSlots()
+{
+    std::vector<std::string_view> names;
+    names.reserve(s_everFilled.size());
+    for (const auto& entry : s_everFilled)
+        names.push_back(entry.Name);
+    return names;
+}
+
 } // namespace Ruvadi::Core

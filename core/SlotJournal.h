@@ -66,6 +66,8 @@ public:
     static void Note(const Entry& entry);
     // The slots and channel values of the whole process that hold something now, by name: what a run left behind.
     [[nodiscard]] static std::vector<std::string_view> FilledSlots();
+    // Every slot and channel value the process has filled so far, held or not, by name, in the order first filled.
+    [[nodiscard]] static std::vector<std::string_view> EverFilledSlots();
 
 private:
     void Add(const Entry& entry);

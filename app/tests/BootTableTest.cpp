@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -479,6 +480,56 @@ TEST(BootTable, IsListedRowByRowInTheBootDoc)
     if (difference.empty())
         EXPECT_TRUE(undescribed.empty()) << "describe what these rows make in " << RUVADI_BOOT_DOC << ": "
                                          << testing::PrintToString(undescribed);
+}
+
+// docs/Boot.md lists what each row fills under this header: written from the rows' declarations alone, which
+// BootTableSlotsTest holds to what the rows fill in a boot.
+constexpr std::string_view kSlotsDocHeader = "| boot method | slots it fills | slots filled later |";
+
+std::string SlotCell(std::span<const std::string_view> names)
+{
+    std::string cell;
+    for (const auto& name : names)
+        cell += (cell.empty() ? "`" : ", `") + std::string(name) + "`";
+    return cell;
+}
+
+// The lines of the table under the header (the header and its separator line left out), or nothing when the file
+// or the header is missing.
+std::optional<std::vector<std::string>> ReadDocLines(const char* path, std::string_view header)
+{
+    std::ifstream file(path);
+    if (!file)
+        return std::nullopt;
+    std::string line;
+    while (std::getline(file, line) && line != header)
+    {
+    }
+    if (!file || !std::getline(file, line))
+        return std::nullopt;
+    std::vector<std::string> lines;
+    while (std::getline(file, line) && line.starts_with("|"))
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(BootTable, ListsTheSlotsOfEveryRowInTheBootDoc)
+{
+    const auto doc = ReadDocLines(RUVADI_BOOT_DOC, kSlotsDocHeader);
+    ASSERT_TRUE(doc.has_value()) << RUVADI_BOOT_DOC << " has no line \"" << kSlotsDocHeader << "\"";
+
+    std::vector<std::string> rows;
+    for (const auto& pair : Core::BootManager::Order(BootTable()))
+        rows.push_back("| `" + pair.SortKey + "` | " + SlotCell(pair.Method.Slots) + " | " +
+                       SlotCell(pair.Method.LaterSlots) + " |");
+    std::string table = std::string(kSlotsDocHeader) + "\n|---|---|---|\n";
+    for (const auto& row : rows)
+        table += row + "\n";
+
+    EXPECT_EQ(FirstDifference(*doc, rows), "")
+        << RUVADI_BOOT_DOC << " lists other slots than the rows of app/BootTable.cpp declare; paste this table in "
+        << "its place:\n"
+        << table;
 }
 
 } // namespace

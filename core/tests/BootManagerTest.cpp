@@ -2,12 +2,16 @@
 
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
+#include "core/SlotJournal.h"
+#include "core/TypeName.h"
 #include "core/tests/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Core
@@ -56,6 +60,37 @@ void Throw()
 {
     g_calls->push_back("throw");
     throw std::runtime_error("manager failed");
+}
+
+// Slots that boot methods fill.
+struct Weather
+{
+    int Degrees = 0;
+};
+struct Tide
+{
+    int Metres = 0;
+};
+
+void FillWeather()
+{
+    Singleton<Weather>::Set(std::make_shared<Weather>());
+}
+
+void FillTideAndWeather()
+{
+    Singleton<Tide>::Set(std::make_shared<Tide>());
+    Singleton<Weather>::Set(std::make_shared<Weather>());
+}
+
+void FillsNothing() {}
+
+std::vector<std::string_view> NamesOf(const SlotJournal& journal)
+{
+    std::vector<std::string_view> names;
+    for (const auto& entry : journal.Entries())
+        names.push_back(entry.Name);
+    return names;
 }
 
 class RecordingSystemManager final : public ISystemManager
@@ -115,6 +150,46 @@ TEST_F(Boot, ThrowingMethodEndsTheBootBeforeLaterMethodsAndTheSystems)
     EXPECT_EQ(m_calls, (std::vector<std::string>{"1", "throw"}));
     EXPECT_EQ(m_systems.Startups, 0);
     EXPECT_EQ(capture.Containing("manager failed").size(), 1u);
+}
+
+TEST_F(Boot, EachMethodFillsTheJournalOfItsPlaceInTheRunOrder)
+{
+    const BootMethod table[] = {
+        {"C.Both", "Create", 2, &FillTideAndWeather},
+        {"A.Weather", "Create", 0, &FillWeather},
+        {"B.Nothing", "Create", 1, &FillsNothing},
+    };
+    SlotJournal around;
+    std::vector<SlotJournal> journals(3);
+    {
+        const auto recording = around.Record();
+        ASSERT_TRUE(BootManager::BeforeSceneLoad(table, journals));
+    }
+
+    EXPECT_EQ(NamesOf(journals[0]), (std::vector<std::string_view>{TypeName<Weather>()}));
+    EXPECT_TRUE(journals[1].Entries().empty());
+    // A slot that an earlier method filled is the later method's too when it fills it again.
+    EXPECT_EQ(NamesOf(journals[2]), (std::vector<std::string_view>{TypeName<Tide>(), TypeName<Weather>()}));
+    EXPECT_TRUE(around.Entries().empty());
+
+    for (auto journal = journals.rbegin(); journal != journals.rend(); ++journal)
+        journal->Clear();
+    EXPECT_EQ(Singleton<Weather>::Get(), nullptr);
+    EXPECT_EQ(Singleton<Tide>::Get(), nullptr);
+}
+
+TEST_F(Boot, RunsNothingWhenTheJournalsAreNotOnePerMethod)
+{
+    const BootMethod table[] = {
+        {"A.First", "Create", 0, &Record<1>},
+        {"B.Second", "Create", 1, &Record<2>},
+    };
+    std::vector<SlotJournal> journals(1);
+    const auto result = BootManager::BeforeSceneLoad(table, journals);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.Error().Message, "1 slot journals for 2 boot methods");
+    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ(m_systems.Startups, 0);
 }
 
 } // namespace

@@ -165,6 +165,16 @@ TEST_F(SlotJournalTest, FilledSlotsNamesWhatTheProcessStillHolds)
     EXPECT_EQ(SlotJournal::FilledSlots(), before);
 }
 
+TEST_F(SlotJournalTest, EverFilledSlotsKeepsWhatWasEmptiedSince)
+{
+    StaticCh<Weather>::Set({20});
+    StaticCh<Weather>::Clear();
+    const auto names = SlotJournal::EverFilledSlots();
+    EXPECT_EQ(std::count(names.begin(), names.end(), TypeName<Weather>()), 1);
+    const auto held = SlotJournal::FilledSlots();
+    EXPECT_EQ(std::count(held.begin(), held.end(), TypeName<Weather>()), 0);
+}
+
 TEST_F(SlotJournalTest, ALeaseEmptiesItsSlotWhenItGoesAndIsNotRecorded)
 {
     First owned;
