@@ -272,7 +272,7 @@ std::vector<Core::BootMethod> BootTable()
         // the fallback heroes as content.
         BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create,
                    SlotNames<"Ruvadi::Avatar::IAvatarManager", "Ruvadi::Avatar::IAvatarManagerDev",
-                             "Ruvadi::Avatar::AvatarHelper">},
+                             "Ruvadi::Avatar::AvatarHelper", "Ruvadi::Avatar::AvatarSettings">},
         // The screens of the boot and login scenes, added to the built-in scenes before the first one loads.
         BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", BeforeDefault(1),
                    &Boot::Login::LoginScenes::RegisterOnBoot},
@@ -515,7 +515,8 @@ std::vector<Core::BootMethod> BootTable()
                    &UI::Framework::Text::TextManager::Create, SlotNames<"Ruvadi::UI::Framework::ITextManager">},
         // Over the app's controller table.
         BootMethod{"Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager,
-                   SlotNames<"Ruvadi::UI::Framework::IElementRegistry", "Ruvadi::UI::Framework::UIElementProtoIndex",
+                   SlotNames<"Ruvadi::Combat::Presentation::ICombatCostViewFactory",
+                             "Ruvadi::UI::Framework::IElementRegistry", "Ruvadi::UI::Framework::UIElementProtoIndex",
                              "Ruvadi::UI::Framework::IUIManager", "Ruvadi::UI::Framework::UIManager">},
         BootMethod{"Ruvadi.Vault.BeaconHelper", "Create", ExecOnBoot::Default, &Economy::Vault::BeaconHelper::Create,
                    SlotNames<"Ruvadi::Economy::IBeaconOpener">},

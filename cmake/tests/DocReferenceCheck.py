@@ -57,7 +57,7 @@ import NamespaceCheck  # noqa: E402  (the folder table's reader)
 # PENDING: paths that the pages name and that another change under way adds to the tree, each a root-relative path
 # the check lets pass while it is missing. Empty when every path resolves; the check fails on an entry that exists,
 # so none is left behind.
-PENDING = ["docs/Roads.md"]
+PENDING = []
 
 EXTENSIONS = (".h", ".cpp", ".c", ".cc", ".md", ".cmake", ".txt", ".proto", ".py", ".sh", ".json", ".layout",
               ".txtpb", ".in", ".yml", ".yaml", ".ttf")
