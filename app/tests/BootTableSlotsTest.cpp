@@ -3,7 +3,7 @@
 // declares as filled later are not filled by the row, and are filled in a guest's whole run.
 #include "app/BootTable.h"
 #include "app/Services.h"
-#include "app/tests/FreshDataDir.h"
+#include "app/tests/GuestServices.h"
 #include "core/BootManager.h"
 #include "core/SlotJournal.h"
 #include "engine/AppInfo.h"
@@ -45,16 +45,8 @@ class BootTableSlots : public testing::Test
 protected:
     void SetUp() override
     {
-        const auto dir = Testing::FreshDataDir("boot-table-slots");
         AppOptions options;
-        options.DataDir = dir.string();
-        options.Login = "guest";
-        Engine::AppInfo app;
-        app.PersistentDataPath = dir.string();
-        app.StreamingAssetsPath = Engine::StreamingAssetsBesideExecutable();
-        Engine::DeviceInfo device = Engine::DeviceInfo::FromHost();
-        device.UniqueIdentifier = "boot-table-slots-device";
-        m_services = std::make_unique<Services>(options, app, device);
+        m_services = Testing::GuestServices("boot-table-slots", options);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // again after Clear, and a second run in the same process starts from nothing.
 #include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
+#include "app/tests/GuestServices.h"
 #include "avatar/AvatarSettings.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
@@ -146,15 +147,7 @@ class ServicesLife : public testing::Test
 protected:
     [[nodiscard]] std::unique_ptr<Services> MakeServices(const std::string& name)
     {
-        const auto dir = Testing::FreshDataDir(name);
-        m_options.DataDir = dir.string();
-        m_options.Login = "guest";
-        Engine::AppInfo app;
-        app.PersistentDataPath = dir.string();
-        app.StreamingAssetsPath = Engine::StreamingAssetsBesideExecutable();
-        Engine::DeviceInfo device = Engine::DeviceInfo::FromHost();
-        device.UniqueIdentifier = "services-life-device";
-        return std::make_unique<Services>(m_options, app, device);
+        return Testing::GuestServices(name, m_options);
     }
 
     AppOptions m_options;
