@@ -111,15 +111,9 @@ Core::RepeatCall TeamUpMapAvatarManager::Startup(float /*deltaTime*/)
         [this](const UI::Framework::EvtScreenOpened& evt) { OnScreenOpened(evt.ScreenId); }));
     _eventSubscriptions.Move(Core::StaticCh<Combat::Presentation::EvtEncounterResolved>::Subscribe(
         [this](const Combat::Presentation::EvtEncounterResolved&) { PatrolAll(); }));
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-    {
-        const auto* visible = Core::Singleton<ITeamUpMapAvatarManager>::Get();
-        _avatarsRoot.Create(*runtime, kRootName, visible != nullptr ? visible->AvatarsVisible() : _avatarsRoot.Count());
-    }
-    else
-    {
-        Log().Error("No engine: team-mates' avatars have no scene objects");
-    }
+    // Read through the locator, where the boot row installed this manager (or a test its stand-in).
+    const auto& visible = Core::Singleton<ITeamUpMapAvatarManager>::Require();
+    _avatarsRoot.Create(Core::Singleton<Engine::Runtime>::Require(), kRootName, visible.AvatarsVisible());
     return Core::RepeatCall::Done;
 }
 
@@ -178,9 +172,8 @@ void TeamUpMapAvatarManager::Spawn(const Protos::Common::Teamup::TeamUpMemberPro
         return;
     }
     auto* helper = Core::Singleton<AvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
     Engine::GameObject* root = Root();
-    if (helper == nullptr || runtime == nullptr || root == nullptr)
+    if (helper == nullptr || root == nullptr)
     {
         Log().Error("Team-mate {0} cannot be spawned: no avatar template loader or no root", member.PlayerId);
         return;
@@ -210,12 +203,13 @@ void TeamUpMapAvatarManager::Spawn(const Protos::Common::Teamup::TeamUpMemberPro
         return;
     }
     // A member without an entry, or whose avatar was removed while it stayed in the team-up, gets a new one.
-    Engine::GameObject& made = avatarTemplate->Instantiate(*runtime, &root->GetTransform());
+    Engine::Runtime& runtime = Core::Singleton<Engine::Runtime>::Require();
+    Engine::GameObject& made = avatarTemplate->Instantiate(runtime, &root->GetTransform());
     auto* entity = made.GetComponent<AvatarMapEntity>();
     if (entity == nullptr)
     {
         Log().Error("The map avatar template has no avatar entity");
-        runtime->Destroy(made);
+        runtime.Destroy(made);
         return;
     }
     entity->Initialize(avatar, member.PlayerId, Engine::Vector3());

@@ -151,13 +151,14 @@ public:
     }
 
 private:
-    [[nodiscard]] IMapManager* Map() const;
-    [[nodiscard]] const State::IInventoryManager* Inventory() const;
-    [[nodiscard]] const State::IGmtManager* Gmt() const;
-    [[nodiscard]] const State::IConditionalManager* Conditions() const;
-    [[nodiscard]] const State::IClockManager* Clock() const;
-    [[nodiscard]] Network::IGameRpc* Rpc() const;
-    [[nodiscard]] Core::IUpdateManager* Updates() const;
+    // Each given service, or the locator's, which the boot rows fill before the manager's first start.
+    [[nodiscard]] IMapManager& Map() const;
+    [[nodiscard]] const State::IInventoryManager& Inventory() const;
+    [[nodiscard]] const State::IGmtManager& Gmt() const;
+    [[nodiscard]] const State::IConditionalManager& Conditions() const;
+    [[nodiscard]] const State::IClockManager& Clock() const;
+    [[nodiscard]] Network::IGameRpc& Rpc() const;
+    [[nodiscard]] Core::IUpdateManager& Updates() const;
     [[nodiscard]] Engine::RandomSource& Random() const;
 
     void Init();

@@ -33,6 +33,7 @@
 #include "state/api/IInventoryManager.h"
 #include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
@@ -41,6 +42,7 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/text/TextManager.h"
 #include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <gmock/gmock.h>
@@ -462,6 +464,14 @@ protected:
     RunningCombat Combat;
     Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Restore CombatSwap =
         Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Temp(Combat);
+    ListedQuests Quests; // none open; a case lists its own over them
+    Core::Singleton<State::IQuestGiverManager>::Restore QuestsSwap =
+        Core::Singleton<State::IQuestGiverManager>::Temp(Quests);
+    State::Testing::FixedLevelPlayer Player;
+    Core::Singleton<State::IPlayerManager>::Restore PlayerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
+    UI::Framework::Text::TextManager Texts; // no tables: every key is shown for the display to resolve
+    Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);
     SentEvents Sent;
     std::size_t PickedRoom = 1;
     std::unique_ptr<Landing> Controller;

@@ -14,6 +14,7 @@
 #include "protocol/world/EncounterCombat.msg.h"
 #include "state/api/IConditionalManager.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -238,6 +239,8 @@ protected:
     RecordingEncounters Encounters;
     Core::Singleton<Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Presentation::IEncounterManager>::Temp(Encounters);
+    State::Testing::FixedLevelPlayer Player;
+    Core::Singleton<State::IPlayerManager>::Restore PlayerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
     std::unique_ptr<FactionBaseAttackingRoomController> Attacking =
         std::make_unique<FactionBaseAttackingRoomController>();
     std::unique_ptr<FactionBaseDefendingRoomController> Defending =

@@ -23,6 +23,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/SliderElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gmock/gmock.h>
 
@@ -212,6 +213,9 @@ protected:
         Core::Singleton<State::IAltRealitiesManager>::Temp(Reality);
     HeldRpc Rpc;
     Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    UI::Framework::Text::TextManager Texts; // no tables: every key is shown for the display to resolve
+    Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);
     Testing::RoadLines Road;
     std::unique_ptr<Panel> Controller;
 };
