@@ -100,13 +100,11 @@ void AvatarAppContent::Create()
     Core::Singleton<Avatar::IAvatarManagerDev>::Set(manager);
 #endif
     Core::Singleton<Avatar::AvatarHelper>::Set(std::make_shared<Avatar::AvatarHelper>());
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-    {
-        AvatarContent::Register(*runtime);
-        GiveGuids(*runtime, AvatarContent::PartAddresses());
-        RegisterMapContent(*runtime);
-        RegisterEditorCamera(*runtime);
-    }
+    auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    AvatarContent::Register(runtime);
+    GiveGuids(runtime, AvatarContent::PartAddresses());
+    RegisterMapContent(runtime);
+    RegisterEditorCamera(runtime);
 }
 
 void AvatarAppContent::ObserveManager(Avatar::AvatarManager::Observers road)

@@ -6,6 +6,7 @@
 #include "activities/incident/ui/IncidentCharacterSubController.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
+#include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
 #include "engine/Sprite.h"
@@ -19,6 +20,7 @@
 #include "standin/CombatVisualsView.h"
 #include "standin/TrainingView.h"
 #include "standin/UiSampleScene.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/controls/ButtonGroup.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/RewardOverviewView.h"
@@ -217,6 +219,9 @@ TEST_P(StandInScenesTest, TheUiSampleSceneHoldsItsGroupsAndPortraitAndIsLegible)
 {
     UseContentFolder(RUVADI_APP_CONTENT_DIR);
     StandInScenes::Register(*Runtime);
+    // The portrait asks the signed-in player, who has no id here: no download.
+    State::Testing::FixedLevelPlayer player;
+    const auto playerSlot = Core::Singleton<State::IPlayerManager>::Temp(player);
     auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
                                                   std::string(UiSampleScene::kScene));
     for (int i = 0; i < 10 && !load.IsDone(); ++i)
