@@ -141,7 +141,6 @@ PENDING_GET_FILES = [
     "social/profile/PlayerProfileAvatarController.cpp",
     "social/profile/PlayerProfileCodenameController.cpp",
     "social/profile/PlayerProfileScreenController.cpp",
-    "state/KeyManager.cpp",
     "ui/controls/CountDownTimerUIControl.cpp",
     "ui/controls/ScrollingListUIControl.cpp",
     "ui/controls/SliderUIControl.cpp",
