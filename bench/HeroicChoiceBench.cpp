@@ -14,6 +14,7 @@
 #include "protocol/heroes/HeroicChoiceOption.msg.h"
 #include "protocol/world/Encounter.msg.h"
 #include "state/rules/GmtStore.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,9 @@ struct World
 {
     Map::Screens::Testing::ElementStage Stage;
     Map::Entities::Testing::Sources Sources;
+    UI::Framework::Text::TextManager Texts;
+    Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);
     State::Rules::GmtStore Store;
     Core::Singleton<State::IGmtManager>::Restore StoreSwap = Core::Singleton<State::IGmtManager>::Temp(Store);
     Activities::Testing::ChoiceEncounters Encounters;

@@ -3,6 +3,7 @@
 
 #include "activities/riftrescue/RiftRescueMovers.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
+#include "activities/riftrescue/tests/monster/MonsterTestKit.h"
 #include "bench/AllocationCounter.h"
 #include "bench/RiftRescueBenchField.h"
 #include "engine/AnimationCurve.h"
@@ -23,6 +24,8 @@ using Field = Ruvadi::Bench::RiftRescueField;
 void SceneMoversStep(benchmark::State& state)
 {
     Field field;
+    Testing::ValuesManager rescue; // no gameplay scene runs: the movers find the target by its controller
+    const auto rescueSwap = Core::Singleton<IRiftRescueManager>::Temp(rescue);
     auto& target = field.World.CreateObject("Monster");
     field.World.CreateObject("Root").AddComponent<RiftRescueTargetController>().SetTarget(&target);
     auto& p1 = field.World.CreateObject("P1");

@@ -28,8 +28,7 @@ void HeroicChoiceCostSubController::InitData(const Protos::Gmt::CostItem& costIt
             UI::Framework::TextReference(UI::Framework::TokenTypeEnum::Number, std::to_string(costItem.Count))}));
     if (const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get())
         _icon->SetImagePath(parts->GetRewardImagePath(costItem.RefViItem), {});
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    if (const auto* colours = ui != nullptr ? ui->ColorConfig() : nullptr)
+    if (const auto* colours = Core::Singleton<UI::Framework::IUIManager>::Require().ColorConfig())
         _background->SetColor(canAfford ? colours->CostBoxEnabled : colours->CostBoxDisabled);
 }
 

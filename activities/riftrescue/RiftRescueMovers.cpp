@@ -77,8 +77,7 @@ Engine::GameObject* HeldObject::Get() const
 
 RiftRescueScene* ActiveRiftRescueScene()
 {
-    const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
-    return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
+    return Core::Singleton<IRiftRescueManager>::Require().GetActiveRiftRescueScene();
 }
 
 Engine::GameObject* FindRiftRescueTarget(const Engine::Runtime& runtime)

@@ -31,9 +31,9 @@ const Core::LogGroup& Log()
 
 constexpr std::string_view kEmptyId = "Requested briefcase Id is either null or empty";
 
-std::int32_t Held(const State::IInventoryManager* inventory, std::string_view itemId)
+std::int32_t Held(const State::IInventoryManager& inventory, std::string_view itemId)
 {
-    const auto* record = inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>(itemId) : nullptr;
+    const auto* record = inventory.Get<Protos::Inventory::PlayerVaultItem>(itemId);
     return record != nullptr ? record->Quantity : 0;
 }
 
@@ -95,10 +95,10 @@ int BriefcaseManager::GetMaxBriefcaseCountCanAfford(std::string_view briefcaseId
         return 0;
     }
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // absent before the templates are up
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
     const auto* item = templates != nullptr ? templates->TryGet<Protos::Gmt::VaultItemProto>(briefcaseId) : nullptr;
     if (item == nullptr || item->TypeCase() != Protos::Gmt::VaultItemProto::TypeOneofCase::BriefcaseData)
         return 0;
+    const auto& inventory = Core::Singleton<State::IInventoryManager>::Require();
     const std::int32_t owned = std::max(0, Held(inventory, briefcaseId));
     const std::string& costBoxId = item->BriefcaseData().RefCbpCostBox;
     if (costBoxId.empty())

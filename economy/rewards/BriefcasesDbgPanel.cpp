@@ -49,11 +49,10 @@ void BriefcasesDbgPanel::Draw()
         m_state->DebugMessage.clear();
 
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // absent before the templates are up
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    if (templates == nullptr || inventory == nullptr)
+    if (templates == nullptr)
         return;
     std::vector<Protos::Inventory::PlayerVaultItem> briefcases;
-    auto walk = inventory->Enumerate<Protos::Inventory::PlayerVaultItem>();
+    auto walk = Core::Singleton<State::IInventoryManager>::Require().Enumerate<Protos::Inventory::PlayerVaultItem>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
     {
         const auto* item = templates->TryGet<Protos::Gmt::VaultItemProto>(walk.Current().RefViId);

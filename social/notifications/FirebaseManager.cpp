@@ -122,6 +122,7 @@ void FirebaseManager::OnPlayerLogin()
 void FirebaseManager::CheckDependencies()
 {
     Log().Trace("Checking firebase dependencies");
+    // Get: none with the push settings' client None: the dependencies count as missing
     auto client = Core::Singleton<IPushMessagingClient>::GetShared();
     if (!client)
     {
@@ -139,6 +140,7 @@ void FirebaseManager::CheckDependencies()
 void FirebaseManager::OnDependencyStatus(DependencyStatus status)
 {
     Log().Trace("Firebase dependency status : {0}", ToString(status));
+    // Get: none with the push settings' client None; shared, as the token's answer keeps it
     auto client = Core::Singleton<IPushMessagingClient>::GetShared();
     if (status != DependencyStatus::Available || !client)
     {

@@ -267,22 +267,15 @@ void EncounterManager::GoToCombatEncounterScene(Kind kind, bool isPlayerExperien
 void EncounterManager::StartCombat(const std::string& combatCoreProtoId, StartCombatRequestProto request, Kind kind,
                                    bool isPlayerExperienceQueue)
 {
-    auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get();
-    if (visuals == nullptr)
-    {
-        // Without the owner of the fight nothing can be prepared; the encounter is not left waiting for it.
-        Log().Error("Cannot start combat {0}: no combat visuals manager", combatCoreProtoId);
-        FailStart(isPlayerExperienceQueue);
-        return;
-    }
+    auto& visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Require();
     std::shared_ptr<IVisualsGameMode> gameMode;
     if (const auto* combatWrapper = dynamic_cast<const CombatEncounterSourceWrapper*>(_activeEncounterSource.get()))
         gameMode = combatWrapper->GameMode;
-    visuals->SetActiveCombatData(combatCoreProtoId, std::move(gameMode), nullptr, _activeEncounterSource.get());
+    visuals.SetActiveCombatData(combatCoreProtoId, std::move(gameMode), nullptr, _activeEncounterSource.get());
 
     if (kind == Kind::RefCcodInstantCombat)
     {
-        visuals->SetSelectedCharacters(m_options.CurrentLineUp());
+        visuals.SetSelectedCharacters(m_options.CurrentLineUp());
         SendStartCombatProto(std::move(request), kind, isPlayerExperienceQueue);
         return;
     }
