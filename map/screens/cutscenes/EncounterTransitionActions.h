@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 
 class PreloadEncounter final : public Cinematics::AbstractAction
@@ -65,4 +65,4 @@ private:
     static inline IRunEncounterRoadObserver* s_roadObserver = nullptr;
 };
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 
 class SetPosToMapCamAction final : public Cinematics::AbstractAction
@@ -22,4 +22,4 @@ public:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes
