@@ -11,7 +11,7 @@
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"

@@ -6,7 +6,7 @@
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneKinds.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/AssetTable.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tests/TestRuntime.h"

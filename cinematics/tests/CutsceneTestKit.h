@@ -6,7 +6,7 @@
 #include "cinematics/api/AbstractAction.h"
 #include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/UpdateManager.h"

@@ -11,7 +11,7 @@
 
 #include "cinematics/api/AbstractAction.h"
 #include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Quaternion.h"

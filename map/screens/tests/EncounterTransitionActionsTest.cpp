@@ -6,7 +6,7 @@
 
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"

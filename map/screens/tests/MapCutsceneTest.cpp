@@ -1,7 +1,7 @@
 #include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
