@@ -5,12 +5,12 @@
 // to them: authored values never crash or stall a step.
 
 #include "cinematics/CutsceneDescription.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/DialogueActionKinds.h"
 #include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "map/screens/cutscenes/EncounterTransitionActions.h"
 
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/ChList.h"

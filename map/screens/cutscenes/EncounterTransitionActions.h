@@ -12,7 +12,7 @@
 //     auto& run = cutscene.AddComponent<RunEncounter>();
 //     run.SetLoadTimeoutSeconds(30.0);
 
-#include "cinematics/api/AbstractAction.h"
+#include "cinematics/AbstractAction.h"
 #include "core/LogGroup.h"
 
 #include <memory>

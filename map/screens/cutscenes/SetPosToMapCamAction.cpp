@@ -1,6 +1,6 @@
 #include "map/screens/cutscenes/SetPosToMapCamAction.h"
 
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "core/StaticCh.h"
 #include "map/api/MapCameraLocation.h"
 

@@ -3,7 +3,7 @@
 // location (the current pose at once, when one was published, and every later one) until the actor's instance is
 // disposed, and is done at once. Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
+#include "cinematics/AbstractAction.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 //     auto& actor = cutsceneObject.AddComponent<SwappableMapMeshActor>();
 //     actor._role = Cameras::ActorRole::Avatar;
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"

@@ -4,7 +4,7 @@
 
 #include "map/screens/cutscenes/EncounterTransitionActions.h"
 
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/tests/TestPlaybackContext.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"

@@ -1,4 +1,4 @@
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/tests/TestPlaybackContext.h"
