@@ -1,7 +1,7 @@
 #include "cinematics/CutsceneDescription.h"
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"

@@ -1,8 +1,8 @@
 #include "cinematics/CutscenePlayer.h"
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/CinematicEvents.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"

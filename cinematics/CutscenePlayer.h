@@ -11,8 +11,8 @@
 //     auto player = CutscenePlayer::Create(cutscene, Core::Geometry::Xform{}, nullptr);
 //     player->AddOnPlayComplete([](ICinematicPlayer& done) { done.Dispose(); });
 
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/api/ICinematicPlayer.h"

@@ -22,7 +22,7 @@
 //   ClearAllUiDialogBoxesAction   none
 //   TapToContinueAction           none
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "cinematics/FlowActionKinds.h"
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/EndCutsceneAction.h"
 #include "cinematics/HeroicChoiceAction.h"
 #include "cinematics/ShowSkipCinematicUIAction.h"
 #include "cinematics/actors/CameraActor.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/Format.h"
 #include "engine/Camera.h"
 #include "engine/ObjectTemplate.h"

@@ -28,7 +28,7 @@
 //                       1 Linear, 2 Cosine, 3 EaseInOut, 4 LookAtTarget), "rotAccelDecel", "rotMaxSpeed",
 //                       "lookAtTarget", "lookAtMode" (0 Snap, 1 StaticLerpFactor, 2 LinearFactor), "lookRotFactor"
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 namespace Ruvadi::Cinematics

@@ -5,9 +5,9 @@
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/actors/SceneActorKinds.h"
 #include "cinematics/actors/StageEffectKinds.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "combat/presentation/states/ActiveAbilityState.h"
 #include "combat/presentation/states/CombatCutsceneKinds.h"
 #include "combat/presentation/states/DefeatState.h"
@@ -26,7 +26,7 @@
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "map/cameras/EncounterTransitionActions.h"
+#include "map/screens/cutscenes/EncounterTransitionActions.h"
 #include "standin/AvatarAppContent.h"
 #include "standin/CombatBoardContent.h"
 #include "standin/DialogueContent.h"
@@ -190,11 +190,12 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
         return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
-            Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
+            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::PreloadEncounter>("PreloadEncounter"));
         !added)
         return added;
     if (auto added = kinds.AddActionKind(
-            "RunEncounter", Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+            "RunEncounter",
+            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::RunEncounter>("RunEncounter"));
         !added)
         return added;
     return AddFlowCutsceneKinds(kinds);

@@ -1,8 +1,8 @@
 #include "standin/DialogueContent.h"
 
 #include "app/common/AppLog.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/DialogueActionKinds.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/ui/BranchingChoicesUI.h"
 #include "cinematics/ui/DialogControllers.h"
 #include "cinematics/ui/SkipCinematicUI.h"

@@ -2,11 +2,11 @@
 
 #include "app/common/AppLog.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/FlowActionKinds.h"
 #include "cinematics/THCinematicLineData.h"
 #include "cinematics/THCinematicScriptData.h"
 #include "cinematics/THCinematicStage.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/ui/TapToContinueUI.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"

@@ -5,10 +5,10 @@
 
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/incident/IncidentManager.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"

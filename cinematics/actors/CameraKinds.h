@@ -33,7 +33,7 @@
 //                        "startVerticalTop", "startVerticalBottom", "topAngle", "bottomAngle", "uvx", "uvy",
 //                        "maskMode" (0 to 4); "keyBorder" false drops the default border
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 #include <functional>

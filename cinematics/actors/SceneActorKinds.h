@@ -21,7 +21,7 @@
 //   the camera actors and actions: cinematics/actors/CameraKinds.h
 
 #include "cinematics/AnimationHelper.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 #include <functional>

@@ -19,7 +19,7 @@
 //   StartARModeAction, StopARModeAction  none
 //   SetARComicFilterAction    "shouldUseComicFilter"
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 #include "engine/WeakRef.h"
 

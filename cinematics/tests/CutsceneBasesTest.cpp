@@ -2,9 +2,9 @@
 // when an actor has finished a segment, the authored order of writes, forced ends, names, the authoring filter and
 // disposal.
 
-#include "cinematics/api/ActionAttribute.h"
+#include "cinematics/ActionAttribute.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/ActorAttribute.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/tests/CutsceneTestKit.h"
 #include "engine/ManualClock.h"
 

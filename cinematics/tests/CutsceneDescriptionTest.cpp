@@ -3,10 +3,10 @@
 
 #include "cinematics/CutsceneDescription.h"
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/AssetTable.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tests/TestRuntime.h"

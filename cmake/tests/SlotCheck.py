@@ -32,6 +32,7 @@ ALLOWED = [
 # Files whose Get() calls are being given their reasons, and the concrete slot types being made interfaces, while the
 # work is under way. The check fails on an entry that no longer matches anything, so none is left behind.
 PENDING_GET_FILES = [
+    "cinematics/CutsceneBases.h",
     "activities/RewardPreviewRows.cpp",
     "activities/heroicchoice/HeroicChoiceCostSubController.cpp",
     "avatar/AvatarInstance.cpp",
@@ -49,7 +50,6 @@ PENDING_GET_FILES = [
     "cinematics/actors/PlayerAvatarActor.cpp",
     "cinematics/api/BasicAudioActionHandler.h",
     "cinematics/api/Cutscene.h",
-    "cinematics/api/CutsceneBases.h",
     "map/avatar/AvatarMapEntity.cpp",
     "map/screens/FactionBaseLandingScreenController.cpp",
     "map/screens/FactionBaseRoomControllers.cpp",

@@ -4,7 +4,7 @@
 //
 //     if (auto added = AddPackOpeningCutsceneKinds(kinds); !added) Log().Error("{0}", added.Error().Message);
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 namespace Ruvadi::Economy::PackOpening

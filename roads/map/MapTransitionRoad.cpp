@@ -44,7 +44,7 @@ void MapTransitionRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
             if (road.m_wait == Wait::ForFinish)
                 road.m_wait = Wait::ForCameras;
         }));
-    Map::Cameras::RunEncounter::SetRoadObserver(&road);
+    Map::Screens::Cutscenes::RunEncounter::SetRoadObserver(&road);
 }
 
 void MapTransitionRoad::OnRunEncounterWaiting()
@@ -132,8 +132,8 @@ void MapTransitionRoad::LateUpdate()
 
 void MapTransitionRoad::OnDestroy()
 {
-    if (Map::Cameras::RunEncounter::RoadObserver() == this)
-        Map::Cameras::RunEncounter::SetRoadObserver(nullptr);
+    if (Map::Screens::Cutscenes::RunEncounter::RoadObserver() == this)
+        Map::Screens::Cutscenes::RunEncounter::SetRoadObserver(nullptr);
     m_subscriptions.Dispose();
 }
 

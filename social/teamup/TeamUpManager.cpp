@@ -6,7 +6,7 @@
 #include "core/SystemHelper.h"
 #include "platform/network/IGameRpc.h"
 #include "social/api/ScannedCode.h"
-#include "social/api/TeamUpAvatarCalls.h"
+#include "social/teamup/TeamUpAvatarCalls.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"

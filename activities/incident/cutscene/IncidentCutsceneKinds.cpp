@@ -1,7 +1,7 @@
 #include "activities/incident/cutscene/IncidentCutsceneKinds.h"
 
 #include "activities/incident/cutscene/MiniGameAction.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 
 #include <utility>
 

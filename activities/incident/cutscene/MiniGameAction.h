@@ -10,9 +10,9 @@
 //     auto& game = actionObject.AddComponent<MiniGameAction>();   // in an incident cutscene's actor
 //     cutscene.InstanceContext = incidentContext;                 // before the playback instantiates it
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/CutsceneKinds.h"
 #include "engine/ObjectRef.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "activities/incident/cutscene/PlaySwappableAnimationAction.h"
 
 #include "animation/events/IAnimEventLoader.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"

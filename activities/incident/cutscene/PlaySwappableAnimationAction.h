@@ -14,11 +14,11 @@
 
 #include "animation/api/AnimationRigType.h"
 #include "animation/api/AnimationSet.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AnimationHelper.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/PlayAnimationAction.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 

@@ -15,9 +15,9 @@
 //     hero._mesh = defaultAssembler;
 
 #include "activities/incident/cutscene/ActorRole.h"
+#include "cinematics/AbstractActor.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 
 #include <functional>
 #include <memory>

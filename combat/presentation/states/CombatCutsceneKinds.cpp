@@ -1,6 +1,6 @@
 #include "combat/presentation/states/CombatCutsceneKinds.h"
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "combat/presentation/board/ActorRole.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
 #include "combat/presentation/board/CombatAnimationCriteriaStates.h"

@@ -12,11 +12,11 @@
 #include "map/entities/MapInputState.h"
 #include "progression/api/CampaignEvents.h"
 #include "progression/api/IExperienceQueueRoadObserver.h"
-#include "progression/api/TableCampaignManager.h"
 #include "progression/api/TutorialEvents.h"
 #include "progression/experiencequeue/PlayerExperienceQueueDbgPanel.h"
 #include "progression/tests/ProgressionTestKit.h"
 #include "protocol/gamerpc/PlayerExperienceQueueRpc.msg.h"
+#include "standin/TableCampaignManager.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/rules/GmtStore.h"
@@ -184,7 +184,7 @@ protected:
     Testing::RecordingEncounters m_encounters;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Restore m_encountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(m_encounters);
-    TableCampaignManager m_campaigns{{{"Story", "M0", 0, 0, 0, true, false, false}}};
+    App::TableCampaignManager m_campaigns{{{"Story", "M0", 0, 0, 0, true, false, false}}};
     Core::Singleton<ICampaignManager>::Restore m_campaignsSwap = Core::Singleton<ICampaignManager>::Temp(m_campaigns);
     RecordingRoad m_road;
     std::vector<std::string> m_events_;

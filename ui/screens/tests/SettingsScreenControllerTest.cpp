@@ -7,7 +7,7 @@
 #include "boot/login/tests/LoginFakes.h"
 #include "boot/services/EvtSystemBackPressed.h"
 #include "cinematics/api/IAudioManager.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"

@@ -10,7 +10,7 @@
 #include "activities/incident/minigame/RingMatchUI.h"
 #include "activities/incident/minigame/tests/RingMatchTestKit.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/tests/TestRuntime.h"

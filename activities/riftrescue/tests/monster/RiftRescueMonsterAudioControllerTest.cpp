@@ -4,7 +4,7 @@
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 
 #include "activities/api/RiftRescueEvents.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/GroupLog.h"

@@ -4,6 +4,7 @@
 // Include the header named after the class you use.
 
 #include "cinematics/api/ActionState.h"
+#include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IAttributeList.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/ChList.h"
@@ -397,12 +398,8 @@ public:
     // The prefix that model and actor names carry and that name lookups strip.
     static constexpr std::string_view MESH_ACTOR_PREFIX = "Ent_";
 
-    // "Cinematics.Cutscene", from Warning.
-    [[nodiscard]] static Core::LogGroup& Log()
-    {
-        static Core::LogGroup& log = Core::LogGroup::Create("Cinematics.Cutscene", Core::LogLevel::Warning);
-        return log;
-    }
+    // The cutscene's log, "Cinematics.Cutscene".
+    [[nodiscard]] static Core::LogGroup& Log() { return Cutscene::Log(); }
 
     // The scene object that stands for the actor: its own object unless a kind says otherwise.
     [[nodiscard]] virtual Engine::GameObject* GameObjectInstance() { return &Owner(); }
@@ -519,7 +516,8 @@ private:
     std::vector<AbstractAction*> _actions;
     int _layers = -1;
     bool _shouldShowMotionPath = false;
-    bool _isExpanded = false;
+    // The authoring tool's fold state of the actor's row; kept with the authored fields, never read in playback.
+    [[maybe_unused]] bool _isExpanded = false;
 };
 
 inline AbstractActor* AbstractAction::Actor() const
@@ -535,7 +533,10 @@ inline void AbstractActionInstance::Fixup(IPlaybackContext& context)
     _previous = _data.GetPreviousInstances(context);
 }
 
-} // namespace Ruvadi::Cinematics
+inline Cutscene* AbstractActor::OwningCutscene() const
+{
+    const Engine::Transform* parent = Owner().GetTransform().Parent();
+    return parent != nullptr ? parent->Owner().GetComponent<Cutscene>() : nullptr;
+}
 
-// OwningCutscene() is defined with the cutscene.
-#include "cinematics/api/Cutscene.h"
+} // namespace Ruvadi::Cinematics

@@ -16,8 +16,8 @@
 //             return read.Finish<AbstractAction>(action);
 //         });
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActor.h"
 #include "core/Format.h"
 #include "core/Result.h"
 #include "engine/Color.h"
