@@ -533,6 +533,7 @@ void AvatarInstance::UpdateWeapon(std::unique_ptr<PartSet>& current, const std::
 
 void AvatarInstance::UpdateWeaponVisibility(const PlayerAvatar* look)
 {
+    // Get: the avatar sample builds looks without the avatar system; they then show no weapon.
     auto* manager = Core::Singleton<IAvatarManager>::Get();
     const Protos::Gmt::AvatarConfigValuesProto* config = manager != nullptr ? manager->ConfigValues() : nullptr;
     if (config != nullptr && _buildInfo.Feature != State::FeatureState::None)

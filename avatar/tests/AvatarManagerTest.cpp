@@ -8,6 +8,7 @@
 #include "core/StaticCh.h"
 #include "core/SystemManager.h"
 #include "core/UpdateManager.h"
+#include "core/tests/FakeFrameLoop.h"
 #include "engine/Material.h"
 #include "engine/Shader.h"
 #include "engine/Texture2D.h"
@@ -216,6 +217,7 @@ private:
         std::make_shared<Core::SystemManager>(std::make_shared<Engine::ManualClock>());
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
         Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    Core::Testing::FakeFrameLoop m_loop; // the bake's step joins it once the manager is up
     Core::ChList m_subs;
 
 protected:

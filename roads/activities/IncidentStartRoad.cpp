@@ -71,8 +71,7 @@ void IncidentStartRoad::OnDestroy()
 
 void IncidentStartRoad::TryStart()
 {
-    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-        scenes != nullptr && !scenes->IsSceneActive(MapTapRoad::kMapScene))
+    if (!Core::Singleton<Boot::ISceneManager>::Require().IsSceneActive(MapTapRoad::kMapScene))
         return;
     // The scripted player answers the map's prompts; the incident waits until they have stayed closed.
     m_settledFrames = PopupScreensShown::Now().MapPrompt ? 0 : m_settledFrames + 1;
@@ -175,7 +174,8 @@ void IncidentStartRoad::TapRings()
     {
         // The incident's ring matches in play order: the cutscene's mini-game actions take them in this order.
         std::vector<std::string> ids;
-        auto* manager = dynamic_cast<Incident::IncidentManager*>(Core::Singleton<Activities::IIncidentManager>::Get());
+        auto* manager =
+            dynamic_cast<Incident::IncidentManager*>(&Core::Singleton<Activities::IIncidentManager>::Require());
         if (manager != nullptr && manager->Runner().IncidentInstanceContext() != nullptr)
             for (const auto& game : manager->Runner().IncidentInstanceContext()->MiniGameData())
                 if (game.MiniGameTypeCase() == Protos::Gmt::GenericGameplayProto::MiniGameTypeOneofCase::Ringmatch)

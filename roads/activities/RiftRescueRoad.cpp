@@ -123,9 +123,8 @@ void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues&
                                    ? values.EncounterSource.Spawn().SpawnId
                                    : values.RiftRescueId;
     std::string shots;
-    if (const auto* manager = Core::Singleton<RiftRescue::IRiftRescueManager>::Get())
-        for (const auto& shot : manager->ShotList())
-            shots.append(shots.empty() ? "" : ", ").append(shot.ShotItem.RefRrscShotConfig);
+    for (const auto& shot : Core::Singleton<RiftRescue::IRiftRescueManager>::Require().ShotList())
+        shots.append(shots.empty() ? "" : ", ").append(shot.ShotItem.RefRrscShotConfig);
     AppLog().Info("rift rescue {0}: {1}, rarity {2}, CR {3}, shots [{4}]", entity, values.RiftRescueId,
                   Protocol::EnumNameOrNumber(values.Rarity), values.CrLevel, shots);
     m_next = 0;
@@ -248,8 +247,7 @@ void RiftRescueRoad::LateUpdate()
         PlayNextShot();
     if (!m_active)
         return;
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    const auto screen = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto screen = Core::Singleton<UI::Framework::IUIManager>::Require().CurrScreen();
     const bool onHeroics = screen != nullptr && screen->ScreenId() == "heroics";
     if (m_idle && !onHeroics)
     {

@@ -60,10 +60,8 @@ void TextRoad::LateUpdate()
     if (Finished() || !SystemIsUp(UI::Framework::Text::TextManager::kSystemName))
         return;
     Finish();
-    const auto* texts = Core::Singleton<UI::Framework::ITextManager>::Get();
-    if (texts == nullptr)
-        return;
-    if (const auto* manager = dynamic_cast<const UI::Framework::Text::TextManager*>(texts); manager != nullptr)
+    const auto& texts = Core::Singleton<UI::Framework::ITextManager>::Require();
+    if (const auto* manager = dynamic_cast<const UI::Framework::Text::TextManager*>(&texts); manager != nullptr)
     {
         const auto missing = manager->MissingStandardTables();
         AppLog().Info("text tables: {0} of {1} standard tables loaded",
@@ -73,7 +71,7 @@ void TextRoad::LateUpdate()
             AppLog().Info("text table missing: {0}", name);
     }
     for (const auto& ask : m_texts)
-        AppLog().Info("{0}", Line(*texts, ask));
+        AppLog().Info("{0}", Line(texts, ask));
 }
 
 } // namespace Ruvadi::App

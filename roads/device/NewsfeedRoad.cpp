@@ -78,9 +78,8 @@ void NewsfeedRoad::AfterFetch()
     const auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: checked by the caller this frame
     AppLog().Info("newsfeed: {0} articles (news {1}, in-app {2}) from fetch",
                   state->NewsFeedService->NewsArticles().size(), news.size(), inApp.size());
-    if (auto* manager = Core::Singleton<Device::INewsfeedManager>::Get())
-        if (const auto unread = manager->GetUnreadInAppMessage())
-            AppLog().Info("newsfeed: unread in-app {0}", unread->ID);
+    if (const auto unread = Core::Singleton<Device::INewsfeedManager>::Require().GetUnreadInAppMessage())
+        AppLog().Info("newsfeed: unread in-app {0}", unread->ID);
     if (!m_markRead)
         return Finish();
     const auto article = PlexoWrapper::FindArticleById(*m_markRead);

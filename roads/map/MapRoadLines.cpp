@@ -280,7 +280,7 @@ void MapRoadLines::Observe()
         m_local = local;
         m_local->SetRoadObserver(this);
     }
-    auto* map = Core::Singleton<Map::IMapManager>::Get();
+    auto* map = Core::Singleton<Map::IMapManager>::Get(); // Get: none until installed, then taken up
     if (map == nullptr || map == m_manager)
         return;
     m_manager = map;
@@ -322,6 +322,7 @@ void MapRoadLines::OnDestroy()
     if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
         m_manager->SetRoadObserver(nullptr);
     m_manager = nullptr;
+    // Get: likewise, subscriptions the locator let go of are not told.
     if (m_poiSubscriptions != nullptr && Core::Singleton<Map::IPoiSubscriptionManager>::Get() == m_poiSubscriptions)
         m_poiSubscriptions->SetRoadObserver(nullptr);
     m_poiSubscriptions = nullptr;

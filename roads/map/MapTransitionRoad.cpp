@@ -57,8 +57,7 @@ void MapTransitionRoad::TryStart()
     auto* map = Core::Singleton<Map::IMapManager>::Get(); // none until the boot installs it
     if (map == nullptr)
         return;
-    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-        scenes != nullptr && !scenes->IsSceneActive(MapTapRoad::kMapScene))
+    if (!Core::Singleton<Boot::ISceneManager>::Require().IsSceneActive(MapTapRoad::kMapScene))
         return;
     const std::vector<Map::IMapEntity*> entities = map->GetAllEntities();
     if (entities.empty())

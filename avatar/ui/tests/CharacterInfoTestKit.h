@@ -1,9 +1,11 @@
 #pragma once
 // What the character info screen's tests add to the character stage: a UI manager whose current screen the test
 // sets, the camera manager with instances that count their disposals, a training of avatar collectable nodes,
-// content whose lists the test completes, and the fake actors of the model tests. Test-only.
+// content whose lists the test completes, a scene manager and quest givers that hold no quest, and the fake actors
+// of the model tests. Test-only.
 
 #include "avatar/ui/tests/CharacterTestKit.h"
+#include "boot/tests/FlagSceneManager.h"
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -13,6 +15,7 @@
 #include "progression/api/AvatarCollectableUIData.h"
 #include "progression/api/ITrainingManager.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
+#include "state/api/IQuestGiverManager.h"
 #include "ui/screens/api/SharedScreenParts.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
@@ -161,6 +164,38 @@ public:
     }
 };
 
+// The player holds no quest from a quest giver: the locked hero's call to action names the map.
+class NoQuestGivers final : public State::IQuestGiverManager
+{
+public:
+    [[nodiscard]] std::vector<Protos::Inventory::QuestGiverItemProto> GetAllQuestGiverItemProtos() const override
+    {
+        return {};
+    }
+    void AddQuestGiverToPlayer(std::string_view, const Protos::Common::EncounterSource&, AddSuccess,
+                               Failure onFailure) override
+    {
+        if (onFailure)
+            onFailure();
+    }
+    void RemoveQuestGiverFromPlayer(std::string_view, RemoveSuccess, Failure onFailure) override
+    {
+        if (onFailure)
+            onFailure();
+    }
+    void ClaimQuestReward(std::string_view, ClaimSuccess, Failure onFailure) override
+    {
+        if (onFailure)
+            onFailure();
+    }
+    [[nodiscard]] bool HasReachedMaxQuests(const Protos::Common::EncounterSource&) const override { return false; }
+    [[nodiscard]] bool HasReachedMaxQuests(SourceKind) const override { return false; }
+    [[nodiscard]] int GetMaxQuestsOfSource(SourceKind) const override { return -1; }
+    [[nodiscard]] bool IsQuestInProgress(std::string_view) const override { return false; }
+    [[nodiscard]] bool IsQuestComplete(std::string_view) const override { return false; }
+    [[nodiscard]] bool IsQuestIgnoredOnSlotCount(std::string_view) const override { return false; }
+};
+
 // The character stage with the screen's services; the UI manager shows "charinfo" unless the test changes it.
 struct InfoStage : CharacterStage
 {
@@ -181,6 +216,11 @@ struct InfoStage : CharacterStage
     RowParts Parts;
     Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Restore PartsSwap =
         Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Temp(Parts);
+    Boot::Testing::FlagSceneManager Scenes;
+    Core::Singleton<Boot::ISceneManager>::Restore ScenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
+    NoQuestGivers QuestGivers;
+    Core::Singleton<State::IQuestGiverManager>::Restore QuestGiversSwap =
+        Core::Singleton<State::IQuestGiverManager>::Temp(QuestGivers);
 
     InfoStage()
     {
