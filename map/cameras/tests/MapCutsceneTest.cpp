@@ -3,6 +3,7 @@
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/api/tests/TestPlaybackContext.h"
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "map/cameras/MapHeroIDCriteriaState.h"
 #include "map/cameras/SetPosToMapCamAction.h"
 #include "map/cameras/SwappableMapMeshActor.h"
+#include "state/rules/GmtStore.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,8 @@ TEST_F(MapCutsceneTest, TheActorsNameDropsTheEntityPrefix)
     auto& model = m_runtime.CreateObject("Ent_Avatar_Ent_Map");
     actor._mesh = &model;
     EXPECT_EQ(actor.GetActorName(true), "Avatar_Map");
+    State::Rules::GmtStore templates;
+    const auto templatesSwap = Core::Singleton<State::IGmtManager>::Temp(templates);
     EXPECT_EQ(actor.GetActorName(false), "Avatar_Map") << "no character info names it";
 }
 
