@@ -410,10 +410,10 @@ public:
     [[nodiscard]] virtual std::string GetActorName(bool ignoreCharInfo) const
     {
         const std::string className = KindName();
-        const std::string key = GetLocalizedNameKey(className, Ruvadi::UI::Framework::CharacterFieldEnum::HeroName);
-        if (ignoreCharInfo || key.empty())
+        if (ignoreCharInfo)
             return StripMeshPrefix(className);
-        return key;
+        const std::string key = GetLocalizedNameKey(className, Ruvadi::UI::Framework::CharacterFieldEnum::HeroName);
+        return key.empty() ? StripMeshPrefix(className) : key;
     }
     // The authoring hook, forwarded to every action in order.
     virtual void OnCutsceneSaved()
@@ -461,24 +461,19 @@ public:
         return Core::Result<void>::Ok();
     }
 
-    // The character text key of the id (meshName without "Ent_") and field; empty without a text manager.
+    // The character text key of the id (meshName without "Ent_") and field.
     [[nodiscard]] static std::string GetLocalizedNameKey(std::string_view meshName,
                                                          Ruvadi::UI::Framework::CharacterFieldEnum field)
     {
-        auto* text = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get();
-        if (text == nullptr)
-            return {};
-        return text->GetCharacterTextValueKey(field, StripMeshPrefix(meshName));
+        return Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Require().GetCharacterTextValueKey(
+            field, StripMeshPrefix(meshName));
     }
-    // The character-info template's name for the id (meshName without "Ent_"); empty without a template manager
-    // and, logged as a warning, when the template is missing or unreadable.
+    // The character-info template's name for the id (meshName without "Ent_"); empty, logged as a warning, when
+    // the template is missing or unreadable.
     [[nodiscard]] static std::string GetActorNameFromCharacterInfo(std::string_view meshName)
     {
         const std::string id = StripMeshPrefix(meshName);
-        auto* templates = Core::Singleton<State::IGmtManager>::Get();
-        if (templates == nullptr)
-            return {};
-        const auto found = templates->Find<Protos::Gmt::CharacterInfoProto>(id);
+        const auto found = Core::Singleton<State::IGmtManager>::Require().Find<Protos::Gmt::CharacterInfoProto>(id);
         if (!found)
         {
             Log().Warning("{0}", found.Error().Message);

@@ -112,17 +112,10 @@ public:
     [[nodiscard]] bool StartWithNoFog() const override { return _startWithNoFog; }
     [[nodiscard]] const std::vector<std::string>& LightsToDisable() const override { return lightsToDisable; }
     using ICinematic::Play;
-    // Null when no cutscene player is installed (logged).
     std::shared_ptr<ICinematicPlayer> Play(const Core::Geometry::Xform& root,
                                            std::function<void()> onPlaybackStart) override
     {
-        auto* player = Core::Singleton<ICutscenePlayback>::Get();
-        if (player == nullptr)
-        {
-            Log().Error("{0}: no cutscene player is installed", Name());
-            return nullptr;
-        }
-        return player->Play(*this, root, std::move(onPlaybackStart));
+        return Core::Singleton<ICutscenePlayback>::Require().Play(*this, root, std::move(onPlaybackStart));
     }
 
     [[nodiscard]] bool IsSkippable() const { return _isSkippable; }

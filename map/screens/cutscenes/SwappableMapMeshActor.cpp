@@ -42,10 +42,10 @@ std::string SwappableMapMeshActor::GetActorName(bool ignoreCharInfo) const
 {
     const Engine::GameObject* mesh = _mesh.Get();
     std::string meshName = mesh != nullptr ? mesh->Name() : std::string(kKindName);
+    if (ignoreCharInfo)
+        return StripMeshPrefix(meshName);
     const std::string characterName = GetActorNameFromCharacterInfo(meshName);
-    if (!ignoreCharInfo && !characterName.empty())
-        return characterName;
-    return StripMeshPrefix(meshName);
+    return characterName.empty() ? StripMeshPrefix(meshName) : characterName;
 }
 
 SwappableMapMeshActor::Instance::Instance(const SwappableMapMeshActor& actor,

@@ -3,6 +3,7 @@
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/tests/TestPlaybackContext.h"
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "map/cameras/MapCutsceneInstanceContext.h"
 #include "map/screens/cutscenes/SetPosToMapCamAction.h"
 #include "map/screens/cutscenes/SwappableMapMeshActor.h"
+#include "state/rules/GmtStore.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,8 @@ TEST_F(MapCutsceneTest, TheActorsNameDropsTheEntityPrefix)
     auto& model = m_runtime.CreateObject("Ent_Avatar_Ent_Map");
     actor._mesh = &model;
     EXPECT_EQ(actor.GetActorName(true), "Avatar_Map");
+    State::Rules::GmtStore templates;
+    const auto templatesSwap = Core::Singleton<State::IGmtManager>::Temp(templates);
     EXPECT_EQ(actor.GetActorName(false), "Avatar_Map") << "no character info names it";
 }
 

@@ -804,13 +804,6 @@ TEST_F(SettingsScreenTest, ThePrivacyAndTermsButtonsOpenTheBuildsPages)
     EXPECT_EQ(runtime.Extension<Engine::UrlOpener>().Opened(), pages);
 }
 
-TEST_F(SettingsScreenTest, WithoutAnEngineThePagesOpenNothingAndSayWhy)
-{
-    const auto settings = Make();
-    ASSERT_TRUE(Testing::Click(settings->PrivacyButton()));
-    EXPECT_EQ(Logs.Containing("the privacy policy page cannot open").size(), 1U);
-}
-
 TEST_F(SettingsScreenTest, HelpAndAccountDeletionReachTheirServices)
 {
     const auto settings = Make();
