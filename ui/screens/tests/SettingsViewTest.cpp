@@ -3,7 +3,7 @@
 
 #include "ui/screens/templates/SettingsView.h"
 
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
