@@ -353,8 +353,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Combat::Presentation::EncounterManager::Create,
                    SlotNames<"Ruvadi::Combat::Presentation::IEncounterManager">},
         // "incident_manager": the incident runner, its templates and its answer to the map transition's preload.
-        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default, &Incident::IncidentManager::Create,
-                   SlotNames<"Ruvadi::Activities::IIncidentManager">},
+        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default,
+                   &Activities::Incident::IncidentManager::Create, SlotNames<"Ruvadi::Activities::IIncidentManager">},
         // The local reminders ("notifications_manager", after "inventory_manager"), scheduled at every start.
         BootMethod{"Ruvadi.LocalNotifications.NotificationManager", "Create", ExecOnBoot::Default,
                    &Social::Notifications::NotificationManager::Create,

@@ -143,7 +143,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Store::kStoreControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
-                           Incident::kIncidentOverviewControllerRow,
+                           Activities::Incident::kIncidentOverviewControllerRow,
                            RiftRescue::UI::kRiftRescueEntityControllerRow,
                            RiftRescue::UI::kRiftRescueControllerRow};
 

@@ -38,7 +38,7 @@
 #include <array>
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 using StateId = IncidentRunner::StateId;
@@ -912,4 +912,4 @@ void IncidentRunner::AnnounceResolved() const
     Core::StaticCh<Combat::Presentation::EvtEncounterResolved>::Send(resolved);
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -64,7 +64,7 @@ TEST_P(StandInScenesTest, EveryPictureNamedByKeyAndEachSkillsIconLoadAsSprites)
     std::vector<std::string> keys(StandInScenes::kSprites.begin(), StandInScenes::kSprites.end());
     // The incident overview names the icon of its skill, whichever skill an incident asks for.
     for (int value = 1; value <= static_cast<int>(Protos::Common::CharacterSkillType::CST_TECH); ++value)
-        keys.push_back(Incident::IncidentCharacterSubController::SkillIconPath(
+        keys.push_back(Activities::Incident::IncidentCharacterSubController::SkillIconPath(
             static_cast<Protos::Common::CharacterSkillType>(value)));
     for (const std::string& key : keys)
     {

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -472,4 +472,4 @@ TEST_F(IncidentRunnerTest, TheManagerFindsTemplatesByTheSpawnsName)
 }
 
 } // namespace
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident
