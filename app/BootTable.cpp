@@ -365,7 +365,8 @@ std::vector<Core::BootMethod> BootTable()
         // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
         // logged in, and the facade's mark-read for the news popup. The library's run state is filled later, when the
         // system starts (a restart of the systems makes a new one).
-        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create,
+        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default,
+                   &Device::Marketing::NewsfeedManager::Create,
                    SlotNames<"Ruvadi::Device::INewsfeedManager", "Ruvadi::Device::IPlexoWrapper">,
                    SlotNames<"Corvane::Platform::Marketing::Notifications::PlexoRunState">},
         // The slot store, which starts the store library's facade and is up once that has initialised.
@@ -377,7 +378,7 @@ std::vector<Core::BootMethod> BootTable()
         // The step tracker's game system ("stride_link_manager"): the tracker provider with the map prompt's and the
         // settings toggle's three operations.
         BootMethod{"Ruvadi.Manager.StrideLinkManager", "Create", ExecOnBoot::Default,
-                   &Manager::StrideLinkManager::Create, SlotNames<"Ruvadi::Device::IStrideLinkManager">},
+                   &Device::StrideLink::StrideLinkManager::Create, SlotNames<"Ruvadi::Device::IStrideLinkManager">},
         // The AR camera's and the ground plane's assets built into the application.
         BootMethod{"Ruvadi.Map.AR.ARBuiltInAssets", "Register", ExecOnBoot::Default,
                    &Map::AR::ARBuiltInAssets::RegisterOnBoot},
