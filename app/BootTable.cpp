@@ -420,7 +420,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Social::Notifications::NetworkLogManager::Create,
                    SlotNames<"Ruvadi::Social::Notifications::NetworkLogManager">},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
-                   &Network::SasUpdateListener::Create, SlotNames<"Ruvadi::Network::ISasUpdateListener">},
+                   &Platform::Network::SasUpdateListener::Create,
+                   SlotNames<"Ruvadi::Platform::Network::ISasUpdateListener">},
         // The hero reveal that a beacon opening plays.
         BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningCutscenes::Create,

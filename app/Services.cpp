@@ -371,7 +371,8 @@ std::vector<ServiceTable::Row> Services::Rows()
     rows.push_back({.Name = std::string(kOrder[4]),
                     .Install = []
                     {
-                        Core::Singleton<Network::IGameRpc>::Set(std::make_shared<Network::GameRpc>());
+                        Core::Singleton<Platform::Network::IGameRpc>::Set(
+                            std::make_shared<Platform::Network::GameRpc>());
                         return Ok();
                     }});
     rows.push_back({.Name = std::string(kOrder[5]),

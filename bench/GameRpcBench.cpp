@@ -34,7 +34,7 @@ struct Stand
     Tasks::AsyncTaskQueueImpl Queue{std::make_shared<FrozenElapsed>(), &Tasks::AsyncTaskQueueImpl::RunInline};
     std::unique_ptr<MirrinPlugin> Plugin;
     std::unique_ptr<Ruvadi::FakeGame::FakeGameServer> Game;
-    Ruvadi::Network::GameRpc Client;
+    Ruvadi::Platform::Network::GameRpc Client;
     std::int64_t Deltas = 0;
 
     Stand()
@@ -60,7 +60,7 @@ struct Stand
         Game = std::make_unique<Ruvadi::FakeGame::FakeGameServer>(Fake, std::move(*data));
         Game->Install();
         Client.SetInventoryUpdate(
-            [this](const Ruvadi::Network::InventoryDeltaProto&)
+            [this](const Ruvadi::Platform::Network::InventoryDeltaProto&)
             {
                 ++Deltas;
                 return Ruvadi::Core::Result<void>::Ok();

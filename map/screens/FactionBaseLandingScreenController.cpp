@@ -742,7 +742,7 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
 {
     if (!_isFactionBase || _supplyDropPending || _currPoiId.empty())
         return;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get();
     if (rpc == nullptr)
     {
         Log().Error("[TriggerPoiInteraction] No game RPC: the supply drop of {0} is not sent", _currPoiId);
@@ -781,7 +781,7 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
             else
                 Log().Error("No popup manager: the supply drop's rewards of {0} are not shown", poiId);
         },
-        [this, alive, poiId](const Network::RpcException& failure)
+        [this, alive, poiId](const Platform::Network::RpcException& failure)
         {
             if (alive.expired() || !*alive.lock())
                 return;

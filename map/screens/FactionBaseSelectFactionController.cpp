@@ -507,7 +507,7 @@ void FactionBaseSelectFactionController::OnContributePressed()
     const std::int32_t amount = std::min(_amount, _selectedQuantity);
     if (amount <= 0)
         return;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get();
     if (rpc == nullptr)
     {
         Log().Error("No game RPC: the contribution of {0} x{1} is not sent", _selectedItemName, amount);
@@ -534,7 +534,7 @@ void FactionBaseSelectFactionController::OnContributePressed()
                             Protocol::EnumNameOrNumber(reply.ErrorStatus));
             OnContributeAnswered(itemName, amount, Protocol::EnumNameOrNumber(reply.Response), success);
         },
-        [this, alive, itemName, amount](const Network::RpcException& error)
+        [this, alive, itemName, amount](const Platform::Network::RpcException& error)
         {
             if (alive.expired())
                 return;

@@ -23,7 +23,7 @@ namespace Ruvadi::State::Testing
 {
 
 using Core::Testing::RecordingSystems;
-using Network::Testing::ScriptedAnswer;
+using Platform::Network::Testing::ScriptedAnswer;
 
 class StateFixture : public FakeGame::Testing::FakeGameFixture
 {

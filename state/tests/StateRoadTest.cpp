@@ -57,7 +57,7 @@ protected:
         Clock = std::make_shared<ClockManager>();
         Inventory = std::make_shared<InventoryManager>();
         Settings = std::make_shared<SettingsManager>();
-        Push = std::make_unique<Network::SasUpdateListener>();
+        Push = std::make_unique<Platform::Network::SasUpdateListener>();
         m_swaps.push_back(Core::Singleton<IPlayerManager>::Temp(Player));
         m_swaps.push_back(Core::Singleton<IGmtManager>::Temp(Gmt));
         m_swaps.push_back(Core::Singleton<IClockManager>::Temp(Clock));
@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<ClockManager> Clock;
     std::shared_ptr<InventoryManager> Inventory;
     std::shared_ptr<SettingsManager> Settings;
-    std::unique_ptr<Network::SasUpdateListener> Push;
+    std::unique_ptr<Platform::Network::SasUpdateListener> Push;
     ReportRecorder Reports;
 
 private:

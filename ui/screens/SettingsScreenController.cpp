@@ -388,7 +388,7 @@ void SettingsScreenController::ToggleEmailSubscription()
     const bool before = _emailShown;
     const bool wanted = !before;
     ShowEmailState(wanted);
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get();
     if (rpc == nullptr)
     {
         Log().Error("{0}: no game server connection", kEmailFailed);
@@ -406,7 +406,7 @@ void SettingsScreenController::ToggleEmailSubscription()
             if (const auto alive = self.lock())
                 (*alive)->OnEmailReply(before, reply.Result != Protos::StatusCode::SUCCESS);
         },
-        [self, before](const Network::RpcException&)
+        [self, before](const Platform::Network::RpcException&)
         {
             if (const auto alive = self.lock())
                 (*alive)->OnEmailReply(before, true);

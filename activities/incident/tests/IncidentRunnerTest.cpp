@@ -190,7 +190,8 @@ protected:
     State::Rules::GmtStore m_store;
     Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(m_store);
     Progression::Testing::DeferredRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     RoadLines m_road;
     std::unique_ptr<IncidentManager> m_manager = std::make_unique<IncidentManager>(IncidentManager::Registration::None);
     Core::ChList m_subscriptions;

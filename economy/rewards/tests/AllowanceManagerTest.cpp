@@ -215,7 +215,7 @@ TEST_F(AllowanceManagerTest, AFailedCallLogsThenRunsTheFailureCallbackOnce)
 
 TEST_F(AllowanceManagerTest, WithoutTheClientNothingIsSentAndTheFailureIsReported)
 {
-    auto swap = Core::Singleton<Network::IGameRpc>::Temp(std::shared_ptr<Network::IGameRpc>{});
+    auto swap = Core::Singleton<Platform::Network::IGameRpc>::Temp(std::shared_ptr<Platform::Network::IGameRpc>{});
     int successes = 0;
     int failures = 0;
     Manager.CollectAllowanceById(

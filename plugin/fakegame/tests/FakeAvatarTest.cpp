@@ -34,7 +34,7 @@ protected:
         std::optional<TResponse> reply;
         const auto id = Client.Send<TResponse>(
             request, [&](const TResponse& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;

@@ -42,7 +42,7 @@ protected:
         std::optional<Rpc::CineCompleteResponseProto> reply;
         const auto sent = Client.Send<Rpc::CineCompleteResponseProto>(
             request, [&](const Rpc::CineCompleteResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(sent);
         Frame();
         return reply;

@@ -33,7 +33,7 @@ protected:
         std::optional<Reply> reply;
         const auto id = Client.Send<Reply>(
             request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;

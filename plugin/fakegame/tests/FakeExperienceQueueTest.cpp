@@ -36,7 +36,7 @@ protected:
         std::optional<Rpc::ResolvePlayerExperienceQueueResponseProto> reply;
         const auto sent = Client.Send<Rpc::ResolvePlayerExperienceQueueResponseProto>(
             request, [&](const Rpc::ResolvePlayerExperienceQueueResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(sent);
         Frame();
         return reply;

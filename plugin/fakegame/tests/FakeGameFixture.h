@@ -17,7 +17,7 @@
 namespace Ruvadi::FakeGame::Testing
 {
 
-class FakeGameFixture : public Network::Testing::GameRpcFixture
+class FakeGameFixture : public Platform::Network::Testing::GameRpcFixture
 {
 protected:
     void SetUp() override
@@ -40,7 +40,7 @@ protected:
         std::optional<Reply> reply;
         const auto id = Client.Send<Reply>(
             request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;

@@ -44,7 +44,7 @@ protected:
         const auto id = Client.Send<Rpc::GetLocalMapObjectsResponseProto>(
             Rpc::GetLocalMapObjectsRequestProto{},
             [&](const Rpc::GetLocalMapObjectsResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;

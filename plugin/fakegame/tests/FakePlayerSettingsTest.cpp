@@ -43,7 +43,7 @@ protected:
         std::optional<Rpc::PlayerSettingsResponseProto> reply;
         const auto id = Client.Send<Rpc::PlayerSettingsResponseProto>(
             request, [&](const Rpc::PlayerSettingsResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;

@@ -36,7 +36,7 @@ protected:
         std::optional<Rpc::CompleteTutorialResultsProto> reply;
         const auto sent = Client.Send<Rpc::CompleteTutorialResultsProto>(
             request, [&](const Rpc::CompleteTutorialResultsProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(sent);
         Frame();
         return reply;

@@ -271,7 +271,8 @@ protected:
     std::vector<std::string> Volleys;
 
 private:
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::shared_ptr<Engine::ObjectTemplate> m_root;
     std::shared_ptr<Engine::ObjectTemplate> m_module;
     std::shared_ptr<Engine::ObjectTemplate> m_monster;

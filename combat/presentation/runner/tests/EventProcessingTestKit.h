@@ -80,7 +80,7 @@ protected:
 
 private:
     Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggerSlot;
-    Ruvadi::Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot;
+    Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot;
     Ruvadi::Core::ChList m_subscriptions;
 };
 
