@@ -448,10 +448,11 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Economy::IRewardHelper">},
         // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
+                   &Activities::RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
         // The rift rescues: a run from its start event to its resolve.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueManager::Create, SlotNames<"Ruvadi::RiftRescue::IRiftRescueManager">},
+                   &Activities::RiftRescue::RiftRescueManager::Create,
+                   SlotNames<"Ruvadi::Activities::RiftRescue::IRiftRescueManager">},
         BootMethod{"Ruvadi.RuntimeTag.RuntimeTagManager", "Create", ExecOnBoot::Default,
                    &Boot::Services::RuntimeTagManager::Create, SlotNames<"Ruvadi::Boot::Services::IRuntimeTagManager">},
         // The push token's registration after each login that is not a guest's ("firebase_manager").

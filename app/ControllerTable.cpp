@@ -144,8 +144,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
                            Activities::Incident::kIncidentOverviewControllerRow,
-                           RiftRescue::UI::kRiftRescueEntityControllerRow,
-                           RiftRescue::UI::kRiftRescueControllerRow};
+                           Activities::RiftRescue::UI::kRiftRescueEntityControllerRow,
+                           Activities::RiftRescue::UI::kRiftRescueControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -78,6 +78,6 @@ void SceneMoversStep(benchmark::State& state)
 BENCHMARK(SceneMoversStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue
 
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -238,4 +238,4 @@ void RiftRescueGameplayLogic::OnVolleyComplete(const RiftRescueVolleyResults& re
         UpdateShotAvailability();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

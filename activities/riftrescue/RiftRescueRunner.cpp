@@ -23,7 +23,7 @@
 
 #include <utility>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -401,4 +401,4 @@ void RiftRescueRunner::ResolveRiftRescueRpc(std::function<void(const ResolveRepl
     }
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -86,8 +86,8 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
             continue;
         // Nor are the combat screen and the rift rescue's (CombatVisualsViewTest and RiftRescueHudDocumentTest check
         // them), nor the training screen (below).
-        if (row.Name == CombatVisualsView::kSceneName || row.Name == RiftRescue::UI::RiftRescueView::kSceneName ||
-            row.Name == TrainingView::kSceneName)
+        if (row.Name == CombatVisualsView::kSceneName ||
+            row.Name == Activities::RiftRescue::UI::RiftRescueView::kSceneName || row.Name == TrainingView::kSceneName)
             continue;
         // Nor the missions screen, whose road's documented runs draw and check it with its rows.
         if (row.Name == MissionsView::kSceneName)

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -602,4 +602,4 @@ TEST_F(RiftRescueRun, AHundredRunsLeaveNoPoolUpdateOrListenerBehind)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

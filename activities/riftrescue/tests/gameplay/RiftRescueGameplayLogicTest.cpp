@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -322,4 +322,4 @@ TEST_F(RiftRescueGameplayLogicTest, AShotWhoseChargeIsNotHeldIsNotOfferedNorFire
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

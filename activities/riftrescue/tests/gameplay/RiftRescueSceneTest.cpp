@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -320,4 +320,4 @@ TEST_F(RiftRescueSceneContentTest, AReleaseAimedAtTheTargetHitsItAndOneAwayFromI
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 
 class FakePools final : public Boot::Services::IPoolingManager
@@ -127,4 +127,4 @@ private:
         Core::Singleton<Boot::Services::IPoolingManager>::Temp(Pools);
 };
 
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

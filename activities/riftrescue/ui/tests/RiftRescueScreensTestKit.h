@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::UI::Testing
+namespace Ruvadi::Activities::RiftRescue::UI::Testing
 {
 
 // The player's "Charge" record; none until Hold is called.
@@ -83,4 +83,4 @@ struct ScreenStage
     }
 };
 
-} // namespace Ruvadi::RiftRescue::UI::Testing
+} // namespace Ruvadi::Activities::RiftRescue::UI::Testing
