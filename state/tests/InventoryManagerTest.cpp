@@ -265,7 +265,7 @@ TEST_F(InventoryManagerTest, ASuccessWithEmptyDeltaBytesLeavesEveryRecord)
     Game->SetMutatingHandler(38,
                              [](std::int32_t, std::string_view)
                              {
-                                 FakeGame::MutatingAnswer answer;
+                                 Plugin::FakeGame::MutatingAnswer answer;
                                  answer.OmitDelta = true;
                                  return answer;
                              });
@@ -288,7 +288,7 @@ TEST_F(InventoryManagerTest, AReplyWhoseDeltaIsRefusedRunsTheFailurePathWithTheR
     Game->SetMutatingHandler(38,
                              [](std::int32_t, std::string_view)
                              {
-                                 FakeGame::MutatingAnswer answer;
+                                 Plugin::FakeGame::MutatingAnswer answer;
                                  answer.ChangedItems = {EntitlementBytes("EN_a", 9), std::string("\x0a\x7f", 2)};
                                  return answer;
                              });

@@ -25,7 +25,7 @@ namespace Ruvadi::State::Testing
 using Core::Testing::RecordingSystems;
 using Platform::Network::Testing::ScriptedAnswer;
 
-class StateFixture : public FakeGame::Testing::FakeGameFixture
+class StateFixture : public Plugin::FakeGame::Testing::FakeGameFixture
 {
 protected:
     void SetUp() override

@@ -150,7 +150,7 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     // inventory.
     EXPECT_EQ(batches[0], (std::vector<std::int32_t>{kPlayer}));
     EXPECT_EQ(batches[1], (std::vector<std::int32_t>{kCodename}));
-    const auto fixtures = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    const auto fixtures = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
     ASSERT_TRUE(fixtures);
     EXPECT_EQ(Count(kTemplates), static_cast<int>((fixtures->Templates.size() + 1) / 2));
     EXPECT_EQ(Count(kInventory), 1);

@@ -19,12 +19,12 @@ namespace Ruvadi::Economy::Rewards
 namespace
 {
 
-using FakeGame::FakeAllowanceHandlers;
+using Plugin::FakeGame::FakeAllowanceHandlers;
 using Protos::StatusCode;
 namespace Rpc = Protos::Rpc;
 constexpr std::int64_t kNow = 1'800'000'000'000;
 
-class AllowanceManagerTest : public FakeGame::Testing::FakeGameFixture
+class AllowanceManagerTest : public Plugin::FakeGame::Testing::FakeGameFixture
 {
 protected:
     void SetUp() override

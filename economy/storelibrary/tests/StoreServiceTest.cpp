@@ -29,9 +29,9 @@ using Debugging::LogLevel;
 using Iap::Protos::AvailableSkuProto;
 using Iap::Protos::GetAvailableSkusAndBalancesOutProto;
 using Promises::ExceptionPtr;
-using Ruvadi::FakeGame::FakeGameData;
-using Ruvadi::FakeGame::FakeGameServer;
-using Ruvadi::FakeGame::FakeStoreServer;
+using Ruvadi::Plugin::FakeGame::FakeGameData;
+using Ruvadi::Plugin::FakeGame::FakeGameServer;
+using Ruvadi::Plugin::FakeGame::FakeStoreServer;
 
 constexpr std::int64_t kStartMillis = 1767225600000;
 

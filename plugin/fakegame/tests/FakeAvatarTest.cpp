@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -164,4 +164,4 @@ TEST_F(FakeAvatarTest, TheDeveloperUnlockAddsEveryCollectableNotOwnedOnce)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -111,4 +111,4 @@ TEST_F(FakeCinematicTest, AnUnansweredReportFailsWithoutAReply)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

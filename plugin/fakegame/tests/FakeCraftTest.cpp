@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -200,4 +200,4 @@ TEST_F(FakeCraftTest, ScriptsARefusalAndATransportFailureForOneCallEach)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -111,4 +111,4 @@ TEST_F(FakeExperienceQueueTest, AScriptedRefusalOrTransportFailureHoldsForOneCal
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame::Testing
+namespace Ruvadi::Plugin::FakeGame::Testing
 {
 
 class FakeGameFixture : public Platform::Network::Testing::GameRpcFixture
@@ -64,4 +64,4 @@ protected:
     int Failures = 0;
 };
 
-} // namespace Ruvadi::FakeGame::Testing
+} // namespace Ruvadi::Plugin::FakeGame::Testing

@@ -46,7 +46,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -931,9 +931,9 @@ TEST_F(FakeGameServerTest, ConsumesHeldItemsAndFillsAbilitySlots)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -1007,4 +1007,4 @@ TEST_F(FakeGameServerTest, AccruesFreeKeysOverTimeAndCollectsThemIntoTheVault)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

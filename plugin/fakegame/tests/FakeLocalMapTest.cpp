@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -183,4 +183,4 @@ TEST(FakeMapTemplates, HoldTheEncountersOfTheStreamedSpawns)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

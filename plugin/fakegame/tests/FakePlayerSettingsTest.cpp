@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -219,4 +219,4 @@ TEST(FakeGameData, TheRosterHoldsTwelveHeroesThreeUnlockedAndTwoNamedWithGa)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -679,4 +679,4 @@ TEST_F(FakePoiInteractionTest, TheFixturesHoldWhatTheConstructionPanelReadsOfThe
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -198,4 +198,4 @@ TEST_F(FakePoiSubscriptionTest, ARequestOfAnotherShapeIsRefusedWithAnActionError
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -146,4 +146,4 @@ TEST_F(FakeTeamUpTest, AJoinPushesTheJoinThenTheMembersUpdatesAndTheLocationsFol
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -118,4 +118,4 @@ TEST_F(FakeTutorialTest, AnUnansweredCompletionFailsWithoutAReply)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame
