@@ -353,8 +353,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Combat::Presentation::EncounterManager::Create,
                    SlotNames<"Ruvadi::Combat::Presentation::IEncounterManager">},
         // "incident_manager": the incident runner, its templates and its answer to the map transition's preload.
-        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default, &Incident::IncidentManager::Create,
-                   SlotNames<"Ruvadi::Activities::IIncidentManager">},
+        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default,
+                   &Activities::Incident::IncidentManager::Create, SlotNames<"Ruvadi::Activities::IIncidentManager">},
         // The local reminders ("notifications_manager", after "inventory_manager"), scheduled at every start.
         BootMethod{"Ruvadi.LocalNotifications.NotificationManager", "Create", ExecOnBoot::Default,
                    &Social::Notifications::NotificationManager::Create,
@@ -365,7 +365,8 @@ std::vector<Core::BootMethod> BootTable()
         // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
         // logged in, and the facade's mark-read for the news popup. The library's run state is filled later, when the
         // system starts (a restart of the systems makes a new one).
-        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create,
+        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default,
+                   &Device::Marketing::NewsfeedManager::Create,
                    SlotNames<"Ruvadi::Device::INewsfeedManager", "Ruvadi::Device::IPlexoWrapper">,
                    SlotNames<"Corvane::Platform::Marketing::Notifications::PlexoRunState">},
         // The slot store, which starts the store library's facade and is up once that has initialised.
@@ -377,7 +378,7 @@ std::vector<Core::BootMethod> BootTable()
         // The step tracker's game system ("stride_link_manager"): the tracker provider with the map prompt's and the
         // settings toggle's three operations.
         BootMethod{"Ruvadi.Manager.StrideLinkManager", "Create", ExecOnBoot::Default,
-                   &Manager::StrideLinkManager::Create, SlotNames<"Ruvadi::Device::IStrideLinkManager">},
+                   &Device::StrideLink::StrideLinkManager::Create, SlotNames<"Ruvadi::Device::IStrideLinkManager">},
         // The AR camera's and the ground plane's assets built into the application.
         BootMethod{"Ruvadi.Map.AR.ARBuiltInAssets", "Register", ExecOnBoot::Default,
                    &Map::AR::ARBuiltInAssets::RegisterOnBoot},
@@ -419,7 +420,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Social::Notifications::NetworkLogManager::Create,
                    SlotNames<"Ruvadi::Social::Notifications::NetworkLogManager">},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
-                   &Network::SasUpdateListener::Create, SlotNames<"Ruvadi::Network::ISasUpdateListener">},
+                   &Platform::Network::SasUpdateListener::Create,
+                   SlotNames<"Ruvadi::Platform::Network::ISasUpdateListener">},
         // The hero reveal that a beacon opening plays.
         BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningCutscenes::Create,
@@ -446,10 +448,11 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Economy::IRewardHelper">},
         // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
+                   &Activities::RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
         // The rift rescues: a run from its start event to its resolve.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueManager::Create, SlotNames<"Ruvadi::RiftRescue::IRiftRescueManager">},
+                   &Activities::RiftRescue::RiftRescueManager::Create,
+                   SlotNames<"Ruvadi::Activities::RiftRescue::IRiftRescueManager">},
         BootMethod{"Ruvadi.RuntimeTag.RuntimeTagManager", "Create", ExecOnBoot::Default,
                    &Boot::Services::RuntimeTagManager::Create, SlotNames<"Ruvadi::Boot::Services::IRuntimeTagManager">},
         // The push token's registration after each login that is not a guest's ("firebase_manager").

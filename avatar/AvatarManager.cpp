@@ -103,15 +103,16 @@ template <class TResponse, class TRequest>
 void Call(const TRequest& request, std::function<void(const TResponse&)> onReply,
           std::function<void(const std::string&)> onFailed)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the call
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client fails the call
     if (rpc == nullptr)
     {
         onFailed("no game RPC client");
         return;
     }
     auto failed = std::make_shared<std::function<void(const std::string&)>>(std::move(onFailed));
-    const auto sent = rpc->Send<TResponse>(request, std::move(onReply),
-                                           [failed](const Network::RpcException& error) { (*failed)(error.what()); });
+    const auto sent =
+        rpc->Send<TResponse>(request, std::move(onReply),
+                             [failed](const Platform::Network::RpcException& error) { (*failed)(error.what()); });
     if (!sent)
         (*failed)(sent.Error().Message);
 }

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -81,6 +81,6 @@ void SceneMoversStep(benchmark::State& state)
 BENCHMARK(SceneMoversStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue
 
 BENCHMARK_MAIN();

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 RiftRescueAudioManager* RiftRescueAudioManager::Active(const Engine::Runtime& runtime)
@@ -72,4 +72,4 @@ std::shared_ptr<Engine::Component> RiftRescueCollisionAudioEventDispatcher::Clon
     return std::make_shared<RiftRescueCollisionAudioEventDispatcher>();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

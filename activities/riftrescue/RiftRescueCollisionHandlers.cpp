@@ -11,7 +11,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -139,4 +139,4 @@ std::shared_ptr<Engine::Component> RiftRescuePhysicsObstacleCollisionHandler::Cl
     return std::make_shared<RiftRescuePhysicsObstacleCollisionHandler>();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -280,4 +280,4 @@ void RiftRescueMoveToLastShot::OnTriggerHit(const RiftRescueCollisionData& colli
         m_move = Engine::RoutineHost::kRefused;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -197,4 +197,4 @@ void RiftRescueObstacleDestroyer::DoDestroy()
         [this] { m_removal = Engine::RoutineHost::kRefused; });
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

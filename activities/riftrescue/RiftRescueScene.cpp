@@ -30,7 +30,7 @@
 
 #include <optional>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -262,4 +262,4 @@ void RiftRescueScene::OnDestroy()
     RoutineHost::OnDestroy();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -92,7 +92,7 @@ protected:
 TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
 {
     m_runtime.Tick();
-    Incident::IncidentManager incidents(Incident::IncidentManager::Registration::None);
+    Activities::Incident::IncidentManager incidents(Activities::Incident::IncidentManager::Registration::None);
     (void)incidents.Startup(0.0f);
     RegisterCinematicContent(m_runtime);
     Engine::GameObject* cinematic = Load(kMapTransitionCinematic);

@@ -76,7 +76,7 @@ std::vector<SlotProbe> BootSlots()
         Probe<Core::ISystemManager>("ISystemManager"),
         Probe<Boot::ISceneManager>("ISceneManager"),
         Probe<Boot::IMirrinPluginInitializer>("IMirrinPluginInitializer"),
-        Probe<Network::IGameRpc>("IGameRpc"),
+        Probe<Platform::Network::IGameRpc>("IGameRpc"),
         Probe<State::IPlayerManager>("IPlayerManager"),
         Probe<State::IVaultManager>("IVaultManager"),
         Probe<State::IAbilityLoadoutManager>("IAbilityLoadoutManager"),

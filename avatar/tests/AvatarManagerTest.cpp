@@ -212,7 +212,8 @@ private:
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conds);
     Core::Singleton<State::IPlayerManager>::Restore m_playerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::shared_ptr<Core::SystemManager> m_systems =
         std::make_shared<Core::SystemManager>(std::make_shared<Engine::ManualClock>());
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =

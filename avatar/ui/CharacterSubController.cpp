@@ -386,7 +386,7 @@ void CharacterSubController::SetAbilities()
         version = entry.TypeCase() == Combat::VersioningWrapper::TypeOneofCase::CharVersion
                       ? &entry.CharVersion()
                       : gmt.TryGet<Combat::CombatCoreCharacterVersion>(
-                            Network::CharacterProtoWrapperExt::GetVersionID(entry));
+                            Platform::Network::CharacterProtoWrapperExt::GetVersionID(entry));
     }
 
     // 11. Abilities and energy by the version's case.

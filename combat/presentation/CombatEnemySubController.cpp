@@ -24,7 +24,7 @@ namespace F = UI::Framework;
 namespace Combat = Protos::Gmt::Combat;
 using Kind = Combat::CharacterProtoWrapper::OneofCharacterOneofCase;
 using VersionPart = Combat::CombatCoreCharacterVersion::OneofVersionOneofCase;
-using Network::CharacterProtoWrapperExt;
+using Platform::Network::CharacterProtoWrapperExt;
 
 int LevelOf(const Combat::CharacterProtoWrapper& character)
 {

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Device::Marketing
 {
 namespace
 {
@@ -152,4 +152,4 @@ void NewsfeedManager::OnNewArticles()
         (*callback)();
 }
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Device::Marketing

@@ -69,7 +69,7 @@ void BriefcaseManager::OpenBriefcase(std::string_view briefcaseId, int qty, std:
     Protos::Rpc::OpenBriefcaseRequestProto request;
     request.BriefcaseRef = std::string(briefcaseId);
     request.Quantity = qty;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // absent before the plug-in client is up
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent before the plug-in client is up
     if (rpc == nullptr)
     {
         Log().Error("OpenBriefcaseRequestProto failed the game server cannot be reached");
@@ -82,7 +82,8 @@ void BriefcaseManager::OpenBriefcase(std::string_view briefcaseId, int qty, std:
             if (onResponse)
                 onResponse();
         },
-        [](const Network::RpcException& error) { Log().Error("OpenBriefcaseRequestProto failed {0}", error.what()); });
+        [](const Platform::Network::RpcException& error)
+        { Log().Error("OpenBriefcaseRequestProto failed {0}", error.what()); });
     if (!sent)
         Log().Error("OpenBriefcaseRequestProto failed {0}", sent.Error().Message);
 }

@@ -98,7 +98,7 @@ void BriefcasesDbgPanel::SendOpen(const Protos::Inventory::PlayerVaultItem& brie
     Protos::Rpc::OpenBriefcaseRequestProto request;
     request.BriefcaseRef = RemoveAll(briefcase.RefViId, "VI_");
     request.Quantity = 1;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // absent before the plug-in client is up
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent before the plug-in client is up
     if (rpc == nullptr)
     {
         m_state->DebugMessage = "the game server cannot be reached";
@@ -112,7 +112,7 @@ void BriefcasesDbgPanel::SendOpen(const Protos::Inventory::PlayerVaultItem& brie
             if (const auto alive = state.lock())
                 alive->DebugMessage = std::string(Protocol::EnumNameOrNumber(reply.Result));
         },
-        [state](const Network::RpcException& error)
+        [state](const Platform::Network::RpcException& error)
         {
             if (const auto alive = state.lock())
                 alive->DebugMessage = error.what();

@@ -283,10 +283,11 @@ bool ConsumablesController::SetHealthDetails()
     const auto* constants = templates->TryGet<Combat::CombatConstantsProto>(
         State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID);
     const auto* character = templates->TryGet<Combat::CharacterProto>(kPlayerAvatarId);
-    const auto* version = character != nullptr && !character->Version.empty()
-                              ? templates->TryGet<Combat::CombatCoreCharacterVersion>(
-                                    Network::CharacterProtoWrapperExt::GetVersionID(character->Version.front()))
-                              : nullptr;
+    const auto* version =
+        character != nullptr && !character->Version.empty()
+            ? templates->TryGet<Combat::CombatCoreCharacterVersion>(
+                  Platform::Network::CharacterProtoWrapperExt::GetVersionID(character->Version.front()))
+            : nullptr;
     if (constants == nullptr || version == nullptr ||
         version->OneofVersionCase() != Combat::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar)
     {

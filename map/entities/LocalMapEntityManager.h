@@ -40,10 +40,10 @@ class RandomSource;
 struct Vector3;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 class IGameRpc;
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network
 
 namespace Ruvadi::State
 {
@@ -84,7 +84,7 @@ public:
         const State::IGmtManager* Gmt = nullptr;
         const State::IConditionalManager* Conditions = nullptr;
         const State::IClockManager* Clock = nullptr;
-        Network::IGameRpc* Rpc = nullptr;
+        Platform::Network::IGameRpc* Rpc = nullptr;
         Core::IUpdateManager* Updates = nullptr;
         Engine::RandomSource* Random = nullptr; // null: the runtime's shared source
     };
@@ -157,7 +157,7 @@ private:
     [[nodiscard]] const State::IGmtManager& Gmt() const;
     [[nodiscard]] const State::IConditionalManager& Conditions() const;
     [[nodiscard]] const State::IClockManager& Clock() const;
-    [[nodiscard]] Network::IGameRpc& Rpc() const;
+    [[nodiscard]] Platform::Network::IGameRpc& Rpc() const;
     [[nodiscard]] Core::IUpdateManager& Updates() const;
     [[nodiscard]] Engine::RandomSource& Random() const;
 

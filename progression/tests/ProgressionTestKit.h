@@ -28,7 +28,7 @@
 namespace Ruvadi::Progression::Testing
 {
 
-using DeferredRpc = Network::Testing::DeferredGameRpc;
+using DeferredRpc = Platform::Network::Testing::DeferredGameRpc;
 
 // Records each push; LoadAll runs the load step of every pushed record not loaded yet, as the scene manager would.
 class RecordingUI final : public UI::Framework::IUIManager

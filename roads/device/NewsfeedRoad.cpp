@@ -36,10 +36,10 @@ void NewsfeedRoad::LateUpdate()
     {
     case Phase::WaitingForStart:
     {
-        if (!SystemIsUp(Manager::NewsfeedManager::MANAGER_NAME))
+        if (!SystemIsUp(Device::Marketing::NewsfeedManager::MANAGER_NAME))
             return;
         auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: absent, the newsfeed did not start
-        const auto* manager = dynamic_cast<const Manager::NewsfeedManager*>(
+        const auto* manager = dynamic_cast<const Device::Marketing::NewsfeedManager*>(
             Core::Singleton<Device::INewsfeedManager>::Get()); // Get: another newsfeed prints nothing here
         if (state == nullptr || manager == nullptr)
             return Finish("the newsfeed did not start");

@@ -248,7 +248,7 @@ void FirebaseManager::RegisterPushToken()
 void FirebaseManager::UpdatePlayerSocialStatus()
 {
     Log().Trace("Calling UpdatePlayerSocialStatus RPC");
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the game client nothing is sent
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: without the game client nothing is sent
     if (rpc == nullptr)
     {
         Log().Error("Update social status RPC failed. Ex:{0}", "no game client");
@@ -269,7 +269,7 @@ void FirebaseManager::UpdatePlayerSocialStatus()
             Log().Trace("Update social status RPC succeeded. Code:{0}", status);
             Publish(EvtPushRegistry::Step::SocialStatus, status);
         },
-        [alive](const Network::RpcException& error)
+        [alive](const Platform::Network::RpcException& error)
         {
             if (const auto flag = alive.lock(); !flag || !*flag)
                 return;

@@ -376,18 +376,19 @@ void SettingsScreenController::ToggleEmailSubscription()
     request.EmailSubscription = wanted;
     _emailPending = true;
     const std::weak_ptr<SettingsScreenController*> self = _self;
-    const auto sent = Core::Singleton<Network::IGameRpc>::Require().Send<Protos::Rpc::PlayerSettingsResponseProto>(
-        request,
-        [self, before](const Protos::Rpc::PlayerSettingsResponseProto& reply)
-        {
-            if (const auto alive = self.lock())
-                (*alive)->OnEmailReply(before, reply.Result != Protos::StatusCode::SUCCESS);
-        },
-        [self, before](const Network::RpcException&)
-        {
-            if (const auto alive = self.lock())
-                (*alive)->OnEmailReply(before, true);
-        });
+    const auto sent =
+        Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Rpc::PlayerSettingsResponseProto>(
+            request,
+            [self, before](const Protos::Rpc::PlayerSettingsResponseProto& reply)
+            {
+                if (const auto alive = self.lock())
+                    (*alive)->OnEmailReply(before, reply.Result != Protos::StatusCode::SUCCESS);
+            },
+            [self, before](const Platform::Network::RpcException&)
+            {
+                if (const auto alive = self.lock())
+                    (*alive)->OnEmailReply(before, true);
+            });
     if (!sent)
     {
         Log().Error("{0}: {1}", kEmailFailed, sent.Error().Message);

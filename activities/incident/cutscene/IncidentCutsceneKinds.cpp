@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, IncidentCutsceneAssets assets)
@@ -18,7 +18,7 @@ Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, In
                                          PlaySwappableAnimationAction::Factory(std::move(assets.AnimationSet)));
         !added)
         return added;
-    return kinds.AddActionKind(Cinematics::MiniGameAction::kKindName, Cinematics::MiniGameAction::Factory());
+    return kinds.AddActionKind(MiniGameAction::kKindName, MiniGameAction::Factory());
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

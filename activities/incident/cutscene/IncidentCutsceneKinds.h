@@ -14,7 +14,7 @@ namespace Ruvadi::Cinematics
 class CutsceneKinds;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 struct IncidentCutsceneAssets
@@ -26,4 +26,4 @@ struct IncidentCutsceneAssets
 // The first refusal (a name registered already) is answered.
 Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, IncidentCutsceneAssets assets);
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
@@ -255,4 +255,4 @@ void PlaySwappableAnimationAction::Instance::OnDispose()
     _animationClip.reset();
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

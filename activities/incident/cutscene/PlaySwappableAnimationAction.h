@@ -33,7 +33,7 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class PlaySwappableAnimationAction final : public Cinematics::AbstractAction
@@ -104,4 +104,4 @@ private:
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -30,7 +30,7 @@ class AbstractMeshAssembler;
 class IMeshInstance;
 } // namespace Ruvadi::Avatar
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class SwappableMeshActor final : public Cinematics::AbstractActor
@@ -81,4 +81,4 @@ private:
     std::shared_ptr<Avatar::IMeshInstance> _mesh;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
@@ -102,4 +102,4 @@ void RiftRescueShotSubController::Dispose()
     _chList.Dispose();
 }
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -104,7 +104,7 @@ public:
             data->TeamA.front().Rows.front().Actor.empty())
             return ids;
         for (const auto& character : data->TeamA.front().Rows.front().Actor.front().CharacterData)
-            ids.push_back(Network::CharacterProtoWrapperExt::GetCharacterId(character));
+            ids.push_back(Platform::Network::CharacterProtoWrapperExt::GetCharacterId(character));
         return ids;
     }
 

@@ -329,7 +329,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
         return;
     }
 
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get(); // none: reported as a failed call below
+    auto* rpc = Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // none: reported as a failed call below
     const std::uint64_t generation = m_generation;
     const std::weak_ptr<EncounterManager*> self = m_self;
     auto onReply = [self, generation, request, kind, isPlayerExperienceQueue](const StartCombatResponseProto& reply)
@@ -337,7 +337,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
         if (const auto alive = self.lock())
             (*alive)->OnStartCombatReply(generation, request, reply, kind, isPlayerExperienceQueue);
     };
-    auto onError = [self, generation, isPlayerExperienceQueue](const Network::RpcException& error)
+    auto onError = [self, generation, isPlayerExperienceQueue](const Platform::Network::RpcException& error)
     {
         const auto alive = self.lock();
         if (alive == nullptr || !(*alive)->IsCurrent(generation))

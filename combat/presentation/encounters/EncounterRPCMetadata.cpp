@@ -213,7 +213,8 @@ void EncounterRPCMetadata::OnFinishCombat(bool didPlayerWin,
     context->Report.HealthDamage = m_resolve.PlayerHealthDamage;
     context->Report.ShieldDamage = m_resolve.PlayerShieldDamage;
 
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
+    auto* rpc =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         context->Failed("no RPC client");
@@ -221,7 +222,7 @@ void EncounterRPCMetadata::OnFinishCombat(bool didPlayerWin,
     }
     const auto sent = rpc->Send<ResolveCombatResponseProto>(
         m_resolve, [context](const ResolveCombatResponseProto& reply) { context->Replied(reply); },
-        [context](const Network::RpcException& error) { context->Failed(error.what()); });
+        [context](const Platform::Network::RpcException& error) { context->Failed(error.what()); });
     if (!sent)
         context->Failed(std::string("not sent: ") + sent.Error().Message);
 }
@@ -248,7 +249,8 @@ void DebugCombatRPCMetadata::OnFinishCombat(bool didPlayerWin,
     m_finished = true;
     FillOutcome(m_resolve, didPlayerWin, consumables, equipablesUsed, playerHealthDam, playerShieldDam, charactersUsed,
                 /*dropEmptyNames=*/false);
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
+    auto* rpc =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         EncounterRPCMetadata::Log().Error("[OnFinishCombat] No RPC client: the debug fight's outcome is not sent");
@@ -266,7 +268,7 @@ void DebugCombatRPCMetadata::OnFinishCombat(bool didPlayerWin,
             }
             ShowSimpleRewards(reply);
         },
-        [](const Network::RpcException& error) {
+        [](const Platform::Network::RpcException& error) {
             EncounterRPCMetadata::Log().Error("[OnFinishCombat] Resolve of the debug fight failed: {0}", error.what());
         });
     if (!sent)

@@ -638,7 +638,8 @@ void CombatEventProcessor::SendAbilityUsed(const Core::Result& result, TaskType 
     request.AbilityType = taskType == TaskType::CCO_TASK_ABILITY_02   ? AbilityType::CCO_ABILITY_02
                           : taskType == TaskType::CCO_TASK_ABILITY_01 ? AbilityType::CCO_ABILITY_01
                                                                       : AbilityType::CCO_UNSET;
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
+    auto* rpc =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         Log().Error("AbilityUsedCombatRequestProto failed no RPC client");
@@ -653,7 +654,7 @@ void CombatEventProcessor::SendAbilityUsed(const Core::Result& result, TaskType 
             else
                 Log().Error("AbilityUsedCombatRequestProto failed {0}", Protocol::EnumNameOrNumber(reply.ErrorStatus));
         },
-        [](const Network::RpcException& error)
+        [](const Platform::Network::RpcException& error)
         { Log().Error("AbilityUsedCombatRequestProto failed {0}", error.what()); });
     if (!sent)
         Log().Error("AbilityUsedCombatRequestProto failed {0}", sent.Error().Message);

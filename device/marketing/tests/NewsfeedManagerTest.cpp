@@ -18,7 +18,7 @@
 
 #include <memory>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Device::Marketing
 {
 namespace
 {
@@ -126,4 +126,4 @@ TEST_F(NewsfeedManagerTest, DisposeDisablesTheFacadeAndForgetsTheCallbacks)
 }
 
 } // namespace
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Device::Marketing

@@ -453,8 +453,9 @@ protected:
     CooldownInventory Inventory;
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
-    Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Platform::Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CountingPopups Popups;
     Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
         Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);

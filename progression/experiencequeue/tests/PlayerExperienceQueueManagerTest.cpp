@@ -175,7 +175,8 @@ protected:
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(m_conditions);
     Testing::DeferredRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     Testing::RecordingUI m_ui;
     Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);

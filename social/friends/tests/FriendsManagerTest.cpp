@@ -239,7 +239,8 @@ protected:
     State::Rules::GmtStore m_gmt;
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap = Core::Singleton<State::IGmtManager>::Temp(m_gmt);
     State::Testing::ScriptedRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     std::shared_ptr<CallLog> m_calls = std::make_shared<CallLog>();
     Testing::ScriptedSocialService* m_social = nullptr;
     Testing::ScriptedCrossGameSocialService* m_crossGame = nullptr;

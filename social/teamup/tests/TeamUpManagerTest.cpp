@@ -61,7 +61,8 @@ protected:
     Core::Singleton<State::IPlayerManager>::Restore m_playerSwap =
         Core::Singleton<State::IPlayerManager>::Temp(m_player);
     State::Testing::ScriptedRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     TeamUpManager m_manager;
 };
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -113,4 +113,4 @@ TEST_F(MonsterVoice, PlaysNoIdleSoundAfterItsEnd)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 
 class FakePools final : public Boot::Services::IPoolingManager
@@ -131,4 +131,4 @@ private:
     Core::Singleton<IRiftRescueManager>::Restore m_rescueSwap = Core::Singleton<IRiftRescueManager>::Temp(m_rescue);
 };
 
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

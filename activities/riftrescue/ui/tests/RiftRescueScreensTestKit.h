@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::UI::Testing
+namespace Ruvadi::Activities::RiftRescue::UI::Testing
 {
 
 // The player's "Charge" record; none until Hold is called.
@@ -87,4 +87,4 @@ struct ScreenStage
     }
 };
 
-} // namespace Ruvadi::RiftRescue::UI::Testing
+} // namespace Ruvadi::Activities::RiftRescue::UI::Testing

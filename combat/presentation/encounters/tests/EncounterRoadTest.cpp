@@ -120,7 +120,7 @@ protected:
     Testing::RecordingRunnerFactory Factory;
     Singleton<ICombatRunnerFactory>::Restore FactorySwap = Singleton<ICombatRunnerFactory>::Temp(Factory);
     Testing::HeldRpc Rpc;
-    Singleton<Network::IGameRpc>::Restore RpcSwap = Singleton<Network::IGameRpc>::Temp(Rpc);
+    Singleton<Platform::Network::IGameRpc>::Restore RpcSwap = Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CombatVisualsManager Visuals;
     Singleton<ICombatVisualsManager>::Restore VisualsSwap = Singleton<ICombatVisualsManager>::Temp(Visuals);
     UI::Screens::Testing::QuietPopupManager Popups; // the rewards' sequence

@@ -81,7 +81,7 @@ protected:
 
 private:
     Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggerSlot;
-    Ruvadi::Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot;
+    Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot;
     QuietCombatVisualsManager m_visuals;
     Ruvadi::Core::Singleton<ICombatVisualsManager>::Restore m_visualsSlot =
         Ruvadi::Core::Singleton<ICombatVisualsManager>::Temp(m_visuals);
