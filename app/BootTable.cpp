@@ -460,8 +460,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::HelpshiftManager::Create, SlotNames<"Ruvadi::Boot::Login::IHelpshiftManager">},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
+        // Installs nothing: it offers no service, so the system manager keeps it; it tells its fonts as it comes up.
         BootMethod{"Ruvadi.Scripts.UI.FontManager", "Create", ExecOnBoot::Default,
-                   &UI::Framework::Text::FontManager::Create, SlotNames<"Ruvadi::UI::Framework::Text::FontManager">},
+                   &UI::Framework::Text::FontManager::Create},
         // The friends system ("friends_manager"): the friends cache, the cap and the invite flows of the screens.
         BootMethod{"Ruvadi.Social.Friends.FriendsManager", "Create", ExecOnBoot::Default,
                    &Social::Friends::FriendsManager::Create, SlotNames<"Ruvadi::Social::Friends::IFriendsManager">},
@@ -521,10 +522,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Vault.BeaconHelper", "Create", ExecOnBoot::Default, &Economy::Vault::BeaconHelper::Create,
                    SlotNames<"Ruvadi::Economy::IBeaconOpener">},
         // The rig data's loader: "character_params_loader", after "addressables_manager". Registered after every
-        // other system, so that the others keep their start order.
+        // other system, so that the others keep their start order. Installs nothing: the system manager keeps it.
         BootMethod{"CharacterParamsLoader", "Create", ExecOnBoot::Default + 1,
-                   &Animation::Playback::CharacterParamsLoader::Create,
-                   SlotNames<"Ruvadi::Animation::Playback::CharacterParamsLoader">},
+                   &Animation::Playback::CharacterParamsLoader::Create},
         // After the managers, the scene manager's among them, which adds the loading screen's document the bar goes
         // on; still before the first scene loads.
         BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,
