@@ -189,8 +189,7 @@ std::vector<Core::BootMethod> BootTable()
                    &Cinematics::Haptics::HapticsManager::Create, SlotNames<"Ruvadi::Cinematics::IHapticsManager">},
         // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
         BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
-                   &Map::Entities::LocalMapEntityManager::Create,
-                   SlotNames<"Ruvadi::Map::ILocalMapEntityManager", "Ruvadi::Map::Entities::LocalMapEntityManager">},
+                   &Map::Entities::LocalMapEntityManager::Create, SlotNames<"Ruvadi::Map::ILocalMapEntityManager">},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create,
@@ -390,12 +389,10 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Map::IMeshManager">},
         // The player's map avatar: "MapAvatarManager", after "AvatarManager2".
         BootMethod{"Ruvadi.Map.Avatar.MapAvatarManager", "Create", ExecOnBoot::Default,
-                   &Map::Avatar::MapAvatarManager::Create,
-                   SlotNames<"Ruvadi::Map::IMapAvatarManager", "Ruvadi::Map::Avatar::MapAvatarManager">},
+                   &Map::Avatar::MapAvatarManager::Create, SlotNames<"Ruvadi::Map::IMapAvatarManager">},
         // The team-mates' map avatars: "team_up_map_avatar_manager", after "AvatarManager2".
         BootMethod{"Ruvadi.Map.Avatar.TeamUpMapAvatarManager", "Create", ExecOnBoot::Default,
-                   &Map::Avatar::TeamUpMapAvatarManager::Create,
-                   SlotNames<"Ruvadi::Map::ITeamUpMapAvatarManager", "Ruvadi::Map::Avatar::TeamUpMapAvatarManager">},
+                   &Map::Avatar::TeamUpMapAvatarManager::Create, SlotNames<"Ruvadi::Map::ITeamUpMapAvatarManager">},
         // The virtual cameras: "camera_manager", no dependencies.
         BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
                    &Map::Cameras::CameraManager::Create, SlotNames<"Ruvadi::Map::ICameraManager">},
@@ -407,7 +404,7 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create,
-                   SlotNames<"Ruvadi::Map::IMapManager", "Ruvadi::Map::Tiles::MapManager">},
+                   SlotNames<"Ruvadi::Map::IMapManager">},
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create, SlotNames<"Ruvadi::Map::IPoiSubscriptionManager">},
@@ -515,10 +512,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
                    &UI::Framework::Text::TextManager::Create, SlotNames<"Ruvadi::UI::Framework::ITextManager">},
         // Over the app's controller table.
-        BootMethod{"Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager,
-                   SlotNames<"Ruvadi::Combat::Presentation::ICombatCostViewFactory",
-                             "Ruvadi::UI::Framework::IElementRegistry", "Ruvadi::UI::Framework::UIElementProtoIndex",
-                             "Ruvadi::UI::Framework::IUIManager", "Ruvadi::UI::Framework::UIManager">},
+        BootMethod{
+            "Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager,
+            SlotNames<"Ruvadi::Combat::Presentation::ICombatCostViewFactory", "Ruvadi::UI::Framework::IElementRegistry",
+                      "Ruvadi::UI::Framework::IUIElementProtoIndex", "Ruvadi::UI::Framework::IUIManager">},
         BootMethod{"Ruvadi.Vault.BeaconHelper", "Create", ExecOnBoot::Default, &Economy::Vault::BeaconHelper::Create,
                    SlotNames<"Ruvadi::Economy::IBeaconOpener">},
         // The rig data's loader: "character_params_loader", after "addressables_manager". Registered after every

@@ -216,16 +216,10 @@ PENDING_CONCRETE = [
     "CutsceneKinds",
     "KeelmarkControl",
     "KeelmarkMapsSystem",
-    "LocalMapEntityManager",
-    "MapAvatarManager",
-    "MapManager",
     "NetworkLogManager",
     "PlexoRunState",
     "SharedScreenParts",
     "SpeedManager",
-    "TeamUpMapAvatarManager",
-    "UIElementProtoIndex",
-    "UIManager",
 ]
 
 SOURCE_SUFFIXES = (".h", ".cpp")

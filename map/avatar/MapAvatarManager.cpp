@@ -79,9 +79,7 @@ MapAvatarManager::~MapAvatarManager()
 
 void MapAvatarManager::Create()
 {
-    auto manager = std::make_shared<MapAvatarManager>(RegisterAsSystem{});
-    Core::Singleton<IMapAvatarManager>::Set(manager);
-    Core::Singleton<MapAvatarManager>::Set(std::move(manager));
+    Core::Singleton<IMapAvatarManager>::Set(std::make_shared<MapAvatarManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& MapAvatarManager::Log()

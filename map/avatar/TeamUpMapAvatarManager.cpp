@@ -64,9 +64,7 @@ TeamUpMapAvatarManager::~TeamUpMapAvatarManager()
 
 void TeamUpMapAvatarManager::Create()
 {
-    auto manager = std::make_shared<TeamUpMapAvatarManager>(RegisterAsSystem{});
-    Core::Singleton<ITeamUpMapAvatarManager>::Set(manager);
-    Core::Singleton<TeamUpMapAvatarManager>::Set(std::move(manager));
+    Core::Singleton<ITeamUpMapAvatarManager>::Set(std::make_shared<TeamUpMapAvatarManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& TeamUpMapAvatarManager::Log()

@@ -67,6 +67,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<F::IElementId>) override {}
     void RemoveFloatingElement(const F::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 };
 
 struct FakeBadge final : UI::Screens::IBadgeableController
