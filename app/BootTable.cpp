@@ -171,11 +171,11 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the animation library's components for the map's avatars, before any is made.
         BootMethod{"Ruvadi.Animation.Components", "Create", ExecOnBoot::First,
                    &Animation::Playback::AnimationComponentsFactory::Create,
-                   SlotNames<"Ruvadi::Animation::AnimationComponents">},
+                   SlotNames<"Ruvadi::Animation::IAnimationComponents">},
         // Installed, not a system: the effects library's character dissolve for the map's avatars, before any is made.
         BootMethod{"Ruvadi.Animation.VisibilityTransforms", "Create", ExecOnBoot::First,
                    &Animation::Effects::CharacterTransformVisibilityMaker::Create,
-                   SlotNames<"Ruvadi::Animation::CharacterTransformVisibilityFactory">},
+                   SlotNames<"Ruvadi::Animation::ICharacterTransformVisibilityFactory">},
         BootMethod{"Ruvadi.Briefcase.BriefcaseManager", "Create", ExecOnBoot::First,
                    &Economy::Rewards::BriefcaseManager::Create,
                    SlotNames<"Ruvadi::Economy::Rewards::IBriefcaseManager">},
@@ -183,7 +183,7 @@ std::vector<Core::BootMethod> BootTable()
         // faction-base screens of the map, before the UI manager makes them.
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create,
-                   SlotNames<"Ruvadi::Combat::Presentation::CombatPresentationParts">},
+                   SlotNames<"Ruvadi::Combat::Presentation::ICombatPresentationParts">},
         // The vibration service, before the default-priority managers whose animation events pulse it.
         BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
                    &Cinematics::Haptics::HapticsManager::Create, SlotNames<"Ruvadi::Cinematics::IHapticsManager">},
@@ -225,7 +225,8 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the shared screens' badge rects, reward rows and reward images for the screens
         // of earlier folders (the map's hub and villain spawn overview), before the UI manager makes them.
         BootMethod{"Ruvadi.UI.SharedScreenParts", "Create", ExecOnBoot::First,
-                   &UI::Screens::SharedScreenPartsFactory::Create, SlotNames<"Ruvadi::UI::Screens::SharedScreenParts">},
+                   &UI::Screens::SharedScreenPartsFactory::Create,
+                   SlotNames<"Ruvadi::UI::Screens::ISharedScreenParts">},
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create,
                    SlotNames<"Ruvadi::UI::Screens::IToastManager">},
         // After "ui_manager"; nothing waits for it.
@@ -242,7 +243,7 @@ std::vector<Core::BootMethod> BootTable()
         // The app's cinematic content: the cutscene kinds its descriptions name, the environment scenes and the
         // content folder's cutscene descriptions.
         BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot,
-                   SlotNames<"Ruvadi::Cinematics::CutsceneKinds">},
+                   SlotNames<"Ruvadi::Cinematics::ICutsceneKinds">},
         // The fights' shared content, which "combat_visuals_manager" loads: the crime-type cinematics and the
         // animation kits.
         BootMethod{"Ruvadi.App.CombatContent", "Register", BeforeDefault(1), &RegisterCombatContentOnBoot},
@@ -266,12 +267,12 @@ std::vector<Core::BootMethod> BootTable()
                    &Cinematics::Audio::SoundEngineAudioManager::Create, SlotNames<"Ruvadi::Cinematics::IAudioManager">},
         // The alias names with their word lists, and the combat bots' random looks.
         BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create,
-                   SlotNames<"Ruvadi::Avatar::AliasNameGenerator", "Ruvadi::Combat::Core::IRandomAvatarSource">},
+                   SlotNames<"Ruvadi::Avatar::IAliasNameGenerator", "Ruvadi::Combat::Core::IRandomAvatarSource">},
         // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
         // the fallback heroes as content.
         BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create,
                    SlotNames<"Ruvadi::Avatar::IAvatarManager", "Ruvadi::Avatar::IAvatarManagerDev",
-                             "Ruvadi::Avatar::AvatarHelper", "Ruvadi::Avatar::AvatarSettings">},
+                             "Ruvadi::Avatar::IAvatarHelper", "Ruvadi::Avatar::IAvatarSettings">},
         // The screens of the boot and login scenes, added to the built-in scenes before the first one loads.
         BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", BeforeDefault(1),
                    &Boot::Login::LoginScenes::RegisterOnBoot},

@@ -1,9 +1,9 @@
 #include "avatar/PartSet.h"
 
 #include "avatar/AvatarInstance.h"
-#include "avatar/AvatarSettings.h"
 #include "avatar/AvatarTemplates.h"
 #include "avatar/BodyPart.h"
+#include "avatar/IAvatarSettings.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -141,7 +141,7 @@ PartSet::Load PartSet::LoadFallback()
                                   ownerAlive ? OwnerText(*_owner) : std::string(),
                                   ownerAlive ? _owner->PlayerId() : std::string(), m_id);
     auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get();
-    const auto* settings = Core::Singleton<AvatarSettings>::Get(); // none: no fallback to load
+    const auto* settings = Core::Singleton<IAvatarSettings>::Get(); // none: no fallback to load
     if (loader == nullptr || settings == nullptr || !_proto)
         return Finish(false);
     if (_assetList) // what the collectable's own list held goes before the fallback's list replaces it

@@ -205,20 +205,12 @@ PENDING_GET_FILES = [
     "ui/screens/sandbox/TEST_CHAR_CONTROLLER.cpp",
 ]
 PENDING_CONCRETE = [
-    "AliasNameGenerator",
     "AndroidBridge",
-    "AnimationComponents",
-    "AvatarHelper",
-    "AvatarSettings",
     "CharacterDataCache",
-    "CharacterTransformVisibilityFactory",
-    "CombatPresentationParts",
-    "CutsceneKinds",
     "KeelmarkControl",
     "KeelmarkMapsSystem",
     "NetworkLogManager",
     "PlexoRunState",
-    "SharedScreenParts",
     "SpeedManager",
 ]
 

@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseRoomControllers.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -127,7 +127,7 @@ FactionBaseRoomSubController::FactionBaseRoomSubController(std::string id, const
       _enemiesList(List(ElementId("list_enemies"), parentControllerId)),
       _waveList(List(ElementId("list_wave_count"), parentControllerId))
 {
-    if (const auto* parts = Core::Singleton<Presentation::CombatPresentationParts>::Get())
+    if (const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get())
     {
         const auto* player = Core::Singleton<State::IPlayerManager>::Get();
         _gameMode = parts->MakeFactionBaseGameMode(_room.EncounterId, _room.RngSeedHash,
@@ -178,7 +178,7 @@ void FactionBaseRoomSubController::FillEnemies()
             Log().Warning("No condition manager: every enemy wave of room {0} is listed", Id());
             waves = copy.TeamB;
         }
-        const auto* parts = Core::Singleton<Presentation::CombatPresentationParts>::Get();
+        const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get();
         std::int32_t n = 0;
         for (std::size_t w = 0; w < waves.size(); ++w)
             for (const auto& row : waves[w].Rows)

@@ -13,7 +13,7 @@
 #include "progression/api/AvatarCollectableUIData.h"
 #include "progression/api/ITrainingManager.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <map>
@@ -123,7 +123,7 @@ private:
 };
 
 // Rows that record how often they were made and re-targeted.
-class RowParts final : public Ruvadi::UI::Screens::SharedScreenParts
+class RowParts final : public Ruvadi::UI::Screens::ISharedScreenParts
 {
 public:
     mutable int Made = 0;
@@ -179,8 +179,8 @@ struct InfoStage : CharacterStage
     Core::Singleton<Progression::ITrainingManager>::Restore TrainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Training);
     RowParts Parts;
-    Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Temp(Parts);
 
     InfoStage()
     {

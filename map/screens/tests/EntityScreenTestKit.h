@@ -19,7 +19,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <cstdint>
 #include <map>
@@ -336,7 +336,7 @@ struct MadeRow
 };
 
 // Reward rows and reward images of the shared screens, recorded.
-class RecordingParts final : public UI::Screens::SharedScreenParts
+class RecordingParts final : public UI::Screens::ISharedScreenParts
 {
 public:
     [[nodiscard]] std::shared_ptr<UI::Screens::IBadgeableController> MakeRectElementBadge(std::string, std::string,
