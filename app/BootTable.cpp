@@ -367,7 +367,7 @@ std::vector<Core::BootMethod> BootTable()
         // system starts (a restart of the systems makes a new one).
         BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create,
                    SlotNames<"Ruvadi::Device::INewsfeedManager", "Ruvadi::Device::IPlexoWrapper">,
-                   SlotNames<"Corvane::Platform::Marketing::Notifications::PlexoRunState">},
+                   SlotNames<"Corvane::Platform::Marketing::Notifications::IPlexoRunState">},
         // The slot store, which starts the store library's facade and is up once that has initialised.
         BootMethod{"Ruvadi.Manager.ShopManager", "Create", ExecOnBoot::Default, &Economy::Store::ShopManager::Create,
                    SlotNames<"Ruvadi::State::IShopManager">},
