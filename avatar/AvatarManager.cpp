@@ -1,10 +1,10 @@
 #include "avatar/AvatarManager.h"
 
-#include "avatar/AliasNameGenerator.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 #include "avatar/AvatarTemplates.h"
 #include "avatar/AvatarVariantData.h"
+#include "avatar/IAliasNameGenerator.h"
 #include "core/IUpdateManager.h"
 #include "core/ImageHelper.h"
 #include "core/Singleton.h"
@@ -813,7 +813,7 @@ Core::RepeatCall AvatarManager::Startup(float deltaTime)
     {
         m_waitedS = 0;
         RequestAssets();
-        if (auto* names = Core::Singleton<AliasNameGenerator>::Get()) // absent in runs without alias names
+        if (auto* names = Core::Singleton<IAliasNameGenerator>::Get()) // absent in runs without alias names
             names->Init();
     }
     else

@@ -1,9 +1,9 @@
 #include "avatar/PartSet.h"
 
 #include "avatar/AvatarInstance.h"
-#include "avatar/AvatarSettings.h"
 #include "avatar/AvatarTemplates.h"
 #include "avatar/BodyPart.h"
+#include "avatar/IAvatarSettings.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -134,7 +134,7 @@ PartSet::Load PartSet::LoadFallback()
     AvatarInstance::Log().Warning("{0} - {1}: Could not load part {2} - Using fallback.",
                                   ownerAlive ? OwnerText(*_owner) : std::string(),
                                   ownerAlive ? _owner->PlayerId() : std::string(), m_id);
-    const auto* settings = Core::Singleton<AvatarSettings>::Get(); // none: no fallback to load
+    const auto* settings = Core::Singleton<IAvatarSettings>::Get(); // none: no fallback to load
     if (settings == nullptr || !_proto)
         return Finish(false);
     if (_assetList) // what the collectable's own list held goes before the fallback's list replaces it

@@ -452,8 +452,8 @@ void CutscenePlayer::Dispose()
 void CutscenePlayback::Create()
 {
     Core::Singleton<ICutscenePlayback>::Set(std::make_shared<CutscenePlayback>());
-    if (Core::Singleton<CutsceneKinds>::Get() == nullptr)
-        Core::Singleton<CutsceneKinds>::Set(std::make_shared<CutsceneKinds>());
+    if (Core::Singleton<ICutsceneKinds>::Get() == nullptr)
+        Core::Singleton<ICutsceneKinds>::Set(std::make_shared<CutsceneKinds>());
 }
 
 void CutscenePlayer::ReportCameraEnabled(const IPlaybackContext& playback, const AbstractActorInstance& camera)

@@ -224,8 +224,8 @@ private:
 class CutscenePlayback final : public ICutscenePlayback
 {
 public:
-    // The boot method: installs the playback under ICutscenePlayback and an empty CutsceneKinds registry (kept
-    // when one is installed already).
+    // The boot method: installs the playback under ICutscenePlayback and an empty CutsceneKinds registry under
+    // ICutsceneKinds (kept when one is installed already).
     static void Create();
 
     std::shared_ptr<ICinematicPlayer> Play(Cutscene& cutscene, const Core::Geometry::Xform& root,

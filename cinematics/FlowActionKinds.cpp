@@ -39,7 +39,7 @@ Core::Result<void> FindTemplate(KindFields& read, std::string_view key, const Te
 
 } // namespace
 
-Core::Result<void> AddFlowActionKinds(CutsceneKinds& kinds, TemplateLookup findTemplate)
+Core::Result<void> AddFlowActionKinds(ICutsceneKinds& kinds, TemplateLookup findTemplate)
 {
     if (auto added = kinds.AddActionKind(EndCutsceneAction::kKindName,
                                          CutsceneKinds::PlainAction<EndCutsceneAction>(EndCutsceneAction::kKindName));

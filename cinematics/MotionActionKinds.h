@@ -36,6 +36,6 @@ namespace Ruvadi::Cinematics
 
 // Registers the twelve kinds above; the first refusal (a name registered already) is answered and the rest are not
 // added.
-Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds);
+Core::Result<void> AddMotionActionKinds(ICutsceneKinds& kinds);
 
 } // namespace Ruvadi::Cinematics

@@ -414,7 +414,7 @@ int ARRevealSample::Run(const AppOptions& given)
     const auto playbackSwap =
         Core::Singleton<Cinematics::ICutscenePlayback>::Temp(std::make_shared<Cinematics::CutscenePlayback>());
     const auto kindsSwap =
-        Core::Singleton<Cinematics::CutsceneKinds>::Temp(std::make_shared<Cinematics::CutsceneKinds>());
+        Core::Singleton<Cinematics::ICutsceneKinds>::Temp(std::make_shared<Cinematics::CutsceneKinds>());
     Engine::Runtime& runtime = host.Runtime();
     RegisterCinematicContent(runtime);
     Boot::BuiltInScenes::Register(runtime); // the loading screen the reveal shows

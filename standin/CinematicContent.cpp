@@ -148,7 +148,7 @@ std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name)
     return nullptr;
 }
 
-Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     Cinematics::Actors::SceneKindAssets assets;
     assets.Clip = &FixtureClip;
@@ -203,12 +203,12 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
 
 void RegisterCinematicContent(Engine::Runtime& runtime)
 {
-    auto* kinds = Core::Singleton<Cinematics::CutsceneKinds>::Get(); // Get: installed with the player, or here
+    auto* kinds = Core::Singleton<Cinematics::ICutsceneKinds>::Get(); // Get: installed with the player, or here
     if (kinds == nullptr)
     {
         auto installed = std::make_shared<Cinematics::CutsceneKinds>();
         kinds = installed.get();
-        Core::Singleton<Cinematics::CutsceneKinds>::Set(std::move(installed));
+        Core::Singleton<Cinematics::ICutsceneKinds>::Set(std::move(installed));
     }
     if (auto added = AddAppCutsceneKinds(*kinds); !added)
         AppLog().Error("cutscene kinds: {0}", added.Error().Message);

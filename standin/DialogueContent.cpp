@@ -118,7 +118,7 @@ void RegisterDialogueContent(Engine::Runtime& runtime)
             runtime.Content().Register(std::string(name), std::const_pointer_cast<Engine::ObjectTemplate>(made));
 }
 
-Core::Result<void> AddDialogueCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddDialogueCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     Cinematics::DialogueKindAssets assets;
     assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>

@@ -136,7 +136,7 @@ void BuildStreets(Engine::Runtime& runtime, Engine::Scene& scene)
 
 } // namespace
 
-Core::Result<void> AddIncidentContentKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddIncidentContentKinds(Cinematics::ICutsceneKinds& kinds)
 {
     Activities::Incident::IncidentCutsceneAssets assets;
     assets.Assembler = [](std::string_view address) -> std::shared_ptr<Avatar::AbstractMeshAssembler>

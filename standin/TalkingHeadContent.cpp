@@ -201,7 +201,7 @@ std::shared_ptr<const Engine::ObjectTemplate> TalkingHeadSpeakerModel(std::strin
     return found != speakers.end() ? found->second.Factory : nullptr;
 }
 
-Core::Result<void> AddFlowCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddFlowCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     return Cinematics::AddFlowActionKinds(kinds,
                                           [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>

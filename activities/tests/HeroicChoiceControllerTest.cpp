@@ -214,8 +214,8 @@ protected:
     Core::Singleton<::Ruvadi::State::IVaultManager>::Restore VaultSwap =
         Core::Singleton<::Ruvadi::State::IVaultManager>::Temp(Vault);
     Map::Screens::Testing::RecordingParts Parts;
-    Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(Parts);
     HeldResolves Manager;
     Core::Singleton<IHeroicChoiceManager>::Restore ManagerSwap = Core::Singleton<IHeroicChoiceManager>::Temp(Manager);
     Testing::ActivityLines Road;

@@ -107,8 +107,8 @@ protected:
     Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
     // Empty again when the test ends, whatever AvatarContent::Register installs.
-    Core::Singleton<Avatar::AvatarSettings>::Restore m_settingsSwap =
-        Core::Singleton<Avatar::AvatarSettings>::Temp(std::shared_ptr<Avatar::AvatarSettings>());
+    Core::Singleton<Avatar::IAvatarSettings>::Restore m_settingsSwap =
+        Core::Singleton<Avatar::IAvatarSettings>::Temp(std::shared_ptr<Avatar::IAvatarSettings>());
     std::shared_ptr<Animation::BAA_IdleFidgetConfig> m_config =
         std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
 };

@@ -64,8 +64,8 @@ protected:
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
     std::shared_ptr<Cinematics::CutsceneKinds> m_kinds = std::make_shared<Cinematics::CutsceneKinds>();
-    Core::Singleton<Cinematics::CutsceneKinds>::Restore m_kindsSlot =
-        Core::Singleton<Cinematics::CutsceneKinds>::Temp(m_kinds);
+    Core::Singleton<Cinematics::ICutsceneKinds>::Restore m_kindsSlot =
+        Core::Singleton<Cinematics::ICutsceneKinds>::Temp(m_kinds);
     std::vector<Engine::AsyncOperationHandle<Engine::GameObject>> m_loads;
     Core::UpdateManager& m_loop = m_runtime.CreateObject(Core::UpdateManager::kObjectName, &m_runtime.PersistentScene())
                                       .AddComponent<Core::UpdateManager>();

@@ -3,7 +3,7 @@
 #include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
 #include "app/tests/GuestServices.h"
-#include "avatar/AvatarSettings.h"
+#include "avatar/IAvatarSettings.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
 #include "boot/LandingSignal.h"
@@ -92,7 +92,7 @@ std::vector<SlotProbe> BootSlots()
         Probe<State::Rules::IValueCurveManager>("IValueCurveManager"),
         Probe<Login::IAccountDeletionManager>("IAccountDeletionManager"),
         Probe<Corvane::Platform::Auth::ISharedLoginTokenProviderManager>("ISharedLoginTokenProviderManager"),
-        Probe<Avatar::AvatarSettings>("AvatarSettings"),
+        Probe<Avatar::IAvatarSettings>("IAvatarSettings"),
         Probe<Combat::Presentation::ICombatCostViewFactory>("ICombatCostViewFactory"),
     };
 }

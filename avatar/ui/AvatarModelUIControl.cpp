@@ -1,6 +1,6 @@
 #include "avatar/ui/AvatarModelUIControl.h"
 
-#include "animation/api/AnimationComponents.h"
+#include "animation/api/IAnimationComponents.h"
 #include "animation/events/PropAttackInfo.h"
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "avatar/AvatarInstance.h"
@@ -195,7 +195,7 @@ void AvatarModelUIControl::PlayAnimation()
     AssignPossibleOverridenAnimation();
     const auto& clip = _bePropDependent ? _overrideAnimationClip : _animClip;
     const auto* instance = dynamic_cast<const AvatarInstance*>(_avatar.get());
-    const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get();
+    const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get();
     Engine::Animator* animator = instance != nullptr ? instance->Animator() : nullptr;
     if (clip == nullptr || animator == nullptr || parts == nullptr)
         return;

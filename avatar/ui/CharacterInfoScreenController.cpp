@@ -54,7 +54,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
 #include "ui/screens/api/EvtRosterListUpdate.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -256,7 +256,7 @@ void CharacterInfoScreenController::MakeListsAndAnimators()
 
 void CharacterInfoScreenController::MakePopups()
 {
-    if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get())
+    if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get())
         _elements->GearStats = parts->MakeGearStatsPopup("GearStatsPopup_Controller", kController);
     _avatarCollectableCraftController = std::make_unique<AvatarCollectableCraftController>(
         AvatarCollectableCraftController::kControllerId, kController, [this] { OnPopupClosed(); },
@@ -559,7 +559,7 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
         _trainingList->SetListData(nullptr);
         return;
     }
-    const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get();
+    const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get();
     bool changed = false;
     std::size_t at = 0;
     for (const auto& nodeId : nodeIds)

@@ -52,6 +52,6 @@ using TemplateLookup = std::function<std::shared_ptr<const Engine::ObjectTemplat
 
 // Registers the camera actors and the camera actions; the first refusal (a name registered already) is answered
 // and the rest are not added.
-Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTemplate);
+Core::Result<void> AddCameraKinds(ICutsceneKinds& kinds, TemplateLookup findTemplate);
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -27,6 +27,8 @@ from TreeCheck import StripCode  # noqa: E402  (comments, literals and directive
 # Concrete types that may fill a slot, each with the reason; matched on the type's last name.
 ALLOWED = [
     ("Runtime", "the engine's runtime: the one object the platform hands the game, under its own class"),
+    ("SpeedManager", "the driving warning: the game installs it under its own class, by design"),
+    ("NetworkLogManager", "the crash reports of published log lines: the game gives it no interface, by design"),
 ]
 
 # Files whose Get() calls are being given their reasons, and the concrete slot types being made interfaces, while the
@@ -41,37 +43,8 @@ PENDING_GET_FILES = [
     "map/screens/FactionBaseLandingScreenController.cpp",
     "map/screens/FactionBaseRoomControllers.cpp",
     "map/screens/VillainSpawnOverviewController.cpp",
-    "mapskit/KeelmarkMapsSystem.cpp",
-    "roads/dev/DevRoads.cpp",
-    "roads/dev/TextRoad.cpp",
-    "roads/map/AvatarRoadLines.cpp",
-    "roads/map/MapRoadLines.cpp",
 ]
-PENDING_CONCRETE = [
-    "AliasNameGenerator",
-    "AndroidBridge",
-    "AnimationComponents",
-    "AvatarHelper",
-    "AvatarSettings",
-    "CharacterDataCache",
-    "CharacterParamsLoader",
-    "CharacterTransformVisibilityFactory",
-    "CombatPresentationParts",
-    "CutsceneKinds",
-    "FontManager",
-    "KeelmarkControl",
-    "KeelmarkMapsSystem",
-    "LocalMapEntityManager",
-    "MapAvatarManager",
-    "MapManager",
-    "NetworkLogManager",
-    "PlexoRunState",
-    "SharedScreenParts",
-    "SpeedManager",
-    "TeamUpMapAvatarManager",
-    "UIElementProtoIndex",
-    "UIManager",
-]
+PENDING_CONCRETE = []
 
 SOURCE_SUFFIXES = (".h", ".cpp")
 TEST_FOLDER = "tests"

@@ -13,7 +13,7 @@ namespace Ruvadi::Combat::Presentation
 
 void CombatPresentationPartsFactory::Create()
 {
-    Ruvadi::Core::Singleton<CombatPresentationParts>::Set(std::make_shared<CombatPresentationPartsFactory>());
+    Ruvadi::Core::Singleton<ICombatPresentationParts>::Set(std::make_shared<CombatPresentationPartsFactory>());
 }
 
 std::shared_ptr<IVisualsGameMode>

@@ -11,6 +11,6 @@ namespace Ruvadi::Economy::PackOpening
 {
 
 // A kind already registered is an error value; the first stays.
-Core::Result<void> AddPackOpeningCutsceneKinds(Cinematics::CutsceneKinds& kinds);
+Core::Result<void> AddPackOpeningCutsceneKinds(Cinematics::ICutsceneKinds& kinds);
 
 } // namespace Ruvadi::Economy::PackOpening

@@ -93,9 +93,7 @@ LocalMapEntityManager::~LocalMapEntityManager()
 
 void LocalMapEntityManager::Create()
 {
-    auto manager = std::make_shared<LocalMapEntityManager>();
-    Core::Singleton<ILocalMapEntityManager>::Set(manager);
-    Core::Singleton<LocalMapEntityManager>::Set(std::move(manager));
+    Core::Singleton<ILocalMapEntityManager>::Set(std::make_shared<LocalMapEntityManager>());
 }
 
 IMapManager& LocalMapEntityManager::Map() const

@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseLandingScreenController.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/EvtPlayerLogout.h"
@@ -582,7 +582,7 @@ void FactionBaseLandingScreenController::StartFight()
     source.MutableFactionBase();
     const Combat::Presentation::FactionBasePOIData poiData{static_cast<std::int32_t>(index), _currPoiObject->Id};
     std::shared_ptr<Combat::Presentation::IVisualsGameMode> gameMode;
-    if (const auto* parts = Core::Singleton<Combat::Presentation::CombatPresentationParts>::Get())
+    if (const auto* parts = Core::Singleton<Combat::Presentation::ICombatPresentationParts>::Get())
     {
         const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();
         gameMode = parts->MakeFactionBaseGameMode(room.EncounterId, room.RngSeedHash, level, poiData, room, attacking);

@@ -3,9 +3,11 @@
 #include "app/common/AppLog.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/RoadSteps.h"
+#include "ui/framework/api/EvtFontsPreloaded.h"
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextEnums.h"
@@ -27,6 +29,9 @@ void TextRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
                      .AddComponent<TextRoad>(options.Texts.empty() ? Asked::No : Asked::Yes);
     road.m_texts = options.Texts;
+    // The font system installs nothing: it tells the fonts it registered as it comes up.
+    road.m_fontsSubscription = Core::StaticCh<UI::Framework::EvtFontsPreloaded>::Subscribe(
+        [&road](const UI::Framework::EvtFontsPreloaded& e) { road.m_fonts = e.Names; });
 }
 
 std::string TextRoad::Line(const UI::Framework::ITextManager& texts, const AppOptions::TextAsk& ask)
@@ -46,16 +51,14 @@ void TextRoad::LateUpdate()
     if (!m_fontsPrinted && SystemIsUp(UI::Framework::Text::FontManager::kSystemName))
     {
         m_fontsPrinted = true;
-        const auto* fonts = Core::Singleton<UI::Framework::Text::FontManager>::Get();
-        const std::vector<std::string> names = fonts != nullptr ? fonts->RegisteredFonts() : std::vector<std::string>{};
         std::string list;
-        for (const auto& name : names)
+        for (const auto& name : m_fonts)
         {
             if (!list.empty())
                 list += ", ";
             list += name;
         }
-        AppLog().Info("fonts preloaded: {0}", names.empty() ? std::string("none") : list);
+        AppLog().Info("fonts preloaded: {0}", m_fonts.empty() ? std::string("none") : list);
     }
     if (Finished() || !SystemIsUp(UI::Framework::Text::TextManager::kSystemName))
         return;

@@ -8,7 +8,7 @@
 namespace Ruvadi::Activities::Incident
 {
 
-Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, IncidentCutsceneAssets assets)
+Core::Result<void> AddIncidentCutsceneKinds(Cinematics::ICutsceneKinds& kinds, IncidentCutsceneAssets assets)
 {
     if (auto added =
             kinds.AddActorKind(SwappableMeshActor::kKindName, SwappableMeshActor::Factory(std::move(assets.Assembler)));

@@ -11,7 +11,7 @@
 
 namespace Ruvadi::Cinematics
 {
-class CutsceneKinds;
+class ICutsceneKinds;
 }
 
 namespace Ruvadi::Activities::Incident
@@ -24,6 +24,6 @@ struct IncidentCutsceneAssets
 };
 
 // The first refusal (a name registered already) is answered.
-Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, IncidentCutsceneAssets assets);
+Core::Result<void> AddIncidentCutsceneKinds(Cinematics::ICutsceneKinds& kinds, IncidentCutsceneAssets assets);
 
 } // namespace Ruvadi::Activities::Incident

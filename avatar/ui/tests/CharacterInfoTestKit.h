@@ -16,7 +16,7 @@
 #include "progression/api/ITrainingManager.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
 #include "state/api/IQuestGiverManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <map>
@@ -126,7 +126,7 @@ private:
 };
 
 // Rows that record how often they were made and re-targeted.
-class RowParts final : public Ruvadi::UI::Screens::SharedScreenParts
+class RowParts final : public Ruvadi::UI::Screens::ISharedScreenParts
 {
 public:
     mutable int Made = 0;
@@ -214,8 +214,8 @@ struct InfoStage : CharacterStage
     Core::Singleton<Progression::ITrainingManager>::Restore TrainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Training);
     RowParts Parts;
-    Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Temp(Parts);
     Boot::Testing::FlagSceneManager Scenes;
     Core::Singleton<Boot::ISceneManager>::Restore ScenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
     NoQuestGivers QuestGivers;

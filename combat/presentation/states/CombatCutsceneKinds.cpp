@@ -37,7 +37,7 @@ std::optional<ActorRole> ActorRoleFromName(std::string_view name)
     return std::nullopt;
 }
 
-Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     if (auto added = kinds.AddActorKind(SwappableCombatMeshActor::kKindName,
                                         [](Engine::GameObject& object, const json& fields,

@@ -26,9 +26,9 @@ namespace F = UI::Framework;
 
 TEST(CombatPresentationPartsFactoryTest, BootInstallsTheFactoryForTheEarlierFolders)
 {
-    auto restore = Ruvadi::Core::Singleton<CombatPresentationParts>::Temp(std::shared_ptr<CombatPresentationParts>());
+    auto restore = Ruvadi::Core::Singleton<ICombatPresentationParts>::Temp(std::shared_ptr<ICombatPresentationParts>());
     CombatPresentationPartsFactory::Create();
-    EXPECT_NE(dynamic_cast<CombatPresentationPartsFactory*>(Ruvadi::Core::Singleton<CombatPresentationParts>::Get()),
+    EXPECT_NE(dynamic_cast<CombatPresentationPartsFactory*>(Ruvadi::Core::Singleton<ICombatPresentationParts>::Get()),
               nullptr);
 }
 

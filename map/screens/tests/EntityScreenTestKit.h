@@ -19,7 +19,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <cstdint>
 #include <map>
@@ -55,6 +55,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     UI::Framework::ColorConfig Colours;
     bool WithColours = true;
@@ -334,7 +336,7 @@ struct MadeRow
 };
 
 // Reward rows and reward images of the shared screens, recorded.
-class RecordingParts final : public UI::Screens::SharedScreenParts
+class RecordingParts final : public UI::Screens::ISharedScreenParts
 {
 public:
     [[nodiscard]] std::shared_ptr<UI::Screens::IBadgeableController> MakeRectElementBadge(std::string, std::string,

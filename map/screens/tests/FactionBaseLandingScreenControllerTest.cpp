@@ -5,7 +5,7 @@
 #include "map/screens/FactionBaseLandingScreenController.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/EvtPlayerLogout.h"
@@ -190,7 +190,7 @@ public:
     void OnCombatResolution(bool) override {}
 };
 
-class RecordingParts final : public Combat::Presentation::CombatPresentationParts
+class RecordingParts final : public Combat::Presentation::ICombatPresentationParts
 {
 public:
     struct Made
@@ -268,6 +268,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     std::vector<std::shared_ptr<UI::Framework::UIScreenData>> Pushed;
 };
@@ -583,7 +585,7 @@ TEST_F(FactionLanding, AFriendlyBaseDefendsAndAnnouncesItsLiveObject)
 TEST_F(FactionLanding, AnEnemyBaseAttacksARoomOfTheDefendingFloorWithItsGameMode)
 {
     RecordingParts parts;
-    const auto partsSwap = Core::Singleton<Combat::Presentation::CombatPresentationParts>::Temp(parts);
+    const auto partsSwap = Core::Singleton<Combat::Presentation::ICombatPresentationParts>::Temp(parts);
     PickedRoom = 2;
     OpenWith(Base("Umbra", "Wardens", 800, kNowMs, "base-60"));
 

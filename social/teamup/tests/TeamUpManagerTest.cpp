@@ -46,6 +46,8 @@ public:
         Calls.push_back("location " + id + " " + std::to_string(std::lround(location.LatitudeDeg)) + " " +
                         std::to_string(std::lround(heading)));
     }
+    [[nodiscard]] Map::Avatar::AvatarMapEntity* Find(const std::string&) const override { return nullptr; }
+    [[nodiscard]] std::vector<std::string> Members() const override { return {}; }
 };
 
 class TeamUpManagerTest : public testing::Test

@@ -107,9 +107,8 @@ void UIManager::Create(std::span<const ControllerRegistrar> controllers)
 {
     auto manager = std::make_shared<UIManager>(RegisterAsSystem{}, Options{.Controllers = controllers});
     Core::Singleton<IElementRegistry>::Set(manager->m_registries);
-    Core::Singleton<UIElementProtoIndex>::Set(std::make_shared<UIElementProtoIndex>());
-    Core::Singleton<IUIManager>::Set(manager);
-    Core::Singleton<UIManager>::Set(std::move(manager));
+    Core::Singleton<IUIElementProtoIndex>::Set(std::make_shared<UIElementProtoIndex>());
+    Core::Singleton<IUIManager>::Set(std::move(manager));
     // The focus changes reach the screens as EvtApplicationFocus from one component kept for the run.
     if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // a boot test has no engine
         ApplicationFocus::InstallPersistent(*runtime);
