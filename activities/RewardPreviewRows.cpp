@@ -28,6 +28,7 @@ void RewardPreviewRows::Fill(UI::Framework::IListElement& list, std::string_view
                              const std::vector<const Protos::Inventory::RuvadiInventoryItemProto*>& items)
 {
     Clear();
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
     const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get();
     if (parts == nullptr && !items.empty())
         Log().Error("No shared screen parts: the {0} rewards of {1} are not listed", items.size(), parentControllerId);

@@ -452,6 +452,7 @@ void CutscenePlayer::Dispose()
 void CutscenePlayback::Create()
 {
     Core::Singleton<ICutscenePlayback>::Set(std::make_shared<CutscenePlayback>());
+    // Get: the first start installs the kinds; a later one keeps them
     if (Core::Singleton<ICutsceneKinds>::Get() == nullptr)
         Core::Singleton<ICutsceneKinds>::Set(std::make_shared<CutsceneKinds>());
 }

@@ -26,6 +26,7 @@ void HeroicChoiceCostSubController::InitData(const Protos::Gmt::CostItem& costIt
         kCostLabelKey,
         std::make_shared<const std::vector<UI::Framework::TextReference>>(std::vector<UI::Framework::TextReference>{
             UI::Framework::TextReference(UI::Framework::TokenTypeEnum::Number, std::to_string(costItem.Count))}));
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
     if (const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
         _icon->SetImagePath(parts->GetRewardImagePath(costItem.RefViItem), {});
     if (const auto* colours = Core::Singleton<UI::Framework::IUIManager>::Require().ColorConfig())

@@ -195,6 +195,7 @@ void AvatarModelUIControl::PlayAnimation()
     AssignPossibleOverridenAnimation();
     const auto& clip = _bePropDependent ? _overrideAnimationClip : _animClip;
     const auto* instance = dynamic_cast<const AvatarInstance*>(_avatar.get());
+    // Get: none in a boot without the animation library: nothing is played
     const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get();
     Engine::Animator* animator = instance != nullptr ? instance->Animator() : nullptr;
     if (clip == nullptr || animator == nullptr || parts == nullptr)

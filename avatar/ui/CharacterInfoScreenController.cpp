@@ -256,6 +256,7 @@ void CharacterInfoScreenController::MakeListsAndAnimators()
 
 void CharacterInfoScreenController::MakePopups()
 {
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
     if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get())
         _elements->GearStats = parts->MakeGearStatsPopup("GearStatsPopup_Controller", kController);
     _avatarCollectableCraftController = std::make_unique<AvatarCollectableCraftController>(
@@ -559,6 +560,7 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
         _trainingList->SetListData(nullptr);
         return;
     }
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
     const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get();
     bool changed = false;
     std::size_t at = 0;

@@ -33,17 +33,7 @@ ALLOWED = [
 
 # Files whose Get() calls are being given their reasons, and the concrete slot types being made interfaces, while the
 # work is under way. The check fails on an entry that no longer matches anything, so none is left behind.
-PENDING_GET_FILES = [
-    "activities/RewardPreviewRows.cpp",
-    "activities/heroicchoice/HeroicChoiceCostSubController.cpp",
-    "avatar/ui/AvatarModelUIControl.cpp",
-    "avatar/ui/CharacterInfoScreenController.cpp",
-    "cinematics/CutscenePlayer.cpp",
-    "map/avatar/AvatarMapEntity.cpp",
-    "map/screens/FactionBaseLandingScreenController.cpp",
-    "map/screens/FactionBaseRoomControllers.cpp",
-    "map/screens/VillainSpawnOverviewController.cpp",
-]
+PENDING_GET_FILES = []
 PENDING_CONCRETE = []
 
 SOURCE_SUFFIXES = (".h", ".cpp")

@@ -70,6 +70,7 @@ Animation::CharacterTransformVisibility* DissolveOf(Engine::GameObject& object)
 {
     if (auto* found = object.GetComponent<Animation::CharacterTransformVisibility>())
         return found;
+    // Get: none in a boot without the animation library: nothing to hide
     const auto* factory = Core::Singleton<Animation::ICharacterTransformVisibilityFactory>::Get();
     return factory != nullptr ? &factory->GetOrAdd(object) : nullptr;
 }
@@ -377,6 +378,7 @@ public:
         // Without its approach clip the hero stays here, as the sequence has nothing to play.
         if (!data.heroApproachEventClip || data.heroApproachEventClip->Result() == nullptr)
             return;
+        // Get: none in a boot without the animation library: nothing is played
         const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get();
         if (parts == nullptr)
             return;

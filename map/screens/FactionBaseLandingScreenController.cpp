@@ -582,6 +582,7 @@ void FactionBaseLandingScreenController::StartFight()
     source.MutableFactionBase();
     const Combat::Presentation::FactionBasePOIData poiData{static_cast<std::int32_t>(index), _currPoiObject->Id};
     std::shared_ptr<Combat::Presentation::IVisualsGameMode> gameMode;
+    // Get: none in a boot without the combat presentation: no fight is prepared
     if (const auto* parts = Core::Singleton<Combat::Presentation::ICombatPresentationParts>::Get())
     {
         const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();

@@ -126,6 +126,7 @@ FactionBaseRoomSubController::FactionBaseRoomSubController(std::string id, const
       _enemiesList(List(ElementId("list_enemies"), parentControllerId)),
       _waveList(List(ElementId("list_wave_count"), parentControllerId))
 {
+    // Get: none in a boot without the combat presentation: no fight is prepared
     if (const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get())
     {
         const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();
@@ -168,6 +169,7 @@ void FactionBaseRoomSubController::FillEnemies()
         {
             Log().Error("The enemy waves of room {0} cannot be read: {1}", Id(), error.what());
         }
+        // Get: none in a boot without the combat presentation: no fight is prepared
         const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get();
         std::int32_t n = 0;
         for (std::size_t w = 0; w < waves.size(); ++w)

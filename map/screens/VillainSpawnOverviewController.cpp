@@ -389,6 +389,7 @@ void VillainSpawnOverviewController::FillRewards()
 {
     ClearRewardRows();
     const auto rewards = Entities::VillainSpawnHelper::GetVillainSpawnRewards(&_villainSpawnEncounterSourceWrapper);
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
     const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get();
     if (parts == nullptr && !rewards.empty())
         Log().Error("No shared screen parts: the {0} rewards of the spawn are not listed", rewards.size());
@@ -420,6 +421,7 @@ void VillainSpawnOverviewController::FillCost()
     {
         _affordable = Core::Singleton<State::IVaultManager>::Require().CanPlayerAffordCost(cost);
         const auto& first = cost->Items.front();
+        // Get: none in a boot without the shared screens (a sample): no reward picture or row
         if (const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
             _costImage->SetImagePath(parts->GetRewardImagePath(first.RefViItem), {});
         _costCount = std::to_string(first.Count);
