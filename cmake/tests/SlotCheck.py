@@ -37,18 +37,12 @@ PENDING_GET_FILES = []
 PENDING_CONCRETE = []
 
 SOURCE_SUFFIXES = (".h", ".cpp")
-TEST_FOLDER = "tests"
-TOOL_ROOTS = ("fuzz/", "bench/")
 NAME = r"[A-Za-z_]\w*"
 # Singleton<...> with its type (no nested template arguments in a slot type), then what the code does with it.
 SLOT = re.compile(rf"\bSingleton\s*<\s*((?:{NAME}\s*::\s*)*{NAME})\s*>(\s*::\s*(GetShared|Get)\s*\()?")
 INTERFACE = re.compile(r"^I[A-Z]\w*$")
 # The template itself, and the names it declares for T, are no slot of a type.
 TEMPLATE_FILES = ("core/Singleton.h",)
-
-
-def IsTestOrTool(path):
-    return TEST_FOLDER in path.split("/")[:-1] or path.startswith(TOOL_ROOTS)
 
 
 def Slots(text):
@@ -71,7 +65,7 @@ def HasReason(lines, line):
 def Scan(root):
     """(path, concrete hits, unexplained Get hits) per source file of the client."""
     for path in TreeCheck.SourceFiles(root, SOURCE_SUFFIXES):
-        if IsTestOrTool(path) or path in TEMPLATE_FILES:
+        if TreeCheck.IsTestOrTool(path) or path in TEMPLATE_FILES:
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             text = f.read()
