@@ -15,7 +15,7 @@
 #include "progression/api/AvatarCollectableUIData.h"
 #include "progression/api/ITrainingManager.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
-#include "state/api/IQuestGiverManager.h"
+#include "state/tests/ListedQuestGivers.h"
 #include "ui/screens/api/ISharedScreenParts.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
@@ -164,38 +164,6 @@ public:
     }
 };
 
-// The player holds no quest from a quest giver: the locked hero's call to action names the map.
-class NoQuestGivers final : public State::IQuestGiverManager
-{
-public:
-    [[nodiscard]] std::vector<Protos::Inventory::QuestGiverItemProto> GetAllQuestGiverItemProtos() const override
-    {
-        return {};
-    }
-    void AddQuestGiverToPlayer(std::string_view, const Protos::Common::EncounterSource&, AddSuccess,
-                               Failure onFailure) override
-    {
-        if (onFailure)
-            onFailure();
-    }
-    void RemoveQuestGiverFromPlayer(std::string_view, RemoveSuccess, Failure onFailure) override
-    {
-        if (onFailure)
-            onFailure();
-    }
-    void ClaimQuestReward(std::string_view, ClaimSuccess, Failure onFailure) override
-    {
-        if (onFailure)
-            onFailure();
-    }
-    [[nodiscard]] bool HasReachedMaxQuests(const Protos::Common::EncounterSource&) const override { return false; }
-    [[nodiscard]] bool HasReachedMaxQuests(SourceKind) const override { return false; }
-    [[nodiscard]] int GetMaxQuestsOfSource(SourceKind) const override { return -1; }
-    [[nodiscard]] bool IsQuestInProgress(std::string_view) const override { return false; }
-    [[nodiscard]] bool IsQuestComplete(std::string_view) const override { return false; }
-    [[nodiscard]] bool IsQuestIgnoredOnSlotCount(std::string_view) const override { return false; }
-};
-
 // The character stage with the screen's services; the UI manager shows "charinfo" unless the test changes it.
 struct InfoStage : CharacterStage
 {
@@ -218,7 +186,7 @@ struct InfoStage : CharacterStage
         Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Temp(Parts);
     Boot::Testing::FlagSceneManager Scenes;
     Core::Singleton<Boot::ISceneManager>::Restore ScenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
-    NoQuestGivers QuestGivers;
+    State::Testing::ListedQuests QuestGivers; // no quest held: the locked hero's call to action names the map
     Core::Singleton<State::IQuestGiverManager>::Restore QuestGiversSwap =
         Core::Singleton<State::IQuestGiverManager>::Temp(QuestGivers);
 

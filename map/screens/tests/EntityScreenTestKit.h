@@ -9,8 +9,8 @@
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
 #include "map/screens/IMapScreenRoadObserver.h"
-#include "state/api/IQuestGiverManager.h"
 #include "state/api/IVaultManager.h"
+#include "state/tests/ListedQuestGivers.h"
 #include "ui/framework/api/ColorConfig.h"
 #include "ui/framework/api/ISubController.h"
 #include "ui/framework/api/IUIManager.h"
@@ -32,6 +32,8 @@
 
 namespace Ruvadi::Map::Screens::Testing
 {
+
+using State::Testing::ListedQuests;
 
 class ColoursUi final : public UI::Framework::IUIManager
 {
@@ -288,29 +290,6 @@ public:
     {
         return 0;
     }
-};
-
-// The player's quests as the test lists them; the requests are not used by the screens.
-class ListedQuests final : public State::IQuestGiverManager
-{
-public:
-    [[nodiscard]] std::vector<Protos::Inventory::QuestGiverItemProto> GetAllQuestGiverItemProtos() const override
-    {
-        return Quests;
-    }
-    void AddQuestGiverToPlayer(std::string_view, const Protos::Common::EncounterSource&, AddSuccess, Failure) override
-    {
-    }
-    void RemoveQuestGiverFromPlayer(std::string_view, RemoveSuccess, Failure) override {}
-    void ClaimQuestReward(std::string_view, ClaimSuccess, Failure) override {}
-    [[nodiscard]] bool HasReachedMaxQuests(const Protos::Common::EncounterSource&) const override { return false; }
-    [[nodiscard]] bool HasReachedMaxQuests(SourceKind) const override { return false; }
-    [[nodiscard]] int GetMaxQuestsOfSource(SourceKind) const override { return -1; }
-    [[nodiscard]] bool IsQuestInProgress(std::string_view) const override { return false; }
-    [[nodiscard]] bool IsQuestComplete(std::string_view) const override { return false; }
-    [[nodiscard]] bool IsQuestIgnoredOnSlotCount(std::string_view) const override { return false; }
-
-    std::vector<Protos::Inventory::QuestGiverItemProto> Quests;
 };
 
 // A reward row as the list holds it.
