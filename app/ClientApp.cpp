@@ -52,6 +52,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace Ruvadi::App
 {
@@ -71,8 +72,13 @@ constexpr std::int32_t kSettingsDownloadMethod = Code(Protos::Method::DOWNLOAD_S
 constexpr std::int32_t kCollectTelemetryAction = Code(PlatformAction::COLLECT_CLIENT_TELEMETRY);
 constexpr std::int32_t kTelemetrySettingsAction = Code(PlatformAction::GET_CLIENT_TELEMETRY_SETTINGS);
 
-// Stopping takes a few frames at most; a system that never stops must not hang the process.
-constexpr int kMaxShutdownFrames = 600;
+// Stopping takes a few frames at most; a system that never stops must not hang the process. The bound is real time,
+// not frames: a system that waits for an answer from another thread (the telemetry's last uploads) needs as long on
+// a loaded machine as on an idle one, while frames without work pass in microseconds. After the first frames each
+// frame yields a moment, so the game clock does not race ahead of the answers.
+constexpr int kShutdownFramesBackToBack = 60;
+constexpr auto kShutdownFrameYield = std::chrono::milliseconds(1);
+constexpr auto kMaxShutdownWait = std::chrono::seconds(10);
 
 void ReportSystemsRegistered(const Core::ISystemManager& systems)
 {
@@ -434,8 +440,12 @@ void ClientApp::ShutDown(Services& services, Road& road, RunReport& report) cons
         runtime.Tick();
     }
     Core::Singleton<Core::ISystemManager>::Require().Shutdown([&road] { road.Stopped = true; });
-    for (int frame = 0; frame < kMaxShutdownFrames && !road.Stopped; ++frame)
+    const auto shutdownDeadline = std::chrono::steady_clock::now() + kMaxShutdownWait;
+    int shutdownFrames = 0;
+    for (; !road.Stopped && std::chrono::steady_clock::now() < shutdownDeadline; ++shutdownFrames)
     {
+        if (shutdownFrames >= kShutdownFramesBackToBack)
+            std::this_thread::sleep_for(kShutdownFrameYield);
         services.Clock().Advance(m_options.FrameSeconds);
         services.BeforeFrame(); // the answers of the last uploads reach the systems that wait for them
         runtime.Tick();
@@ -460,7 +470,8 @@ void ClientApp::ShutDown(Services& services, Road& road, RunReport& report) cons
     if (road.Stopped)
         AppLog().Info("all systems down; ran {0} frames", runtime.FrameCount());
     else
-        AppLog().Error("systems still stopping after {0} frames", kMaxShutdownFrames);
+        AppLog().Error("systems still stopping after {0} frames ({1} s)", shutdownFrames,
+                       std::chrono::duration_cast<std::chrono::seconds>(kMaxShutdownWait).count());
 }
 
 void ClientApp::ReportEnd(const Road& road, const RunReport& report) const

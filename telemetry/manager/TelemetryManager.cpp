@@ -14,6 +14,7 @@
 #include "engine/FileStore.h"
 #include "engine/QualitySettings.h"
 #include "engine/Runtime.h"
+#include "engine/SystemClock.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/IRpcManager.h"
 #include "telemetry/ClientTelemetryService.h"
@@ -58,7 +59,8 @@ void TelemetryManager::Create()
         std::shared_ptr<Corvane::Platform::Analytics::Telemetry::IUaIdService>(manager, manager.get()));
 }
 
-TelemetryManager::TelemetryManager(Engine::Runtime* runtime) : m_runtime(runtime)
+TelemetryManager::TelemetryManager(Engine::Runtime* runtime, std::shared_ptr<const Engine::IClock> waitClock)
+    : m_runtime(runtime), m_waitClock(waitClock ? std::move(waitClock) : std::make_shared<Engine::SystemClock>())
 {
     if (m_runtime != nullptr)
         m_networkManager = std::make_unique<Boot::NetworkManager>(*m_runtime);
@@ -185,7 +187,7 @@ Core::RepeatCall TelemetryManager::Shutdown(float /*deltaTime*/)
             m_clientTelemetryCollection->Flush();
         m_gameStartupLogoutOffset = GameTimeSeconds();
         m_shutdownFrames = 0;
-        m_shutdownStartSeconds = m_runtime != nullptr ? m_runtime->Clock().MonotonicSeconds() : 0.0;
+        m_shutdownStartSeconds = m_waitClock->MonotonicSeconds();
     }
     // The answers of what is in flight complete their spool files: without them the files stay and the next start
     // sends their records again. A server that does not answer within the bound leaves them for that start.
@@ -194,16 +196,16 @@ Core::RepeatCall TelemetryManager::Shutdown(float /*deltaTime*/)
         const auto inFlight = m_clientTelemetryCollection->Uploader().UploadsInFlight();
         if (inFlight > 0)
         {
-            const double waitedMs =
-                m_runtime != nullptr ? (m_runtime->Clock().MonotonicSeconds() - m_shutdownStartSeconds) * 1000.0 : 0.0;
-            if (m_shutdownFrames < kMaxShutdownFrames && waitedMs < static_cast<double>(kMaxShutdownWaitMs))
+            const double waitedMs = (m_waitClock->MonotonicSeconds() - m_shutdownStartSeconds) * 1000.0;
+            if (waitedMs < static_cast<double>(kMaxShutdownWaitMs))
             {
                 ++m_shutdownFrames;
                 return Core::RepeatCall::Again;
             }
-            Log().Warning("{0} telemetry uploads unanswered after {1} frames; their spool files stay for the next "
-                          "start",
-                          inFlight, m_shutdownFrames);
+            // An error, which the group shows: the next start sends these records again.
+            Log().Error("{0} telemetry uploads unanswered after {1} ms ({2} frames); their spool files stay and the "
+                        "next start sends their records again",
+                        inFlight, kMaxShutdownWaitMs, m_shutdownFrames);
         }
     }
     m_stopping = false;

@@ -15,6 +15,7 @@
 
 #include "core/ChList.h"
 #include "core/ISystem.h"
+#include "engine/IClock.h"
 #include "engine/WeakRef.h"
 #include "protocol/core/RuvadiClientTelemetry.msg.h"
 #include "telemetry/IUaIdService.h"
@@ -73,17 +74,19 @@ public:
     static constexpr const char* kFolderName = "client-telemetry";
     // The folder whose "Guid.txt" holds the pre-login user id, shared with the pre-login telemetry.
     static constexpr const char* kPreLoginFolderName = "prelogin-telemetry";
-    // How long the shutdown waits for the answers of the uploads in flight, on the engine's clock and in frames
-    // (the bound that holds when the clock stands still), before it leaves their spool files for the next start.
+    // How long the shutdown waits for the answers of the uploads in flight, in real time (the wait clock), before it
+    // leaves their spool files for the next start. Not in frames nor on the engine's clock: a scripted run's clock
+    // moves a fixed step a frame, and the answers come from another thread as fast as the machine allows.
     static constexpr int kMaxShutdownWaitMs = 5000;
-    static constexpr int kMaxShutdownFrames = 300;
 
     using QueuedEvent =
         std::variant<Protos::Telemetry::BootSystemTelemetry, Protos::Telemetry::BundleDownloadTelemetry>;
 
     // The boot method: makes the manager and its scene object, installs it and registers the system.
     static void Create();
-    explicit TelemetryManager(Engine::Runtime* runtime);
+    // waitClock: the real-time clock that bounds the shutdown's wait (the machine's steady clock unless a test
+    // hands its own).
+    explicit TelemetryManager(Engine::Runtime* runtime, std::shared_ptr<const Engine::IClock> waitClock = nullptr);
     ~TelemetryManager() override;
     TelemetryManager(const TelemetryManager&) = delete;
     TelemetryManager& operator=(const TelemetryManager&) = delete;
@@ -181,8 +184,9 @@ private:
     bool m_systemReady = false;
     bool m_backgrounded = false;
     bool m_stopping = false; // a shutdown waits for the answers of its uploads
+    std::shared_ptr<const Engine::IClock> m_waitClock;
     int m_shutdownFrames = 0;
-    double m_shutdownStartSeconds = 0.0;
+    double m_shutdownStartSeconds = 0.0; // on the wait clock
     std::optional<Protos::Telemetry::GameStartupLoadTelemetry> m_gameStartupLoadTelemetry;
     float m_gameStartupLogoutOffset = 0.0f;
     Core::ChList m_chList;

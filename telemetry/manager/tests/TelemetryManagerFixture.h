@@ -4,6 +4,7 @@
 // tree, and the uploader's work in a queue that Pump drains with the deliveries, frames and the settings timer.
 
 #include "core/Singleton.h"
+#include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/tests/PluginFixture.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
@@ -74,6 +75,11 @@ protected:
     }
 
     // A runtime of the app on the test's data folder and the shared clock (a new run keeps the folder).
+    // The real-time clock of the manager's shutdown wait: it stands still unless a test moves it.
+    std::shared_ptr<Engine::ManualClock> WaitClock = std::make_shared<Engine::ManualClock>();
+    // More frames than a shutdown with answered uploads can take.
+    static constexpr int kStopFramesGuard = 1000;
+
     void NewAppRuntime()
     {
         Engine::AppInfo app;
@@ -85,7 +91,7 @@ protected:
         m_appRuntime = std::make_unique<Engine::Runtime>(m_clock, app, device);
     }
 
-    void NewManager() { Manager = std::make_shared<TelemetryManager>(m_appRuntime.get()); }
+    void NewManager() { Manager = std::make_shared<TelemetryManager>(m_appRuntime.get(), WaitClock); }
     void StartManager()
     {
         if (!Manager)
@@ -99,7 +105,7 @@ protected:
         Manager->BeforeShutdown();
         for (int frame = 0; Manager->Shutdown(0.0f) == Core::RepeatCall::Again; ++frame)
         {
-            ASSERT_LE(frame, TelemetryManager::kMaxShutdownFrames);
+            ASSERT_LE(frame, kStopFramesGuard) << "the shutdown waits for answers that Pump delivered";
             Pump();
         }
         Pump();

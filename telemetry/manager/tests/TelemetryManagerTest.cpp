@@ -467,35 +467,59 @@ TEST_F(TelemetryManagerTest, AfterAKillTheNextRunDeliversEveryRecordThatLeft)
     EXPECT_EQ(SpoolFileCount(), 0u);
 }
 
-TEST_F(TelemetryManagerTest, AShutdownWithoutAnswersEndsWithinItsBoundAndLeavesTheFilesForTheNextStart)
+TEST_F(TelemetryManagerTest, AShutdownWaitsForLateAnswersInRealTimeAndLeavesWhatStaysUnansweredForTheNextStart)
 {
-    struct Bound
+    // The engine's clock moves a whole second a frame, as a loaded machine's scripted run may see it; the wait is
+    // bounded on the real-time clock alone.
+    struct Wait
     {
         const char* Name;
-        double SecondsPerFrame; // 0: a clock that stands still, so the frame bound ends the wait
+        int AnswerAtFrame; // -1: never answered
+        double WaitSecondsPerFrame;
+        bool LeftForNextStart;
     };
-    for (const auto& bound : {Bound{"clock", 0.1}, Bound{"frames", 0.0}})
+    const Wait cases[] = {
+        {"answered after many frames within the bound", 400, 0.01, false},
+        {"answered on a clock that stands still", 400, 0.0, false},
+        {"never answered", -1, 0.1, true},
+    };
+    int caseIndex = 0;
+    for (const auto& c : cases)
     {
-        SCOPED_TRACE(bound.Name);
+        SCOPED_TRACE(c.Name);
+        const std::string screen = "screen" + std::to_string(caseIndex++);
         if (Manager == nullptr)
             NewAppRuntime();
         StartManager();
         Server->Clear();
-        Server->KeepRecordIds(Folder / (std::string(bound.Name) + ".ids"));
-        Manager->RecordUIScreenTelemetry(bound.Name, false, "", {}, false);
+        Server->KeepRecordIds(Folder / (screen + ".ids"));
+        Manager->RecordUIScreenTelemetry(screen, false, "", {}, false);
         Manager->BeforeShutdown();
-        int calls = 1;
-        for (; Manager->Shutdown(0.0f) == Core::RepeatCall::Again; ++calls)
+        const double waitStart = WaitClock->MonotonicSeconds();
+        int frames = 1;
+        for (; Manager->Shutdown(0.0f) == Core::RepeatCall::Again; ++frames)
         {
-            ASSERT_LE(calls, TelemetryManager::kMaxShutdownFrames + 1);
-            RunWork(); // sent, but no answer is delivered
-            m_clock->Advance(bound.SecondsPerFrame);
+            ASSERT_LE(frames, 600);
+            if (frames == c.AnswerAtFrame)
+                Pump(); // the answer arrives
+            else
+                RunWork(); // sent, but no answer is delivered
+            m_clock->Advance(1.0);
+            WaitClock->Advance(c.WaitSecondsPerFrame);
         }
-        EXPECT_GT(calls, 1);
+        if (c.LeftForNextStart)
+        {
+            EXPECT_GE((WaitClock->MonotonicSeconds() - waitStart) * 1000.0, TelemetryManager::kMaxShutdownWaitMs);
+            EXPECT_EQ(SpoolFileCount(), 1u);
+        }
+        else
+        {
+            EXPECT_EQ(frames, c.AnswerAtFrame + 1);
+            EXPECT_EQ(SpoolFileCount(), 0u);
+        }
         EXPECT_EQ(Manager->GetClientTelemetry(), nullptr);
-        EXPECT_EQ(SpoolFileCount(), 1u);
         Manager.reset();
-        Pump(); // the late answer finds no uploader
+        Pump(); // a late answer finds no uploader
 
         Server->Clear();
         NewAppRuntime();
@@ -508,10 +532,11 @@ TEST_F(TelemetryManagerTest, AShutdownWithoutAnswersEndsWithinItsBoundAndLeavesT
             if (record.TelemetryDataCase() == Case::UiScreenTelemetry)
                 screens.push_back(record.UiScreenTelemetry().ScreenId);
         }
-        EXPECT_EQ(screens, std::vector<std::string>{bound.Name});
+        // What stayed unanswered comes again at the next start, and only that: an answered record never does.
+        EXPECT_EQ(screens, c.LeftForNextStart ? std::vector<std::string>{screen} : std::vector<std::string>{});
         EXPECT_EQ(SpoolFileCount(), 0u);
-        // At least once: what was unanswered came twice, and the fake's count says so.
-        EXPECT_EQ(Server->DeliveryLine().find(", 0 more than once"), std::string::npos) << Server->DeliveryLine();
+        const bool sentTwice = Server->DeliveryLine().find(", 0 more than once") == std::string::npos;
+        EXPECT_EQ(sentTwice, c.LeftForNextStart) << Server->DeliveryLine();
     }
 }
 
