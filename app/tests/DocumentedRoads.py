@@ -948,9 +948,10 @@ TABLE = [
                    exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
-    # The store library: its catalogue line, then each purchase once the refresh that follows it brought the balances:
-    # the new player's 100 Gems pay for 30 and 50, the second starter pack is refused by the fake store for want of
-    # Gems, and the blocked SKU is not in the snapshot, so nothing is sent for it. The player token is never printed.
+    # The store library: its catalogue line and its SKUs with their prices, then each purchase once the refresh that
+    # follows it brought the balances, and the balances before and after it: the new player's 100 Gems pay for 30 and
+    # 50, the second starter pack is refused by the fake store for want of Gems, and the blocked SKU is not in the
+    # snapshot, so nothing is sent for it. The player token is never printed.
     Case("store-library", [Run(["--login", "guest", "--store-catalog", "--buy-sku",
                                 "sku_small,sku_starter,sku_starter,sku_blocked"],
                                lines=[LANDING, exact("store library: 4 skus (1 blocked), balances [Gems 100], country NL"),
@@ -1025,8 +1026,8 @@ TABLE = [
                        pictures=[("vault.png", 1080, 2340)],
                        pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
     # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
-    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits), then the
-    # beacon's button disabled with 20 left, so the third purchase sends nothing.
+    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits, the two beacons
+    # granted), then the beacon's button disabled with 20 left, so the third purchase sends nothing.
     Case("store", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1"],
                        lines=[up("shop_manager"), LANDING, exact("store: tab CoreShop, 1 locations"),
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic FREE 1, "
@@ -1412,7 +1413,8 @@ TABLE = [
             exact("rift rescue complete: 2 stars"),
             exact("fake game: RESOLVE_RIFTRESCUE RescueWardens -> SUCCESS"),
             exact("resolve rift rescue RescueWardens: result 2 -> SUCCESS SUCCESSLEVEL_STANDARD, 1 reward boxes"),
-            exact("rewards: Vault.Credits x15"), exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"), MAP_READY],
+            exact("rewards: Vault.Credits x15"), exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"),
+            MAP_READY],
             counts=[(app(r"rift rescue shot \d+ .*"), 4), (app(r"fake game: PLAYER_SHOT .* -> SUCCESS"), 4)],
             absent=[app(r"rift rescue state Cancelled"), app(r"rift rescue volley \d+: neutral")],
             last=MAP_READY, errors=LOOK_FIXTURE_ERRORS, pictures=shots)
@@ -1613,7 +1615,8 @@ TABLE = [
         exact("ring match RM_Fixture: ring 3 Excellent +100, total 300"), exact("incident inc-40: points 300, stars 3"),
         exact("incident state ServerResolve"), exact("fake game: RESOLVE_INCIDENT inc-40 -> SUCCESS"),
         exact("resolve incident inc-40: hero Torrin, stars 3 -> SUCCESS, 1 reward boxes"),
-        exact("rewards: Vault.Credits x50"), exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"), exact("incident state Idle"),
+        exact("rewards: Vault.Credits x50"), exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"),
+        exact("incident state Idle"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_INCIDENT .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS, pictures=[("overview.png", int(size.split("x")[0]), int(size.split("x")[1]))],

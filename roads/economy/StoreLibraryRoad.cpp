@@ -122,8 +122,9 @@ void StoreLibraryRoad::OnRefreshed(const std::shared_ptr<const Iap::StoreInfo>& 
     }
     else if (m_phase == Phase::WaitForRefresh)
     {
-        AppLog().Info("{0}{1}", m_pendingLine, BalancesText(info->Balances()));
-        PrintBalanceChange(BalancesText(info->Balances()));
+        const std::string balances = BalancesText(info->Balances());
+        AppLog().Info("{0}{1}", m_pendingLine, balances);
+        PrintBalanceChange(balances);
         Enter(Phase::StartPurchase);
     }
 }
@@ -160,10 +161,9 @@ void StoreLibraryRoad::StartPurchase()
                     Enter(Phase::WaitForRefresh);
                     return;
                 }
-                auto* library = Library();
-                const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
-                AppLog().Info("{0}{1}", line, info != nullptr ? BalancesText(info->Balances()) : std::string("[]"));
-                PrintBalanceChange(CachedBalancesText());
+                const std::string balances = CachedBalancesText();
+                AppLog().Info("{0}{1}", line, balances);
+                PrintBalanceChange(balances);
                 Enter(Phase::StartPurchase);
             })
         .OnFailed([this, sku](const Corvane::Platform::Promises::ExceptionPtr& error)
