@@ -384,7 +384,7 @@ void HeroicChoiceController::OnCineFinished()
 void HeroicChoiceController::OnResolved(const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
 {
     if (auto* road = ActivityRoad::Observer())
-        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "SUCCESS", rewards.size());
+        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "SUCCESS", rewards);
     auto reward = std::make_shared<Elements::EncounterRewardResponseWrapper>();
     reward->DisplayType = Elements::RewardDisplayType::HEROIC;
     reward->Success = Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD;
@@ -402,7 +402,7 @@ void HeroicChoiceController::OnResolveFailed()
 {
     Log().Error("Heroic Encounter {0} resolve failed", _encounterId);
     if (auto* road = ActivityRoad::Observer())
-        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "FAILED", 0);
+        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "FAILED", {});
     HideHeroicChoiceOverview();
 }
 

@@ -830,10 +830,11 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
     const std::string incident = m_active->Id;
     const std::string hero = m_resolveArgs.IncidentCharacterID;
     const std::int32_t stars = m_encounterResults;
-    const auto report = [incident, hero, stars](std::string_view status, std::size_t boxes)
+    const auto report =
+        [incident, hero, stars](std::string_view status, const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
     {
         if (auto* road = IncidentRoad::Observer())
-            road->OnIncidentResolved(incident, hero, stars, status, boxes);
+            road->OnIncidentResolved(incident, hero, stars, status, rewards);
     };
     const auto current = [this, alive = AliveToken(), generation = m_generation]
     {
@@ -850,7 +851,7 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
     if (rpc == nullptr)
     {
         Log().Error("Incident resolve failed for {0}: no game RPC client", incident);
-        report("FAILED", 0);
+        report("FAILED", {});
         fail();
         return;
     }
@@ -867,12 +868,12 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
                 // rewards nobody announced.
                 Log().Error("Incident resolve failed for {0} with code {1}", incident,
                             Protocol::EnumNameOrNumber(reply.ErrorStatus));
-                report(Protocol::EnumNameOrNumber(reply.ErrorStatus), 0);
+                report(Protocol::EnumNameOrNumber(reply.ErrorStatus), {});
                 fail();
                 return;
             }
             m_resolveResults = reply;
-            report("SUCCESS", reply.Rewards.size());
+            report("SUCCESS", reply.Rewards);
             if (onSuccess)
                 onSuccess(reply);
         },
@@ -881,13 +882,13 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
             if (!current())
                 return;
             Log().Error("Incident resolve failed for {0}: {1}", incident, error.what());
-            report("FAILED", 0);
+            report("FAILED", {});
             fail();
         });
     if (!sent)
     {
         Log().Error("Incident resolve failed for {0}: {1}", incident, sent.Error().Message);
-        report("FAILED", 0);
+        report("FAILED", {});
         fail();
     }
 }

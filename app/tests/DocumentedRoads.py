@@ -102,6 +102,9 @@ ENCOUNTER_ROAD = [
     exact("start combat spawn-30 -> SUCCESS"),
     app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
     app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> SUCCESS, 2 reward boxes")]
+# The items of the street fight's two reward boxes, named as the reward screens name them (the stand-in tables have no
+# text for either, so by their keys' table and id).
+STREET_REWARDS = exact("rewards: Vault.Credits x20, Vault.Medkit x1")
 
 
 def landed_road(login_line, before=(), after=()):
@@ -553,7 +556,8 @@ TABLE = [
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
-        exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), MAP_READY], last=MAP_READY)]),
+        exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), exact("rewards: Vault.FixturePotion x2"),
+        MAP_READY], last=MAP_READY)]),
     Case("quest-unknown", [Run(["--quest", "Nowhere"], status=1, lines=[MAP_READY],
                                last=step_failed("quest", "quest Nowhere: .*"))]),
     Case("switch-reality", [Run(["--switch-reality", "Mirror"], lines=[
@@ -882,7 +886,8 @@ TABLE = [
                    exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
                    exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"),
                    exact("fake game: CLAIM_QUEST_REWARD FixtureQuest -> SUCCESS"),
-                   exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"), MAP_READY],
+                   exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"),
+                   exact("rewards: Vault.FixturePotion x2"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
              "remove:FixtureQuest"],
@@ -931,6 +936,7 @@ TABLE = [
                    exact("consumable Hourglass used -> SUCCESS"),
                    exact("fake game: RESOLVE_DAILY_MISSION DailyAway -> SUCCESS"),
                    exact("daily slot 1: RESOLVE_DAILY_MISSION -> SUCCESS, 1 reward boxes"),
+                   exact("rewards: Vault.Credits x135"),
                    app(r"daily slot 1 AwayMission: Completed, resets in .*"), MAP_READY],
             absent=[app(r"step missions failed.*")], last=MAP_READY),
         Run(["--login", "guest", "--missions", "start:1:Vexa+Torrin", "--screenshot", "{case}/missions.png"],
@@ -942,18 +948,25 @@ TABLE = [
                    exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
-    # The store library: its catalogue line, then each purchase once the refresh that follows it brought the balances:
-    # the new player's 100 Gems pay for 30 and 50, the second starter pack is refused by the fake store for want of
-    # Gems, and the blocked SKU is not in the snapshot, so nothing is sent for it. The player token is never printed.
+    # The store library: its catalogue line and its SKUs with their prices, then each purchase once the refresh that
+    # follows it brought the balances, and the balances before and after it: the new player's 100 Gems pay for 30 and
+    # 50, the second starter pack is refused by the fake store for want of Gems, and the blocked SKU is not in the
+    # snapshot, so nothing is sent for it. The player token is never printed.
     Case("store-library", [Run(["--login", "guest", "--store-catalog", "--buy-sku",
                                 "sku_small,sku_starter,sku_starter,sku_blocked"],
                                lines=[LANDING, exact("store library: 4 skus (1 blocked), balances [Gems 100], country NL"),
+                                      exact("store library skus: sku_small (Gems 30), sku_starter (Gems 50), "
+                                            "sku_bundle (Gems 80), sku_free (free)"),
+                                      exact("store library blocked skus: sku_blocked (Gems 10)"),
                                       exact("fake store: PURCHASE_SKU sku_small -> SUCCESS"),
                                       exact("store library purchase sku_small -> Success, balances [Gems 70]"),
+                                      exact("store library purchase sku_small: balances [Gems 100] -> [Gems 70]"),
                                       exact("fake store: PURCHASE_SKU sku_starter -> SUCCESS"),
                                       exact("store library purchase sku_starter -> Success, balances [Gems 20]"),
+                                      exact("store library purchase sku_starter: balances [Gems 70] -> [Gems 20]"),
                                       exact("fake store: PURCHASE_SKU sku_starter -> BALANCE_TOO_LOW"),
                                       exact("store library purchase sku_starter -> BalanceTooLow, balances [Gems 20]"),
+                                      exact("store library purchase sku_starter: balances [Gems 20] -> [Gems 20]"),
                                       exact("store library purchase sku_blocked -> SkuNotAvailable, balances [Gems 20]"),
                                       MAP_READY],
                                absent=[app(r"step store-library failed.*"), app(r"fake store: PURCHASE_SKU sku_blocked .*"),
@@ -978,6 +991,7 @@ TABLE = [
                exact("fake store: PURCHASE_SKU sku_starter -> SUCCESS"),
                exact("store screens: buy sku_starter -> Success"),
                exact("store screens: toast \"store_item_purchased\""),
+               exact("store screens: buy sku_starter: balances [Gems 100] -> [Gems 50]"),
                exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
         errors=LOOK_FIXTURE_ERRORS,
         pictures=[("store.png", 1080, 2340)])]),
@@ -991,11 +1005,13 @@ TABLE = [
                               exact("vault use Tonic -> SUCCESS, Tonic now 1"),
                               exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
                               app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
+                              app(r"rewards: Vault\.\w+ x\d+.*"),
                               exact("vault briefcase Briefcase_Tier_2: none affordable, nothing sent"),
                               exact("vault expansion Currency -> SUCCESS, capacity 60 -> 70"),
                               app(r"consumables PLAYER_HEALTH_INCREASE: \d+ tiles, health \d+ of \d+"),
                               exact("consumable Tonic used -> SUCCESS"),
                               exact("beacon Beacon_Heroes: TRIGGER_BEACON -> SUCCESS, hero Mirel"),
+                              exact("rewards: Vault.Shard_Mirel x10, Vault.Credits x40"),
                               exact("pack opening Mirel: cine_PO_Test in empty"),
                               exact("cutscene cine_PO_Test: segment 0 after 0 frames"),
                               exact("pack opening Mirel done, pushed vault"), MAP_READY],
@@ -1010,14 +1026,16 @@ TABLE = [
                        pictures=[("vault.png", 1080, 2340)],
                        pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
     # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
-    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits), then the
-    # beacon's button disabled with 20 left, so the third purchase sends nothing.
+    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits, the two beacons
+    # granted), then the beacon's button disabled with 20 left, so the third purchase sends nothing.
     Case("store", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1"],
                        lines=[up("shop_manager"), LANDING, exact("store: tab CoreShop, 1 locations"),
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic FREE 1, "
                                   r"DevCrate Dev_Crate 500 Credits -\], resets in \d\d:\d\d:\d\d"),
                               exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                              exact("rewards: Vault.Beacon_Heroes x2"),
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*"),
+                              exact("store purchase Main/Beacon x2: balances [Credits 120] -> [Credits 20]"),
                               exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
                        absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
                        last=MAP_READY),
@@ -1196,7 +1214,7 @@ TABLE = [
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
         exact("encounter spawn-30: RefEncoCombat started"),
-        exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:],
+        exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:], STREET_REWARDS,
         exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
@@ -1370,7 +1388,8 @@ TABLE = [
         exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
         exact("activity road: hc_btn_go pressed"), exact("activity road: option 1 pressed"),
         exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
-        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), MAP_READY],
+        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), exact("rewards: Vault.FixturePotion x3"),
+        MAP_READY],
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
         pictures=[("overview.png", 1440, 2560)])]),
@@ -1394,7 +1413,8 @@ TABLE = [
             exact("rift rescue complete: 2 stars"),
             exact("fake game: RESOLVE_RIFTRESCUE RescueWardens -> SUCCESS"),
             exact("resolve rift rescue RescueWardens: result 2 -> SUCCESS SUCCESSLEVEL_STANDARD, 1 reward boxes"),
-            exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"), MAP_READY],
+            exact("rewards: Vault.Credits x15"), exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"),
+            MAP_READY],
             counts=[(app(r"rift rescue shot \d+ .*"), 4), (app(r"fake game: PLAYER_SHOT .* -> SUCCESS"), 4)],
             absent=[app(r"rift rescue state Cancelled"), app(r"rift rescue volley \d+: neutral")],
             last=MAP_READY, errors=LOOK_FIXTURE_ERRORS, pictures=shots)
@@ -1411,7 +1431,7 @@ TABLE = [
             LANDING, exact("activity road: option 0 pressed"),
             exact(f"fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> {answer}"),
             exact("heroic choice choice-38: option 0 -> FAILED, 0 reward boxes"), MAP_READY],
-            absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*")],
+            absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*"), app(r"rewards: .*")],
             errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load",
                                           r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
                                           r"E \[manager\.heroic_choice\] .*"])
@@ -1435,7 +1455,9 @@ TABLE = [
         # The deferred cycle of both POIs and the immediate subscription of the tap, with a re-subscription at most
         # every 2 s: fewer than a hundred in the run's 30-odd seconds, where one a frame would be near a thousand.
         app(r"poi subscriptions: \d{1,2} sent for 2 POIs in .*")],
-        absent=[app(r"faction base base-50: health -"), app(r"supply drop base-50 -> (?!SUCCESS).*")],
+        # The screen left open to the end keeps the last health it showed as the game stops.
+        absent=[app(r"faction base base-50: health -"), app(r"faction base base-50: health \d+/0,.*"),
+                app(r"supply drop base-50 -> (?!SUCCESS).*")],
         errors=BASE_FIXTURE_ERRORS,
         counts=[(exact("supply drop base-50 -> SUCCESS"), 1)])]),
     # The construction site 450 m away: the landing screen opens and the construction panel shows the site's level
@@ -1530,12 +1552,14 @@ TABLE = [
             exact("campaign mission Story 0.0.0 Cinematic: started"),
             exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Intro -> SUCCESS"),
             exact("campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("rewards: Vault.StoryShard x5"),
             exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
                   "active mission 0.1.0")]),
         Run(["--login", "guest", "--campaign", "Story:6", "--frames", "6000"], lines=[
             LANDING, exact("campaign mission Story 0.1.0 Encounter: started"),
             exact("start combat instant-street -> SUCCESS"),
             exact("campaign mission Story 0.2.0 Task: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("rewards: Vault.StoryShard x10"),
             exact("campaign mission Story 0.3.0 Encounter: started"),
             exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Gift -> SUCCESS"),
             exact("campaign mission Story 1.1.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
@@ -1556,6 +1580,7 @@ TABLE = [
              "--screenshot", "{case}/rooms.png"], lines=[
             LANDING, app(r"faction base base-50: health \d+/1000, supply drop ready"),
             exact("faction rooms attacking shown"), MAP_READY],
+            absent=[app(r"faction base base-50: health \d+/0,.*")],
             errors=BASE_FIXTURE_ERRORS,
             pictures=[("rooms.png", 1080, 2340)]),
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "site-450", "--screen", "1440x2560",
@@ -1590,7 +1615,8 @@ TABLE = [
         exact("ring match RM_Fixture: ring 3 Excellent +100, total 300"), exact("incident inc-40: points 300, stars 3"),
         exact("incident state ServerResolve"), exact("fake game: RESOLVE_INCIDENT inc-40 -> SUCCESS"),
         exact("resolve incident inc-40: hero Torrin, stars 3 -> SUCCESS, 1 reward boxes"),
-        exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"), exact("incident state Idle"),
+        exact("rewards: Vault.Credits x50"), exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"),
+        exact("incident state Idle"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_INCIDENT .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS, pictures=[("overview.png", int(size.split("x")[0]), int(size.split("x")[1]))],
@@ -2103,9 +2129,10 @@ TABLE = [
             lines=[app("map screen: map_btn_inbox pressed"),
                    exact("inbox: news 2, messages 0, overflow 2, read 2"),
                    exact("inbox: collect msg_overflow_open -> 2 rewards"),
+                   exact("rewards: Vault.Medkit x2, Vault.Credits x25"),
                    exact("inbox: news 2, messages 0, overflow 1, read 2")]),
         Run(["--login", "facebook", "--inbox", "collect-full"],
-            lines=[exact("inbox: collect msg_overflow_open -> 0 rewards")]),
+            lines=[exact("inbox: collect msg_overflow_open -> 0 rewards"), exact("rewards: none")]),
         # The picture shows the overflow tab's two rows made from the fake's messages (the document has no rows of
         # its own): each row's open button.
         Run(["--login", "facebook", "--inbox", "--screenshot", "{case}/inbox.png"],

@@ -46,7 +46,16 @@ TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
     sent.HealthDamage = 12;
     sent.ShieldDamage = 3;
     sent.StatusOrMessage = "SUCCESS";
-    sent.RewardBoxes = 2;
+    // Two boxes: the credits of both are one item of the rewards line.
+    const auto award = [](Protos::Rpc::RewardBoxResultsProto& box, const char* item, int quantity)
+    {
+        auto& vaultItem = box.Reward.emplace_back().Item.Mutable().MutablePlayerVaultItem();
+        vaultItem.RefViId = item;
+        vaultItem.Quantity = quantity;
+    };
+    award(sent.Rewards.emplace_back(), "Credits", 20);
+    award(sent.Rewards.emplace_back(), "Credits", 5);
+    award(sent.Rewards.back(), "Medkit", 1);
     auto down = sent;
     down.Characters.clear();
     down.Failed = true;
@@ -75,6 +84,8 @@ TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
                            "combat CCOD_Street: seed 25, 96 core events in 14 frames, winner team A",
                            "resolve combat spawn-30: STANDARD, characters [Vexa, Torrin], damage 12/3 -> SUCCESS, "
                            "2 reward boxes",
+                           // Named as the tables name them; without tables by their keys' table and id.
+                           "rewards: Vault.Credits x25, Vault.Medkit x1",
                            // The fight's outcome, whatever the reward says (here: none).
                            "encounter spawn-30 resolved win",
                            "encounter spawn-120: RefEncoCombat started",

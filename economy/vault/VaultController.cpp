@@ -625,7 +625,7 @@ void VaultController::OnOpenBriefcaseButton()
                 controller.ClearSelection();
                 const Protos::Rpc::RewardBoxResultsProto rewards =
                     reply.Rewards.HasValue() ? *reply.Rewards : Protos::Rpc::RewardBoxResultsProto{};
-                answer.RewardItems = static_cast<int>(rewards.Reward.size());
+                answer.RewardItems = rewards.Reward;
                 Core::StaticCh<Framework::EvtCacheSimpleReward>::Send(
                     Framework::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, rewards, true));
                 if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: see above

@@ -9,6 +9,7 @@
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/SystemHelper.h"
 #include "core/UpdateFunc.h"
 #include "engine/tween/Animator.h"
 #include "map/api/EvtCurrentPoiId.h"
@@ -822,12 +823,16 @@ void FactionBaseLandingScreenController::OnPoiObjectUpdated(const std::optional<
     if (CombatRunning() || !_isPoiSelected)
         return;
     const auto reality = CurrentRealityId();
-    const auto* data = poiObject->PoiDataPerReality.Find(reality);
+    Protos::PoiObjectProto object = *poiObject;
+    auto* data = object.PoiDataPerReality.Find(reality);
     if (data == nullptr)
     {
         Log().Trace("[FactionBase] Current reality {0} doesn't exist in poi object", reality);
         return;
     }
+    // What is known is the shown POI's own: a late answer for another was dropped above, and the opening of
+    // another drops the object held.
+    KeepKnownHealth(_currPoiData ? &*_currPoiData : nullptr, *data);
     _isFactionBase = data->TypeCase() == PoiDataCase::FactionBase;
     // Only a faction base decays; any other POI has no health to follow.
     if (_isFactionBase && !_healthTickRunning)
@@ -835,8 +840,8 @@ void FactionBaseLandingScreenController::OnPoiObjectUpdated(const std::optional<
     _isPoiSubscribed = true;
     _resubscribeArmed = true;
     _healthErrorLogged = false;
-    _currPoiObject = *poiObject;
     _currPoiData = *data;
+    _currPoiObject = std::move(object);
     Entities::PoiHelper::SetCurrentPoiObjectProto(_currPoiObject);
     Core::StaticCh<EvtCurrentPoiObject>::Set(EvtCurrentPoiObject{_currPoiObject});
     _curPoiEntity = Entities::MapHelper::GetPoiEntity(_currPoiId);
@@ -919,10 +924,27 @@ void FactionBaseLandingScreenController::OnLogout()
 
 // --- Health
 
+void FactionBaseLandingScreenController::KeepKnownHealth(const Protos::PoiObjectProto::Types::PoiData* last,
+                                                         Protos::PoiObjectProto::Types::PoiData& update)
+{
+    if (last == nullptr || last->TypeCase() != PoiDataCase::FactionBase || last->FactionBase().HealthUpdateTime == 0 ||
+        update.TypeCase() != PoiDataCase::FactionBase || update.FactionBase().HealthUpdateTime != 0)
+        return;
+    auto& base = update.MutableFactionBase();
+    base.Health = last->FactionBase().Health;
+    base.HealthUpdateTime = last->FactionBase().HealthUpdateTime;
+}
+
 Core::RepeatCall FactionBaseLandingScreenController::HealthTick(float frameTime)
 {
     if (!_healthTickRunning)
         return Core::RepeatCall::Done;
+    // A stopping game takes the templates and the clock the health is computed from: the health last shown stays.
+    if (Core::SystemHelper::StopRequested())
+    {
+        _healthTickRunning = false;
+        return Core::RepeatCall::Done;
+    }
     _frameSeconds += frameTime;
     UpdateHealth();
     return Core::RepeatCall::Again;

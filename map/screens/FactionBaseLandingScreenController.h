@@ -115,6 +115,13 @@ public:
     [[nodiscard]] static std::int64_t DecayedHealth(std::int64_t health, std::uint64_t healthUpdateTimeMs,
                                                     std::int64_t nowMs, std::int64_t intervalSeconds, std::int64_t dot);
 
+    // What the screen keeps of an update of the POI it shows: the update, except that a faction base update that
+    // carries no health keeps the health last known (last, null when none), and the time it was set at. The wire
+    // cannot tell a health of 0 from none; the time stamp can: an update without a time of its health has none,
+    // while a stamped 0 is a base at 0. A POI that is not a faction base, before or now, is kept as it comes.
+    static void KeepKnownHealth(const Protos::PoiObjectProto::Types::PoiData* last,
+                                Protos::PoiObjectProto::Types::PoiData& update);
+
     // The elements held in fields, in the order of their table.
     [[nodiscard]] UI::Framework::FieldElementList FieldElements() const;
 

@@ -416,6 +416,13 @@ void CampaignMissionFlow::CompleteCampaignMissionNode(std::string_view campaignI
             }
             Log().Trace("CompleteCampaignMissionNodeRequestProto succeeded {0}",
                         reply.Rewards ? reply.Rewards->ToString() : std::string());
+            if (auto* observer = CampaignMissionRoad::Observer())
+            {
+                std::vector<Rpc::RewardBoxResultsProto> rewards;
+                if (reply.Rewards)
+                    rewards.push_back(*reply.Rewards);
+                observer->OnMissionRewards(mission, rewards);
+            }
             if (onResolved)
                 onResolved(reply);
             if (life.expired())

@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "roads/base/IScenarioServer.h"
 #include "roads/base/PopupScreensWatch.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -160,10 +161,13 @@ void IncidentStartRoad::OnIncidentStars(std::string_view incident, std::int32_t 
 }
 
 void IncidentStartRoad::OnIncidentResolved(std::string_view incident, std::string_view hero, std::int32_t stars,
-                                           std::string_view status, std::size_t rewardBoxes)
+                                           std::string_view status,
+                                           const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
 {
     AppLog().Info("resolve incident {0}: hero {1}, stars {2} -> {3}, {4} reward boxes", incident, hero, stars, status,
-                  rewardBoxes);
+                  rewards.size());
+    if (status == "SUCCESS")
+        AppLog().Info("{0}", RewardsLine::Of(rewards));
 }
 
 void IncidentStartRoad::TapRings()

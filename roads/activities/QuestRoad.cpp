@@ -10,6 +10,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/world/Questgiver.msg.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/RewardsLine.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IQuestGiverManager.h"
 #include "state/api/StateChannels.h"
@@ -141,6 +142,7 @@ void QuestRoad::Claim()
             if (alive.expired())
                 return;
             AppLog().Info("quest {0}: claimed, rewards {1}", id, RewardsText(reply));
+            AppLog().Info("{0}", RewardsLine::Of(reply.Rewards));
             m_records.Dispose();
             m_outcome = Outcome::Claimed;
             Finish();

@@ -12,6 +12,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "roads/activities/QuestRoad.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/RewardsLine.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -180,6 +181,8 @@ void QuestTrackerRoad::Open()
                 reply.Rewards = answer.Rewards;
                 AppLog().Info("quest tracker: claim {0} -> {1}, rewards {2}", answer.QuestId, status,
                               QuestRoad::RewardsText(reply));
+                if (answer.Status == Protos::StatusCode::SUCCESS)
+                    AppLog().Info("{0}", RewardsLine::Of(answer.Rewards));
             }
             else
                 AppLog().Info("quest tracker: remove {0} -> {1}", answer.QuestId, status);

@@ -48,6 +48,20 @@ std::string StoreLibraryRoad::BalancesText(const Iap::BalanceMap& balances)
     return text + "]";
 }
 
+std::string StoreLibraryRoad::SkusLine(std::string_view label, const Iap::StoreItemMap& items)
+{
+    std::string text;
+    for (const auto& [sku, item] : items)
+    {
+        std::string price;
+        if (item != nullptr)
+            for (const auto& [currency, amount] : item->VirtualCurrencyPrice())
+                price += Core::Format("{0}{1} {2}", price.empty() ? "" : " + ", currency, amount);
+        text += Core::Format("{0}{1} ({2})", text.empty() ? "" : ", ", sku, price.empty() ? "free" : price);
+    }
+    return Core::Format("store library {0}: {1}", label, text.empty() ? "none" : text);
+}
+
 std::string StoreLibraryRoad::CatalogueLine(std::size_t skus, const Iap::BalanceMap& balances,
                                             const Iap::StoreInfo& snapshot)
 {
@@ -60,6 +74,23 @@ Iap::IIapManager* StoreLibraryRoad::Library() const
 {
     auto* object = GetRuntime().Find(Economy::Store::ShopManager::kObjectName);
     return object != nullptr ? object->GetComponent<Iap::IapManagerComponent>() : nullptr;
+}
+
+std::string StoreLibraryRoad::BalanceChangeLine(std::string_view sku, std::string_view before, std::string_view after)
+{
+    return Core::Format("store library purchase {0}: balances {1} -> {2}", sku, before, after);
+}
+
+std::string StoreLibraryRoad::CachedBalancesText() const
+{
+    auto* library = Library();
+    const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
+    return info != nullptr ? BalancesText(info->Balances()) : std::string("[]");
+}
+
+void StoreLibraryRoad::PrintBalanceChange(std::string_view after) const
+{
+    AppLog().Info("{0}", BalanceChangeLine(m_buying, m_balancesBefore, after));
 }
 
 void StoreLibraryRoad::Enter(Phase phase)
@@ -85,11 +116,15 @@ void StoreLibraryRoad::OnRefreshed(const std::shared_ptr<const Iap::StoreInfo>& 
         AppLog().Info("{0}", shop != nullptr
                                  ? CatalogueLine(shop->GetStoreItems().size(), shop->GetStoreBalances(), *info)
                                  : CatalogueLine(info->Items().size(), info->Balances(), *info));
+        AppLog().Info("{0}", SkusLine("skus", shop != nullptr ? shop->GetStoreItems() : info->Items()));
+        AppLog().Info("{0}", SkusLine("blocked skus", info->BlockedItems()));
         Enter(Phase::StartPurchase);
     }
     else if (m_phase == Phase::WaitForRefresh)
     {
-        AppLog().Info("{0}{1}", m_pendingLine, BalancesText(info->Balances()));
+        const std::string balances = BalancesText(info->Balances());
+        AppLog().Info("{0}{1}", m_pendingLine, balances);
+        PrintBalanceChange(balances);
         Enter(Phase::StartPurchase);
     }
 }
@@ -109,6 +144,8 @@ void StoreLibraryRoad::StartPurchase()
         return;
     }
     const std::string sku = m_skus[m_next++];
+    m_buying = sku;
+    m_balancesBefore = CachedBalancesText();
     Enter(Phase::WaitForPurchase);
     Library()
         ->PurchaseItem(sku)
@@ -124,9 +161,9 @@ void StoreLibraryRoad::StartPurchase()
                     Enter(Phase::WaitForRefresh);
                     return;
                 }
-                auto* library = Library();
-                const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
-                AppLog().Info("{0}{1}", line, info != nullptr ? BalancesText(info->Balances()) : std::string("[]"));
+                const std::string balances = CachedBalancesText();
+                AppLog().Info("{0}{1}", line, balances);
+                PrintBalanceChange(balances);
                 Enter(Phase::StartPurchase);
             })
         .OnFailed([this, sku](const Corvane::Platform::Promises::ExceptionPtr& error)

@@ -9,10 +9,13 @@
 #include "economy/store/StoreSimpleCostSubController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/world/Ui.msg.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/EvtSlotPurchased.h"
 #include "state/api/IClockManager.h"
+#include "state/api/IInventoryManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIScreenHelper.h"
@@ -22,6 +25,8 @@
 #include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -112,6 +117,19 @@ bool PressRewardOverviewButton(std::string_view element)
     return true;
 }
 
+// "[Credits 120, ...]": how many of each vault item the player holds now.
+std::string HeldText(const std::vector<std::string>& items)
+{
+    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // Get: none before the login
+    std::string text;
+    for (const auto& item : items)
+    {
+        const auto* held = inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>(item) : nullptr;
+        text += Core::Format("{0}{1} {2}", text.empty() ? "" : ", ", item, held != nullptr ? held->Quantity : 0);
+    }
+    return "[" + text + "]";
+}
+
 } // namespace
 
 void StoreRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
@@ -193,6 +211,8 @@ bool StoreRoad::StartCurrent(std::string& reason)
         reason = Core::Format("{0}/{1} cannot be bought {2} times", step.Location, step.Slot, step.Quantity);
         return false;
     }
+    m_costItems = slot->GetCurrencies();
+    m_heldBefore = HeldText(m_costItems);
     // The player reads the confirmation before buying (a picture taken on this line shows it).
     AppLog().Info("store confirmation {0}/{1} x{2}", step.Location, step.Slot, popup.CostView().GetCurrentQuantity());
     m_confirmAtFrame = GetRuntime().FrameCount() + kSettleFrames;
@@ -234,6 +254,8 @@ void StoreRoad::LateUpdate()
                 const auto& step = m_steps[m_next];
                 AppLog().Info("store purchase {0}/{1} x{2} -> {3}", step.Location, step.Slot, step.Quantity,
                               event.Error.value_or("SUCCESS"));
+                if (!event.Error)
+                    AppLog().Info("{0}", RewardsLine::Of(std::span(&event.Rewards, 1)));
                 m_answered = true;
             });
         Protos::Gmt::StoreLocationFeatureProto main;
@@ -331,6 +353,11 @@ void StoreRoad::LateUpdate()
         }
         else if (frame > m_phaseFrame + kSettleFrames)
         {
+            // The purchase's inventory change has come with its presentation: what it cost is held no more.
+            if (!m_costItems.empty())
+                AppLog().Info("store purchase {0}/{1} x{2}: balances {3} -> {4}", m_steps[m_next].Location,
+                              m_steps[m_next].Slot, m_steps[m_next].Quantity, m_heldBefore, HeldText(m_costItems));
+            m_costItems.clear();
             ++m_next;
             m_phase = Phase::StartStep;
         }

@@ -18,6 +18,7 @@
 #include "map/screens/UniversalHubController.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IVaultManager.h"
@@ -135,8 +136,12 @@ void VaultRoad::Subscribe()
                 else if (answer.Quantity < 1 && !answer.Status)
                     AppLog().Info("vault briefcase {0}: none affordable, nothing sent", answer.ItemId);
                 else
+                {
                     AppLog().Info("vault briefcase {0} x{1} -> {2}, {3} reward items", answer.ItemId, answer.Quantity,
-                                  StatusText(answer.Status), answer.RewardItems);
+                                  StatusText(answer.Status), answer.RewardItems.size());
+                    if (answer.Status == Protos::StatusCode::SUCCESS)
+                        AppLog().Info("{0}", RewardsLine::Of(answer.RewardItems));
+                }
                 Answered();
             });
     if (auto* popup = Controller<Vault::VaultOverflowPopupController>(Vault::VaultOverflowPopupController::kId))
@@ -177,9 +182,12 @@ void VaultRoad::Subscribe()
         [this](const UI::Framework::EvtCacheSimpleReward& cached)
         {
             if (WaitingForAnswer() && m_next < m_steps.size() && m_steps[m_next].Kind == Step::Action::Beacon)
+            {
                 AppLog().Info(
                     "beacon {0}: TRIGGER_BEACON -> SUCCESS, hero {1}", m_steps[m_next].Id,
                     Economy::PackOpening::PackOpeningCutsceneHelper::ExtractHeroIdFromReward(&cached.Rewards));
+                AppLog().Info("{0}", RewardsLine::Of(cached.Rewards));
+            }
         }));
     Economy::PackOpening::PackOpeningCutsceneHelper::SetObserver(
         {.OnPlay = [](const std::string& hero, std::string_view cutscene, const std::string& environment)

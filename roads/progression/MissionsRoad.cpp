@@ -16,6 +16,7 @@
 #include "progression/missions/MissionScreenController.h"
 #include "protocol/inventory/AwayMissionIds.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/RewardsLine.h"
 #include "state/api/EvtNavigationRequested.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IInventoryManager.h"
@@ -233,8 +234,12 @@ void MissionsRoad::Open()
             if (answer.Call == "START_DAILY_MISSION")
                 AppLog().Info("daily slot {0}: START_DAILY_MISSION [{1}] -> {2}", slot, Joined(answer.Heroes), status);
             else if (answer.Call == "RESOLVE_DAILY_MISSION")
+            {
                 AppLog().Info("daily slot {0}: RESOLVE_DAILY_MISSION -> {1}, {2} reward boxes", slot, status,
-                              answer.RewardBoxes);
+                              answer.Rewards.size());
+                if (answer.Status == Protos::StatusCode::SUCCESS)
+                    AppLog().Info("{0}", RewardsLine::Of(answer.Rewards));
+            }
             else
                 AppLog().Info("daily slot {0}: {1} -> {2}", slot, answer.Call, status);
             Answered();

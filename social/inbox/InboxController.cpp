@@ -375,7 +375,7 @@ void InboxController::OnCollect()
                     Core::StaticCh<Framework::EvtVaultExpansionPopup>::Send(
                         Framework::EvtVaultExpansionPopup{.VaultTypeId = item->RefVtVaultType});
             }
-            inbox.Report(CollectAnswer{.MessageId = id, .Rewards = reply.Rewards.size()});
+            inbox.Report(CollectAnswer{.MessageId = id, .Rewards = reply.Rewards});
         },
         [self, id](const std::string& error)
         {

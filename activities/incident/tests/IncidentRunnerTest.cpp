@@ -58,10 +58,10 @@ public:
         Stars.push_back(std::to_string(points) + "/" + std::to_string(stars));
     }
     void OnIncidentResolved(std::string_view, std::string_view hero, std::int32_t stars, std::string_view status,
-                            std::size_t boxes) override
+                            const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override
     {
         Resolved.push_back(std::string(hero) + " " + std::to_string(stars) + " " + std::string(status) + " " +
-                           std::to_string(boxes));
+                           std::to_string(rewards.size()));
     }
     std::vector<std::string> States;
     std::vector<std::string> Stars;

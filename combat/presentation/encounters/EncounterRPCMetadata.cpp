@@ -126,7 +126,7 @@ struct EncounterReplyContext
         {
             auto report = Report;
             report.StatusOrMessage = Protocol::EnumNameOrNumber(reply.ErrorStatus);
-            report.RewardBoxes = static_cast<std::int32_t>(reply.Rewards.size());
+            report.Rewards = reply.Rewards;
             observer->OnResolveCombatReply(report);
         }
         // A refused reply carries no rewards to show: the encounter ends without a wrapper.

@@ -370,7 +370,7 @@ TEST_F(EncounterRPCMetadataTest, EveryReplyEndsTheEncounterAndOnlyASuccessfulOne
         EXPECT_EQ(report.ShieldDamage, 35);
         EXPECT_EQ(report.Failed, c.End == Ending::TransportFailure || c.End == Ending::NotSent);
         EXPECT_NE(report.StatusOrMessage.find(c.Status), std::string::npos) << report.StatusOrMessage;
-        EXPECT_EQ(report.RewardBoxes, c.Boxes);
+        EXPECT_EQ(report.Rewards.size(), static_cast<std::size_t>(c.Boxes));
     }
 }
 
