@@ -5,7 +5,7 @@
 #include "activities/incident/IncidentRoad.h"
 #include "activities/incident/cutscene/ActorRole.h"
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/ISceneManager.h"
 #include "boot/SceneLoadData.h"
 #include "boot/content/IAssetList.h"
@@ -341,7 +341,7 @@ private:
                 if (done.IsValid() && done.Status() == Engine::AsyncOperationStatus::Succeeded &&
                     done.Result() != nullptr && _instanceContext != nullptr)
                 {
-                    if (auto assembler = done.Result()->GetComponentShared<Avatar::AbstractMeshAssembler>())
+                    if (auto assembler = done.Result()->GetComponentShared<Avatar::Mesh::IMeshAssembler>())
                     {
                         if (const auto added = _instanceContext->AddReplacement(role, std::move(assembler)); !added)
                             IncidentRunner::Log().Warning("{0}", added.Error().Message);

@@ -3,7 +3,7 @@
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "animation/events/AnimEventQueue.h"
 #include "animation/events/IAnimEventLoader.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/api/AudioDebug.h"
 #include "core/Format.h"
 #include "core/Guard.h"
@@ -270,7 +270,7 @@ void AnimEventHandler::CleanUpPlayedAudioEvents()
     _animEventsCache.CleanUp(GetRuntime().GameTime());
 }
 
-void AnimEventHandler::SetInstanceData(Avatar::IMeshInstance& instance)
+void AnimEventHandler::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     Engine::GameObject* root = instance.Mesh();
     if (root == nullptr || root->GetComponent<Engine::Animator>() == nullptr)

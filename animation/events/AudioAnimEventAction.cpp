@@ -11,7 +11,7 @@ AudioAnimEventAction::AudioAnimEventAction(Cinematics::AudioActionList actions) 
 
 void AudioAnimEventAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
                                    const Engine::FiredAnimationEvent* /*e*/,
-                                   Avatar::AttachPoint /*defaultAttach*/) const
+                                   Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     Cinematics::AudioActionListExtension::Execute(&_actions, src, nullptr);
 }

@@ -20,7 +20,7 @@ public:
 
     // Runs the list for the source with no separate location; nothing without a source.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     [[nodiscard]] const Cinematics::AudioActionList& Actions() const { return _actions; }
 

@@ -9,7 +9,7 @@ PerformVibrationAction::PerformVibrationAction(VibrationType vibrationType) : _v
 
 void PerformVibrationAction::OnEvent(Engine::Transform* /*src*/, IAnimEventContextList* /*ctx*/,
                                      const Engine::FiredAnimationEvent* /*e*/,
-                                     Avatar::AttachPoint /*defaultAttach*/) const
+                                     Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     auto* haptics = Core::Singleton<Cinematics::IHapticsManager>::Get(); // none: a build without the service
     if (haptics == nullptr)

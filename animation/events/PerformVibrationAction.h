@@ -18,7 +18,7 @@ public:
     // Small: the light pulse, Medium: the medium one, Large: the hard one, SeriesOf3SmallVibrations: the series;
     // any other value does nothing.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     VibrationType _vibrationType;

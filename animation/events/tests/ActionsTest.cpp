@@ -12,7 +12,7 @@
 #include "animation/events/tests/PropTestKit.h"
 #include "animation/playback/OneshotAnimationComponent.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/IGameSettingsManager.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
@@ -33,7 +33,7 @@ namespace Ruvadi::Animation::Events::Testing
 namespace
 {
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 
 [[maybe_unused]] const Core::LogGroup& s_spawnLog =
     Core::LogGroup::Create("vfx.spawn_attachable_action", Core::LogLevel::Warning);
@@ -138,9 +138,9 @@ protected:
         hero.AddComponent<PropHolder>().SetInstanceData(hero.GetTransform());
         return hero;
     }
-    Avatar::IAttachPointProvider& ProviderOf(Engine::GameObject& model)
+    Avatar::Mesh::IAttachPointProvider& ProviderOf(Engine::GameObject& model)
     {
-        return *model.GetComponent<Avatar::IAttachPointProvider>();
+        return *model.GetComponent<Avatar::Mesh::IAttachPointProvider>();
     }
     static SpawnAttachableAction::Fields Spawn(std::string guid, AttachPoint at, bool addPointToId = true)
     {

@@ -148,7 +148,7 @@ TEST_F(AnimEventHandling, AnActionThatDestroysTheModelDropsTheRestOfItsQueue)
     {
     public:
         void OnEvent(Engine::Transform* src, IAnimEventContextList*, const Engine::FiredAnimationEvent*,
-                     Avatar::AttachPoint) const override
+                     Avatar::Mesh::AttachPoint) const override
         {
             src->Owner().GetRuntime().Destroy(src->Owner());
         }
@@ -209,7 +209,7 @@ TEST_F(AnimEventHandling, AClipPlayedByTheGraphReachesTheActionsWithItsClip)
     public:
         explicit ClipProbe(std::shared_ptr<const Engine::AnimationClip>& seen) : m_seen(seen) {}
         void OnEvent(Engine::Transform*, IAnimEventContextList*, const Engine::FiredAnimationEvent* e,
-                     Avatar::AttachPoint) const override
+                     Avatar::Mesh::AttachPoint) const override
         {
             m_seen = e != nullptr ? e->Clip : nullptr;
         }

@@ -1,27 +1,27 @@
 #pragma once
 // A component of a template object that assembles instances of it (a character's meshes and rig) instead of the
-// engine's plain copy. Features ask the template's object for it (GetComponent<AbstractMeshAssembler>); the
-// assembler calls SetInstanceData on each component of the template that is an IMeshAssemblerHelper. Main thread
-// only.
+// engine's plain copy. Features ask the template's object for it (GetComponent<IMeshAssembler>); the game's
+// assemblers derive from AbstractMeshAssembler, which calls SetInstanceData on each component of the template that
+// is an IMeshAssemblerHelper. Main thread only.
 //
-//     if (auto* assembler = templateObject.GetComponent<AbstractMeshAssembler>())
+//     if (auto* assembler = templateObject.GetComponent<IMeshAssembler>())
 //         GameObject* made = assembler->CreateInstance(AbstractMeshData(position, rotation, parent), {})->Mesh();
 
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
 #include <memory>
 #include <optional>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 
-class AbstractMeshAssembler
+class IMeshAssembler
 {
 public:
-    virtual ~AbstractMeshAssembler() = default;
+    virtual ~IMeshAssembler() = default;
     // A new instance placed as data says, under its parent; layerOverride, when given, is the render layer of the
     // new objects.
     [[nodiscard]] virtual std::shared_ptr<IMeshInstance> CreateInstance(const AbstractMeshData& data,
@@ -42,4 +42,4 @@ public:
     }
 };
 
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 
 enum class AttachPoint : std::int32_t
@@ -170,4 +170,4 @@ inline constexpr std::int32_t kAttachPointJointCount = 44;
     return {};
 }
 
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh

@@ -7,7 +7,7 @@
 //     sword.SetId("3f2a...Prop_R_Hand");
 //     sword.DestroyAfterLifetime(&provider, 2.0f);
 
-#include "avatar/api/IDisposable.h"
+#include "avatar/mesh/IDisposable.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ namespace Ruvadi::Engine
 class Transform;
 }
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 
 class IAttachPointProvider;
@@ -39,4 +39,4 @@ public:
     void Dispose() override = 0;
 };
 
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh

@@ -2,7 +2,7 @@
 // A component of a template that takes part in mesh assembly: told of each new instance the assembler makes from
 // the template. Main thread only.
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 
 class IMeshInstance;
@@ -14,4 +14,4 @@ public:
     virtual void SetInstanceData(IMeshInstance& instance) = 0;
 };
 
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh

@@ -8,8 +8,8 @@
 //         provider.Attach(AttachPoint::Prop_R_Hand, sword);
 //     for (IAttachable* held : provider.GetAttachablesWithId("3f2a...Prop_R_Hand")) ...
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IDisposable.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IDisposable.h"
 #include "core/geometry/Xform.h"
 
 #include <span>
@@ -21,7 +21,7 @@ namespace Ruvadi::Engine
 class Transform;
 }
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 
 class IAttachable;
@@ -61,4 +61,4 @@ public:
     void Dispose() override = 0;
 };
 
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh

@@ -9,7 +9,7 @@ namespace Ruvadi::Engine
 class Transform;
 }
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 
 struct AbstractMeshData
@@ -27,4 +27,4 @@ struct AbstractMeshData
     Engine::Transform* Parent;
 };
 
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh

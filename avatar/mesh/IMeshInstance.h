@@ -6,7 +6,7 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 
 class IMeshInstance
@@ -16,4 +16,4 @@ public:
     [[nodiscard]] virtual Engine::GameObject* Mesh() const = 0;
 };
 
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
