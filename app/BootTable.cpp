@@ -186,7 +186,8 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Combat::Presentation::CombatPresentationParts">},
         // The vibration service, before the default-priority managers whose animation events pulse it.
         BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
-                   &Cinematics::Haptics::HapticsManager::Create, SlotNames<"Ruvadi::Cinematics::IHapticsManager">},
+                   &Cinematics::Haptics::HapticsManager::Create,
+                   SlotNames<"Ruvadi::Cinematics::Haptics::IHapticsManager">},
         // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
         BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
                    &Map::Entities::LocalMapEntityManager::Create,
@@ -264,7 +265,8 @@ std::vector<Core::BootMethod> BootTable()
         // The audio system over the sound engine's stand-in, and the app's banks and initializer template it starts
         // from.
         BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
-                   &Cinematics::Audio::SoundEngineAudioManager::Create, SlotNames<"Ruvadi::Cinematics::IAudioManager">},
+                   &Cinematics::Audio::SoundEngineAudioManager::Create,
+                   SlotNames<"Ruvadi::Cinematics::Audio::IAudioManager">},
         // The alias names with their word lists, and the combat bots' random looks.
         BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create,
                    SlotNames<"Ruvadi::Avatar::AliasNameGenerator", "Ruvadi::Combat::Core::IRandomAvatarSource">},

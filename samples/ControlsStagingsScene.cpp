@@ -1,6 +1,6 @@
 #include "samples/ControlsStagingsScene.h"
 
-#include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/audio/api/PlayerAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -195,7 +195,7 @@ void AddReveal(Engine::GameObject& node)
     reveal._rewardGridViewContent = TransformAt(node, "Grids");
     reveal._subRewardBaseDuration = 0.2f;
     reveal._subRewardDurationOffset = 0.1f;
-    reveal._audioPlayer = &node.AddComponent<Cinematics::PlayerAudioActionHandler>();
+    reveal._audioPlayer = &node.AddComponent<Cinematics::Audio::PlayerAudioActionHandler>();
     if (reveal._rewardGridViewContent != nullptr)
     {
         for (Engine::Transform* grid : reveal._rewardGridViewContent->Children())

@@ -11,7 +11,7 @@ void PerformVibrationAction::OnEvent(Engine::Transform* /*src*/, IAnimEventConte
                                      const Engine::FiredAnimationEvent* /*e*/,
                                      Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
-    auto* haptics = Core::Singleton<Cinematics::IHapticsManager>::Get(); // none: a build without the service
+    auto* haptics = Core::Singleton<Cinematics::Haptics::IHapticsManager>::Get(); // none: a build without the service
     if (haptics == nullptr)
         return;
     switch (_vibrationType)

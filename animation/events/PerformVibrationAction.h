@@ -3,7 +3,7 @@
 // has no vibrator, nor without the service). Main thread only.
 
 #include "animation/events/IAnimEventAction.h"
-#include "cinematics/api/IHapticsManager.h"
+#include "cinematics/haptics/api/IHapticsManager.h"
 
 namespace Ruvadi::Animation::Events
 {
@@ -11,7 +11,7 @@ namespace Ruvadi::Animation::Events
 class PerformVibrationAction final : public IAnimEventAction
 {
 public:
-    using VibrationType = Cinematics::VibrationType;
+    using VibrationType = Cinematics::Haptics::VibrationType;
 
     explicit PerformVibrationAction(VibrationType vibrationType = VibrationType::Small);
 

@@ -59,7 +59,7 @@ PENDING_GET_FILES = [
     "cinematics/CutscenePlayer.cpp",
     "cinematics/actors/DialogCanvasActor.cpp",
     "cinematics/actors/PlayerAvatarActor.cpp",
-    "cinematics/api/BasicAudioActionHandler.h",
+    "cinematics/audio/api/BasicAudioActionHandler.h",
     "cinematics/api/Cutscene.h",
     "cinematics/api/CutsceneBases.h",
     "combat/core/DataProtoBuilderImpl.cpp",

@@ -5,7 +5,7 @@
 #include "boot/content/AssetBundleDownloader.h"
 #include "boot/login/api/IHelpshiftManager.h"
 #include "boot/services/EvtSystemBackPressed.h"
-#include "cinematics/api/IAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -58,7 +58,7 @@ constexpr Engine::Color kGrey{0.3F, 0.3F, 0.3F, 1.0F};
 float Volume(float volume)
 {
     if (std::isnan(volume))
-        return Cinematics::IAudioManager::kDefaultVolume;
+        return Cinematics::Audio::IAudioManager::kDefaultVolume;
     return std::clamp(volume, 0.0F, 1.0F);
 }
 
@@ -321,7 +321,7 @@ void SettingsScreenController::ReadPlayerId()
 
 void SettingsScreenController::ReadVolumes()
 {
-    const auto* audio = Core::Singleton<Cinematics::IAudioManager>::Get();
+    const auto* audio = Core::Singleton<Cinematics::Audio::IAudioManager>::Get();
     if (audio == nullptr)
         return;
     _bgMusicSlider->SetValue(Volume(audio->MusicVolume()) * 100.0F);
@@ -811,13 +811,13 @@ void SettingsScreenController::Unregister()
 
 void SettingsScreenController::OnMusicSliderChanged(float value)
 {
-    if (auto* audio = Core::Singleton<Cinematics::IAudioManager>::Get())
+    if (auto* audio = Core::Singleton<Cinematics::Audio::IAudioManager>::Get())
         audio->SetMusicVolume(Volume(value / 100.0F));
 }
 
 void SettingsScreenController::OnSFXSliderChanged(float value)
 {
-    if (auto* audio = Core::Singleton<Cinematics::IAudioManager>::Get())
+    if (auto* audio = Core::Singleton<Cinematics::Audio::IAudioManager>::Get())
         audio->SetSfxsVolume(Volume(value / 100.0F));
 }
 

@@ -5,7 +5,7 @@
 #include "activities/incident/minigame/RequiredTemplate.h"
 #include "activities/incident/minigame/RingMatchUI.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "core/LogGroup.h"
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
@@ -70,7 +70,7 @@ MiniGameAction::Instance::Instance(const MiniGameAction& action) : AbstractActio
     _cutsceneCtx = std::dynamic_pointer_cast<Incident::IncidentCutsceneInstanceContext>(cutscene->InstanceContext);
     if (_cutsceneCtx == nullptr)
         return;
-    (void)Core::MiscHelper::GetOrAddComponent<SceneReceiverAudioActionHandler>(cutscene->Owner());
+    (void)Core::MiscHelper::GetOrAddComponent<Audio::SceneReceiverAudioActionHandler>(cutscene->Owner());
     // The game is taken now, so that the actions of a cutscene take the incident's games in instantiation order;
     // its display is asked for at Fixup, once the playback says whether it is a simulation.
     const Protos::Gmt::GenericGameplayProto* game = _cutsceneCtx->GetNextGameplay();
@@ -150,7 +150,7 @@ void MiniGameAction::Instance::OnDisplayArrived(Engine::GameObject* display, con
         const AbstractActor* actor = m_action.Actor();
         Cutscene* cutscene = actor != nullptr ? actor->OwningCutscene() : nullptr;
         auto* handler =
-            cutscene != nullptr ? cutscene->Owner().GetComponent<SceneReceiverAudioActionHandler>() : nullptr;
+            cutscene != nullptr ? cutscene->Owner().GetComponent<Audio::SceneReceiverAudioActionHandler>() : nullptr;
         auto made = RingMatchDriver::Create(_cutsceneCtx, handler, *ui, **config);
         if (!made)
             return made.Error();

@@ -6,8 +6,8 @@
 #include "activities/incident/minigame/RingMatchEvents.h"
 #include "activities/incident/minigame/RingMatchGameplay.h"
 #include "activities/incident/minigame/RingMatchUI.h"
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -36,7 +36,7 @@ constexpr float kFramesPerSecond = 30.0f;
 
 Core::Result<std::unique_ptr<RingMatchDriver>>
 RingMatchDriver::Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-                        SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+                        Audio::SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
                         Protos::Gmt::RingMatchDataProto assignedData)
 {
     if (cutsceneContext == nullptr)
@@ -60,7 +60,7 @@ RingMatchDriver::Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContex
 }
 
 RingMatchDriver::RingMatchDriver(Checked, std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-                                 SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+                                 Audio::SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
                                  Protos::Gmt::RingMatchDataProto assignedData,
                                  std::vector<Protos::Gmt::AccuracyRangeProto> accuracies)
     : _cutsceneContext(std::move(cutsceneContext)), _assignedData(std::move(assignedData)),
@@ -125,10 +125,10 @@ void RingMatchDriver::PlayAccuracyAudio(const Incidents::EvtResolveRingMatchSucc
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: no sounds without an engine
     if (address.empty() || runtime == nullptr)
         return;
-    auto load = runtime->Content().LoadAsync<AudioActionContextSequence>(address);
+    auto load = runtime->Content().LoadAsync<Audio::AudioActionContextSequence>(address);
     load.OnCompleted(
         [this, life = std::weak_ptr<int>(m_life),
-         address](const Engine::AsyncOperationHandle<AudioActionContextSequence>& done)
+         address](const Engine::AsyncOperationHandle<Audio::AudioActionContextSequence>& done)
         {
             if (done.Status() != Engine::AsyncOperationStatus::Succeeded || done.Result() == nullptr)
             {
@@ -137,7 +137,7 @@ void RingMatchDriver::PlayAccuracyAudio(const Incidents::EvtResolveRingMatchSucc
                 return;
             }
             if (!life.expired())
-                if (SceneReceiverAudioActionHandler* handler = _audioHandler.Get())
+                if (Audio::SceneReceiverAudioActionHandler* handler = _audioHandler.Get())
                     handler->Execute(done.Result()->actions(), nullptr);
             done.Release();
         });

@@ -32,10 +32,13 @@ class RingMatchUI;
 struct EvtResolveRingMatchSuccessType;
 } // namespace Ruvadi::Incidents
 
+namespace Ruvadi::Cinematics::Audio
+{
+class SceneReceiverAudioActionHandler;
+}
+
 namespace Ruvadi::Cinematics
 {
-
-class SceneReceiverAudioActionHandler;
 
 class RingMatchDriver final : public AbstractMiniGameDriver
 {
@@ -43,14 +46,14 @@ public:
     // The driver of a ring match with its bands, or why the template makes no game.
     [[nodiscard]] static Core::Result<std::unique_ptr<RingMatchDriver>>
     Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-           SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+           Audio::SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
            Protos::Gmt::RingMatchDataProto assignedData);
 
     struct Checked
     {
     };
     RingMatchDriver(Checked, std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-                    SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+                    Audio::SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
                     Protos::Gmt::RingMatchDataProto assignedData,
                     std::vector<Protos::Gmt::AccuracyRangeProto> accuracies);
     ~RingMatchDriver() override;
@@ -73,7 +76,7 @@ private:
     std::vector<Protos::Gmt::AccuracyRangeProto> _accuracies;
     Engine::WeakRef<Incidents::RingMatchUI> _ui;
     std::unique_ptr<Incidents::RingMatchGameplay> _gameplay;
-    Engine::WeakRef<SceneReceiverAudioActionHandler> _audioHandler;
+    Engine::WeakRef<Audio::SceneReceiverAudioActionHandler> _audioHandler;
     bool _readyToStart = false;
     bool _actionStarted = false;
     float _lastFrames = 0.0f;

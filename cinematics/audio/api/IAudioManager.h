@@ -6,11 +6,11 @@
 //     Singleton<IAudioManager>::Require().ExecuteActions(list, &handler);
 //     Singleton<IAudioManager>::Require().SetMusicVolume(0.4f);   // stored, and saved at once
 
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/AudioContextDefinitionList.h"
-#include "cinematics/api/AudioUtils.h"
-#include "cinematics/api/IAudioActionHandler.h"
-#include "cinematics/api/IAudioReceiver.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioContextDefinitionList.h"
+#include "cinematics/audio/api/AudioUtils.h"
+#include "cinematics/audio/api/IAudioActionHandler.h"
+#include "cinematics/audio/api/IAudioReceiver.h"
 #include "core/TagCat.h"
 #include "engine/AsyncOperationHandle.h"
 
@@ -30,7 +30,7 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class IAudioManager
@@ -102,4 +102,4 @@ public:
     virtual void ApplyAudioSettings() = 0;
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

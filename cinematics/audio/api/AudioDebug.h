@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class AudioDebug
@@ -32,4 +32,4 @@ public:
     }
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -6,9 +6,9 @@
 //
 //     AudioActionListExtension::Execute(&action.Actions(), src, nullptr);
 
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/IAudioManager.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/IAudioManager.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -16,7 +16,7 @@
 
 #include <string>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class AudioActionListExtension
@@ -55,4 +55,4 @@ public:
     }
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Haptics
 {
 
 // The pulse an animation-event vibration asks for; the values are stored in authored actions.
@@ -32,4 +32,4 @@ public:
     virtual void PlayVibrateSeriesSmallPulses() = 0;
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Haptics

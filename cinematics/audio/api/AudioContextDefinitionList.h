@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 enum class AudioContextFocus
@@ -143,4 +143,4 @@ private:
     std::map<AudioContextFocus, std::size_t> _focusMap; // the index of the mapped definition
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

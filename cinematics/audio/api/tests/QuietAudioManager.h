@@ -2,10 +2,10 @@
 // An audio manager for tests of its callers: it keeps no receivers, plays, loads and finds nothing, and keeps the
 // volumes in memory (1 until set); each test fake overrides only the slots it observes. Main thread only.
 
-#include "cinematics/api/IAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "core/LogGroup.h"
 
-namespace Ruvadi::Cinematics::Testing
+namespace Ruvadi::Cinematics::Audio::Testing
 {
 
 class QuietAudioManager : public IAudioManager
@@ -79,4 +79,4 @@ private:
     float m_sfxs = 1.0f;
 };
 
-} // namespace Ruvadi::Cinematics::Testing
+} // namespace Ruvadi::Cinematics::Audio::Testing

@@ -10,7 +10,7 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class IAudioReceiver
@@ -32,4 +32,4 @@ public:
     }
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

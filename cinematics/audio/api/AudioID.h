@@ -13,7 +13,7 @@
 #include <string_view>
 #include <typeinfo>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class AudioID
@@ -80,7 +80,7 @@ public:
     [[nodiscard]] std::uint32_t GroupId() const { return groupID; }
     void SetGroupId(std::uint32_t value) { groupID = value; }
 
-    // "Ruvadi::Cinematics::AudioStateID : 5; Value: 7": the full class name, the group, the value.
+    // "Ruvadi::Cinematics::Audio::AudioStateID : 5; Value: 7": the full class name, the group, the value.
     [[nodiscard]] std::string ToString() const override
     {
         std::string text(FullClassName());
@@ -105,7 +105,7 @@ public:
     AudioEventID() = default;
     explicit AudioEventID(std::uint32_t value) : AudioID(value) {}
     [[nodiscard]] std::string_view ClassName() const override { return "AudioEventID"; }
-    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::AudioEventID"; }
+    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::Audio::AudioEventID"; }
 };
 
 class AudioBankID final : public AudioID
@@ -114,7 +114,7 @@ public:
     AudioBankID() = default;
     explicit AudioBankID(std::uint32_t value) : AudioID(value) {}
     [[nodiscard]] std::string_view ClassName() const override { return "AudioBankID"; }
-    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::AudioBankID"; }
+    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::Audio::AudioBankID"; }
 };
 
 class AudioGameParameterID final : public AudioID
@@ -123,7 +123,10 @@ public:
     AudioGameParameterID() = default;
     explicit AudioGameParameterID(std::uint32_t value) : AudioID(value) {}
     [[nodiscard]] std::string_view ClassName() const override { return "AudioGameParameterID"; }
-    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::AudioGameParameterID"; }
+    [[nodiscard]] std::string_view FullClassName() const override
+    {
+        return "Ruvadi::Cinematics::Audio::AudioGameParameterID";
+    }
 };
 
 class AudioBusID final : public AudioID
@@ -132,7 +135,7 @@ public:
     AudioBusID() = default;
     explicit AudioBusID(std::uint32_t value) : AudioID(value) {}
     [[nodiscard]] std::string_view ClassName() const override { return "AudioBusID"; }
-    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::AudioBusID"; }
+    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::Audio::AudioBusID"; }
 };
 
 class AudioDeviceID final : public AudioID
@@ -141,7 +144,7 @@ public:
     AudioDeviceID() = default;
     explicit AudioDeviceID(std::uint32_t value) : AudioID(value) {}
     [[nodiscard]] std::string_view ClassName() const override { return "AudioDeviceID"; }
-    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::AudioDeviceID"; }
+    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::Audio::AudioDeviceID"; }
 };
 
 class AudioStateID final : public AudioGroupID
@@ -150,7 +153,7 @@ public:
     AudioStateID() = default;
     AudioStateID(std::uint32_t group, std::uint32_t value) : AudioGroupID(group, value) {}
     [[nodiscard]] std::string_view ClassName() const override { return "AudioStateID"; }
-    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::AudioStateID"; }
+    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::Audio::AudioStateID"; }
 };
 
 class AudioSwitchID final : public AudioGroupID
@@ -159,7 +162,7 @@ public:
     AudioSwitchID() = default;
     AudioSwitchID(std::uint32_t group, std::uint32_t value) : AudioGroupID(group, value) {}
     [[nodiscard]] std::string_view ClassName() const override { return "AudioSwitchID"; }
-    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::AudioSwitchID"; }
+    [[nodiscard]] std::string_view FullClassName() const override { return "Ruvadi::Cinematics::Audio::AudioSwitchID"; }
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -6,11 +6,11 @@
 //     auto& player = object.AddComponent<PlayerAudioActionHandler>();
 //     player.Execute(onShowStarAudio[i]);
 
-#include "cinematics/api/BasicAudioActionHandler.h"
+#include "cinematics/audio/api/BasicAudioActionHandler.h"
 
 #include <memory>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class PlayerAudioActionHandler : public BasicAudioActionHandler
@@ -34,4 +34,4 @@ protected:
     }
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -14,7 +14,7 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 enum class ActionResult
@@ -112,4 +112,4 @@ using AudioBankCallback = std::function<void(const BankEventCallbackInfo&)>;
     return "Unknown";
 }
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -9,9 +9,9 @@
 //     list.audioActions.emplace_back(post);
 //     const AudioActionList ready = AudioActionList::GetContextProcessedActions(list, source);
 
-#include "cinematics/api/AudioContextDefinitionList.h"
-#include "cinematics/api/AudioID.h"
-#include "cinematics/api/AudioUtils.h"
+#include "cinematics/audio/api/AudioContextDefinitionList.h"
+#include "cinematics/audio/api/AudioID.h"
+#include "cinematics/audio/api/AudioUtils.h"
 #include "core/LogGroup.h"
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 enum class AudioAction : std::int32_t
@@ -247,11 +247,11 @@ public:
         return s_log;
     }
 
-    [[nodiscard]] const Cinematics::AudioContextDefinitionList& AudioContextDefinitionList() const
+    [[nodiscard]] const Cinematics::Audio::AudioContextDefinitionList& AudioContextDefinitionList() const
     {
         return audioContextDefinitionList;
     }
-    [[nodiscard]] Cinematics::AudioContextDefinitionList& AudioContextDefinitionList()
+    [[nodiscard]] Cinematics::Audio::AudioContextDefinitionList& AudioContextDefinitionList()
     {
         return audioContextDefinitionList;
     }
@@ -261,7 +261,7 @@ public:
     GetInjectedContexts(Engine::Transform& parent) const = 0;
 
 protected:
-    BaseAudioContextInjector(AudioActionTargetObject target, Cinematics::AudioContextDefinitionList definitions,
+    BaseAudioContextInjector(AudioActionTargetObject target, Cinematics::Audio::AudioContextDefinitionList definitions,
                              std::string name)
         : AudioActionContext(AudioAction::InjectContext, target, std::move(name)),
           audioContextDefinitionList(std::move(definitions))
@@ -270,7 +270,7 @@ protected:
     }
 
 private:
-    Cinematics::AudioContextDefinitionList audioContextDefinitionList;
+    Cinematics::Audio::AudioContextDefinitionList audioContextDefinitionList;
 };
 
 // One entry of a list: a shared context and the authored object an Explicit target names (also handed on to the
@@ -396,4 +396,4 @@ struct AudioActionContextReference
     std::string AssetId;
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -4,7 +4,7 @@
 //
 //     Engine::GameObject* target = handler.GetActionTarget(manager, node);   // none: the entry acts on no object
 
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ namespace Ruvadi::Engine
 class GameObject;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class IAudioManager;
@@ -33,4 +33,4 @@ public:
     [[nodiscard]] virtual std::string HandlerName() const { return {}; }
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -6,7 +6,7 @@
 //     handler.Execute(list, &sourceObject);   // every Self entry of this run acts on sourceObject
 //     handler.DelayAudio(source, list, nullptr, 1);   // the same, one frame later, once the list is processed
 
-#include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/audio/api/PlayerAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/RoutineHost.h"
 #include "engine/Transform.h"
@@ -14,7 +14,7 @@
 #include <memory>
 #include <utility>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class SceneReceiverAudioActionHandler final : public PlayerAudioActionHandler
@@ -77,4 +77,4 @@ public:
     }
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -7,9 +7,9 @@
 //     handler.SetAudioActions(list);
 //     handler.SetExecutionCondition(AutomaticExecuteCondition::OnEnable);   // runs at each enabling
 
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/IAudioActionHandler.h"
-#include "cinematics/api/IAudioManager.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/IAudioActionHandler.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <utility>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 
 class BasicAudioActionHandler : public Engine::RoutineHost, public IAudioActionHandler
@@ -121,4 +121,4 @@ private:
     AutomaticExecuteCondition _automaticExecuteCondition = AutomaticExecuteCondition::None;
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio
