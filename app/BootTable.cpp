@@ -195,7 +195,7 @@ std::vector<Core::BootMethod> BootTable()
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create,
-                   SlotNames<"Ruvadi::UI::Screens::IPopupManager">},
+                   SlotNames<"Ruvadi::UI::Framework::IPopupManager">},
         // Installed, not a system: the avatar collectable cards that the character information screen and the gear
         // tab place.
         BootMethod{"Ruvadi.Progression.Training.AvatarCollectableCardFactory", "Create", ExecOnBoot::First,

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "samples/ControlsSampleScene.h"
 #include "samples/ControlsStagingsController.h"
+#include "ui/controls/TopCharacterContainer.h"
 #include "ui/controls/tweens/DynamicTweenUIControl.h"
 #include "ui/controls/tweens/LoopingTweenSequence.h"
 #include "ui/controls/tweens/POITransitionSequence.h"
@@ -22,7 +23,6 @@
 #include "ui/controls/tweens/ScaledRewardSequence.h"
 #include "ui/controls/tweens/TextIntIncrementTween.h"
 #include "ui/controls/tweens/TweenUIControl.h"
-#include "ui/screens/api/TopCharacterContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,7 +34,7 @@ namespace
 {
 
 namespace Tweens = UI::Controls::Tweens;
-using Mode = UI::Screens::TopCharacterContainer::ModeEnum;
+using Mode = UI::Controls::TopCharacterContainer::ModeEnum;
 
 Engine::GameObject* At(Engine::GameObject& from, const char* path)
 {
@@ -86,7 +86,7 @@ private:
 };
 
 // A carousel item as the sample draws it: the front one larger and drawn last.
-class CarouselItem final : public UI::Screens::TopCharacterContainer
+class CarouselItem final : public UI::Controls::TopCharacterContainer
 {
 public:
     void SetMode(ModeEnum mode) override

@@ -33,7 +33,7 @@
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <array>
 #include <utility>
@@ -583,7 +583,7 @@ public:
         }
         Gap();
         if (auto* gui = Gui(); gui != nullptr && gui->Button("CLAIM"))
-            if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: nothing to finish
+            if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: nothing to finish
                 popups->FinishRewardSequence();
     }
 

@@ -37,6 +37,7 @@
 #include "state/api/IQuestGiverManager.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
@@ -49,7 +50,6 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -776,7 +776,7 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
             OnSupplyDropAnswered(true, {});
             Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
                 Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
-            if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get())
+            if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get())
                 popups->StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
             else
                 Log().Error("No popup manager: the supply drop's rewards of {0} are not shown", poiId);
@@ -913,7 +913,7 @@ void FactionBaseLandingScreenController::OnRoomDefeated(
     const auto level = message.Success ? Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD
                                        : Protos::Rpc::SuccessLevel::SUCCESSLEVEL_FAILURE;
     Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(level, std::move(box), true));
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get())
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get())
         popups->StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
     else
         Log().Error("No popup manager: the room's rewards are not shown");

@@ -53,6 +53,7 @@
 #include "ui/framework/api/EvtPopupsComplete.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/framework/api/EvtScreenOpened.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controllers/UIManagerExtensions.h"
@@ -65,7 +66,6 @@
 #include "ui/screens/api/EvtToastsConfigLoaded.h"
 #include "ui/screens/api/HealthAndSafetyWarningPrompt.h"
 #include "ui/screens/api/ICommunicationManager.h"
-#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <cmath>
@@ -129,10 +129,10 @@ void PushScreen(std::string_view screenId, Elements::UIScreenData::ContextMap co
 }
 
 // Without a popup manager no popup can be running.
-UI::Screens::PopupState PopupState()
+UI::Framework::PopupState PopupState()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
-    return popups != nullptr ? popups->GetPopupState() : UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
+    return popups != nullptr ? popups->GetPopupState() : UI::Framework::PopupState::IDLE;
 }
 
 // The interaction's finish callback as the encounter manager takes it; empty when it has none.
@@ -664,7 +664,7 @@ void MapScreenController::OnEncounterResolved(const EvtEncounterResolved& resolv
     }
     Core::StaticCh<Elements::EvtCacheScaledReward>::Send(
         Elements::EvtCacheScaledReward(resolved.EncounterReward, *resolved.EncounterSource));
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get())
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get())
         popups->StartRewardSequence(resolved.EncounterReward->DisplayType);
     else
         Log().Error("No popup manager: the rewards of the spawn {0} are not shown",
@@ -753,7 +753,7 @@ void MapScreenController::TriggerMapTutorial()
 
 void MapScreenController::RunPromptSequence()
 {
-    if (PopupState() != UI::Screens::PopupState::IDLE || _isPEQRunning)
+    if (PopupState() != UI::Framework::PopupState::IDLE || _isPEQRunning)
         return;
     if (!_healthAndSafetyWarningShown)
     {
@@ -780,7 +780,7 @@ void MapScreenController::RunPromptSequence()
         }
     }
     auto* newsfeed = Core::Singleton<Device::INewsfeedManager>::Get(); // none: no articles
-    auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
+    auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
     if (newsfeed == nullptr || popups == nullptr)
         return;
     if (auto article = newsfeed->GetUnreadInAppMessage())
@@ -900,7 +900,7 @@ void MapScreenController::OnNavigationRequested(const State::EvtNavigationReques
 
 void MapScreenController::OnBackPressed()
 {
-    if (!IsMapCurrentScreen() || PopupState() != UI::Screens::PopupState::IDLE || _isQuestTrackerOpen)
+    if (!IsMapCurrentScreen() || PopupState() != UI::Framework::PopupState::IDLE || _isQuestTrackerOpen)
         return;
     _isCloseAppModalVisible = !_isCloseAppModalVisible;
     _exitModalRect->SetActive(_isCloseAppModalVisible, false);

@@ -12,11 +12,11 @@
 #include "roads/combat/CombatHudRoadLines.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/PopupState.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/PopupState.h"
 
 #include <memory>
 #include <string>
@@ -50,8 +50,8 @@ Protos::Rpc::AwardedItemProto VaultAward(const char* id, std::int32_t quantity)
 // A popup sequence of the landing still running would take the reward sequence's state.
 bool PopupsIdle()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
-    return popups == nullptr || popups->GetPopupState() == UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
+    return popups == nullptr || popups->GetPopupState() == UI::Framework::PopupState::IDLE;
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void RewardSampleRoad::Close()
 void RewardSampleRoad::Show()
 {
     EncounterRewardController* screen = Screen();
-    auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
+    auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
     if (screen == nullptr || popups == nullptr)
     {
         Finish("no encounter reward screen or popup manager");

@@ -4,8 +4,8 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIElementInteractable.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <cmath>
 #include <utility>
@@ -178,7 +178,7 @@ void SliderUIControl::ShowDisableMessage() const
 {
     if (_disableMessage.empty())
         return;
-    if (auto* popups = Core::Singleton<Screens::IPopupManager>::Get())
+    if (auto* popups = Core::Singleton<Framework::IPopupManager>::Get())
         popups->ShowGenericMessagePopup(_disableMessage, "");
     else
         Log().Warning("No popup manager to show the disable message of {0}", Id());

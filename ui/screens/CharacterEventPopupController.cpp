@@ -43,7 +43,7 @@ namespace
 namespace Elements = Framework;
 namespace Messages = Protos::Inventory::Messages;
 using Protos::Inventory::ClientMessageProto;
-using PopupType = IPopupManager::PopupType;
+using PopupType = Framework::IPopupManager::PopupType;
 
 const Core::LogGroup& Log()
 {
@@ -101,7 +101,8 @@ const State::IMessageManager::Kind* KindOf(PopupType type)
 
 void RecallPopupSequence()
 {
-    if (auto* popups = Core::Singleton<IPopupManager>::Get()) // Get: a run without the sequence has nothing to recall
+    if (auto* popups =
+            Core::Singleton<Framework::IPopupManager>::Get()) // Get: a run without the sequence has nothing to recall
         popups->RecallPopups();
     else
         Log().Warning("No popup manager: the popup sequence is not recalled");
@@ -259,7 +260,7 @@ void CharacterEventPopupController::OnStartPopup(PopupType type)
     // Busy from the start until the close phase is over: a second popup would take over the first one's screen.
     if (m_screenVisible || m_current)
         return;
-    const auto* popups = Core::Singleton<IPopupManager>::Get(); // Get: the sender may be a test or a sample
+    const auto* popups = Core::Singleton<Framework::IPopupManager>::Get(); // Get: the sender may be a test or a sample
     const auto messageId = popups != nullptr ? popups->CurrMessageId() : std::nullopt;
     if (!messageId || messageId->empty())
         return;
@@ -501,12 +502,13 @@ void CharacterEventPopupController::BeginClosePhase()
         box.Reward = *rewards;
         Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
             Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(box), true));
-        if (auto* popups = Core::Singleton<IPopupManager>::Get())
+        if (auto* popups = Core::Singleton<Framework::IPopupManager>::Get())
         {
             // Set first: the overview may end the sequence within the call.
             m_recallOnRewardsCollected = true;
             popups->StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
-            if (popups->GetPopupState() != PopupState::REWARD && popups->GetPopupState() != PopupState::HEROIC_REWARD)
+            if (popups->GetPopupState() != Framework::PopupState::REWARD &&
+                popups->GetPopupState() != Framework::PopupState::HEROIC_REWARD)
                 m_recallOnRewardsCollected = false; // refused, or already over: recall as without rewards
         }
     }

@@ -2,14 +2,14 @@
 
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 namespace Ruvadi::UI::Screens
 {
 
 void RecallPopups(const Core::LogGroup& log)
 {
-    if (auto* popups = Core::Singleton<IPopupManager>::Get())
+    if (auto* popups = Core::Singleton<Framework::IPopupManager>::Get())
         popups->RecallPopups();
     else
         log.Error("No popup manager: the popup sequence cannot go on");
@@ -17,7 +17,7 @@ void RecallPopups(const Core::LogGroup& log)
 
 void UnloadPopupModel(const Core::LogGroup& log)
 {
-    if (auto* popups = Core::Singleton<IPopupManager>::Get())
+    if (auto* popups = Core::Singleton<Framework::IPopupManager>::Get())
         popups->UnloadPopupModel();
     else
         log.Error("No popup manager: the popup model stays loaded");

@@ -9,7 +9,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <functional>
 #include <optional>
@@ -74,7 +74,7 @@ void ShowSimpleRewards(const ResolveCombatResponseProto& reply, const Ruvadi::Co
 {
     Ruvadi::Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
         UI::Framework::EvtCacheSimpleReward(reply.SuccessLevel, reply.Rewards, true));
-    auto* popups = Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Get();
+    auto* popups = Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Get();
     if (popups == nullptr)
     {
         log.Error("[OnFinishCombat] No popup manager: the combat rewards are cached but not shown");

@@ -41,7 +41,7 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
+#include "ui/framework/tests/QuietPopupManager.h"
 
 #include <gmock/gmock.h>
 
@@ -151,7 +151,7 @@ public:
     std::map<std::string, Protos::Inventory::PoiInteractionStatusProto> Records;
 };
 
-class CountingPopups final : public UI::Screens::Testing::QuietPopupManager
+class CountingPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     void StartRewardSequence(UI::Framework::RewardDisplayType type) override { Started.push_back(type); }
@@ -454,8 +454,8 @@ protected:
     Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
     Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
     CountingPopups Popups;
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     FightRecorder Encounters;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(Encounters);

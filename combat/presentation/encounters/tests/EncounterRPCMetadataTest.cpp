@@ -13,7 +13,7 @@
 #include "platform/network/IGameRpc.h"
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
+#include "ui/framework/tests/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ public:
     }
 };
 
-class RecordingPopups final : public UI::Screens::Testing::QuietPopupManager
+class RecordingPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     std::vector<UI::Framework::RewardDisplayType> Sequences;
@@ -198,8 +198,8 @@ protected:
     DeferredRpc Rpc;
     Ruvadi::Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(Rpc);
     RecordingPopups Popups;
-    Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Restore PopupSwap =
-        Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Restore PopupSwap =
+        Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     RecordingRoad Road;
     std::vector<EvtEncounterResolved> Resolved;
     std::vector<UI::Framework::EvtCacheSimpleReward> Cached;

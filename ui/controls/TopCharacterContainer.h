@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Controls
 {
 
 class TopCharacterContainer : public Engine::Component
@@ -41,4 +41,4 @@ private:
     int m_currentSlotIndex = 0;
 };
 
-} // namespace Ruvadi::UI::Screens
+} // namespace Ruvadi::UI::Controls

@@ -8,8 +8,8 @@
 //     popups.StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);   // the reward screen ends it
 
 #include "protocol/inventory/ClientMessage.msg.h"
+#include "ui/framework/api/PopupState.h"
 #include "ui/framework/api/RewardDisplayType.h"
-#include "ui/screens/api/PopupState.h"
 
 #include <functional>
 #include <memory>
@@ -24,8 +24,11 @@ class NewsArticle;
 
 namespace Ruvadi::UI::Screens
 {
-
 class PopupCameraHelper;
+}
+
+namespace Ruvadi::UI::Framework
+{
 
 class IPopupManager
 {
@@ -41,7 +44,7 @@ public:
     [[nodiscard]] virtual std::optional<std::string> CurrMessageId() const = 0;
     // Enters REWARD and asks the reward screens to show what the caller cached; an unknown display type is logged
     // and leaves the state IDLE.
-    virtual void StartRewardSequence(Framework::RewardDisplayType displayType) = 0;
+    virtual void StartRewardSequence(RewardDisplayType displayType) = 0;
     // Called by the reward screen the player leaves: IDLE, then EvtRewardsCollected.
     virtual void FinishRewardSequence() = 0;
     // Shows the first waiting client message of the popup kinds, or announces that none is left.
@@ -61,11 +64,11 @@ public:
     virtual void UnloadPopupModel() = 0;
     [[nodiscard]] virtual PopupState GetPopupState() const = 0;
     // Appends the camera helper of a loaded popup instance to the manager's list, in the order received.
-    virtual void AddCameraHelperReference(PopupCameraHelper& helper) = 0;
+    virtual void AddCameraHelperReference(Screens::PopupCameraHelper& helper) = 0;
     // The order in which the kinds are shown: the manager's own list, for the developer panels.
     [[nodiscard]] virtual const std::vector<PopupType>& DbgGetPopupTypes() const = 0;
     // Replaces that order; nothing else changes.
     virtual void DbgChangePopupOrder(std::vector<PopupType> orderList) = 0;
 };
 
-} // namespace Ruvadi::UI::Screens
+} // namespace Ruvadi::UI::Framework

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Framework
 {
 
 enum class PopupState : std::int32_t
@@ -36,4 +36,4 @@ enum class PopupState : std::int32_t
     return "UNKNOWN";
 }
 
-} // namespace Ruvadi::UI::Screens
+} // namespace Ruvadi::UI::Framework

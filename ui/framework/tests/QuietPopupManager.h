@@ -3,14 +3,14 @@
 // it shows nothing, its state is whatever the test sets, and each test fake overrides only the slots it observes.
 // Main thread only.
 
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Ruvadi::UI::Screens::Testing
+namespace Ruvadi::UI::Framework::Testing
 {
 
 class QuietPopupManager : public IPopupManager
@@ -30,7 +30,7 @@ public:
     void EnablePanelOfType(PopupType) override {}
     void UnloadPopupModel() override {}
     [[nodiscard]] PopupState GetPopupState() const override { return State; }
-    void AddCameraHelperReference(PopupCameraHelper&) override {}
+    void AddCameraHelperReference(Screens::PopupCameraHelper&) override {}
     [[nodiscard]] const std::vector<PopupType>& DbgGetPopupTypes() const override { return m_order; }
     void DbgChangePopupOrder(std::vector<PopupType> orderList) override { m_order = std::move(orderList); }
 
@@ -38,4 +38,4 @@ private:
     std::vector<PopupType> m_order;
 };
 
-} // namespace Ruvadi::UI::Screens::Testing
+} // namespace Ruvadi::UI::Framework::Testing

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Controls
 {
 
 class TopCharacterManager : public Engine::Component
@@ -29,4 +29,4 @@ protected:
     TopCharacterManager() = default;
 };
 
-} // namespace Ruvadi::UI::Screens
+} // namespace Ruvadi::UI::Controls

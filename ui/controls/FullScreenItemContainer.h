@@ -6,7 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Controls
 {
 
 class FullScreenItemContainer : public Engine::Component
@@ -17,4 +17,4 @@ public:
     virtual void Setup(float size, float scaleFactor, bool showPortraitOnLeft, Engine::Color backgroundColor) = 0;
 };
 
-} // namespace Ruvadi::UI::Screens
+} // namespace Ruvadi::UI::Controls

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Controls
 {
 
 class PoiFunctionListItemContainer : public Engine::Component
@@ -15,4 +15,4 @@ public:
     virtual void Setup(bool labelOnLeft) = 0;
 };
 
-} // namespace Ruvadi::UI::Screens
+} // namespace Ruvadi::UI::Controls

@@ -7,7 +7,7 @@
 
 #include "engine/tween/Ease.h"
 
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Controls::Tweens
 {
 
 struct ToastsConfig
@@ -29,4 +29,4 @@ struct ToastsConfig
     Engine::Ease ToastAnimationExitEase = Engine::Ease::Unset;
 };
 
-} // namespace Ruvadi::UI::Screens
+} // namespace Ruvadi::UI::Controls::Tweens
