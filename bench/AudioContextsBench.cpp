@@ -5,7 +5,7 @@
 #include "animation/events/CharacterAnimEventContext.h"
 #include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/api/AudioActionList.h"
-#include "cinematics/audio/api/tests/QuietAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "cinematics/audio/ui/DynamicAudioContextInjector.h"
 #include "core/Singleton.h"
 #include "engine/AppInfo.h"

@@ -99,14 +99,12 @@ void AvatarAppContent::Create()
 #if RUVADI_DEVELOPMENT_BUILD
     Core::Singleton<Avatar::IAvatarManagerDev>::Set(manager);
 #endif
-    Core::Singleton<Avatar::AvatarHelper>::Set(std::make_shared<Avatar::AvatarHelper>());
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-    {
-        AvatarContent::Register(*runtime);
-        GiveGuids(*runtime, AvatarContent::PartAddresses());
-        RegisterMapContent(*runtime);
-        RegisterEditorCamera(*runtime);
-    }
+    Core::Singleton<Avatar::IAvatarHelper>::Set(std::make_shared<Avatar::AvatarHelper>());
+    auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    AvatarContent::Register(runtime);
+    GiveGuids(runtime, AvatarContent::PartAddresses());
+    RegisterMapContent(runtime);
+    RegisterEditorCamera(runtime);
 }
 
 void AvatarAppContent::ObserveManager(Avatar::AvatarManager::Observers road)

@@ -115,8 +115,7 @@ private:
 
 void MapActorModels::Register()
 {
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-        RegisterContent(*runtime);
+    RegisterContent(Core::Singleton<Engine::Runtime>::Require());
 }
 
 void MapActorModels::RegisterContent(Engine::Runtime& runtime)

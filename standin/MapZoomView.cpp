@@ -65,9 +65,9 @@ Engine::GameObject& MapZoomView::CreateTemplate(Engine::Runtime& runtime)
 
 bool MapZoomView::CanCreate()
 {
-    // Both come up with the boot; before then (or in a tool without them) there is no zoom camera.
+    // Get: both come up with the boot; before then (or in a tool without them) there is no zoom camera.
     return Core::Singleton<Map::ICameraManager>::Get() != nullptr &&
-           Core::Singleton<Boot::Services::IRuntimeTagManager>::Get() != nullptr;
+           Core::Singleton<Boot::Services::IRuntimeTagManager>::Get() != nullptr; // Get: as the cameras
 }
 
 Map::Cameras::MapZoomCamera& MapZoomView::Create(Engine::Runtime& runtime, Engine::Camera& mapCamera)

@@ -49,8 +49,7 @@ protected:
     void Start() override
     {
         auto* image = Owner().GetComponent<Engine::Image>();
-        const auto* players = Core::Singleton<State::IPlayerManager>::Get();
-        const std::optional<std::string> playerId = players != nullptr ? players->PlayerId() : std::nullopt;
+        const std::optional<std::string> playerId = Core::Singleton<State::IPlayerManager>::Require().PlayerId();
         if (image == nullptr || !playerId)
             return;
         const std::string url = Framework::UIAssetLoadHelper::GetAvatarPortraitURL(*playerId);

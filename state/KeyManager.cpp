@@ -35,8 +35,7 @@ const Core::LogGroup& Log()
 // The time tracker of the free-key record, or null.
 const Protos::Inventory::AllowanceTimeTracker* FreeKeysTimeTracker()
 {
-    const auto* inventory = Core::Singleton<IInventoryManager>::Get();
-    const auto* tracker = inventory != nullptr ? inventory->Get<AllowanceTracker>(KeyManager::kTrackerId) : nullptr;
+    const auto* tracker = Core::Singleton<IInventoryManager>::Require().Get<AllowanceTracker>(KeyManager::kTrackerId);
     if (tracker == nullptr || tracker->TrackingTypeCase() != Tracking::AllowanceTimeTracker)
         return nullptr;
     return &tracker->AllowanceTimeTracker();
@@ -71,7 +70,7 @@ Core::RepeatCall KeyManager::Shutdown(float /*deltaTime*/)
 
 void KeyManager::UpdateAllFreeKeysTrackers(UpdateSuccess onSuccess, Failure onFailure)
 {
-    auto* allowances = Core::Singleton<Economy::IAllowanceManager>::Get();
+    auto* allowances = Core::Singleton<Economy::IAllowanceManager>::Get(); // Get: none: the update fails
     if (allowances == nullptr)
     {
         Log().Error("No allowance manager: the free keys cannot be updated");
@@ -84,7 +83,7 @@ void KeyManager::UpdateAllFreeKeysTrackers(UpdateSuccess onSuccess, Failure onFa
 
 void KeyManager::CollectFreeKeysByTrackerId(std::string_view trackerId, CollectSuccess onSuccess, Failure onFailure)
 {
-    auto* allowances = Core::Singleton<Economy::IAllowanceManager>::Get();
+    auto* allowances = Core::Singleton<Economy::IAllowanceManager>::Get(); // Get: none: the collection fails
     if (allowances == nullptr)
     {
         Log().Error("No allowance manager: the free keys cannot be collected");
@@ -124,12 +123,12 @@ std::chrono::milliseconds KeyManager::GetTimeUntilNextFreeKey() const
 KeyVaultState ReadKeyVault(std::int32_t keysWaiting)
 {
     KeyVaultState state;
-    if (const auto* inventory = Core::Singleton<IInventoryManager>::Get())
-        if (const auto* held = inventory->Get<Protos::Inventory::PlayerVaultItem>(KeyManager::kKeyItemId))
-            state.Current = held->Quantity;
-    if (const auto* templates = Core::Singleton<IGmtManager>::Get())
-        if (const auto* type = templates->TryGet<Protos::Gmt::VaultTypeProto>(KeyManager::kKeyVaultTypeId))
-            state.Capacity = type->SoftLimit;
+    if (const auto* held = Core::Singleton<IInventoryManager>::Require().Get<Protos::Inventory::PlayerVaultItem>(
+            KeyManager::kKeyItemId))
+        state.Current = held->Quantity;
+    if (const auto* type =
+            Core::Singleton<IGmtManager>::Require().TryGet<Protos::Gmt::VaultTypeProto>(KeyManager::kKeyVaultTypeId))
+        state.Capacity = type->SoftLimit;
     const auto current = static_cast<std::int64_t>(state.Current);
     const auto capacity = static_cast<std::int64_t>(state.Capacity);
     state.Full = current >= capacity;

@@ -18,7 +18,7 @@ namespace Ruvadi::Boot::Services
 class PoolObject;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueAudioManager final : public Engine::Component
@@ -62,4 +62,4 @@ protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

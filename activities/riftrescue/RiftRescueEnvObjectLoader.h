@@ -14,7 +14,7 @@ namespace Ruvadi::Avatar::Mesh
 class IMeshInstance;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueEnvObjectLoader final : public Engine::Component
@@ -33,4 +33,4 @@ private:
     std::shared_ptr<Avatar::Mesh::IMeshInstance> m_meshInstance;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

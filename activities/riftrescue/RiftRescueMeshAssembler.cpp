@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 Engine::GameObject* RiftRescueMeshAssembler::RiftRescueMeshInstance::Mesh() const
@@ -60,4 +60,4 @@ RiftRescueMeshAssembler::DoCreateInstance(const Avatar::Mesh::AbstractMeshData& 
     return copy->GetComponentShared<RiftRescueMeshInstance>();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -6,6 +6,7 @@
 #include "activities/incident/ui/IncidentCharacterSubController.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
+#include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
 #include "engine/Sprite.h"
@@ -19,6 +20,7 @@
 #include "standin/CombatVisualsView.h"
 #include "standin/TrainingView.h"
 #include "standin/UiSampleScene.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/controls/ButtonGroup.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/RewardOverviewView.h"
@@ -64,7 +66,7 @@ TEST_P(StandInScenesTest, EveryPictureNamedByKeyAndEachSkillsIconLoadAsSprites)
     std::vector<std::string> keys(StandInScenes::kSprites.begin(), StandInScenes::kSprites.end());
     // The incident overview names the icon of its skill, whichever skill an incident asks for.
     for (int value = 1; value <= static_cast<int>(Protos::Common::CharacterSkillType::CST_TECH); ++value)
-        keys.push_back(Incident::IncidentCharacterSubController::SkillIconPath(
+        keys.push_back(Activities::Incident::IncidentCharacterSubController::SkillIconPath(
             static_cast<Protos::Common::CharacterSkillType>(value)));
     for (const std::string& key : keys)
     {
@@ -86,8 +88,8 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
             continue;
         // Nor are the combat screen and the rift rescue's (CombatVisualsViewTest and RiftRescueHudDocumentTest check
         // them), nor the training screen (below).
-        if (row.Name == CombatVisualsView::kSceneName || row.Name == RiftRescue::UI::RiftRescueView::kSceneName ||
-            row.Name == TrainingView::kSceneName)
+        if (row.Name == CombatVisualsView::kSceneName ||
+            row.Name == Activities::RiftRescue::UI::RiftRescueView::kSceneName || row.Name == TrainingView::kSceneName)
             continue;
         // Nor the missions screen, whose road's documented runs draw and check it with its rows.
         if (row.Name == MissionsView::kSceneName)
@@ -217,6 +219,9 @@ TEST_P(StandInScenesTest, TheUiSampleSceneHoldsItsGroupsAndPortraitAndIsLegible)
 {
     UseContentFolder(RUVADI_APP_CONTENT_DIR);
     StandInScenes::Register(*Runtime);
+    // The portrait asks the signed-in player, who has no id here: no download.
+    State::Testing::FixedLevelPlayer player;
+    const auto playerSlot = Core::Singleton<State::IPlayerManager>::Temp(player);
     auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
                                                   std::string(UiSampleScene::kScene));
     for (int i = 0; i < 10 && !load.IsDone(); ++i)

@@ -59,6 +59,7 @@ void Meshing::LateUpdate()
 void Meshing::OnDestroy()
 {
     m_kitUpdates.Dispose();
+    // Get: a scene without the AR systems has no manager, and at shutdown the manager may have gone first.
     if (auto* manager = Core::Singleton<IMeshManager>::Get(); manager != nullptr && manager->MeshHandler() == this)
         manager->UnsetMeshHandler();
 }

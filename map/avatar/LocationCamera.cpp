@@ -137,8 +137,8 @@ void LocationCamera::AddToCounters(int delta)
     // A service that is not installed (a tool or test without it) is passed over; counts go back only to the
     // instance that was counted on, never to a later one that never got them.
     auto* map = Core::Singleton<IMapManager>::Get();
-    auto* avatar = Core::Singleton<IMapAvatarManager>::Get();
-    auto* teamUp = Core::Singleton<ITeamUpMapAvatarManager>::Get();
+    auto* avatar = Core::Singleton<IMapAvatarManager>::Get();       // Get: likewise passed over when absent
+    auto* teamUp = Core::Singleton<ITeamUpMapAvatarManager>::Get(); // Get: likewise passed over when absent
     if (delta < 0)
     {
         map = map == _countedMap ? map : nullptr;

@@ -14,7 +14,7 @@ namespace
 // The queries of the platform, or none where it has none (the fixed answers apply then).
 ILocationPermissionQueries* Queries()
 {
-    return Core::Singleton<ILocationPermissionQueries>::Get();
+    return Core::Singleton<ILocationPermissionQueries>::Get(); // Get: none off a device, as here: the fixed answers
 }
 
 // Runs a query; any failure is logged with the query's text and answered with the failure value.

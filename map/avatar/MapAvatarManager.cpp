@@ -1,7 +1,7 @@
 #include "map/avatar/MapAvatarManager.h"
 
-#include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
+#include "avatar/api/IAvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
 #include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/api/Cutscene.h"
@@ -35,14 +35,14 @@ namespace
 {
 
 namespace Mirrin = Corvane::Platform::Mirrin;
-using Ruvadi::Avatar::AvatarHelper;
+using Ruvadi::Avatar::IAvatarHelper;
 using Ruvadi::Avatar::IAvatarManager;
 
 constexpr const char* kMapScreen = "map";
 
-Engine::Runtime* TheRuntime()
+Engine::Runtime& TheRuntime()
 {
-    return Core::Singleton<Engine::Runtime>::Get();
+    return Core::Singleton<Engine::Runtime>::Require();
 }
 
 // Both halves of a pair of loads, once both are done.
@@ -79,9 +79,7 @@ MapAvatarManager::~MapAvatarManager()
 
 void MapAvatarManager::Create()
 {
-    auto manager = std::make_shared<MapAvatarManager>(RegisterAsSystem{});
-    Core::Singleton<IMapAvatarManager>::Set(manager);
-    Core::Singleton<MapAvatarManager>::Set(std::move(manager));
+    Core::Singleton<IMapAvatarManager>::Set(std::make_shared<MapAvatarManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& MapAvatarManager::Log()
@@ -140,16 +138,9 @@ Core::RepeatCall MapAvatarManager::Startup(float /*deltaTime*/)
             if (entity != nullptr && entity->Data().avatarMesh != nullptr && entity->getLocomotor() != nullptr)
                 entity->getLocomotor()->OnHeadingUpdated(heading);
         }));
-    if (Engine::Runtime* runtime = TheRuntime())
-    {
-        // Read through the locator: a test's stand-in there decides, as the location cameras' counts do.
-        const auto* visible = Core::Singleton<IMapAvatarManager>::Get();
-        _avatarRoot.Create(*runtime, kRootName, visible != nullptr ? visible->AvatarVisible() : _avatarRoot.Count());
-    }
-    else
-    {
-        Log().Error("No engine: the player's avatar has no scene objects");
-    }
+    // Read through the locator: a test's stand-in there decides, as the location cameras' counts do.
+    const auto* visible = Core::Singleton<IMapAvatarManager>::Get();
+    _avatarRoot.Create(TheRuntime(), kRootName, visible != nullptr ? visible->AvatarVisible() : _avatarRoot.Count());
     return Core::RepeatCall::Done;
 }
 
@@ -165,10 +156,9 @@ void MapAvatarManager::OnScreenOpened(const std::string& screenId)
 
 void MapAvatarManager::SpawnMapAvatar()
 {
-    auto* helper = Core::Singleton<AvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
+    auto* helper = Core::Singleton<IAvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
     Engine::GameObject* root = Root();
-    Engine::Runtime* runtime = TheRuntime();
-    if (helper == nullptr || root == nullptr || runtime == nullptr)
+    if (helper == nullptr || root == nullptr)
     {
         Log().Error("The player's avatar cannot be spawned: no avatar template loader or no root");
         return;
@@ -184,25 +174,26 @@ void MapAvatarManager::SpawnMapAvatar()
             });
         return;
     }
-    Engine::GameObject& made = avatarTemplate->Instantiate(*runtime, &root->GetTransform());
+    Engine::Runtime& runtime = TheRuntime();
+    Engine::GameObject& made = avatarTemplate->Instantiate(runtime, &root->GetTransform());
     auto* entity = made.GetComponent<AvatarMapEntity>();
     if (entity == nullptr)
     {
         Log().Error("The map avatar template has no avatar entity");
-        runtime->Destroy(made);
+        runtime.Destroy(made);
         return;
     }
     if (AvatarMapEntity* old = Entity())
-        runtime->Destroy(old->Owner());
+        runtime.Destroy(old->Owner());
     _avatarMapEntityInstance = entity;
     m_entityLife = made.LifeToken();
     if (auto* locomotor =
             entity->getLocomotor() != nullptr ? entity->getLocomotor() : made.GetComponent<AvatarLocomotor>())
         locomotor->SetPublishesPosition(true);
     const auto* players = Core::Singleton<State::IPlayerManager>::Get(); // absent before login: the own id is empty
-    const auto* avatars = Core::Singleton<IAvatarManager>::Get();
-    entity->Initialize(avatars != nullptr ? avatars->GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{})
-                                          : Protos::Gmt::PlayerAvatar{},
+    // Installed by the avatar system's row, with the template loader this spawn has just used.
+    const auto& avatars = Core::Singleton<IAvatarManager>::Require();
+    entity->Initialize(avatars.GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{}),
                        players != nullptr ? players->PlayerId() : std::nullopt, Engine::Vector3());
 }
 
@@ -217,24 +208,24 @@ void MapAvatarManager::EndTransitionEarly()
 
 void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IEncounterTransitionData>& transitionData)
 {
-    Engine::Runtime* runtime = TheRuntime();
-    if (runtime == nullptr || transitionData == nullptr)
+    if (transitionData == nullptr)
     {
-        Log().Error("An encounter transition without {0}", runtime == nullptr ? "an engine" : "transition data");
+        Log().Error("An encounter transition without transition data");
         EndTransitionEarly();
         return;
     }
+    Engine::Runtime& runtime = TheRuntime();
     const std::string character = transitionData->TransitionCharacter();
     std::string heroAddress = "ent_" + character;
-    if (runtime->Content().Locate(heroAddress).empty())
+    if (runtime.Content().Locate(heroAddress).empty())
     {
         heroAddress = std::string("ent_") + DEFAULT_HERO_MODEL;
         Log().Error("Map Rift Rescue Object: Mesh Assembler does not exist for: {0}", character);
     }
     auto loads = std::make_shared<TransitionLoads>();
     loads->TransitionData = transitionData;
-    loads->Cinematic = runtime->Content().LoadAssetAsync(MAP_TRANS_CINE);
-    loads->Hero = runtime->Content().LoadAssetAsync(heroAddress);
+    loads->Cinematic = runtime.Content().LoadAssetAsync(MAP_TRANS_CINE);
+    loads->Hero = runtime.Content().LoadAssetAsync(heroAddress);
     const auto onLoaded = [this, life = std::weak_ptr<int>(m_life), loads](const auto&)
     {
         if (--loads->Left > 0)
@@ -304,7 +295,7 @@ void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IE
 void MapAvatarManager::BeforeShutdown()
 {
     _eventSubscriptions.Dispose();
-    if (auto* helper = Core::Singleton<AvatarHelper>::Get()) // absent in a run without avatars
+    if (auto* helper = Core::Singleton<IAvatarHelper>::Get()) // absent in a run without avatars
         helper->ReleaseMapAvatarAsset();
 }
 

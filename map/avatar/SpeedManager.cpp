@@ -166,10 +166,9 @@ void SpeedManager::OnScreenOpened(const std::string& screenId)
 Engine::RoutineWait SpeedManager::SampleStep()
 {
     const auto fix = Core::StaticCh<Corvane::Platform::Mirrin::Location>::Get(); // zeros before the first fix
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
-    if (loop == nullptr)
-        return Engine::RoutineWait::Finish();
-    const double seconds = loop->GetMonoBehavior().GetRuntime().RealtimeSinceStartup();
+    // The step runs as a routine on the frame loop's host, so the loop is there.
+    auto& loop = Core::Singleton<Core::IUpdateManager>::Require();
+    const double seconds = loop.GetMonoBehavior().GetRuntime().RealtimeSinceStartup();
     _previousPositions.push_back(Sample{{fix.LatitudeDeg, fix.LongitudeDeg}, seconds});
     while (_previousPositions.size() > static_cast<std::size_t>(DEFAULT_SAMPLE_COUNT))
         _previousPositions.pop_front();

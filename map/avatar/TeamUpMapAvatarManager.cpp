@@ -1,6 +1,6 @@
 #include "map/avatar/TeamUpMapAvatarManager.h"
 
-#include "avatar/api/AvatarHelper.h"
+#include "avatar/api/IAvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
 #include "core/Singleton.h"
@@ -27,7 +27,7 @@ namespace
 {
 
 namespace Mirrin = Corvane::Platform::Mirrin;
-using Ruvadi::Avatar::AvatarHelper;
+using Ruvadi::Avatar::IAvatarHelper;
 using Ruvadi::Avatar::IAvatarManager;
 
 // The inventory keeps the one active team-up under this key.
@@ -64,9 +64,7 @@ TeamUpMapAvatarManager::~TeamUpMapAvatarManager()
 
 void TeamUpMapAvatarManager::Create()
 {
-    auto manager = std::make_shared<TeamUpMapAvatarManager>(RegisterAsSystem{});
-    Core::Singleton<ITeamUpMapAvatarManager>::Set(manager);
-    Core::Singleton<TeamUpMapAvatarManager>::Set(std::move(manager));
+    Core::Singleton<ITeamUpMapAvatarManager>::Set(std::make_shared<TeamUpMapAvatarManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& TeamUpMapAvatarManager::Log()
@@ -111,15 +109,9 @@ Core::RepeatCall TeamUpMapAvatarManager::Startup(float /*deltaTime*/)
         [this](const UI::Framework::EvtScreenOpened& evt) { OnScreenOpened(evt.ScreenId); }));
     _eventSubscriptions.Move(Core::StaticCh<Combat::Presentation::EvtEncounterResolved>::Subscribe(
         [this](const Combat::Presentation::EvtEncounterResolved&) { PatrolAll(); }));
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-    {
-        const auto* visible = Core::Singleton<ITeamUpMapAvatarManager>::Get();
-        _avatarsRoot.Create(*runtime, kRootName, visible != nullptr ? visible->AvatarsVisible() : _avatarsRoot.Count());
-    }
-    else
-    {
-        Log().Error("No engine: team-mates' avatars have no scene objects");
-    }
+    // Read through the locator, where the boot row installed this manager (or a test its stand-in).
+    const auto& visible = Core::Singleton<ITeamUpMapAvatarManager>::Require();
+    _avatarsRoot.Create(Core::Singleton<Engine::Runtime>::Require(), kRootName, visible.AvatarsVisible());
     return Core::RepeatCall::Done;
 }
 
@@ -177,10 +169,9 @@ void TeamUpMapAvatarManager::Spawn(const Protos::Common::Teamup::TeamUpMemberPro
         Log().Debug("Team-mate {0} waits for the team-up avatars to start", member.PlayerId);
         return;
     }
-    auto* helper = Core::Singleton<AvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    auto* helper = Core::Singleton<IAvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
     Engine::GameObject* root = Root();
-    if (helper == nullptr || runtime == nullptr || root == nullptr)
+    if (helper == nullptr || root == nullptr)
     {
         Log().Error("Team-mate {0} cannot be spawned: no avatar template loader or no root", member.PlayerId);
         return;
@@ -210,12 +201,13 @@ void TeamUpMapAvatarManager::Spawn(const Protos::Common::Teamup::TeamUpMemberPro
         return;
     }
     // A member without an entry, or whose avatar was removed while it stayed in the team-up, gets a new one.
-    Engine::GameObject& made = avatarTemplate->Instantiate(*runtime, &root->GetTransform());
+    Engine::Runtime& runtime = Core::Singleton<Engine::Runtime>::Require();
+    Engine::GameObject& made = avatarTemplate->Instantiate(runtime, &root->GetTransform());
     auto* entity = made.GetComponent<AvatarMapEntity>();
     if (entity == nullptr)
     {
         Log().Error("The map avatar template has no avatar entity");
-        runtime->Destroy(made);
+        runtime.Destroy(made);
         return;
     }
     entity->Initialize(avatar, member.PlayerId, Engine::Vector3());

@@ -76,6 +76,7 @@ void CameraInstance::Register()
 {
     if (_registered || _disposed)
         return;
+    // Get: without the frame loop (a tool, a test of the cameras alone) its owner calls Update itself.
     if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
     {
         updates->Add(Core::UpdateFunc::Of<&CameraInstance::Update>(*this));
@@ -88,7 +89,7 @@ void CameraInstance::Unregister()
     if (!_registered)
         return;
     _registered = false;
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: gone first at shutdown, its calls with it
         updates->Remove(Core::UpdateFunc::Of<&CameraInstance::Update>(*this));
 }
 

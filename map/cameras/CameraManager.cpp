@@ -59,8 +59,7 @@ void CameraManager::Dispose()
 
 void FallBackCamera::Create()
 {
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-        CreateIn(*runtime);
+    CreateIn(Core::Singleton<Engine::Runtime>::Require());
 }
 
 Engine::Camera& FallBackCamera::CreateIn(Engine::Runtime& runtime)

@@ -23,19 +23,16 @@ Engine::Transform* FindTagged(std::string_view tag)
 {
     if (tag.empty())
         return nullptr;
-    const auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get();
-    return tags != nullptr ? tags->GetTransformWithUniqueTag(tag) : nullptr;
+    return Core::Singleton<Boot::Services::IRuntimeTagManager>::Require().GetTransformWithUniqueTag(tag);
 }
 
 std::vector<Engine::Transform*> FindAllTagged(std::span<const std::string> tags)
 {
-    const auto* manager = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get();
+    const auto& manager = Core::Singleton<Boot::Services::IRuntimeTagManager>::Require();
     std::vector<Engine::Transform*> found;
-    if (manager == nullptr)
-        return found;
     // Through each tag's own index: a few lookups rather than a pass over every tagged object.
     for (const std::string& tag : tags)
-        if (const Boot::Services::RuntimeTagHolders* holders = manager->GetTagHelpersWithTag(tag))
+        if (const Boot::Services::RuntimeTagHolders* holders = manager.GetTagHelpersWithTag(tag))
             for (Boot::Services::RuntimeTagHelper* helper : *holders)
             {
                 if (helper == nullptr || helper->IsDestroyed())

@@ -3,7 +3,6 @@
 #include "boot/content/AssetLoadingExtensions.h"
 #include "core/Guard.h"
 #include "core/LogGroup.h"
-#include "core/Singleton.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -130,14 +129,7 @@ Engine::AsyncOperation EntityVisibilityAssetMapHandler::LoadAssets(LoadCallback 
     auto pending = std::make_shared<PendingLoad>();
     pending->Callback = std::move(callback);
     const Engine::AsyncOperation operation = pending->Operation;
-
-    if (std::ranges::any_of(_entries, HasVisual) && Core::Singleton<Engine::Runtime>::Get() == nullptr)
-    {
-        Log().Error("No content system to load the visuals of asset map {0}",
-                    _visibilityAssetMap != nullptr ? _visibilityAssetMap->Name() : std::string());
-        operation.Complete(nullptr, "No content system");
-        return operation;
-    }
+    // The visuals load through the engine's content system, which the locator holds for the whole run.
     for (auto& entry : _entries)
     {
         if (!HasVisual(entry))

@@ -97,6 +97,7 @@ Engine::Camera* EntityVisibilityAudioHandler::MapCamera()
 {
     if (Engine::Camera* cached = _mainCamera.Get())
         return cached;
+    // Get: gone first at shutdown, when the entity's leaving sound asks for the camera: no camera, no sound.
     const auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get();
     if (tags == nullptr)
         return nullptr;

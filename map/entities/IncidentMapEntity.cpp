@@ -72,7 +72,7 @@ void IncidentMapEntity::ReleaseSkillSprite()
         return;
     Engine::Sprite* sprite = _skillType->GetSprite();
     _skillType->SetSprite(nullptr);
-    if (Core::Singleton<Engine::Runtime>::Get() != nullptr) // none: a run without content, nothing was loaded
+    if (Core::Singleton<Engine::Runtime>::Get() != nullptr) // Get: none as the engine goes: its content goes too
         Boot::Content::AssetLoadingExtensions::ReleaseAsset(*sprite);
 }
 
@@ -89,7 +89,7 @@ bool IncidentMapEntity::LoadVisuals()
         // The hero load only acts while nothing is loading; started from the load step it ends at once, so the
         // routine is over on its first check and no hero is made.
         _finishedLoading = true;
-        if (_skillType != nullptr && Core::Singleton<Engine::Runtime>::Get() != nullptr)
+        if (_skillType != nullptr)
         {
             ++m_skillIconLoads;
             (void)Boot::Content::AssetLoadingExtensions::LoadAsync(

@@ -93,55 +93,51 @@ LocalMapEntityManager::~LocalMapEntityManager()
 
 void LocalMapEntityManager::Create()
 {
-    auto manager = std::make_shared<LocalMapEntityManager>();
-    Core::Singleton<ILocalMapEntityManager>::Set(manager);
-    Core::Singleton<LocalMapEntityManager>::Set(std::move(manager));
+    Core::Singleton<ILocalMapEntityManager>::Set(std::make_shared<LocalMapEntityManager>());
 }
 
-IMapManager* LocalMapEntityManager::Map() const
+IMapManager& LocalMapEntityManager::Map() const
 {
-    return m_services.Map != nullptr ? m_services.Map : Core::Singleton<IMapManager>::Get();
+    return m_services.Map != nullptr ? *m_services.Map : Core::Singleton<IMapManager>::Require();
 }
 
-const State::IInventoryManager* LocalMapEntityManager::Inventory() const
+const State::IInventoryManager& LocalMapEntityManager::Inventory() const
 {
-    return m_services.Inventory != nullptr ? m_services.Inventory : Core::Singleton<State::IInventoryManager>::Get();
+    return m_services.Inventory != nullptr ? *m_services.Inventory
+                                           : Core::Singleton<State::IInventoryManager>::Require();
 }
 
-const State::IGmtManager* LocalMapEntityManager::Gmt() const
+const State::IGmtManager& LocalMapEntityManager::Gmt() const
 {
-    return m_services.Gmt != nullptr ? m_services.Gmt : Core::Singleton<State::IGmtManager>::Get();
+    return m_services.Gmt != nullptr ? *m_services.Gmt : Core::Singleton<State::IGmtManager>::Require();
 }
 
-const State::IConditionalManager* LocalMapEntityManager::Conditions() const
+const State::IConditionalManager& LocalMapEntityManager::Conditions() const
 {
-    return m_services.Conditions != nullptr ? m_services.Conditions
-                                            : Core::Singleton<State::IConditionalManager>::Get();
+    return m_services.Conditions != nullptr ? *m_services.Conditions
+                                            : Core::Singleton<State::IConditionalManager>::Require();
 }
 
-const State::IClockManager* LocalMapEntityManager::Clock() const
+const State::IClockManager& LocalMapEntityManager::Clock() const
 {
-    return m_services.Clock != nullptr ? m_services.Clock : Core::Singleton<State::IClockManager>::Get();
+    return m_services.Clock != nullptr ? *m_services.Clock : Core::Singleton<State::IClockManager>::Require();
 }
 
-Network::IGameRpc* LocalMapEntityManager::Rpc() const
+Platform::Network::IGameRpc& LocalMapEntityManager::Rpc() const
 {
-    return m_services.Rpc != nullptr ? m_services.Rpc : Core::Singleton<Network::IGameRpc>::Get();
+    return m_services.Rpc != nullptr ? *m_services.Rpc : Core::Singleton<Platform::Network::IGameRpc>::Require();
 }
 
-Core::IUpdateManager* LocalMapEntityManager::Updates() const
+Core::IUpdateManager& LocalMapEntityManager::Updates() const
 {
-    return m_services.Updates != nullptr ? m_services.Updates : Core::Singleton<Core::IUpdateManager>::Get();
+    return m_services.Updates != nullptr ? *m_services.Updates : Core::Singleton<Core::IUpdateManager>::Require();
 }
 
 Engine::RandomSource& LocalMapEntityManager::Random() const
 {
     if (m_services.Random != nullptr)
         return *m_services.Random;
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-        return runtime->Extension<Engine::RandomSource>();
-    static Engine::RandomSource s_fallback; // no runtime: a run without the engine (tools)
-    return s_fallback;
+    return Core::Singleton<Engine::Runtime>::Require().Extension<Engine::RandomSource>();
 }
 
 // --- System --------------------------------------------------------------------------------------------------
@@ -149,9 +145,9 @@ Engine::RandomSource& LocalMapEntityManager::Random() const
 Core::RepeatCall LocalMapEntityManager::Startup(float /*deltaTime*/)
 {
     m_createdEntities.clear();
-    if (auto* updates = Updates(); updates != nullptr && !m_polling)
+    if (!m_polling)
     {
-        updates->Add(Core::UpdateFunc::Of<&LocalMapEntityManager::Poll>(*this));
+        Updates().Add(Core::UpdateFunc::Of<&LocalMapEntityManager::Poll>(*this));
         m_polling = true;
     }
     m_chListInventoryReceived =
@@ -187,30 +183,26 @@ void LocalMapEntityManager::Unsubscribe()
     if (!m_polling)
         return;
     m_polling = false;
-    if (auto* updates = Updates())
-        updates->Remove(Core::UpdateFunc::Of<&LocalMapEntityManager::Poll>(*this));
+    Updates().Remove(Core::UpdateFunc::Of<&LocalMapEntityManager::Poll>(*this));
 }
 
 // --- Poll ----------------------------------------------------------------------------------------------------
 
 Core::RepeatCall LocalMapEntityManager::Poll(float /*frameTime*/)
 {
-    const auto* clock = Clock();
-    auto* rpc = Rpc();
-    if (clock == nullptr || rpc == nullptr)
-        return Core::RepeatCall::Again;
     // Signed: a clock moved back (the time warp) makes the last poll lie in the future, which must not stop the
     // polls until the clock has caught up again; a time before the last poll is due at once.
-    const auto now = static_cast<std::int64_t>(clock->GetNowUtcInSeconds());
+    const auto now = static_cast<std::int64_t>(Clock().GetNowUtcInSeconds());
     if (m_lastPollTimeS && now >= *m_lastPollTimeS && now - *m_lastPollTimeS <= kPollIntervalS)
         return Core::RepeatCall::Again;
     m_lastPollTimeS = now;
-    const auto sent = rpc->Send<Protos::Rpc::GetLocalMapObjectsResponseProto>(
+    const auto sent = Rpc().Send<Protos::Rpc::GetLocalMapObjectsResponseProto>(
         Protos::Rpc::GetLocalMapObjectsRequestProto{},
         [](const Protos::Rpc::GetLocalMapObjectsResponseProto& reply)
         { Log().Info("Get Local Map Objects : {0}", Protocol::EnumNameOrNumber(reply.Status)); },
         // A failed call is no empty answer: the records held stay as they are and the next poll asks again.
-        [](const Network::RpcException& error) { Log().Error("Get Local Map Objects Failed : {0}", error.what()); });
+        [](const Platform::Network::RpcException& error)
+        { Log().Error("Get Local Map Objects Failed : {0}", error.what()); });
     if (!sent)
     {
         Log().Error("Get Local Map Objects Failed : {0}", sent.Error().Message);
@@ -246,12 +238,9 @@ void LocalMapEntityManager::OnLocationUpdate(const Mirrin::Location& fix)
 
 void LocalMapEntityManager::ReevaluateAllLocalEntities()
 {
-    const auto* inventory = Inventory();
-    if (inventory == nullptr)
-        return;
     // Copies: a map builder called below may change the inventory (a claim) while the walk is under way.
     std::vector<LocalMapEntity> items;
-    auto walk = inventory->Enumerate<LocalMapEntity>();
+    auto walk = Inventory().Enumerate<LocalMapEntity>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
         items.push_back(walk.Current());
     for (const auto& item : items)
@@ -306,10 +295,7 @@ bool LocalMapEntityManager::IsVisibleByCondition(const LocalMapEntityTemplate& e
 {
     if (!entityTemplate.RefCondVisibilityCondition)
         return true;
-    const auto* conditions = Conditions();
-    if (conditions == nullptr)
-        return false;
-    return conditions->Holds(*entityTemplate.RefCondVisibilityCondition, nullptr, "local map entity visibility");
+    return Conditions().Holds(*entityTemplate.RefCondVisibilityCondition, nullptr, "local map entity visibility");
 }
 
 // --- Templates and records -----------------------------------------------------------------------------------
@@ -325,10 +311,7 @@ std::optional<LocalMapEntityTemplate> LocalMapEntityManager::GetTemplate(const L
     }
     if (!item->RefLmeEntity.empty())
     {
-        const auto* gmt = Gmt();
-        if (gmt == nullptr)
-            return std::nullopt;
-        const auto found = gmt->Find<LocalMapEntityTemplate>(item->RefLmeEntity);
+        const auto found = Gmt().Find<LocalMapEntityTemplate>(item->RefLmeEntity);
         if (!found || *found == nullptr)
             return std::nullopt;
         return **found;
@@ -389,12 +372,12 @@ Engine::Vector3 LocalMapEntityManager::Scene(const Point& point) const
     Mirrin::Location location;
     location.LatitudeDeg = point.LatDegrees;
     location.LongitudeDeg = point.LonDegrees;
-    return Map()->World2Scene(location);
+    return Map().World2Scene(location);
 }
 
 Point LocalMapEntityManager::PointOf(const Engine::Vector3& scene) const
 {
-    const auto location = Map()->Scene2World(scene);
+    const auto location = Map().Scene2World(scene);
     return MakePoint(location.LatitudeDeg, location.LongitudeDeg);
 }
 
@@ -428,13 +411,13 @@ std::optional<Point> LocalMapEntityManager::NewLocationNear(const FollowMapBehav
 void LocalMapEntityManager::CreateOrUpdateEntity(const LocalMapEntity& item,
                                                  const LocalMapEntityTemplate& entityTemplate)
 {
-    auto* map = Map();
     // Where the player is decides every place and band: before the first fix there is nothing to decide from (the
     // zero location would show every entity once now and once more at the fix).
-    if (map == nullptr || m_fixes == 0)
+    if (m_fixes == 0)
         return;
-    const Engine::Vector3 cur = map->World2Scene(m_currPlayerLocation);
-    const Engine::Vector3 old = map->World2Scene(m_oldPlayerLocation);
+    const IMapManager& map = Map();
+    const Engine::Vector3 cur = map.World2Scene(m_currPlayerLocation);
+    const Engine::Vector3 old = map.World2Scene(m_oldPlayerLocation);
     const auto placed = m_createdEntities.find(item.Id);
     Point place;
     auto kind = GameEventType::Unknown;
@@ -546,8 +529,7 @@ void LocalMapEntityManager::CreateOrUpdateEntity(const LocalMapEntity& item,
     if (item.MetadataCase() == LocalMapEntity::MetadataOneofCase::UpgradesSpawnMetadata)
     {
         const auto& metadata = item.UpgradesSpawnMetadata();
-        const auto* clock = Clock();
-        const std::uint64_t nowMs = clock != nullptr ? clock->GetNowUtcInMilliseconds() : 0;
+        const std::uint64_t nowMs = Clock().GetNowUtcInMilliseconds();
         if (nowMs > metadata.Expiry)
             hiddenBecause = LocalEntityHiddenReason::Expired;
         else if (metadata.ClaimedAt != 0)
@@ -576,19 +558,17 @@ void LocalMapEntityManager::CreateOrUpdateEntity(const LocalMapEntity& item,
 void LocalMapEntityManager::SendEntityUpdate(const LocalMapEntity& item, const LocalMapEntityTemplate& entityTemplate,
                                              GameEventType kind)
 {
-    auto* map = Map();
-    if (map == nullptr)
-        return;
+    IMapManager& map = Map();
     if (entityTemplate.EntityCase() == Entity::EncounterSpawn)
     {
         // Under the record's id, as the POIs are: the place and every lookup go by that id, and records that share
         // one template would otherwise be one entity on the map.
         auto spawn = entityTemplate.EncounterSpawn();
         spawn.Id = item.Id;
-        map->EntityUpdate(spawn, kind);
+        map.EntityUpdate(spawn, kind);
     }
     else if (const auto poi = PoiRecord(entityTemplate, item))
-        map->EntityUpdate(*poi, kind);
+        map.EntityUpdate(*poi, kind);
 }
 
 void LocalMapEntityManager::DeleteEntity(const LocalMapEntity& item)
@@ -610,13 +590,12 @@ Mirrin::Location LocalMapEntityManager::GetLocalMapEntityLocation(std::string_vi
     const auto placed = m_createdEntities.find(id);
     if (placed == m_createdEntities.end())
         return {};
-    const auto* clock = Clock();
     Mirrin::Location location;
     location.LatitudeDeg = placed->second.LatDegrees;
     location.LongitudeDeg = placed->second.LonDegrees;
     location.AltitudeM = 0.0;
     location.AccuracyM = 0.1;
-    location.TimestampS = clock != nullptr ? static_cast<double>(clock->GetNowUtcInSeconds()) : 0.0;
+    location.TimestampS = static_cast<double>(Clock().GetNowUtcInSeconds());
     location.ProviderStatus = Mirrin::ProviderStatus::Running;
     location.LocationType = Mirrin::LocationType::Computed;
     return location;
@@ -668,10 +647,7 @@ std::optional<Protos::EncounterSpawnProto> LocalMapEntityManager::GetLocalEncoun
 
 std::optional<LocalMapEntity> LocalMapEntityManager::GetLocalMapEntity(std::string_view id) const
 {
-    const auto* inventory = Inventory();
-    if (inventory == nullptr)
-        return std::nullopt;
-    const auto* item = inventory->Get<LocalMapEntity>(id);
+    const auto* item = Inventory().Get<LocalMapEntity>(id);
     if (item == nullptr)
         return std::nullopt;
     return *item;
@@ -685,8 +661,7 @@ std::optional<LocalMapEntityTemplate> LocalMapEntityManager::GetLocalMapEntityTe
 
 bool LocalMapEntityManager::IsLocalMapEntity(std::string_view id) const
 {
-    const auto* inventory = Inventory();
-    return inventory != nullptr && inventory->Get<LocalMapEntity>(id) != nullptr;
+    return Inventory().Get<LocalMapEntity>(id) != nullptr;
 }
 
 Point LocalMapEntityManager::GetCurrentPlayerLocationInPoint() const

@@ -200,9 +200,11 @@ void MapEntityCore::RegisterObjectToTagManager()
 
 void MapEntityCore::UnregisterObjectFromTagManager()
 {
-    if (_tagHelper != nullptr)
-        if (auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get())
-            tags->UnregisterObject(*_tagHelper);
+    if (_tagHelper == nullptr)
+        return;
+    // Get: a run without tags registered nothing.
+    if (auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get())
+        tags->UnregisterObject(*_tagHelper);
 }
 
 // --- Distance and band
@@ -575,7 +577,7 @@ void MapEntityCore::HandleDestroy()
     _subscriptions.Dispose();
     if (_tagHelper != nullptr)
     {
-        if (auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get())
+        if (auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get()) // Get: gone first at shutdown
             if (auto* helper = Owner().GetComponent<Boot::Services::RuntimeTagHelper>())
                 tags->UnregisterObject(*helper);
         _tagHelper = nullptr;

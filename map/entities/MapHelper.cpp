@@ -254,7 +254,7 @@ std::set<std::string, std::less<>> MapHelper::GetAllSpawnSettingsForCurrentReali
     std::set<std::string, std::less<>> ids;
     // Without templates or the realities manager (a tool) there is no current reality.
     const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get();
+    const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get(); // Get: none in a tool, as above
     if (templates == nullptr || realities == nullptr)
         return ids;
     const std::string reality = realities->CurrentRealityId();

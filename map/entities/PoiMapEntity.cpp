@@ -196,7 +196,7 @@ void PoiMapEntity::DropSubscription()
     if (held == holders.end() || --held->second > 0)
         return;
     holders.erase(held);
-    if (auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get())
+    if (auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get()) // Get: gone first at shutdown
         subscriptions->UnsubscribeFromPoi(EntityId());
 }
 

@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseLandingScreenController.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/EvtPlayerLogout.h"
@@ -95,8 +95,7 @@ std::shared_ptr<Elements::ButtonElement> Button(const char* id, const char* text
 void SetResolvedText(Elements::TextElement& text, const char* key, std::vector<Elements::TextReference> tokens)
 {
     std::string resolved;
-    if (const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
-        texts != nullptr && texts->TryResolveString(key, resolved, &tokens))
+    if (Core::Singleton<Elements::ITextManager>::Require().TryResolveString(key, resolved, &tokens))
     {
         text.SetText(std::move(resolved), {});
         return;
@@ -104,21 +103,21 @@ void SetResolvedText(Elements::TextElement& text, const char* key, std::vector<E
     text.SetText(key, std::make_shared<const std::vector<Elements::TextReference>>(std::move(tokens)));
 }
 
-// Without the realities manager the player is in no reality, and no POI data matches.
 std::string CurrentRealityId()
 {
-    const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get();
-    return realities != nullptr ? realities->CurrentRealityId() : std::string();
+    return Core::Singleton<State::IAltRealitiesManager>::Require().CurrentRealityId();
 }
 
-// Milliseconds since the epoch; 0 without a clock, which reads every cooldown as running and every health as not
-// decayed: both leave the server's values as they are.
+// The frame loop that runs the opening step and the ticks.
+Core::IUpdateManager& Updates()
+{
+    return Core::Singleton<Core::IUpdateManager>::Require();
+}
+
+// Milliseconds since the epoch.
 std::int64_t NowMs()
 {
-    const auto* clock = Core::Singleton<State::IClockManager>::Get();
-    if (clock == nullptr)
-        return 0;
-    const auto now = clock->GetNowUtcInMilliseconds();
+    const auto now = Core::Singleton<State::IClockManager>::Require().GetNowUtcInMilliseconds();
     return static_cast<std::int64_t>(std::min<std::uint64_t>(now, std::numeric_limits<std::int64_t>::max()));
 }
 
@@ -126,8 +125,7 @@ template <typename T> const T* Template(std::string_view id)
 {
     if (id.empty())
         return nullptr;
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    return templates != nullptr ? templates->TryGet<T>(id) : nullptr;
+    return Core::Singleton<State::IGmtManager>::Require().TryGet<T>(id);
 }
 
 // "mm:ss" of a time left, for the road hook.
@@ -273,8 +271,7 @@ void FactionBaseLandingScreenController::Dispose()
     StopCooldownTick();
     if (_openRoutineRunning)
     {
-        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-            updates->Remove(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
+        Updates().Remove(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
         _openRoutineRunning = false;
     }
     if (_isPoiSelected)
@@ -318,17 +315,11 @@ void FactionBaseLandingScreenController::OnPoiIdSelected(const std::string& poiI
         return;
     _pendingPoiId = poiId;
     _rootParent->SetActive(true, false);
-    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
-    if (updates == nullptr)
-    {
-        Log().Error("No update manager: the landing screen of {0} cannot open", poiId);
-        return;
-    }
     // The root shows for one frame before the screen fills, so the show animation starts from a laid-out root.
     if (!_openRoutineRunning)
     {
         _openRoutineRunning = true;
-        updates->Add(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
+        Updates().Add(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
     }
 }
 
@@ -373,16 +364,8 @@ void FactionBaseLandingScreenController::Subscribe(const std::string& poiId)
     _currPoiId = poiId;
     _curPoiEntity = Entities::MapHelper::GetPoiEntity(poiId);
     _lastSubscribeSeconds = _frameSeconds;
-    auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get();
-    if (subscriptions == nullptr)
-    {
-        Log().Error("No POI subscriptions: {0} cannot be followed", poiId);
-        _isPoiSubscribed = false;
-        Hide();
-        return;
-    }
     std::weak_ptr<bool> alive = _alive;
-    subscriptions->SubscribeToPoiImmediate(
+    Core::Singleton<IPoiSubscriptionManager>::Require().SubscribeToPoiImmediate(
         poiId,
         [this, alive](const Protos::PoiObjectProto& poiObject)
         {
@@ -534,23 +517,21 @@ void FactionBaseLandingScreenController::UpdatePoiPhoto()
 void FactionBaseLandingScreenController::FillQuestGiverDetails()
 {
     bool found = false;
-    const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get();
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    if (quests != nullptr && templates != nullptr)
-        for (const auto& quest : quests->GetAllQuestGiverItemProtos())
-        {
-            if (quest.RefTaTaskProto.empty() ||
-                quest.Source->SourceTypeCase() != Protos::Common::EncounterSource::SourceTypeOneofCase::Spawn)
-                continue;
-            const auto* task = templates->TryGet<Protos::Gmt::TaskProto>(quest.RefTaTaskProto);
-            if (task == nullptr || quest.Progress >= task->Threshold || !CountsFactionBaseWork(*task))
-                continue;
-            found = true;
-            _questGiverDetailsText->SetText(std::string("Task.") + quest.RefTaTaskProto + ".Description", {});
-            if (const auto* giver = templates->TryGet<Protos::Gmt::QuestGiverProto>(quest.Id))
-                _questGiverPortrait->SetImagePath(giver->U3DRefQuestImage, {});
-            break;
-        }
+    const auto& templates = Core::Singleton<State::IGmtManager>::Require();
+    for (const auto& quest : Core::Singleton<State::IQuestGiverManager>::Require().GetAllQuestGiverItemProtos())
+    {
+        if (quest.RefTaTaskProto.empty() ||
+            quest.Source->SourceTypeCase() != Protos::Common::EncounterSource::SourceTypeOneofCase::Spawn)
+            continue;
+        const auto* task = templates.TryGet<Protos::Gmt::TaskProto>(quest.RefTaTaskProto);
+        if (task == nullptr || quest.Progress >= task->Threshold || !CountsFactionBaseWork(*task))
+            continue;
+        found = true;
+        _questGiverDetailsText->SetText(std::string("Task.") + quest.RefTaTaskProto + ".Description", {});
+        if (const auto* giver = templates.TryGet<Protos::Gmt::QuestGiverProto>(quest.Id))
+            _questGiverPortrait->SetImagePath(giver->U3DRefQuestImage, {});
+        break;
+    }
     _questGiverDetailsButton->SetActive(found);
     if (!found)
         _questGiverDetailsRect->SetActive(false, false);
@@ -560,20 +541,16 @@ void FactionBaseLandingScreenController::SendTrigger()
 {
     if (!_isFactionBase)
         return;
-    auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get();
-    if (triggers == nullptr)
-        return; // a boot without the rules: no quest listens for the visit
     Protos::Common::TriggerProto trigger;
     trigger.MutableFactionBaseTrigger().RefFacFaction = _baseIsFriendly ? _friendlyFactionName : _enemyFactionName;
-    triggers->ActivateTrigger(trigger);
+    Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
 }
 
 // --- Fights
 
 bool FactionBaseLandingScreenController::CombatRunning() const
 {
-    const auto* visuals = Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Get();
-    return visuals != nullptr && visuals->HasRunner(); // none installed: no combat runs
+    return Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Require().HasRunner();
 }
 
 void FactionBaseLandingScreenController::OnModalConfirmed()
@@ -605,28 +582,22 @@ void FactionBaseLandingScreenController::StartFight()
     source.MutableFactionBase();
     const Combat::Presentation::FactionBasePOIData poiData{static_cast<std::int32_t>(index), _currPoiObject->Id};
     std::shared_ptr<Combat::Presentation::IVisualsGameMode> gameMode;
-    if (const auto* parts = Core::Singleton<Combat::Presentation::CombatPresentationParts>::Get())
+    // Get: none in a boot without the combat presentation: no fight is prepared
+    if (const auto* parts = Core::Singleton<Combat::Presentation::ICombatPresentationParts>::Get())
     {
-        const auto* players = Core::Singleton<State::IPlayerManager>::Get();
-        gameMode =
-            parts->MakeFactionBaseGameMode(room.EncounterId, room.RngSeedHash,
-                                           players != nullptr ? players->PlayerLevel() : 1, poiData, room, attacking);
-    }
-    auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get();
-    if (encounters == nullptr)
-    {
-        Log().Error("No encounter manager: the fight of room {0} of POI {1} cannot start", index, _currPoiId);
-        return;
+        const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();
+        gameMode = parts->MakeFactionBaseGameMode(room.EncounterId, room.RngSeedHash, level, poiData, room, attacking);
     }
     const Combat::Presentation::CombatEncounterSourceWrapper wrapper(std::move(source), 0, std::move(gameMode));
     std::weak_ptr<bool> alive = _alive;
-    encounters->HandleEncounter(room.EncounterId, wrapper,
-                                [this, alive](const Combat::Presentation::EvtEncounterResolved&)
-                                {
-                                    if (!alive.expired() && *alive.lock())
-                                        Hide();
-                                },
-                                false, {});
+    Core::Singleton<Combat::Presentation::IEncounterManager>::Require().HandleEncounter(
+        room.EncounterId, wrapper,
+        [this, alive](const Combat::Presentation::EvtEncounterResolved&)
+        {
+            if (!alive.expired() && *alive.lock())
+                Hide();
+        },
+        false, {});
 }
 
 // --- Hide
@@ -666,9 +637,9 @@ void FactionBaseLandingScreenController::OnHidden()
         return;
     Log().Trace("Hide Complete");
     _rootParent->SetActive(false, false);
-    if (auto* ui = Core::Singleton<Elements::IUIManager>::Get())
-        if (const auto current = ui->CurrScreen(); current != nullptr && current->ScreenId() == kPoiOverviewScreenId)
-            ui->Pop(true);
+    auto& ui = Core::Singleton<Elements::IUIManager>::Require();
+    if (const auto current = ui.CurrScreen(); current != nullptr && current->ScreenId() == kPoiOverviewScreenId)
+        ui.Pop(true);
 }
 
 // --- Supply drop
@@ -677,10 +648,10 @@ void FactionBaseLandingScreenController::UpdateSupplyDropButton()
 {
     StopCooldownTick();
     _currentPoiInteractionStatus.reset();
-    if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get())
-        if (const auto* status = inventory->Get<Protos::Inventory::PoiInteractionStatusProto>(
+    if (const auto* status =
+            Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::PoiInteractionStatusProto>(
                 Core::Format("{0}{1}", _currPoiId, CurrentRealityId())))
-            _currentPoiInteractionStatus = *status;
+        _currentPoiInteractionStatus = *status;
     const auto now = NowMs();
     if (_currentPoiInteractionStatus &&
         static_cast<std::uint64_t>(now) < _currentPoiInteractionStatus->LastCooldownEndTimestampMs)
@@ -742,12 +713,6 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
 {
     if (!_isFactionBase || _supplyDropPending || _currPoiId.empty())
         return;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
-    if (rpc == nullptr)
-    {
-        Log().Error("[TriggerPoiInteraction] No game RPC: the supply drop of {0} is not sent", _currPoiId);
-        return;
-    }
     Protos::Rpc::PoiBasicInteractionRequestProto request;
     request.PoiId = _currPoiId;
     const std::string poiId = _currPoiId;
@@ -755,43 +720,43 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
     // One request at a time: the button waits for the answer.
     _supplyDropPending = true;
     _poiInteractButton->SetInteractable(false);
-    const auto sent = rpc->Send<Protos::Rpc::PoiBasicInteractionResponseProto>(
-        request,
-        [this, alive, poiId](const Protos::Rpc::PoiBasicInteractionResponseProto& reply)
-        {
-            if (alive.expired() || !*alive.lock())
-                return;
-            _supplyDropPending = false;
-            if (auto* road = MapScreenRoadObserver())
-                road->OnSupplyDrop(poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
-            if (reply.StatusCode != Protos::StatusCode::SUCCESS)
+    const auto sent =
+        Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Rpc::PoiBasicInteractionResponseProto>(
+            request,
+            [this, alive, poiId](const Protos::Rpc::PoiBasicInteractionResponseProto& reply)
             {
-                Log().Error("[TriggerPoiInteraction] Trigger Faction Base Interaction Failed. Failed to interact with "
-                            "POI {0}. Err : {1}",
-                            poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
-                OnSupplyDropAnswered(false, {});
-                return;
-            }
-            Log().Trace("[TriggerPoiInteraction]. Interacted with POI {0}", poiId);
-            OnSupplyDropAnswered(true, {});
-            Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
-                Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
-            if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get())
-                popups->StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
-            else
-                Log().Error("No popup manager: the supply drop's rewards of {0} are not shown", poiId);
-        },
-        [this, alive, poiId](const Network::RpcException& failure)
-        {
-            if (alive.expired() || !*alive.lock())
-                return;
-            _supplyDropPending = false;
-            const auto status = Corvane::Platform::Mirrin::Rpc::ToString(failure.Status);
-            Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} failed: {1}", poiId, failure.what());
-            if (auto* road = MapScreenRoadObserver())
-                road->OnSupplyDrop(poiId, status);
-            OnSupplyDropAnswered(false, status);
-        });
+                if (alive.expired() || !*alive.lock())
+                    return;
+                _supplyDropPending = false;
+                if (auto* road = MapScreenRoadObserver())
+                    road->OnSupplyDrop(poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
+                if (reply.StatusCode != Protos::StatusCode::SUCCESS)
+                {
+                    Log().Error(
+                        "[TriggerPoiInteraction] Trigger Faction Base Interaction Failed. Failed to interact with "
+                        "POI {0}. Err : {1}",
+                        poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
+                    OnSupplyDropAnswered(false, {});
+                    return;
+                }
+                Log().Trace("[TriggerPoiInteraction]. Interacted with POI {0}", poiId);
+                OnSupplyDropAnswered(true, {});
+                Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(
+                    Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
+                Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(
+                    Elements::RewardDisplayType::SIMPLE);
+            },
+            [this, alive, poiId](const Platform::Network::RpcException& failure)
+            {
+                if (alive.expired() || !*alive.lock())
+                    return;
+                _supplyDropPending = false;
+                const auto status = Corvane::Platform::Mirrin::Rpc::ToString(failure.Status);
+                Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} failed: {1}", poiId, failure.what());
+                if (auto* road = MapScreenRoadObserver())
+                    road->OnSupplyDrop(poiId, status);
+                OnSupplyDropAnswered(false, status);
+            });
     if (!sent)
     {
         _supplyDropPending = false;
@@ -826,18 +791,12 @@ void FactionBaseLandingScreenController::OnStorePressed()
     if (const auto* base = Template<Protos::Gmt::FactionBaseProto>(factionId);
         base != nullptr && !base->RefFacFaction.empty())
         factionId = base->RefFacFaction;
-    auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        Log().Error("No UI manager: the store of faction {0} cannot open", factionId);
-        return;
-    }
     Elements::UIScreenData::ContextMap context;
     context.emplace(kStoreContextKey,
                     Elements::UIScreenHelper::GetStoreLocationScreenUIContextualData(
                         Elements::UIScreenHelper::GetStoreLocationFeatureProtoFromFactionId(factionId)));
-    ui->Push(std::make_shared<Elements::UIScreenData>(std::string(kStoreScreenId), std::move(context), true,
-                                                      std::nullopt, false, std::string()));
+    Core::Singleton<Elements::IUIManager>::Require().Push(std::make_shared<Elements::UIScreenData>(
+        std::string(kStoreScreenId), std::move(context), true, std::nullopt, false, std::string()));
 }
 
 void FactionBaseLandingScreenController::OnQuestGiverDetailsPressed()
@@ -913,10 +872,7 @@ void FactionBaseLandingScreenController::OnRoomDefeated(
     const auto level = message.Success ? Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD
                                        : Protos::Rpc::SuccessLevel::SUCCESSLEVEL_FAILURE;
     Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(level, std::move(box), true));
-    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get())
-        popups->StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
-    else
-        Log().Error("No popup manager: the room's rewards are not shown");
+    Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
 }
 
 void FactionBaseLandingScreenController::OnPoiUpdate(const Protos::Websocket::POIUpdateMessageProto& message)
@@ -1026,11 +982,9 @@ void FactionBaseLandingScreenController::ResubscribeForHealth()
 
 void FactionBaseLandingScreenController::StartHealthTick()
 {
-    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
-    if (updates == nullptr)
-        return; // no frames: the health shows as each object sets it
-    updates->Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
-    updates->Add(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
+    auto& updates = Updates();
+    updates.Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
+    updates.Add(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
     _healthTickRunning = true;
 }
 
@@ -1039,16 +993,12 @@ void FactionBaseLandingScreenController::StopHealthTick()
     if (!_healthTickRunning)
         return;
     _healthTickRunning = false;
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-        updates->Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
+    Updates().Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
 }
 
 void FactionBaseLandingScreenController::StartCooldownTick()
 {
-    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
-    if (updates == nullptr)
-        return; // no frames: the button waits for the next object
-    updates->Add(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
+    Updates().Add(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
     _cooldownTickRunning = true;
 }
 
@@ -1057,8 +1007,7 @@ void FactionBaseLandingScreenController::StopCooldownTick()
     if (!_cooldownTickRunning)
         return;
     _cooldownTickRunning = false;
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-        updates->Remove(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
+    Updates().Remove(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
 }
 
 void FactionBaseLandingScreenController::SetAnimatorBool(int hash, bool value, bool& mirror)

@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseRoomControllers.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -95,8 +95,7 @@ EnemyWavePipSubController::EnemyWavePipSubController(std::string id, const std::
 
 void EnemyWavePipSubController::SetWaveState(EnemyWavePipState state)
 {
-    const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    const auto* colours = ui != nullptr ? ui->ColorConfig() : nullptr;
+    const auto* colours = Core::Singleton<Elements::IUIManager>::Require().ColorConfig();
     if (state == EnemyWavePipState::NONE || colours == nullptr)
         _pip->SetColor(Engine::Color(0.0F, 0.0F, 0.0F, 0.0F));
     else if (state == EnemyWavePipState::ACTIVE)
@@ -127,12 +126,12 @@ FactionBaseRoomSubController::FactionBaseRoomSubController(std::string id, const
       _enemiesList(List(ElementId("list_enemies"), parentControllerId)),
       _waveList(List(ElementId("list_wave_count"), parentControllerId))
 {
-    if (const auto* parts = Core::Singleton<Presentation::CombatPresentationParts>::Get())
+    // Get: none in a boot without the combat presentation: no fight is prepared
+    if (const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get())
     {
-        const auto* player = Core::Singleton<State::IPlayerManager>::Get();
-        _gameMode = parts->MakeFactionBaseGameMode(_room.EncounterId, _room.RngSeedHash,
-                                                   player != nullptr ? player->PlayerLevel() : 0, _poiData, _room,
-                                                   _isAttacking);
+        const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();
+        _gameMode =
+            parts->MakeFactionBaseGameMode(_room.EncounterId, _room.RngSeedHash, level, _poiData, _room, _isAttacking);
     }
 }
 
@@ -151,8 +150,7 @@ void FactionBaseRoomSubController::Fill()
 void FactionBaseRoomSubController::FillEnemies()
 {
     DisposeEnemies();
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    const auto* setUp = templates != nullptr ? FightSetUp(*templates, _encounterID) : nullptr;
+    const auto* setUp = FightSetUp(Core::Singleton<State::IGmtManager>::Require(), _encounterID);
     if (setUp == nullptr)
         // Nothing to list: the room shows no enemies.
         Log().Error("Encounter {0} of room {1} names no fight set-up: its enemies are not listed", _encounterID, Id());
@@ -162,23 +160,17 @@ void FactionBaseRoomSubController::FillEnemies()
         if (_gameMode)
             _gameMode->OnCcodInjection(copy);
         std::vector<Protos::Gmt::Combat::CombatCoreDataProto_CombatWaves> waves;
-        if (const auto* conditions = Core::Singleton<State::IConditionalManager>::Get())
+        try
         {
-            try
-            {
-                waves = State::Rules::CombatStatCalculator::GetCorrectTeamB(copy, *conditions);
-            }
-            catch (const std::exception& error)
-            {
-                Log().Error("The enemy waves of room {0} cannot be read: {1}", Id(), error.what());
-            }
+            waves = State::Rules::CombatStatCalculator::GetCorrectTeamB(
+                copy, Core::Singleton<State::IConditionalManager>::Require());
         }
-        else
+        catch (const std::exception& error)
         {
-            Log().Warning("No condition manager: every enemy wave of room {0} is listed", Id());
-            waves = copy.TeamB;
+            Log().Error("The enemy waves of room {0} cannot be read: {1}", Id(), error.what());
         }
-        const auto* parts = Core::Singleton<Presentation::CombatPresentationParts>::Get();
+        // Get: none in a boot without the combat presentation: no fight is prepared
+        const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get();
         std::int32_t n = 0;
         for (std::size_t w = 0; w < waves.size(); ++w)
             for (const auto& row : waves[w].Rows)
@@ -211,25 +203,20 @@ void FactionBaseRoomSubController::OnStartPressed()
     ReportButton(Id() + ".btn_start");
     if (_disposed)
         return;
-    auto* encounters = Core::Singleton<Presentation::IEncounterManager>::Get();
-    if (encounters == nullptr)
-    {
-        Log().Error("No encounter manager: the fight of room {0} cannot start", Id());
-        return;
-    }
     Protos::Common::EncounterSource source;
     source.RefCbpCostBoxEntry = _room.CostBoxEntryId;
     source.MutableFactionBase();
     const Presentation::CombatEncounterSourceWrapper wrapper(std::move(source), 0, _gameMode);
     // The row goes with its fight; the panel's next object makes a new one.
     const std::weak_ptr<FactionBaseRoomSubController> self = weak_from_this();
-    encounters->HandleEncounter(_encounterID, wrapper,
-                                [self](const Presentation::EvtEncounterResolved&)
-                                {
-                                    if (const auto row = self.lock())
-                                        row->Dispose();
-                                },
-                                false, {});
+    Core::Singleton<Presentation::IEncounterManager>::Require().HandleEncounter(
+        _encounterID, wrapper,
+        [self](const Presentation::EvtEncounterResolved&)
+        {
+            if (const auto row = self.lock())
+                row->Dispose();
+        },
+        false, {});
 }
 
 void FactionBaseRoomSubController::Dispose()
@@ -292,8 +279,7 @@ void FactionBaseRoomController::OnPoiObject(const std::optional<Protos::PoiObjec
         _log.Trace("PoiObject is null");
         return;
     }
-    const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get();
-    const std::string reality = realities != nullptr ? realities->CurrentRealityId() : std::string();
+    const std::string reality = Core::Singleton<State::IAltRealitiesManager>::Require().CurrentRealityId();
     const auto* data = poiObject->PoiDataPerReality.Find(reality);
     if (data == nullptr)
     {

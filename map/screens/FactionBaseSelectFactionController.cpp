@@ -78,8 +78,7 @@ Elements::TextReferenceList Tokens(std::vector<Elements::TextReference> tokens)
 void SetResolvedText(Elements::TextElement& text, const char* key, std::vector<Elements::TextReference> tokens)
 {
     std::string resolved;
-    if (const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
-        texts != nullptr && texts->TryResolveString(key, resolved, &tokens))
+    if (Core::Singleton<Elements::ITextManager>::Require().TryResolveString(key, resolved, &tokens))
     {
         text.SetText(std::move(resolved), {});
         return;
@@ -96,26 +95,22 @@ std::string Upper(std::string text)
 
 const Protos::PoiObjectProto_PoiData* CurrentRealityData(const Protos::PoiObjectProto& poiObject)
 {
-    const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get();
-    if (realities == nullptr)
-        return nullptr;
-    return poiObject.PoiDataPerReality.Find(realities->CurrentRealityId());
+    return poiObject.PoiDataPerReality.Find(Core::Singleton<State::IAltRealitiesManager>::Require().CurrentRealityId());
 }
 
 const Protos::Gmt::ConstructionSiteProto* SiteSettings()
 {
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    return templates != nullptr ? templates->TryGet<Protos::Gmt::ConstructionSiteProto>(Controller::kSettingsName)
-                                : nullptr;
+    return Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::ConstructionSiteProto>(
+        Controller::kSettingsName);
 }
 
 // The player's stack of the vault item, or none when the player holds none of it.
 std::optional<Protos::Inventory::PlayerVaultItem> HeldStack(const std::string& itemId)
 {
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    if (inventory == nullptr || itemId.empty())
+    if (itemId.empty())
         return std::nullopt;
-    const auto* stack = inventory->Get<Protos::Inventory::PlayerVaultItem>(itemId);
+    const auto* stack =
+        Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::PlayerVaultItem>(itemId);
     if (stack == nullptr || stack->Quantity <= 0)
         return std::nullopt;
     return *stack;
@@ -359,11 +354,10 @@ void FactionBaseSelectFactionController::RefreshChoices()
 
     std::optional<LevelProgress> progress;
     const auto* settings = SiteSettings();
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
     const Protos::Gmt::ValueCurveProto* curve =
-        settings != nullptr && templates != nullptr
-            ? templates->TryGet<Protos::Gmt::ValueCurveProto>(settings->RefVcContributionToLvl)
-            : nullptr;
+        settings != nullptr ? Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::ValueCurveProto>(
+                                  settings->RefVcContributionToLvl)
+                            : nullptr;
     if (settings == nullptr)
         Log().Error("No construction site settings '{0}': the level progress is not shown", kSettingsName);
     else if (curve == nullptr || curve->DataTypeCase() != Protos::Gmt::ValueCurveProto::DataTypeOneofCase::Table)
@@ -416,9 +410,8 @@ void FactionBaseSelectFactionController::RefreshItems()
         _selectedQuantity = 0;
     }
     DisposeRows();
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    const auto* faction =
-        templates != nullptr ? templates->TryGet<Protos::Gmt::ConstructionSiteFactionProto>(_factionName) : nullptr;
+    const auto& templates = Core::Singleton<State::IGmtManager>::Require();
+    const auto* faction = templates.TryGet<Protos::Gmt::ConstructionSiteFactionProto>(_factionName);
     if (faction == nullptr)
         Log().Error("No construction site items for faction '{0}'", _factionName);
     std::shared_ptr<FactionBaseItemSelectSubController> toSelect;
@@ -426,7 +419,7 @@ void FactionBaseSelectFactionController::RefreshItems()
         for (std::size_t i = 0; i < faction->Items.size(); ++i)
         {
             const auto& itemId = faction->Items[i].RefViItem;
-            const auto* item = templates->TryGet<Protos::Gmt::VaultItemProto>(itemId);
+            const auto* item = templates.TryGet<Protos::Gmt::VaultItemProto>(itemId);
             auto stack = HeldStack(itemId);
             if (item == nullptr || !stack)
                 continue;
@@ -507,12 +500,6 @@ void FactionBaseSelectFactionController::OnContributePressed()
     const std::int32_t amount = std::min(_amount, _selectedQuantity);
     if (amount <= 0)
         return;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
-    if (rpc == nullptr)
-    {
-        Log().Error("No game RPC: the contribution of {0} x{1} is not sent", _selectedItemName, amount);
-        return;
-    }
     Protos::Websocket::POIConstructionMessageProto request;
     request.Id = _poiObject->Id;
     request.Amount = amount;
@@ -522,26 +509,27 @@ void FactionBaseSelectFactionController::OnContributePressed()
     _contributeBtn->SetActive(false);
     const std::weak_ptr<int> alive = _alive;
     const std::string itemName = _selectedItemName;
-    auto sent = rpc->Send<Protos::Websocket::EnemyPOIAttackResponseProto>(
-        request,
-        [this, alive, itemName, amount](const Protos::Websocket::EnemyPOIAttackResponseProto& reply)
-        {
-            if (alive.expired())
-                return;
-            const bool success = reply.Response == EnemyPOIAttackResponse::POI_ATTACK_SUCCESS;
-            if (!success)
-                Log().Error("{0}: {1} ({2})", kRefusedError, Protocol::EnumNameOrNumber(reply.Response),
-                            Protocol::EnumNameOrNumber(reply.ErrorStatus));
-            OnContributeAnswered(itemName, amount, Protocol::EnumNameOrNumber(reply.Response), success);
-        },
-        [this, alive, itemName, amount](const Network::RpcException& error)
-        {
-            if (alive.expired())
-                return;
-            const std::string failure = Corvane::Platform::Mirrin::Rpc::ToString(error.Status);
-            Log().Error("The contribution of {0} x{1} failed: {2}", itemName, amount, error.what());
-            OnContributeAnswered(itemName, amount, failure, true);
-        });
+    auto sent =
+        Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Websocket::EnemyPOIAttackResponseProto>(
+            request,
+            [this, alive, itemName, amount](const Protos::Websocket::EnemyPOIAttackResponseProto& reply)
+            {
+                if (alive.expired())
+                    return;
+                const bool success = reply.Response == EnemyPOIAttackResponse::POI_ATTACK_SUCCESS;
+                if (!success)
+                    Log().Error("{0}: {1} ({2})", kRefusedError, Protocol::EnumNameOrNumber(reply.Response),
+                                Protocol::EnumNameOrNumber(reply.ErrorStatus));
+                OnContributeAnswered(itemName, amount, Protocol::EnumNameOrNumber(reply.Response), success);
+            },
+            [this, alive, itemName, amount](const Platform::Network::RpcException& error)
+            {
+                if (alive.expired())
+                    return;
+                const std::string failure = Corvane::Platform::Mirrin::Rpc::ToString(error.Status);
+                Log().Error("The contribution of {0} x{1} failed: {2}", itemName, amount, error.what());
+                OnContributeAnswered(itemName, amount, failure, true);
+            });
     if (!sent)
     {
         Log().Error("The contribution of {0} x{1} is not sent: {2}", itemName, amount, sent.Error().Message);

@@ -110,6 +110,7 @@ void MapEntityScreenController::ReportConfirmPress() const
 
 void MapEntityScreenController::ShowMoveCloserNotice() const
 {
+    // Get: without the notices the press shows nothing and is logged.
     auto* notices = Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Get();
     if (notices == nullptr)
     {

@@ -118,21 +118,13 @@ void SetMapEntitiesVisible(bool visible)
 
 void PushScreen(std::string_view screenId, Elements::UIScreenData::ContextMap context)
 {
-    auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        Log().Error("No UI manager: the screen {0} cannot be opened", screenId);
-        return;
-    }
-    ui->Push(std::make_shared<Elements::UIScreenData>(std::string(screenId), std::move(context), true, std::nullopt,
-                                                      false, std::string()));
+    Core::Singleton<Elements::IUIManager>::Require().Push(std::make_shared<Elements::UIScreenData>(
+        std::string(screenId), std::move(context), true, std::nullopt, false, std::string()));
 }
 
-// Without a popup manager no popup can be running.
 UI::Framework::PopupState PopupState()
 {
-    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
-    return popups != nullptr ? popups->GetPopupState() : UI::Framework::PopupState::IDLE;
+    return Core::Singleton<UI::Framework::IPopupManager>::Require().GetPopupState();
 }
 
 // The interaction's finish callback as the encounter manager takes it; empty when it has none.
@@ -369,11 +361,9 @@ void MapScreenController::Subscribe()
     _subscriptions.Move(Core::StaticCh<Core::EvtPlayerLogout>::Subscribe(
         [this](const Core::EvtPlayerLogout&)
         {
-            if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-            {
-                runtime->Prefs().DeleteKey(STRIDE_LINK_PROMPT_KEY);
-                runtime->Prefs().Save();
-            }
+            auto& prefs = Core::Singleton<Engine::Runtime>::Require().Prefs();
+            prefs.DeleteKey(STRIDE_LINK_PROMPT_KEY);
+            prefs.Save();
             _isPEQRunning = false;
         }));
     _subscriptions.Move(Core::StaticCh<Elements::EvtPlayerExperienceQueueStarted>::Subscribe(
@@ -441,10 +431,7 @@ void MapScreenController::OnCloseExitModalPressed()
 
 void MapScreenController::OnConfirmExitModalPressed()
 {
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-        runtime->Quit();
-    else
-        Log().Error("No runtime: the application cannot quit");
+    Core::Singleton<Engine::Runtime>::Require().Quit();
 }
 
 // --- Interactions
@@ -493,8 +480,8 @@ void MapScreenController::HandleEncounterSpawn(const EntityInteraction& interact
     }
     const State::EncounterSourceWrapper wrapper = BuildEncounterSource(interaction.EntityId, *spawn);
 
-    const auto* helper = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    const auto encounter = helper != nullptr ? helper->GetEncounterProtoById(spawn->RefEncEncounterId) : std::nullopt;
+    const auto encounter = Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncounterProtoById(
+        spawn->RefEncEncounterId);
     if (!encounter)
     {
         // No encounter manager would start it either: end the interaction rather than leave the map waiting.
@@ -534,17 +521,11 @@ void MapScreenController::HandleEncounterSpawn(const EntityInteraction& interact
             EvtVillainSpawnSelected(spawn->RefEncEncounterId, wrapper, std::move(onComplete),
                                     interaction.IsPlayerExperienceQueue, interaction.OnFinished));
     }
-    else if (auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get())
-    {
-        encounters->HandleEncounter(spawn->RefEncEncounterId, wrapper, std::move(onComplete),
-                                    interaction.IsPlayerExperienceQueue, FinishAction(interaction.OnFinished));
-    }
     else
     {
-        Log().Error("No encounter manager: the encounter {0} cannot start", spawn->RefEncEncounterId);
-        ShowMapScreen(true);
-        SendStopInteraction();
-        return;
+        Core::Singleton<Combat::Presentation::IEncounterManager>::Require().HandleEncounter(
+            spawn->RefEncEncounterId, wrapper, std::move(onComplete), interaction.IsPlayerExperienceQueue,
+            FinishAction(interaction.OnFinished));
     }
     if (interaction.IsInteractionAvailable)
         SetMapEntitiesVisible(false);
@@ -597,8 +578,8 @@ void MapScreenController::ApplyStopInteraction()
 State::EncounterSourceWrapper MapScreenController::BuildEncounterSource(const std::string& entityId,
                                                                         const Protos::EncounterSpawnProto& spawn)
 {
-    const auto* helper = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    const std::int32_t crLevel = helper != nullptr ? helper->GetCRFromEncounter(spawn.CrDifficulty.Get()) : 0;
+    const std::int32_t crLevel =
+        Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetCRFromEncounter(spawn.CrDifficulty.Get());
 
     Protos::Common::SpawnEncounterSource spawnSource;
     spawnSource.SpawnId = entityId;
@@ -638,8 +619,7 @@ void MapScreenController::OnEncounterResolved(const EvtEncounterResolved& resolv
     if (kindNone)
         Core::Dbg::FatalAssert(Log(), false, "Encounter of type none was resolved.");
 
-    if (auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get())
-        encounters->ClearActiveEncounter();
+    Core::Singleton<Combat::Presentation::IEncounterManager>::Require().ClearActiveEncounter();
     SendStopInteraction();
     PushScreen(UIScreenConst::MapId, {});
     // Nothing says which flow hid the map for a result of no kind, nor that the push reopens it: show it here.
@@ -664,11 +644,7 @@ void MapScreenController::OnEncounterResolved(const EvtEncounterResolved& resolv
     }
     Core::StaticCh<Elements::EvtCacheScaledReward>::Send(
         Elements::EvtCacheScaledReward(resolved.EncounterReward, *resolved.EncounterSource));
-    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get())
-        popups->StartRewardSequence(resolved.EncounterReward->DisplayType);
-    else
-        Log().Error("No popup manager: the rewards of the spawn {0} are not shown",
-                    resolved.EncounterSource->Spawn().SpawnId);
+    Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(resolved.EncounterReward->DisplayType);
 }
 
 // --- Showing the map
@@ -730,14 +706,14 @@ void MapScreenController::TriggerMapTutorial()
     Protos::Common::TriggerProto trigger;
     auto& open = trigger.MutableScreenOpenTrigger();
     open.RefSciScreenInfoId = std::string(UIScreenConst::MapId);
-    if (const auto* ui = Core::Singleton<Elements::IUIManager>::Get())
-        if (const auto current = ui->CurrScreen(); current != nullptr && !current->ContextualData().empty())
-        {
-            Protos::Common::ScreenContextualData context;
-            for (const auto& [key, value] : current->ContextualData())
-                context.Data.Set(key, value);
-            open.Context = std::move(context);
-        }
+    if (const auto current = Core::Singleton<Elements::IUIManager>::Require().CurrScreen();
+        current != nullptr && !current->ContextualData().empty())
+    {
+        Protos::Common::ScreenContextualData context;
+        for (const auto& [key, value] : current->ContextualData())
+            context.Data.Set(key, value);
+        open.Context = std::move(context);
+    }
     // A tutorial listener's failure must not keep the map from coming back.
     try
     {
@@ -762,29 +738,22 @@ void MapScreenController::RunPromptSequence()
             .Data = std::make_shared<UI::Screens::HealthAndSafetyWarningPrompt>(), .OnPromptOpened = nullptr});
         return;
     }
-    // Without the engine's preferences the prompt could not be remembered as shown, and would come back after
-    // every prompt: it is left out.
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
+    auto& prefs = Core::Singleton<Engine::Runtime>::Require().Prefs();
+    const bool enabled = Core::Singleton<Device::IStrideLinkManager>::Require().IsEnabled();
+    if (prefs.GetInt(STRIDE_LINK_PROMPT_KEY, 0) != 1 && !enabled)
     {
-        auto& prefs = runtime->Prefs();
-        const auto* strideLink = Core::Singleton<Device::IStrideLinkManager>::Get();
-        const bool enabled = strideLink != nullptr && strideLink->IsEnabled();
-        if (prefs.GetInt(STRIDE_LINK_PROMPT_KEY, 0) != 1 && !enabled)
-        {
-            Log().Trace("Showing Stride Link Enable Prompt");
-            prefs.SetInt(STRIDE_LINK_PROMPT_KEY, 1);
-            prefs.Save();
-            Core::StaticCh<UI::Screens::EvtOpenPrompt>::Send(UI::Screens::EvtOpenPrompt{
-                .Data = std::make_shared<MapStrideLinkEnablePrompt>(), .OnPromptOpened = nullptr});
-            return;
-        }
+        Log().Trace("Showing Stride Link Enable Prompt");
+        prefs.SetInt(STRIDE_LINK_PROMPT_KEY, 1);
+        prefs.Save();
+        Core::StaticCh<UI::Screens::EvtOpenPrompt>::Send(UI::Screens::EvtOpenPrompt{
+            .Data = std::make_shared<MapStrideLinkEnablePrompt>(), .OnPromptOpened = nullptr});
+        return;
     }
     auto* newsfeed = Core::Singleton<Device::INewsfeedManager>::Get(); // none: no articles
-    auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
-    if (newsfeed == nullptr || popups == nullptr)
+    if (newsfeed == nullptr)
         return;
     if (auto article = newsfeed->GetUnreadInAppMessage())
-        popups->ShowNewsPopup(std::move(article), {}, false);
+        Core::Singleton<UI::Framework::IPopupManager>::Require().ShowNewsPopup(std::move(article), {}, false);
 }
 
 // --- Communications
@@ -793,15 +762,10 @@ void MapScreenController::RestartCommunicationsTick()
 {
     _toastsRefreshTimer = 0.0f;
     _popUpsRefreshTimer = 0.0f;
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
-    if (loop == nullptr)
-    {
-        Log().Error("No frame loop: popups and toasts are not checked");
-        return;
-    }
+    auto& loop = Core::Singleton<Core::IUpdateManager>::Require();
     const auto tick = Core::UpdateFunc::Of<&MapScreenController::CommunicationsTick>(*this);
-    loop->Remove(tick);
-    loop->Add(tick);
+    loop.Remove(tick);
+    loop.Add(tick);
     m_tickRegistered = true;
 }
 
@@ -809,8 +773,8 @@ void MapScreenController::RemoveCommunicationsTick()
 {
     if (!m_tickRegistered)
         return;
-    if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get())
-        loop->Remove(Core::UpdateFunc::Of<&MapScreenController::CommunicationsTick>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Remove(
+        Core::UpdateFunc::Of<&MapScreenController::CommunicationsTick>(*this));
     m_tickRegistered = false;
 }
 

@@ -33,12 +33,8 @@ public:
                                                .OnClickButton = nullptr};
     }
 
-    // Without a StrideLink manager (a run that installed none) there is nothing to switch on.
-    static void OnEnablePressed()
-    {
-        if (auto* strideLink = Core::Singleton<Device::IStrideLinkManager>::Get())
-            strideLink->TryEnable();
-    }
+    // The map screen shows the prompt only over the StrideLink manager it asked.
+    static void OnEnablePressed() { Core::Singleton<Device::IStrideLinkManager>::Require().TryEnable(); }
 };
 
 } // namespace Ruvadi::Map::Screens

@@ -26,7 +26,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -81,26 +81,20 @@ std::shared_ptr<Elements::ButtonElement> Button(const char* id, std::function<vo
 std::shared_ptr<UI::Screens::IBadgeableController> Badge(const char* id)
 {
     // Absent in a boot without the shared screens: the hub then shows no badges.
-    const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get();
+    const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get();
     return parts != nullptr ? parts->MakeRectElementBadge(id, UniversalHubController::kId, false) : nullptr;
 }
 
 void PushScreen(std::string_view screenId, Elements::UIScreenData::ContextMap context)
 {
-    auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        UniversalHubController::Log().Error("No UI manager: the screen {0} cannot be opened", screenId);
-        return;
-    }
-    ui->Push(std::make_shared<Elements::UIScreenData>(std::string(screenId), std::move(context), true, std::nullopt,
-                                                      false, std::string()));
+    Core::Singleton<Elements::IUIManager>::Require().Push(std::make_shared<Elements::UIScreenData>(
+        std::string(screenId), std::move(context), true, std::nullopt, false, std::string()));
 }
 
 bool MapIsCurrent()
 {
-    const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    return ui != nullptr && Elements::UIManagerExtensions::IsCurrentScreen(*ui, UIScreenConst::MapId);
+    return Elements::UIManagerExtensions::IsCurrentScreen(Core::Singleton<Elements::IUIManager>::Require(),
+                                                          UIScreenConst::MapId);
 }
 
 // The bar's share of the way to the next level. The level's entry holds the experience that level costs; at the
@@ -215,7 +209,7 @@ void UniversalHubController::UpdatePlayerLevel()
     // Both are absent before the state managers are up; the records and the template before the first inventory
     // and templates: level 1 and an empty bar until they come.
     const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
+    const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // Get: as the inventory
     const auto* entitlement =
         inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerEntitlement>(GameConstants::PlayerLevelEntId)
                              : nullptr;
@@ -239,7 +233,7 @@ void UniversalHubController::UpdatePlayerLevel()
 void UniversalHubController::UpdateBadges()
 {
     UpdatePlayerLevel();
-    auto* badges = Core::Singleton<UI::Screens::IBadgeDisplayManager>::Get();
+    auto* badges = Core::Singleton<UI::Screens::IBadgeDisplayManager>::Get(); // Get: as in RegisterBadges; said here
     if (badges == nullptr)
     {
         Log().Error("{0}", kNoBadgeManager);

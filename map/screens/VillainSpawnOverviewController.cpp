@@ -84,8 +84,7 @@ Elements::TextReferenceList Tokens(std::vector<Elements::TextReference> tokens)
 void SetResolvedText(Elements::TextElement& text, const char* key, std::vector<Elements::TextReference> tokens)
 {
     std::string resolved;
-    if (const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
-        texts != nullptr && texts->TryResolveString(key, resolved, &tokens))
+    if (Core::Singleton<Elements::ITextManager>::Require().TryResolveString(key, resolved, &tokens))
     {
         text.SetText(std::move(resolved), {});
         return;
@@ -148,9 +147,8 @@ VillainSpawnOverviewController::VillainSpawnOverviewController()
       _showHash(Engine::Animator::StringToHash(kShowTrigger)), _hideHash(Engine::Animator::StringToHash(kHideTrigger))
 {
     SetConfirmModalButton(_confirmButton);
-    if (const auto* ui = Core::Singleton<Elements::IUIManager>::Get(); ui != nullptr && ui->ColorConfig() != nullptr)
-        _colorConfig =
-            CostColors{ui->ColorConfig()->StoreCostColorAffordable, ui->ColorConfig()->StoreCostColorUnaffordable};
+    if (const auto* colours = Core::Singleton<Elements::IUIManager>::Require().ColorConfig())
+        _colorConfig = CostColors{colours->StoreCostColorAffordable, colours->StoreCostColorUnaffordable};
     _transitionAnimator->SubscribeToNotification(kOpenedNotification,
                                                  [this](const Elements::AnimatorUIControlNotification&) { OnShown(); });
     _transitionAnimator->SubscribeToNotification(
@@ -218,13 +216,8 @@ void VillainSpawnOverviewController::CheckForModalUpdate(const EntityInteraction
     const auto spawn = Entities::MapHelper::GetEncounterSpawnEntity(interaction.EntityId);
     if (!spawn)
         return;
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    if (encounters == nullptr)
-    {
-        Log().Error("No encounter lookups: the distance of spawn {0} is not followed", interaction.EntityId);
-        return;
-    }
-    const auto encounter = encounters->GetEncounterProtoById(spawn->RefEncEncounterId);
+    const auto encounter = Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncounterProtoById(
+        spawn->RefEncEncounterId);
     if (encounter && encounter->TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefEncoCombat)
         UpdateModalConfirmation(interaction);
 }
@@ -284,8 +277,8 @@ void VillainSpawnOverviewController::LoadAvatar()
 
 void VillainSpawnOverviewController::FillEnemyLevel()
 {
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    const int level = encounters != nullptr ? encounters->GetEncoMainEnemyLevelFromEncId(_villainSpawnEncounterId) : 0;
+    const int level = Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncoMainEnemyLevelFromEncId(
+        _villainSpawnEncounterId);
     SetResolvedText(*_enemyLevelText, kEnemyLevelKey,
                     {Elements::TextReference(Elements::TokenTypeEnum::Number, std::to_string(level))});
 }
@@ -316,10 +309,8 @@ bool VillainSpawnOverviewController::FillEnemy()
         _enemyCameraElement->StartRenderTexture();
         _enemyRendering = true;
     }
-    const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
-    _enemyNameText->SetText(texts != nullptr
-                                ? texts->GetCharacterTextValueKey(Elements::CharacterFieldEnum::HeroName, characterId)
-                                : characterId,
+    _enemyNameText->SetText(Core::Singleton<Elements::ITextManager>::Require().GetCharacterTextValueKey(
+                                Elements::CharacterFieldEnum::HeroName, characterId),
                             {});
     return true;
 }
@@ -329,14 +320,8 @@ void VillainSpawnOverviewController::FillLocation()
     const auto* spawn = SpawnSource(_villainSpawnEncounterSourceWrapper);
     const auto* wrapper =
         spawn != nullptr && spawn->LocationCategoryWrapper.HasValue() ? &spawn->LocationCategoryWrapper.Get() : nullptr;
-    if (const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get())
-        encounters->PopulateLocationInfo(wrapper, *_pouIcon, *_pouTitleText, *_pouPoiImage);
-    else
-    {
-        _pouIcon->SetActive(false);
-        _pouTitleText->SetActive(false);
-        _pouPoiImage->SetActive(false);
-    }
+    Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().PopulateLocationInfo(
+        wrapper, *_pouIcon, *_pouTitleText, *_pouPoiImage);
     // The place's photo, when there is one, takes the environment background's place.
     _environmentBgParent->SetActive(!_pouPoiImage->Visible(), false);
 }
@@ -353,53 +338,50 @@ void VillainSpawnOverviewController::FillCrimeType()
     _crimeTypeText->SetActive(true);
     const std::string& crimeTypeId = spawn->CrimeTypeId;
     _crimeTypeIcon->SetImagePath(std::string("UI_Icon_") + crimeTypeId + "_CrimeType", {});
-    const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
+    const auto& texts = Core::Singleton<Elements::ITextManager>::Require();
     if (spawn->LocationCategoryWrapper.HasValue())
     {
         const auto category = spawn->LocationCategoryWrapper->LocationCategoryId;
-        const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-        if (category != Protos::Common::RuvadiLocationCategory::Default && encounters != nullptr && texts != nullptr)
-            if (const auto label = encounters->GetLocationCategoryIdFromEnum(category))
+        if (category != Protos::Common::RuvadiLocationCategory::Default)
+            if (const auto label =
+                    Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetLocationCategoryIdFromEnum(
+                        category))
             {
                 const std::vector<Elements::TextReference> tokens{
                     Elements::TextReference(Elements::TokenTypeEnum::RuvadiPouLabel, *label),
                     Elements::TextReference(Elements::TokenTypeEnum::CrimeType, crimeTypeId)};
                 std::string resolved;
-                if (texts->TryResolveString(kLocationCrimeTypeKey, resolved, &tokens))
+                if (texts.TryResolveString(kLocationCrimeTypeKey, resolved, &tokens))
                 {
                     _crimeTypeText->SetText(std::move(resolved), {});
                     return;
                 }
             }
     }
-    _crimeTypeText->SetText(texts != nullptr
-                                ? texts->GetGeneralTableTextValueKey(Elements::TableEnum::CrimeType,
-                                                                     Elements::GeneralFieldEnum::Name, crimeTypeId)
-                                : crimeTypeId,
+    _crimeTypeText->SetText(texts.GetGeneralTableTextValueKey(Elements::TableEnum::CrimeType,
+                                                              Elements::GeneralFieldEnum::Name, crimeTypeId),
                             {});
 }
 
 void VillainSpawnOverviewController::FillQuestGiverDetails()
 {
     _villainSpawnQuestExists = false;
-    const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get();
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    if (quests != nullptr && templates != nullptr)
-        for (const auto& quest : quests->GetAllQuestGiverItemProtos())
+    const auto& templates = Core::Singleton<State::IGmtManager>::Require();
+    for (const auto& quest : Core::Singleton<State::IQuestGiverManager>::Require().GetAllQuestGiverItemProtos())
+    {
+        if (quest.RefTaTaskProto.empty())
+            continue;
+        const auto* task = templates.TryGet<Protos::Gmt::TaskProto>(quest.RefTaTaskProto);
+        if (task == nullptr || quest.Progress >= task->Threshold || !CountsVillainSpawnFights(*task))
+            continue;
+        _villainSpawnQuestExists = true;
+        if (const auto* giver = templates.TryGet<Protos::Gmt::QuestGiverProto>(quest.Id))
         {
-            if (quest.RefTaTaskProto.empty())
-                continue;
-            const auto* task = templates->TryGet<Protos::Gmt::TaskProto>(quest.RefTaTaskProto);
-            if (task == nullptr || quest.Progress >= task->Threshold || !CountsVillainSpawnFights(*task))
-                continue;
-            _villainSpawnQuestExists = true;
-            if (const auto* giver = templates->TryGet<Protos::Gmt::QuestGiverProto>(quest.Id))
-            {
-                _questGiverDetailsText->SetText(std::string("Task.") + quest.RefTaTaskProto + ".Description", {});
-                _questGiverPortrait->SetImagePath(giver->U3DRefQuestImage, {});
-            }
-            break;
+            _questGiverDetailsText->SetText(std::string("Task.") + quest.RefTaTaskProto + ".Description", {});
+            _questGiverPortrait->SetImagePath(giver->U3DRefQuestImage, {});
         }
+        break;
+    }
     _questGiverDetailsButton->SetActive(_villainSpawnQuestExists);
 }
 
@@ -407,7 +389,8 @@ void VillainSpawnOverviewController::FillRewards()
 {
     ClearRewardRows();
     const auto rewards = Entities::VillainSpawnHelper::GetVillainSpawnRewards(&_villainSpawnEncounterSourceWrapper);
-    const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get();
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
+    const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get();
     if (parts == nullptr && !rewards.empty())
         Log().Error("No shared screen parts: the {0} rewards of the spawn are not listed", rewards.size());
     auto rows = std::make_shared<std::vector<std::shared_ptr<Elements::ISubController>>>();
@@ -430,20 +413,16 @@ void VillainSpawnOverviewController::FillRewards()
 void VillainSpawnOverviewController::FillCost()
 {
     const auto& costBoxId = _villainSpawnEncounterSourceWrapper.EncounterSource.RefCbpCostBoxEntry;
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
     const Protos::Gmt::CostBoxProto* cost = nullptr;
-    if (!costBoxId.empty() && templates != nullptr)
-        cost = templates->TryGet<Protos::Gmt::CostBoxProto>(costBoxId);
+    if (!costBoxId.empty())
+        cost = Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::CostBoxProto>(costBoxId);
     _costCount.clear();
     if (cost != nullptr && !cost->Items.empty())
     {
-        const auto* vault = Core::Singleton<State::IVaultManager>::Get();
-        if (vault == nullptr)
-            Log().Error("No vault: the cost box {0} is taken as affordable", costBoxId);
-        // The server decides; without the vault the client does not refuse what it would accept.
-        _affordable = vault == nullptr || vault->CanPlayerAffordCost(cost);
+        _affordable = Core::Singleton<State::IVaultManager>::Require().CanPlayerAffordCost(cost);
         const auto& first = cost->Items.front();
-        if (const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get())
+        // Get: none in a boot without the shared screens (a sample): no reward picture or row
+        if (const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
             _costImage->SetImagePath(parts->GetRewardImagePath(first.RefViItem), {});
         _costCount = std::to_string(first.Count);
         _costText->SetText(_costCount, {});
@@ -533,7 +512,7 @@ void VillainSpawnOverviewController::OnHidden()
     _parentRect->SetActive(false, false);
     _open = false;
     EndEntityTracking();
-    auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get();
+    auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // Get: none: back to the map
     if (encounters == nullptr)
     {
         // Nothing would start: back to the map rather than leave it hidden.

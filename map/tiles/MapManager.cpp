@@ -58,9 +58,9 @@ namespace Keelmark = Corvane::Platform::Keelmark;
 namespace Mirrin = Corvane::Platform::Mirrin;
 using Core::Geometry::WebMercator;
 
-Engine::Runtime* TheRuntime()
+Engine::Runtime& TheRuntime()
 {
-    return Core::Singleton<Engine::Runtime>::Get();
+    return Core::Singleton<Engine::Runtime>::Require();
 }
 
 // The text of the exception being handled, for a log line.
@@ -222,9 +222,7 @@ MapManager::~MapManager()
 
 void MapManager::Create()
 {
-    auto manager = std::make_shared<MapManager>(RegisterAsSystem{});
-    Core::Singleton<IMapManager>::Set(manager);
-    Core::Singleton<MapManager>::Set(std::move(manager));
+    Core::Singleton<IMapManager>::Set(std::make_shared<MapManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& MapManager::Log()
@@ -259,17 +257,11 @@ void MapManager::FirstStartup()
     CreateRoots();
     if (!_gameListenerInit)
     {
-        if (auto* listener = Core::Singleton<IGameEntityListener>::Get())
-        {
-            listener->AddListener<Protos::ClientStaticMapObjectProto>();
-            listener->AddListener<Protos::EncounterSpawnProto>();
-            listener->AddListener<Protos::DebugSpawnPointProto>();
-            _gameListenerInit = true;
-        }
-        else
-        {
-            Log().Error("No game entity listener: the live map entities will not reach the map");
-        }
+        auto& listener = Core::Singleton<IGameEntityListener>::Require();
+        listener.AddListener<Protos::ClientStaticMapObjectProto>();
+        listener.AddListener<Protos::EncounterSpawnProto>();
+        listener.AddListener<Protos::DebugSpawnPointProto>();
+        _gameListenerInit = true;
     }
     Subscribe();
     UpdatePrimaryThreshold();
@@ -281,13 +273,11 @@ void MapManager::StartKit()
     m_kitFailure.clear();
     std::string apiKey;
     std::string dataDirectory;
-    if (Engine::Runtime* runtime = TheRuntime())
-    {
-        // A missing asset passes no key; what the kit makes of that is the kit's.
-        if (const auto* config = runtime->LoadResource<MapsAuthConfig>(MapsAuthConfig::kResourceName))
-            apiKey = config->KeelmarkAPIKey;
-        dataDirectory = runtime->App().PersistentDataPath;
-    }
+    Engine::Runtime& runtime = TheRuntime();
+    // A missing asset passes no key; what the kit makes of that is the kit's.
+    if (const auto* config = runtime.LoadResource<MapsAuthConfig>(MapsAuthConfig::kResourceName))
+        apiKey = config->KeelmarkAPIKey;
+    dataDirectory = runtime.App().PersistentDataPath;
     try
     {
         _keelmarkMapsSystem =
@@ -314,22 +304,17 @@ void MapManager::StartKit()
 
 void MapManager::CreateRoots()
 {
-    Engine::Runtime* runtime = TheRuntime();
-    if (runtime == nullptr)
-    {
-        Log().Error("No engine: the map has no scene objects");
-        return;
-    }
-    Engine::GameObject& tiles = runtime->CreateObject("[MapManager.TileRoot]");
+    Engine::Runtime& runtime = TheRuntime();
+    Engine::GameObject& tiles = runtime.CreateObject("[MapManager.TileRoot]");
     tiles.SetActive(m_mapVisible > 0);
-    runtime->DontDestroyOnLoad(tiles);
+    runtime.DontDestroyOnLoad(tiles);
     _tiles = &tiles;
     m_tilesLife = tiles.LifeToken();
     m_tileRoot = &tiles.GetTransform();
 
-    Engine::GameObject& entities = runtime->CreateObject("[MapManager.EntityRoot]");
+    Engine::GameObject& entities = runtime.CreateObject("[MapManager.EntityRoot]");
     entities.SetActive(m_entitiesVisible > 0);
-    runtime->DontDestroyOnLoad(entities);
+    runtime.DontDestroyOnLoad(entities);
     _entities = &entities;
     m_entitiesLife = entities.LifeToken();
     m_entityRoot = &entities.GetTransform();
@@ -691,8 +676,7 @@ void MapManager::OnPlayerLocation(const Mirrin::Location& loc)
 void MapManager::OnAvatarPosition(Engine::Vector2 position)
 {
     _avatarPos = position;
-    if (Engine::Runtime* runtime = TheRuntime())
-        runtime->Extension<Engine::ShaderGlobals>().SetGlobalVector(ShaderPlayableAreaLocation,
+    TheRuntime().Extension<Engine::ShaderGlobals>().SetGlobalVector(ShaderPlayableAreaLocation,
                                                                     Engine::Vector4(position.x, 0, position.y, 0));
 }
 
@@ -843,8 +827,7 @@ void MapManager::UpdatePrimaryThreshold()
     value.radiusList.assign(radii.begin(), radii.end());
     if (value.radiusList.empty())
         value.radiusList = {DEFAULT_PRIMARY_THRESHOLD};
-    if (Engine::Runtime* runtime = TheRuntime())
-        runtime->Extension<Engine::ShaderGlobals>().SetGlobalFloat(ShaderPlayableAreaRadius,
+    TheRuntime().Extension<Engine::ShaderGlobals>().SetGlobalFloat(ShaderPlayableAreaRadius,
                                                                    static_cast<float>(value.radiusList.front()));
     Core::StaticCh<PrimaryThresholdRadius>::Set(value);
 }

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -231,4 +231,4 @@ std::string FakeAllowanceHandlers::TrackerRecord() const
     return item.ToByteArray();
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

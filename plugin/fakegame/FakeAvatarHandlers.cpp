@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -240,4 +240,4 @@ MutatingAnswer FakeAvatarHandlers::UnlockAll()
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

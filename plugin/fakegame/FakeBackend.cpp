@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace Native = Corvane::Platform::Mirrin::Native;
 
@@ -99,4 +99,4 @@ void FakeBackend::DeliverPending()
     m_control.DeliverPending();
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

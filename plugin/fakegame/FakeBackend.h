@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeBackend
@@ -116,4 +116,4 @@ private:
     std::unique_ptr<FakeFriendsServer> m_friends;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

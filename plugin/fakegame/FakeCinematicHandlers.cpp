@@ -5,7 +5,7 @@
 #include "protocol/gamerpc/CinematicRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -79,4 +79,4 @@ MutatingAnswer FakeCinematicHandlers::Handle(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -14,7 +14,7 @@
 #include <tuple>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -320,4 +320,4 @@ void FakeCraftHandlers::Grant(const std::string& collectableId, MutatingAnswer& 
     answer.ChangedItems.push_back(record.ToByteArray());
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

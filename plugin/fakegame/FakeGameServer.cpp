@@ -42,7 +42,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -754,4 +754,4 @@ void FakeGameServer::ScriptCodenameStatuses(std::vector<Rpc::SetCodenameResponse
     m_codenameScript = std::move(statuses);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeAllowanceHandlers;
@@ -278,4 +278,4 @@ private:
     std::string m_portraitCdnUrlBase = kDefaultPortraitCdnUrlBase;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -180,4 +180,4 @@ MutatingAnswer FakeHeroHandlers::SetLevel(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

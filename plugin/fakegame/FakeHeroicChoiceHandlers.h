@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -63,4 +63,4 @@ private:
     std::set<std::pair<std::string, std::string>> m_resolved; // encounter and spawn resolved once
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeMissionHandlers : public ScriptableHandlers
@@ -105,4 +105,4 @@ private:
     std::map<std::string, std::string> m_heroRecords;    // hero to its record (serialized)
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

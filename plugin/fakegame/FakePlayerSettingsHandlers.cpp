@@ -5,7 +5,7 @@
 #include "protocol/gamerpc/PlayerSettingsRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -87,4 +87,4 @@ MutatingAnswer FakePlayerSettingsHandlers::Handle(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 #include <limits>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -471,4 +471,4 @@ std::vector<Rpc::AwardedItemProto> FakePoiInteractionServer::Award(const std::st
     return awards;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

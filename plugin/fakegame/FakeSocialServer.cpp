@@ -6,7 +6,7 @@
 #include "plugin/fakegame/FakeSocialState.h"
 #include "protocol/fakegame/SocialFixture.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -207,4 +207,4 @@ FakeSocialServer::AnswerEnvelope(const Corvane::Platform::Internal::Protos::Prox
     return reply;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

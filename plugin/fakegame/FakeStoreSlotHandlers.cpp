@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -283,4 +283,4 @@ std::string FakeStoreSlotHandlers::RecordBytes() const
     return item.ToByteArray();
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 SharedVault::SharedVault(const std::vector<std::string>& inventoryRecords)
@@ -37,4 +37,4 @@ std::string SharedVault::Record(const std::string& itemId) const
     return VaultItemRecord(m_held, itemId);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

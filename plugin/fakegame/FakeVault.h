@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 // Vault item id to quantity.
@@ -49,4 +49,4 @@ private:
     VaultQuantities m_held;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -7,7 +7,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -222,4 +222,4 @@ std::string FakeVaultHandlers::VaultRecord(const std::string& vaultTypeId) const
     return item.ToByteArray();
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

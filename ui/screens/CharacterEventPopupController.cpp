@@ -101,11 +101,7 @@ const State::IMessageManager::Kind* KindOf(PopupType type)
 
 void RecallPopupSequence()
 {
-    if (auto* popups =
-            Core::Singleton<Framework::IPopupManager>::Get()) // Get: a run without the sequence has nothing to recall
-        popups->RecallPopups();
-    else
-        Log().Warning("No popup manager: the popup sequence is not recalled");
+    Core::Singleton<Framework::IPopupManager>::Require().RecallPopups();
 }
 
 void UpdateBadges(const char* feature)
@@ -191,7 +187,7 @@ void CharacterEventPopupController::Dispose()
 {
     if (m_framesRegistered)
     {
-        if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get())
+        if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the run's end may empty it first
             loop->Remove(Core::UpdateFunc::Of<&CharacterEventPopupController::Step>(*this));
         m_framesRegistered = false;
     }
@@ -502,15 +498,13 @@ void CharacterEventPopupController::BeginClosePhase()
         box.Reward = *rewards;
         Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
             Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(box), true));
-        if (auto* popups = Core::Singleton<Framework::IPopupManager>::Get())
-        {
-            // Set first: the overview may end the sequence within the call.
-            m_recallOnRewardsCollected = true;
-            popups->StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
-            if (popups->GetPopupState() != Framework::PopupState::REWARD &&
-                popups->GetPopupState() != Framework::PopupState::HEROIC_REWARD)
-                m_recallOnRewardsCollected = false; // refused, or already over: recall as without rewards
-        }
+        Framework::IPopupManager& popups = Core::Singleton<Framework::IPopupManager>::Require();
+        // Set first: the overview may end the sequence within the call.
+        m_recallOnRewardsCollected = true;
+        popups.StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
+        if (popups.GetPopupState() != Framework::PopupState::REWARD &&
+            popups.GetPopupState() != Framework::PopupState::HEROIC_REWARD)
+            m_recallOnRewardsCollected = false; // refused, or already over: recall as without rewards
     }
     m_rewards.reset();
     m_root->SetActive(false, false);
@@ -534,10 +528,7 @@ void CharacterEventPopupController::FinishClosePhase()
     {
         Protos::Common::TriggerProto trigger;
         trigger.MutableOnCharacterUnlockEnd().RefCiCharacter = closed->CharId;
-        if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
-            triggers->ActivateTrigger(trigger);
-        else
-            Log().Warning("No trigger manager: the end of the unlock of {0} is not announced", closed->CharId);
+        Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
     }
 }
 
@@ -565,13 +556,8 @@ void CharacterEventPopupController::StartFrames()
 {
     if (m_framesRegistered)
         return;
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
-    if (loop == nullptr)
-    {
-        Log().Error("No frame loop: the character event popup cannot run its phases");
-        return;
-    }
-    loop->Add(Core::UpdateFunc::Of<&CharacterEventPopupController::Step>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Add(
+        Core::UpdateFunc::Of<&CharacterEventPopupController::Step>(*this));
     m_framesRegistered = true;
 }
 

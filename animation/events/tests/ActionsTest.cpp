@@ -17,7 +17,7 @@
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "cinematics/audio/api/AudioActionListExtension.h"
-#include "cinematics/audio/api/tests/QuietAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "cinematics/haptics/api/IHapticsManager.h"
 #include "core/tests/GroupLog.h"
 #include "engine/tween/ParticleSystem.h"

@@ -4,7 +4,7 @@
 #include "cinematics/audio/api/AudioID.h"
 #include "cinematics/audio/api/BasicAudioActionHandler.h"
 #include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
-#include "cinematics/audio/api/tests/QuietAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AppInfo.h"

@@ -3,7 +3,7 @@
 #include "animation/events/PropCharacterInteractionContext.h"
 #include "animation/events/PropInfo.h"
 #include "cinematics/audio/api/AudioActionList.h"
-#include "cinematics/audio/api/tests/QuietAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "cinematics/audio/ui/DynamicAudioContextInjector.h"
 #include "cinematics/audio/ui/RiftRescueAudioContext.h"
 #include "cinematics/audio/ui/UIAudioActionHandler.h"

@@ -20,7 +20,7 @@ namespace Ruvadi::Economy::Store
 namespace
 {
 
-using namespace FakeGame;
+using namespace Plugin::FakeGame;
 using Protos::StatusCode;
 namespace Rpc = Protos::Rpc;
 

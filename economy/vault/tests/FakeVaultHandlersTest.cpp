@@ -22,7 +22,7 @@ namespace Ruvadi::Economy::Vault
 namespace
 {
 
-using namespace FakeGame;
+using namespace Plugin::FakeGame;
 using Protos::StatusCode;
 using Protos::Inventory::RuvadiInventoryItemProto;
 using State::Testing::Envelope;

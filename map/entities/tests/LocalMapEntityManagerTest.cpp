@@ -7,6 +7,7 @@
 #include "core/Deleted.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
+#include "core/tests/FakeFrameLoop.h"
 #include "core/tests/GroupLog.h"
 #include "engine/RandomSource.h"
 #include "map/entities/tests/LocalEntitiesTestKit.h"
@@ -52,7 +53,7 @@ protected:
             .Conditions = &Conditions,
             .Clock = &Clock,
             .Rpc = &Stage.Rpc,
-            .Updates = nullptr,
+            .Updates = &Loop, // never run: the tests poll by hand
             .Random = &Random,
         });
         Manager->SetRoadObserver(&Road);
@@ -103,6 +104,7 @@ protected:
     SwitchConditions Conditions;
     RecordingRoad Road;
     Engine::RandomSource Random{42};
+    Core::Testing::FakeFrameLoop Loop;
     std::unique_ptr<LocalMapEntityManager> Manager;
 };
 

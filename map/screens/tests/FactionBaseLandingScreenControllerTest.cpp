@@ -5,7 +5,7 @@
 #include "map/screens/FactionBaseLandingScreenController.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/EvtPlayerLogout.h"
@@ -33,6 +33,7 @@
 #include "state/api/IInventoryManager.h"
 #include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
@@ -42,6 +43,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/QuietPopupManager.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gmock/gmock.h>
 
@@ -188,7 +190,7 @@ public:
     void OnCombatResolution(bool) override {}
 };
 
-class RecordingParts final : public Combat::Presentation::CombatPresentationParts
+class RecordingParts final : public Combat::Presentation::ICombatPresentationParts
 {
 public:
     struct Made
@@ -266,6 +268,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     std::vector<std::shared_ptr<UI::Framework::UIScreenData>> Pushed;
 };
@@ -451,8 +455,9 @@ protected:
     CooldownInventory Inventory;
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
-    Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Platform::Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CountingPopups Popups;
     Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
         Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
@@ -462,6 +467,14 @@ protected:
     RunningCombat Combat;
     Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Restore CombatSwap =
         Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Temp(Combat);
+    ListedQuests Quests; // none open; a case lists its own over them
+    Core::Singleton<State::IQuestGiverManager>::Restore QuestsSwap =
+        Core::Singleton<State::IQuestGiverManager>::Temp(Quests);
+    State::Testing::FixedLevelPlayer Player;
+    Core::Singleton<State::IPlayerManager>::Restore PlayerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
+    UI::Framework::Text::TextManager Texts; // no tables: every key is shown for the display to resolve
+    Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);
     SentEvents Sent;
     std::size_t PickedRoom = 1;
     std::unique_ptr<Landing> Controller;
@@ -572,7 +585,7 @@ TEST_F(FactionLanding, AFriendlyBaseDefendsAndAnnouncesItsLiveObject)
 TEST_F(FactionLanding, AnEnemyBaseAttacksARoomOfTheDefendingFloorWithItsGameMode)
 {
     RecordingParts parts;
-    const auto partsSwap = Core::Singleton<Combat::Presentation::CombatPresentationParts>::Temp(parts);
+    const auto partsSwap = Core::Singleton<Combat::Presentation::ICombatPresentationParts>::Temp(parts);
     PickedRoom = 2;
     OpenWith(Base("Umbra", "Wardens", 800, kNowMs, "base-60"));
 

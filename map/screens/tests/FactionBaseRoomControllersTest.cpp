@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseRoomControllers.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -14,6 +14,7 @@
 #include "protocol/world/EncounterCombat.msg.h"
 #include "state/api/IConditionalManager.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -71,7 +72,7 @@ struct MadeCard
     std::int32_t Wave;
 };
 
-class RecordingParts final : public Presentation::CombatPresentationParts
+class RecordingParts final : public Presentation::ICombatPresentationParts
 {
 public:
     [[nodiscard]] std::shared_ptr<Presentation::IVisualsGameMode>
@@ -233,11 +234,13 @@ protected:
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     RecordingParts Parts;
-    Core::Singleton<Presentation::CombatPresentationParts>::Restore PartsSwap =
-        Core::Singleton<Presentation::CombatPresentationParts>::Temp(Parts);
+    Core::Singleton<Presentation::ICombatPresentationParts>::Restore PartsSwap =
+        Core::Singleton<Presentation::ICombatPresentationParts>::Temp(Parts);
     RecordingEncounters Encounters;
     Core::Singleton<Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Presentation::IEncounterManager>::Temp(Encounters);
+    State::Testing::FixedLevelPlayer Player;
+    Core::Singleton<State::IPlayerManager>::Restore PlayerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
     std::unique_ptr<FactionBaseAttackingRoomController> Attacking =
         std::make_unique<FactionBaseAttackingRoomController>();
     std::unique_ptr<FactionBaseDefendingRoomController> Defending =
@@ -370,7 +373,7 @@ TEST_F(RoomPanels, StartFightsTheRoomWithItsGameMode)
 
 TEST_F(RoomPanels, WithoutTheCombatPresentationRoomsFightPlainly)
 {
-    auto none = Core::Singleton<Presentation::CombatPresentationParts>::Temp(nullptr);
+    auto none = Core::Singleton<Presentation::ICombatPresentationParts>::Temp(nullptr);
     Announce(Base());
     const auto& row = *Attacking->Rows().at(0);
     EXPECT_EQ(row.GameMode(), nullptr);

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -150,4 +150,4 @@ TEST(SharedVault, StartsFromTheVaultRecordsAndNeverGoesBelowZero)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -4,7 +4,7 @@
 
 #include "cinematics/audio/api/IAudioManager.h"
 #include "cinematics/audio/api/PlayerAudioActionHandler.h"
-#include "cinematics/audio/api/tests/QuietAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tween/Animator.h"

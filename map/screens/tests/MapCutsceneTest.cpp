@@ -1,0 +1,226 @@
+#include "cinematics/AbstractActorInstance.h"
+#include "cinematics/api/Cutscene.h"
+#include "cinematics/api/IPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "map/api/MapCameraLocation.h"
+#include "map/cameras/MapCutsceneInstanceContext.h"
+#include "map/screens/cutscenes/SetPosToMapCamAction.h"
+#include "map/screens/cutscenes/SwappableMapMeshActor.h"
+#include "state/rules/GmtStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::Map::Screens::Cutscenes
+{
+namespace
+{
+
+using Cameras::ActorRole;
+using Cameras::MapCutsceneInstanceContext;
+using Cinematics::Testing::Step;
+
+// A playback context with the root object (null for none).
+Cinematics::Testing::TestPlaybackContext Playback(bool simulation, Engine::GameObject* root)
+{
+    return Cinematics::Testing::TestPlaybackContext(simulation, root != nullptr ? &root->GetTransform() : nullptr);
+}
+
+// An actor instance that only records what its actions wrote.
+class RecordingActor final : public Cinematics::AbstractActorInstance
+{
+public:
+    using AbstractActorInstance::AbstractActorInstance;
+    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return nullptr; }
+    void Set(Cinematics::Attribute attribute, Engine::Vector3 value) override
+    {
+        if (attribute == Cinematics::Attribute::Position)
+        {
+            Position = value;
+            ++Writes;
+        }
+    }
+    void Set(Cinematics::Attribute attribute, Engine::Quaternion value) override
+    {
+        if (attribute == Cinematics::Attribute::Rotation)
+            Rotation = value;
+    }
+
+    std::optional<Engine::Vector3> Position;
+    std::optional<Engine::Quaternion> Rotation;
+    int Writes = 0;
+};
+
+class MapCutsceneTest : public testing::Test
+{
+protected:
+    MapCutsceneTest() { Core::StaticCh<MapCameraLocation>::Clear(); }
+    ~MapCutsceneTest() override { Core::StaticCh<MapCameraLocation>::Clear(); }
+
+    static Engine::AppInfo NoFirstScene()
+    {
+        Engine::AppInfo app;
+        app.FirstScene.clear();
+        return app;
+    }
+
+    // A swappable actor of a role, authored at local (1, 2, 3) with scale 2.
+    // Under the cutscene, whose instance context is the one given (none for null).
+    SwappableMapMeshActor& Actor(ActorRole role, MapCutsceneInstanceContext* context = nullptr)
+    {
+        m_cutscene.InstanceContext =
+            std::shared_ptr<Cinematics::CutsceneInstanceContext>(std::shared_ptr<void>(), context);
+        auto& object = m_runtime.CreateObject("actor");
+        object.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
+        object.GetTransform().LocalPosition = {1.0f, 2.0f, 3.0f};
+        object.GetTransform().LocalScale = {2.0f, 2.0f, 2.0f};
+        auto& actor = object.AddComponent<SwappableMapMeshActor>();
+        actor._role = role;
+        return actor;
+    }
+
+    Core::Testing::LogCapture m_log;
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
+    Engine::GameObject& m_root = m_runtime.CreateObject("playback root");
+    Engine::GameObject& m_cutsceneObject = m_runtime.CreateObject("cutscene");
+    Cinematics::Cutscene& m_cutscene = m_cutsceneObject.AddComponent<Cinematics::Cutscene>();
+    Cinematics::Testing::PlainActor& m_plain =
+        m_runtime.CreateObject("plain").AddComponent<Cinematics::Testing::PlainActor>();
+    Engine::GameObject& m_avatar = m_runtime.CreateObject("avatar model");
+    Engine::GameObject& m_hero = m_runtime.CreateObject("hero model");
+};
+
+TEST_F(MapCutsceneTest, TheSwappableActorShowsACopyOfItsRolesModelAtTheContextsScale)
+{
+    MapCutsceneInstanceContext context;
+    context.AddReplacement(ActorRole::ChosenCharacter, &m_hero);
+    context.MeshScale(0.5f);
+    auto playback = Playback(false, &m_root);
+    auto& actor = Actor(ActorRole::ChosenCharacter, &context);
+    auto instance = actor.DoInstantiate(playback);
+    auto& swappable = static_cast<SwappableMapMeshActor::Instance&>(*instance);
+
+    Engine::GameObject* copy = swappable.Mesh();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &m_hero);
+    EXPECT_EQ(copy->Name(), "hero model");
+    EXPECT_EQ(copy->GetTransform().Parent(), &m_root.GetTransform());
+    EXPECT_NEAR(copy->GetTransform().LocalPosition.z, 3.0f, 1e-6f);
+    EXPECT_NEAR(copy->GetTransform().LocalScale.x, 0.5f, 1e-6f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::Scale), 0.5f);
+
+    instance->Set(Cinematics::Attribute::Position, Engine::Vector3{7.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(copy->GetTransform().LocalPosition.x, 7.0f, 1e-6f);
+    instance->Set(Cinematics::Attribute::Visibility, 0.5f);
+    EXPECT_FALSE(copy->ActiveSelf()) << "only values above 0.5 show the model";
+    instance->Set(Cinematics::Attribute::Visibility, 0.75f);
+    EXPECT_TRUE(copy->ActiveSelf());
+
+    // A real playback leaves the copy under its root.
+    instance->Dispose();
+    m_runtime.Tick();
+    EXPECT_NE(swappable.Mesh(), nullptr);
+}
+
+struct NoModelCase
+{
+    std::string Name;
+    bool Simulation;
+    bool WithContext;
+    ActorRole Role;
+};
+
+class MapCutsceneNoModelTest : public MapCutsceneTest, public testing::WithParamInterface<NoModelCase>
+{
+};
+
+TEST_P(MapCutsceneNoModelTest, TheActorShowsNothingAndStillAnswers)
+{
+    const NoModelCase& c = GetParam();
+    MapCutsceneInstanceContext context;
+    context.AddReplacement(ActorRole::Avatar, &m_avatar);
+    auto playback = Playback(c.Simulation, c.Simulation ? nullptr : &m_root);
+    auto& actor = Actor(c.Role, c.WithContext ? &context : nullptr);
+    auto instance = actor.DoInstantiate(playback);
+
+    EXPECT_EQ(static_cast<SwappableMapMeshActor::Instance&>(*instance).Mesh(), nullptr);
+    EXPECT_TRUE(m_root.GetTransform().Children().empty());
+    EXPECT_EQ(instance->GetVector3(Cinematics::Attribute::Position).y, 2.0f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::Scale), 2.0f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::FieldOfView), 0.0f);
+    instance->Set(Cinematics::Attribute::Visibility, 0.0f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::Visibility), 0.0f);
+    instance->Dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, MapCutsceneNoModelTest,
+                         testing::Values(NoModelCase{"NoContext", false, false, ActorRole::Avatar},
+                                         NoModelCase{"RoleWithoutModel", false, true, ActorRole::ChosenCharacter},
+                                         NoModelCase{"Simulation", true, true, ActorRole::Avatar}),
+                         [](const testing::TestParamInfo<NoModelCase>& info) { return info.param.Name; });
+
+TEST_F(MapCutsceneTest, TheActorsNameDropsTheEntityPrefix)
+{
+    auto& actor = Actor(ActorRole::Avatar);
+    EXPECT_EQ(actor.GetActorName(true), "SwappableMapMeshActor");
+    auto& model = m_runtime.CreateObject("Ent_Avatar_Ent_Map");
+    actor._mesh = &model;
+    EXPECT_EQ(actor.GetActorName(true), "Avatar_Map");
+    State::Rules::GmtStore templates;
+    const auto templatesSwap = Core::Singleton<State::IGmtManager>::Temp(templates);
+    EXPECT_EQ(actor.GetActorName(false), "Avatar_Map") << "no character info names it";
+}
+
+TEST_F(MapCutsceneTest, SetPosToMapCamIsDoneAtOnceAndFollowsTheMapCameraUntilItsActorGoes)
+{
+    auto& object = m_runtime.CreateObject("action");
+    auto& action = object.AddComponent<SetPosToMapCamAction>();
+    action._useRotation = true;
+    action.RelStartFrame(2);
+    auto instance = action.InstantiateAction();
+    RecordingActor actor(m_plain);
+
+    EXPECT_EQ(Step(*instance, actor, 1.0f), Cinematics::ActionState::Waiting);
+    EXPECT_EQ(Step(*instance, actor, 2.0f), Cinematics::ActionState::Done);
+    // No pose published yet: nothing moves until the first one.
+    EXPECT_FALSE(actor.Position.has_value());
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(1, 2, 3, 0, 0, 0, 1));
+    ASSERT_TRUE(actor.Position.has_value());
+    EXPECT_EQ(actor.Position->z, 3.0f);
+    ASSERT_TRUE(actor.Rotation.has_value());
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(4, 5, 6, 0, 0, 0, 1));
+    EXPECT_EQ(actor.Position->x, 4.0f);
+    EXPECT_EQ(actor.Writes, 2);
+
+    actor.Dispose();
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(9, 9, 9, 0, 0, 0, 1));
+    EXPECT_EQ(actor.Writes, 2);
+}
+
+TEST_F(MapCutsceneTest, SetPosToMapCamTakesAPublishedPoseAtOnceAndTheRotationOnlyWhenAsked)
+{
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(1, 2, 3, 0, 1, 0, 0));
+    auto& action = m_runtime.CreateObject("action").AddComponent<SetPosToMapCamAction>();
+    auto instance = action.InstantiateAction();
+    RecordingActor actor(m_plain);
+    EXPECT_EQ(Step(*instance, actor, 0.0f), Cinematics::ActionState::Done);
+
+    ASSERT_TRUE(actor.Position.has_value());
+    EXPECT_EQ(actor.Position->y, 2.0f);
+    EXPECT_FALSE(actor.Rotation.has_value());
+}
+
+} // namespace
+} // namespace Ruvadi::Map::Screens::Cutscenes
