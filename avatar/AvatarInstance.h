@@ -49,12 +49,16 @@ namespace Ruvadi::Animation::Events
 class PropHolder;
 }
 
+namespace Ruvadi::Avatar::Mesh
+{
+class IAttachPointProvider;
+class IMeshAssembler;
+} // namespace Ruvadi::Avatar::Mesh
+
 namespace Ruvadi::Avatar
 {
 
-class AbstractMeshAssembler;
 class BodyPart;
-class IAttachPointProvider;
 class Part;
 class PartSet;
 
@@ -107,8 +111,8 @@ public:
 
     void SetManualWeaponDisplayPreference(WeaponDisplayPreference preference) override;
     void SetWeaponVisibility(WeaponDisplayPreference preference);
-    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetMeleeWeaponMeshInstances() const override;
-    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetRangedWeaponMeshInstances() const override;
+    [[nodiscard]] std::vector<Avatar::Mesh::IMeshAssembler*> GetMeleeWeaponMeshInstances() const override;
+    [[nodiscard]] std::vector<Avatar::Mesh::IMeshAssembler*> GetRangedWeaponMeshInstances() const override;
     // Appends the ids of worn part sets that clash with a candidate part, from the last set to the first.
     void GetConflictingPartsNonAlloc(const BodyPart& bodyPart, std::vector<std::string>& returnList) const;
 
@@ -137,7 +141,7 @@ public:
     {
         return _colorCollectableRefs;
     }
-    [[nodiscard]] IAttachPointProvider* AttachProvider() const { return _attachProvider; }
+    [[nodiscard]] Avatar::Mesh::IAttachPointProvider* AttachProvider() const { return _attachProvider; }
     [[nodiscard]] const std::array<std::string, kColorCategoryCount>& ColorCategoryRef() const
     {
         return _colorCategoryRef;
@@ -166,7 +170,7 @@ public:
     // Alive while the component is; what waits on a load holds it weakly.
     [[nodiscard]] std::weak_ptr<const void> Life() const { return m_life; }
 
-    // IMeshInstance and IAvatarInstance.
+    // Avatar::Mesh::IMeshInstance and IAvatarInstance.
     [[nodiscard]] Engine::GameObject* Mesh() const override;
     void Dispose() override;
 
@@ -206,7 +210,7 @@ private:
     std::string _playerId;
     Animation::Events::PropHolder* _propHolder = nullptr;
     std::unordered_map<std::string, std::string> _colorCollectableRefs;
-    IAttachPointProvider* _attachProvider = nullptr;
+    Avatar::Mesh::IAttachPointProvider* _attachProvider = nullptr;
     std::array<std::string, kColorCategoryCount> _colorCategoryRef;
     std::array<std::int32_t, kBlendShapeCount> _blendshapeWeights{};
     bool _showingRangedWeapon = false;

@@ -1,9 +1,9 @@
 #include "cinematics/THCinematicScriptPlayer.h"
 
 #include "avatar/AvatarMeshData.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/THCinematicLineData.h"
 #include "cinematics/THCinematicScriptData.h"
 #include "cinematics/api/CinematicEvents.h"
@@ -203,7 +203,7 @@ void THCinematicScriptPlayer::Dispose()
     _chList.Dispose();
     for (auto& [name, speaker] : _speakerNameToInstance)
     {
-        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(speaker.get()))
+        if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(speaker.get()))
             disposable->Dispose();
         else if (Engine::GameObject* model = speaker != nullptr ? speaker->Mesh() : nullptr)
             model->GetRuntime().Destroy(*model);
@@ -255,8 +255,8 @@ THCinematicScriptPlayer::GetOrCreateDialogInstance(const std::shared_ptr<const E
     return control;
 }
 
-std::shared_ptr<Avatar::IMeshInstance>
-THCinematicScriptPlayer::GetOrCreateMesh(const std::shared_ptr<Avatar::AbstractMeshAssembler>& meshTemplate,
+std::shared_ptr<Avatar::Mesh::IMeshInstance>
+THCinematicScriptPlayer::GetOrCreateMesh(const std::shared_ptr<Avatar::Mesh::IMeshAssembler>& meshTemplate,
                                          const std::string& nameKey, Engine::Vector3 offsetPos,
                                          Engine::Vector3 offsetRot, StageSide side, const std::string& npcAvatarId,
                                          std::shared_ptr<const Avatar::AvatarVariantData> variantData)

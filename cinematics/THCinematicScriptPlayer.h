@@ -31,10 +31,13 @@
 
 namespace Ruvadi::Avatar
 {
-class AbstractMeshAssembler;
 class AvatarVariantData;
+}
+namespace Ruvadi::Avatar::Mesh
+{
+class IMeshAssembler;
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 
 namespace Ruvadi::Core
 {
@@ -115,8 +118,8 @@ public:
     GetOrCreateDialogInstance(const std::shared_ptr<const Engine::ObjectTemplate>& dialogTemplate);
     // The model kept under nameKey, or a new one at the anchor of side, on CHARACTER_SECONDARY_LAYER (null, logged,
     // without a factory or when it makes nothing).
-    std::shared_ptr<Avatar::IMeshInstance>
-    GetOrCreateMesh(const std::shared_ptr<Avatar::AbstractMeshAssembler>& meshTemplate, const std::string& nameKey,
+    std::shared_ptr<Avatar::Mesh::IMeshInstance>
+    GetOrCreateMesh(const std::shared_ptr<Avatar::Mesh::IMeshAssembler>& meshTemplate, const std::string& nameKey,
                     Engine::Vector3 offsetPos, Engine::Vector3 offsetRot, StageSide side,
                     const std::string& npcAvatarId, std::shared_ptr<const Avatar::AvatarVariantData> variantData);
 
@@ -149,7 +152,7 @@ private:
     Engine::ObjectRef _stage;
     bool m_ownsStage = false;
     std::map<const Engine::ObjectTemplate*, Engine::ObjectRef> _dialogTemplateToInstance;
-    std::map<std::string, std::shared_ptr<Avatar::IMeshInstance>> _speakerNameToInstance;
+    std::map<std::string, std::shared_ptr<Avatar::Mesh::IMeshInstance>> _speakerNameToInstance;
     std::size_t _dataEnumerator = 0;
     std::shared_ptr<AbstractTHCinematicPlayer> _curPlayer;
     Core::ChList _chList;

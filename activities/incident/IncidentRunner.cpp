@@ -5,7 +5,7 @@
 #include "activities/incident/IncidentRoad.h"
 #include "activities/incident/cutscene/ActorRole.h"
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/ISceneManager.h"
 #include "boot/SceneLoadData.h"
 #include "boot/content/IAssetList.h"
@@ -33,7 +33,7 @@
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <array>
 #include <utility>
@@ -341,7 +341,7 @@ private:
                 if (done.IsValid() && done.Status() == Engine::AsyncOperationStatus::Succeeded &&
                     done.Result() != nullptr && _instanceContext != nullptr)
                 {
-                    if (auto assembler = done.Result()->GetComponentShared<Avatar::AbstractMeshAssembler>())
+                    if (auto assembler = done.Result()->GetComponentShared<Avatar::Mesh::IMeshAssembler>())
                     {
                         if (const auto added = _instanceContext->AddReplacement(role, std::move(assembler)); !added)
                             IncidentRunner::Log().Warning("{0}", added.Error().Message);
@@ -583,7 +583,7 @@ public:
         }
         Gap();
         if (auto* gui = Gui(); gui != nullptr && gui->Button("CLAIM"))
-            if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: nothing to finish
+            if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: nothing to finish
                 popups->FinishRewardSequence();
     }
 

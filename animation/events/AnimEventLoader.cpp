@@ -5,7 +5,7 @@
 #include "animation/events/CharacterAnimEventCondition.h"
 #include "animation/events/CharacterAnimEventContext.h"
 #include "animation/events/IAnimEventAction.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -266,7 +266,7 @@ bool AnimEventLoader::ContainsAnimEventKey(
     return _loadedAnimEventActions.has_value() && _loadedAnimEventActions->contains(componentReferenceAnimEventAction);
 }
 
-void AnimEventLoader::SetInstanceData(Avatar::IMeshInstance& instance)
+void AnimEventLoader::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     if (Engine::GameObject* root = instance.Mesh())
         root->AddComponent<AnimEventLoader>();

@@ -28,7 +28,7 @@ using Animation::Events::PropAttackCategory;
 namespace
 {
 
-std::optional<PropAttackCategory> CategoryOf(const std::vector<AbstractMeshAssembler*>& instances)
+std::optional<PropAttackCategory> CategoryOf(const std::vector<Avatar::Mesh::IMeshAssembler*>& instances)
 {
     if (instances.empty() || instances.front() == nullptr)
         return std::nullopt;

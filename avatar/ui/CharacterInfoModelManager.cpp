@@ -2,7 +2,7 @@
 
 #include "animation/api/AnimationSet.h"
 #include "animation/api/IBasicAnimatedActor.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/ui/CharacterScreenEvents.h"
 #include "core/MiscHelper.h"
 #include "core/StaticCh.h"

@@ -1,7 +1,7 @@
 #include "map/entities/CombatEncounterMapEntity.h"
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "combat/presentation/api/CombatHelper.h"
@@ -135,8 +135,9 @@ float CombatEncounterMapEntity::GetCameraZoomLookAtHeight() const
     const auto* instance = actor != nullptr ? actor->GetMeshInstance() : nullptr;
     const auto* model = instance != nullptr ? instance->Mesh() : nullptr;
     if (model != nullptr)
-        for (auto* provider : model->GetComponentsInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::No))
-            if (const auto* head = provider->QueryTransformComponent(Avatar::AttachPoint::VFX_Head))
+        for (auto* provider :
+             model->GetComponentsInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::No))
+            if (const auto* head = provider->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Head))
                 return head->Position().y;
     return MapEntityBase::GetCameraZoomLookAtHeight();
 }

@@ -1,6 +1,6 @@
 #include "map/entities/QuestGiverMapEntity.h"
 
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -70,8 +70,9 @@ Engine::Transform* QuestGiverMapEntity::HeadTransform() const
     auto* model = instance != nullptr ? instance->Mesh() : nullptr;
     if (model == nullptr)
         return nullptr;
-    for (auto* provider : model->GetComponentsInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::No))
-        if (auto* head = provider->QueryTransformComponent(Avatar::AttachPoint::VFX_Head))
+    for (auto* provider :
+         model->GetComponentsInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::No))
+        if (auto* head = provider->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Head))
             return head;
     return nullptr;
 }

@@ -38,6 +38,7 @@
 #include "state/api/IQuestGiverManager.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
@@ -50,7 +51,6 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -744,7 +744,7 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
                 OnSupplyDropAnswered(true, {});
                 Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(
                     Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
-                Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(
+                Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(
                     Elements::RewardDisplayType::SIMPLE);
             },
             [this, alive, poiId](const Platform::Network::RpcException& failure)
@@ -877,7 +877,7 @@ void FactionBaseLandingScreenController::OnRoomDefeated(
     const auto level = message.Success ? Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD
                                        : Protos::Rpc::SuccessLevel::SUCCESSLEVEL_FAILURE;
     Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(level, std::move(box), true));
-    Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
+    Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
 }
 
 void FactionBaseLandingScreenController::OnPoiUpdate(const Protos::Websocket::POIUpdateMessageProto& message)

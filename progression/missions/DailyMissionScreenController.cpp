@@ -18,10 +18,10 @@
 #include "state/api/StateChannels.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtScreenOpened.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -284,7 +284,7 @@ void DailyMissionScreenController::OnDailyMissionResolved(const Rpc::ResolveDail
     {
         Core::StaticCh<F::EvtCacheSimpleReward>::Send(
             F::EvtCacheSimpleReward(Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
-        if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: a run without popups
+        if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: a run without popups
             popups->StartRewardSequence(F::RewardDisplayType::SIMPLE);
     }
     else

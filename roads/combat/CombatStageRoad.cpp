@@ -1,9 +1,9 @@
 #include "roads/combat/CombatStageRoad.h"
 
 #include "app/common/AppLog.h"
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightAssembly.h"
 #include "combat/core/IEntity.h"
@@ -75,7 +75,7 @@ template <typename Small> std::vector<int> Ints(const Small& values)
 Engine::GameObject* ModelOf(const CombatCharacter& character)
 {
     const CharacterVisuals* visuals = character.Visuals();
-    const Avatar::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
+    const Avatar::Mesh::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
     return instance != nullptr ? instance->Mesh() : nullptr;
 }
 
@@ -488,7 +488,7 @@ void CombatStageRoad::PrintScreenPoints() const
                 ? model->GetComponentInChildren<Avatar::Mesh::AttachPointProvider>(Engine::IncludeInactive::Yes)
                 : nullptr;
         const Engine::Transform* spine =
-            points != nullptr ? points->QueryTransformComponent(Avatar::AttachPoint::VFX_Spine2) : nullptr;
+            points != nullptr ? points->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Spine2) : nullptr;
         if (camera == nullptr || spine == nullptr)
         {
             AppLog().Info("combat stage: {0} has no VFX_Spine2 point on screen", character->Name);

@@ -16,13 +16,13 @@
 #include "state/api/EvtSlotPurchased.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IInventoryManager.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIScreenHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/screens/RewardOverviewController.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
 #include <span>
@@ -57,8 +57,8 @@ void Press(UI::Framework::ButtonElement& button)
 
 bool PresentationRunning()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
-    return popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
+    return popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE;
 }
 
 std::string ContextName(Store::StoreContext context)
@@ -323,7 +323,7 @@ void StoreRoad::LateUpdate()
     case Phase::Settle:
         if (frame > m_settleStart + kGiveUpAfterFrames)
         {
-            const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
+            const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
             Finish(Core::Format("what step {0} started did not end (popup state {1}, screen {2})", m_next + 1,
                                 popups != nullptr ? static_cast<int>(popups->GetPopupState()) : -1,
                                 Ui() != nullptr && Ui()->CurrScreen() ? Ui()->CurrScreen()->ScreenId() : "none"));

@@ -27,12 +27,12 @@
 #include "ui/framework/api/EvtConsumablePopupOpen.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/SliderElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
 
@@ -95,8 +95,8 @@ Vault::VaultItemSubController* TileOf(const Vault::VaultController& vault, const
 
 bool PresentationRunning()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
-    return popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
+    return popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE;
 }
 
 } // namespace

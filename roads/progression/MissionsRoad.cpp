@@ -22,11 +22,11 @@
 #include "state/api/IInventoryManager.h"
 #include "ui/framework/api/EvtConsumablePopupClose.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,8 +68,8 @@ std::string CurrentScreenId()
 
 bool PopupsIdle()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
-    return popups == nullptr || popups->GetPopupState() == UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
+    return popups == nullptr || popups->GetPopupState() == UI::Framework::PopupState::IDLE;
 }
 
 std::int64_t NowMs()

@@ -16,12 +16,12 @@
 #include "roads/base/ShownButtons.h"
 #include "social/friends/AddFriendScreenController.h"
 #include "social/friends/FriendsListScreenController.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/PopupState.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/Prompts.h"
-#include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/PopupState.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <algorithm>
@@ -156,9 +156,9 @@ void FriendsRoad::LateUpdate()
         if (!Landed() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
             return;
         // The map's own prompts and the popup sequence go first: the screens open over a quiet map.
-        const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
+        const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
         const bool busy = PopupScreensShown::Now().MapPrompt ||
-                          (popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE);
+                          (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE);
         m_frames = busy ? 0 : m_frames + 1;
         if (m_frames >= kPromptsSettleFrames)
             Open();

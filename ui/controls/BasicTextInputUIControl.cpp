@@ -7,8 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIElementInteractable.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <utility>
 
@@ -94,7 +94,7 @@ void BasicTextInputUIControl::ShowDisabledMessage()
 {
     if (_disableMessage.empty())
         return;
-    auto* popups = Core::Singleton<Screens::IPopupManager>::Get(); // none before the popups start: nothing to show
+    auto* popups = Core::Singleton<Framework::IPopupManager>::Get(); // none before the popups start: nothing to show
     if (popups == nullptr)
     {
         Log().Warning("No popup manager to show the disabled message of {0}", Id());

@@ -14,12 +14,12 @@
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtDisplayRewards.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+#include "ui/framework/api/IPopupManager.h"
+#include "ui/framework/api/PopupState.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
-#include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/PopupState.h"
 
 #include <string>
 
@@ -271,11 +271,11 @@ void RewardOverviewController::ExitRewards()
 
 void RewardOverviewController::FinishSequence()
 {
-    IPopupManager& popups = Core::Singleton<IPopupManager>::Require();
+    Framework::IPopupManager& popups = Core::Singleton<Framework::IPopupManager>::Require();
     // The popup manager's own back key may have ended the sequence already; a second end would report the rewards
     // collected twice and could set IDLE under whatever popup came next.
-    const PopupState state = popups.GetPopupState();
-    if (state != PopupState::REWARD && state != PopupState::HEROIC_REWARD)
+    const Framework::PopupState state = popups.GetPopupState();
+    if (state != Framework::PopupState::REWARD && state != Framework::PopupState::HEROIC_REWARD)
         return;
     popups.FinishRewardSequence();
 }

@@ -5,7 +5,7 @@
 #include "boot/content/AssetBundleDownloader.h"
 #include "boot/login/api/IHelpshiftManager.h"
 #include "boot/services/EvtSystemBackPressed.h"
-#include "cinematics/api/IAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -58,7 +58,7 @@ constexpr Engine::Color kGrey{0.3F, 0.3F, 0.3F, 1.0F};
 float Volume(float volume)
 {
     if (std::isnan(volume))
-        return Cinematics::IAudioManager::kDefaultVolume;
+        return Cinematics::Audio::IAudioManager::kDefaultVolume;
     return std::clamp(volume, 0.0F, 1.0F);
 }
 
@@ -314,7 +314,7 @@ void SettingsScreenController::ReadPlayerId()
 
 void SettingsScreenController::ReadVolumes()
 {
-    const auto& audio = Core::Singleton<Cinematics::IAudioManager>::Require();
+    const auto& audio = Core::Singleton<Cinematics::Audio::IAudioManager>::Require();
     _bgMusicSlider->SetValue(Volume(audio.MusicVolume()) * 100.0F);
     _bgSFXSlider->SetValue(Volume(audio.SfxsVolume()) * 100.0F);
 }
@@ -751,12 +751,12 @@ void SettingsScreenController::Unregister()
 
 void SettingsScreenController::OnMusicSliderChanged(float value)
 {
-    Core::Singleton<Cinematics::IAudioManager>::Require().SetMusicVolume(Volume(value / 100.0F));
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Require().SetMusicVolume(Volume(value / 100.0F));
 }
 
 void SettingsScreenController::OnSFXSliderChanged(float value)
 {
-    Core::Singleton<Cinematics::IAudioManager>::Require().SetSfxsVolume(Volume(value / 100.0F));
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Require().SetSfxsVolume(Volume(value / 100.0F));
 }
 
 } // namespace Ruvadi::UI::Screens

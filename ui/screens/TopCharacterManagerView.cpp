@@ -16,7 +16,7 @@
 namespace Ruvadi::UI::Screens
 {
 
-using Mode = TopCharacterContainer::ModeEnum;
+using Mode = Controls::TopCharacterContainer::ModeEnum;
 
 const Core::LogGroup& TopCharacterManagerView::Log()
 {

@@ -1,7 +1,7 @@
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 
 #include "activities/events/MiniGameEvents.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
@@ -39,7 +39,7 @@ const Protos::Gmt::GenericGameplayProto* IncidentCutsceneInstanceContext::GetNex
 
 Core::Result<void>
 IncidentCutsceneInstanceContext::AddReplacement(ActorRole role,
-                                                std::shared_ptr<Avatar::AbstractMeshAssembler> meshAssembler)
+                                                std::shared_ptr<Avatar::Mesh::IMeshAssembler> meshAssembler)
 {
     const std::string name(ActorRoleName(role));
     if (role == ActorRole::NONE || name.empty())
@@ -55,7 +55,7 @@ IncidentCutsceneInstanceContext::AddReplacement(ActorRole role,
     return Core::Result<void>::Ok();
 }
 
-std::shared_ptr<Avatar::AbstractMeshAssembler> IncidentCutsceneInstanceContext::GetRoleReplacement(ActorRole role) const
+std::shared_ptr<Avatar::Mesh::IMeshAssembler> IncidentCutsceneInstanceContext::GetRoleReplacement(ActorRole role) const
 {
     const auto found = _replacementTable.find(role);
     return found != _replacementTable.end() ? found->second : nullptr;

@@ -26,9 +26,9 @@
 #include <memory>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Activities::Incident
@@ -61,9 +61,9 @@ public:
 
     // The model that plays the role. A role is entered once: a second entry is refused (the first stays), as is a
     // null assembler or the role NONE.
-    Core::Result<void> AddReplacement(ActorRole role, std::shared_ptr<Avatar::AbstractMeshAssembler> meshAssembler);
+    Core::Result<void> AddReplacement(ActorRole role, std::shared_ptr<Avatar::Mesh::IMeshAssembler> meshAssembler);
     // Null when the incident gives none for the role.
-    [[nodiscard]] std::shared_ptr<Avatar::AbstractMeshAssembler> GetRoleReplacement(ActorRole role) const;
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshAssembler> GetRoleReplacement(ActorRole role) const;
 
     // The stars of a points total: the last star range in template order with MinPoints <= p < MaxPoints, else
     // _defaultStars (also without ranges).
@@ -89,7 +89,7 @@ private:
     int _cumulativeMiniGamePoints = 0;
     int m_currentGameTotal = 0; // the last running total of the game in play
     std::vector<StarValue> _starRanges;
-    std::map<ActorRole, std::shared_ptr<Avatar::AbstractMeshAssembler>> _replacementTable;
+    std::map<ActorRole, std::shared_ptr<Avatar::Mesh::IMeshAssembler>> _replacementTable;
     Core::ChList _chList;
 };
 

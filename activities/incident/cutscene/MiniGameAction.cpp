@@ -5,7 +5,7 @@
 #include "activities/incident/minigame/RequiredTemplate.h"
 #include "activities/incident/minigame/RingMatchUI.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "core/LogGroup.h"
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
@@ -31,7 +31,7 @@ using Cinematics::IAttributeList;
 using Cinematics::IPlaybackContext;
 using Cinematics::KindFields;
 using Cinematics::KindReadScope;
-using Cinematics::SceneReceiverAudioActionHandler;
+using Cinematics::Audio::SceneReceiverAudioActionHandler;
 
 constexpr float kFramesPerSecond = 30.0f;
 } // namespace

@@ -5,7 +5,7 @@
 #include "animation/effects/MaterialAnimators.h"
 #include "animation/effects/TouchAndDragVFX.h"
 #include "animation/effects/VertexStreams.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -401,7 +401,7 @@ TEST_F(SmallEffectsTest, VertexStreamsBakeTheirPointIntoTheObjectsOwnMesh)
 
 TEST_F(SmallEffectsTest, AFactionTintMovesTheModelToTheEffectsLayerAndTintsItsRoot)
 {
-    class Instance final : public Avatar::IMeshInstance
+    class Instance final : public Avatar::Mesh::IMeshInstance
     {
     public:
         explicit Instance(Engine::GameObject& root) : m_root(root) {}

@@ -75,7 +75,7 @@ private:
 
 struct MeshModel
 {
-    std::shared_ptr<Avatar::AbstractMeshAssembler> Assembler;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> Assembler;
     std::string Name;
 };
 

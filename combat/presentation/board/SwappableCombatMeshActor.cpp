@@ -1,11 +1,11 @@
 #include "combat/presentation/board/SwappableCombatMeshActor.h"
 
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IAvatarInstance.h"
 #include "avatar/api/IAvatarManager.h"
-#include "avatar/api/IDisposable.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/actors/PlayerAvatarActor.h"
 #include "cinematics/api/IPlaybackContext.h"
@@ -97,7 +97,7 @@ void SwappableCombatMeshActor::Instance::CreateMesh(Engine::Transform& root)
     {
         if (_actor._mesh != nullptr)
             _mesh = _actor._mesh->CreateInstance(
-                Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &root), std::nullopt);
+                Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &root), std::nullopt);
         model = _mesh != nullptr ? _mesh->Mesh() : nullptr;
         if (model == nullptr)
         {
@@ -268,7 +268,7 @@ void SwappableCombatMeshActor::Instance::Dispose()
                 GiveBack(*model);
             else if (auto* avatar = dynamic_cast<Avatar::IAvatarInstance*>(_mesh.get()))
                 avatar->Dispose();
-            else if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(_mesh.get()))
+            else if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(_mesh.get()))
                 disposable->Dispose();
         }
         _mesh.reset();

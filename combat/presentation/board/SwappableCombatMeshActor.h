@@ -12,7 +12,7 @@
 //     actor._mesh = gruntAssembler;            // what plays outside combat
 //     actor._meshName = "Ent_Grunt";
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/AbstractActor.h"
 #include "cinematics/AnimatedActorInstance.h"
 #include "combat/presentation/board/ActorRole.h"
@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Engine
@@ -48,7 +48,7 @@ public:
 
     ActorRole _role = ActorRole::NONE;
     // The authored template used when no combat model stands in; _meshName is its object name.
-    std::shared_ptr<Avatar::AbstractMeshAssembler> _mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
     std::string _meshName;
     // The scene object shown for the actor now (its scene-object property); not kept alive.
     Engine::ObjectRef _meshInstance;
@@ -77,7 +77,7 @@ public:
     // Gives a borrowed model back (or disposes a made one), then the base's disposal.
     void Dispose() override;
 
-    [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Mesh() const { return _mesh; }
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshInstance>& Mesh() const { return _mesh; }
     [[nodiscard]] bool IsPlayingIdle() const { return _isPlayingIdle; }
 
 protected:
@@ -99,7 +99,7 @@ private:
     bool _isPlayingIdle = false;
     std::weak_ptr<CharacterVisuals> _characterVisuals;
     float _idleAnimTime = 0.0f;
-    std::shared_ptr<Avatar::IMeshInstance> _mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> _mesh;
 
     // What a borrowed model had before the cutscene took it, so that it goes back as it was.
     struct Borrowed

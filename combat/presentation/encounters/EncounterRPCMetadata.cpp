@@ -9,7 +9,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <functional>
 #include <optional>
@@ -74,7 +74,7 @@ void ShowSimpleRewards(const ResolveCombatResponseProto& reply)
 {
     Ruvadi::Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
         UI::Framework::EvtCacheSimpleReward(reply.SuccessLevel, reply.Rewards, true));
-    Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(
+    Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(
         UI::Framework::RewardDisplayType::SIMPLE);
 }
 

@@ -9,13 +9,13 @@
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtDisplayRewards.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
-#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
@@ -330,7 +330,7 @@ void EncounterRewardController::OnResultClose()
 {
     Cleanup();
     // Without the popup manager (a boot without the shared screens) no sequence runs to be ended.
-    if (auto* popups = Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Get())
+    if (auto* popups = Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Get())
         popups->FinishRewardSequence();
 }
 

@@ -76,9 +76,9 @@ public:
 class HeadOnly final : public Avatar::Mesh::AttachPointProvider
 {
 public:
-    [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::AttachPoint attachPoint) override
+    [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::Mesh::AttachPoint attachPoint) override
     {
-        return attachPoint == Avatar::AttachPoint::VFX_Head ? Head : nullptr;
+        return attachPoint == Avatar::Mesh::AttachPoint::VFX_Head ? Head : nullptr;
     }
     Engine::Transform* Head = nullptr;
 };

@@ -43,8 +43,8 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/tests/QuietPopupManager.h"
 #include "ui/framework/text/TextManager.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <gmock/gmock.h>
 
@@ -154,7 +154,7 @@ public:
     std::map<std::string, Protos::Inventory::PoiInteractionStatusProto> Records;
 };
 
-class CountingPopups final : public UI::Screens::Testing::QuietPopupManager
+class CountingPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     void StartRewardSequence(UI::Framework::RewardDisplayType type) override { Started.push_back(type); }
@@ -460,8 +460,8 @@ protected:
     Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
         Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CountingPopups Popups;
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     FightRecorder Encounters;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(Encounters);

@@ -58,7 +58,7 @@ public:
     [[nodiscard]] std::optional<std::vector<NewsArticle>> NewsFeed() const override { return Articles; }
 };
 
-class NewsPopups final : public UI::Screens::Testing::QuietPopupManager
+class NewsPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     std::vector<std::string> Shown;
@@ -131,8 +131,8 @@ protected:
     std::shared_ptr<FixedNewsfeed> News = std::make_shared<FixedNewsfeed>();
     Core::Singleton<Device::INewsfeedManager>::Restore NewsSwap = Core::Singleton<Device::INewsfeedManager>::Temp(News);
     std::shared_ptr<NewsPopups> Popups = std::make_shared<NewsPopups>();
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     std::unique_ptr<InboxController> Inbox;
 
     void TearDown() override { Inbox.reset(); }

@@ -1,6 +1,6 @@
 #include "ui/controls/tweens/RewardRevealSequence.h"
 
-#include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/audio/api/PlayerAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -147,7 +147,7 @@ std::vector<RewardItemSequence*> RewardRevealSequence::SubRewards() const
     return items;
 }
 
-void RewardRevealSequence::Execute(const Cinematics::AudioActionList& list)
+void RewardRevealSequence::Execute(const Cinematics::Audio::AudioActionList& list)
 {
     if (_audioPlayer != nullptr && !_audioPlayer->IsDestroyed())
         _audioPlayer->Execute(list);

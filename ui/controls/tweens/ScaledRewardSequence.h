@@ -92,7 +92,7 @@ public:
     ImageFillTween* _mainRewardProgressBarTween = nullptr;
     TextIntIncrementTween* _mainRewardProgressTextTween = nullptr;
     TextIntIncrementTween* _mainRewardQuantityIncrementTween = nullptr;
-    std::vector<Cinematics::AudioActionList> _onShowStarAudio;
+    std::vector<Cinematics::Audio::AudioActionList> _onShowStarAudio;
 
     ScaledRewardSequence() { _moveGroupDuration = 0.0f; }
 

@@ -11,8 +11,8 @@
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/QuietPopupManager.h"
 #include "ui/framework/tests/SettableClock.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +50,7 @@ public:
 };
 
 // Counts what the popups hand back to the popup manager.
-class CountingPopups final : public QuietPopupManager
+class CountingPopups final : public Framework::Testing::QuietPopupManager
 {
 public:
     int Recalls = 0;
@@ -76,7 +76,8 @@ struct ScreenStage
     std::shared_ptr<Framework::Testing::SettableClock> Clock = std::make_shared<Framework::Testing::SettableClock>();
     Core::Singleton<State::IClockManager>::Restore ClockSwap = Core::Singleton<State::IClockManager>::Temp(Clock);
     CountingPopups Popups;
-    Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(Popups);
+    Core::Singleton<Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(Popups);
 };
 
 // What the button's control does on a tap: runs the element's click action, when it has one.

@@ -6,8 +6,8 @@
 
 #include "boot/login/tests/LoginFakes.h"
 #include "boot/services/EvtSystemBackPressed.h"
-#include "cinematics/api/IAudioManager.h"
-#include "cinematics/tests/QuietAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -126,7 +126,7 @@ private:
     Engine::UiEvent<const Corvane::Platform::DeleteAccount::DeleteAccountResult&> m_results;
 };
 
-class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
+class RecordingAudio final : public Cinematics::Audio::Testing::QuietAudioManager
 {
 public:
     float Music = 0.25F;
@@ -270,8 +270,8 @@ protected:
     Core::Singleton<Login::IAccountDeletionManager>::Restore DeletionSwap =
         Core::Singleton<Login::IAccountDeletionManager>::Temp(Deletion);
     RecordingAudio Audio;
-    Core::Singleton<Cinematics::IAudioManager>::Restore AudioSwap =
-        Core::Singleton<Cinematics::IAudioManager>::Temp(Audio);
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Restore AudioSwap =
+        Core::Singleton<Cinematics::Audio::IAudioManager>::Temp(Audio);
     F::Testing::ScriptedScenes Scenes;
     Core::Singleton<Boot::ISceneManager>::Restore ScenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
     DownloadScript Download;
