@@ -156,14 +156,11 @@ struct Services::Backend final : IScenarioServer
         return Fake ? Fake->StrideLink().ReceivedBreadcrumbs(context).size() : 0;
     }
 
-    [[nodiscard]] std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const override
+    [[nodiscard]] std::vector<Protos::IncidentSpawnProto> IncidentSpawns() const override
     {
         if (!Fake)
-            return std::nullopt;
-        for (auto& spawn : Plugin::FakeGame::FakeMapWorld::IncidentSpawns())
-            if (spawn.Id == id)
-                return spawn;
-        return std::nullopt;
+            return {};
+        return Plugin::FakeGame::FakeMapWorld::IncidentSpawns();
     }
     [[nodiscard]] bool CompleteQuestTask(std::string_view questGiver) override
     {

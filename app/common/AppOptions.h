@@ -499,6 +499,10 @@ struct AppOptions
         // by another option or by none; empty: the option asks for its row itself, or is a general one.
         std::string_view Modifies = {};
         Repetition Repeat = Repetition::Once;
+        // The options one of which must be given with this one, for it does its work only in theirs (names
+        // separated by spaces: "--screenshot --ui-dump"); given without any of them, the command line is refused
+        // naming them. Empty: the option works on its own.
+        std::string_view Needs = {};
     };
     // The options of one area, under one heading of --help ("general", "map", ..., "samples"), in the order it
     // lists them.
@@ -510,8 +514,8 @@ struct AppOptions
 
     [[nodiscard]] static BuildKind ThisBuild();
     // Parses the arguments after the program name against the rows of `groups`. Bad input is an error with the
-    // reason, never a crash; so is an editor run (--editor, --login developer) in a build that is not a development
-    // build.
+    // reason, never a crash; so are an option given without any of the options it needs (its row's Needs) and an
+    // editor run (--editor, --login developer) in a build that is not a development build.
     [[nodiscard]] static Core::Result<AppOptions>
     Parse(std::span<const std::string_view> args, std::span<const OptionGroup> groups, BuildKind build = ThisBuild());
     // Why this build cannot make the run the options ask for, or nothing when it can.

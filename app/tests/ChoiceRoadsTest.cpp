@@ -78,9 +78,11 @@ TEST_F(ChoiceRoads, AnUnknownQuestGiverStopsAtItsFailedAddAndFailsTheRun)
     EXPECT_EQ(ClientApp(options).Run(), 1);
     EXPECT_EQ(Lines(capture, {"quest NoSuchQuest: "}),
               (std::vector<std::string>{"quest NoSuchQuest: limit 0 of 2", "quest NoSuchQuest: add failed",
-                                        "quest NoSuchQuest: add failed"}));
+                                        "quest NoSuchQuest: add failed; known quest givers: FixtureKeepsake and "
+                                        "FixtureQuest"}));
     ASSERT_FALSE(capture.Texts().empty());
-    EXPECT_EQ(capture.Texts().back(), "E [app] step quest failed: quest NoSuchQuest: add failed");
+    EXPECT_EQ(capture.Texts().back(), "E [app] step quest failed: quest NoSuchQuest: add failed; known quest givers: "
+                                      "FixtureKeepsake and FixtureQuest");
 }
 
 TEST_F(ChoiceRoads, ARealitySwitchSendsTheEventAndAFailedOneDoesNot)
@@ -99,9 +101,11 @@ TEST_F(ChoiceRoads, ARealitySwitchSendsTheEventAndAFailedOneDoesNot)
     EXPECT_EQ(ClientApp(options).Run(), 1);
     EXPECT_EQ(Lines(capture, {"current reality: ", "reality switch to ", "EvtRealitySwitched received"}),
               (std::vector<std::string>{"current reality: Prime", "reality switch to Nowhere failed",
-                                        "reality switch to Nowhere failed"}));
+                                        "reality switch to Nowhere failed; known realities: Mirror and Prime"}));
     ASSERT_FALSE(capture.Texts().empty());
-    EXPECT_EQ(capture.Texts().back(), "E [app] step reality switch failed: reality switch to Nowhere failed");
+    EXPECT_EQ(
+        capture.Texts().back(),
+        "E [app] step reality switch failed: reality switch to Nowhere failed; known realities: Mirror and Prime");
 }
 
 // Quest givers that hold two spawn quests against a limit of two, and count what is asked of them.

@@ -533,9 +533,16 @@ TABLE = [
     # The steps played once landed.
     Case("fight", [Run(["--fight", "Fixture"], lines=[LANDING, app(
         r"fight Fixture: level \d+, gear points \d+, in-combat consumables \d+, damage taken \d+: "
-        r"winner \d+ events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), MAP_READY], last=MAP_READY)]),
+        r"winner \d+ events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), app(r"fight Fixture: won in \d+ turns"),
+        MAP_READY], last=MAP_READY)]),
+    # The spawns' street fight by its short name and by its template id: the avatar alone in the player's places, as
+    # the line-up screen leaves the ally places it is given none for.
+    *[Case(f"fight-street-{kind}", [Run(["--fight", name], lines=[LANDING, app(
+        rf"fight {name}: level \d+, gear points \d+, in-combat consumables \d+, damage taken \d+: "
+        r"winner 1 events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), app(rf"fight {name}: won in \d+ turns"),
+        MAP_READY], last=MAP_READY)]) for kind, name in [("name", "Street"), ("template-id", "CCOD_Street")]],
     Case("fight-unknown", [Run(["--fight", "Nowhere"], status=1, lines=[MAP_READY],
-                               last=step_failed("fight", "fight Nowhere: not built: .*"))]),
+                               last=step_failed("fight", "fight Nowhere: not built: .*; known fights: .*Street.*"))]),
     # The street fight's opening board staged without the runner: both sides placed on their board points, the
     # avatar built by the avatar system and the Grunt from its model template, a tap and a swipe to the right turned
     # into the hero's commands, and the picture taken at "combat stage: ready" with the avatar's red vest and the
@@ -559,7 +566,21 @@ TABLE = [
         exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), exact("rewards: Vault.FixturePotion x2"),
         MAP_READY], last=MAP_READY)]),
     Case("quest-unknown", [Run(["--quest", "Nowhere"], status=1, lines=[MAP_READY],
-                               last=step_failed("quest", "quest Nowhere: .*"))]),
+                               last=step_failed("quest", "quest Nowhere: .*; known quest givers: .*FixtureQuest.*"))]),
+    # A name an option gives that nothing here holds fails its step, which names what there is (one of them given).
+    *[Case(f"unknown-{name}", [Run(["--login", "guest", *options], status=1,
+                                   last=step_failed(step, f"{why}; known {kind}: .*{re.escape(one)}.*"))])
+      for name, options, step, why, kind, one in [
+          ("encounter", ["--encounter", "Nope"], "encounter",
+           re.escape("encounter Nope refused: Cannot start encounter. Encounter is null"), "encounters", "spawn-30"),
+          ("reality", ["--switch-reality", "Nope"], "reality switch", "reality switch to Nope failed", "realities",
+           "Mirror"),
+          ("hero", ["--char-info", "Nope"], "charinfo", "the roster lists no hero Nope", "heroes", "Vexa"),
+          ("vault-item", ["--vault", "use:Nope"], "vault", "no tile shows Nope", "items", "Tonic"),
+          ("map-entity", ["--tap-map-entity", "Nope"], "tap map entity", r"no map entity Nope among the \d+ on the map",
+           "map entities", "spawn-30"),
+          ("incident", ["--incident", "Nope"], "incident", "the server holds no incident Nope", "incidents", "inc-40"),
+      ]],
     Case("switch-reality", [Run(["--switch-reality", "Mirror"], lines=[
         LANDING, exact("current reality: Prime"), exact("reality switch to Mirror succeeded"),
         exact("EvtRealitySwitched received"), exact("current reality: Mirror"), MAP_READY], last=MAP_READY)]),
@@ -604,8 +625,9 @@ TABLE = [
             LANDING, exact("reality select: selected Prime, energy 30 of 100, cost 0, go disabled"), MAP_READY],
             absent=[app(r"fake game: SWITCH_REALITY.*"), app(r"reality banner .*")],
             last=MAP_READY)]),
-    Case("reality-select-unlisted", [Run(["--reality-select", "Nowhere"], status=1, lines=[MAP_READY],
-                                         last=step_failed("reality select", "reality select: Nowhere is not listed"))]),
+    Case("reality-select-unlisted", [Run(["--reality-select", "Nowhere"], status=1, lines=[
+        exact("reality select: Nowhere is not listed"), MAP_READY],
+        last=step_failed("reality select", "reality select: Nowhere is not listed; known realities: .*Prime.*"))]),
     Case("screens", [Run(["--login", "guest", "--screens", "store,vault!,pop,map", "--screen", "720x1280",
                           "--screenshot", "{case}/map.png"], lines=[
         LANDING, app(r"ui: \d+ controllers registered"), exact("screens: script starts, stack [map]"),
@@ -972,6 +994,14 @@ TABLE = [
                                absent=[app(r"step store-library failed.*"), app(r"fake store: PURCHASE_SKU sku_blocked .*"),
                                        r".*fake-store-token.*"],
                                last=MAP_READY)]),
+    # A SKU the catalogue does not hold was never on offer: its line as the library answers it, the purchases after it
+    # made, and the step fails naming the SKUs the catalogue holds.
+    Case("store-library-unknown-sku", [Run(["--login", "guest", "--buy-sku", "Bogus_SKU,sku_small"], status=1,
+        lines=[exact("store library purchase Bogus_SKU -> SkuNotAvailable, balances [Gems 100]"),
+               exact("store library purchase sku_small -> Success, balances [Gems 70]"), MAP_READY],
+        absent=[app(r"fake store: PURCHASE_SKU Bogus_SKU .*")],
+        last=step_failed("store-library", "the store library's catalogue holds no SKU Bogus_SKU; known SKUs: "
+                                          ".*sku_small.*"))]),
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.
@@ -1509,6 +1539,13 @@ TABLE = [
         absent=[app(r"combat CCOD_Street: seed .*"), app(r"resolve combat .*")],
         errors=[r"E \[manager\.encounter\] Failed to start combat encounter due to unsuccessful response status: ERR"],
         last=MAP_READY)]),
+    # The same start from nowhere: the encounter's starter hears the refusal, so its step fails with the reason.
+    Case("encounter-start-refused", [Run(["--login", "guest", "--encounter", "spawn-30", "--scenario",
+                                          "start-combat-refused"], status=1,
+        lines=[exact("encounter spawn-30: RefEncoCombat started"), exact("start combat spawn-30 -> ERR"), MAP_READY],
+        absent=[app(r"resolve combat .*")],
+        last=step_failed("encounter", re.escape("encounter spawn-30 refused: Failed to start combat encounter due to "
+                                                "unsuccessful response status: ERR")))]),
     # An instant combat started from nowhere once landed: no character select, the fight played and reported.
     Case("encounter-instant", [Run(["--login", "guest", "--encounter", "instant-street"], lines=[
         LANDING, exact("encounter instant-street: RefCcodInstantCombat started"),
@@ -1628,6 +1665,11 @@ TABLE = [
         LANDING, exact("incident inc-40: go with Torrin, consumables 0"), exact("incident inc-40: points 0, stars 1"),
         exact("resolve incident inc-40: hero Torrin, stars 1 -> SUCCESS, 1 reward boxes"),
         exact("incident state Idle"), MAP_READY], errors=LOOK_FIXTURE_ERRORS)]),
+    # A cinematic the content does not hold ends without starting: the step fails.
+    Case("cinematic-unknown", [Run(["--login", "guest", "--cinematic", "cine_Nope"], status=1,
+        lines=[r"E \[cinematic\.helper\] The cinematic cine_Nope did not load", MAP_READY],
+        absent=[app(r"cinematic cine_Nope: start .*")],
+        last=step_failed("cinematic", "the cinematic cine_Nope did not load"))]),
     Case("cinematic", [Run(["--login", "guest", "--cinematic", "cine_Fixture", "--cutscene-log"], lines=[
         LANDING, exact("cinematic cine_Fixture: start Cutscene"),
         app(r"cutscene cine_Fixture: Hero\.PlayAnimationAction Done at frame 6\d\.\d"),
@@ -1976,13 +2018,17 @@ TABLE = [
         lines=[*[ar_reveal(f"state {state}") for state in AR_STATES], ar_reveal("done: Mirel")],
         present=[ar_reveal(r"portal \(.*\) in air, beacon \(.*\)")], absent=[ar_reveal(r"portal .* on wall.*")],
         counts=[(ar_reveal(r"done: .*"), 1)])]),
-    Case("ar-reveal-not-capable", [Run(["--ar-reveal", "Mirel", "--ar-capable", "false"],
+    # A device that cannot run AR ends the sequence without the cutscene: the reveal asked for was not played.
+    Case("ar-reveal-not-capable", [Run(["--ar-reveal", "Mirel", "--ar-capable", "false"], status=1,
         lines=[ar_reveal("state Init"), ar_reveal("state CapabilityCheck"), ar_reveal("state SequenceComplete"),
                ar_reveal("done: Mirel")],
         absent=[ar_reveal("state PlaySequence"), ar_reveal("state WaitingForMesh")],
         counts=[(ar_reveal(r"done: .*"), 1)],
-        errors=[r"E \[packopening\.sequencerunner\] The device cannot run an AR session: the sequence ends "
-                r"without the cutscene"])]),
+        last=step_failed("ar reveal", "the reveal of Mirel ended without its cutscene: the device cannot run an AR "
+                                      "session"))]),
+    # A hero the game's templates do not hold is refused before the reveal starts, naming the heroes they hold.
+    Case("ar-reveal-unknown-hero", [Run(["--ar-reveal", "Nobody"], status=1, absent=[ar_reveal(r"state .*")],
+        last=step_failed("ar reveal", "no hero Nobody; known heroes: .*Mirel.*"))]),
     # The AR capture upload (no login): a 10 KiB file in three chunks through the native upload library's stand-in to
     # the fake object store, composed and read back equal; with ar-reject the store rejects chunk 1 once, the
     # stand-in sends it again, and the upload still finishes. Every bridge hold goes back.
@@ -2067,6 +2113,10 @@ TABLE = [
     bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),
     bad_command_line("rift-shots-trailing-comma", ["--rift-shots", "hit,"], r".*--rift-shots ends with a comma.*"),
     bad_command_line("value-given-twice", ["--frames", "5", "--frames", "6"], r"--frames is given twice.*"),
+    # An option that does its work only with another is refused alone, naming what it needs.
+    bad_command_line("supply-drop-alone", ["--supply-drop"], r"--supply-drop needs --tap-map-entity"),
+    bad_command_line("screenshot-frame-alone", ["--screenshot-frame", "3"],
+                     r"--screenshot-frame needs --screenshot or --ui-dump"),
     bad_command_line("dt-zero", ["--dt", "0"], r"--dt needs seconds above 0.*not '0'"),
     bad_command_line("play-seconds-zero", ["--play-seconds", "0"],
                      r"--play-seconds needs game seconds above 0 and at most 3600, not '0'"),

@@ -41,7 +41,8 @@ TEST_F(RunReportRoads, AFailedFightAndPlayedSecondsGiveTheirResults)
     const auto fight = ResultOf(report, "fight");
     ASSERT_TRUE(fight.has_value());
     EXPECT_EQ(fight->State, RoadSteps::Outcome::Failed);
-    EXPECT_EQ(fight->Reason, "fight Nowhere: not built: No CombatCoreDataProto entry named 'Nowhere' found");
+    EXPECT_EQ(fight->Reason, "fight Nowhere: not built: No CombatCoreDataProto entry named 'Nowhere' found; known "
+                             "fights: Debug_CC_SPECIAL, FactionBase, Fixture, LargeWaveTest and Street");
 
     const auto seconds = ResultOf(report, "play seconds");
     ASSERT_TRUE(seconds.has_value());

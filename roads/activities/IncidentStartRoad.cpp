@@ -13,12 +13,15 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/KnownNames.h"
 #include "roads/base/PopupScreensWatch.h"
 #include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/TopCharacterSubcontroller.h"
+
+#include <algorithm>
 
 namespace Ruvadi::App
 {
@@ -83,10 +86,16 @@ void IncidentStartRoad::TryStart()
         return;
     m_wait = Wait::Running;
     m_startedAt = GetRuntime().FrameCount();
-    const auto spawn = m_scenario != nullptr ? m_scenario->IncidentSpawn(m_incident) : std::nullopt;
-    if (!spawn)
+    const auto spawns =
+        m_scenario != nullptr ? m_scenario->IncidentSpawns() : std::vector<Protos::IncidentSpawnProto>{};
+    const auto spawn = std::find_if(spawns.begin(), spawns.end(),
+                                    [this](const Protos::IncidentSpawnProto& held) { return held.Id == m_incident; });
+    if (spawn == spawns.end())
     {
-        Finish(Core::Format("the server holds no incident {0}", m_incident));
+        std::vector<std::string> ids;
+        for (const auto& held : spawns)
+            ids.push_back(held.Id);
+        Finish(Core::Format("the server holds no incident {0}; {1}", m_incident, KnownNames("incidents", ids)));
         return;
     }
     if (!incidents->StartIncident(*spawn))

@@ -10,6 +10,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/world/Questgiver.msg.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/KnownNames.h"
 #include "roads/base/RewardsLine.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IQuestGiverManager.h"
@@ -107,15 +108,21 @@ void QuestRoad::Begin()
         {
             if (alive.expired())
                 return;
-            End(Outcome::AddFailed, "add failed");
+            // A name the templates do not hold: the step offers those they do.
+            using Protos::Gmt::QuestGiverProto;
+            const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // gone at shutdown: no names
+            End(Outcome::AddFailed, "add failed",
+                templates != nullptr && templates->TryGet<QuestGiverProto>(m_quest) == nullptr
+                    ? KnownNames("quest givers", templates->NamesOf<QuestGiverProto>())
+                    : std::string());
         });
 }
 
-void QuestRoad::End(Outcome outcome, std::string_view why)
+void QuestRoad::End(Outcome outcome, std::string_view why, std::string_view choices)
 {
     m_outcome = outcome;
     // Every end but the claim leaves the quest asked for unplayed.
-    FinishWithLine(std::string("quest ") + m_quest + ": " + std::string(why));
+    FinishWithLine(std::string("quest ") + m_quest + ": " + std::string(why), choices);
 }
 
 void QuestRoad::OnQuestRecord(std::string_view id, int progress)

@@ -70,8 +70,9 @@ private:
     };
 
     void Begin();
-    // Ends the road without the claim: prints "quest ID: WHY" and fails its step.
-    void End(Outcome outcome, std::string_view why);
+    // Ends the road without the claim: prints "quest ID: WHY" and fails its step, the step's reason going on with
+    // the choices when there are any.
+    void End(Outcome outcome, std::string_view why, std::string_view choices = {});
     void OnQuestRecord(std::string_view id, int progress);
     void Claim();
 

@@ -53,8 +53,8 @@ public:
     };
 
     virtual ~IScenarioServer() = default;
-    // The player's incident spawn of that id as the server holds it; none for an unknown id (or no game server).
-    [[nodiscard]] virtual std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const = 0;
+    // The player's incident spawns as the server holds them (none without a game server).
+    [[nodiscard]] virtual std::vector<Protos::IncidentSpawnProto> IncidentSpawns() const = 0;
 
     // Finishes the task of the player's quest giver by a push of its record; false when the server holds no such
     // quest (or no game server runs).

@@ -35,10 +35,15 @@ void Road::Finish(std::string_view reason)
 
 void Road::FinishWithLine(const std::string& line)
 {
+    FinishWithLine(line, {});
+}
+
+void Road::FinishWithLine(const std::string& line, std::string_view choices)
+{
     if (m_finished)
         return;
     AppLog().Info("{0}", line);
-    Finish(line);
+    Finish(choices.empty() ? line : line + "; " + std::string(choices));
 }
 
 void Road::RecordFailure(std::string_view reason)

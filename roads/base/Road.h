@@ -61,6 +61,10 @@ protected:
     // A failure that is also one of the road's printed lines: prints the line, then fails the step with it (nothing
     // once finished).
     void FinishWithLine(const std::string& line);
+    // As FinishWithLine, the step's reason going on after the printed line with what the road can offer instead
+    // ("quest Nope: add failed; known quest givers: Fixture and Other", KnownNames): the road's line stays as it
+    // prints, its step names the choices.
+    void FinishWithLine(const std::string& line, std::string_view choices);
     // A failure recorded while the road plays on (one of several flows failed, the screen's close is still to come):
     // the step has failed, and the road still ends with Finish.
     void RecordFailure(std::string_view reason);

@@ -183,7 +183,7 @@ void CombatStageRoad::LateUpdate()
 
 void CombatStageRoad::Build()
 {
-    auto built = FightRoad::BuildFight(m_fight, FightRoad::LineUp::ChosenOnly);
+    auto built = FightRoad::BuildFight(m_fight);
     if (!built)
         return Fail(built.Error().Message);
     m_built = std::make_unique<CoreCombat::BuiltFight>(std::move(*built));

@@ -7,7 +7,11 @@
 #include "economy/storelibrary/IapManagerComponent.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "roads/base/KnownNames.h"
 #include "state/api/IShopManager.h"
+
+#include <string>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -21,6 +25,16 @@ constexpr const char* kObjectName = "[store-library-road]";
 State::IShopManager* Shop()
 {
     return Core::Singleton<State::IShopManager>::Get(); // Get: a boot without the slot store has none
+}
+
+// Every SKU of the catalogue, those on offer and those blocked for the player.
+std::vector<std::string> CatalogueSkus(const Iap::StoreInfo& info)
+{
+    std::vector<std::string> skus;
+    for (const auto* items : {&info.Items(), &info.BlockedItems()})
+        for (const auto& [sku, item] : *items)
+            skus.push_back(sku);
+    return skus;
 }
 
 } // namespace
@@ -161,9 +175,17 @@ void StoreLibraryRoad::StartPurchase()
                     Enter(Phase::WaitForRefresh);
                     return;
                 }
+                auto* library = Library();
+                const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
                 const std::string balances = CachedBalancesText();
                 AppLog().Info("{0}{1}", line, balances);
                 PrintBalanceChange(balances);
+                // A SKU the catalogue does not hold was never on offer: the purchase asked for is not to be had,
+                // while the store's refusal of a SKU it holds is its answer. The list goes on either way.
+                if (result == Iap::PurchaseResult::SkuNotAvailable && info != nullptr &&
+                    !info->Items().ContainsKey(sku) && !info->BlockedItems().ContainsKey(sku))
+                    RecordFailure(Core::Format("the store library's catalogue holds no SKU {0}; {1}", sku,
+                                               KnownNames("SKUs", CatalogueSkus(*info))));
                 Enter(Phase::StartPurchase);
             })
         .OnFailed([this, sku](const Corvane::Platform::Promises::ExceptionPtr& error)

@@ -15,8 +15,10 @@
 //     store library purchase {sku}: balances [{currency} {amount}, ...] -> [{currency} {amount}, ...]
 //
 // An empty country code prints as "none"; the player token is never printed. A catalogue or purchase that does not
-// come within kGiveUpAfterFrames fails the run's step with the reason. A component on a persistent object, a step
-// of the run's RoadSteps until its work is done. Main thread only.
+// come within kGiveUpAfterFrames fails the run's step with the reason; so does a SKU the catalogue does not hold
+// (its line printed as the library answered it, the step naming the SKUs the catalogue holds), the list going on.
+// The store's refusal of a SKU it holds (blocked, balance too low) is its answer, printed. A component on a
+// persistent object, a step of the run's RoadSteps until its work is done. Main thread only.
 
 #include "app/common/AppOptions.h"
 #include "economy/storelibrary/StoreInfo.h"

@@ -18,6 +18,7 @@
 #include "map/screens/UniversalHubController.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/KnownNames.h"
 #include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/IInventoryManager.h"
@@ -35,6 +36,8 @@
 #include "ui/framework/elements/SliderElement.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -91,6 +94,16 @@ Vault::VaultItemSubController* TileOf(const Vault::VaultController& vault, const
             if (tile->ItemId() == itemId)
                 return tile.get();
     return nullptr;
+}
+
+// The items the vault's pages show a tile of, what a step may name instead of one it shows none of.
+std::vector<std::string> TiledItems(const Vault::VaultController& vault)
+{
+    std::vector<std::string> items;
+    for (int page = 0; page < Vault::VaultController::TAB_COUNT; ++page)
+        for (const auto& tile : vault.PageTiles(page))
+            items.emplace_back(tile->ItemId());
+    return items;
 }
 
 bool PresentationRunning()
@@ -232,7 +245,7 @@ bool VaultRoad::StartCurrent(std::string& reason)
         auto* tile = TileOf(*vault, step.Id);
         if (tile == nullptr)
         {
-            reason = Core::Format("no tile shows {0}", step.Id);
+            reason = Core::Format("no tile shows {0}; {1}", step.Id, KnownNames("items", TiledItems(*vault)));
             return false;
         }
         if (step.Kind == Step::Action::Discard)
@@ -292,16 +305,21 @@ bool VaultRoad::StartCurrent(std::string& reason)
         const auto health = popup->HealthSlider().GetData();
         AppLog().Info("consumables PLAYER_HEALTH_INCREASE: {0} tiles, health {1} of {2}", popup->Tiles().size(),
                       static_cast<int>(health._overridenValue), static_cast<int>(health._max));
+        std::vector<std::string> listed;
         for (const auto& tile : popup->Tiles())
-            if (tile->Item() &&
-                tile->Item()->TypeCase() ==
-                    Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem &&
-                tile->Item()->PlayerVaultItem().RefViId == step.Id)
+        {
+            if (!tile->Item() ||
+                tile->Item()->TypeCase() != Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+                continue;
+            const std::string& item = tile->Item()->PlayerVaultItem().RefViId;
+            if (item == step.Id)
             {
                 Press(tile->ItemButton());
                 return true;
             }
-        reason = Core::Format("the consumables popup lists no {0}", step.Id);
+            listed.push_back(item);
+        }
+        reason = Core::Format("the consumables popup lists no {0}; {1}", step.Id, KnownNames("consumables", listed));
         return false;
     }
     case Step::Action::Beacon:

@@ -50,7 +50,7 @@ const AppOptions::Option kOptions[] = {
          o.SupplyDrop = true;
          return Result<void>::Ok();
      },
-     "MapTapRoad"},
+     "MapTapRoad", AppOptions::Repetition::Once, "--tap-map-entity"},
     {"--room-fight", "", 0, "", "",
      "with --faction-rooms: once the room panel is shown, press the first room's start\n"
      "and print each faction-base report of its fight and the server's answer",
@@ -59,7 +59,7 @@ const AppOptions::Option kOptions[] = {
          o.RoomFight = true;
          return Result<void>::Ok();
      },
-     "FactionRoomsRoad"},
+     "FactionRoomsRoad", AppOptions::Repetition::Once, "--faction-rooms"},
     {"--contribute", "", 1, "N", "",
      "with --tap-map-entity on a construction site: once its panel is up, choose the\n"
      "first item of its list, set the amount to N and contribute, then go back to the\n"
@@ -73,7 +73,7 @@ const AppOptions::Option kOptions[] = {
          o.Contribute = *amount;
          return Result<void>::Ok();
      },
-     "MapTapRoad"},
+     "MapTapRoad", AppOptions::Repetition::Once, "--tap-map-entity"},
     {"--faction-rooms", "", 1, "attacking|defending", "",
      "once a faction base's live object is held, show that room panel (for its picture)",
      [](AppOptions& o, Values v)

@@ -20,6 +20,7 @@
 #include "map/api/IMapManager.h"
 #include "map/api/PoiScreenEvents.h"
 #include "map/entities/MapInputHandler.h"
+#include "roads/base/KnownNames.h"
 #include "roads/map/FactionBasePushRoad.h"
 #include "roads/map/MapScreenRoadLines.h"
 
@@ -351,7 +352,13 @@ void MapTapRoad::TryTap()
             return;
     Map::IMapEntity* target = Choose(entities, m_wanted);
     if (target == nullptr)
-        return Finish(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
+    {
+        std::vector<std::string> ids;
+        for (const Map::IMapEntity* entity : entities)
+            ids.push_back(entity->EntityId()); // none is null: each has its visuals loaded
+        return Finish(Core::Format("no map entity {0} among the {1} on the map; {2}", m_wanted, entities.size(),
+                                   KnownNames("map entities", ids)));
+    }
     if (PromptInTheWay())
         return;
     Engine::Camera* camera = MapCamera(runtime);

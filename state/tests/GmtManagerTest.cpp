@@ -16,7 +16,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::State::Testing
 {
@@ -673,6 +675,20 @@ TEST_F(GmtManagerTest, LookupsByKindAndName)
     EXPECT_EQ(gmt.GetAll<ClientSettingsProto>().size(), 1u);
     EXPECT_EQ(all.size(), 2u); // the earlier list stays whole for its holder
     EXPECT_EQ(all[1].second.UpdateGmtPollFrequency, 5u);
+}
+
+// The names a refusal offers: those of the one kind, each without its prefix once, as Find takes them; a template of
+// another kind under the kind's prefix is no name of it.
+TEST_F(GmtManagerTest, NamesOfAKindAreItsTemplatesIdsWithoutThePrefix)
+{
+    GmtManager gmt(Folder.string());
+    RuvadiGMTProto capability;
+    capability.TemplateId = "CSET_Caps";
+    capability.MutableSysCap().Order = 1;
+    gmt.SetTemplates({Settings("CSET_ClientSettings", 10), Settings("CSET_CSET_Twice", 5), capability});
+    EXPECT_EQ(gmt.NamesOf<ClientSettingsProto>(), (std::vector<std::string>{"CSET_Twice", "ClientSettings"}));
+    gmt.SetTemplates({capability});
+    EXPECT_TRUE(gmt.NamesOf<ClientSettingsProto>().empty());
 }
 
 TEST_F(GmtManagerTest, TheFakesScreensAndKillSwitchAreFoundByTheirIdsAfterADownload)
