@@ -28,7 +28,7 @@ namespace Ruvadi::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -90,10 +90,9 @@ private:
     [[nodiscard]] MutatingAnswer FactionBase(std::string_view request);
 
     mutable std::mutex m_lock;
-    std::set<std::string> m_encounters;     // the encounter names of its world ("ENC_" templates)
-    std::set<std::string> m_openFights;     // tokens handed out, not yet settled
-    std::shared_ptr<SharedVault> m_vault;   // the server's shared vault, which the fight rewards go to
-    std::shared_ptr<std::string> m_profile; // the server's one profile record (FakeGameServer::SharedProfile)
+    std::set<std::string> m_encounters; // the encounter names of its world ("ENC_" templates)
+    std::set<std::string> m_openFights; // tokens handed out, not yet settled
+    std::shared_ptr<FakeWorld> m_world; // the server's world: the fight rewards and the damage go to its records
     std::int64_t m_nextToken = 1;
     Fault m_startFault = Fault::None;
     Fault m_resolveFault = Fault::None;

@@ -23,7 +23,7 @@ namespace Ruvadi::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -35,10 +35,9 @@ public:
 
     // Reads the briefcases, beacons and reward boxes of data's templates and answers the two codes on server, whose
     // shared vault holds the quantities; server must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeEconomyHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                        std::shared_ptr<SharedVault> vault);
+    static std::shared_ptr<FakeEconomyHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
-    explicit FakeEconomyHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
+    explicit FakeEconomyHandlers(std::shared_ptr<FakeWorld> world) : m_world(std::move(world)) {}
 
 private:
     // A vault item and its quantity.
@@ -57,7 +56,7 @@ private:
     [[nodiscard]] std::pair<std::vector<std::string>, Protos::Rpc::RewardBoxResultsProto>
     Apply(const Amounts& spent, const std::string& boxId, std::int32_t times);
 
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     std::map<std::string, Briefcase> m_briefcases; // vault item id to its cost and reward
     std::map<std::string, std::string> m_beacons;  // vault item id to its reward box id
     std::map<std::string, Amounts> m_rewardBoxes;  // reward box id to the vault items it grants

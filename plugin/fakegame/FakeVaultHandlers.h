@@ -12,7 +12,7 @@
 // expansions start from the new player's records and are kept from one call to the next. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/inventory/PlayerVault.msg.h"
@@ -41,12 +41,11 @@ public:
 
     // Starts from the new player's records and the templates of data and answers the two codes on server, which
     // must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeVaultHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                      std::shared_ptr<SharedVault> vault);
+    static std::shared_ptr<FakeVaultHandlers> Install(FakeGameServer& server, const FakeGameData& data);
     // The handlers over the templates and records of data, registered nowhere (Install registers them).
-    static std::shared_ptr<FakeVaultHandlers> Make(const FakeGameData& data, std::shared_ptr<SharedVault> vault);
+    static std::shared_ptr<FakeVaultHandlers> Make(const FakeGameData& data, std::shared_ptr<FakeWorld> world);
 
-    explicit FakeVaultHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
+    explicit FakeVaultHandlers(std::shared_ptr<FakeWorld> world) : m_world(std::move(world)) {}
 
     // The next call of code answers status, changing nothing.
     void ScriptStatus(std::int32_t code, Protos::StatusCode status);
@@ -66,16 +65,14 @@ private:
 
     [[nodiscard]] MutatingAnswer Discard(std::string_view request);
     [[nodiscard]] MutatingAnswer Expand(std::string_view request);
-    [[nodiscard]] std::string VaultRecord(const std::string& vaultTypeId) const;
 
     std::mutex m_lock;
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     std::map<std::string, bool> m_discardable;                   // vault item id to may-be-discarded
     std::map<std::string, std::vector<std::string>> m_schedules; // vault type to its expansion step ids
     std::map<std::string, Step> m_steps;                         // step id to the step
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes; // id to items and counts
     std::map<std::string, std::map<std::string, std::int32_t>> m_slotBoxes; // box id to vault type and slots added
-    std::map<std::string, Protos::Inventory::PlayerVault> m_vaults;         // vault type to its record (expansions)
     StatusScript m_script;
 };
 
