@@ -98,6 +98,11 @@ REMADE = {
     ("fake-web", "key.pem"): "the fake web side's key of one run",
     ("fake-web", "desktop-oauth.json"): "the editor run's credentials file for the fake web side's token endpoint",
 }
+# Files every clean run keeps, which the table must damage whatever else the runs leave: were one no longer written,
+# its damage cases would silently drop out of the table.
+REQUIRED = {
+    "fake-world.bin": "the fake game server's world of the player (docs/Plugin.md)",
+}
 # The temporary file of a write that was killed before its rename.
 LEFTOVER = re.compile(r"\.tmp-[A-Za-z0-9]{6}$")
 
@@ -288,6 +293,9 @@ def main():
                 if arguments.only in relative.replace(os.sep, "_") + "." + damage_name:
                     cases.append((baseline, options, relative, damage_name, damage))
     print(f"{len(seen)} files: {', '.join(sorted(seen.values()))}")
+    for relative, what in REQUIRED.items():
+        if relative not in seen.values():
+            failures.append(f"{relative} ({what}) is missing from the runs' folders")
 
     as_root = os.geteuid() == 0
     if as_root and not shutil.which("setpriv"):

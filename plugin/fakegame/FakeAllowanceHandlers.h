@@ -3,7 +3,7 @@
 // update (851, and 850 for all trackers) and the collection (853, and 852 for all trackers). The update starts a
 // tracker that has no reset time yet, and once the reset time has passed accrues one key and moves the reset time a key
 // interval past now; the collection moves the keys waiting into the vault item "Key_Briefcase_Default", held in the
-// server's shared vault. Each answer carries the changed records as the server's delta. By script the next call of a
+// server's world's vault. Each answer carries the changed records as the server's delta. By script the next call of a
 // code fails with a status, the next collection moves only part of the keys waiting
 // (SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED), and the next update answers success with the reset time left in the past.
 // Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.

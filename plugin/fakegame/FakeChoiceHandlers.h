@@ -1,6 +1,6 @@
 #pragma once
 // The fake game server's answers to the player's choices: the quest calls (350 add, 351 remove, 352 claim), the
-// reality switch (355: it pays the reality's switch cost box from the shared vault, or is refused without it, and
+// reality switch (355: it pays the reality's switch cost box from the world's vault, or is refused without it, and
 // leaves its call line "fake game: SWITCH_REALITY {id} -> {status}"), the item consumption (300) and the ability
 // loadout (290). Each reads and changes the records of the server's world (the quests held, the current reality, the
 // vault, the profile and the heroes) and answers with the records it changes; a scripted status makes the next call

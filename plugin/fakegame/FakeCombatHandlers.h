@@ -62,7 +62,7 @@ public:
         Protos::Websocket::EnemyPOIAttackResponse Response{};
     };
 
-    // Starts from the new player's records and the templates of data and answers the four codes on server.
+    // Reads the encounters of data's templates and answers the four codes on server, over the records of its world.
     static std::shared_ptr<FakeCombatHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The records that settling a fight of this encounter source changes besides the fight's own (a campaign

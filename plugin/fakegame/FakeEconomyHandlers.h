@@ -3,7 +3,7 @@
 // cost box item held for the quantity, then the briefcases and their keys spent and the briefcase's reward box
 // granted once per briefcase) and a beacon (TRIGGER_BEACON 305: the beacon held, then spent and its reward box
 // granted). Each checks before it changes anything: a refusal answers its status and changes nothing. The quantities
-// live in the server's shared vault. By script the next call of a code is refused with a status, or fails in
+// live in the server's world's vault. By script the next call of a code is refused with a status, or fails in
 // transport. Every answer prints "fake game: {METHOD} {item} x{n} -> {status}". Installed on a FakeGameServer by
 // Install; called on the plug-in's thread, so it locks.
 
@@ -34,7 +34,7 @@ public:
     static constexpr std::int32_t kTriggerBeacon = 305;
 
     // Reads the briefcases, beacons and reward boxes of data's templates and answers the two codes on server, whose
-    // shared vault holds the quantities; server must outlive the handlers (it owns them).
+    // world holds the quantities; server must outlive the handlers (it owns them).
     static std::shared_ptr<FakeEconomyHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     explicit FakeEconomyHandlers(std::shared_ptr<FakeWorld> world) : m_world(std::move(world)) {}

@@ -31,8 +31,8 @@ class FakeHeroicChoiceHandlers : public ScriptableHandlers
 public:
     static constexpr std::int32_t kResolveHeroicEncounter = 400;
 
-    // Reads the encounters, heroic choices, options, cost and reward boxes of data; the vault is the server's shared
-    // one. server must outlive the handlers (it owns them).
+    // Reads the encounters, heroic choices, options, cost and reward boxes of data; the vault is the server's
+    // world's. server must outlive the handlers (it owns them).
     static std::shared_ptr<FakeHeroicChoiceHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The next resolve answers status, changing nothing.

@@ -43,9 +43,9 @@ public:
 
     using NowFn = std::function<std::int64_t()>;
 
-    // Reads the slot, away mission, cost box, reward box, task, vault item, hero and curve templates and the new
-    // player's slot, away mission, quest and hero records in data, and answers the codes on server (which must
-    // outlive the handlers); the consumption's other cases go to the handler server held for 300 before. now gives
+    // Reads the slot, away mission, cost box, reward box, task, vault item, hero and curve templates in data, and
+    // answers the codes on server (which must outlive the handlers) over the slot, away mission, quest, hero and
+    // vault records of its world; the consumption's other cases go to the handler server held for 300 before. now gives
     // Unix milliseconds (the wall clock unless a test sets one).
     static std::shared_ptr<FakeMissionHandlers> Install(FakeGameServer& server, const FakeGameData& data,
                                                         NowFn now = {});

@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view kRewardBox = "RiftRescueReward";
 
     // Reads the shot configurations, the player's shot items, the rift rescues, the spawns' encounters and the
-    // reward box of data; the vault is the server's shared one. server must outlive the handlers (it owns them).
+    // reward box of data; the vault is the server's world's. server must outlive the handlers (it owns them).
     static std::shared_ptr<FakeRiftRescueHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     explicit FakeRiftRescueHandlers(FakeGameServer& server);

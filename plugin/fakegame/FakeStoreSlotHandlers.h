@@ -6,7 +6,7 @@
 // checked before anything changes: the location and the slot held by the player (ERR_SHOP_INVALID_LOCATION,
 // ERR_SHOP_INVALID_SLOT), a quantity of at least 1 (ERR_INVALID_QUANTITY), the purchase count plus the quantity within
 // the pool entry's limit (ERR_SHOP_PURCHASE_LIMIT_REACHED), the cost times the quantity held
-// (ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX); then the cost is debited from the server's shared vault, the reward box's
+// (ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX); then the cost is debited from the server's world's vault, the reward box's
 // vault items granted times the quantity and the purchase counted. Every answer prints
 //
 //     fake game: {METHOD} {location}/{slot} x{n} -> {status}

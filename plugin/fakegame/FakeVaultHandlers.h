@@ -8,9 +8,8 @@
 //     fake game: {METHOD} {item} x{n} -> {status}
 //
 // (the vault type and x1 for an expansion). A scripted status makes the next call of a code fail, changing nothing.
-// The item quantities are the server's shared vault (the economy's handlers change the same copy); the vaults'
-// expansions start from the new player's records and are kept from one call to the next. Installed on a
-// FakeGameServer by Install; called on the plug-in's thread, so it locks.
+// The item quantities and the vaults' expansions are the records of the server's world, which every handler family
+// changes. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusScript.h"
@@ -39,10 +38,10 @@ public:
     static constexpr std::int32_t kDiscardVaultItem = 220;
     static constexpr std::int32_t kPurchaseVaultExpansion = 221;
 
-    // Starts from the new player's records and the templates of data and answers the two codes on server, which
+    // Reads the templates of data and answers the two codes on server, over the records of its world; server
     // must outlive the handlers (it owns them).
     static std::shared_ptr<FakeVaultHandlers> Install(FakeGameServer& server, const FakeGameData& data);
-    // The handlers over the templates and records of data, registered nowhere (Install registers them).
+    // The handlers over the templates of data and the world's records, registered nowhere (Install registers them).
     static std::shared_ptr<FakeVaultHandlers> Make(const FakeGameData& data, std::shared_ptr<FakeWorld> world);
 
     explicit FakeVaultHandlers(std::shared_ptr<FakeWorld> world) : m_world(std::move(world)) {}
