@@ -126,6 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--login", "guest", "--vault", "use:Tonic"},
                 {R"(vault page Consumable: 4 tiles, 7 of 20)", R"(vault page Currency: 2 tiles, 72 of 60)"},
                 {R"(vault page Consumable: 4 tiles, 6 of 20)", R"(vault page Currency: 2 tiles, 122 of 60)"}},
+        // The slot store's free Tonic, one per reset, taken: sold out in the next run too.
+        RunPair{"AFreeOfferTakenStaysSoldOut",
+                {"--login", "guest", "--store", "buy:Main:Free"},
+                {"--login", "guest", "--store", "buy:Main:Beacon"},
+                {R"(store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic SOLD_OUT 0, .*)"},
+                {R"(store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic FREE 1, .*)"}},
+        // The store library's free SKU, once in a lifetime: the next run's purchase is refused.
+        RunPair{"AStoreLibrarysLifetimeLimitHoldsAcrossRuns",
+                {"--login", "guest", "--buy-sku", "sku_free"},
+                {"--login", "guest", "--buy-sku", "sku_free"},
+                {R"(fake store: PURCHASE_SKU sku_free -> SKU_NOT_AVAILABLE)"},
+                {R"(fake store: PURCHASE_SKU sku_free -> SUCCESS)"}},
         // A quest taken from its giver and its task finished: the next run's tracker lists it ready to claim.
         RunPair{"AQuestsProgressIsKept",
                 {"--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
@@ -133,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--login", "guest", "--quest-tracker", "campaign"},
                 {R"(quest tracker: ready \[FixtureQuest\], campaign \[Story\], spawn \[\] \(max 1\))"},
                 {R"(quest tracker: ready \[\], campaign \[Story\], spawn \[\] \(max 2\))"}},
+        // The team-up the first run created (leaving the fixture's) is the one the next run finds.
+        RunPair{"AMadeTeamUpStays",
+                {"--login", "facebook", "--team-up", "create"},
+                {"--team-up", "join"},
+                {R"(team-up: TU-NEW-1, members \[1 Agent \(HOST\) - me\])", R"(team-up: join -> SUCCESS)"},
+                {R"(team-up: TU_fake, members .*)"}},
         // The first run accepted Sorrel's invite and removed Brindle (a guest has no friends list: the Facebook
         // fake's player), and the next start, signed in again with the kept login, lists what the first left.
         RunPair{"ARemovedFriendIsNotInTheList",

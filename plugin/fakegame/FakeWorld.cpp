@@ -76,9 +76,18 @@ FakeWorld::FakeWorld(std::filesystem::path file, std::string fixtureId, NowFn cl
 
 FakeWorld::~FakeWorld()
 {
-    std::lock_guard lock(m_lock);
-    if (m_dirty)
-        SaveLocked();
+    {
+        std::lock_guard lock(m_lock);
+        if (m_dirty)
+            SaveLocked();
+    }
+    {
+        std::lock_guard lock(m_writeLock);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    if (m_writer.joinable())
+        m_writer.join();
 }
 
 std::shared_ptr<FakeWorld> FakeWorld::Open(const std::filesystem::path& file, FakeWorldSeed seed, NowFn clientNow,
@@ -220,10 +229,43 @@ void FakeWorld::SaveLocked()
     for (const auto& entry : m_records)
         image.Records.push_back(entry.Bytes);
     image.ServerRecords = m_serverRecords;
-    const auto written = Engine::FileStore::Write(m_file, FakeWorldFile::Encode(image, m_fixtureId));
-    if (!written.Ok() && !m_saveFailed)
-        Log().Error("the fake world was not saved: {0}", written.Message);
-    m_saveFailed = !written.Ok();
+    auto bytes = FakeWorldFile::Encode(image, m_fixtureId);
+    {
+        // A later world replaces bytes the writer has not taken yet: only the last one counts.
+        std::lock_guard lock(m_writeLock);
+        m_pending = std::move(bytes);
+    }
+    if (!m_writer.joinable())
+        m_writer = std::thread(&FakeWorld::WriteLoop, this);
+    m_wake.notify_one();
+}
+
+void FakeWorld::WriteLoop()
+{
+    std::unique_lock lock(m_writeLock);
+    for (;;)
+    {
+        m_wake.wait(lock, [this] { return m_pending || m_stopping; });
+        if (!m_pending)
+            return; // going, and everything is written
+        const auto bytes = std::exchange(m_pending, std::nullopt);
+        m_writing = true;
+        lock.unlock();
+        // The file is set when the writer starts and never changes after.
+        const auto written = Engine::FileStore::Write(m_file, *bytes);
+        if (!written.Ok() && !m_saveFailed)
+            Log().Error("the fake world was not saved: {0}", written.Message);
+        m_saveFailed = !written.Ok();
+        lock.lock();
+        m_writing = false;
+        m_written.notify_all();
+    }
+}
+
+void FakeWorld::Flush()
+{
+    std::unique_lock lock(m_writeLock);
+    m_written.wait(lock, [this] { return !m_pending && !m_writing; });
 }
 
 std::vector<std::string> FakeWorld::Records() const

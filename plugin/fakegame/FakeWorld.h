@@ -5,8 +5,9 @@
 // inventory record (the player and its code name, store purchase counts, social relations, the POI objects the
 // player changed), each in its own wire form under a name. The fixture seeds a new world. Opened on a file of the
 // data folder, the world is read at the start and written through the file store (private, atomic, synced) once
-// after each answer that changed it, so what the player won, bought and finished is there at the next start. Any
-// thread: it locks, and calls nothing of its callers' while it does.
+// after each answer that changed it, so what the player won, bought and finished is there at the next start. The
+// writes are made by a thread of the world's own, so an answer never waits for the disk; the last change is written
+// before the world goes. Any thread: it locks, and calls nothing of its callers' while it does.
 //
 //     auto world = FakeWorld::Open(dataFolder / FakeWorld::kFileName, seed, clientNowMs);
 //     {
@@ -17,6 +18,7 @@
 
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -120,6 +123,8 @@ public:
     // Every server record whose name starts with prefix, in order: name and bytes.
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> ServerRecords(std::string_view prefix) const;
 
+    // Waits until every change made so far is in the file (at once for a world kept in memory only).
+    void Flush();
     // Whether the world is written to a file.
     [[nodiscard]] bool IsKept() const;
     [[nodiscard]] std::filesystem::path File() const;
@@ -144,7 +149,10 @@ private:
     bool PutLocked(Entry entry);
     bool EraseLocked(std::int32_t kind, std::string_view key);
     void ChangedLocked();
+    // Hands the world's bytes as they stand to the writer (starting it at the first write).
     void SaveLocked();
+    // The writer's thread: writes the last bytes handed to it, until the world goes.
+    void WriteLoop();
 
     mutable std::mutex m_lock;
     std::filesystem::path m_file; // empty: memory only
@@ -157,7 +165,17 @@ private:
     std::int64_t m_inventoryTime = kFirstInventoryTime;
     int m_batchDepth = 0;
     bool m_dirty = false;
-    bool m_saveFailed = false; // the last write failed: said once, until one succeeds
+
+    // The writer's state, apart from m_lock (taken after it, never before): the disk is never waited for under the
+    // world's lock.
+    std::mutex m_writeLock;
+    std::condition_variable m_wake;    // bytes to write, or the world going
+    std::condition_variable m_written; // the writer has caught up
+    std::optional<std::string> m_pending;
+    bool m_writing = false;
+    bool m_stopping = false;
+    bool m_saveFailed = false; // the last write failed: said once, until one succeeds (writer's thread)
+    std::thread m_writer;      // last: started at the first write, joined before the rest goes
 };
 
 } // namespace Ruvadi::FakeGame

@@ -151,11 +151,14 @@ TEST_F(FakeWorldFileTest, ABatchWritesItsChangesOnceItEndsAndAChangeOutsideOneAt
         FakeWorld::Batch batch(*world);
         world->AddToVault("Credits", 1);
         world->AddToVault("Medkit", 1);
+        world->Flush();
         EXPECT_FALSE(std::filesystem::exists(File())) << "nothing is written while the answer is under way";
     }
+    world->Flush();
     ASSERT_TRUE(std::filesystem::exists(File()));
     EXPECT_EQ(Open()->Held("Medkit"), 3);
     world->AddToVault("Medkit", -3);
+    world->Flush();
     EXPECT_EQ(Open()->Held("Medkit"), 0);
 }
 
