@@ -41,6 +41,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace Ruvadi::FakeGame
 {
@@ -63,9 +64,9 @@ constexpr auto kDownloadTemplates =
     static_cast<std::int32_t>(Platform::GameGmTemplatesAction::DOWNLOAD_GAME_MASTER_TEMPLATES);
 constexpr auto kGetInventory = static_cast<std::int32_t>(Platform::GamePlayerAction::GET_INVENTORY);
 constexpr std::size_t kMinCodename = 3;
+constexpr std::size_t kMaxCodename = 15;
 // The server record of the player in the world, a ClientPlayerProto; absent until the player is made.
 constexpr std::string_view kPlayerRecord = "player";
-constexpr std::size_t kMaxCodename = 15;
 
 // The fixtures are shipped with the build and only read: links are followed, but a FIFO or device is never opened.
 Core::Result<std::string> ReadFile(const std::string& path)
@@ -74,6 +75,15 @@ Core::Result<std::string> ReadFile(const std::string& path)
     if (!read.Result.Ok())
         return Core::Result<std::string>::Fail(Core::ErrorCode::NotFound, read.Result.Message);
     return std::move(read.Bytes);
+}
+
+// The player the fake makes, before it has a code name.
+ClientPlayerProto NewPlayer()
+{
+    ClientPlayerProto player;
+    player.PlayerId = FakeGameServer::kFakePlayerId;
+    player.CreationTimeMs = 1700000000000;
+    return player;
 }
 
 bool ValidCodename(std::string_view name)
@@ -391,7 +401,7 @@ std::string FakeGameServer::Codename() const
 {
     std::lock_guard lock(m_lock);
     const auto player = PlayerLocked();
-    return player ? player->Codename : std::string();
+    return player ? player->Codename : m_unmadeCodename;
 }
 
 std::optional<ClientPlayerProto> FakeGameServer::PlayerLocked() const
@@ -525,9 +535,8 @@ std::string FakeGameServer::AnswerPlayer(std::string_view body)
     reply.WasCreated = !player;
     if (!player)
     {
-        player.emplace();
-        player->PlayerId = kFakePlayerId;
-        player->CreationTimeMs = 1700000000000;
+        player = NewPlayer();
+        player->Codename = std::exchange(m_unmadeCodename, {});
         m_world->PutServerRecord(kPlayerRecord, player->ToByteArray());
     }
     reply.Success = true;
@@ -547,9 +556,8 @@ std::string FakeGameServer::AnswerCodename(std::string_view body)
         // A script may assign a name before the player is made: the player is then made with it.
         if (!player)
         {
-            player.emplace();
-            player->PlayerId = kFakePlayerId;
-            player->CreationTimeMs = 1700000000000;
+            m_unmadeCodename = codename;
+            return;
         }
         player->Codename = codename;
         m_world->PutServerRecord(kPlayerRecord, player->ToByteArray());

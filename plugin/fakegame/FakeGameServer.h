@@ -268,6 +268,7 @@ private:
     std::vector<std::string> m_batchDeleted;
     std::vector<std::int32_t> m_experiments;
     std::vector<Protos::Rpc::SetCodenameResponseProto_Status> m_codenameScript;
+    std::string m_unmadeCodename; // a scripted name given before the player is made, which it is made with
     std::int32_t m_locationUpdates = 0;
     std::int32_t m_refused = 0;
     std::string m_portraitCdnUrlBase = kDefaultPortraitCdnUrlBase;
